@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -481,11 +482,26 @@ public:
         });
         QObject::connect(this, &QTreeView::doubleClicked, this,
                          [this](const QModelIndex& i) { deliverIfCurrent(EvDoubleClick, i.row()); });
+        // the trailing filler column follows the rows, the other columns and the list's width
+        QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] { fitFillerSoon(); });
+        QObject::connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { fitFillerSoon(); });
+        QObject::connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { fitFillerSoon(); });
+        QObject::connect(model_, &QAbstractItemModel::dataChanged, this, [this] { fitFillerSoon(); });
+        QObject::connect(header_, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+            if (fitting)
+                return;
+            if (logical == model_->columnCount() - 1)
+                fillerWanted = size;
+            fitFillerSoon();
+        });
     }
 
     ListModel* model_;
     ListHeader* header_;
     ListDelegate* delegate_;
+    int fillerWanted = -1;   // the last column's own width (its units', or as the program set it)
+    bool fitPending = false; // a fit of the last column is queued
+    bool fitting = false;    // the fit itself resizes the last column
     bool ownerDraw = false;
     bool customDraw = false;
     int clickedColumn = -1;
@@ -515,6 +531,55 @@ public:
             double w = model_->columns[static_cast<size_t>(c)].width;
             header_->resizeSection(c, w >= 0 ? columnsToPixels(w) : columnsToPixels(8));
         }
+        const int last = model_->columnCount() - 1;
+        fillerWanted = last >= 0 ? header_->sectionSize(last) : 0;
+        fitFiller();
+    }
+    // A last column without a title and without text in any row only carries
+    // the header to the right: it takes no more than the room the other
+    // columns leave (up to its own width), so that it never makes the list
+    // scroll sideways nor pushes the titled columns out of sight.
+    int fillerColumn() const
+    {
+        const int last = model_->columnCount() - 1;
+        if (last < 1)
+            return -1;
+        const std::string& title = model_->columns[static_cast<size_t>(last)].title;
+        if (title.find_first_not_of(' ') != std::string::npos)
+            return -1;
+        for (const Row& row : model_->rows)
+            if (static_cast<size_t>(last) < row.cells.size() && !cellText(row, model_->keys, static_cast<size_t>(last)).empty())
+                return -1;
+        return last;
+    }
+    void fitFiller()
+    {
+        fitPending = false;
+        const int last = model_->columnCount() - 1;
+        if (last < 0)
+            return;
+        int width = fillerWanted;
+        if (fillerColumn() == last) {
+            int others = 0;
+            for (int c = 0; c < last; ++c)
+                if (!header_->isSectionHidden(c))
+                    others += header_->sectionSize(c);
+            width = std::min(fillerWanted, std::max(0, viewport()->width() - others));
+        }
+        if (width >= 0 && header_->sectionSize(last) != width) {
+            fitting = true;
+            header_->resizeSection(last, width);
+            fitting = false;
+        }
+    }
+    // The fit runs once the present change is over (rows added one by one,
+    // a resize, the vertical scroll bar coming or going).
+    void fitFillerSoon()
+    {
+        if (fitPending)
+            return;
+        fitPending = true;
+        QTimer::singleShot(0, this, [this] { fitFiller(); });
     }
     void measureRows()
     {
@@ -593,6 +658,13 @@ protected:
         }
     }
 
+    bool viewportEvent(QEvent* e) override
+    {
+        // a new width of the rows' area (the list resized, its vertical bar come or gone)
+        if (e->type() == QEvent::Resize)
+            fitFillerSoon();
+        return QTreeView::viewportEvent(e);
+    }
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (!ownerDraw && !customDraw) {
@@ -941,8 +1013,12 @@ int lvColumnWidth(const std::string& form, int id, int position)
 void lvSetColumnWidth(const std::string& form, int id, int column, int pixels)
 {
     onList(form, id, [=](ListView& v) {
-        if (column >= 0 && column < v.model_->columnCount())
+        if (column >= 0 && column < v.model_->columnCount()) {
+            if (column == v.model_->columnCount() - 1)
+                v.fillerWanted = std::max(0, pixels);
             v.header_->resizeSection(column, std::max(0, pixels));
+            v.fitFillerSoon();
+        }
     });
 }
 

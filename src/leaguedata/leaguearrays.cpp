@@ -55,3 +55,9 @@ std::string leagueFlagValue(const LeagueData& d, int n) { return fieldOfText(d.g
 bool isCareerName(const std::string& name) { return !name.empty() && name.back() == kCareerMark; }
 
 bool hasCareerMark(const std::string& text) { return text.find(kCareerMark) != std::string::npos; }
+
+std::string shownPlayerName(const std::string& name)
+{
+    const size_t first = name.find_first_not_of(kCareerMark);
+    return first == std::string::npos ? std::string() : name.substr(first);
+}

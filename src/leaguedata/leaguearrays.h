@@ -72,3 +72,6 @@ bool isCareerName(const std::string& name);
 // True when the text holds the career mark anywhere (a name with a suffix, a
 // list row).
 bool hasCareerMark(const std::string& text);
+// A player's name as a list shows it: the mark belongs at the name's end, so
+// a mark byte before the name (a stray, not a mark) is left out.
+std::string shownPlayerName(const std::string& name);

@@ -14,9 +14,10 @@
 constexpr int kParkStatsRecLen = 84;
 constexpr int kParkStatsHalfLen = 42;
 
-// One half of a record: the games at home or on the road.
+// One half of a record: the games at home or on the road. Every count holds
+// what both sides did in those games (a game of nine innings records 54 outs).
 struct ParkStatsHalf {
-    int outs = 0; // recorded by the team's pitchers (innings x 3)
+    int outs = 0; // recorded by both sides' pitchers (innings x 3)
     int games = 0, runs = 0, earnedRuns = 0, atBats = 0, hits = 0, strikeouts = 0, walks = 0, doubles = 0,
         triples = 0, homeRuns = 0;
 };

@@ -350,7 +350,7 @@ int pollFor(long long generation, int depth, const std::string& userName, bool a
         const int count = chatOnlineCount(db);
         const std::string names = chatOnlineNames(db);
         if (generation == gChatGeneration.load())
-            notify(NoticeKind::ChatOnline, count, " " + std::to_string(count) + " users online >>");
+            notify(NoticeKind::ChatOnline, count, chatOnlineCaption(count));
         setRoutineName("liveChat");
         ChatPollResult out;
         {
@@ -544,6 +544,11 @@ std::string chatEntry(ChatPane pane, const ChatRow& stored, bool firstLoad, bool
     case ChatPane::None: break;
     }
     return "";
+}
+
+std::string chatOnlineCaption(int count)
+{
+    return " " + std::to_string(count) + (count == 1 ? " user" : " users") + " online >>";
 }
 
 std::string chatDisplayText(const std::string& text)

@@ -72,6 +72,9 @@ bool chatAttachmentItemParse(const std::string& item, long long& id, std::string
 std::string chatReduceLineEnds(const std::string& text, const std::string& eol);
 // A pane text as the kit's multi-line control shows it (line ends LF).
 std::string chatDisplayText(const std::string& text);
+// The users button's caption for `count` owners online: " 2 users online >>",
+// " 1 user online >>".
+std::string chatOnlineCaption(int count);
 
 // A message as it is stored: on one line (each line break and control
 // character but the tab a blank), every single and double quote turned into

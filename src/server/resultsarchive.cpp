@@ -219,6 +219,8 @@ bool commitArchivedPacket(ArchivedPacketImport& result)
         n.kind = NoticeKind::ResultsImported;
         n.league = result.alias;
         notify(n);
+        // the league in memory is another day's: the windows left open over it show it
+        notify(NoticeKind::LeagueLoaded);
     }
     notify(NoticeKind::ImportRunning, 0);
     return takes;

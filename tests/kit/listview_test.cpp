@@ -73,6 +73,56 @@ TEST_F(KitList, ColumnsTakeTheirKitUnitWidthsNarrowOnesToo)
     }
 }
 
+// A last column without a title and without text only carries the header to
+// the list's right edge: it takes no more than the room the titled columns
+// leave, so that the list does not scroll sideways (the titled ones stay in
+// sight); with text in it, a title, or less width than the room, it keeps its
+// own width.
+TEST_F(KitList, AnEmptyUntitledLastColumnTakesOnlyTheRoomLeft)
+{
+    struct Case {
+        const char* name;
+        const char* spec;
+        std::vector<std::string> row; // one row's cells, none for no row
+        int setWidth;                 // the program sets the last column's width first (-1: not)
+        bool fitted;                  // the last column is cut to the room left
+    };
+    const Case cases[] = {
+        {"empty filler", "Visiting Team{24}{L}|Home Team{24}{L}|{80}{L}", {}, -1, true},
+        {"blank title, empty cells", "Visiting Team{24}{L}|Home Team{24}{L}| {80}{L}", {"Bay City", "Lakeport", ""}, -1, true},
+        {"text in the last column", "Packet{14}{L}|News Postings{30}{L}|{80}{L}", {"2027.96", "A long posting", "its end"}, -1, false},
+        {"titled last column", "Visiting Team{24}{L}|Home Team{24}{L}|Notes{80}{L}", {}, -1, false},
+        {"narrow filler", "Line Item{40}{L}|Units{9}{R}| {6}{L}", {}, -1, false},
+        {"set by the program", "Visiting Team{24}{L}|Home Team{24}{L}|{80}{L}", {}, 0, false},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(id, c.spec);
+        if (!c.row.empty())
+            kit::lvAddRow("FORM33", id, c.row);
+        if (c.setWidth >= 0)
+            kit::lvSetColumnWidth("FORM33", id, 2, c.setWidth);
+        kit::test::waitIdle();
+        const std::vector<kit::ListColumn> cols = kit::parseListColumns(c.spec);
+        const int own = c.setWidth >= 0 ? c.setWidth : kit::columnsToPixels(cols[2].width);
+        const int titled = kit::lvColumnWidth("FORM33", id, 0) + kit::lvColumnWidth("FORM33", id, 1);
+        const int last = kit::lvColumnWidth("FORM33", id, 2);
+        EXPECT_EQ(kit::lvColumnWidth("FORM33", id, 0), kit::columnsToPixels(cols[0].width));
+        EXPECT_EQ(kit::lvColumnWidth("FORM33", id, 1), kit::columnsToPixels(cols[1].width));
+        if (c.fitted) {
+            EXPECT_LT(last, own);
+            EXPECT_GT(last, 0);
+            // the columns end inside the list: nothing to scroll sideways
+            EXPECT_LE(titled + last, kit::columnsToPixels(70));
+            EXPECT_FALSE(kit::test::scrollListToRightEnd("FORM33", id));
+        } else {
+            EXPECT_EQ(last, own);
+        }
+        id += 5;
+    }
+}
+
 // Forms and controls are sized in kit units of 8 x 16 pixels: a form of the
 // program's least width (158 columns) is the 1264 pixels its full-width
 // drawings are made for, and a control keeps its place in pixels.

@@ -191,6 +191,16 @@ TEST(ChatEntry, IdsItemsAndLineEnds)
     EXPECT_EQ(chatDate(""), "");
 }
 
+TEST(ChatEntry, OnlineCaptionCountsInTheSingularForOneOwner)
+{
+    struct Case {
+        int count;
+        const char* caption;
+    } cases[] = {{0, " 0 users online >>"}, {1, " 1 user online >>"}, {2, " 2 users online >>"}, {11, " 11 users online >>"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(chatOnlineCaption(c.count), c.caption) << c.count;
+}
+
 TEST(ChatMessage, QuotesBecomeBackticksAndTextIsCutTo640)
 {
     std::string text = "It's \"fine\" C:\\path\\";

@@ -526,6 +526,7 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
         for (const std::string* players : {&p.batters, &p.pitchers}) {
             const auto entries = splitAt(*players, '|');
             EXPECT_EQ(entries.size(), 4u) << *players;
+            std::set<int> featuredIds; // each player featured once
             for (const std::string& e : entries) {
                 const auto f = splitAt(e, ':');
                 ASSERT_EQ(f.size(), 5u) << e;
@@ -533,6 +534,7 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
                     EXPECT_TRUE(allDigits(field)) << e;
                 const int id = std::atoi(f[3].c_str());
                 ASSERT_GT(id, 0) << e;
+                EXPECT_TRUE(featuredIds.insert(id).second) << "featured twice: " << *players;
                 EXPECT_GT(std::atoi(f[4].c_str()), 0) << e;
                 // featured pitchers are pitchers of the data folder, featured batters batters
                 ASSERT_LE(id, static_cast<int>(pools.size())) << e;

@@ -9,6 +9,7 @@
 
 #include "datafolder.h"
 #include "engines/parks/parktrends.h"
+#include "engines/reports/park_report.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/parkstats.h"
@@ -152,4 +153,44 @@ TEST(LeagueParks, PacketCarriesBallParkStatisticsThatAgreeWithTheSeason)
         }
         EXPECT_EQ(qualified, day == 20 ? 0 : 6);
     }
+}
+
+// The ball-park statistics list over the packet's file: every per-game column
+// divided by the outs reads as about the count over the games played in the park.
+TEST(LeagueParks, BallParkListRatesPerGameReadAsCountsOverGames)
+{
+    datagen::PacketOptions po;
+    po.teams = 6;
+    po.seed = 11;
+    const datagen::GeneratedPacket g = datagen::generatePacket(po);
+    std::string bytes;
+    for (const auto& [name, member] : g.members)
+        if (name == "LgParks.db")
+            bytes = member;
+    ASSERT_EQ(bytes.size(), 6u * kParkStatsRecLen);
+    struct Column {
+        int cell;
+        int ParkStatsHalf::*count;
+    };
+    const Column columns[] = {{14, &ParkStatsHalf::runs},    {15, &ParkStatsHalf::doubles},
+                              {16, &ParkStatsHalf::triples}, {18, &ParkStatsHalf::walks},
+                              {19, &ParkStatsHalf::strikeouts}};
+    int checked = 0;
+    for (int t = 1; t <= 6; ++t) {
+        const ParkStatsRecord r = decodeParkStats(std::string_view(bytes).substr((t - 1) * kParkStatsRecLen, kParkStatsRecLen));
+        if (r.home.games <= 0)
+            continue;
+        const std::vector<std::string> cells = parkRowCells(g.league, t, r);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(kParkListColumns));
+        for (const Column& c : columns) {
+            const double perGame = static_cast<double>(r.home.*c.count) / r.home.games;
+            // the outs of the park's games over 54 are its games give or take a
+            // home half not batted or an extra inning: within a tenth of the count
+            // over the games (one side's outs alone would read twice it)
+            EXPECT_NEAR(std::stod(cells[static_cast<size_t>(c.cell)]), perGame, 0.1 * perGame + 0.006)
+                << "team " << t << " column " << c.cell << " count " << r.home.*c.count << " games " << r.home.games;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }

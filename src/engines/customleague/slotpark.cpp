@@ -79,6 +79,21 @@ std::string parkListText(const ParkListRow& row, const std::string& teamCode)
            "," + teamCode;
 }
 
+std::string slotParkShown(const std::string& parkText)
+{
+    const auto part = [&](int n) { return trimBlanks(numberedField(parkText, n, ',')); };
+    std::string where;
+    for (const std::string& p : {part(1), part(2)})
+        if (!p.empty())
+            where += (where.empty() ? "" : " ") + p;
+    if (const std::string city = part(3); !city.empty())
+        where += (where.empty() ? "" : ", ") + city;
+    const std::string name = part(5);
+    if (name.empty())
+        return where;
+    return where.empty() ? name : name + " (" + where + ")";
+}
+
 std::string parkListRow(const ParkListRow& row, const std::string& teamCode)
 {
     return parkModelLookup(leagueIndexOfCode(row[1]), cityNumberOfCode(row[2]), textToInt(row[0]), 1, teamCode, 1)

@@ -48,5 +48,9 @@ struct ImportPark {
 ImportPark importPark(const std::string& negroTeamKey);
 // The team code a park list click stores: field 6 of the last key.
 std::string lastNegroTeamCode(const std::string& lastKey);
+// A slot's park text as the owner reads it beside "Select Park:": the park's
+// name, then its season, league and city in brackets ("Oriole Park (1901
+// AL, IND)"); the parts the text lacks are left out, "" for an empty text.
+std::string slotParkShown(const std::string& parkText);
 // A park model row's picture when it has one ("" otherwise): item 2.
 std::string parkModelPicture(const std::string& row);

@@ -80,8 +80,11 @@ FinanceFigures financeFigures(const LeagueData& d)
 
     const double keep = 1.0 - leagueValue(d, 10, 4) / 100.0;
     const double account = d.gSuppAccount;
-    f.netWorth = static_cast<int>(roundHalfEven(f.currentBalance + account * keep));
     f.withdrawable = static_cast<int>(rounded((account + d.gSuppDeposit) * keep)) - d.gSuppWithdraw;
+    // the current balance with the supplemental account as it would come back:
+    // a pending deposit has left the balance and counts in the account, a
+    // pending withdrawal has come in and no longer counts there
+    f.netWorth = f.currentBalance + f.withdrawable;
     f.draftingPower = f.withdrawable > 0 ? static_cast<int>(rounded(account + d.gSuppDeposit)) : 0;
     f.withdrawalLimit = static_cast<int>(rounded(account * keep)) - d.gSuppWithdraw;
     f.depositRoom = static_cast<int>(roundHalfEven(kSuppAccountLimit - account));

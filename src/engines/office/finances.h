@@ -37,7 +37,7 @@ struct FinanceFigures {
     int winningPercent = 0;       // thousandths, within the league's record scale
     bool rateKnown = false;       // false when the league's scale has no width
     double interestRate = 0;      // percent
-    int netWorth = 0;
+    int netWorth = 0;             // currentBalance + withdrawable
     int withdrawable = 0;         // the supplemental account total
     int draftingPower = 0;
     int withdrawalLimit = 0;

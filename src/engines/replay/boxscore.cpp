@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engines/stats/teamname.h"
+#include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
@@ -85,7 +86,7 @@ BattingCells battingCells(const std::string& line, bool isLast, bool blankTotals
     BattingCells b;
     std::string name = field(line, 1);
     name.erase(std::remove(name.begin(), name.end(), '>'), name.end());
-    b.cells.push_back(isLast ? " TOTALS" : " " + name);
+    b.cells.push_back(isLast ? " TOTALS" : " " + shownPlayerName(name));
     b.cells.push_back(withoutBlanks(field(line, 2)));
     for (int f = 3; f <= 8; ++f)
         b.cells.push_back(plainWhole(field(line, f)));
@@ -100,7 +101,7 @@ BattingCells battingCells(const std::string& line, bool isLast, bool blankTotals
 std::vector<std::string> pitchingCells(const std::string& line)
 {
     std::vector<std::string> cells;
-    cells.push_back(" " + field(line, 1));
+    cells.push_back(" " + shownPlayerName(field(line, 1)));
     cells.push_back(decimalNoLeadingZero(valText(withoutBlanks(field(line, 2))), 1));
     for (int f = 3; f <= 8; ++f)
         cells.push_back(plainWhole(field(line, f)));

@@ -122,6 +122,28 @@ std::string replayGameLabel(const std::string& headerRow)
            " at " + replayField(headerRow, kHdrHome);
 }
 
+std::string replayGameShown(const std::string& label)
+{
+    const size_t dot = label.find(". ");
+    return dot == std::string::npos ? label : label.substr(dot + 2);
+}
+
+std::string replayArchiveShown(const std::string& file, const std::string& league)
+{
+    if (file == "Last_GameSession_Replays.txt")
+        return "Latest Game Session";
+    const std::string tail = "_Replays.txt";
+    std::string stem = file;
+    if (stem.size() > tail.size() && stem.compare(stem.size() - tail.size(), tail.size(), tail) == 0)
+        stem.erase(stem.size() - tail.size());
+    const std::string own = "Archive_" + replaceAll(league, " ", "_") + "_";
+    if (!league.empty() && stem.size() > own.size() && stem.rfind(own, 0) == 0)
+        return "My Games, " + replaceAll(stem.substr(own.size()), "_", " ");
+    if (stem.rfind("Archive_", 0) == 0)
+        stem.erase(0, 8);
+    return replaceAll(stem, "_", " ");
+}
+
 bool replayLabelDateAndGame(const std::string& label, std::string& date, int32_t& gameNo)
 {
     const size_t dot = label.find('.');

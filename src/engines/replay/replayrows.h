@@ -95,6 +95,15 @@ struct ReplayDay {
 // places, ". ", the date, ": ", the visitor, " at ", the home team
 // ("  7. May 16: Visitors at Homers").
 std::string replayGameLabel(const std::string& headerRow);
+// A label as the owner reads it in the archive window: the date, ": ", the
+// visitor, " at ", the home team, without the game's number.
+std::string replayGameShown(const std::string& label);
+// An archive file's name as the owner reads it: the latest results' file
+// "Last_GameSession_Replays.txt" is "Latest Game Session", an archive of the
+// owner's games in league folder `league` ("Archive_" + league, blanks as
+// "_", + "_" + key + "_Replays.txt") "My Games, " and its key; any other name
+// without "Archive_" and "_Replays.txt". Every "_" shows as a blank.
+std::string replayArchiveShown(const std::string& file, const std::string& league);
 // The date and game number a label names: the text between its first "." and
 // the first ":" after it (leading blanks removed), and the number before the
 // first ".". False when the label has no such parts.

@@ -1,10 +1,12 @@
 // The league news rows (see news_report.h).
 #include "engines/reports/news_report.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
 
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
@@ -14,6 +16,8 @@ constexpr std::array<const char*, 12> kNormal = {"", "INJ", "TRA", "REL", "WAI",
                                                  "PER", "COM", "CON", "AWD", "SEE", "LCV"};
 constexpr std::array<const char*, 12> kTournament = {"", "TRA", "REL", "WAI", "OTF", "COM", "", "", "", "", "", ""};
 constexpr std::array<const char*, 12> kCareer = {"", "INJ", "TRA", "REL", "WAI", "OTF", "PER", "", "", "", "", ""};
+
+constexpr size_t kNewsCodeLength = 3; // "PER", "TRA" ...
 
 } // namespace
 
@@ -62,12 +66,10 @@ std::vector<std::string> newsFileLines(const std::filesystem::path& file)
 std::vector<std::string> newsRowCells(const std::string& line)
 {
     const std::string packet = line.substr(0, line.find('-'));
-    const size_t point = packet.find('.');
-    const std::string p1 = packet.substr(0, point);
-    const std::string p2 = point == std::string::npos ? std::string() : packet.substr(point + 1);
+    const std::string resultSet = packet.size() > kNewsCodeLength ? packet.substr(kNewsCodeLength) : std::string();
     const size_t colon = line.find(':');
     const std::string s = " " + (colon == std::string::npos ? std::string() : line.substr(colon + 1));
-    std::vector<std::string> cells = {" " + p1 + " " + maskText(valText(p2) / 1000.0, ".000"), s, ""};
+    std::vector<std::string> cells = {" " + resultSet, s, ""};
     if (s.size() <= static_cast<size_t>(kNewsPostingWidth))
         return cells;
     // the last blank among characters 2 to 240 (p counted from 1)
@@ -92,8 +94,22 @@ std::vector<std::vector<std::string>> newsRows(const std::vector<std::string>& l
     std::vector<std::vector<std::string>> rows;
     if (code.empty())
         return rows;
+    std::vector<std::pair<std::pair<double, double>, size_t>> order;
     for (const std::string& line : lines)
-        if (!line.empty() && line.compare(0, code.size(), code) == 0)
+        if (!line.empty() && line.compare(0, code.size(), code) == 0) {
             rows.push_back(newsRowCells(line));
-    return rows;
+            // the result set's season and number, as numbers: 2027.100 comes after 2027.96
+            const std::string set = trimBlanks(rows.back()[0]);
+            const size_t point = set.find('.');
+            const double season = valText(set.substr(0, point));
+            const double number = point == std::string::npos ? 0 : valText(set.substr(point + 1));
+            order.push_back({{season, number}, rows.size() - 1});
+        }
+    // newest result set first; postings of one set keep the file's order
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::vector<std::string>> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& o : order)
+        sorted.push_back(std::move(rows[o.second]));
+    return sorted;
 }

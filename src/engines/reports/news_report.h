@@ -29,8 +29,11 @@ std::string newsCode(NewsLeague kind, int selection);
 // them; a missing or unreadable file gives none.
 std::vector<std::string> newsFileLines(const std::filesystem::path& file);
 
-// The three cells of one line.
+// The three cells of one line. The packet cell names the result set as the
+// owner knows it ("PER2027.96-..." -> " 2027.96"): the text before the
+// line's first "-" without its three-letter category code.
 std::vector<std::string> newsRowCells(const std::string& line);
-// The cells of every line of the category, in file order (empty lines and
-// lines of other codes skipped; an empty code gives none).
+// The cells of every line of the category, newest result set first (by its
+// season and number; lines of one set in file order); empty lines and lines
+// of other codes skipped, an empty code gives none.
 std::vector<std::vector<std::string>> newsRows(const std::vector<std::string>& lines, const std::string& code);

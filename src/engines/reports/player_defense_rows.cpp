@@ -1,6 +1,7 @@
 // The defense list of the individual player reports: a row per position a
 // batter played (catchers first, right fielders last) with his place in the
-// league's rating list of that position, then one row per pitcher.
+// league's rating list of that position, then one row per pitcher. An empty
+// slot ("OPEN") has no row, whatever figures it still holds.
 #include "engines/reports/player_list_rows.h"
 
 #include "engines/reports/player_list_format.h"
@@ -63,6 +64,8 @@ std::vector<PlayerListRow> defenseListRows(const LeagueData& d, int period, int 
     std::vector<PlayerListRow> rows;
     for (int p = kCatcher; p <= kRightField; ++p)
         for (int s = 0; s <= d.brLimit; ++s) {
+            if (isOpenSlot(d.gBatterName.get(team, s)))
+                continue;
             const auto B = [&](int n) { return static_cast<double>(d.gBatterStats.get(period, team, s, n)); };
             const double outs = B(92 + p);
             if (outs <= 0)
@@ -101,7 +104,7 @@ std::vector<PlayerListRow> defenseListRows(const LeagueData& d, int period, int 
         }
     for (int s = 0; s <= d.prLimit; ++s) {
         const std::string name = d.gPitcherName.get(team, s);
-        if (name == kOpenSlotName)
+        if (isOpenSlot(name))
             continue;
         const double outs = d.gPitcherStats1.get(period, team, s, 0);
         const auto P2 = [&](int n) { return static_cast<double>(d.gPitcherStats2.get(period, team, s, n)); };

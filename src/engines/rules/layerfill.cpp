@@ -691,8 +691,8 @@ LayerModel layerModel(int layer, const LayerFillContext& ctx)
         in.planDay = gLineupPlanDay;
         if (ctx.parkRowOf)
             in.parkRow = ctx.parkRowOf(lineupPlannerParkOf(gLeague, in.games, in.planDay));
-        in.diagnosticText = ctx.lineupCheck ? ctx.lineupCheck->text()
-                                            : lineupDiagnostic(true, diagGamesToCheckOf(gLeague, 2)).text();
+        in.diagnosticText = ctx.lineupCheck ? ctx.lineupCheck->panelText()
+                                            : lineupDiagnostic(true, diagGamesToCheckOf(gLeague, 2)).panelText();
         return layer4ModelOf(gLeague, in);
     }
     case 5: {

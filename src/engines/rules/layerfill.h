@@ -202,7 +202,8 @@ std::string tradeRulesText(const LeagueData& d);
 // Layer 4, lineup planner. The inputs the window gathers: the registry values
 // lu_start_flag and lu_activate_flag as read, the upcoming-game rows, the
 // shown daily row (gLineupPlanDay), the park model row of the shown row's park
-// (parkModelLookup with lineupPlannerParkOf) and the lineup diagnostic's text.
+// (parkModelLookup with lineupPlannerParkOf) and the lineup diagnostic's
+// panel text (LineupDiagnosticResult::panelText).
 struct LineupPlannerInputs {
     std::string startFlag, activateFlag;
     GameRows games;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLastDailyRow = 15;
 constexpr int kMostDays = 14;
+const char* const kIssuesFollow = "The following diagnostic issues must be cleared:";
 
 const char* const kPositionLabels[] = {"", "", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
@@ -29,7 +30,7 @@ std::string headerOf(bool simGenerated)
              "locate the player in the dropdown menus above. To pass diagnostics, your lineup planner " +
              "must be filled with active players assigned to starting roles. Note: daily lineups always " +
              "override other options!";
-    return h + kCrLf + kCrLf + "The following diagnostic issues must be cleared:" + kCrLf + kCrLf;
+    return h + kCrLf + kCrLf + kIssuesFollow + kCrLf + kCrLf;
 }
 
 struct Plan {
@@ -118,6 +119,15 @@ std::string dateOf(const std::string& row) { return row.substr(0, row.find(','))
 std::string LineupDiagnosticResult::text() const
 {
     return issues.empty() ? header + "|PASS" : header + issues + "|FAIL";
+}
+
+std::string LineupDiagnosticResult::panelText() const
+{
+    if (!issues.empty())
+        return header + issues;
+    // nothing to clear: the header's last sentence gives way to the verdict
+    const size_t clear = header.rfind(kIssuesFollow);
+    return (clear == std::string::npos ? header : header.substr(0, clear)) + "No problems found.";
 }
 
 void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, LineupDiagnosticResult& out)

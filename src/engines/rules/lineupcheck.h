@@ -33,6 +33,10 @@ struct LineupDiagnosticResult {
     std::string box;                 // the error box's text, empty without an error
     // header + "|PASS" without issues, else header + issues + "|FAIL"
     std::string text() const;
+    // What the lineup planner's panel shows: the header and the issues, or,
+    // without issues, the header ending in "No problems found." instead of
+    // the sentence that would introduce them.
+    std::string panelText() const;
 };
 
 // The upcoming-game rows the diagnostic looks at: the rows of the

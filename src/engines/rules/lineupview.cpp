@@ -2,6 +2,7 @@
 
 #include "engines/rules/lineupfile.h"
 #include "frame/tables.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -91,7 +92,11 @@ LineupView lineupViewOf(const LeagueData& d, int plan, int planDay, const std::s
         d, v, [&](int i) { return d.gLineupPlanSlot.get(planDay, i); },
         [&](int i) { return d.gLineupPlanPos.get(planDay, i); });
     v.date = dateText;
-    v.fielder[1] = "VS-" + starterText;
+    // the pitcher's place names the expected opposing starter; without one it stays unknown
+    if (trimChars(starterText, " ,", " ,").empty())
+        v.fielder[1] = "?";
+    else
+        v.fielder[1] = "VS-" + starterText;
     v.planChanged = true;
     v.plan = "DAILY";
     return v;

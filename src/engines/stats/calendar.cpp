@@ -218,7 +218,8 @@ std::string calendarEventPhrase(const std::string& phaseText)
     std::string note = end == std::string::npos ? std::string() : trimLine(phase.substr(end));
     std::string phrase;
     if (key == "dates" && allDigits(value)) {
-        phrase = "Regular Season|" + std::to_string(toNumber(value)) + " dates on tap in this event";
+        const int dates = toNumber(value);
+        phrase = "Regular Season|" + std::to_string(dates) + (dates == 1 ? " date" : " dates") + " on tap in this event";
     } else if (key == "draft" && !value.empty()) {
         auto parts = splitText(value, '.');
         if (!allDigits(parts[0]) || parts.size() > 2 || (parts.size() == 2 && !allDigits(parts[1])))

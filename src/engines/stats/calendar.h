@@ -49,7 +49,7 @@ std::optional<CalendarEvent> parseCalendarEvent(const std::string& text);
 std::string draftTypeText(int type);
 
 // The phrase a phase text puts into the calendar:
-//   "dates=N"         -> "Regular Season|" + N + " dates on tap in this event"
+//   "dates=N"         -> "Regular Season|" + N + " dates on tap in this event" ("1 date")
 //   "draft=i.t"       -> "Draft Iteration i of 3 (" + draftTypeText(t) + ")"
 //   "transactions=k"  -> "Transactions Event k" (+ " (Signing Deadline)" for 3)
 //   "playoffs=k"      -> "Playoff Round k"

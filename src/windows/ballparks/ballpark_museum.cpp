@@ -79,7 +79,7 @@ void clearPark()
     gMuseumDiagram.clear();
     gMuseumEngineering.clear();
     kBallparks.setText(C::MuseumText, "PARK INFORMATION\r\nSelect a park.");
-    kBallparks.setText(C::Documents, "SUPPORTING DOCUMENTS|No park selected.");
+    kBallparks.setText(C::Documents, "SUPPORTING DOCUMENTS\nNo park selected.");
     kBallparks.enable(C::ViewEngineering, false);
 }
 
@@ -93,7 +93,7 @@ bool showCollections()
     for (const std::string& name : museumCollectionNames())
         kBallparks.addItem(C::Collections, name);
     kBallparks.setText(C::MuseumText, "PARK INFORMATION\r\nSelect a collection and park.");
-    kBallparks.setText(C::Documents, "SUPPORTING DOCUMENTS|No park selected.");
+    kBallparks.setText(C::Documents, "SUPPORTING DOCUMENTS\nNo park selected.");
     kBallparks.setText(C::ViewEngineering, "View Engineering Drawing");
     kBallparks.enable(C::ViewEngineering, false);
     gMuseumPicture.clear();
@@ -134,8 +134,8 @@ bool selectPark(int position)
         dimensions = museumParkDimensions(rep);
     kBallparks.setText(C::MuseumText, "PARK INFORMATION\r\n" +
                                           museumParkDetails(e, museumCityName(e, cityTableEntries()), dimensions));
-    kBallparks.setText(C::Documents, e.hasEngineering ? "SUPPORTING DOCUMENTS|Engineering drawing available"
-                                                      : "SUPPORTING DOCUMENTS|No engineering drawing available");
+    kBallparks.setText(C::Documents, e.hasEngineering ? "SUPPORTING DOCUMENTS\nEngineering drawing available"
+                                                      : "SUPPORTING DOCUMENTS\nNo engineering drawing available");
     kBallparks.enable(C::ViewEngineering, e.hasEngineering);
     return true;
 }

@@ -327,8 +327,9 @@ void drawOwnParkAltPictures()
         drawPictureFit(form(), kBallparks.id(C::AltPicture), gParkAltPath);
     else if (gParkHasDiagram)
         noAltPicture();
+    // the diagram fitted to its canvas, enlarged when its file is smaller
     if (gParkHasDiagram)
-        HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), false, 4, false);
+        HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), true, 4, false);
 }
 
 // The engineering drawing and the layout diagram are drawn when one of

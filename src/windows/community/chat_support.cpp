@@ -2,6 +2,7 @@
 // sending of messages and attachments.
 #include "windows/community/chat_support.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,6 +31,7 @@
 #include "windows/community/image_viewer_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "ui/places.h"
 #include "ui/programart.h"
 #include "ui/serverreply.h"
 
@@ -506,10 +508,19 @@ std::string chatBalloonText(int value)
     }
 }
 
+double chatOpeningColumn(double workWidth)
+{
+    // at the right edge of the screen's work area: the launcher's league
+    // choice and session button stand at its left (a desktop without a window
+    // manager places nothing itself)
+    return std::max(0.0, workWidth - kChatWidth);
+}
+
 void FORM19_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kChatSupport.name(), "Chat / Support", 0, 0, 37, 38, "^_Z", parent);
+    kit::formCreate(kChatSupport.name(), "Chat / Support", chatOpeningColumn(placeLimits().workWidth), 0, kChatWidth,
+                    38, "^_Z", parent);
 }
 
 WindowRoute chatSupportWindow() { return {kChatSupport.name(), design, events, FORM19_Display}; }

@@ -11,6 +11,10 @@
 struct Notice;
 
 void FORM19_Display(const std::string& parent);
+// The window's width and the column it opens at in a work area of that
+// width (kit units): its right edge, clear of the launcher's controls.
+inline constexpr double kChatWidth = 37;
+double chatOpeningColumn(double workWidth);
 
 // Draws a chat engine notice in the window (GUI thread); false when the
 // notice is not the chat's.

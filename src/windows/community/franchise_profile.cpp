@@ -104,7 +104,7 @@ void design()
 {
     kFranchiseProfile.create(FranchiseProfileControl::Banner, kit::ControlKind::Canvas, "", 0, 0, 132, 4);
     label(FranchiseProfileControl::Title, "Available Franchise Profile", 2, 4.5, 100, 1.5);
-    kFranchiseProfile.create(FranchiseProfileControl::Exit, kit::ControlKind::PictureButton, "", 127, 4.5, 4, 2.5);
+    kFranchiseProfile.create(FranchiseProfileControl::Exit, kit::ControlKind::PictureButton, "", 127, 4.25, 4, 2.25);
     kFranchiseProfile.call(kit::setPicture, FranchiseProfileControl::Exit, joinWindowPicture("$NEWEXIT"));
     label(FranchiseProfileControl::IdentityHeading, "Franchise Identity", 2, 6.5, 40);
     label(FranchiseProfileControl::Overview, "Franchise Overviews Pipe Separated", 2, 7.5, 40, 5);
@@ -119,13 +119,14 @@ void design()
     label(FranchiseProfileControl::Incentive, "This franchise includes an adoption incentive of 250 additional units.",
           2, 17, 82, 2);
     label(FranchiseProfileControl::ParkHeading, "Home Ballpark", 86, 6.5, 44);
-    kFranchiseProfile.create(FranchiseProfileControl::ParkPicture, kit::ControlKind::Canvas, "", 86, 7.5, 44, 9);
-    label(FranchiseProfileControl::ParkNarrative, "Park Play Description", 86, 16.75, 44, 6);
-    label(FranchiseProfileControl::BattersHeading, "Featured Batters", 2, 19.5, 60);
+    // the park's picture and its description end above the featured batters
+    kFranchiseProfile.create(FranchiseProfileControl::ParkPicture, kit::ControlKind::Canvas, "", 86, 7.5, 44, 7);
+    label(FranchiseProfileControl::ParkNarrative, "Park Play Description", 86, 14.75, 44, 8.25);
+    label(FranchiseProfileControl::BattersHeading, "Featured Batters", 2, 22, 60);
     label(FranchiseProfileControl::PitchersHeading, "Featured Pitchers", 2, 32, 60);
     for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         const double column = 2 + 32 * ((slot - 1) % 4);
-        const double row = slot <= 4 ? 20.75 : 33.25;
+        const double row = slot <= 4 ? 23.25 : 33.25;
         kFranchiseProfile.create(franchisePhoto(slot), kit::ControlKind::Canvas, "", column, row, 10, 7.5);
         kFranchiseProfile.create(franchiseCaption(slot), kit::ControlKind::Label,
                                  joinLabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20, 7.5);

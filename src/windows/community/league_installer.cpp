@@ -252,6 +252,11 @@ void exitWindow()
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
 void formEvent(int cmsg);
+// The controls the owner sees once his account is validated.
+constexpr LeagueInstallerControl kValidatedControls[] = {LeagueInstallerControl::ListCaption,
+                                                         LeagueInstallerControl::Leagues, LeagueInstallerControl::Install,
+                                                         LeagueInstallerControl::RestoreAll};
+
 void validateAccount(int& cid, int& cmsg, int& cval, int& cancel);
 void accountChecked(const InstallAccountCheck& check);
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
@@ -268,14 +273,17 @@ void design()
     kLeagueInstaller.show(LeagueInstallerControl::HiddenCaption, false);
     kLeagueInstaller.create(LeagueInstallerControl::ListCaption, kit::ControlKind::Label, "Select League", 2, 3.4, 12,
                             1.25);
-    kLeagueInstaller.create(LeagueInstallerControl::Leagues, kit::ControlKind::ComboBox, "Item1", 14, 3.2, 28, 1.5);
+    kLeagueInstaller.create(LeagueInstallerControl::Leagues, kit::ControlKind::ComboBox, "Item1", 14, 3.2, 19, 1.5);
     kLeagueInstaller.select(LeagueInstallerControl::Leagues, 0);
     kLeagueInstaller.setTooltip(LeagueInstallerControl::Leagues, "Your active leagues appear here.");
     kLeagueInstaller.create(LeagueInstallerControl::RestoreAll, kit::ControlKind::Button, "Restore All Leagues", 44,
                             3.1, 18, 1.75);
-    // list and Restore All appear once the account is validated
-    for (LeagueInstallerControl c :
-         {LeagueInstallerControl::ListCaption, LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll})
+    // the owner installs the chosen league with Install; with one league,
+    // already chosen, the list has no change to offer
+    kLeagueInstaller.create(LeagueInstallerControl::Install, kit::ControlKind::Button, "Install", 34, 3.1, 9, 1.75);
+    kLeagueInstaller.setTooltip(LeagueInstallerControl::Install, "Install or Re-install a league.");
+    // list, Install and Restore All appear once the account is validated
+    for (LeagueInstallerControl c : kValidatedControls)
         kLeagueInstaller.show(c, false);
     kLeagueInstaller.create(LeagueInstallerControl::Instructions, kit::ControlKind::MultiLineText, "", 2, 5.5, 60, 7.5);
     kLeagueInstaller.create(LeagueInstallerControl::Status, kit::ControlKind::MultiLineText, "", 2, 13.5, 60, 10.5);
@@ -283,17 +291,13 @@ void design()
         kLeagueInstaller.call(kit::setReadOnly, box, true);
     kLeagueInstaller.create(LeagueInstallerControl::Exit, kit::ControlKind::PictureButton, "", 59, 24.5, 3, 3);
     kLeagueInstaller.call(kit::setPicture, LeagueInstallerControl::Exit, joinWindowPicture("$NEWEXIT"));
-    // the two targets of posted events lie below the visible rows and are
-    // never shown: neither Tab nor a key press reaches a button the owner cannot see
-    kLeagueInstaller.create(LeagueInstallerControl::Install, kit::ControlKind::Button, "Install Button - Hidden!", 2,
-                            28.4375, 20, 1.5);
-    kLeagueInstaller.setTooltip(LeagueInstallerControl::Install, "Install or Re-install a league.");
+    // the validation's target of posted events lies below the visible rows and
+    // is never shown: neither Tab nor a key press reaches a button the owner cannot see
     kLeagueInstaller.create(LeagueInstallerControl::Validate, kit::ControlKind::Button, "Validate|Code", 24, 29.9375,
                             20, 1.5);
     kLeagueInstaller.setTooltip(LeagueInstallerControl::Validate,
                                 "Verify your installation code, then click here to validate.");
-    for (LeagueInstallerControl target : {LeagueInstallerControl::Install, LeagueInstallerControl::Validate})
-        kLeagueInstaller.show(target, false);
+    kLeagueInstaller.show(LeagueInstallerControl::Validate, false);
 }
 
 void formEvent(int cmsg)
@@ -406,8 +410,7 @@ void accountChecked(const InstallAccountCheck& check)
                               " has been validated and currently links to " + std::to_string(count) +
                               " licensed leagues. From the dropdown menu, " +
                               "please select a league to install or re-install."));
-        for (LeagueInstallerControl c :
-             {LeagueInstallerControl::ListCaption, LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll})
+        for (LeagueInstallerControl c : kValidatedControls)
             kLeagueInstaller.show(c, true);
         gState = 1;
         gRequestState = 1;

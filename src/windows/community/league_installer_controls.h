@@ -14,7 +14,7 @@ enum class LeagueInstallerControl : int {
     RestoreAll = 120,
     ListCaption = 125,
     Leagues = 130,       // the account's league aliases
-    Install = 135,       // below the visible rows: posted with the list index to install
+    Install = 135,       // installs the chosen league (shown once validated); posted with the list index to install
     Validate = 140,      // below the visible rows: posted to validate the account
     TitleBand = 145,
 };

@@ -209,6 +209,9 @@ void refresh()
                                             " league is not a custom league and cannot be controlled by this panel.");
         for (C c : {C::Simulate, C::Reset, C::Terminate})
             kHostPanel.enable(c, false);
+        // no host serves a league the panel cannot control: no status, no lights
+        kHostPanel.setText(C::HostLabel, "HOST: N/A");
+        kHostPanel.setText(C::Playing, "");
         kHostPanel.setText(C::LeagueName, "");
         kHostPanel.call(kit::timerStop, C::Simulate);
         return;

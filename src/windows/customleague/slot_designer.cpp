@@ -3,6 +3,7 @@
 // its events. The pages and the park live in the files slot_designer.h names.
 #include "windows/customleague/slot_designer.h"
 
+#include "engines/customleague/slotpark.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
@@ -43,6 +44,7 @@ constexpr int kTitleFont = 14; // Arial 18 bold, defined at start-up
 const char* const kTabs = " Players by City | Live Teams | Negro League Teams";
 
 PressLook gExitLook, gClearLook;
+std::string gSlotParkText; // the shown slot's park text (slotDesignerParkText)
 
 std::string slotItems(int layout)
 {
@@ -146,16 +148,16 @@ void slotChange(int index)
     gSlotDesignerSlot = index;
     const auto s = static_cast<size_t>(index);
     kSlotDesigner.setText(C::TeamName, gLeagueDesign.slotTeamName[s]);
-    kSlotDesigner.setText(C::ParkText, trimTrailingBlanks(gLeagueDesign.slotPark[s]));
+    slotDesignerSetParkText(trimTrailingBlanks(gLeagueDesign.slotPark[s]));
     slotDesignerShowRoster(slotRosterOf(gLeagueDesign.slotRoster[s]));
-    slotParkPicture(kSlotDesigner.text(C::ParkText));
+    slotParkPicture(slotDesignerParkText());
     kSlotDesigner.setText(C::Identity, identityText());
 }
 
 void eraseSlot()
 {
     slotDesignerShowRoster(SlotRoster{});
-    kSlotDesigner.setText(C::ParkText, "");
+    slotDesignerSetParkText("");
     kSlotDesigner.setText(C::TeamName, "");
     kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
     if (gSlotDesignerSlot >= 1 && gSlotDesignerSlot <= kDesignSlots4x6) {
@@ -170,7 +172,7 @@ void eraseSlot()
 
 void clearPark()
 {
-    kSlotDesigner.setText(C::ParkText, "");
+    slotDesignerSetParkText("");
     kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
 }
 
@@ -426,6 +428,14 @@ void slotDesignerPostSave()
         kit::post(kDesignerForm, kDesignerSaveButton, kit::EvPosted, 1);
 }
 
+std::string slotDesignerParkText() { return gSlotParkText; }
+
+void slotDesignerSetParkText(const std::string& parkText)
+{
+    gSlotParkText = parkText;
+    kSlotDesigner.setText(C::ParkText, slotParkShown(parkText));
+}
+
 SlotRoster slotDesignerRoster()
 {
     SlotRoster r;
@@ -486,7 +496,7 @@ bool slotDesignerEditing(SlotDesignerEdit& edit)
         return false;
     edit.slot = gSlotDesignerSlot;
     edit.teamName = kSlotDesigner.text(C::TeamName);
-    edit.park = kSlotDesigner.text(C::ParkText);
+    edit.park = slotDesignerParkText();
     const SlotRoster r = slotDesignerRoster();
     edit.roster.assign(r.begin(), r.end());
     return true;

@@ -293,7 +293,7 @@ void liveTeamChosen()
         const FranchisePark park = franchisePark(*d, team);
         parkPictureFromRow(
             parkModelLookup(park.league, park.city, park.season, 0, "", park.league >= 7 ? 1 : 0).row);
-        kSlotDesigner.setText(C::ParkText, park.text);
+        slotDesignerSetParkText(park.text);
         franchisePlace(roster, franchisePlayers(*d, team, false), franchisePlayers(*d, team, true));
     } catch (...) {
         // what was placed before the error stays in view; nothing is saved

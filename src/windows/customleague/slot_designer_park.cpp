@@ -32,7 +32,7 @@ void parkListClick(int row)
         return;
     const std::string teamCode = lastNegroTeamCode(gLastNegroTeamKey);
     parkPictureFromRow(parkListRow(cells, teamCode));
-    kSlotDesigner.setText(C::ParkText, parkListText(cells, teamCode));
+    slotDesignerSetParkText(parkListText(cells, teamCode));
     slotDesignerPostSave();
 }
 
@@ -90,7 +90,7 @@ void slotParkPicture(const std::string& parkText)
 
 void importParkAssign(const std::string& negroTeamKey)
 {
-    const std::string present = kSlotDesigner.text(C::ParkText);
+    const std::string present = slotDesignerParkText();
     if (!present.empty()) {
         const std::string name = numberedField(present, 5, ',');
         if (name.empty())
@@ -101,5 +101,5 @@ void importParkAssign(const std::string& negroTeamKey)
     }
     const ImportPark park = importPark(negroTeamKey);
     parkPictureFromRow(park.row);
-    kSlotDesigner.setText(C::ParkText, park.text);
+    slotDesignerSetParkText(park.text);
 }

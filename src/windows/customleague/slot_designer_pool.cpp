@@ -149,7 +149,7 @@ void rosterPlaceDrop(int place)
     DropAsk ask;
     ask.slot = gSlotDesignerSlot;
     ask.teamName = kSlotDesigner.text(C::TeamName);
-    ask.park = kSlotDesigner.text(C::ParkText);
+    ask.park = slotDesignerParkText();
     ask.dragInfo = gDragRow >= 0;
     ask.pool = gPoolChoice;
     ask.career = kSlotDesigner.checked(C::CareerMode);

@@ -21,6 +21,11 @@ void slotDesignerRowMeasure();
 // The name box's handling: the check for a slot, the forbidden characters
 // removed, the name shown by the designer.
 void slotDesignerNameHandling();
+// The slot's park text as the window keeps it (season, league, city, city
+// number, park name, team code); the text box beside "Select Park:" shows it
+// as the owner reads it (slotParkShown).
+std::string slotDesignerParkText();
+void slotDesignerSetParkText(const std::string& parkText);
 
 // ---- slot_designer_pool.cpp
 void poolChoiceChanged();

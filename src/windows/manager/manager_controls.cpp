@@ -2,7 +2,9 @@
 // tooltips, and the owner-drawn tab strip with what a tab switch does.
 #include "windows/manager/manager_controls.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
@@ -128,6 +130,16 @@ constexpr FollowingTab kFollowingTabs[] = {
 
 void buildTab(int tab);
 
+// The window's controls, in number order.
+std::vector<int> presentControls()
+{
+    std::vector<int> ids;
+    for (int c = 1; c < kForm4ControlBound; ++c)
+        if (kit::controlExists(kManagerControls.name(), c))
+            ids.push_back(c);
+    return ids;
+}
+
 void displayTab(int tab)
 {
     form4State().shownLayer = tab;
@@ -174,6 +186,19 @@ void design()
 
 bool form4TabBuilt(int tab) { return tab >= 1 && tab <= 9 && (form4State().builtTabs & (1u << tab)) != 0; }
 
+void form4ForgetTabs()
+{
+    Form4State& st = form4State();
+    for (int tab = 1; tab <= 9; ++tab) {
+        std::vector<int>& mine = st.tabControls[static_cast<size_t>(tab)];
+        for (int c : mine)
+            kit::controlDestroy(kManagerControls.name(), c);
+        mine.clear();
+    }
+    st.builtTabs = 0;
+    st.paintedTabs = 0;
+}
+
 void form4BuildTab(int tab)
 {
     // only in the window's own form, once its design made the tab strip
@@ -193,7 +218,14 @@ void buildTab(int tab)
     // made hidden: a control made on a shown window would be shown and
     // painted at once, each on its own
     kit::hideLayer(kManagerControls.name(), tab);
+    const std::vector<int> before = presentControls();
     t->design(t->layer);
+    // what the making added is the tab's, to be taken down with it
+    std::vector<int>& mine = st.tabControls[static_cast<size_t>(tab)];
+    mine.clear();
+    for (int c : presentControls())
+        if (!std::binary_search(before.begin(), before.end(), c))
+            mine.push_back(c);
     // the tabs that do not place themselves follow the window's size (the
     // window opens wider than the 127 columns they are designed for)
     for (const FollowingTab& ft : kFollowingTabs)

@@ -20,6 +20,11 @@ enum class ManagerControlsControl : int {
 
 inline constexpr kit::FormRef<ManagerControlsControl> kManagerControls{"FORM4"};
 
+// Posted to the window itself (ManagerControlsControl::Form) when the loaded
+// league has been replaced while it is open (an import): every tab shows the
+// new league's day.
+inline constexpr int kManagerLeagueReplaced = 2;
+
 // The tab layers by number (the tab strip's item is the number - 1).
 enum class ManagerTabLayer : int {
     Rotation = 1,

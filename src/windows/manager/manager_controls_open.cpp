@@ -7,6 +7,8 @@
 
 #include "engines/rules/diagnostics.h"
 #include "engines/rules/draft.h"
+#include "engines/rules/lineupview.h"
+#include "engines/rules/upcoming.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/skins.h"
@@ -36,6 +38,7 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_state.h"
+#include "windows/manager/lineup_visualizer_controls.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tabs.h"
 #include "windows/manager/manager_tab_draft.h"
@@ -357,6 +360,29 @@ void closing()
 
 } // namespace
 
+void form4LeagueReplaced()
+{
+    if (!kit::formExists(kManagerControls.name()))
+        return;
+    Form4State& st = form4State();
+    // every tab was filled from the league that is gone: each is made again
+    // over the new one when shown, the shown one now
+    form4ForgetTabs();
+    rotationNextTwelve();
+    st.legend = form4LegendText();
+    st.logoPath = teamLogoFile(gLeague.gMyTeam);
+    paintFrame();
+    paintHeader();
+    // the import wrote the team file and the draft card: the closing compares with them
+    startStep();
+    const int tab = kManagerControls.selected(C::Tabs) + 1;
+    kManagerControls.post(C::Tabs, kit::EvPosted, tab);
+    form4LayerFill(tab);
+    if (kit::formExists(kLineupVisualizer.name()))
+        kLineupVisualizer.post(LineupVisualizerControl::Form, kit::EvPosted,
+                               visualizerOpeningPlan(gLeague, gLineupPlanDay));
+}
+
 void form4TabSurfacesShown(int tab)
 {
     if (tab >= 1 && tab <= 9 && !(form4State().paintedTabs & (1u << tab)))
@@ -428,7 +454,6 @@ ManagerClosing lastManagerClosing() { return gLastClosing; }
 
 void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    (void)cval;
     if (cid != 0)
         return;
     switch (cmsg) {
@@ -443,7 +468,10 @@ void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
         shown();
         break;
     case kit::EvPosted:
-        startStep();
+        if (cval == kManagerLeagueReplaced)
+            form4LeagueReplaced();
+        else
+            startStep();
         break;
     case kit::EvSize:
         repaint();

@@ -2,13 +2,18 @@
 // The manager controls' own state and routines shared by its files
 // (manager_controls*.cpp). Not for other windows: they reach the window
 // through manager_controls.h and manager_controls_controls.h.
+#include <array>
 #include <string>
+#include <vector>
 
 // The window's fonts, defined while it is open.
 inline constexpr int kForm4TitleFont = 788;  // "Segoe UI Semibold" 24, apart from the tabs' 11-point 782
 inline constexpr int kForm4SmallFont = 64;   // the check box
 inline constexpr int kForm4TabFont = 781;    // the tab captions
 inline constexpr int kForm4TeamFont = 66;    // the own team's name on the banner
+
+// The control numbers a tab may make lie below this one.
+inline constexpr int kForm4ControlBound = 4000;
 
 struct Form4State {
     std::string logoPath;      // the own team's logo
@@ -18,10 +23,17 @@ struct Form4State {
     unsigned paintedTabs = 0;  // bit n: tab n's painted surfaces are drawn at the window's present size
     unsigned builtTabs = 0;    // bit n: tab n's controls are made (form4BuildTab)
     int shownLayer = 1;        // the tab layer last displayed
+    std::array<std::vector<int>, 10> tabControls; // by tab: the controls its making added
 };
 Form4State& form4State();
 // A tab is shown: its painted surfaces are drawn unless they already are.
 void form4TabSurfacesShown(int tab);
+// The made tabs are taken down (their controls destroyed): each is made
+// again, and filled from the loaded league, when it is next shown.
+void form4ForgetTabs();
+// The loaded league was replaced while the window is open (an import): the
+// frame, the snapshot of the files and the shown tab show the new league.
+void form4LeagueReplaced();
 
 // Defines the window's fonts (the list fonts 780 and 781 among them). The
 // design defines them before the tabs', so that the owner-drawn lists measure

@@ -268,9 +268,12 @@ void form4LayerFill(int tab)
     if (const auto& park = moduleServices().parkModelLookup; moduleReady(park))
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, 0, 0, "", p.n); };
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
-    // one run of the lineup diagnostic for the tab's box and its list
-    if (tab == 4)
+    // one run of the lineup diagnostic for the tab's box and its list, over
+    // the upcoming games as they stand now: the rows the exit gate checks
+    if (tab == 4) {
+        rotationNextTwelve();
         ctx.lineupCheck = lineupDiagnostic(true, diagGamesToCheck(2));
+    }
     form4FitLayer(tab);
     form4TabSurfacesShown(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));

@@ -377,7 +377,7 @@ void form4LineupDiagnosticShow(const LineupDiagnosticResult& r)
     for (const LineupListRow& row : r.rows)
         rows.push_back({row.date, row.plan, row.status});
     kit::lvSetRows(form, id(L::DiagnosticList), rows);
-    kit::setText(form, id(L::Diagnostic), fieldOfText(r.text(), 1, '|'));
+    kit::setText(form, id(L::Diagnostic), r.panelText());
 }
 
 void designLineupTab(int layer)

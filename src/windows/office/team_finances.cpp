@@ -268,16 +268,20 @@ void design()
     make(C::SnapshotPanel, K::Canvas, "", 2, 6, 54, 32.5, 1);
     make(C::LoanPanel, K::Canvas, "", 58, 6, 56, 15, 1);
     make(C::TrainingPanel, K::Canvas, "", 58, 22.5, 56, 16, 1);
-    caption(C::RevenueCaption, "Season Revenue", 5, 11, 24, 1);
-    caption(C::ExpensesCaption, "Season Expenses", 5, 13, 24, 1);
-    caption(C::BalanceCaption, "Current Balance*", 5, 15.75, 24, 1);
+    // the snapshot reads as sums: revenue less expenses above the first rule
+    // give the current balance, which with the supplemental account above the
+    // second rule gives the net worth; the balance forward, already in the
+    // revenue, stands apart with the status figures
+    caption(C::RevenueCaption, "Season Revenue", 5, 9, 24, 1);
+    caption(C::ExpensesCaption, "Season Expenses", 5, 11, 24, 1);
+    caption(C::BalanceCaption, "Current Balance*", 5, 13.75, 24, 1);
     caption(C::OutstandingCaption, "Outstanding Balance", 61, 9.5, 24, 1);
     caption(C::LoanRightsCaption, "Loan Rights?", 61, 11.5, 24, 1);
-    caption(C::NetWorthCaption, "Net Worth", 5, 19.75, 24, 1);
-    caption(C::ProjectedCaption, "Projected Balance", 5, 25, 24, 1);
-    caption(C::FiscalCaption, "Fiscal Rating", 5, 27, 24, 1);
+    caption(C::NetWorthCaption, "Net Worth", 5, 18.5, 24, 1);
+    caption(C::ProjectedCaption, "Projected Balance", 5, 27, 24, 1);
+    caption(C::FiscalCaption, "Fiscal Rating", 5, 29, 24, 1);
     make(C::RequestLoan, K::Button, "Request Loan", 61, 15.5, 20, 2, 1);
-    make(C::ProjectionHelp, K::PictureButton, "", 49, 24.75, 3, 1.75, 1);
+    make(C::ProjectionHelp, K::PictureButton, "", 49, 26.75, 3, 1.75, 1);
     kTeamFinances.call(kit::setPicture, C::ProjectionHelp, gDrawnHelp);
     make(C::ActivateTrainer, K::Button, "Activate Trainer", 61, 30, 20, 2, 1);
     section(C::SnapshotTitle, "Financial Snapshot", 4, 6.75, 40, 1);
@@ -289,21 +293,23 @@ void design()
     section(C::StatusTitle, "Financial Status", 4, 22.75, 40, 1);
     section(C::TrainingTitle, "Training Staff", 60, 23.25, 40, 1);
     section(C::LoanTitle, "Loan Services", 60, 6.75, 40, 1);
-    figure(C::SeasonRevenue, 32, 11, 16, 1);
-    figure(C::SeasonExpenses, 32, 13, 16, 1);
-    figure(C::CurrentBalance, 32, 15.75, 16, 1);
-    figure(C::ProjectedBalance, 32, 25, 16, 1);
-    figure(C::FiscalRating, 32, 27, 22, 1);
-    figure(C::NetWorth, 32, 19.75, 16, 1);
+    figure(C::SeasonRevenue, 32, 9, 16, 1);
+    figure(C::SeasonExpenses, 32, 11, 16, 1);
+    figure(C::CurrentBalance, 32, 13.75, 16, 1);
+    figure(C::ProjectedBalance, 32, 27, 16, 1);
+    figure(C::FiscalRating, 32, 29, 22, 1);
+    figure(C::NetWorth, 32, 18.5, 16, 1);
     figure(C::LoanPrincipal, 88, 9.5, 16, 1);
     figure(C::LoanRights, 88, 11.5, 16, 1);
     figure(C::TrainerRights, 88, 26.5, 16, 1);
-    caption(C::SuppCaption, "Supplemental", 5, 17.75, 24, 1);
-    figure(C::SuppTotal, 32, 17.75, 16, 1);
-    caption(C::ForwardCaption, "Balance Forward", 5, 9, 24, 1);
-    figure(C::BalanceForward, 32, 9, 16, 1);
-    make(C::BalanceRule, K::Label, "", 5, 14.75, 46, 0.125, 1);
+    caption(C::SuppCaption, "Supplemental", 5, 15.75, 24, 1);
+    figure(C::SuppTotal, 32, 15.75, 16, 1);
+    caption(C::ForwardCaption, "Balance Forward", 5, 25, 24, 1);
+    figure(C::BalanceForward, 32, 25, 16, 1);
+    make(C::BalanceRule, K::Label, "", 5, 12.75, 46, 0.125, 1);
     kTeamFinances.setColors(C::BalanceRule, -1, 612);
+    make(C::NetWorthRule, K::Label, "", 5, 17.5, 46, 0.125, 1);
+    kTeamFinances.setColors(C::NetWorthRule, -1, 612);
 
     // ---- Revenue, Expenses, Performance Revenue ----
     ledgerList(C::RevenueLedger, kLedgerColumns, kRevenueSlot, 8, 30.5, 2);

@@ -82,6 +82,7 @@ enum class TeamFinancesControl : int {
     Background = 460,
     Tabs = 465,
     OneSeasonNote = 470,
+    NetWorthRule = 475, // thin rule between the supplemental account and the net worth
 };
 
 inline constexpr kit::FormRef<TeamFinancesControl> kTeamFinances{"FORM42"};

@@ -457,15 +457,9 @@ void scanTick()
     kit::formClose(W.name());
 }
 
-std::string provisionalName()
+std::string teamNameOf(int team)
 {
-    std::string name;
-    for (int i = 0; i < 3; ++i) {
-        int32_t lo = 65, hi = 90;
-        name += static_cast<char>(static_cast<int>(mwcRandom(lo, hi)));
-    }
-    return name + "_" + tradeLabelText(fieldOfText(gLeague.gOwnerContact, 2, '|')) + "_" +
-           replaceAll(gLeague.gPacketId, ".", "");
+    return team >= 1 && team <= gLeague.gNumTeams ? trimBlanks(gLeague.gTeamName.value(team)) : std::string();
 }
 
 // Before a partner is chosen the owner's own players and picks are shown,
@@ -491,7 +485,9 @@ void fillOwnLists()
 void loadNewOffer()
 {
     W.setText(C::Status, "To get started, select a trade partner.");
-    W.setText(C::OfferName, provisionalName());
+    // the owner knows an offer by its teams (and, once listed, by its number);
+    // the name the record carries is drawn when the offer is sent
+    W.setText(C::OfferName, "New offer");
     W.select(C::Partner, 0);
     for (C c : {C::Accept, C::Refuse, C::Withdraw})
         W.enable(c, false);
@@ -549,7 +545,9 @@ void loadExistingOffer()
     enableRandomize(false);
     TradeRecord r;
     tradeRecordParse(gTradeDesk.workingOffer, r);
-    W.setText(C::OfferName, fieldOfText(fieldOfText(r.label, 1, '^'), 1, ','));
+    W.setText(C::OfferName, "Offer " + std::to_string(gTradeDesk.gTradeDraft) + ": " +
+                                teamNameOf(static_cast<int>(valText(r.from.team))) + " to " +
+                                teamNameOf(static_cast<int>(valText(r.to.team))));
     W.setText(C::Status, "This offer has been created and inscribed. No changes to the terms are possible.");
     // the answers wait for the scan: it rebuilds the offer table they write from
     for (C c : {C::Send, C::Withdraw, C::Accept, C::Refuse})
@@ -606,6 +604,7 @@ void choosePartner(int index)
                                 fieldOfText(ownership, 1, '|') + ".");
     W.select(C::Partner, index);
     W.enable(C::Partner, false);
+    W.setText(C::OfferName, "New offer to " + teamNameOf(index));
     startListFill(gLeague.gMyTeam, index);
 }
 

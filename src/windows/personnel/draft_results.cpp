@@ -118,7 +118,7 @@ void opened()
         gDraftResultFile.set(static_cast<int>(i), names[i]);
     kDraftResults.clearItems(C::Files);
     for (const std::string& name : names)
-        kDraftResults.addItem(C::Files, name);
+        kDraftResults.addItem(C::Files, draftResultShownName(name));
     if (!names.empty()) {
         kDraftResults.select(C::Files, 0);
         show(0);
@@ -169,6 +169,17 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+
+std::string draftResultShownName(const std::string& name)
+{
+    const std::string stem = hasDraExtension(name) ? name.substr(0, name.size() - 4) : name;
+    const std::string prefix = "Draft_Result_";
+    const std::string id = stem.rfind(prefix, 0) == 0 ? stem.substr(prefix.size()) : std::string();
+    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return stem;
+    // the result-set id lost its dot in the name: the four-digit season, then the number
+    return "Result set " + (id.size() > 4 ? id.substr(0, 4) + "." + id.substr(4) : id);
+}
 
 bool draftResultNewerFirst(const std::string& a, const std::string& b)
 {

@@ -22,6 +22,12 @@ inline constexpr int kDraftResultRowsShown = 501;
 // by text, descending.
 bool draftResultNewerFirst(const std::string& a, const std::string& b);
 
+// A file's name as the combo shows it: an archived result names its result
+// set as the owner knows it ("Draft_Result_20269.dra" -> "Result set
+// 2026.9", "Draft_Result_10.dra" -> "Result set 10"); any other name without
+// its extension.
+std::string draftResultShownName(const std::string& name);
+
 // The ".dra" names of the folder (any letter case of the extension), in the
 // viewer's order, at most the newest 100. An empty or missing folder gives
 // none.

@@ -55,6 +55,7 @@
 #include "windows/portal/portal.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/launcher_handlers.h"
+#include "windows/portal/required_update.h"
 
 int gLauncherAccess = 0;
 std::string gLauncherGreeting;
@@ -353,7 +354,7 @@ void loadingStage1()
     const std::string status = check.substr(0, check.find('|'));
     if (versionInfo.empty())
         versionInfo = readVersionInfo(); // the installed builds are known without the server
-    std::string build = "Current Build: " + versionInfo + ".";
+    std::string build = currentBuildText(versionInfo) + ".";
     if (!status.empty())
         build += " " + status;
     kLauncherWindow.setText(LauncherWindowControl::BuildStatus, build);

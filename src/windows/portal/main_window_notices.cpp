@@ -2,6 +2,7 @@
 // window (FORM2), the launcher (FORM1), the dashboard (FORM23) and the other
 // windows of the result road. Each notice draws what the server itself drew
 // before it spoke in notices.
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_notices.h"
 
@@ -175,6 +176,9 @@ void drawNotice(const Notice& n)
         break;
     case NoticeKind::LeagueLoaded:
         kDashboard.post(DashboardControl::Form, kit::EvPosted, kDashboardLoadedEvent);
+        // a window left open over the league (an archived set imported) shows the new day
+        if (kit::formExists(kManagerControls.name()))
+            kManagerControls.post(ManagerControlsControl::Form, kit::EvPosted, kManagerLeagueReplaced);
         break;
     case NoticeKind::DraftResultsArchived:
         openWindow(kDraftResults.formName(), kMain);

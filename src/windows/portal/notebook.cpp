@@ -79,7 +79,12 @@ void notebookFontWrite(const NotebookFont& f)
 
 std::string notebookFontText(const NotebookFont& f)
 {
-    return f.name + " [" + f.style + "]," + numberText(f.size) + " pt";
+    // the style letters the owner reads as words; the kit's others (V, L, F) say nothing to him
+    std::string text = f.name;
+    for (auto [letter, word] : {std::pair{'B', " Bold"}, {'I', " Italic"}, {'U', " Underlined"}})
+        if (f.style.find(letter) != std::string::npos)
+            text += word;
+    return text + ", " + trimBlanks(numberText(f.size)) + " pt";
 }
 
 NotebookCut notebookCutText(const std::string& text, long start, long end)
@@ -227,7 +232,7 @@ void notebookChooseFont(int&, int& cmsg, int&, int&)
     f.style = notebookStyleLetters(choice.bold, choice.italic);
     applyFont(f);
     notebookFontWrite(f);
-    kDashboard.setText(DashboardControl::NotebookFontText, f.name + " [" + f.style + "]," + numberText(f.size));
+    kDashboard.setText(DashboardControl::NotebookFontText, notebookFontText(f));
 }
 
 void notebookEvents(int&, int&, int&, int&) {}

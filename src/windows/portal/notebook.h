@@ -24,7 +24,8 @@ struct NotebookFont {
 // notebookInfo split into its four fields, the defaults when it is missing or empty.
 NotebookFont notebookFontRead();
 void notebookFontWrite(const NotebookFont& font);
-// Text box 190: name + " [" + style + "]," + size (" 11") + " pt".
+// Text box 190: the font as the owner reads it: name, its style in words,
+// size ("Arial Bold, 11 pt").
 std::string notebookFontText(const NotebookFont& font);
 
 // Cut: the E - S characters after the first S go to the clipboard; the

@@ -51,6 +51,10 @@ constexpr int kMainEngine = 6;
 // The module list's columns, widths in characters.
 const char* const kModuleColumns = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
 
+const char* const kUpdateRequiredNotice =
+    "A new build is required for your version of HLX. You must complete this update to continue.";
+const char* const kUpToDateNotice = "Your software is up to date. No update is required.";
+
 // The window's module list; the list control shows it row by row.
 std::vector<Form17Row> gRows;
 
@@ -359,6 +363,17 @@ void FORM17_Display(const std::string& parent)
     kit::formCreate(kForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
 }
 
+std::string currentBuildText(const std::string& installed)
+{
+    const auto build = [&](int k) { return buildText(installedBuild(installed, k)); };
+    const std::string engine = build(kMainEngine);
+    std::string others;
+    for (int k = 1; k < kMainEngine; ++k)
+        if (build(k) != engine)
+            others += (others.empty() ? "" : ", ") + std::string(updateModule[k].description) + " " + build(k);
+    return "Current Build: " + engine + (others.empty() ? "" : " (" + others + ")");
+}
+
 namespace {
 
 void FORM17_Design()
@@ -368,9 +383,7 @@ void FORM17_Design()
     kit::setColors(kForm, 0, 600, 617);
     // The picture of the window, the width of the window.
     kRequiredUpdate.create(C::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
-    kRequiredUpdate.create(C::Notice, ControlKind::Label,
-                       "A new build is required for your version of HLX. You must complete this update to continue.",
-                       2, 4.5, 91, 2);
+    kRequiredUpdate.create(C::Notice, ControlKind::Label, kUpdateRequiredNotice, 2, 4.5, 91, 2);
     kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kModuleColumns, 2, 6.5, 91, 7);
     kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
     kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
@@ -420,11 +433,14 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
     } else if (cmsg == kit::EvStarted) {
         kRequiredUpdate.call(sizeToCanvas_, C::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
                              PictureCaption::None);
-        kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
-        // the sentence names the rows of the module table: none, no sentence
+        kRequiredUpdate.setText(C::CurrentBuild, currentBuildText(versionInfo));
+        // the sentences and the button follow the rows of the module table:
+        // with none, the window says the software is up to date and offers no install
         bool any = false;
         for (int k = 1; k <= kModuleCount; ++k)
             any = any || outdated(k);
+        kRequiredUpdate.setText(C::Notice, any ? kUpdateRequiredNotice : kUpToDateNotice);
+        kRequiredUpdate.enable(C::Install, any && !gDownloadThread.isActive());
         step(any ? "Required updates are ready to install." : "");
     }
 }
@@ -535,7 +551,7 @@ void installPhase()
     }
 
     versionInfo = readVersionInfo();
-    kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
+    kRequiredUpdate.setText(C::CurrentBuild, currentBuildText(versionInfo));
 
     if (outdated(kMainEngine)) {
         setStatus(static_cast<int>(gRows.size()) - 1, "New Version Required");

@@ -30,6 +30,12 @@ struct UpdateModule {
 };
 extern const UpdateModule updateModule[7]; // 1..6
 
+// "Current Build: " and the installed builds (six ":"-separated fields) as
+// the owner reads them: the one build when every module has it
+// ("Current Build: 4"), else the main engine's build and each module whose
+// build differs from it ("Current Build: 4 (Data Files 3, Graphics 2)").
+std::string currentBuildText(const std::string& installed);
+
 // The update server's account (row gFtpServerIndex of the table), from the
 // program's settings (frame/admin.h): "update_ftp_host", "update_ftp_user",
 // "update_ftp_password", "update_ftp_folder".

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/dispatch.h"
+#include "frame/globals.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -13,6 +14,7 @@
 #include "kit/input.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
+#include "engines/replay/replayrows.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
 #include "platform/strings.h"
@@ -46,7 +48,24 @@ void fill(C combo, const std::vector<std::string>& items)
     kReplayArchivesWindow.select(combo, 0);
 }
 
-void fillGames() { fill(C::Games, replayArchives().list().labels); }
+// The owner reads the games without their numbers and the archives by what they hold.
+void fillGames()
+{
+    std::vector<std::string> shown;
+    for (const std::string& label : replayArchives().list().labels)
+        shown.push_back(replayGameShown(label));
+    fill(C::Games, shown);
+}
+
+void fillArchives()
+{
+    std::vector<std::string> shown;
+    // the league folder's name, as the import names the owner's archives after it
+    const std::string league = trimChars(replaceAll(gLeagueDir, "Leagues\\", ""), "\\", "\\");
+    for (const std::string& file : archiveFiles())
+        shown.push_back(replayArchiveShown(file, league));
+    fill(C::Archives, shown);
+}
 
 std::string ownerTeamName()
 {
@@ -105,7 +124,7 @@ void opened()
     kit::setTooltipDelays(form, 1500, 5000, 1500);
     // opened on its own (no viewer), the window lists the latest archive
     replayLoadLatestWhenNone();
-    fill(C::Archives, archiveFiles());
+    fillArchives();
     fillGames();
 }
 

@@ -78,8 +78,7 @@ void Form31_NewsList_Fill(int selection)
         const std::vector<std::vector<std::string>> rows = newsRows(newsLines(), newsCode(leagueKind(), selection));
         kit::lvReserve(form, id, static_cast<int>(rows.size()));
         for (const std::vector<std::string>& row : rows)
-            kit::lvAddRow(form, id, row);
-        kit::lvSort(form, id, 0, true);
+            kit::lvAddRow(form, id, row); // newest result set first (newsRows)
     });
 }
 

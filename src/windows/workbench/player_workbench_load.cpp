@@ -454,7 +454,11 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel)
         gWorkbenchResized = -1;
         cancel = 0;
         break;
-    case kit::EvSize: redraw(); break;
+    case kit::EvSize:
+        if (gWorkbenchLoading == 0 && workbenchBackdropFit())
+            workbenchPanelsPaint(); // a size the owner did not drag (maximised, restored)
+        redraw();
+        break;
     case kit::EvCloseRequest: break; // the window closes as asked; closing stores its place
     case kit::EvClose: closing(); break;
     default: break;

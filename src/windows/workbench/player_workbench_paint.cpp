@@ -2,6 +2,7 @@
 // buttons, the trend icons of the ranks, the panels behind the name and rank
 // blocks, the backdrops, the legend bar, the framed photo, the gradient
 // captions over the filters and the height of the filters' items.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/draw.h"
+#include "kit/forms.h"
 #include "kit/fonts.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
@@ -156,9 +158,25 @@ void workbenchTrendPaint(C canvas, int trend)
     });
 }
 
+bool workbenchBackdropFit()
+{
+    // the backdrop reaches the window's right and bottom edges, whatever size
+    // the window took (its least size, a stored one, the owner's)
+    const std::string f = form();
+    const int id = kWorkbench.id(C::Backdrop);
+    const kit::Place window = kit::formPlaceOf(f), b = kit::controlPlaceOf(f, id);
+    const double width = std::max(b.width, window.width - b.column);
+    const double height = std::max(b.height, window.height - b.row);
+    if (width == b.width && height == b.height)
+        return false;
+    kit::controlPlace(f, id, b.column, b.row, width, height);
+    return true;
+}
+
 void workbenchPanelsPaint()
 {
     const std::string f = form();
+    workbenchBackdropFit();
     int w = 0, h = 0;
     if (kit::canvasSize(f, kWorkbench.id(C::Backdrop), w, h))
         kit::canvasDraw(f, kWorkbench.id(C::Backdrop), [&](kit::Surface& s) {

@@ -62,6 +62,8 @@ void workbenchTrendPaint(WorkbenchControl canvas, int trend);
 // The backdrop, the panels of the name and rank blocks, the search and
 // export backdrops and the legend bar.
 void workbenchPanelsPaint();
+// The backdrop is made to reach the window's edges; true when it was resized.
+bool workbenchBackdropFit();
 // Starts decoding the window's pictures not yet kept and the photo of the
 // player number on a worker, while the window is designed.
 void workbenchPicturesPrefetch(int playerNumber);

@@ -361,8 +361,12 @@ void ListView12(int mode)
         kWorkbench.call(kit::lvReserve, C::DrillBatList, mode);
         kWorkbench.setText(C::DrillBatText, "");
         const BatDrill d = batDrill({gWorkbenchPlayer, gDrillBatSplit, gDrillMinPA, gLeague.gCustomLeague != 0});
-        for (size_t i = 0; i < 9; ++i)
+        // a share without a figure (no batted balls) leaves its place on the
+        // diagram free instead of an empty white box
+        for (size_t i = 0; i < 9; ++i) {
             kWorkbench.setText(kShareLabels[i], d.shares[i]);
+            kWorkbench.show(kShareLabels[i], !d.shares[i].empty());
+        }
         if (d.idStructureError != 0)
             showMessage(drillIdStructureErrorText(d.idStructureError), 0);
         placeThumb(C::MinPa, d.thresholdDuringFill, kMaxPaPosition);

@@ -26,6 +26,20 @@ TEST_F(SlotPark, PictureNamesLoseUnderscoresExtensionAndSeason)
         EXPECT_EQ(parkDisplayName(picture), name) << picture;
 }
 
+TEST_F(SlotPark, SlotParkTextAsTheOwnerReadsIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1901,AL,IND,19,Oriole Park,", "Oriole Park (1901 AL, IND)"},
+        {"1931,NL,BRO,6,Field,BRO", "Field (1931 NL, BRO)"},
+        {"1927,AL,NY ,30,Stadium,", "Stadium (1927 AL, NY)"},
+        {"1927,AL,NY ,30,,", "1927 AL, NY"}, // no park name: where it stands
+        {"1927,NN2,,0,Greenlee Field ,PC", "Greenlee Field (1927 NN2)"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(slotParkShown(text), shown) << text;
+}
+
 TEST_F(SlotPark, SlotParkTextGivesTheLookupsArguments)
 {
     struct Case {

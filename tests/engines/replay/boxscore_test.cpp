@@ -93,6 +93,13 @@ TEST(BoxScoreCells, BattingAndPitchingLinesFillNineCells)
          {" Hal Rusie", "6.1", "6", "6", "5", "4", "7", "2", "5.73"}, 0},
         {"pitching totals", true, false, false, "TOTALS,9.0,11,2,2,3,9,0|",
          {" TOTALS", "9.0", "11", "2", "2", "3", "9", "0", ""}, 0},
+        // a mark byte before a name is no career mark and is not shown; the one at its end is
+        {"stray mark before a batter", false, false, false, "\x99Ike Calow,3B,3,2,2,1,2,1|.250|0",
+         {" Ike Calow", "3B", "3", "2", "2", "1", "2", "1", ".250"}, 0},
+        {"career batter", false, false, false, "Ulric Ulby\x99,LF,4,0,1,0,0,1|.279|0",
+         {" Ulric Ulby\x99", "LF", "4", "0", "1", "0", "0", "1", ".279"}, 0},
+        {"stray mark before a pitcher", true, false, false, "\x99\x99Ike Young,0.2,2,0,0,0,1,0|0",
+         {" Ike Young", ".2", "2", "0", "0", "0", "1", "0", ".00"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

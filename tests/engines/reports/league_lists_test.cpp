@@ -232,15 +232,18 @@ TEST(NewsRows, PacketCellAndPostingSplit)
         std::string first, rest;
     };
     const Case cases[] = {
-        {"TRA7.3-1: a trade", " TRA7 .003", "  a trade", ""},
-        {"PER2027.45-2:done", " PER2027 .045", " done", ""},
-        {"PER9.1234-1: x", " PER9 1.234", "  x", ""},
-        {"INJ4.2-no colon", " INJ4 .002", " ", ""},
+        // the packet cell names the result set as the owner knows it, without the category code
+        {"TRA7.3-1: a trade", " 7.3", "  a trade", ""},
+        {"PER2027.45-2:done", " 2027.45", " done", ""},
+        {"PER2027.96-2:done", " 2027.96", " done", ""},
+        {"PER9.1234-1: x", " 9.1234", "  x", ""},
+        {"INJ4.2-no colon", " 4.2", " ", ""},
+        {"AWD-1: no result set", " ", "  no result set", ""},
         // 240 characters with the leading blank stay whole
-        {"COM1.1-1:" + blanks239, " COM1 .001", " " + blanks239, ""},
+        {"COM1.1-1:" + blanks239, " 1.1", " " + blanks239, ""},
         // one more splits at the last blank within the first 240
-        {"COM1.1-1:" + blanks240, " COM1 .001", " " + std::string(100, 'a') + " ...", std::string(138, 'b') + "c"},
-        {"COM1.1-1:" + noBlank, " COM1 .001", " ...", noBlank},
+        {"COM1.1-1:" + blanks240, " 1.1", " " + std::string(100, 'a') + " ...", std::string(138, 'b') + "c"},
+        {"COM1.1-1:" + noBlank, " 1.1", " ...", noBlank},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> cells = newsRowCells(c.line);
@@ -272,9 +275,21 @@ TEST(NewsRows, CodesByLeagueKindAndLinesOfTheCode)
     const std::vector<std::string> lines = {"PER1.2-1: one", "", "TRA1.2-2: PER later in the line", "PER1.3-1: two"};
     const auto rows = newsRows(lines, "PER");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0][1], "  one");
-    EXPECT_EQ(rows[1][1], "  two");
+    EXPECT_EQ(rows[0][1], "  two"); // the newer result set first
+    EXPECT_EQ(rows[1][1], "  one");
     EXPECT_TRUE(newsRows(lines, "").empty());
+}
+
+TEST(NewsRows, NewestResultSetFirstByItsNumbers)
+{
+    const std::vector<std::string> lines = {"PER2027.96-1: a", "PER2026.150-1: b", "PER2027.100-1: c",
+                                            "PER2027.96-2: d", "PER2027.9-1: e"};
+    std::vector<std::string> order;
+    for (const auto& row : newsRows(lines, "PER"))
+        order.push_back(row[0] + row[1]);
+    // 100 after 96 though its text sorts lower; one set's postings in file order
+    const std::vector<std::string> want = {" 2027.100  c", " 2027.96  a", " 2027.96  d", " 2027.9  e", " 2026.150  b"};
+    EXPECT_EQ(order, want);
 }
 
 TEST(NewsRows, FileLinesAllOfThemAndNoneWhenMissing)

@@ -91,11 +91,12 @@ TEST_F(PlayerListRows, DefenseRowsByPositionWithTheirRanks)
     const std::vector<PlayerListRow> rows = defenseListRows(d, kSeason, kTeam, record);
     ASSERT_EQ(splitText(defenseListColumns(), '|').size(), 20u);
 
-    // catchers first, right fielders last, then the pitchers; a row for every position with outs
+    // catchers first, right fielders last, then the pitchers; a row for every
+    // position a player (not an empty slot) has outs at
     size_t batterRows = 0;
     for (int p = 1; p <= 8; ++p)
         for (int s = 0; s <= d.brLimit; ++s)
-            if (d.gBatterStats.get(kSeason, kTeam, s, 92 + p) > 0) {
+            if (d.gBatterStats.get(kSeason, kTeam, s, 92 + p) > 0 && d.gBatterName.get(kTeam, s) != kOpenSlotName) {
                 ASSERT_LT(batterRows, rows.size());
                 EXPECT_EQ(rows[batterRows].slot, s);
                 EXPECT_EQ(rows[batterRows].cells[3], gFieldPosCode.get(p + 1));
@@ -194,6 +195,35 @@ TEST_F(PlayerListRows, DefensePitcherRowsAndDivisorsOfZero)
             EXPECT_EQ(r.cells[10], "-");
             EXPECT_EQ(shown(r.cells[11]), ".00");
         }
+}
+
+TEST_F(PlayerListRows, DefenseHasNoRowForAnEmptySlotThatKeptItsFigures)
+{
+    LeagueData d = league();
+    // the slot was emptied after its player had caught and played first base
+    const int open = 3;
+    d.gBatterName.set(kTeam, open, std::string(kOpenSlotName));
+    for (auto [k, v] : {std::pair{93, 300}, {94, 45}, {71, 12}, {72, 2}})
+        d.gBatterStats.set(kSeason, kTeam, open, k, int16_t(v));
+    BuildDefensiveRatingArrays(d, kSeason);
+    const std::vector<PlayerListRow> rows = defenseListRows(d, kSeason, kTeam, record);
+    EXPECT_TRUE(rowsOf(rows, kRowBatter, open).empty());
+    for (const PlayerListRow& r : rows)
+        EXPECT_NE(shown(r.cells[1]), kOpenSlotName) << r.slot;
+    // the players of the other slots keep their rows
+    int fielders = 0;
+    for (int slot = 0; slot <= d.brLimit; ++slot) {
+        if (slot == open || d.gBatterName.get(kTeam, slot) == kOpenSlotName)
+            continue;
+        bool fielded = false;
+        for (int p = 1; p <= 8; ++p)
+            fielded = fielded || d.gBatterStats.get(kSeason, kTeam, slot, 92 + p) > 0;
+        if (fielded) {
+            ++fielders;
+            EXPECT_FALSE(rowsOf(rows, kRowBatter, slot).empty()) << slot;
+        }
+    }
+    EXPECT_GT(fielders, 0);
 }
 
 TEST_F(PlayerListRows, BattingByMonthWithTheStaffAndTeamRows)

@@ -79,6 +79,21 @@ TEST(LineupDiagnostic, CleanSplitPlansPassWithTheHeaderOnly)
                                                    "Apr 07/Split H/A/Passed"}));
 }
 
+TEST(LineupDiagnostic, PanelSaysNoProblemsInsteadOfIntroducingNone)
+{
+    LineupLeague lg;
+    const auto clean = lg.run(2);
+    const std::string panel = clean.panelText();
+    EXPECT_EQ(panel.find("The following diagnostic issues must be cleared:"), std::string::npos) << panel;
+    EXPECT_EQ(panel, clean.header.substr(0, clean.header.size() - kTail.size()) + "No problems found.");
+    // with issues the panel introduces them
+    lg.d.gLineupPos.set(2, 1, 0);
+    const auto failing = lg.run(1);
+    EXPECT_EQ(failing.panelText(), failing.header + failing.issues);
+    EXPECT_NE(failing.panelText().find("The following diagnostic issues must be cleared:\r\n\r\nAway: "),
+              std::string::npos);
+}
+
 TEST(LineupDiagnostic, AwayPlanWithABatterTwiceAnEmptyPositionAndNoCatcherFails)
 {
     LineupLeague lg;

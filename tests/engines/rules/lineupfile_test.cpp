@@ -181,6 +181,9 @@ TEST(LineupView, SplitDailyAndSimViews)
     EXPECT_EQ(v.date, "Apr 19");
     EXPECT_EQ(v.fielder[1], "VS-Pat Ace, R");
     EXPECT_EQ(v.fielder[2], "#1-First0 Last0 (R), C");
+    // no expected starter (an off day, a starter not yet known): no dangling "VS-"
+    for (const char* none : {"", ", ", " , "})
+        EXPECT_EQ(lineupViewOf(d, kDailyPlanCode, 2, "Apr 19", none).fielder[1], "?") << "[" << none << "]";
     EXPECT_EQ(v.fielder[9], "#8-First8 Last8 (R), RF");
     EXPECT_FALSE(v.button[1] || v.button[2] || v.button[3] || v.button[4]);
     EXPECT_EQ(visualizerOpeningPlan(d, 2), kDailyPlanCode);

@@ -95,6 +95,8 @@ TEST(SimCalendar, PhasesBecomeTheirPhrases)
         const char* phrase;
     } cases[] = {
         {"dates=7", "Regular Season|7 dates on tap in this event"},
+        {"dates=1", "Regular Season|1 date on tap in this event"},
+        {"dates=01", "Regular Season|1 date on tap in this event"},
         {"draft=1.4", "Draft Iteration 1 of 3 (4 Rounds,Bid with Seed Order as Tiebreaker)"},
         {"draft=3", "Draft Iteration 3 of 3"},
         {"transactions=1", "Transactions Event 1"},

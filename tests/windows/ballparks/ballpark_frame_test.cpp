@@ -111,6 +111,27 @@ TEST_F(BallparksWindow, TheOwnersParkPicturesChooseFourOrSixTabs)
                 kBallparks.call(kit::canvasSize, C::Diagram, w, h);
                 EXPECT_NE(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), w / 2, h / 2),
                           kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), 1, 1));
+                // the diagram is fitted to the canvas (its margin of 4 pixels
+                // aside), however small its file: the field it shows takes
+                // more than half the canvas's height (the file's own size
+                // would leave it a fifth)
+                const kit::Colour ground = kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), 1, 1);
+                const auto drawn = [&](int x, int y) {
+                    return kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), x, y) != ground;
+                };
+                int left = w, right = -1, top = h, bottom = -1;
+                for (int x = 0; x < w; ++x)
+                    if (drawn(x, h / 2)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                for (int y = 0; y < h; ++y)
+                    if (drawn(w / 2, y)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                EXPECT_GT(bottom - top + 1, h / 2)
+                    << "drawn " << right - left + 1 << " x " << bottom - top + 1 << " in " << w << " x " << h;
             }
             chooseTab(4);
             EXPECT_TRUE(kBallparks.visible(C::ParkTitle));

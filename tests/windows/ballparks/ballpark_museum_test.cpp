@@ -65,7 +65,7 @@ TEST_F(MuseumWindow, TheMuseumShowsItsCollectionsParksAndThePickedPark)
     choose(C::Collections, 0);
     ASSERT_GT(kBallparks.itemCount(C::MuseumParks), 1);
     EXPECT_EQ(text(C::MuseumText), shown("PARK INFORMATION\r\nSelect a park."));
-    EXPECT_EQ(text(C::Documents), "SUPPORTING DOCUMENTS|No park selected.");
+    EXPECT_EQ(text(C::Documents), "SUPPORTING DOCUMENTS\nNo park selected.");
     const std::string label = kBallparks.itemText(C::MuseumParks, 0);
     choose(C::MuseumParks, 0);
     const std::string info = text(C::MuseumText);
@@ -78,8 +78,8 @@ TEST_F(MuseumWindow, TheMuseumShowsItsCollectionsParksAndThePickedPark)
     EXPECT_FALSE(gMuseumPicture.empty());
     EXPECT_NE(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::MuseumPicture), 60, 60), 0u);
     EXPECT_EQ(text(C::Documents), kBallparks.enabled(C::ViewEngineering)
-                                      ? "SUPPORTING DOCUMENTS|Engineering drawing available"
-                                      : "SUPPORTING DOCUMENTS|No engineering drawing available");
+                                      ? "SUPPORTING DOCUMENTS\nEngineering drawing available"
+                                      : "SUPPORTING DOCUMENTS\nNo engineering drawing available");
 
     // a second visit keeps the index and clears the park shown
     chooseTab(1);

@@ -14,6 +14,8 @@
 #include "kit/tray.h"
 #include "platform/registry.h"
 #include "server/buildcheck.h"
+#include "support/scope_exit.h"
+#include "ui/places.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/chat_support_controls.h"
 
@@ -98,12 +100,34 @@ TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
     EXPECT_TRUE(kChatSupport.call(kit::scrolledToEnd, C::LobbyPane)) << "the newest message shows";
     EXPECT_EQ(hlxtest::formPixel(kChatSupport.name(), 2, -3), kit::rgb(46, 46, 46)) << "the dark grey ground";
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::PrivatePane).find("hello private") != std::string::npos; }));
-    EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 users online >>"; }))
+    EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 user online >>"; }))
         << kChatSupport.text(C::UsersButton);
     EXPECT_EQ(kit::test::hoverTooltip(kChatSupport, C::UsersButton), a_.user);
     EXPECT_TRUE(kChatSupport.layerVisible(1));
     EXPECT_FALSE(kChatSupport.layerVisible(5)) << "the attachment path is never shown";
     EXPECT_TRUE(kit::test::renderPng(kChatSupport.name(), (tmp_ / "form19.png").string()));
+}
+
+// Without a window manager nothing places the window but the program: it
+// opens at the right edge of the screen's work area, clear of the launcher's
+// league choice (columns 3 to 31 of the launcher at the screen's corner).
+TEST_F(ServerChatWindow, OpensAtTheWorkAreasRightEdge)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env); // the window reads its recipients from the server
+    (void)env;
+    const PlaceLimits saved = placeLimits();
+    const hlxtest::AtScopeEnd restore([saved] { setPlaceLimits(saved); });
+    for (const double workWidth : {240.0, 160.0}) {
+        SCOPED_TRACE(workWidth);
+        setPlaceLimits(PlaceLimits{saved.minWidth, saved.minHeight, workWidth, 67.5});
+        open();
+        const kit::Place p = kit::formPlaceOf(kChatSupport.name());
+        EXPECT_DOUBLE_EQ(p.column, workWidth - kChatWidth);
+        EXPECT_DOUBLE_EQ(p.row, 0);
+        EXPECT_GE(p.column, 31);
+        kit::formClose(kChatSupport.name());
+        kit::test::waitIdle();
+    }
 }
 
 TEST_F(ServerChatWindow, LongMessageWithQuotesIsCountedCutAndStored)

@@ -123,6 +123,28 @@ TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
     EXPECT_EQ(text(C::Support).rfind("This is a League-Supported Franchise.", 0), 0u);
 }
 
+TEST_F(ServerProfileWindow, NoTwoControlsShareAPlace)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+    openProfile(hlxtest::uniqueName("lgNone"), 9);
+    // the park's picture and description stand beside the other areas, clear of the featured players
+    std::vector<int> ids;
+    for (int id = static_cast<int>(C::Exit); id <= static_cast<int>(C::Incentive); id += 5)
+        if (kit::controlExists(kFranchiseProfile.name(), id))
+            ids.push_back(id);
+    ASSERT_EQ(ids.size(), 30u);
+    for (size_t i = 0; i < ids.size(); ++i)
+        for (size_t j = i + 1; j < ids.size(); ++j) {
+            const kit::Place a = kit::controlPlaceOf(kFranchiseProfile.name(), ids[i]);
+            const kit::Place b = kit::controlPlaceOf(kFranchiseProfile.name(), ids[j]);
+            const bool apart = a.column + a.width <= b.column || b.column + b.width <= a.column ||
+                               a.row + a.height <= b.row || b.row + b.height <= a.row;
+            EXPECT_TRUE(apart) << "controls " << ids[i] << " and " << ids[j];
+        }
+}
+
 TEST_F(ServerProfileWindow, DemoFranchiseFeaturesBattersAndPitchersOfTheirPools)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);

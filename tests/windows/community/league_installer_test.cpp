@@ -62,13 +62,10 @@ TEST_F(ServerLeagueInstaller, InstallsIntoADataFolderWithNoLeague)
     EXPECT_EQ(gRequestState, 1);
     EXPECT_EQ(gAccountLeagues, alias);
     EXPECT_TRUE(kLeagueInstaller.visible(C::Leagues));
-    // the targets of posted events stay out of the owner's reach
-    for (int i = 0; i < 8; ++i) {
-        const int focused = kit::test::tabFocus(kLeagueInstaller.name());
-        EXPECT_NE(focused, static_cast<int>(C::Install));
-        EXPECT_NE(focused, static_cast<int>(C::Validate));
-    }
-    EXPECT_FALSE(kit::test::click(kLeagueInstaller, C::Install));
+    // the validation's target of posted events stays out of the owner's reach
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(kit::test::tabFocus(kLeagueInstaller.name()), static_cast<int>(C::Validate));
+    EXPECT_FALSE(kit::test::click(kLeagueInstaller, C::Validate));
     postInstall(indexOf(alias));
 
     EXPECT_TRUE(installed(alias));
@@ -114,6 +111,7 @@ TEST_F(ServerLeagueInstaller, WrongInstallCodeRefusesEveryInstall)
     EXPECT_EQ(leagueInstallerState(), 0);
     EXPECT_EQ(status().rfind("HLX could not validate the account information", 0), 0u) << status();
     EXPECT_FALSE(kLeagueInstaller.visible(C::Leagues));
+    EXPECT_FALSE(kLeagueInstaller.visible(C::Install));
     gRequestLeague = alias;
     postInstall(0);
     EXPECT_FALSE(fs::exists(leagues() / alias));
@@ -159,6 +157,34 @@ TEST_F(ServerLeagueInstaller, InstalledLeagueIsOnlyOfferedForUninstall)
     EXPECT_TRUE(kit::formExists("FORM24"));
     EXPECT_EQ(hlxtest::formKey(kit::formParent("FORM24")), "FORM13");
     EXPECT_TRUE(fs::exists(leagues() / alias / "mine.orf"));
+}
+
+// One league, chosen already when the list fills: the list offers no change,
+// the Install button beside it installs it.
+TEST_F(ServerLeagueInstaller, InstallButtonInstallsTheChosenLeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    open();
+    ASSERT_EQ(leagueInstallerState(), 1);
+    ASSERT_EQ(kLeagueInstaller.itemCount(C::Leagues), 1);
+    EXPECT_EQ(kLeagueInstaller.selected(C::Leagues), 0);
+    ASSERT_TRUE(kLeagueInstaller.visible(C::Install));
+    EXPECT_TRUE(kLeagueInstaller.enabled(C::Install));
+    EXPECT_EQ(kLeagueInstaller.text(C::Install), "Install");
+    // the button lies inside the window and shows its caption whole
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kLeagueInstaller.name()))
+        EXPECT_NE(p.control, static_cast<int>(C::Install)) << kit::test::layoutProblemLine(kLeagueInstaller.name(), p);
+    bool reached = false;
+    for (int i = 0; i < 8 && !reached; ++i)
+        reached = kit::test::tabFocus(kLeagueInstaller.name()) == static_cast<int>(C::Install);
+    EXPECT_TRUE(reached) << "Tab reaches the button";
+    ASSERT_TRUE(kit::test::click(kLeagueInstaller, C::Install));
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() == 2; })) << "the install never completed";
+    EXPECT_TRUE(installed(alias));
+    EXPECT_EQ(status(), alias + " installed. Install another team, or select 'Exit' to finish.");
 }
 
 TEST_F(ServerLeagueInstaller, ChoosingFromTheListInstallsAtOnce)

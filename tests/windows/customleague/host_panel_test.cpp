@@ -7,6 +7,8 @@
 #include "custom_control_fixture.h"
 
 #include "kit/timers.h"
+#include "kit/units.h"
+#include "support/formlook.h"
 #include "server/notices.h"
 #include "windows/customleague/host_panel.h"
 #include "windows/customleague/host_panel_controls.h"
@@ -249,6 +251,27 @@ TEST_F(ServerHostPanel, RequestsActOnlyOnTheOwnersRowAndRefusalsAreTold)
     for (C c : {C::Simulate, C::Reset, C::Terminate})
         EXPECT_FALSE(kHostPanel.enabled(c));
     EXPECT_FALSE(kHostPanel.call(kit::timerRunning, C::Simulate));
+}
+
+// Opened on a league that is not custom: no host stands behind the panel, and
+// the buttons it cannot use look as disabled as they are, the first one too.
+TEST_F(ServerHostPanel, ALeagueThatIsNotCustomShowsNoHostAndNoUsableButton)
+{
+    gLeagueAlias = "Heritage";
+    gLeague.gCustomLeague = 0;
+    open();
+    EXPECT_EQ(kHostPanel.text(C::Messages),
+              "The Heritage league is not a custom league and cannot be controlled by this panel.");
+    EXPECT_EQ(kHostPanel.text(C::HostLabel), "HOST: N/A");
+    for (C c : {C::Simulate, C::Reset, C::Terminate})
+        EXPECT_FALSE(kHostPanel.enabled(c));
+    // a button's face a little below its middle, near its left edge
+    const auto face = [](C c) {
+        const kit::Place p = kit::controlPlaceOf(kHostPanel.name(), kHostPanel.id(c));
+        return hlxtest::formPixel(kHostPanel.name(), kit::columnsToPixels(p.column) + 4,
+                                  kit::rowsToPixels(p.row + p.height * 0.6));
+    };
+    EXPECT_EQ(face(C::Simulate), face(C::Reset)) << "Simulate Games is drawn as the other disabled buttons";
 }
 
 TEST_F(ServerHostPanel, TerminateRemovesTheFolderThenMarksTheRowAndLeaves)

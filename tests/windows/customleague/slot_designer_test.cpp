@@ -43,6 +43,7 @@
 #include "windows/customleague/designer_slots.h"
 #include "windows/customleague/slot_designer.h"
 #include "windows/customleague/slot_designer_controls.h"
+#include "windows/customleague/slot_designer_shared.h"
 
 namespace fs = std::filesystem;
 using C = SlotDesignerControl;
@@ -172,7 +173,9 @@ TEST_F(SlotDesigner, OpensOnTheSlotLastEditedAndShowsIt)
 
     ASSERT_TRUE(kit::test::chooseItem(kSlotDesigner.name(), kSlotDesigner.id(C::Slot), 9));
     EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
-    EXPECT_EQ(kSlotDesigner.text(C::ParkText), "1931,NL,BRO,6,Field,");
+    EXPECT_EQ(slotDesignerParkText(), "1931,NL,BRO,6,Field,");
+    // the owner reads the park by its name, its season, league and city
+    EXPECT_EQ(kSlotDesigner.text(C::ParkText), "Field (1931 NL, BRO)");
     // a roster of three fields: the rest stays empty
     EXPECT_EQ(place(1), rosterText("Ann", "Walker", false, "1B", 11));
     EXPECT_EQ(place(2), "");
@@ -381,7 +384,7 @@ TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
     kit::test::waitIdle();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
-    EXPECT_EQ(fieldOfText(kSlotDesigner.text(C::ParkText), 5, ','), fieldOfText(second.gTeamPark.value(4), 1, ','));
+    EXPECT_EQ(fieldOfText(slotDesignerParkText(), 5, ','), fieldOfText(second.gTeamPark.value(4), 1, ','));
     int filled = 0;
     for (int p = 1; p <= kRosterEntries; ++p)
         filled += place(p).empty() ? 0 : 1;
@@ -531,7 +534,7 @@ TEST_F(SlotDesignerImport, NamesAnUnnamedSlotOnly)
         ASSERT_GT(rows(C::ParkList), 0);
         ASSERT_TRUE(kit::test::clickItem(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList), 0));
         kit::test::waitIdle();
-        EXPECT_EQ(numberedField(kSlotDesigner.text(C::ParkText), 6, ','), lastNegroTeamCode(c.lastKey));
+        EXPECT_EQ(numberedField(slotDesignerParkText(), 6, ','), lastNegroTeamCode(c.lastKey));
         EXPECT_EQ(gLeagueDesign.slotTeamName[2], c.nameAfter) << "saved";
         kit::formClose(kSlotDesigner.name());
         kit::test::waitIdle();
@@ -567,7 +570,8 @@ TEST_F(SlotDesignerImport, AskBeforeReplacingANamedPark)
         if (*c.answer)
             kit::test::scriptAnswer(c.answer);
         importTheTeam();
-        EXPECT_EQ(kSlotDesigner.text(C::ParkText), c.parkAfter);
+        EXPECT_EQ(slotDesignerParkText(), c.parkAfter);
+        EXPECT_EQ(kSlotDesigner.text(C::ParkText), slotParkShown(c.parkAfter));
         EXPECT_EQ(boxes(), c.boxes);
         EXPECT_GT(filled(), 0) << "the roster is imported";
         kit::formClose(kSlotDesigner.name());

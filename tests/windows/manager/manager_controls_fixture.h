@@ -46,14 +46,22 @@ protected:
         setVersionInfoSource(nullptr);
     }
 
-    // The league loaded and the main window open, with an empty send queue.
-    void load(const LeagueServerEnv& env)
+    // The packet options of the league load() installs.
+    static datagen::PacketOptions leagueOptions(int simDay = 0)
     {
-        connect(env);
         datagen::PacketOptions o;
         o.teams = 6;
         o.myTeam = 2;
-        installPacket(o);
+        o.simDay = simDay;
+        return o;
+    }
+
+    // The league loaded and the main window open, with an empty send queue;
+    // its results of day `simDay` (0: the day the packet draws).
+    void load(const LeagueServerEnv& env, int simDay = 0)
+    {
+        connect(env);
+        installPacket(leagueOptions(simDay));
         FORM2_Display("Form1");
         kit::test::waitIdle(); // the packet waiting at the opening is in
         ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));

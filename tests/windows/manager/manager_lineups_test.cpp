@@ -20,7 +20,12 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
+#include "server/serverjob.h"
+#include "support/bytes.h"
+#include "windows/community/results_archive.h"
+#include "windows/community/results_archive_controls.h"
 #include "windows/manager/lineup_visualizer.h"
+#include "windows/manager/manager_controls_state.h"
 #include "windows/manager/lineup_visualizer_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
@@ -571,3 +576,85 @@ TEST_F(ServerManagerLineups, LineupCombosShowTheirItemsWholeAndTheParkItsPicture
         EXPECT_EQ(std::count(combos.begin(), combos.end(), p.control), 0)
             << kit::test::layoutProblemLine(kForm, p);
 }
+
+namespace {
+
+// The planner open on its tab while an archived result set of the next day is
+// imported through the results archive's "Get Sim Results": the window stays
+// open and shows the new day, the rows, the panel and the lists of the
+// league now loaded, the diagnostic the exit gate runs.
+TEST_F(ServerManagerLineups, AnImportShowsTheNewDayInTheOpenPlanner)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    constexpr int kDay = 100;
+    load(env, kDay);
+    openManager();
+    showTab(4);
+    const int before = gLeague.gTodayIndex;
+    const std::string shownBefore = kit::controlText(kForm, id(L::DayDate));
+
+    // the next day's result set of the league, in its archive on the server
+    datagen::PacketOptions o = leagueOptions(kDay + 1);
+    o.alias = gLeagueAlias;
+    const datagen::GeneratedPacket next = datagen::generatePacket(o);
+    const fs::path zip = tmp_.path() / next.fileName;
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(zip, next.members, &error)) << error;
+    const hlxtest::AtScopeEnd rowGoes([this, alias = gLeagueAlias] {
+        hlxtest::adminExec(env_, "DELETE FROM `archive8` WHERE `league` = '" + alias + "'");
+    });
+    hlxtest::adminExec(env, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) "
+                            "VALUES ('" + gLeagueAlias + "','" + next.fileName + "','Box_1.csv'," +
+                                hlxtest::sqlBytes(hlxtest::readFile(zip)) + ",'')");
+    hlxtest::adminExec(env, "UPDATE `property` SET `pass` = '" + next.ownerPassword + "' WHERE `alias` = '" +
+                                gLeagueAlias + "'");
+
+    registerWindow(resultsArchiveWindow());
+    FORM28_Display(kMainWindow.name());
+    ASSERT_TRUE(waitFor([] { return kResultsArchive.itemCount(ResultsArchiveControl::ServerArchive) == 1; }));
+    kResultsArchive.select(ResultsArchiveControl::ServerArchive, 0);
+    ASSERT_TRUE(kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults));
+    ASSERT_TRUE(waitFor([] { return gArchiveFetchBusy == 0; }, std::chrono::minutes(3)))
+        << "the archive's import never ended";
+    joinServerJobs();
+    kit::test::waitIdle();
+    ASSERT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus),
+              "Results processed successfully. Exit this window to continue.");
+    ASSERT_EQ(gLeague.gTodayIndex, before + 1);
+    kit::formClose(kResultsArchive.name());
+    kit::test::waitIdle();
+
+    // the window is still open on the planner, showing the day now loaded
+    ASSERT_TRUE(kit::formExists(kForm));
+    EXPECT_TRUE(kManagerControls.layerVisible(4));
+    EXPECT_EQ(form4State().legend, form4LegendText());
+    EXPECT_NE(form4State().legend.find("Sim Date: " + gLeague.gDayDate.get(gLeague.gTodayIndex)), std::string::npos)
+        << form4State().legend;
+    const UpcomingGames games = upcomingGamesOf(gLeague);
+    ASSERT_FALSE(games.rows.empty());
+    const std::string date = fieldOfText(games.rows[static_cast<size_t>(gLineupPlanDay)], 1, ',');
+    EXPECT_EQ(kit::controlText(kForm, id(L::DayDate)), date);
+    EXPECT_NE(kit::controlText(kForm, id(L::DayDate)), shownBefore);
+    ASSERT_GT(kit::lvRowCount(kForm, id(L::DiagnosticList)), 0);
+    EXPECT_EQ(kit::lvCell(kForm, id(L::DiagnosticList), 0, 0), fieldOfText(games.rows[0], 1, ','));
+    // the panel shows what the exit gate checks
+    EXPECT_EQ(kit::controlText(kForm, id(L::Diagnostic)), replaceAll(lineupDiagnostic(false, 0).panelText(), "\r\n", "\n"));
+    // the lineup lists are the new league's
+    const int daily = lineupRowControls(1).batterDaily;
+    EXPECT_EQ(kit::itemCount(kForm, daily), static_cast<int>(lineupBatterItems(gLeague).size()));
+    // the combos show their choices and the park its picture, as on a fresh opening
+    std::vector<int> shown = {id(L::ParkPicture)};
+    bool chosen = false;
+    for (int order = 1; order <= 9; ++order) {
+        const LineupRowControls row = lineupRowControls(order);
+        for (int c : {row.batterA, row.positionA, row.batterB, row.positionB, row.batterDaily, row.positionDaily}) {
+            shown.push_back(c);
+            chosen = chosen || kit::selectedIndex(kForm, c) >= 0;
+        }
+    }
+    EXPECT_TRUE(chosen) << "every lineup combo is blank";
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kForm))
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), p.control), 0) << kit::test::layoutProblemLine(kForm, p);
+}
+
+} // namespace

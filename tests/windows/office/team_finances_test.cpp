@@ -11,6 +11,7 @@
 #include "kit/controls.h"
 #include "kit/dialogs.h"
 #include "kit/listview.h"
+#include "platform/strings.h"
 #include "app/registry_office.h"
 #include "server/importclose.h"
 #include "support/league_models.h"
@@ -44,12 +45,28 @@ TEST_F(TeamFinancesWindow, OverviewShowsTheClubsFiguresAndTakesTheOpeningCopy)
     const std::pair<C, const char*> shown[] = {
         {C::BalanceForward, "100"}, {C::SeasonRevenue, "1,350"}, {C::SeasonExpenses, "50"},
         {C::CurrentBalance, "1,300"}, {C::SuppTotal, "120"},      {C::SuppAccountTotal, "120"},
-        {C::NetWorth, "1,380"},       {C::LoanPrincipal, "1,500"}, {C::LoanRights, "Yes"},
+        {C::NetWorth, "1,420"},       {C::LoanPrincipal, "1,500"}, {C::LoanRights, "Yes"},
         {C::TrainerRights, "Yes"},    {C::ProjectedBalance, "-35"}, {C::FiscalRating, "B"},
         {C::PriceChanges, "2"},       {C::PendingDeposit, "50"},  {C::PendingWithdrawal, "0"},
     };
     for (const auto& [control, expected] : shown)
         EXPECT_EQ(text(control), expected) << static_cast<int>(control);
+    // the snapshot reads as sums: each total is the figures above its rule
+    // added (the expenses taken off), and the balance forward, already in the
+    // revenue, stands below them apart
+    const auto row = [](C c) { return kTeamFinances.placeOf(c).row; };
+    const auto units = [this](C c) { return std::stol(replaceAll(text(c), ",", "")); };
+    EXPECT_LT(row(C::SeasonRevenue), row(C::SeasonExpenses));
+    EXPECT_LT(row(C::SeasonExpenses), row(C::BalanceRule));
+    EXPECT_LT(row(C::BalanceRule), row(C::CurrentBalance));
+    EXPECT_EQ(units(C::SeasonRevenue) - units(C::SeasonExpenses), units(C::CurrentBalance));
+    EXPECT_LT(row(C::CurrentBalance), row(C::SuppTotal));
+    EXPECT_LT(row(C::SuppTotal), row(C::NetWorthRule));
+    EXPECT_LT(row(C::NetWorthRule), row(C::NetWorth));
+    EXPECT_EQ(units(C::CurrentBalance) + units(C::SuppTotal), units(C::NetWorth));
+    EXPECT_GT(row(C::BalanceForward), row(C::NetWorth));
+    for (C c : {C::ForwardCaption, C::BalanceForward})
+        EXPECT_EQ(row(c), row(C::BalanceForward));
     // the balance forward is listed, so that TOTAL is the sum of the rows
     EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 12, 0), "  Units Forwarded");
     EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 12, 1), "100");

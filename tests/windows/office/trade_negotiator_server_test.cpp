@@ -196,7 +196,10 @@ TEST_F(ServerTradeNegotiator, ExistingOffersOpenClosedWithTheirButtonsAndNote)
         ASSERT_GE(index, 0);
         open(index);
         EXPECT_EQ(gTradeDraftState, c.from == kOwner ? 1 : 2);
-        EXPECT_EQ(W.text(C::OfferName), "ABC_Brandt_202645");
+        // the offer as the owner knows it: its number in the offer list and its teams
+        EXPECT_EQ(W.text(C::OfferName), "Offer " + std::to_string(index) + ": " +
+                                             trimBlanks(gLeague.gTeamName.get(c.from)) + " to " +
+                                             trimBlanks(gLeague.gTeamName.get(c.to)));
         EXPECT_EQ(W.text(C::Notes), *c.msg ? c.msg : "You can write a message to your trade partner here.");
         EXPECT_EQ(W.text(c.from == kOwner ? C::OurUnits : C::TheirUnits), "50");
         EXPECT_FALSE(W.enabled(C::Partner));

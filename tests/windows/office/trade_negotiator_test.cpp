@@ -82,8 +82,8 @@ TEST_F(TradeNegotiatorWindow, NewOfferOpensWaitingForAPartner)
     EXPECT_EQ(items[kOwner], "----------");
     EXPECT_EQ(items[kUserTeam], gLeague.gTeamName.get(kUserTeam));
     EXPECT_EQ(W.selected(C::Partner), 0);
-    EXPECT_TRUE(std::regex_match(W.text(C::OfferName), std::regex("[A-Z]{3}_O'Neil_202645")))
-        << W.text(C::OfferName);
+    // the owner knows the offer by what it is, not by the record's drawn name
+    EXPECT_EQ(W.text(C::OfferName), "New offer");
     EXPECT_EQ(W.text(C::Status), "To get started, select a trade partner.");
     for (C c : {C::Accept, C::Refuse, C::Withdraw})
         EXPECT_FALSE(W.enabled(c));
@@ -136,6 +136,7 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
     EXPECT_EQ(gTradeDesk.gTradePartnerChoice, kUserTeam);
     EXPECT_FALSE(W.enabled(C::Partner));
     EXPECT_EQ(W.text(C::TheirAssets), gLeague.gTeamName.get(kUserTeam));
+    EXPECT_EQ(W.text(C::OfferName), "New offer to " + trimBlanks(gLeague.gTeamName.get(kUserTeam)));
     EXPECT_GT(rows(C::TheirPlayers), 0);
     EXPECT_EQ(W.text(C::Status), "After you design your offer, click 'Send'.");
     EXPECT_FALSE(W.visible(C::ScanBusy));

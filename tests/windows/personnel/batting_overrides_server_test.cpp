@@ -85,7 +85,7 @@ TEST_F(ServerBattingOverrides, TheTabsNextBatterRefillsTheWindowAndClosingRechec
     ASSERT_TRUE(kit::test::click(kBattingOverrides, C::Exit));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kBattingOverrides.name()));
-    std::string shown = fieldOfText(lineupDiagnostic(false, diagGamesToCheck(2)).text(), 1, '|');
+    std::string shown = lineupDiagnostic(false, diagGamesToCheck(2)).panelText();
     std::erase(shown, '\r'); // the box keeps its lines with LF alone
     EXPECT_EQ(kit::controlText(f, static_cast<int>(L::Diagnostic)), shown);
     kit::test::clearScriptedAnswers();

@@ -62,6 +62,20 @@ TEST_F(DraftResults, NamesSortByTheNumbersOfTheirIdNewestFirst)
         EXPECT_EQ(draftResultNewerFirst(c.a, c.b), c.aFirst) << c.a << " " << c.b;
 }
 
+TEST_F(DraftResults, FileNamesShowTheirResultSet)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Draft_Result_20269.dra", "Result set 2026.9"},
+        {"Draft_Result_202796.dra", "Result set 2027.96"},
+        {"Draft_Result_2027100.DRA", "Result set 2027.100"},
+        {"Draft_Result_10.dra", "Result set 10"},
+        {"Notes.dra", "Notes"},
+        {"Draft_Result_x7.dra", "Draft_Result_x7"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(draftResultShownName(name), shown) << name;
+}
+
 TEST_F(DraftResults, ListsTheArchiveAndShowsTheNewestUpToItsFirstEmptyLine)
 {
     archive("Draft_Result_9.dra", "Ninth\r\n\r\nR1 P1 Abe\r\n");
@@ -71,8 +85,9 @@ TEST_F(DraftResults, ListsTheArchiveAndShowsTheNewestUpToItsFirstEmptyLine)
     archive("Draft_Result_10.dra", "Tenth\r\nx\r\n\r\nhidden\r\n");
     archive("Box_2027_1.csv", "not a result");
     open();
-    EXPECT_EQ(kDraftResults.items(C::Files), (Names{"Draft_Result_20270512.dra", "Draft_Result_202705.dra",
-                                                    "Draft_Result_10.dra", "Draft_Result_9.dra"}));
+    // the owner reads each file as the result set that brought it
+    EXPECT_EQ(kDraftResults.items(C::Files), (Names{"Result set 2027.0512", "Result set 2027.05", "Result set 10",
+                                                    "Result set 9"}));
     EXPECT_EQ(gDraftResultFile.get(0), "Draft_Result_20270512.dra");
     EXPECT_EQ(kDraftResults.text(C::FileTitle), "2027 Amateur Draft");
     EXPECT_EQ(rows(), (Names{"R1 P1 T3 Ed Ames", "R1 P2 T5 Al Bell"}));
@@ -103,8 +118,9 @@ TEST_F(DraftResults, TheNewestHundredAndNoNamesOfAnEarlierOpening)
     open();
     Names names = kDraftResults.items(C::Files);
     ASSERT_EQ(names.size(), 100u);
-    EXPECT_EQ(names.front(), "Draft_Result_105.dra");
-    EXPECT_EQ(names.back(), "Draft_Result_6.dra");
+    EXPECT_EQ(names.front(), "Result set 105");
+    EXPECT_EQ(names.back(), "Result set 6");
+    EXPECT_EQ(gDraftResultFile.get(0), "Draft_Result_105.dra");
     EXPECT_EQ(kDraftResults.text(C::FileTitle), "Draft 105");
     kit::formClose(kDraftResults.name());
 
@@ -112,7 +128,7 @@ TEST_F(DraftResults, TheNewestHundredAndNoNamesOfAnEarlierOpening)
     gLeagueDir = "Leagues\\Second\\";
     data_.write("Leagues/Second/Archive/Draft_Result_3.dra", "Third\r\n-\r\n");
     open();
-    EXPECT_EQ(kDraftResults.items(C::Files), (Names{"Draft_Result_3.dra"}));
+    EXPECT_EQ(kDraftResults.items(C::Files), (Names{"Result set 3"}));
     EXPECT_EQ(gDraftResultFile.get(0), "Draft_Result_3.dra");
     for (int i = 1; i <= 99; ++i)
         ASSERT_EQ(gDraftResultFile.get(i), "") << i;

@@ -453,7 +453,7 @@ TEST_F(Dashboard, NotebookIsReadBackUnchangedAndEraseAsksFirst)
     const std::string notes = std::string("Trade the closer\r\nCall up \x93" "Doc\x94 ") + '\0' + "x";
     std::ofstream(data_ / "my_notebook.rtf", std::ios::binary) << notes;
     open();
-    EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), "Arial [BV], 11 pt");
+    EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), "Arial Bold, 11 pt");
     kDashboard.setText(DashboardControl::Notebook, "Scout the Gothams");
     ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageDesk));
     ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookSave));
@@ -515,7 +515,7 @@ TEST_F(Dashboard, NotebookFontButtonUsesTheFontDialogAndStoresTheChoice)
     // a cancel changes nothing
     kit::test::scriptFontDialog({}, true);
     ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookFont));
-    EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), "Arial [BV], 11 pt");
+    EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), "Arial Bold, 11 pt");
     EXPECT_EQ(notebookFontRead().name, "Arial");
 
     struct Case {
@@ -524,8 +524,8 @@ TEST_F(Dashboard, NotebookFontButtonUsesTheFontDialogAndStoresTheChoice)
         const char* style;
     };
     const Case cases[] = {
-        {{"Courier New", 14, true, true}, "Courier New [BI], 14", "BI"},
-        {{"Georgia", 9.5, false, false}, "Georgia [], 9.5", ""},
+        {{"Courier New", 14, true, true}, "Courier New Bold Italic, 14 pt", "BI"},
+        {{"Georgia", 9.5, false, false}, "Georgia, 9.5 pt", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

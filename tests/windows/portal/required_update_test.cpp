@@ -171,21 +171,29 @@ TEST_F(RequiredUpdate, ListsOnlyStrictlyNewerModules)
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Warning),
               "  Please do not close this window or turn off your computer.\n  Your software may restart automatically "
               "after the update.");
-    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::CurrentBuild), "Current Build: 5:3:7:0:9:14");
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::CurrentBuild),
+              "Current Build: 14 (Data Files 5, Player Photos 3, Graphics 7, Logo Collection 0, Skin Graphics 9)");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Required updates are ready to install.");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Install), "INSTALL UPDATES");
 }
 
 TEST_F(RequiredUpdate, TheReadySentenceOnlyOverOutdatedModules)
 {
+    const char* const required =
+        "A new build is required for your version of HLX. You must complete this update to continue.";
+    const char* const upToDate = "Your software is up to date. No update is required.";
     const struct {
         const char* server;
         size_t rows;
         const char* sentence;
+        const char* notice;
+        bool install;
     } cases[] = {
-        {"v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14", 0, ""},
-        {"v7_dat=4:v7_pho=1:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14", 0, ""},
-        {"v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=10:v7_app=14", 1, "Required updates are ready to install."},
+        {"v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14", 0, "", upToDate, false},
+        {"v7_dat=4:v7_pho=1:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14", 0, "", upToDate, false},
+        {"", 0, "", upToDate, false}, // the launcher found no server list
+        {"v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=10:v7_app=14", 1, "Required updates are ready to install.",
+         required, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.server);
@@ -194,8 +202,26 @@ TEST_F(RequiredUpdate, TheReadySentenceOnlyOverOutdatedModules)
         open();
         EXPECT_EQ(form17Rows().size(), c.rows);
         EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), c.sentence);
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Notice), c.notice);
+        EXPECT_EQ(kRequiredUpdate.enabled(RequiredUpdateControl::Install), c.install);
         kit::test::closeAllForms();
     }
+}
+
+TEST_F(RequiredUpdate, CurrentBuildReadsAsOneBuildOrNamesTheModulesThatDiffer)
+{
+    const struct {
+        const char* installed;
+        const char* shown;
+    } cases[] = {
+        {"1:1:1:1:1:1", "Current Build: 1"},
+        {"4:4:4:4:4:4", "Current Build: 4"},
+        {"3:4:2:4:4:4", "Current Build: 4 (Data Files 3, Graphics 2)"},
+        {"0:0:0:0:0:0", "Current Build: 0"},
+        {"", "Current Build: 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(currentBuildText(c.installed), c.shown) << c.installed;
 }
 
 TEST_F(RequiredUpdate, InstallFetchesUnpacksAndRecordsTheBuild)

@@ -107,20 +107,42 @@ TEST_F(ReplayArchives_, OpenedAloneListsTheLatestArchiveAndItsGames)
     FORM93_Display("");
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists(kPicker));
+    // the owner reads the archives by what they hold
     EXPECT_EQ(kReplayArchivesWindow.items(A::Archives),
-              (std::vector<std::string>{"Last_GameSession_Replays.txt", kOlder}));
+              (std::vector<std::string>{"Latest Game Session", "Heritage 2027 07 05"}));
     EXPECT_EQ(kReplayArchivesWindow.selected(A::Archives), 0);
     const ReplayGameList& list = replayArchives().list();
     ASSERT_GE(list.labels.size(), 2u);
-    EXPECT_EQ(kReplayArchivesWindow.items(A::Games), list.labels);
+    ASSERT_EQ(kReplayArchivesWindow.items(A::Games).size(), list.labels.size());
     EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
-    // "<n>. <date>: <visitor> at <home>"
+    // "<date>: <visitor> at <home>", without the game's number
     const std::string header = replayStepper().day().row(replayStepper().game(), 1);
-    EXPECT_EQ(trimBlanks(kReplayArchivesWindow.itemText(A::Games, 0)),
-              std::to_string(list.gameNos[0]) + ". " + replayField(header, kHdrDate) + ": " +
-                  replayField(header, kHdrVisitor) + " at " + replayField(header, kHdrHome));
+    EXPECT_EQ(kReplayArchivesWindow.itemText(A::Games, 0),
+              replayField(header, kHdrDate) + ": " + replayField(header, kHdrVisitor) + " at " +
+                  replayField(header, kHdrHome));
+    for (const std::string& item : kReplayArchivesWindow.items(A::Games))
+        EXPECT_EQ(item.find(std::to_string(list.gameNos[0]) + "."), std::string::npos) << item;
     for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kPicker))
         ADD_FAILURE() << kit::test::layoutProblemLine(kPicker, p);
+}
+
+TEST(ReplayArchiveNames, FilesAndGamesAsTheOwnerReadsThem)
+{
+    const struct {
+        const char* file;
+        const char* league;
+        const char* shown;
+    } files[] = {
+        {"Last_GameSession_Replays.txt", "Heritage", "Latest Game Session"},
+        {"Archive_Heritage_2027-05-12_Replays.txt", "Heritage", "My Games, 2027-05-12"},
+        {"Archive_Old_Timers_2027_05_12_Replays.txt", "Old Timers", "My Games, 2027 05 12"},
+        {"Archive_Other_2027-05-12_Replays.txt", "Heritage", "Other 2027-05-12"},
+        {"Spring_Replays.txt", "Heritage", "Spring"},
+    };
+    for (const auto& f : files)
+        EXPECT_EQ(replayArchiveShown(f.file, f.league), f.shown) << f.file;
+    EXPECT_EQ(replayGameShown("9601. May 12 2027: Visitors at Homers"), "May 12 2027: Visitors at Homers");
+    EXPECT_EQ(replayGameShown("  7. May 16: Visitors at Homers"), "May 16: Visitors at Homers");
 }
 
 TEST_F(ReplayArchives_, AChosenGameIsLoadedTheViewerAskedOnceAndTheWindowCloses)
@@ -149,7 +171,8 @@ TEST_F(ReplayArchives_, AnotherArchiveIsListedAndTheWindowStays)
     EXPECT_TRUE(kit::formExists(kPicker));
     EXPECT_EQ(replayArchives().archiveName(), kOlder);
     EXPECT_EQ(gReloads, 1);
-    EXPECT_EQ(kReplayArchivesWindow.items(A::Games), replayArchives().list().labels);
+    ASSERT_EQ(kReplayArchivesWindow.items(A::Games).size(), replayArchives().list().labels.size());
+    EXPECT_EQ(kReplayArchivesWindow.itemText(A::Games, 0), replayGameShown(replayArchives().list().labels[0]));
     EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
     EXPECT_EQ(shownGameNo(), replayArchives().list().gameNos[0]);
 }

@@ -279,16 +279,16 @@ std::string newsFile()
 
 } // namespace
 
-// The page opens on "Performance Units": its postings in descending packet
-// text; "Please Select ..." keeps them in a normal league.
+// The page opens on "Performance Units": its postings newest result set
+// first; "Please Select ..." keeps them in a normal league.
 TEST_F(LeagueListsPage, NewsOfTheCategoryInDescendingPacketText)
 {
     writeLeagueFile("League_News.txt", newsFile());
     openPage(8);
     EXPECT_EQ(W.selected(C::NewsCategory), 6);
     const std::vector<std::string> packets = column(C::NewsList, 0);
-    // as texts, "1.234" above ".045"
-    const std::vector<std::string> want = {" PER2027 1.234", " PER2027 .045", " PER2027 .009"};
+    // the result sets as the owner knows them, newest first
+    const std::vector<std::string> want = {" 2027.1234", " 2027.45", " 2027.9"};
     EXPECT_EQ(packets, want);
     // each packet text shows whole in its column, 6 pixels in from its left edge
     for (const std::string& p : packets) {

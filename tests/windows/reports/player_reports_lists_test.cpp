@@ -382,12 +382,13 @@ TEST_F(PlayerReportsTeamLists, RowsAreTheEnginesWithTheRatingsOfTheLoad)
     EXPECT_EQ(rows(8), 10);
     // 0 fills like any other value, -1 leaves the list alone
     const std::vector<std::vector<std::string>> before = allRows(5);
-    // the games of the team's first fielder (a slot with outs at catcher)
-    int catcher = 0;
-    while (catcher < gLeague.brLimit && gLeague.gBatterStats.get(gStatsScope, kMine, catcher, 93) <= 0)
-        ++catcher;
-    ASSERT_GT(gLeague.gBatterStats.get(gStatsScope, kMine, catcher, 93), 0);
-    gLeague.gBatterStats.set(gStatsScope, kMine, catcher, 71, int16_t(333));
+    // a catcher the list shows (an empty slot has no row)
+    int shown = 0;
+    while (shown < gLeague.brLimit && (isOpenSlot(gLeague.gBatterName.get(kMine, shown)) ||
+                                       gLeague.gBatterStats.get(gStatsScope, kMine, shown, 93) <= 0))
+        ++shown;
+    ASSERT_LT(shown, gLeague.brLimit);
+    gLeague.gBatterStats.set(gStatsScope, kMine, shown, 71, int16_t(333));
     playerListFill(5, -1);
     EXPECT_EQ(allRows(5), before);
     playerListFill(5, 0);

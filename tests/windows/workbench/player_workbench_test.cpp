@@ -28,6 +28,7 @@
 #include "kit/events.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
+#include "kit/units.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
@@ -215,6 +216,35 @@ TEST_F(PlayerWorkbench, HeaderAndRanksOfTheKeysPlayer)
         const std::string rank = rankingsGet(p.number, 2, r.kind);
         EXPECT_EQ(text(r.label), workbenchRanked(rank) ? r.prefix + rank : std::string("Unranked"));
         EXPECT_EQ(*r.trend, workbenchRanked(rank) ? workbenchRankTrend(rank) : 0);
+    }
+}
+
+// The backdrop covers the window up to its right and bottom edges at the
+// size the window opens with (its least size, larger than its design) and at
+// the sizes it is given later, on every tab.
+TEST_F(PlayerWorkbench, TheBackdropReachesTheWindowEdges)
+{
+    openOn(keyOf(folderPlayerOfPool(2), "R"));
+    loaded();
+    const std::string f = kWorkbench.name();
+    struct Case {
+        const char* name;
+        int width, height; // pixels given to the window, 0: as it opened
+        bool maximise;
+    };
+    const Case cases[] = {{"as opened", 0, 0, false}, {"sized by the owner", 1400, 860, false},
+                          {"maximised", 0, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.width > 0)
+            ASSERT_TRUE(kit::test::sizeForm(f, c.width, c.height));
+        if (c.maximise)
+            ASSERT_TRUE(kit::test::maximiseForm(f));
+        kit::test::waitIdle();
+        const kit::Place window = kit::formPlaceOf(f);
+        const kit::Place b = kit::controlPlaceOf(f, kWorkbench.id(C::Backdrop));
+        EXPECT_GE(kit::columnsToPixels(b.column + b.width), kit::columnsToPixels(window.width));
+        EXPECT_GE(kit::rowsToPixels(b.row + b.height), kit::rowsToPixels(window.height));
     }
 }
 

@@ -217,6 +217,40 @@ TEST_F(WorkbenchSim, TrackBarThresholdTooltipAndThumb)
     EXPECT_EQ(gDrillMinPA, 0);
 }
 
+// The batted-ball shares stand on the diagram in their boxes; a player
+// without batted balls (a pitcher who never batted in the sims) has no
+// figures, and no empty boxes are left on the diagram; a batter loaded
+// afterwards shows his again.
+TEST_F(WorkbenchSim, BattedBallSharesShowOnlyWithTheirFigures)
+{
+    const C shares[] = {C::ShareLeftCenter, C::ShareRightLine, C::ShareRightCenter, C::ShareSecond, C::ShareShort,
+                        C::ShareCenter,     C::ShareLeft,      C::ShareMiddle,      C::ShareRight};
+    struct Case {
+        const char* name;
+        int pool;
+        bool figures;
+    };
+    const Case cases[] = {{"pitcher", 2, false}, {"batter", 9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string key = folderKey(c.pool);
+        ASSERT_FALSE(key.empty());
+        const int player = workbenchKeyNumber(key, 2);
+        double balls = 0;
+        for (int k = 20; k <= 28; ++k)
+            balls += sim3Get(player, k);
+        ASSERT_EQ(balls > 0, c.figures) << "the fixture's player";
+        openOn(key);
+        sendTo(C::Tabs, kit::EvChange, 7);
+        kit::test::waitIdle();
+        for (C share : shares) {
+            const std::string text = kWorkbench.text(share);
+            EXPECT_EQ(kit::isVisible(kWorkbench.name(), kWorkbench.id(share)), c.figures) << text;
+            EXPECT_EQ(text.find('%') != std::string::npos, c.figures) << text;
+        }
+    }
+}
+
 TEST_F(WorkbenchSim, DrillDownListColumnsRowsAndPicture)
 {
     const std::string key = folderKey(9);

@@ -797,13 +797,14 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, con
     FranchiseProfile p;
     // the player-season of the data folder a slot features: its own when it
     // is one of the right kind (a pitcher's for the pitchers), else the next
-    // one of that kind after it
-    const auto featured = [&](int id, bool batter) {
+    // one of that kind after it; a player already featured is passed over
+    const auto featured = [&](int id, bool batter, const std::vector<int>& taken) {
         const auto n = static_cast<int>(seasonPools.size());
         for (int k = 0; k < n; ++k) {
             const int candidate = (id - 1 + k) % n + 1;
             const int pool = seasonPools[static_cast<size_t>(candidate - 1)];
-            if (batter ? pool >= 6 && pool <= 13 : pool >= 1 && pool <= 5)
+            if ((batter ? pool >= 6 && pool <= 13 : pool >= 1 && pool <= 5) &&
+                std::find(taken.begin(), taken.end(), candidate) == taken.end())
                 return candidate;
         }
         return 0;
@@ -811,12 +812,14 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, con
     auto entries = [&](bool batters) {
         std::string out;
         const int slotCount = batters ? d.brLimit + 1 : d.prLimit + 1;
+        std::vector<int> taken;
         int shown = 0;
         for (int s = 0; s < slotCount && shown < 4; ++s) {
             const int slotId = batters ? d.gBatterDbId.get(t, s) : d.gPitcherDbId.get(t, s);
-            const int id = slotId > 0 ? featured(slotId, batters) : 0;
+            const int id = slotId > 0 ? featured(slotId, batters, taken) : 0;
             if (id <= 0)
                 continue;
+            taken.push_back(id);
             const int left = batters ? d.gBatterContract.get(t, 1, s) : d.gPitcherContract.get(t, 1, s);
             char rank[8];
             std::snprintf(rank, sizeof rank, "%04d", static_cast<int>(r.in(1, 2400)));
