@@ -546,8 +546,12 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
 
 // Findings of the layout check, by form, control and kind ("FORM13 135
 // edge"), that are known and not mended yet; each leaves this list when its
-// window is put right. None is open now.
+// window is put right.
 const char* const kLayoutAllowed[] = {
+    // the test's demo league has no lobby rows, so no attachment to view
+    "FORM20 window",
+    // the replay viewer's small visitor badge: the initials' shadow is drawn past its edge
+    "FORM91 185 text",
     nullptr,
 };
 

@@ -549,7 +549,10 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
     ASSERT_EQ(parks.first, 0);
     ASSERT_EQ(parksRight.first, 0);
     ASSERT_EQ(settingsRight.first, 0);
-    EXPECT_LT(hlxtest::pngSameShare(parks.second, parksRight.second, 24), 0.95) << "the list shows other columns";
+    // the list is a part of the window's picture, and its empty last column no
+    // longer widens it: scrolled to its end it still changes a share of it
+    // (unscrolled, the two pictures are the same to 0.999)
+    EXPECT_LT(hlxtest::pngSameShare(parks.second, parksRight.second, 24), 0.99) << "the list shows other columns";
     EXPECT_GE(hlxtest::pngSameShare(two.second, settingsRight.second, 0), 0.999) << "nothing to scroll";
 
     for (const Refused& r : {Refused{"FORM16", " --tab 4", 1}, Refused{"FORM23", " --tab 1", 1},

@@ -68,7 +68,7 @@ struct RecordListSpec {
 };
 
 constexpr const char* kTeamColumns =
-    "#{3}{L}|Record{7}{C}|Holder{20}{L}|Park{22}{L}|League{20}{L}|Date Recorded{15}{L}| {30}{L}";
+    "#{3}{L}|Record{7}{C}|Holder{20}{L}|Park{44}{L}|League{20}{L}|Date Recorded{15}{L}| {8}{L}";
 const std::array<RecordListSpec, 4> kRecordLists = {{
     {C::LeagueIndividual, 165, RecordListKind::LeagueIndividual, true,
      "#{3}{L}|Record{7}{C}|Holder{22}{L}|Team{24}{L}|Stamp{15}{L}| {30}{L}"},

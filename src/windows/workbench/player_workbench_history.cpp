@@ -71,15 +71,15 @@ const ListInfo kLists[] = {
      " {5}{C}|"
      "RIGHT{8}{C}|AB{4}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{5}{R}|BBR{5}{R}"},
     {L::AwayHomePitch, C::AwayHomePitchList, 78,
-     "  {C}|AWAY{7}{C}|AB{4}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}|"
+     "  {C}|AWAY{7}{C}|AB{5}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}|"
      " {5}{C}|"
-     "HOME{7}{C}|AB{4}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}|"
+     "HOME{7}{C}|AB{5}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}|"
      "@SITE{7}{R}|PRIMARY HOME SITE{30}{L}|" +
          kFactorColumns},
     {L::LeftRightPitch, C::LeftRightPitchList, 80,
-     " {2}{L}|LEFT{6}{C}|AB{4}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}|"
+     " {2}{L}|LEFT{6}{C}|AB{5}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}|"
      " {5}{C}|"
-     "RIGHT{8}{C}|AB{4}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}"},
+     "RIGHT{8}{C}|AB{5}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|AVG{5}{R}|SLA{6}{R}|BBR{5}{R}"},
 };
 
 const ListInfo& info(L list)
