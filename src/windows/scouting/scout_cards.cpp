@@ -127,9 +127,8 @@ int scoutDrawParkPanel(kit::Surface& s, int x, int y, int right, const ScoutedGa
     if (!venue.empty())
         title += (title.empty() ? "" : "  Venue  " + kBullet + "  ") + venue;
     const std::vector<std::string> lines = splitText(replaceAll(trimBlanks(game.narrative), "\r\n", "|"), '|');
-    // each note has room for two lines: a long one breaks at a blank
     const int count = std::max<int>(1, static_cast<int>(lines.size()));
-    const int bottom = std::max(y + 42 * count + 44, y + 67);
+    const int bottom = std::max(y + 23 * count + 44, y + 67);
     s.solid(x, y, right, bottom, c(523), c(740));
     s.line(x + 1, y + 1, right - 1, y + 1, c(524));
     print(s, x + 10, y + 7, right - 10, y + 28, upperAscii(title), 0, kHeadingFont);
@@ -142,12 +141,10 @@ int scoutDrawParkPanel(kit::Surface& s, int x, int y, int right, const ScoutedGa
             text = trimLeadingBlanks(text.substr(2));
         if (text.empty())
             continue;
-        kit::TextBox box;
-        box.valign = kit::VAlign::Top;
-        box.singleLine = false;
-        box.wrap = true;
-        s.text(x + 12, row, right - 12, row + 40, kBullet + " " + text, c(0), kStrongFont, box);
-        row += 42;
+        // a long note in the small face, so that it stands whole on its line
+        const int font = text.size() > 60 ? kSmallFont : kStrongFont;
+        print(s, x + 12, row, right - 12, row + 21, kBullet + " " + text, 0, font);
+        row += 23;
     }
     return bottom;
 }
