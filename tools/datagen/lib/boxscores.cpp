@@ -7,21 +7,12 @@
 #include <cstdlib>
 
 #include "platform/strings.h"
+#include "names.h"
 
 namespace datagen {
 namespace {
 
 constexpr const char* kSep = ",,,,,,,,\r\n";
-
-std::string plainName(std::string name)
-{
-    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
-        name.pop_back();
-    size_t first = 0;
-    while (first < name.size() && static_cast<unsigned char>(name[first]) >= 0x80)
-        ++first;
-    return name.substr(first);
-}
 
 // A line's player as the roster names him.
 std::string batterName(const LeagueData& d, int team, const ReplayBoxLine& b)

@@ -42,6 +42,7 @@
 #include "replays.h"
 #include "rng.h"
 #include "season_model.h"
+#include "names.h"
 
 namespace datagen {
 
@@ -100,18 +101,6 @@ void replaceLeadingLines(std::string& cluster, const std::vector<std::string>& l
         cluster.replace(at, end - at, lines[i]);
         at += lines[i].size() + 2;
     }
-}
-
-// A player's name without its single-byte marks at either end (the server
-// keeps UTF-8 text).
-std::string plainName(std::string name)
-{
-    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
-        name.pop_back();
-    size_t first = 0;
-    while (first < name.size() && static_cast<unsigned char>(name[first]) >= 0x80)
-        ++first;
-    return name.substr(first);
 }
 
 // The league's sim events from the day the demo is made on: one a morning at

@@ -41,4 +41,14 @@ std::string firstName(Rng& rng)
     return kFirst[rng.next() % kFirst.size()];
 }
 
+std::string plainName(std::string name)
+{
+    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
+        name.pop_back();
+    size_t first = 0;
+    while (first < name.size() && static_cast<unsigned char>(name[first]) >= 0x80)
+        ++first;
+    return name.substr(first);
+}
+
 } // namespace datagen
