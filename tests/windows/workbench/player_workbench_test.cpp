@@ -236,10 +236,12 @@ TEST_F(PlayerWorkbench, TheBackdropReachesTheWindowEdges)
                           {"maximised", 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.width > 0)
+        if (c.width > 0) {
             ASSERT_TRUE(kit::test::sizeForm(f, c.width, c.height));
-        if (c.maximise)
+        }
+        if (c.maximise) {
             ASSERT_TRUE(kit::test::maximiseForm(f));
+        }
         kit::test::waitIdle();
         const kit::Place window = kit::formPlaceOf(f);
         const kit::Place b = kit::controlPlaceOf(f, kWorkbench.id(C::Backdrop));
