@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engines/customleague/scheduletemplates.h"
@@ -175,7 +176,15 @@ std::string labelValue(const std::string& line)
     return trimLeadingBlanks(numberedField(line, 2, ':'));
 }
 
-int wholeValue(const std::string& text) { return static_cast<int>(toInt32(valText(text))); }
+// A whole number of a line; one past an int's range (an edited or damaged
+// file) is no value, as a blank is.
+int wholeValue(const std::string& text)
+{
+    const double v = roundHalfEven(valText(text));
+    if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
+        return 0;
+    return static_cast<int>(v);
+}
 
 // Lines of a text, CR LF or LF ended; a last line without an end counts.
 class LineReader {

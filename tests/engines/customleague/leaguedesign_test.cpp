@@ -229,6 +229,13 @@ TEST_F(LeagueDesignFile, ReaderTakesOnlyValuesItKnows)
              EXPECT_EQ(d.challengeMode, 1);
          }},
         {86, " 4", [](const LeagueDesign& d) { EXPECT_EQ(d.challengeAiLevel, 0); }},
+        // numbers past an int's range are no value, not an overflow
+        {86, " 9e99", [](const LeagueDesign& d) { EXPECT_EQ(d.challengeAiLevel, 0); }},
+        {88, " -3000000000",
+         [](const LeagueDesign& d) {
+             EXPECT_EQ(d.challengeTeamControl, 0);
+             EXPECT_EQ(d.challengeTeamSlot, 0);
+         }},
         {85, " 7",
          [](const LeagueDesign& d) {
              EXPECT_EQ(d.challengeMode, 0);
