@@ -21,6 +21,7 @@
 
 #include "datafolder.h"
 #include "engines/parks/parkmodel.h"
+#include "engines/parks/parkplan.h"
 #include "engines/parks/parkmodel_rows.h"
 #include "platform/strings.h"
 
@@ -38,29 +39,12 @@ QPointF fieldPoint(double r, double deg, double scale = kFeet, double hx = kHome
     return QPointF(hx + r * scale * std::sin(a), hy - r * scale * std::cos(a));
 }
 
-// The fence distance at an angle (-45 the left field line, 45 the right),
-// between the record's eleven distances; missing ones take a usual park's.
-double fenceAt(const ParkConfigRecord& park, double deg)
-{
-    auto dist = [&](int i) {
-        const int d = park.distances[static_cast<size_t>(i)];
-        if (d > 0)
-            return static_cast<double>(d);
-        const double x = std::abs(i - 5) / 5.0;
-        return 405.0 + (330.0 - 405.0) * x * x;
-    };
-    const double pos = std::clamp((deg + 45.0) / 9.0, 0.0, 10.0);
-    const int i = std::min(9, static_cast<int>(pos));
-    const double f = pos - i;
-    return dist(i) * (1 - f) + dist(i + 1) * f;
-}
-
 QPolygonF fencePolygon(const ParkConfigRecord& park, double scale, double hx, double hy)
 {
     QPolygonF fence;
     fence << QPointF(hx, hy);
     for (int deg = -45; deg <= 45; deg += 3)
-        fence << fieldPoint(fenceAt(park, deg), deg, scale, hx, hy);
+        fence << fieldPoint(parkFenceDistance(park, deg), deg, scale, hx, hy);
     return fence;
 }
 
@@ -104,7 +88,7 @@ QImage fieldPicture(const ParkConfigRecord& park, const ParkArtPoints& p)
     QPolygonF inner;
     inner << QPointF(kHomeX, kHomeY);
     for (int deg = -45; deg <= 45; deg += 3)
-        inner << fieldPoint(fenceAt(park, deg) - 14, deg);
+        inner << fieldPoint(parkFenceDistance(park, deg) - 14, deg);
     QPainterPath grassPath;
     grassPath.addPolygon(inner);
     g.save();
@@ -140,8 +124,8 @@ QImage fieldPicture(const ParkConfigRecord& park, const ParkArtPoints& p)
     g.drawEllipse(QPointF(p.moundX, p.moundY), 9 * kFeet, 9 * kFeet);
     // foul lines and bases
     g.setPen(QPen(Qt::white, 1.5));
-    g.drawLine(fieldPoint(0, 0), fieldPoint(fenceAt(park, -45), -45));
-    g.drawLine(fieldPoint(0, 0), fieldPoint(fenceAt(park, 45), 45));
+    g.drawLine(fieldPoint(0, 0), fieldPoint(parkFenceDistance(park, -45), -45));
+    g.drawLine(fieldPoint(0, 0), fieldPoint(parkFenceDistance(park, 45), 45));
     g.setPen(Qt::NoPen);
     g.setBrush(Qt::white);
     for (const QPointF& b : {QPointF(p.firstX, p.firstY), QPointF(p.secondX, p.secondY), QPointF(p.thirdX, p.thirdY)})
@@ -184,7 +168,7 @@ QImage layoutPicture(const ParkConfigRecord& park)
     static const double kAngles[5] = {-45, -18, 0, 18, 45};
     for (int i = 0; i < 5; ++i) {
         const int d = park.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[i])];
-        const QPointF at = fieldPoint(fenceAt(park, kAngles[i]) - 40, kAngles[i] * 0.86, scale, hx, hy);
+        const QPointF at = fieldPoint(parkFenceDistance(park, kAngles[i]) - 40, kAngles[i] * 0.86, scale, hx, hy);
         g.drawText(QRectF(at.x() - 18, at.y() - 7, 36, 14), Qt::AlignCenter, d > 0 ? QString::number(d) : "-");
     }
     return img;
@@ -302,9 +286,9 @@ ParkArtPoints parkArtPoints(const ParkConfigRecord& park)
     put(p.moundX, p.moundY, fieldPoint(60.5, 0));
     put(p.secondFielderX, p.secondFielderY, fieldPoint(150, 19));
     put(p.shortstopX, p.shortstopY, fieldPoint(150, -19));
-    put(p.leftX, p.leftY, fieldPoint(fenceAt(park, -27) * 0.78, -27));
-    put(p.centreX, p.centreY, fieldPoint(fenceAt(park, 0) * 0.8, 0));
-    put(p.rightX, p.rightY, fieldPoint(fenceAt(park, 27) * 0.78, 27));
+    put(p.leftX, p.leftY, fieldPoint(parkFenceDistance(park, -27) * 0.78, -27));
+    put(p.centreX, p.centreY, fieldPoint(parkFenceDistance(park, 0) * 0.8, 0));
+    put(p.rightX, p.rightY, fieldPoint(parkFenceDistance(park, 27) * 0.78, 27));
     return p;
 }
 

@@ -27,7 +27,9 @@
 #include "kit/application.h"
 #include "kit/events.h"
 #include "kit/msgbox.h"
+#include "engines/parks/parkmuseum.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/parkconfig.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -111,8 +113,9 @@ bool chooseAttachment(const std::function<void()>& settle)
     return !gChatAttachment.empty();
 }
 
-// The engineering diagram window shows the drawing the museum chose: the
-// first engineering drawing of the program's park pictures.
+// The engineering diagram window shows the plan of the park the museum
+// chose: the first park of the data folder, by its engineering drawing's
+// name, that has one among the program's park pictures.
 void chooseEngineeringDrawing()
 {
     if (!gMuseumEngineering.empty())
@@ -125,8 +128,18 @@ void chooseEngineeringDrawing()
             drawings.push_back(name);
     }
     std::sort(drawings.begin(), drawings.end());
-    if (!drawings.empty())
-        gMuseumEngineering = nb_prog_loc + "xgr\\" + drawings.front();
+    if (drawings.empty())
+        return;
+    // the first drawing of a park of the data folder, as the museum shows it
+    const std::vector<ParkConfigRecord> records = scanParkConfig();
+    for (const std::string& drawing : drawings)
+        for (size_t i = 0; i < records.size(); ++i)
+            if (museumEngineeringName(trimBlanks(records[i].pictureFile)) == drawing) {
+                gMuseumEngineering = nb_prog_loc + "xgr\\" + drawing;
+                gMuseumEngineeringRecord = static_cast<int32_t>(i + 1);
+                return;
+            }
+    gMuseumEngineering = nb_prog_loc + "xgr\\" + drawings.front();
 }
 
 } // namespace

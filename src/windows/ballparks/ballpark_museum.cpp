@@ -23,6 +23,7 @@
 int gMuseumState = 0;
 std::string gMuseumStatus;
 std::string gMuseumPicture, gMuseumDiagram, gMuseumEngineering;
+int32_t gMuseumEngineeringRecord = 0;
 
 namespace {
 
@@ -78,6 +79,7 @@ void clearPark()
     gMuseumPicture.clear();
     gMuseumDiagram.clear();
     gMuseumEngineering.clear();
+    gMuseumEngineeringRecord = 0;
     kBallparks.setText(C::MuseumText, "PARK INFORMATION\r\nSelect a park.");
     kBallparks.setText(C::Documents, "SUPPORTING DOCUMENTS\nNo park selected.");
     kBallparks.enable(C::ViewEngineering, false);
@@ -99,6 +101,7 @@ bool showCollections()
     gMuseumPicture.clear();
     gMuseumDiagram.clear();
     gMuseumEngineering.clear();
+    gMuseumEngineeringRecord = 0;
     gMuseumBusy = 0;
     return true;
 }
@@ -128,6 +131,7 @@ bool selectPark(int position)
     gMuseumPicture = parkPictureFile(e.pictureFile);
     gMuseumDiagram = parkPictureFile(museumDiagramName(e.pictureFile));
     gMuseumEngineering = parkPictureFile(museumEngineeringName(e.pictureFile));
+    gMuseumEngineeringRecord = e.hasEngineering ? e.repRecord : 0;
     std::string dimensions;
     ParkConfigRecord rep;
     if (e.repRecord > 0 && readParkConfig(e.repRecord, rep) == 0)

@@ -30,6 +30,7 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/parkconfig.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "server/leagueloader.h"
@@ -37,6 +38,7 @@
 #include "ui/designed_layout.h"
 #include "ui/listview.h"
 #include "ui/palette.h"
+#include "ui/parkplan.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "windows/ballparks/ballpark_museum.h"
@@ -306,27 +308,21 @@ void drawFramePictures()
     captionBar(f, kBallparks.id(C::CapacityNote), kCapacityNote, "{C}", CaptionLook::Dark);
 }
 
-// A park without its own drawing says so on the engineering tab.
-void noAltPicture()
-{
-    int w = 0, h = 0;
-    kBallparks.call(kit::canvasSize, C::AltPicture, w, h);
-    kBallparks.call(kit::canvasClear, C::AltPicture);
-    kBallparks.call(kit::canvasDraw, C::AltPicture, [w, h](kit::Surface& s) {
-        kit::TextBox box;
-        box.align = kit::Align::Centre;
-        // light grey: the kit's dark grey does not read on the dark ground
-        s.text(0, h / 2 - 12, w, h / 2 + 12, "No engineering drawing is on file for this park.", kit::colorValue(29),
-               kWindowFont, box);
-    }, "Form41_NoAltPicture");
-}
-
+// The engineering tab: the owner's park's plan drawn from its configuration
+// record; without a record, its engineering picture when one is on file.
 void drawOwnParkAltPictures()
 {
-    if (gParkHasAlt)
+    ParkConfigRecord park;
+    int w = 0, h = 0;
+    if (gMyParkRecord >= 1 && readParkConfig(gMyParkRecord, park) == 0 &&
+        kBallparks.call(kit::canvasSize, C::AltPicture, w, h) && w > 0 && h > 0) {
+        kBallparks.call(kit::canvasClear, C::AltPicture);
+        kBallparks.call(kit::canvasDraw, C::AltPicture,
+                        [w, h, park](kit::Surface& s) { paintParkPlan(s, w, h, park, kWindowFont); },
+                        "Form41_ParkPlan");
+    } else if (gParkHasAlt) {
         drawPictureFit(form(), kBallparks.id(C::AltPicture), gParkAltPath);
-    else if (gParkHasDiagram)
-        noAltPicture();
+    }
     // the diagram fitted to its canvas, enlarged when its file is smaller
     if (gParkHasDiagram)
         HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), true, 4, false);

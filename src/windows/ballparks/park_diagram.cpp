@@ -1,5 +1,6 @@
 // The engineering diagram window FORM41A: one canvas that follows the
-// window's size and shows the museum park's engineering drawing.
+// window's size and shows the museum park's engineering plan, drawn from the
+// park's own configuration record at the canvas's size.
 #include "windows/ballparks/park_diagram.h"
 
 #include "frame/dispatch.h"
@@ -7,8 +8,9 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "leaguedata/parkconfig.h"
+#include "ui/parkplan.h"
 #include "windows/ballparks/ballpark_museum.h"
-#include "ui/pictures.h"
 
 namespace {
 
@@ -22,11 +24,18 @@ void fitCanvas()
         kParkDiagram.place(C::Drawing, 0, 0, p.width, p.height - 0.1875);
 }
 
+constexpr int kPlanFont = 4;
+
 void draw()
 {
     kParkDiagram.call(kit::canvasClear, C::Drawing);
-    if (!gMuseumEngineering.empty() && pictureFileExists(gMuseumEngineering))
-        drawPictureFit(kParkDiagram.name(), kParkDiagram.id(C::Drawing), gMuseumEngineering);
+    ParkConfigRecord park;
+    int w = 0, h = 0;
+    if (gMuseumEngineeringRecord < 1 || readParkConfig(gMuseumEngineeringRecord, park) != 0 ||
+        !kParkDiagram.call(kit::canvasSize, C::Drawing, w, h) || w < 1 || h < 1)
+        return;
+    kParkDiagram.call(kit::canvasDraw, C::Drawing,
+                      [w, h, park](kit::Surface& s) { paintParkPlan(s, w, h, park, kPlanFont); }, "FORM41A_Plan");
 }
 
 void design()
@@ -34,7 +43,7 @@ void design()
     kit::setColors(kParkDiagram.name(), 0, 0, 36);
     kParkDiagram.create(C::Drawing, kit::ControlKind::Canvas, "", 0, 0, 157, 46.8125);
     kParkDiagram.setColors(C::Drawing, 0, 40);
-    kParkDiagram.setFont(C::Drawing, 4);
+    kParkDiagram.setFont(C::Drawing, kPlanFont);
     kParkDiagram.call(kit::canvasClear, C::Drawing);
 }
 

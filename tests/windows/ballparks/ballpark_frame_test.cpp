@@ -104,8 +104,10 @@ TEST_F(BallparksWindow, TheOwnersParkPicturesChooseFourOrSixTabs)
             EXPECT_FALSE(kBallparks.visible(C::Diagram));
             chooseTab(6);
             EXPECT_TRUE(kBallparks.visible(C::Diagram));
-            if (c.alt == 0) { // only a diagram: the engineering canvas stays empty
-                EXPECT_EQ(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::AltPicture), 40, 40),
+            if (c.alt == 0) {
+                // without an engineering picture the tab draws the park's plan from its record
+                ASSERT_GT(gMyParkRecord, 0);
+                EXPECT_NE(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::AltPicture), 40, 40),
                           kit::colorValue(36));
                 int w = 0, h = 0;
                 kBallparks.call(kit::canvasSize, C::Diagram, w, h);

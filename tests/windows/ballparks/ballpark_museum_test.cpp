@@ -3,13 +3,16 @@
 // shown, and the diagram window drawn again after another choice.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ballparks_fixture.h"
 #include "engines/parks/parkmuseum.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "support/tempdir.h"
 #include "windows/ballparks/park_diagram.h"
 
 namespace {
@@ -143,12 +146,43 @@ TEST_F(MuseumWindow, TheEngineeringDiagramIsDrawnAgainAfterAnotherPark)
         kit::test::sendEvent(kParkDiagram.name(), 0, kit::EvSize, 0);
         EXPECT_NE(gMuseumEngineering, drawing);
     }
+    // the plan is the park's own: parks of other dimensions are drawn
+    // otherwise, and a park drawn again looks as it did
+    hlxtest::TempDir shots;
+    const auto plan = [&shots] {
+        kit::test::sendEvent(kParkDiagram.name(), 0, kit::EvSize, 0);
+        kit::test::waitIdle();
+        const std::filesystem::path file = shots.path() / "plan.png";
+        EXPECT_TRUE(kit::test::renderPng(kParkDiagram.name(), file.string()));
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    std::vector<std::string> plans;
+    std::vector<std::array<int16_t, 11>> dimensions;
+    for (int i = 0; i < kBallparks.itemCount(C::MuseumParks) && plans.size() < 2; ++i) {
+        choose(C::MuseumParks, i);
+        ParkConfigRecord park;
+        if (gMuseumEngineeringRecord < 1 || readParkConfig(gMuseumEngineeringRecord, park) != 0 ||
+            (!dimensions.empty() && park.distances == dimensions.front()))
+            continue;
+        dimensions.push_back(park.distances);
+        plans.push_back(plan());
+        if (plans.size() == 1) {
+            EXPECT_EQ(plan(), plans.front()) << "the same park is drawn alike";
+        }
+    }
+    ASSERT_EQ(plans.size(), 2u) << "the data folder holds parks of other dimensions";
+    EXPECT_NE(plans[0], plans[1]);
     // a park without a drawing: the canvas is left cleared
     if (without >= 0) {
         choose(C::MuseumParks, without);
         EXPECT_FALSE(kBallparks.enabled(C::ViewEngineering));
     } else {
-        gMuseumEngineering.clear(); // every park of the data folder has its drawing: the state such a park leaves
+        // every park of the data folder has its drawing: the state such a park leaves
+        gMuseumEngineering.clear();
+        gMuseumEngineeringRecord = 0;
     }
     kit::test::sendEvent(kParkDiagram.name(), 0, kit::EvSize, 0);
     EXPECT_EQ(pixel(), kit::colorValue(40));
