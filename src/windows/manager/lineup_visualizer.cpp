@@ -2,6 +2,9 @@
 // rebuilt from the league arrays on every plan the lineup planner posts.
 #include "windows/manager/lineup_visualizer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engines/rules/lineupview.h"
 #include "engines/rules/upcoming.h"
 #include "frame/dispatch.h"
@@ -14,6 +17,7 @@
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/pictures.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "ui/pictures.h"
@@ -39,6 +43,106 @@ constexpr Place kFielders[] = {
     {V::LeftField, "LF", 4, 8.0625, 19.125, 0.9375},     {V::CentreField, "CF", 16.75, 5, 19.125, 0.9375},
     {V::RightField, "RF", 29.125, 8.0625, 19.125, 0.9375},
 };
+
+// The field picture (skn\field-diagram.bmp, shown unscaled by the picture
+// control) in its own pixels: where the foul lines meet behind home plate,
+// and the circle of the outfield grass inside the warning track.
+constexpr double kFieldLeft = 0.5, kFieldTop = 1.0625; // the picture control's place
+constexpr double kPlateX = 206, kPlateY = 337;
+constexpr double kGrassX = 206, kGrassY = 286, kGrassRadius = 226;
+// Behind home plate, between the date and plan texts and the buttons.
+constexpr double kBehindLeft = 152, kBehindRight = 348;
+
+// Where a fielder's label stands on the picture: the middle of its text, the
+// top of its first line, the side of the line to centre field it keeps to
+// (-1 left, 1 right, 0 across it) and the lines it may take before it would
+// meet the label below it. Each keeps to its own stretch of the field, so
+// that no two meet.
+struct Spot {
+    double x, top;
+    int side, lines;
+};
+constexpr Spot kSpots[10] = {
+    {0, 0, 0, 0},      {206, 240, 0, 2},  {206, 358, 0, 1}, // -, P, C
+    {262, 194, 1, 3},  {262, 158, 1, 2},  {150, 194, -1, 3}, // 1B, 2B, 3B
+    {150, 158, -1, 2}, {118, 122, -1, 2}, {206, 78, 0, 2},   // SS, LF, CF
+    {294, 122, 1, 2},                                        // RF
+};
+constexpr double kLabelPadding = 6;
+
+// The stretch of the picture a label may take between top and bottom: inside
+// the foul lines and the outfield grass, on its side of the line to centre
+// field; behind home plate for the catcher.
+void labelRoom(int position, double top, double bottom, double& left, double& right)
+{
+    if (position == 2) {
+        left = kBehindLeft;
+        right = kBehindRight;
+        return;
+    }
+    const auto grass = [](double y) {
+        const double dy = kGrassY - y;
+        return dy >= kGrassRadius ? 0.0 : std::sqrt(kGrassRadius * kGrassRadius - dy * dy);
+    };
+    const double half = std::min({kPlateY - bottom, grass(top), grass(bottom)});
+    left = kPlateX - half;
+    right = kPlateX + half;
+    const int side = kSpots[position].side;
+    if (side < 0)
+        right = kPlateX - 2;
+    else if (side > 0)
+        left = kPlateX + 2;
+}
+
+// The lines a text takes broken at its blanks into lines of a width (a word
+// wider than the width takes a line of its own).
+int wrappedLines(const std::string& text, double width)
+{
+    int lines = 0;
+    std::string line;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t blank = std::min(text.find(' ', from), text.size());
+        const std::string word = text.substr(from, blank - from);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        int tw = 0, th = 0;
+        kit::textSize(longer, kLabelFont, tw, th);
+        if (!line.empty() && tw > width) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+        from = blank + 1;
+    }
+    return lines + 1;
+}
+
+// Each fielder's label as wide as its text, at its spot, moved into its
+// stretch; a text wider than the stretch takes more lines of it.
+void placeFielderLabels()
+{
+    for (int position = 1; position <= 9; ++position) {
+        const V c = fielderControl(position);
+        const std::string text = kLineupVisualizer.text(c);
+        int tw = 0, th = 0;
+        kit::textSize(text, kLabelFont, tw, th);
+        const double lineHeight = std::max(th, 15);
+        const Spot& spot = kSpots[position];
+        double width = tw + kLabelPadding, height = lineHeight, left = 0, right = 0;
+        labelRoom(position, spot.top, spot.top + height, left, right);
+        for (int lines = 2; width > right - left && lines <= spot.lines; ++lines) {
+            height = lines * lineHeight;
+            labelRoom(position, spot.top, spot.top + height, left, right);
+            if (wrappedLines(text, right - left - kLabelPadding) <= lines || lines == spot.lines)
+                width = right - left;
+        }
+        width = std::min(width, right - left);
+        const double x = std::clamp(spot.x - width / 2, left, right - width);
+        kLineupVisualizer.place(c, kFieldLeft + x / kit::kPixelsPerColumn, kFieldTop + spot.top / kit::kPixelsPerRow,
+                                width / kit::kPixelsPerColumn, height / kit::kPixelsPerRow);
+    }
+}
 
 constexpr V kButtons[5] = {V::Form, V::Home, V::Road, V::VersusLeft, V::VersusRight};
 
@@ -102,6 +206,7 @@ void refresh(int plan)
     kLineupVisualizer.setText(V::HomeRunFactorRight, "");
     for (int b = 1; b <= 4; ++b)
         kLineupVisualizer.enable(kButtons[b], v.button[static_cast<size_t>(b)]);
+    placeFielderLabels();
     if (v.planChanged)
         kLineupVisualizer.setText(V::Plan, v.plan);
     if (v.focus >= 1 && v.focus <= 4)

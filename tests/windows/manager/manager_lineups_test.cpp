@@ -449,6 +449,85 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
 
 } // namespace
 
+// The visualizer's field picture in its own pixels: the picture control's
+// place in the window, and where the foul lines meet behind home plate.
+constexpr int kPictureX = 4, kPictureY = 17, kPictureW = 412, kPictureH = 377;
+constexpr int kPlateX = 206, kPlateY = 337;
+
+// Every fielder label lies whole inside the picture and on one side of both
+// foul lines (in fair ground, the catcher's behind home plate), no two
+// labels meet, and the layout check finds none cut, wrapped short or too pale.
+void expectFielderLabelsInsideTheField(const std::string& when)
+{
+    SCOPED_TRACE(when);
+    std::vector<std::pair<int, kit::Place>> shown;
+    for (int p = 1; p <= 9; ++p) {
+        const kit::Place at = kLineupVisualizer.placeOf(fielderControl(p));
+        const double left = at.column * 8 - kPictureX, top = at.row * 16 - kPictureY;
+        const double right = left + at.width * 8, bottom = top + at.height * 16;
+        EXPECT_GE(left, 0) << p;
+        EXPECT_GE(top, 0) << p;
+        EXPECT_LE(right, kPictureW) << p;
+        EXPECT_LE(bottom, kPictureH) << p;
+        if (p == 2) {
+            EXPECT_GE(top, kPlateY) << "the catcher's label stays behind home plate";
+        } else {
+            // fair ground: every corner as far from the line to centre field as home plate is below it
+            EXPECT_LE(kPlateX - left, kPlateY - bottom) << p << ": over the left foul line";
+            EXPECT_LE(right - kPlateX, kPlateY - bottom) << p << ": over the right foul line";
+        }
+        shown.push_back({p, at});
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const kit::Place& a = shown[i].second;
+            const kit::Place& b = shown[j].second;
+            const bool apart = a.column + a.width <= b.column || b.column + b.width <= a.column ||
+                               a.row + a.height <= b.row || b.row + b.height <= a.row;
+            EXPECT_TRUE(apart) << "labels of positions " << shown[i].first << " and " << shown[j].first << " meet";
+        }
+    for (const kit::test::LayoutProblem& problem : kit::test::layoutCheck(kLineupVisualizer.name()))
+        if (problem.control >= 100 && problem.control <= 140)
+            ADD_FAILURE() << kit::test::layoutProblemLine(kLineupVisualizer.name(), problem);
+}
+
+TEST_F(ServerManagerLineups, VisualizerLabelsStayWholeInsideTheField)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    programTablesFill();
+    gLineupPlanDay = 0;
+    LeagueData& d = gLeague;
+    const std::vector<int> slots = lineupBatterSlots(d);
+    ASSERT_GE(slots.size(), 9u);
+    // a long name among short ones, at a corner of the infield
+    d.gBatterName.set(d.gMyTeam, slots[4], "Christopher Vandermeer");
+    d.gLineupPlanMode = 0;
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupSlot.set(1, i, slots[static_cast<size_t>(i - 1)]);
+        d.gLineupPos.set(1, i, i <= 8 ? i + 1 : 0);
+        d.gLineupPlanSlot.set(0, i, slots[static_cast<size_t>(i - 1)]);
+        d.gLineupPlanPos.set(0, i, i <= 8 ? 10 - i : 0);
+    }
+    showTab(4);
+    ASSERT_TRUE(kit::test::click(kForm, id(L::LaunchVisualizer)));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kLineupVisualizer.name()); }));
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    postLineupPlan(1);
+    kit::test::waitIdle();
+    ASSERT_EQ(kLineupVisualizer.text(V::Plan), "HM-RD Split");
+    expectFielderLabelsInsideTheField("the home plan");
+    // the daily plan: the other fielders at each place, the opposing starter at the pitcher's
+    postLineupPlan(99);
+    kit::test::waitIdle();
+    ASSERT_EQ(kLineupVisualizer.text(V::Plan), "DAILY");
+    expectFielderLabelsInsideTheField("the daily plan");
+    kit::formClose(kLineupVisualizer.name());
+    kit::test::waitIdle();
+}
+
 TEST_F(ServerManagerLineups, RosterAndDiagnosticRowsArePaintedAndTheRosterPointsItsColumns)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
