@@ -231,6 +231,9 @@ void make(const ControlRow& r)
 void design()
 {
     workbenchDefineFonts();
+    // the window's own ground, where neither the tab strip nor the backdrop
+    // reaches (beside the tabs, a window larger than its design), is the backdrop's
+    kit::setColors(kWorkbench.name(), 0, -1, kBackdropColour);
     // the backdrops first, so that every control of the pages lies over them
     for (const ControlRow& r : kControls)
         if (r.id == C::Backdrop)

@@ -180,7 +180,7 @@ void workbenchPanelsPaint()
     int w = 0, h = 0;
     if (kit::canvasSize(f, kWorkbench.id(C::Backdrop), w, h))
         kit::canvasDraw(f, kWorkbench.id(C::Backdrop), [&](kit::Surface& s) {
-            s.fill(0, 0, w, h, colour(618));
+            s.fill(0, 0, w, h, colour(kBackdropColour));
             const std::string art = keptPicture(nb_prog_loc + "skn\\workbench_backdrop.png");
             if (!art.empty())
                 s.picture(art, 0, 0, w, h);

@@ -28,6 +28,8 @@ inline constexpr int kTabFont = 826;         // Verdana 10: the tabs
 inline constexpr int kBioFont = 827;         // the biography
 inline constexpr int kOwnerDrawFont = 828;   // Calibri 12: the filters' owner-drawn items
 inline constexpr int kFirstFont = kListFont, kLastFont = kOwnerDrawFont;
+// The backdrop's ground under its picture, and the window's own ground.
+inline constexpr int kBackdropColour = 618;
 } // namespace workbench
 
 void workbenchDefineFonts();

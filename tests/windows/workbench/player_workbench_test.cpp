@@ -27,7 +27,9 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/formref_driver.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/pictures.h"
 #include "kit/units.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
@@ -38,6 +40,7 @@
 #include "leaguedata/programarrays.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/workbench_state.h"
+#include "support/tempdir.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
@@ -247,6 +250,19 @@ TEST_F(PlayerWorkbench, TheBackdropReachesTheWindowEdges)
         const kit::Place b = kit::controlPlaceOf(f, kWorkbench.id(C::Backdrop));
         EXPECT_GE(kit::columnsToPixels(b.column + b.width), kit::columnsToPixels(window.width));
         EXPECT_GE(kit::rowsToPixels(b.row + b.height), kit::rowsToPixels(window.height));
+        // beside the tab strip, above the backdrop, the window's own ground is the backdrop's
+        hlxtest::TempDir shot;
+        const std::string file = (shot.path() / "workbench.png").string();
+        ASSERT_TRUE(kit::test::renderPng(f, file));
+        const std::string picture = kit::pictureLoad(file);
+        int w = 0, h = 0;
+        kit::pictureSize(picture, w, h);
+        const kit::Place tabs = kit::controlPlaceOf(f, kWorkbench.id(C::Tabs));
+        const int besideTabs = kit::columnsToPixels(tabs.column + tabs.width) + 2;
+        if (besideTabs < w) {
+            EXPECT_EQ(kit::picturePixel(picture, besideTabs, 8), kit::colorValue(618)) << w << " x " << h;
+        }
+        kit::pictureFree(picture);
     }
 }
 
