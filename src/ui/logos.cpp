@@ -9,6 +9,7 @@
 
 #include "frame/globals.h"
 #include "platform/strings.h"
+#include "ui/palette.h"
 #include "ui/pictures.h"
 #include "frame/skins.h"
 #include "frame/texthelpers.h"
@@ -325,10 +326,22 @@ void drawLogoBadge(const std::string& form, int canvas, const std::string& logoP
             s.fill(0, 0, w, h, kit::colorValue(526));
             if (!tmpl.empty())
                 s.picture(tmpl, a, b, w - 2 * a, h - 2 * b);
+            // the initials whole inside the frame, their shadow too: the
+            // badge font made smaller for a small badge
+            const int roomW = w - 8, roomH = h - 4;
+            int tw = 0, th = 0;
+            s.textSize(initials, 799, tw, th);
+            const bool smaller = tw > roomW || th > roomH;
+            for (double points = kBadgePoints - 1; (tw > roomW || th > roomH) && points >= 4; points -= 1) {
+                kit::defineFont(799, kBadgeFace, points, kBadgeStyle);
+                s.textSize(initials, 799, tw, th);
+            }
             kit::TextBox box;
             box.align = kit::Align::Centre;
-            s.text(2, 2, w + 2, h + 2, initials, kit::colorValue(0), 799, box);
-            s.text(0, 0, w, h, initials, kit::colorValue(704), 799, box);
+            s.text(2, 2, w - 1, h - 1, initials, kit::colorValue(0), 799, box);
+            s.text(1, 1, w - 2, h - 2, initials, kit::colorValue(704), 799, box);
+            if (smaller)
+                defineBadgeFont();
         }
         s.outline(0, 0, w, h, kit::colorValue(721));
         s.outline(1, 1, w - 1, h - 1, kit::colorValue(704));

@@ -70,7 +70,7 @@ void defineColour(int number, kit::Colour c)
 
 void defineBadgeFont()
 {
-    kit::defineFont(799, "Georgia", 28, "BI");
+    kit::defineFont(799, kBadgeFace, kBadgePoints, kBadgeStyle);
 }
 
 void definePalette()

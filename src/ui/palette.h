@@ -38,6 +38,9 @@ inline constexpr int kThemedFrameGroundClassic = 746;
 } // namespace palette
 
 // Kit font 799: "Georgia" 28 points bold italic, for initials badges.
+inline constexpr const char* kBadgeFace = "Georgia";
+inline constexpr double kBadgePoints = 28;
+inline constexpr const char* kBadgeStyle = "BI";
 void defineBadgeFont();
 // The 120 colours of the palette (111, 500-543, 560-561, 600-635, 690-692, 700-784).
 void definePalette();

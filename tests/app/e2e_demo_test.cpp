@@ -554,8 +554,6 @@ const char* const kLayoutAllowed[] = {
     // the check looks at it (not yet understood); its layout is checked
     // whenever it stands
     "FORM1 window",
-    // the replay viewer's small visitor badge: the initials' shadow is drawn past its edge
-    "FORM91 185 text",
     nullptr,
 };
 

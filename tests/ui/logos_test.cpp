@@ -134,6 +134,35 @@ TEST_F(Logos, BadgeWithoutLogoShowsInitialsOnColour526)
     EXPECT_GT(lettering, 5);
 }
 
+TEST_F(Logos, BadgeInitialsFitWholeHoweverSmallTheBadge)
+{
+    // the replay viewer's small visitor badge is 8 x 2 units; the box score's 25 x 6.25
+    const struct {
+        double width, height;
+        const char* team;
+    } cases[] = {{8, 2, "Bay City Blue Sox"}, {25, 6.25, "The Kansas City Monarchs"}, {4, 1.5, "Walla Walla"}};
+    kit::setCallbacks({});
+    kit::test::recordDrawnTexts(true);
+    kit::formCreate("FORM21", "Team", 0, 0, 40, 20);
+    int control = 200;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(kit::controlCreate("FORM21", control, kit::ControlKind::Canvas, "", 1, 1, c.width, c.height));
+        drawLogoBadge("FORM21", control, "", c.team);
+        ++control;
+    }
+    kit::test::waitIdle();
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck("FORM21"))
+        ADD_FAILURE() << kit::test::layoutProblemLine("FORM21", p);
+    kit::test::recordDrawnTexts(false);
+    // the badge font is the large one again for the next badge
+    kit::formCreate("FORM22", "Team", 0, 0, 40, 20);
+    ASSERT_TRUE(kit::controlCreate("FORM22", 200, kit::ControlKind::Canvas, "", 1, 1, 25, 6.25));
+    int tw = 0, th = 0;
+    kit::canvasDraw("FORM22", 200, [&](kit::Surface& s) { s.textSize("KCM", 799, tw, th); });
+    kit::test::waitIdle();
+    EXPECT_GT(th, 32);
+}
+
 TEST_F(Logos, FittedLogoSitsOnItsAccentColour)
 {
     writePng(dir / "log/al/00-09-1903.png", 200, 100, QColor(20, 40, 160));
