@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr kit::Colour kGround = kit::rgb(16, 42, 74);
-constexpr kit::Colour kGrid = kit::rgb(28, 58, 96);
-constexpr kit::Colour kInk = kit::rgb(214, 228, 244);
-constexpr kit::Colour kWall = kit::rgb(255, 206, 112);
-constexpr int kGridStep = 24;
+constexpr kit::Colour kPlanGround = kit::rgb(16, 42, 74);
+constexpr kit::Colour kPlanGrid = kit::rgb(28, 58, 96);
+constexpr kit::Colour kPlanInk = kit::rgb(214, 228, 244);
+constexpr kit::Colour kPlanWall = kit::rgb(255, 206, 112);
+constexpr int kPlanGridStep = 24;
 
-struct Pen {
+struct PlanPen {
     kit::Surface& s;
     const ParkPlanFrame& f;
     void line(ParkPlanPoint a, ParkPlanPoint b, kit::Colour c, int width) const
@@ -46,22 +46,22 @@ struct Pen {
         const int left = static_cast<int>(std::lround(x)) - tw / 2 - 2, top = static_cast<int>(std::lround(y)) - th / 2;
         kit::TextBox box;
         box.align = kit::Align::Centre;
-        s.fill(left, top, left + tw + 4, top + th, kGround);
+        s.fill(left, top, left + tw + 4, top + th, kPlanGround);
         s.text(left, top, left + tw + 4, top + th, text, c, font, box);
     }
 };
 
-std::string feet(int value) { return std::to_string(value) + "'"; }
+std::string planFeet(int value) { return std::to_string(value) + "'"; }
 
 } // namespace
 
 void paintParkPlan(kit::Surface& s, int w, int h, const ParkConfigRecord& park, int font)
 {
-    s.fill(0, 0, w, h, kGround);
-    for (int x = kGridStep; x < w; x += kGridStep)
-        s.line(x, 0, x, h - 1, kGrid);
-    for (int y = kGridStep; y < h; y += kGridStep)
-        s.line(0, y, w - 1, y, kGrid);
+    s.fill(0, 0, w, h, kPlanGround);
+    for (int x = kPlanGridStep; x < w; x += kPlanGridStep)
+        s.line(x, 0, x, h - 1, kPlanGrid);
+    for (int y = kPlanGridStep; y < h; y += kPlanGridStep)
+        s.line(0, y, w - 1, y, kPlanGrid);
     int tw = 0, th = 0;
     s.textSize("0000'", font, tw, th);
     if (w < 4 * tw || h < 6 * th)
@@ -73,31 +73,31 @@ void paintParkPlan(kit::Surface& s, int w, int h, const ParkConfigRecord& park, 
     kit::TextBox titleBox;
     titleBox.align = kit::Align::Centre;
     titleBox.ellipsis = true;
-    s.text(4, 4, w - 4, 4 + th, title, kInk, font, titleBox);
+    s.text(4, 4, w - 4, 4 + th, title, kPlanInk, font, titleBox);
     int wallWidth = 0, wallHeight = 0;
     s.textSize("00' wall", font, wallWidth, wallHeight);
     const ParkPlanFrame f = parkPlanFrame(park, w, h, wallWidth / 2 + th + 6, 3 * th + 8, 2 * th + 4);
-    const Pen pen{s, f};
+    const PlanPen pen{s, f};
     // the fence, a degree at a time, and the foul lines out to it
     for (int deg = -45; deg < 45; ++deg)
         pen.line(parkPlanPoint(parkFenceDistance(park, deg), deg),
-                 parkPlanPoint(parkFenceDistance(park, deg + 1), deg + 1), kInk, 2);
+                 parkPlanPoint(parkFenceDistance(park, deg + 1), deg + 1), kPlanInk, 2);
     for (int deg : {-45, 45})
-        pen.line({0, 0}, parkPlanPoint(parkFenceDistance(park, deg), deg), kInk, 1);
+        pen.line({0, 0}, parkPlanPoint(parkFenceDistance(park, deg), deg), kPlanInk, 1);
     // the infield's grass line, the diamond, its bases and the mound
-    pen.arc({0, 0}, 155, -45, 45, kInk);
+    pen.arc({0, 0}, 155, -45, 45, kPlanInk);
     const ParkPlanPoint first = parkPlanPoint(90, 45), second = parkPlanPoint(127.28, 0),
                         third = parkPlanPoint(90, -45);
-    pen.line({0, 0}, first, kInk, 1);
-    pen.line(first, second, kInk, 1);
-    pen.line(second, third, kInk, 1);
-    pen.line(third, {0, 0}, kInk, 1);
-    pen.arc({0, 60.5}, 9, 0, 360, kInk);
+    pen.line({0, 0}, first, kPlanInk, 1);
+    pen.line(first, second, kPlanInk, 1);
+    pen.line(second, third, kPlanInk, 1);
+    pen.line(third, {0, 0}, kPlanInk, 1);
+    pen.arc({0, 60.5}, 9, 0, 360, kPlanInk);
     // the backstop: an arc behind home plate
     const int backstop = park.backstop > 0 ? park.backstop : 0;
     if (backstop > 0) {
-        pen.arc({0, 0}, backstop, 135, 225, kInk);
-        pen.label({0, -backstop / 2.0}, feet(backstop), kInk, font);
+        pen.arc({0, 0}, backstop, 135, 225, kPlanInk);
+        pen.label({0, -backstop / 2.0}, planFeet(backstop), kPlanInk, font);
     }
     // the distances inside the fence: all eleven where there is room between them
     const double stepPixels = parkFenceDistance(park, 0) * f.scale * (9.0 * 3.14159265358979 / 180.0);
@@ -111,7 +111,7 @@ void paintParkPlan(kit::Surface& s, int w, int h, const ParkConfigRecord& park, 
             continue;
         // the foul lines' distances sit a little inside the lines
         const double deg = parkDistanceAngle(i) * (i == 0 || i == 10 ? 0.9 : 1.0);
-        pen.label(parkPlanPoint(parkFenceDistance(park, deg) - inward, deg), feet(d), kInk, font);
+        pen.label(parkPlanPoint(parkFenceDistance(park, deg) - inward, deg), planFeet(d), kPlanInk, font);
     }
     // the walls' heights outside the fence (LF, LC, CF, RC, RF)
     const double outward = (th * 1.1) / f.scale;
@@ -120,6 +120,6 @@ void paintParkPlan(kit::Surface& s, int w, int h, const ParkConfigRecord& park, 
         if (height <= 0)
             continue;
         const double deg = parkDistanceAngle(parkconfig::kPrimaryDistance[j]);
-        pen.label(parkPlanPoint(parkFenceDistance(park, deg) + outward, deg), feet(height) + " wall", kWall, font);
+        pen.label(parkPlanPoint(parkFenceDistance(park, deg) + outward, deg), planFeet(height) + " wall", kPlanWall, font);
     }
 }

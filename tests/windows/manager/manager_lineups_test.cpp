@@ -449,6 +449,8 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
 
 } // namespace
 
+namespace {
+
 // The visualizer's field picture in its own pixels: the picture control's
 // place in the window, and where the foul lines meet behind home plate.
 constexpr int kPictureX = 4, kPictureY = 17, kPictureW = 412, kPictureH = 377;
@@ -490,6 +492,8 @@ void expectFielderLabelsInsideTheField(const std::string& when)
         if (problem.control >= 100 && problem.control <= 140)
             ADD_FAILURE() << kit::test::layoutProblemLine(kLineupVisualizer.name(), problem);
 }
+
+} // namespace
 
 TEST_F(ServerManagerLineups, VisualizerLabelsStayWholeInsideTheField)
 {
