@@ -295,3 +295,39 @@ TEST_F(KitCanvas, TextAcrossOrVerticalInItsBox)
     EXPECT_LT(meanX(down.bottom - 1, down.bottom), (down.left + down.right) / 2);
     kit::freeFont(501);
 }
+
+// A text's measured width in a face: more letters are wider, a wide letter
+// wider than a narrow one, a larger size of the face wider still; the
+// surface measures as the kit does, one line high whatever the text.
+TEST_F(KitCanvas, TextWidthGrowsWithTheTextAndTheFace)
+{
+    kit::defineFont(502, "DejaVu Sans", 9, "");
+    kit::defineFont(503, "DejaVu Sans", 11, "");
+    kit::canvasDraw("FORM91", 500, [](kit::Surface& s) {
+        int last = 0, lineHeight = 0;
+        for (int n = 1; n <= 40; ++n) {
+            SCOPED_TRACE(n);
+            const std::string wide(static_cast<size_t>(n), 'W');
+            int w = 0, h = 0, kw = 0, kh = 0;
+            s.textSize(wide, 503, w, h);
+            kit::textSize(wide, 503, kw, kh);
+            EXPECT_EQ(w, kw);
+            EXPECT_EQ(h, kh);
+            EXPECT_GT(w, last);
+            if (n == 1)
+                lineHeight = h;
+            EXPECT_EQ(h, lineHeight);
+            last = w;
+            int narrow = 0, smaller = 0;
+            s.textSize(std::string(static_cast<size_t>(n), 'i'), 503, narrow, h);
+            EXPECT_LT(narrow, w);
+            s.textSize(wide, 502, smaller, h);
+            EXPECT_LT(smaller, w);
+        }
+        int w = -1, h = -1;
+        s.textSize("", 503, w, h);
+        EXPECT_EQ(w, 0);
+    });
+    kit::freeFont(502);
+    kit::freeFont(503);
+}

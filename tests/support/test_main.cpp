@@ -80,10 +80,17 @@ int main(int argc, char** argv)
     settleTimeZone(); // before any thread starts
     // Qt's runtime folder and the single-instance locks (and those of the
     // programs a test runs) live in a folder of this run's own, removed at the
-    // end: a run leaves nothing in the system's temp folder
+    // end: a run leaves nothing in the system's temp folder. The temp folder
+    // of this process and of every program it runs is inside it too, so that
+    // what they make there (the tests' folders, the chat attachments' folder,
+    // the lock folder of a program run without a runtime folder) goes with
+    // it, even when the one that made it ends without removing it.
     const hlxtest::TempDir runtime;
     runtimeFolder() = runtime.path();
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    const std::filesystem::path temp = runtime.path() / "tmp";
+    std::filesystem::create_directories(temp);
+    ::setenv("TMPDIR", temp.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kit::test::setScriptedBoxes(true);

@@ -17,6 +17,7 @@
 
 #include "boxscores.h"
 #include "demo.h"
+#include "demo_season_fixture.h"
 #include "manager_team.h"
 #include "records.h"
 #include "season_model.h"
@@ -31,28 +32,13 @@
 #include "windows/portal/charter.h"
 #include "windows/reports/playoff_information.h"
 
+using hlxtest::kSimDay;
+using hlxtest::packetMember;
+
 namespace {
 
-constexpr int kSimDay = 96;
-
-datagen::DemoOptions smallDemo()
-{
-    datagen::DemoOptions o;
-    o.size = datagen::DataFolderSize::Small;
-    o.photos = false;
-    o.alias = "Played";
-    o.day = kSimDay;
-    return o;
-}
-
-const std::string& member(const datagen::GeneratedPacket& p, const std::string& name)
-{
-    static const std::string none;
-    for (const auto& [n, bytes] : p.members)
-        if (n == name)
-            return bytes;
-    return none;
-}
+// this suite's demo league
+datagen::DemoOptions playedDemo() { return hlxtest::smallSeasonDemo("Played"); }
 
 // The set of the sim day and its league as the client reads it from the
 // cluster (every team block, each team's owner arrays kept by team).
@@ -71,7 +57,7 @@ const DaySet& daySet(int day)
     std::unique_ptr<DaySet>& s = made[day];
     if (!s) {
         s = std::make_unique<DaySet>();
-        s->packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), day));
+        s->packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(playedDemo(), day));
         s->league = std::make_unique<LeagueData>();
         LeagueData& d = *s->league;
         createLeagueArrays(d);
@@ -298,7 +284,7 @@ TEST(DemoPlayedSeason, TeamsRecordsRunsAndTotalsAreTheirGames)
             EXPECT_EQ(current().monthCrowds[static_cast<size_t>(t)][m], x.monthCrowds[m]) << "month " << m;
     }
     // the small club (the first that is not the owner's) draws under a million
-    EXPECT_LT(d.gTeamAttendance.get(smallDemo().myTeam == 1 ? 2 : 1), 1000000);
+    EXPECT_LT(d.gTeamAttendance.get(playedDemo().myTeam == 1 ? 2 : 1), 1000000);
 }
 
 TEST(DemoPlayedSeason, MonthsAreTheGamesOfEachMonth)
@@ -345,7 +331,7 @@ TEST(DemoPlayedSeason, BattersFieldTheirOwnPositions)
     const LeagueData& d = *current().league;
     static const int kPoolPosition[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        if (t == smallDemo().myTeam)
+        if (t == playedDemo().myTeam)
             continue;
         for (int s = 0; s <= d.brLimit; ++s) {
             const int pool = d.gBatterPool.get(t, s);
@@ -468,9 +454,9 @@ TEST(DemoPlayedSeason, BoxScoresAndReplaysTellTheGamesAsPlayed)
     const LeagueData& d = s.packet->league;
     const std::vector<datagen::ReplayGame>& games = gamesOf(s, kSimDay);
     ASSERT_GE(games.size(), 12u);
-    const BoxScoreParse parsed = parseBoxScoreList(member(*s.packet, "Boxscore.csv"));
+    const BoxScoreParse parsed = parseBoxScoreList(packetMember(*s.packet, "Boxscore.csv"));
     ASSERT_EQ(parsed.games, static_cast<int>(games.size()));
-    const std::string replays = "\r\n" + member(*s.packet, "Last_GameSession_Replays.txt");
+    const std::string replays = "\r\n" + packetMember(*s.packet, "Last_GameSession_Replays.txt");
     for (size_t i = 0; i < games.size(); ++i) {
         const datagen::ReplayGame& g = games[i];
         SCOPED_TRACE(parsed.list.gameKey(static_cast<int>(i)));
@@ -541,7 +527,7 @@ TEST(DemoPlayedSeason, HandsAreTheDataFoldersHands)
 {
     const DaySet& s = current();
     const LeagueData& d = *s.league;
-    const auto& players = datagen::indexedPlayers(smallDemo().size, smallDemo().seed);
+    const auto& players = datagen::indexedPlayers(playedDemo().size, playedDemo().seed);
     const auto playerOf = [&](int32_t dbId) -> const datagen::IndexedPlayer* {
         for (const datagen::IndexedPlayer& p : players)
             if (std::find(p.seasonIds.begin(), p.seasonIds.end(), dbId) != p.seasonIds.end())
@@ -578,7 +564,7 @@ TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
     const LeagueData& d = *s.league;
     const std::vector<std::string> names = splitText(numberedField(d.gLeagueInfo.get(2), 2, ':'), '|');
     ASSERT_EQ(names.size(), 4u) << d.gLeagueInfo.get(2);
-    const std::string sql = datagen::demoServerSql(smallDemo(), *s.packet, *daySet(kSimDay + 1).packet, "", {});
+    const std::string sql = datagen::demoServerSql(playedDemo(), *s.packet, *daySet(kSimDay + 1).packet, "", {});
     const int perDivision = d.gLeagueStructure.get(7, 1);
     ASSERT_EQ(perDivision * 4, d.gNumTeams);
     for (int t = 1; t <= d.gNumTeams; ++t) {
@@ -597,7 +583,7 @@ TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
 TEST(DemoPlayedSeason, TheLeaguesPlayoffsDivisionsAndParksReadAlikeInEveryWindow)
 {
     programTablesFill();
-    const datagen::GeneratedPacket custom = datagen::demoCustomPacket(smallDemo());
+    const datagen::GeneratedPacket custom = datagen::demoCustomPacket(playedDemo());
     const struct {
         const LeagueData* league;
         int divisions;
@@ -609,7 +595,7 @@ TEST(DemoPlayedSeason, TheLeaguesPlayoffsDivisionsAndParksReadAlikeInEveryWindow
         {&custom.league, 2, "Single Round - Top 2 Finishers  (Plays one series at a time)",
          "a simple 7-game series between the winners of each division"},
     };
-    const auto& parks = datagen::folderParks(smallDemo().size, smallDemo().seed);
+    const auto& parks = datagen::folderParks(playedDemo().size, playedDemo().seed);
     for (const auto& c : cases) {
         const LeagueData& d = *c.league;
         SCOPED_TRACE(std::to_string(d.gNumTeams) + " clubs");
@@ -717,7 +703,7 @@ TEST(DemoPlayedSeason, ReserveTermsCostMoreTheLongerTheyRun)
 {
     const DaySet& s = current();
     int offered = 0;
-    for (const std::string& entry : s.reserves[static_cast<size_t>(smallDemo().myTeam)]) {
+    for (const std::string& entry : s.reserves[static_cast<size_t>(playedDemo().myTeam)]) {
         if (entry.empty())
             continue;
         const std::vector<std::string> items = splitText(numberedField(entry, 2, '|'), '^');
@@ -744,7 +730,7 @@ TEST(DemoPlayedSeason, RecordsAreTheLeaguesClubsInEarlierSeasons)
     for (int t = 1; t <= d.gNumTeams; ++t)
         clubs.insert(d.gTeamName.get(t));
     RecordTables tables;
-    ASSERT_GT(parseRecordFile(datagen::demoRecordFile(smallDemo(), d), tables), 0);
+    ASSERT_GT(parseRecordFile(datagen::demoRecordFile(playedDemo(), d), tables), 0);
     int uneven = 0;
     for (int category = 1; category <= kRecordCategories; ++category) {
         std::set<double> steps;

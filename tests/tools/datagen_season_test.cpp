@@ -10,33 +10,19 @@
 #include <vector>
 
 #include "demo.h"
+#include "demo_season_fixture.h"
 #include "season_model.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "platform/strings.h"
 
+using hlxtest::kSimDay;
+using hlxtest::packetMember;
+
 namespace {
 
-constexpr int kSimDay = 96;
-
-datagen::DemoOptions smallDemo()
-{
-    datagen::DemoOptions o;
-    o.size = datagen::DataFolderSize::Small;
-    o.photos = false;
-    o.alias = "Season";
-    o.day = kSimDay;
-    return o;
-}
-
-const std::string& member(const datagen::GeneratedPacket& p, const std::string& name)
-{
-    static const std::string none;
-    for (const auto& [n, bytes] : p.members)
-        if (n == name)
-            return bytes;
-    return none;
-}
+// this suite's demo league
+datagen::DemoOptions seasonDemo() { return hlxtest::smallSeasonDemo("Season"); }
 
 // The demo's sets of the days it keeps box scores of (the archived days, the
 // current and the newer set), and each set's league as the client reads it
@@ -54,7 +40,7 @@ const std::vector<DemoSet>& demoSets()
         for (int day = kSimDay - 4; day <= kSimDay + 1; ++day) {
             DemoSet s;
             s.day = day;
-            s.packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), day));
+            s.packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(seasonDemo(), day));
             s.league = std::make_unique<LeagueData>();
             createLeagueArrays(*s.league);
             LeagueClusterReader r(s.packet->cluster);
@@ -102,7 +88,7 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
 {
     const DemoSet& cur = currentSet();
     const LeagueData& d = *cur.league;
-    const std::string sql = datagen::demoServerSql(smallDemo(), *cur.packet, *demoSets()[5].packet, "", {});
+    const std::string sql = datagen::demoServerSql(seasonDemo(), *cur.packet, *demoSets()[5].packet, "", {});
     // the league wire: "<team> are <n> wins into ..."
     int items = 0;
     for (size_t at = sql.find(" wins into "); at != std::string::npos; at = sql.find(" wins into ", at + 1)) {
@@ -117,9 +103,9 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
     EXPECT_EQ(items, 3);
     // an open franchise's profile: this season's record is the standings'
     // and the seven before it are whole seasons
-    const std::vector<int8_t> pools = datagen::seasonPools(smallDemo().size, smallDemo().seed);
+    const std::vector<int8_t> pools = datagen::seasonPools(seasonDemo().size, seasonDemo().seed);
     for (int t : {1, 2, 4, 5, 7}) {
-        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, smallDemo().seed, pools).pedigree;
+        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, seasonDemo().seed, pools).pedigree;
         EXPECT_EQ(numberedField(pedigree, 1, '|'), std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" +
                                                        std::to_string(d.gTeamRecord.get(1, t, 2)))
             << pedigree;
@@ -255,7 +241,7 @@ TEST(DemoSeason, BoxScoresAddUpAndAreTheScheduledGamesOfTheSimDay)
     for (const DemoSet& s : demoSets()) {
         const LeagueData& d = *s.league;
         SCOPED_TRACE("day " + std::to_string(s.day));
-        const std::vector<BoxGame> games = readBoxScores(member(*s.packet, "Boxscore.csv"));
+        const std::vector<BoxGame> games = readBoxScores(packetMember(*s.packet, "Boxscore.csv"));
         ASSERT_GE(games.size(), 12u);
         // the sim date the owner sees is today's; no box score is dated after it
         const int today = dayOfDate(d, d.gDayDate.get(d.gTodayIndex));
@@ -368,7 +354,7 @@ TEST(DemoSeason, BoxScoreKeysNameTheDaysFileAndGame)
     for (const DemoSet& s : demoSets()) {
         const LeagueData& d = *s.league;
         SCOPED_TRACE("day " + std::to_string(s.day));
-        const std::vector<BoxGame> games = readBoxScores(member(*s.packet, "Boxscore.csv"));
+        const std::vector<BoxGame> games = readBoxScores(packetMember(*s.packet, "Boxscore.csv"));
         for (int t = 1; t <= d.gNumTeams; ++t) {
             const std::string keys = numberedField(d.gScheduleText.get(t, s.day), 4, ',');
             for (const std::string& key : splitText(keys, '|')) {

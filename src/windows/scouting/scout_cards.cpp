@@ -141,9 +141,12 @@ int scoutDrawParkPanel(kit::Surface& s, int x, int y, int right, const ScoutedGa
             text = trimLeadingBlanks(text.substr(2));
         if (text.empty())
             continue;
-        // a long note in the small face, so that it stands whole on its line
-        const int font = text.size() > 60 ? kSmallFont : kStrongFont;
-        print(s, x + 12, row, right - 12, row + 21, kBullet + " " + text, 0, font);
+        // a note too wide for its line in the card's face takes the small face
+        const std::string note = kBullet + " " + text;
+        int width = 0, height = 0;
+        s.textSize(note, kStrongFont, width, height);
+        const int font = width > (right - 12) - (x + 12) ? kSmallFont : kStrongFont;
+        print(s, x + 12, row, right - 12, row + 21, note, 0, font);
         row += 23;
     }
     return bottom;

@@ -111,6 +111,42 @@ ScoutPitcherReport pitcherNamed(const std::string& name)
     return r;
 }
 
+// A surface that keeps the texts drawn on it, with their boxes and faces,
+// and measures texts as the kit does; it draws nothing.
+class ParkNoteSurface : public kit::Surface {
+public:
+    struct Drawn {
+        std::string text;
+        int left = 0, top = 0, right = 0, font = 0;
+    };
+    std::vector<Drawn> texts;
+
+    int width() const override { return 1200; }
+    int height() const override { return 800; }
+    void save() override {}
+    void restore() override {}
+    void translate(int, int) override {}
+    void clip(int, int, int, int) override {}
+    void fill(int, int, int, int, kit::Colour) override {}
+    void outline(int, int, int, int, kit::Colour, int, kit::Shape, int) override {}
+    void solid(int, int, int, int, kit::Colour, kit::Colour, kit::Shape, int) override {}
+    void line(int, int, int, int, kit::Colour, int) override {}
+    void gradient(int, int, int, int, kit::Colour, kit::Colour, bool) override {}
+    void pixel(int, int, kit::Colour) override {}
+    int text(int l, int t, int r, int b, const std::string& s, kit::Colour, int font, const kit::TextBox&) override
+    {
+        texts.push_back({s, l, t, r, font});
+        return b - t;
+    }
+    void textAt(int, int, const std::string&, kit::Colour, int) override {}
+    void textSize(const std::string& s, int font, int& w, int& h) const override { kit::textSize(s, font, w, h); }
+    bool picture(const std::string&, int, int, int, int, int) override { return false; }
+    bool pictureKeyed(const std::string&, int, int, int, int, long) override { return false; }
+    bool pictureTinted(const std::string&, int, int, int, int, kit::Colour, int) override { return false; }
+    bool pattern(const std::string&, int, int, int, int, kit::Colour, kit::Colour) override { return false; }
+    kit::Colour pixelAt(int, int) const override { return 0; }
+};
+
 } // namespace
 
 TEST_F(ScoutingWindows, CardPartsAsPainted)
@@ -178,6 +214,49 @@ TEST_F(ScoutingWindows, CardPartsAsPainted)
         EXPECT_TRUE(px.inked(614, 454 + 24 * i, mid - 8, 474 + 24 * i, ground)) << i;
         EXPECT_EQ(px.inked(mid + 14, 454 + 24 * i, 1100, 474 + 24 * i, ground), i < 3) << i;
     }
+}
+
+// A park note takes the small face when it does not fit its line in the
+// card's face, however few its letters; one that fits keeps the card's face,
+// however many. Its line stays where it was: 12 pixels in from the panel's sides.
+TEST_F(ScoutingWindows, ParkNoteTakesTheSmallFaceWhenItDoesNotFitItsLine)
+{
+    const std::string wide(50, 'W'), narrow(70, 'i');
+    const std::string sentence =
+        "Deep alleys in both gaps turn many line drives into doubles and triples, but the wind off the bay "
+        "knocks down fly balls to right";
+    ScoutedGame game;
+    game.venue = "Elm Park";
+    game.narrative = "- A short note.\r\n- " + wide + "\r\n- " + narrow + "\r\n- " + sentence + "\r\n";
+    ParkNoteSurface s;
+    constexpr int x = 35, right = 555, line = (right - 12) - (x + 12);
+    EXPECT_EQ(scoutDrawParkPanel(s, x, 120, right, game), 120 + 23 * 5 + 44);
+    // the panel's title, then the four notes
+    ASSERT_EQ(s.texts.size(), 5u);
+    const ParkNoteSurface::Drawn& shortNote = s.texts[1];
+    const int cardFace = shortNote.font;
+    const auto measured = [](const ParkNoteSurface::Drawn& d, int font) {
+        int w = 0, h = 0;
+        kit::textSize(d.text, font, w, h);
+        return w;
+    };
+    for (size_t i = 1; i < s.texts.size(); ++i) {
+        SCOPED_TRACE(s.texts[i].text);
+        EXPECT_EQ(s.texts[i].left, x + 12);
+        EXPECT_EQ(s.texts[i].right, right - 12);
+        EXPECT_EQ(s.texts[i].top, 120 + 43 + 23 * static_cast<int>(i - 1));
+    }
+    EXPECT_LE(measured(shortNote, cardFace), line);
+    // fifty wide letters: fewer than sixty, yet wider than the line
+    ASSERT_GT(measured(s.texts[2], cardFace), line) << "the premise: the wide note does not fit in the card's face";
+    EXPECT_NE(s.texts[2].font, cardFace);
+    EXPECT_LT(kit::fontPoints(s.texts[2].font), kit::fontPoints(cardFace));
+    // seventy narrow letters fit the line in the card's face
+    ASSERT_LE(measured(s.texts[3], cardFace), line) << "the premise: the narrow note fits in the card's face";
+    EXPECT_EQ(s.texts[3].font, cardFace);
+    // a long sentence does not fit, and takes the small face
+    ASSERT_GT(measured(s.texts[4], cardFace), line);
+    EXPECT_EQ(s.texts[4].font, s.texts[2].font);
 }
 
 TEST_F(ScoutingWindows, HitterComboListsTheLikelyHittersAndChoosingRedrawsTheCard)
