@@ -146,7 +146,7 @@ TEST(TextLines, ControlCharactersBecomeBlanksAndCharactersAreCountedNotBytes)
     const struct {
         std::string text;
         size_t characters;
-    } cases[] = {{"", 0}, {"abc", 3}, {"\xC3\xA9t\xC3\xA9", 3}, {"\xE2\x82\xAC1", 2}, {"\xF0\x9F\x98\x80", 1}};
+    } cases[] = {{"", 0}, {"abc", 3}, {"\xC3\xA9t\xC3\xA9", 3}, {"\xE2\x82\xAC" "1", 2}, {"\xF0\x9F\x98\x80", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(utf8Characters(c.text), c.characters) << c.text;
 }
