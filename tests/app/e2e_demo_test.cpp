@@ -33,6 +33,7 @@
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "app/startup_fixture.h"
+#include "app/registry_all.h"
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
@@ -550,10 +551,6 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
 const char* const kLayoutAllowed[] = {
     // the test's demo league has no lobby rows, so no attachment to view
     "FORM20 window",
-    // the launcher, when the machine is loaded, is sometimes gone again before
-    // the check looks at it (not yet understood); its layout is checked
-    // whenever it stands
-    "FORM1 window",
     nullptr,
 };
 
@@ -563,6 +560,21 @@ bool layoutAllowed(const std::string& line)
         if (line.rfind(std::string(*a) + ":", 0) == 0)
             return true;
     return false;
+}
+
+// The shard (from 1) of `shards` whose windows include the launcher: the
+// screenshot tool's list of windows (every window that opens but the pseudo
+// windows, each shard every N-th of it) ends with the launcher.
+int launcherShard(int shards)
+{
+    registerAllWindows();
+    int shown = 0;
+    for (const std::string& name : windowRouteNames()) {
+        const WindowRoute* route = findWindowRoute(name);
+        if (route && route->display && !isPseudoWindow(name))
+            ++shown;
+    }
+    return (shown - 1) % shards + 1;
 }
 
 // Every window the screenshot tool opens, on a loaded demo league, passes the
@@ -581,6 +593,10 @@ TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
     hlxtest::ProgramEnv program;
     hlxtest::SharedDemo demo;
     ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Full, program.dir.path() / "demo", &demo), "");
+    // the launcher counts its account's sessions on the server, the other
+    // shards' among them: the shard that opens it holds the account alone
+    const hlxtest::SharedDemoAccount account(demo, TypeParam::value == launcherShard(kShards));
+    ASSERT_TRUE(account.held());
     std::string out;
     const std::string shard = std::to_string(TypeParam::value) + "/" + std::to_string(kShards);
     const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --shard " +
@@ -613,6 +629,9 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
     hlxtest::StartupEnv program;
     hlxtest::SharedDemo demo;
     ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Small, program.dir.path() / "demo", &demo), "");
+    // the launcher it opens counts the account's sessions
+    const hlxtest::SharedDemoAccount account(demo, true);
+    ASSERT_TRUE(account.held());
     hlxtest::FixtureConnection admin(demo.env);
 
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -663,6 +682,9 @@ TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
     hlxtest::StartupEnv program;
     hlxtest::SharedDemo demo;
     ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Full, program.dir.path() / "demo", &demo), "");
+    // its program opens a launcher, which counts the account's sessions
+    const hlxtest::SharedDemoAccount account(demo, true);
+    ASSERT_TRUE(account.held());
     const fs::path screen = std::getenv("HLX_SCREEN_PNG") ? fs::path(std::getenv("HLX_SCREEN_PNG"))
                                                           : program.dir.path() / "screen.png";
     std::string out;
@@ -685,6 +707,9 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
     hlxtest::StartupEnv program;
     hlxtest::SharedDemo demo;
     ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Small, program.dir.path() / "demo", &demo), "");
+    // the launcher it opens counts the account's sessions
+    const hlxtest::SharedDemoAccount account(demo, true);
+    ASSERT_TRUE(account.held());
     // the office's phrase, kept as start-up finds it; the office acts as the demo's owner
     const std::string phrase = "office-phrase-" + demo.alias;
     program.useDefaults(phrase);

@@ -98,11 +98,13 @@ inline std::string keyOf(const datagen::DataFolderOptions& data, const std::stri
     return s.str();
 }
 
-// An exclusive lock on `path` for the life of the object.
+// A lock on `path` for the life of the object: exclusive, or shared with
+// other shared holders.
 struct FileLock {
-    explicit FileLock(const std::string& path) : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    explicit FileLock(const std::string& path, bool exclusive = true)
+        : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
     {
-        held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+        held = fd >= 0 && ::flock(fd, exclusive ? LOCK_EX : LOCK_SH) == 0;
     }
     ~FileLock()
     {
@@ -218,6 +220,20 @@ inline std::string sharedDemo(const LeagueServerEnv& suiteEnv, datagen::DataFold
     std::ofstream(marker) << key << "\n";
     return "";
 }
+
+// The shared demo's account signed in on the league server by several test
+// processes at once. A launcher counts every server session of its account and
+// refuses to start above its limit, so a test whose program opens a launcher
+// on the account holds it alone (`alone`); a test that only works signed in
+// holds it beside the others. Held for the object's life.
+class SharedDemoAccount {
+public:
+    SharedDemoAccount(const SharedDemo& demo, bool alone) : lock_(demo.passwordFile + ".sessions.lock", alone) {}
+    bool held() const { return lock_.held; }
+
+private:
+    demo_cache::FileLock lock_;
+};
 
 // A folder of the test's own with the shared demo in it: what the demo took
 // from the generated data folder (hard links there, files the program only
