@@ -35,7 +35,6 @@ namespace {
 std::string gOwnModelRow;        // the owner's park model row, for the repaint
 std::string gMarketModelPicture; // the model picture of the park list row last chosen
 
-std::string form() { return kBallparks.name(); }
 
 LeagueSeasonSettings seasonSettings()
 {
@@ -67,9 +66,9 @@ void drawModel(C canvas, const std::string& modelRow)
     const std::string file =
         modelRow.find(".jpg") != std::string::npos ? parkPictureFile(numberedField(modelRow, 2, '|')) : "";
     if (!file.empty())
-        sizeToCanvas_(form(), kBallparks.id(canvas), file, 0, "", "");
+        sizeToCanvas_(kBallparks.name(), kBallparks.id(canvas), file, 0, "", "");
     else
-        parkNoModelCanvas(form(), kBallparks.id(canvas));
+        parkNoModelCanvas(kBallparks.name(), kBallparks.id(canvas));
 }
 
 void setRows(C list, std::vector<std::vector<std::string>> rows)
@@ -228,9 +227,9 @@ void parkListModel(int row)
     kBallparks.setText(C::Profile, parkModelNote(model));
     const std::string file = parkPictureFile(gMarketModelPicture);
     if (!gMarketModelPicture.empty() && !file.empty())
-        sizeToCanvas_(form(), kBallparks.id(C::MarketPicture), file, 0, "", "");
+        sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MarketPicture), file, 0, "", "");
     else
-        parkNoModelCanvas(form(), kBallparks.id(C::MarketPicture));
+        parkNoModelCanvas(kBallparks.name(), kBallparks.id(C::MarketPicture));
 }
 
 void parkListProfile(int row)
@@ -259,7 +258,7 @@ void parkListEvents(int cmsg, int cval)
             kBallparks.call(kit::lvSort, C::ParkList, cval, false);
         break;
     case kit::EvSize:
-        sizeToCanvas_(form(), kBallparks.id(C::MarketPicture), parkPictureFile(gMarketModelPicture), 0, "", "");
+        sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MarketPicture), parkPictureFile(gMarketModelPicture), 0, "", "");
         break;
     default: break;
     }

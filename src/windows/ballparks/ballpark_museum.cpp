@@ -72,7 +72,6 @@ namespace ballparks {
 
 namespace {
 
-std::string form() { return kBallparks.name(); }
 
 void clearPark()
 {
@@ -149,13 +148,13 @@ void showChosenPark()
     const int diagram = kBallparks.id(C::MuseumDiagram);
     kBallparks.call(kit::canvasClear, C::MuseumDiagram);
     if (!fileThere(gMuseumDiagram) ||
-        !HLX_DrawPNGToCanvas(form(), diagram, gMuseumDiagram, kit::colorValue(36), false, 4, false))
+        !HLX_DrawPNGToCanvas(kBallparks.name(), diagram, gMuseumDiagram, kit::colorValue(36), false, 4, false))
         museumPlaceholder(1);
     if (!fileThere(gMuseumPicture)) {
         kBallparks.call(kit::canvasClear, C::MuseumPicture);
         return;
     }
-    sizeToCanvas_(form(), kBallparks.id(C::MuseumPicture), gMuseumPicture, 0, "", "");
+    sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MuseumPicture), gMuseumPicture, 0, "", "");
 }
 
 } // namespace
@@ -180,8 +179,8 @@ void museumPlaceholder(int mode)
 
 void museumTabShown()
 {
-    sizeToCanvas_(form(), kBallparks.id(C::MuseumDiagram), nb_prog_loc + "xgr\\Park_Museum_Map.jpg", 0, "", "");
-    sizeToCanvas_(form(), kBallparks.id(C::MuseumPicture), nb_prog_loc + "xgr\\Park_Museum.jpg", 0, "", "");
+    sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MuseumDiagram), nb_prog_loc + "xgr\\Park_Museum_Map.jpg", 0, "", "");
+    sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MuseumPicture), nb_prog_loc + "xgr\\Park_Museum.jpg", 0, "", "");
     kBallparks.setText(C::MuseumStatus, "Preparing the Ballpark Museum...");
     kBallparks.setText(C::Documents, "");
     if (!museumOpen()) {

@@ -124,7 +124,6 @@ bool gRepaint = false;  // set by the first sizing; never cleared during the run
 std::string gTabCaptions = kTabsFour;
 PressLook gExitLook;
 
-std::string form() { return kBallparks.name(); }
 
 void make(C c, K kind, const std::string& text, double column, double row, double width, double height, int layer,
           const std::string& properties = "")
@@ -173,7 +172,7 @@ int slotOf(C list)
 void rowMeasure(C list)
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(form(), kBallparks.id(list)), w, h);
+    kit::textSize("XXX", kit::controlFont(kBallparks.name(), kBallparks.id(list)), w, h);
     kit::ownerMeasureAnswer(static_cast<int>(std::floor(1.25 * h)));
 }
 
@@ -182,7 +181,7 @@ void rowPaint(C list)
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
-    const std::string f = form();
+    const std::string f = kBallparks.name();
     const int id = kBallparks.id(list);
     kit::Surface& s = *item->surface;
     s.save();
@@ -209,8 +208,8 @@ void rowPaint(C list)
 
 void listSetUp(C list)
 {
-    listViewHeaderSubclass(form(), kBallparks.id(list), slotOf(list));
-    listViewHeaderRedraw(form(), kBallparks.id(list));
+    listViewHeaderSubclass(kBallparks.name(), kBallparks.id(list), slotOf(list));
+    listViewHeaderRedraw(kBallparks.name(), kBallparks.id(list));
 }
 
 void listRows(C list, int cmsg)
@@ -242,7 +241,7 @@ void tabPaint(int tab)
     kit::TextBox box;
     box.align = kit::Align::Centre;
     s.text(0, 0, w, h, trimBlanks(numberedField(gTabCaptions, tab + 1, '|')), kit::colorValue(selected ? 749 : 603),
-           kit::controlFont(form(), kBallparks.id(C::Tabs)), box);
+           kit::controlFont(kBallparks.name(), kBallparks.id(C::Tabs)), box);
 }
 
 void tabBackground(int& cancel)
@@ -290,7 +289,7 @@ bool keepsHeight(C c)
 void layout()
 {
     spreadDesignedLayout(
-        form(), gDesigned, [](int control) { return static_cast<C>(control) == C::Exit; },
+        kBallparks.name(), gDesigned, [](int control) { return static_cast<C>(control) == C::Exit; },
         [](int control) { return keepsHeight(static_cast<C>(control)); });
 }
 
@@ -298,7 +297,7 @@ void layout()
 
 void drawFramePictures()
 {
-    const std::string f = form();
+    const std::string f = kBallparks.name();
     sizeToCanvas_(f, kBallparks.id(C::Banner), nb_prog_loc + "skn\\banner_ballparks.png", 0, "", "");
     themedPanel(f, kBallparks.id(C::DetailsPanel), 0, -1);
     themedPanel(f, kBallparks.id(C::EffectsPanel), 0, -1);
@@ -321,11 +320,11 @@ void drawOwnParkAltPictures()
                         [w, h, park](kit::Surface& s) { paintParkPlan(s, w, h, park, kWindowFont); },
                         "Form41_ParkPlan");
     } else if (gParkHasAlt) {
-        drawPictureFit(form(), kBallparks.id(C::AltPicture), gParkAltPath);
+        drawPictureFit(kBallparks.name(), kBallparks.id(C::AltPicture), gParkAltPath);
     }
     // the diagram fitted to its canvas, enlarged when its file is smaller
     if (gParkHasDiagram)
-        HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), true, 4, false);
+        HLX_DrawPNGToCanvas(kBallparks.name(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), true, 4, false);
 }
 
 // The engineering drawing and the layout diagram are drawn when one of
@@ -355,7 +354,7 @@ void repaint()
 
 void design()
 {
-    kit::setColors(form(), 0, 600, 36);
+    kit::setColors(kBallparks.name(), 0, 600, 36);
     gTabCaptions = gParkHasAlt || gParkHasDiagram ? kTabsSix : kTabsFour;
 
     // ---- every tab: the ground first ----
@@ -382,7 +381,7 @@ void design()
     make(C::Pending, K::Label, "Request Pending", 40, 31.35, 43, 1.5, 2);
     kBallparks.setColors(C::Pending, 612, -1);
     make(C::Policy, K::MultiLineText, "New Park Narrative", 1, 33.6, 82, 8.4, 2, "MTV");
-    kit::setReadOnly(form(), kBallparks.id(C::Policy), true);
+    kit::setReadOnly(kBallparks.name(), kBallparks.id(C::Policy), true);
     kBallparks.setColors(C::Policy, 600, 601);
     make(C::MarketPicture, K::Canvas, "", 84, 6.5, 41, 18.5, 2);
     list(C::ParkList, kParkListColumns, kParkListSlot, 600, 617, 1, 8.5, 82, 22.25, 2);
@@ -404,7 +403,7 @@ void design()
     make(C::MuseumStatus, K::Label, "", 84, 29, 41, 1.5, 3);
     kBallparks.setColors(C::MuseumStatus, 605, -1);
     make(C::MuseumText, K::MultiLineText, "Test", 32, 29, 51, 13, 3, "MTV");
-    kit::setReadOnly(form(), kBallparks.id(C::MuseumText), true);
+    kit::setReadOnly(kBallparks.name(), kBallparks.id(C::MuseumText), true);
     kBallparks.setColors(C::MuseumText, 600, 601);
     make(C::Documents, K::Label, "Engineering Diagram Available", 84, 31, 41, 3, 3);
     kBallparks.setColors(C::Documents, 600, -1);
@@ -465,7 +464,7 @@ void design()
     std::vector<int> controls;
     for (C c : kAllControls)
         controls.push_back(kBallparks.id(c));
-    gDesigned = recordDesignedLayout(form(), controls);
+    gDesigned = recordDesignedLayout(kBallparks.name(), controls);
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -478,8 +477,8 @@ void load()
     kit::defineFont(kWindowFont, "Segoe UI", 9, "");
     kBallparks.setColors(C::Profile, 600, 602);
     if (gListFontSet == 1)
-        kit::formSetOpacity(form(), 0);
-    formSizeRestore(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+        kit::formSetOpacity(kBallparks.name(), 0);
+    formSizeRestore(kBallparks.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     layout();
     drawFramePictures();
     for (C l : {C::LeagueParks, C::ParkList, C::Climate, C::Factors})
@@ -497,9 +496,9 @@ void load()
 
 void shown()
 {
-    kit::setFocus(form(), kBallparks.id(C::Exit));
+    kit::setFocus(kBallparks.name(), kBallparks.id(C::Exit));
     if (gListFontSet == 1)
-        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
+        kit::formFade(kBallparks.name(), 50, 100, 5, gTransitionDelay);
     gLoading = false;
 }
 
@@ -509,8 +508,8 @@ void closing()
         kit::formClose(kParkDiagram.name());
     teamFileCloseAndQueue(kParksOpenCopy, kParksCloseCopy);
     if (gListFontSet == 1)
-        kit::formFade(form(), 50, 0, 5, gTransitionDelay);
-    formSizeSave(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+        kit::formFade(kBallparks.name(), 50, 0, 5, gTransitionDelay);
+    formSizeSave(kBallparks.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     kit::freeFont(kWindowFont);
 }
 
@@ -538,7 +537,7 @@ void windowEvents(int cmsg, int& cancel)
 void parkListPointer(C list, int& cancel)
 {
     if (gCustomPointers == 1)
-        kit::setCursor(form(), kBallparks.id(list), kParkListCursor);
+        kit::setCursor(kBallparks.name(), kBallparks.id(list), kParkListCursor);
     cancel = 1;
 }
 
@@ -575,7 +574,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::MuseumText: museumEvents(control, cmsg, cval); break;
     case C::ViewEngineering:
         if (cmsg == kit::EvClick)
-            FORM41A_Display(form());
+            FORM41A_Display(kBallparks.name());
         break;
     case C::Climate:
     case C::Factors: listRows(control, cmsg); break;
@@ -584,9 +583,9 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setTooltipText("EXIT");
             break;
         }
-        pictureButtonPress(form(), cid, cmsg, gExitLook);
+        pictureButtonPress(kBallparks.name(), cid, cmsg, gExitLook);
         if (cmsg == kit::EvClick)
-            kit::formClose(form());
+            kit::formClose(kBallparks.name());
         break;
     case C::Tabs: tabEvents(cmsg, cval, cancel); break;
     default: break;
@@ -599,18 +598,18 @@ void ballparkRepaintForget() { gRepaint = false; }
 
 void FORM41_Display(const std::string& parent)
 {
-    if (kit::formExists(form())) {
-        kit::formShow(form(), true);
+    if (kit::formExists(kBallparks.name())) {
+        kit::formShow(kBallparks.name(), true);
         return;
     }
     kit::allowLoadingEvents(true);
-    kit::formCreate(form(), "Ballpark Operations", 0, 0, 126, 44, "^_CKZ", parent);
+    kit::formCreate(kBallparks.name(), "Ballpark Operations", 0, 0, 126, 44, "^_CKZ", parent);
 }
 
 void closeBallparkOperations()
 {
-    if (kit::formExists(form()))
-        kit::formClose(form());
+    if (kit::formExists(kBallparks.name()))
+        kit::formClose(kBallparks.name());
 }
 
 WindowRoute ballparkOperationsWindow() { return {kBallparks.name(), design, events, FORM41_Display}; }

@@ -23,7 +23,6 @@ namespace ballparks {
 
 namespace {
 
-std::string form() { return kBallparks.name(); }
 
 // The request file in the league folder: "<team8>.prk"; empty when the
 // league folder cannot be named.
@@ -71,22 +70,22 @@ void fileRequestEvents(int cmsg)
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
     if (!parkRequestEligible(gLeague.gParkSeasons, gLeague.gParkChangeRights)) {
-        kit::msgBox(form(), kParkNotQualifiedTitle, kParkNotQualifiedText, "OK");
+        kit::msgBox(kBallparks.name(), kParkNotQualifiedTitle, kParkNotQualifiedText, "OK");
         return;
     }
     if (gParkPickRow < 0 || gParkPickRow >= kBallparks.call(kit::lvRowCount, C::ParkList)) {
-        kit::msgBox(form(), kParkRequestTitle, kParkNoPickText, "OK");
+        kit::msgBox(kBallparks.name(), kParkRequestTitle, kParkNoPickText, "OK");
         return;
     }
     const std::vector<std::string> row = kBallparks.call(kit::lvRow, C::ParkList, gParkPickRow);
     const ParkRequestFees fees = parkRequestFees(gLeague.gLeagueStructure.value(8, 0));
-    if (kit::msgBox(form(), kParkVerifyTitle, parkRequestQuestion(fees, row), "Yes|No") != "Yes")
+    if (kit::msgBox(kBallparks.name(), kParkVerifyTitle, parkRequestQuestion(fees, row), "Yes|No") != "Yes")
         return;
     const std::filesystem::path file = requestFile();
     // the new request replaces the old one in one step: a write that fails
     // leaves the request on file as it was, shown as pending, and sends nothing
     if (file.empty() || !atomicWrite(file, parkRequestFileText(row))) {
-        kit::msgBox(form(), kParkRequestTitle,
+        kit::msgBox(kBallparks.name(), kParkRequestTitle,
                     "{!}Your park request could not be written to the league folder. Nothing was sent.", "OK");
         requestState();
         return;
@@ -94,7 +93,7 @@ void fileRequestEvents(int cmsg)
     kBallparks.setText(C::Pending, parkPendingLabel(parkRequestLine(row)));
     ftpSendQueue("add", "P");
     setPendingSend(true, gLeagueAlias);
-    kit::msgBox(form(), kParkRequestTitle, kParkSentText, "OK");
+    kit::msgBox(kBallparks.name(), kParkRequestTitle, kParkSentText, "OK");
 }
 
 } // namespace ballparks

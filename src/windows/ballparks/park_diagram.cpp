@@ -38,7 +38,7 @@ void draw()
                       [w, h, park](kit::Surface& s) { paintParkPlan(s, w, h, park, kPlanFont); }, "FORM41A_Plan");
 }
 
-void design()
+void parkDiagramDesign()
 {
     kit::setColors(kParkDiagram.name(), 0, 0, 36);
     kParkDiagram.create(C::Drawing, kit::ControlKind::Canvas, "", 0, 0, 157, 46.8125);
@@ -47,7 +47,7 @@ void design()
     kParkDiagram.call(kit::canvasClear, C::Drawing);
 }
 
-void events(int& cid, int& cmsg, int&, int& cancel)
+void parkDiagramEvents(int& cid, int& cmsg, int&, int& cancel)
 {
     if (static_cast<C>(cid) != C::Form)
         return;
@@ -75,4 +75,4 @@ void FORM41A_Display(const std::string& parent)
     kit::formCreate(kParkDiagram.name(), "Engineering Diagram", 0, 0, 157, 47, "CZ", parent);
 }
 
-WindowRoute parkDiagramWindow() { return {kParkDiagram.name(), design, events, FORM41A_Display}; }
+WindowRoute parkDiagramWindow() { return {kParkDiagram.name(), parkDiagramDesign, parkDiagramEvents, FORM41A_Display}; }

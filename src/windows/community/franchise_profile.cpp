@@ -94,13 +94,13 @@ void showParkNarrative(const ProfilePark& park)
     setLabel(FranchiseProfileControl::ParkNarrative, narrative(parkNarrativeInputs(record)));
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
+void franchiseProfileDesign();
+void franchiseProfileEvents(int& cid, int& cmsg, int& cval, int& cancel);
 void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void loadProfile(int& cid, int& cmsg, int& cval, int& cancel);
 void showProfile(const OrphanAnswer& answer);
 
-void design()
+void franchiseProfileDesign()
 {
     kFranchiseProfile.create(FranchiseProfileControl::Banner, kit::ControlKind::Canvas, "", 0, 0, 132, 4);
     label(FranchiseProfileControl::Title, "Available Franchise Profile", 2, 4.5, 100, 1.5);
@@ -137,7 +137,7 @@ void design()
         kFranchiseProfile.call(kit::canvasClear, franchisePhoto(slot));
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void franchiseProfileEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<FranchiseProfileControl>(cid)) {
     case FranchiseProfileControl::Exit:
@@ -239,4 +239,4 @@ void FORM37_Display(const std::string& parent)
     kit::formCreate(kFranchiseProfile.name(), "Available Franchise Profile", 8, 2, 132, 46, "CR", parent);
 }
 
-WindowRoute franchiseProfileWindow() { return {kFranchiseProfile.name(), design, events, FORM37_Display}; }
+WindowRoute franchiseProfileWindow() { return {kFranchiseProfile.name(), franchiseProfileDesign, franchiseProfileEvents, FORM37_Display}; }

@@ -169,27 +169,27 @@ void showFile()
         [name, local](bool got) { showDownloaded(name, local, got); });
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void imageViewerDesign();
+void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void imageViewerLoad(int& cid, int& cmsg, int& cval, int& cancel);
 
-void design()
+void imageViewerDesign()
 {
     kImageViewer.create(ImageViewerControl::Canvas, kit::ControlKind::Canvas, "", 0.125, 0, 110, 34.0625);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ImageViewerControl>(cid)) {
     case ImageViewerControl::Canvas:
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        imageViewerLoad(cid, cmsg, cval, cancel);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void imageViewerLoad(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (cid != 0)
         return;
@@ -361,4 +361,4 @@ void FORM20_Display(const std::string& parent)
     kit::formCreate(kImageViewer.name(), "Image Viewer", 0, 0, 110, 34, "^_BCMRVZ", parent);
 }
 
-WindowRoute imageViewerWindow() { return {kImageViewer.name(), design, events, FORM20_Display}; }
+WindowRoute imageViewerWindow() { return {kImageViewer.name(), imageViewerDesign, imageViewerEvents, FORM20_Display}; }

@@ -49,7 +49,7 @@ void problem(const std::string& text) { box("Problem", text); }
 
 void connectionProblem(const std::string& text) { box("Connection Problem", text); }
 
-std::vector<std::string> installedLeagues()
+std::vector<std::string> installedAliases()
 {
     std::vector<std::string> out;
     for (int i = 1; i <= gLeagueCount; ++i)
@@ -117,7 +117,7 @@ void earlierRequestRead(const EarlierRequestAnswer& answer, const NewJoinRequest
     }
     const EarlierRequestRow& earlier = answer.row;
     gRequestPassCode = earlier.token;
-    const EarlierRequest decision = decideEarlierRequest(earlier, gAdminMode == 1, gInstallCode, installedLeagues());
+    const EarlierRequest decision = decideEarlierRequest(earlier, gAdminMode == 1, gInstallCode, installedAliases());
     const JoinHandover handover = parseJoinHandover(earlier.installStr);
     switch (decision) {
     case EarlierRequest::FileNew:

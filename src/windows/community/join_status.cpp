@@ -28,7 +28,7 @@ constexpr int kPollMs = 7 * 1000;
 
 int gDotCounter = 0;
 
-void setLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setText(c, joinLabelText(text)); }
+void joinStatusSetLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setText(c, joinLabelText(text)); }
 
 void enableJoin() { kJoinLeague.enable(JoinLeagueControl::Join, true); }
 
@@ -55,7 +55,7 @@ void pollAnswered(const JoinStatusAnswer& answer)
     kJoinStatus.setText(JoinStatusControl::LastMessage, row.message);
     const JoinPollView view = joinPollView(row);
     if (kJoinStatus.text(JoinStatusControl::Status) != view.status)
-        setLabel(JoinStatusControl::Status, view.status);
+        joinStatusSetLabel(JoinStatusControl::Status, view.status);
     kJoinStatus.setText(JoinStatusControl::LastMessage, view.lastMessage);
     if (view.outcome == PollOutcome::Completed) {
         kJoinStatus.call(kit::timerStop, JoinStatusControl::PollTimer);
@@ -73,7 +73,7 @@ bool gPollWaiting = false;
 
 void onePoll()
 {
-    setLabel(JoinStatusControl::Dots, joinPollDots(gDotCounter));
+    joinStatusSetLabel(JoinStatusControl::Dots, joinPollDots(gDotCounter));
     if (gPollWaiting)
         return;
     gPollWaiting = true;
@@ -108,12 +108,12 @@ void showLeaguePicture(const std::string& picture)
         });
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int cmsg);
+void joinStatusDesign();
+void joinStatusEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void joinStatusFormEvent(int cmsg);
 void joinPoll(int event);
 
-void design()
+void joinStatusDesign()
 {
     kJoinStatus.create(JoinStatusControl::LeaguePicture, kit::ControlKind::Canvas, "", 1, 1, 51.375, 12.4375);
     kJoinStatus.create(JoinStatusControl::Note, kit::ControlKind::Label, "NOTE ...", 54, 1, 47, 5);
@@ -127,12 +127,12 @@ void design()
     kJoinStatus.call(kit::canvasClear, JoinStatusControl::LeaguePicture);
 }
 
-void formEvent(int cmsg)
+void joinStatusFormEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted) {
         joinPoll(kit::EvStarted);
     } else if (cmsg == kit::EvShown) {
-        setLabel(JoinStatusControl::Note,
+        joinStatusSetLabel(JoinStatusControl::Note,
                  "NOTE: If you don't see a status change within a couple mins., our server is likely "
                  "busy with league tasks. An email with instructions will arrive when your join "
                  "request is complete. Be sure to check your Spam/Junk Folder!");
@@ -148,7 +148,7 @@ void formEvent(int cmsg)
                                     kJoinLeague.text(JoinLeagueControl::TeamName));
         if (team.empty())
             team = "your franchise";
-        setLabel(JoinStatusControl::SettingUp,
+        joinStatusSetLabel(JoinStatusControl::SettingUp,
                  "Setting up " + team + (leagueWord.empty() ? std::string() : " in the " + leagueWord + " League") +
                      " . . .");
     } else if (cmsg == kit::EvClose) {
@@ -156,7 +156,7 @@ void formEvent(int cmsg)
     }
 }
 
-void events(int& cid, int& cmsg, int&, int&)
+void joinStatusEvents(int& cid, int& cmsg, int&, int&)
 {
     switch (static_cast<JoinStatusControl>(cid)) {
     case JoinStatusControl::PollTimer:
@@ -166,7 +166,7 @@ void events(int& cid, int& cmsg, int&, int&)
     case JoinStatusControl::LastMessage:
         break;
     default:
-        routeFormEvent(cid, cmsg, formEvent);
+        routeFormEvent(cid, cmsg, joinStatusFormEvent);
         break;
     }
 }
@@ -191,4 +191,4 @@ void FORM36A_Display(const std::string& parent)
     kit::formCreate(kJoinStatus.name(), "Status of Join League Request", 10, 8, 103, 19, "CR", parent);
 }
 
-WindowRoute joinStatusWindow() { return {kJoinStatus.name(), design, events, FORM36A_Display}; }
+WindowRoute joinStatusWindow() { return {kJoinStatus.name(), joinStatusDesign, joinStatusEvents, FORM36A_Display}; }

@@ -81,7 +81,7 @@ const char* const kValidationFailed =
 // Closing: the installed-league index made again from the data folder (the
 // sample league goes once another league is there), the launcher's selector
 // rebuilt, the installer's leftover file deleted.
-void closing()
+void leagueInstallerClosing()
 {
     kLeagueInstaller.call(kit::timerStop, LeagueInstallerControl::IdleTimer);
     gJobs.clear();
@@ -249,9 +249,9 @@ void exitWindow()
         kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 100);
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int cmsg);
+void leagueInstallerDesign();
+void leagueInstallerEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void leagueInstallerFormEvent(int cmsg);
 // The controls the owner sees once his account is validated.
 constexpr LeagueInstallerControl kValidatedControls[] = {LeagueInstallerControl::ListCaption,
                                                          LeagueInstallerControl::Leagues, LeagueInstallerControl::Install,
@@ -262,7 +262,7 @@ void accountChecked(const InstallAccountCheck& check);
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
 void restoreAll(int& cid, int& cmsg, int& cval, int& cancel);
 
-void design()
+void leagueInstallerDesign()
 {
     kit::setColors(kLeagueInstaller.name(), 0, 0, 36);
     kLeagueInstaller.create(LeagueInstallerControl::TitleBand, kit::ControlKind::Label, "Restore or Re-Install League",
@@ -300,7 +300,7 @@ void design()
     kLeagueInstaller.show(LeagueInstallerControl::Validate, false);
 }
 
-void formEvent(int cmsg)
+void leagueInstallerFormEvent(int cmsg)
 {
     switch (cmsg) {
     case kit::EvStarted:
@@ -319,14 +319,14 @@ void formEvent(int cmsg)
         kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
         break;
     case kit::EvClose:
-        closing();
+        leagueInstallerClosing();
         break;
     default:
         break;
     }
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void leagueInstallerEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<LeagueInstallerControl>(cid)) {
     case LeagueInstallerControl::IdleTimer:
@@ -365,7 +365,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case LeagueInstallerControl::TitleBand:
         break;
     default:
-        routeFormEvent(cid, cmsg, formEvent);
+        routeFormEvent(cid, cmsg, leagueInstallerFormEvent);
         break;
     }
 }
@@ -505,4 +505,4 @@ void leagueInstallerNote(const std::string& text)
         status(text);
 }
 
-WindowRoute leagueInstallerWindow() { return {kLeagueInstaller.name(), design, events, FORM13_Display}; }
+WindowRoute leagueInstallerWindow() { return {kLeagueInstaller.name(), leagueInstallerDesign, leagueInstallerEvents, FORM13_Display}; }

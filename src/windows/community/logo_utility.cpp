@@ -129,14 +129,14 @@ void takeFile(int index)
     logoReviewDraw(0);
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
+void logoUtilityDesign();
+void logoUtilityEvents(int& cid, int& cmsg, int& cval, int& cancel);
 void leagueChange();
 void previous();
 void next();
 void nextBackground();
 
-void design()
+void logoUtilityDesign()
 {
     using kit::ControlKind;
     // the colours of the team customization window it opens from: light text on the dark ground
@@ -152,7 +152,7 @@ void design()
     logoReviewDraw(-1);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void logoUtilityEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cval;
     (void)cancel;
@@ -381,4 +381,4 @@ void FORM21A_Display(const std::string& parent)
     kit::formCreate(kLogoUtility.name(), "Logo Utility", 0, 0, 54, 16, "C", parent);
 }
 
-WindowRoute logoUtilityWindow() { return {kLogoUtility.name(), design, events, FORM21A_Display}; }
+WindowRoute logoUtilityWindow() { return {kLogoUtility.name(), logoUtilityDesign, logoUtilityEvents, FORM21A_Display}; }

@@ -28,7 +28,7 @@ void display(const std::string& parent)
     kit::formCreate(kPrivateMessage.name(), "Private Message", 0, 0, 47, 30, "CR", parent);
 }
 
-void design()
+void privateMessageDesign()
 {
     using kit::ControlKind;
     // kit colours 0 on 40: the dark grey ground; light text, the pane a shade darker
@@ -58,7 +58,7 @@ void close()
     kit::formClose(kPrivateMessage.name());
 }
 
-void events(int& cid, int& cmsg, int&, int&)
+void privateMessageEvents(int& cid, int& cmsg, int&, int&)
 {
     switch (static_cast<PrivateMessageControl>(cid)) {
     case PrivateMessageControl::Message:
@@ -118,4 +118,4 @@ void privateMessageOpen(long userId, const std::string& parent)
     });
 }
 
-WindowRoute privateMessageWindow() { return {kPrivateMessage.name(), design, events, display}; }
+WindowRoute privateMessageWindow() { return {kPrivateMessage.name(), privateMessageDesign, privateMessageEvents, display}; }

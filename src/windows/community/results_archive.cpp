@@ -37,7 +37,7 @@ constexpr MainWindowControl kMainStatus = MainWindowControl::StatusText;
 constexpr MainWindowControl kMainOutdated = MainWindowControl::SendLamp;
 constexpr MainWindowControl kMainPacket = MainWindowControl::LoadedResults;
 
-PressLook gExitLook;
+PressLook gResultsArchiveExitLook;
 
 void actionStatus(const std::string& text) { kResultsArchive.setText(ResultsArchiveControl::ActionStatus, text); }
 
@@ -149,13 +149,13 @@ bool getResults()
     return true;
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int cmsg);
+void resultsArchiveDesign();
+void resultsArchiveEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void resultsArchiveFormEvent(int cmsg);
 void getResults(int& cid, int& cmsg, int& cval, int& cancel);
 void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 
-void design()
+void resultsArchiveDesign()
 {
     kit::setColors(kResultsArchive.name(), 0, 0, 40);
     kResultsArchive.create(ResultsArchiveControl::ServerCaption, kit::ControlKind::Label,
@@ -178,7 +178,7 @@ void design()
     kResultsArchive.call(kit::setPicture, ResultsArchiveControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
-void formEvent(int cmsg)
+void resultsArchiveFormEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted)
         opened();
@@ -186,11 +186,11 @@ void formEvent(int cmsg)
         fillLocalArchive();
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void resultsArchiveEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ResultsArchiveControl>(cid)) {
     case ResultsArchiveControl::Exit:
-        if (exitButtonClicked(kResultsArchive.name(), cid, cmsg, gExitLook))
+        if (exitButtonClicked(kResultsArchive.name(), cid, cmsg, gResultsArchiveExitLook))
             kit::formClose(kResultsArchive.name());
         break;
     case ResultsArchiveControl::ServerArchive:
@@ -204,7 +204,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         addBoxScores(cid, cmsg, cval, cancel);
         break;
     default:
-        routeFormEvent(cid, cmsg, formEvent);
+        routeFormEvent(cid, cmsg, resultsArchiveFormEvent);
         break;
     }
 }
@@ -275,4 +275,4 @@ void FORM28_Display(const std::string& parent)
     kit::formCreate(kResultsArchive.name(), "Sim Results Archive", 5, 3, 106, 32, "CMR", parent);
 }
 
-WindowRoute resultsArchiveWindow() { return {kResultsArchive.name(), design, events, FORM28_Display}; }
+WindowRoute resultsArchiveWindow() { return {kResultsArchive.name(), resultsArchiveDesign, resultsArchiveEvents, FORM28_Display}; }

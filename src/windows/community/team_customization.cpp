@@ -38,7 +38,7 @@ const char* const kSuffixes = "Dozidevo Club|Dozidevo Team|Dozidevo Squad|Dozide
 constexpr double kWidth = 100, kHeight = 34;
 
 // The pressed look of the exit button, as pictureButtonPress keeps it.
-PressLook gExitLook;
+PressLook gTeamCustomizationExitLook;
 
 // The two toolbar pictures are the main window's own (loaded, or drawn as
 // its icon tiles, once per run and reused).
@@ -134,7 +134,7 @@ void centreOverDashboard()
 }
 
 // The opening (event 87): every control filled afresh from the loaded league.
-void opening()
+void teamCustomizationOpening()
 {
     kTeamCustomization.setColors(TeamCustomizationControl::LogoHelp, 0, 15);
     kTeamCustomization.setColors(TeamCustomizationControl::Preview, 0, 15);
@@ -186,17 +186,17 @@ void filesDropped()
     chooseTeamLogo(files.substr(0, files.find('|')));
 }
 
-void exitButton(int cmsg)
+void teamCustomizationExitButton(int cmsg)
 {
-    if (kTeamCustomization.call(exitButtonClicked, TeamCustomizationControl::Exit, cmsg, gExitLook))
+    if (kTeamCustomization.call(exitButtonClicked, TeamCustomizationControl::Exit, cmsg, gTeamCustomizationExitLook))
         kit::formClose(kTeamCustomization.name());
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int cmsg);
+void teamCustomizationDesign();
+void teamCustomizationEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void teamCustomizationFormEvent(int cmsg);
 
-void design()
+void teamCustomizationDesign()
 {
     using kit::ControlKind;
     kit::setColors(kTeamCustomization.name(), 0, kWindowText, kWindowGround);
@@ -255,11 +255,11 @@ void design()
 }
 
 // The form's own events.
-void formEvent(int cmsg)
+void teamCustomizationFormEvent(int cmsg)
 {
     switch (cmsg) {
     case kit::EvShown:
-        opening();
+        teamCustomizationOpening();
         break;
     case kit::EvFilesDropped:
         filesDropped();
@@ -271,7 +271,7 @@ void formEvent(int cmsg)
     }
 }
 
-void events(int& cid, int& cmsg, int& cval, int&)
+void teamCustomizationEvents(int& cid, int& cmsg, int& cval, int&)
 {
     switch (static_cast<TeamCustomizationControl>(cid)) {
     case TeamCustomizationControl::Import:
@@ -303,7 +303,7 @@ void events(int& cid, int& cmsg, int& cval, int&)
             teamSuffixChange();
         break;
     case TeamCustomizationControl::Exit:
-        exitButton(cmsg);
+        teamCustomizationExitButton(cmsg);
         break;
     case TeamCustomizationControl::Title:
         if (cmsg == kit::EvOwnerDraw)
@@ -337,7 +337,7 @@ void events(int& cid, int& cmsg, int& cval, int&)
     case TeamCustomizationControl::TitlePicture:
         break;
     default:
-        routeFormEvent(cid, cmsg, formEvent);
+        routeFormEvent(cid, cmsg, teamCustomizationFormEvent);
         break;
     }
 }
@@ -350,4 +350,4 @@ void FORM21_Display(const std::string& parent)
     kit::formCreate(kTeamCustomization.name(), "Team Customization", 0, 0, kWidth, kHeight, "_C", parent);
 }
 
-WindowRoute teamCustomizationWindow() { return {kTeamCustomization.name(), design, events, FORM21_Display}; }
+WindowRoute teamCustomizationWindow() { return {kTeamCustomization.name(), teamCustomizationDesign, teamCustomizationEvents, FORM21_Display}; }

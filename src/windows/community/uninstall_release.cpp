@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kReleaseAsked = 100; // the value of the release button's post and of the automatic uninstall
 
-int gState = 0;
-PressLook gExitLook;
+int gUninstallReleaseState = 0;
+PressLook gUninstallReleaseExitLook;
 
 const char* const kUninstallHelp =
     "Uninstalling removes the selected league from this computer only. It does not release or surrender ownership "
@@ -84,7 +84,7 @@ void refreshLeagueLists()
     }
 }
 
-void opened()
+void uninstallReleaseOpened()
 {
     kUninstallRelease.setColors(UninstallReleaseControl::UninstallNote, 0, -1);
     kUninstallRelease.setColors(UninstallReleaseControl::ReleaseNote, 0, -1);
@@ -111,13 +111,13 @@ void opened()
     }
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int cmsg);
+void uninstallReleaseDesign();
+void uninstallReleaseEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void uninstallReleaseFormEvent(int cmsg);
 void release(int& cid, int& cmsg, int& cval, int& cancel);
 void uninstall(int& cid, int& cmsg, int& cval, int& cancel);
 
-void design()
+void uninstallReleaseDesign()
 {
     kit::setColors(kUninstallRelease.name(), 0, 0, 40);
     kUninstallRelease.create(UninstallReleaseControl::LocalHeading, kit::ControlKind::Label, "Local Installation", 2,
@@ -141,15 +141,15 @@ void design()
     kUninstallRelease.call(kit::setPicture, UninstallReleaseControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
-void formEvent(int cmsg)
+void uninstallReleaseFormEvent(int cmsg)
 {
     if (cmsg == kit::EvShown)
-        opened();
+        uninstallReleaseOpened();
     else if (cmsg == kit::EvClose)
-        gState = 0;
+        gUninstallReleaseState = 0;
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void uninstallReleaseEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<UninstallReleaseControl>(cid)) {
     case UninstallReleaseControl::UninstallNote:
@@ -162,8 +162,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         uninstall(cid, cmsg, cval, cancel);
         break;
     case UninstallReleaseControl::Exit:
-        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gExitLook)) {
-            if (gState == 1)
+        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gUninstallReleaseExitLook)) {
+            if (gUninstallReleaseState == 1)
                 kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 1);
             kit::formClose(kUninstallRelease.name());
         }
@@ -173,7 +173,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, kReleaseAsked);
         break;
     default:
-        routeFormEvent(cid, cmsg, formEvent);
+        routeFormEvent(cid, cmsg, uninstallReleaseFormEvent);
         break;
     }
 }
@@ -244,7 +244,7 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
     if (alias == gLeagueAlias) {
         kUninstallRelease.enable(UninstallReleaseControl::Uninstall, false);
         kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + " league uninstalled.");
-        gState = 1;
+        gUninstallReleaseState = 1;
     } else {
         kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
                                   alias + " league uninstalled. Select another league or Exit.");
@@ -257,7 +257,7 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
 
 } // namespace
 
-int uninstallReleaseState() { return gState; }
+int uninstallReleaseState() { return gUninstallReleaseState; }
 
 void FORM24_Display(const std::string& parent)
 {
@@ -265,4 +265,4 @@ void FORM24_Display(const std::string& parent)
     kit::formCreate(kUninstallRelease.name(), "Uninstall / Request Release", 10, 5, 90, 20, "CMR", parent);
 }
 
-WindowRoute uninstallReleaseWindow() { return {kUninstallRelease.name(), design, events, FORM24_Display}; }
+WindowRoute uninstallReleaseWindow() { return {kUninstallRelease.name(), uninstallReleaseDesign, uninstallReleaseEvents, FORM24_Display}; }

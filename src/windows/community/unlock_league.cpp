@@ -33,13 +33,13 @@ std::string comparable(std::string name)
     return name;
 }
 
-void design();
-void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int cmsg);
+void unlockLeagueDesign();
+void unlockLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void unlockLeagueFormEvent(int cmsg);
 void apply(int& cid, int& cmsg, int& cval, int& cancel);
 void unlockAnswered(const UnlockAnswer& answer);
 
-void design()
+void unlockLeagueDesign()
 {
     kUnlockLeague.create(UnlockLeagueControl::CodeCaption, kit::ControlKind::Label,
                          "Enter/Paste your unlock code here:", 1, 0.4, 34, 1.25);
@@ -50,13 +50,13 @@ void design()
     kUnlockLeague.call(kit::setPicture, UnlockLeagueControl::LockPicture, joinWindowPicture("$LOCKOPEN"));
 }
 
-void formEvent(int cmsg)
+void unlockLeagueFormEvent(int cmsg)
 {
     if (cmsg == kit::EvShown)
         kUnlockLeague.setText(UnlockLeagueControl::Note, kNote);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void unlockLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<UnlockLeagueControl>(cid)) {
     case UnlockLeagueControl::Apply:
@@ -66,7 +66,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case UnlockLeagueControl::Note:
         break;
     default:
-        routeFormEvent(cid, cmsg, formEvent);
+        routeFormEvent(cid, cmsg, unlockLeagueFormEvent);
         break;
     }
 }
@@ -136,4 +136,4 @@ void FORM26_Display(const std::string& parent)
     kit::formCreate(kUnlockLeague.name(), "Unlock Private League", 20, 10, 36, 11, "CMR", parent);
 }
 
-WindowRoute unlockLeagueWindow() { return {kUnlockLeague.name(), design, events, FORM26_Display}; }
+WindowRoute unlockLeagueWindow() { return {kUnlockLeague.name(), unlockLeagueDesign, unlockLeagueEvents, FORM26_Display}; }

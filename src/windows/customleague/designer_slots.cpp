@@ -28,7 +28,7 @@ bool askYesNo(const std::string& title, const std::string& text)
     return kit::msgBox(kDesignerForm, title, text, "Yes|No") == "Yes";
 }
 
-void postSave() { kit::post(kDesignerForm, kDesignerSaveButton, kit::EvPosted, 1); }
+void postDesignerSave() { kit::post(kDesignerForm, kDesignerSaveButton, kit::EvPosted, 1); }
 
 void eraseSlotTeam(LeagueDesign& design, int slot)
 {
@@ -36,7 +36,7 @@ void eraseSlotTeam(LeagueDesign& design, int slot)
     design.slotTeamName[s].clear();
     design.slotRoster[s].clear();
     design.slotPark[s].clear();
-    postSave();
+    postDesignerSave();
 }
 
 // Clears the page of `layout` when it holds a team and the owner agrees.

@@ -30,7 +30,6 @@
 
 namespace {
 
-using C = SlotDesignerControl;
 
 constexpr int kNegroListSlot = 103; // header slot of the Negro League Teams list
 const char* const kNegroColumns = "Team{30}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}";
@@ -67,10 +66,10 @@ void liveTeamsFill()
                       kit::msgBoxPlain("", a.error.empty() ? "The league server did not answer." : a.error);
                       return;
                   }
-                  kSlotDesigner.clearItems(C::LiveTeams);
+                  kSlotDesigner.clearItems(SlotDesignerControl::LiveTeams);
                   for (const std::string& item : liveTeamItems(a.rows))
-                      kSlotDesigner.addItem(C::LiveTeams, item);
-                  kSlotDesigner.select(C::LiveTeams, 0);
+                      kSlotDesigner.addItem(SlotDesignerControl::LiveTeams, item);
+                  kSlotDesigner.select(SlotDesignerControl::LiveTeams, 0);
                   gLiveTeamsFilled = 1;
               });
 }
@@ -86,7 +85,7 @@ void negroTeamsFill()
 {
     gNegroTeamsFilled = 1;
     gScanRunning = true;
-    kSlotDesigner.setText(C::Status, "Searching ...");
+    kSlotDesigner.setText(SlotDesignerControl::Status, "Searching ...");
     const int opening = gOpening.number;
     askServer(
         kSlotDesigner.name(),
@@ -99,7 +98,7 @@ void negroTeamsFill()
             if (!current(opening))
                 return;
             gScanRunning = false;
-            kSlotDesigner.setText(C::Status, "");
+            kSlotDesigner.setText(SlotDesignerControl::Status, "");
             if (a.stopped) {
                 gNegroTeamsFilled = 0;
                 return;
@@ -108,8 +107,8 @@ void negroTeamsFill()
             rows.reserve(a.rows.size());
             for (const NegroTeamRow& r : a.rows)
                 rows.push_back({r.team, r.season, r.league, r.record, r.key});
-            ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams));
-            kSlotDesigner.call(kit::lvSetRows, C::NegroTeams, std::move(rows));
+            ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::NegroTeams));
+            kSlotDesigner.call(kit::lvSetRows, SlotDesignerControl::NegroTeams, std::move(rows));
         });
 }
 
@@ -141,7 +140,7 @@ void showFilled(const SlotRoster& roster)
 void importEnd()
 {
     gImportRunning = false;
-    kSlotDesigner.setText(C::Status, "");
+    kSlotDesigner.setText(SlotDesignerControl::Status, "");
     slotDesignerPostSave();
 }
 
@@ -152,8 +151,8 @@ void runPass(const std::shared_ptr<ImportRun>& run, int mode);
 void nextPass(const std::shared_ptr<ImportRun>& run)
 {
     if (run->pass < kFillPasses && rosterHasEmptyPlace(slotDesignerRoster())) {
-        const int mode = kSlotDesigner.checked(C::FillMlb) ? kFillMlb
-                         : kSlotDesigner.checked(C::FillNegro) ? kFillNegro
+        const int mode = kSlotDesigner.checked(SlotDesignerControl::FillMlb) ? kFillMlb
+                         : kSlotDesigner.checked(SlotDesignerControl::FillNegro) ? kFillNegro
                                                                : -1;
         if (mode >= 0) {
             ++run->pass;
@@ -199,19 +198,19 @@ void negroTeamImport(int row)
 {
     if (row < 0 || importBusy())
         return;
-    const std::string key = kSlotDesigner.call(kit::lvCell, C::NegroTeams, row, 4);
+    const std::string key = kSlotDesigner.call(kit::lvCell, SlotDesignerControl::NegroTeams, row, 4);
     if (key.empty())
         return;
-    if (kSlotDesigner.text(C::TeamName).empty()) {
+    if (kSlotDesigner.text(SlotDesignerControl::TeamName).empty()) {
         gLastNegroTeamKey = key;
-        kSlotDesigner.setText(C::TeamName, fieldOfText(key, 1, '.') + " " + numberedField(key, 4, '.'));
+        kSlotDesigner.setText(SlotDesignerControl::TeamName, fieldOfText(key, 1, '.') + " " + numberedField(key, 4, '.'));
         slotDesignerNameHandling();
     }
     importParkAssign(key);
     auto run = std::make_shared<ImportRun>();
     run->team = negroTeamKeyOf(key);
     gImportRunning = true;
-    kSlotDesigner.setText(C::Status, "Working ...");
+    kSlotDesigner.setText(SlotDesignerControl::Status, "Working ...");
     runPass(run, kFillNegro);
 }
 
@@ -224,7 +223,7 @@ void tabsEvents(int cmsg, int cval, int&)
     if (cmsg != kit::EvChange)
         return;
     kSlotDesigner.displayLayer(cval + 1);
-    const int tab = kSlotDesigner.selected(C::Tabs) + 1;
+    const int tab = kSlotDesigner.selected(SlotDesignerControl::Tabs) + 1;
     if (tab == 2 && gLiveTeamsFilled == 0)
         liveTeamsFill();
     else if (tab == 3 && gNegroTeamsFilled == 0)
@@ -239,17 +238,17 @@ void negroListEvents(int cmsg, int cval)
         setColumnAlignment(kNegroListSlot, kNegroColumns);
         break;
     case kit::EvShown:
-        kSlotDesigner.setColors(C::NegroTeams, 784, 783);
-        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams), kNegroListSlot);
-        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams));
+        kSlotDesigner.setColors(SlotDesignerControl::NegroTeams, 784, 783);
+        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::NegroTeams), kNegroListSlot);
+        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::NegroTeams));
         break;
     case kit::EvChange:
         // the record sorts by its wins: the text's order does
         if (cval >= 0 && cval <= 3)
-            kSlotDesigner.call(kit::lvSort, C::NegroTeams, cval, false);
+            kSlotDesigner.call(kit::lvSort, SlotDesignerControl::NegroTeams, cval, false);
         break;
     case kit::EvMeasureItem: slotDesignerRowMeasure(); break;
-    case kit::EvOwnerDraw: slotDesignerRowDraw(C::NegroTeams, kNegroListSlot, 784, 782, 783); break;
+    case kit::EvOwnerDraw: slotDesignerRowDraw(SlotDesignerControl::NegroTeams, kNegroListSlot, 784, 782, 783); break;
     case kit::EvListClick: negroTeamImport(cval); break;
     default: break;
     }
@@ -257,7 +256,7 @@ void negroListEvents(int cmsg, int cval)
 
 void fillOptionClicked(SlotDesignerControl box)
 {
-    const C other = box == C::FillMlb ? C::FillNegro : C::FillMlb;
+    const SlotDesignerControl other = box == SlotDesignerControl::FillMlb ? SlotDesignerControl::FillNegro : SlotDesignerControl::FillMlb;
     kSlotDesigner.setChecked(other, !kSlotDesigner.checked(box));
 }
 
@@ -265,7 +264,7 @@ void liveTeamChosen()
 {
     if (importBusy())
         return;
-    const std::string item = kSlotDesigner.text(C::LiveTeams);
+    const std::string item = kSlotDesigner.text(SlotDesignerControl::LiveTeams);
     if (item.find("Loading") != std::string::npos)
         return;
     const LiveTeamChoice choice = liveTeamChoice(item);
@@ -286,8 +285,8 @@ void liveTeamChosen()
     const int team = d->gMyTeam;
     SlotRoster roster = slotDesignerRoster();
     try {
-        if (kSlotDesigner.text(C::TeamName).empty()) {
-            kSlotDesigner.setText(C::TeamName, d->gTeamName.value(team));
+        if (kSlotDesigner.text(SlotDesignerControl::TeamName).empty()) {
+            kSlotDesigner.setText(SlotDesignerControl::TeamName, d->gTeamName.value(team));
             slotDesignerNameHandling();
         }
         const FranchisePark park = franchisePark(*d, team);

@@ -18,7 +18,6 @@
 
 namespace {
 
-using C = SlotDesignerControl;
 
 constexpr int kParkListSlot = 102; // header slot of the park list
 const char* const kParkColumns = "YR{5}{C}|LG{5}{C}|CITY{6}{C}|Park{24}{L}";
@@ -27,7 +26,7 @@ void parkListClick(int row)
 {
     if (row < 0)
         return;
-    const ParkListRow cells = kSlotDesigner.call(kit::lvRow, C::ParkList, row);
+    const ParkListRow cells = kSlotDesigner.call(kit::lvRow, SlotDesignerControl::ParkList, row);
     if (cells.size() < 4)
         return;
     const std::string teamCode = lastNegroTeamCode(gLastNegroTeamKey);
@@ -42,8 +41,8 @@ void parkListFill(int flag)
 {
     if (flag < 0)
         return;
-    ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList));
-    kSlotDesigner.call(kit::lvSetRows, C::ParkList, parkListRows());
+    ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkList));
+    kSlotDesigner.call(kit::lvSetRows, SlotDesignerControl::ParkList, parkListRows());
 }
 
 void parkListEvents(int cmsg, int cval)
@@ -54,16 +53,16 @@ void parkListEvents(int cmsg, int cval)
         setColumnAlignment(kParkListSlot, kParkColumns);
         break;
     case kit::EvShown:
-        kSlotDesigner.setColors(C::ParkList, 600, 617);
-        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList), kParkListSlot);
-        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList));
+        kSlotDesigner.setColors(SlotDesignerControl::ParkList, 600, 617);
+        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkList), kParkListSlot);
+        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkList));
         break;
     case kit::EvChange:
         if (cval >= 0 && cval <= 3)
-            kSlotDesigner.call(kit::lvSort, C::ParkList, cval, false);
+            kSlotDesigner.call(kit::lvSort, SlotDesignerControl::ParkList, cval, false);
         break;
     case kit::EvMeasureItem: slotDesignerRowMeasure(); break;
-    case kit::EvOwnerDraw: slotDesignerRowDraw(C::ParkList, kParkListSlot, 600, 780, 781); break;
+    case kit::EvOwnerDraw: slotDesignerRowDraw(SlotDesignerControl::ParkList, kParkListSlot, 600, 780, 781); break;
     case kit::EvListClick: parkListClick(cval); break;
     default: break;
     }
@@ -73,16 +72,16 @@ void parkPictureFromRow(const std::string& row)
 {
     const std::string picture = parkModelPicture(row);
     if (!picture.empty())
-        sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(C::ParkPicture), programFile("xgr\\" + picture), 0, "",
+        sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkPicture), programFile("xgr\\" + picture), 0, "",
                       "");
     else
-        parkNoModelCanvas(kSlotDesigner.name(), kSlotDesigner.id(C::ParkPicture));
+        parkNoModelCanvas(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkPicture));
 }
 
 void slotParkPicture(const std::string& parkText)
 {
     if (parkText.empty()) {
-        kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
+        kSlotDesigner.call(kit::canvasClear, SlotDesignerControl::ParkPicture);
         return;
     }
     parkPictureFromRow(slotParkRow(parkText));

@@ -146,7 +146,7 @@ void displayTab(int tab)
     kManagerControls.displayLayer(tab);
 }
 
-void design()
+void managerControlsDesign()
 {
     const std::string f = kManagerControls.name();
     form4DefineFonts();
@@ -399,4 +399,4 @@ void openManagerControls()
     FORM4_Display("");
 }
 
-WindowRoute managerControlsWindow() { return {kManagerControls.name(), design, FORM4_Events, FORM4_Display}; }
+WindowRoute managerControlsWindow() { return {kManagerControls.name(), managerControlsDesign, FORM4_Events, FORM4_Display}; }

@@ -112,7 +112,7 @@ void quietRemove(const std::string& file)
     std::filesystem::remove(file, ec);
 }
 
-int countOf(const std::string& text, const std::string& word)
+int openingCountOf(const std::string& text, const std::string& word)
 {
     int n = 0;
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
@@ -283,7 +283,7 @@ void clearUnfinishedLineups()
 bool queueCode(const char* code)
 {
     const std::string queue = ftpSendQueue("add", code);
-    if (countOf(queue, code) != 1)
+    if (openingCountOf(queue, code) != 1)
         return false;
     setPendingSend(true, gLeagueAlias);
     return true;
@@ -317,7 +317,7 @@ void closing()
     } else {
         quietRemove(aCard);
     }
-    const bool draftPhase = countOf(gLeague.gLeagueSetting.get(1), "draft=") > 0;
+    const bool draftPhase = openingCountOf(gLeague.gLeagueSetting.get(1), "draft=") > 0;
     c.outdated = ftpSendQueue("get", "").find('Z') != std::string::npos;
     if (!c.outdated) {
         if (c.teamChanged)

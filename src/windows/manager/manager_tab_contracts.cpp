@@ -34,9 +34,8 @@
 
 namespace {
 
-using C = ContractsTabControl;
 
-constexpr int kLabelFont = 783;   // "Segoe UI"
+constexpr int kContractsLabelFont = 783;   // "Segoe UI"
 constexpr int kNotesFont = 784;   // "Calibri"
 constexpr int kListBack = 785;     // the lists' background
 constexpr int kLightText = 15;     // labels over the dark panels
@@ -54,16 +53,16 @@ std::vector<int>& rowSlots(int kind)
     return kind == 1 ? batters : pitchers;
 }
 
-const char* form() { return kContractsTab.formName(); }
+const char* contractsForm() { return kContractsTab.formName(); }
 
-bool open() { return kit::formExists(form()) && kContractsTab.exists(C::Batters); }
+bool open() { return kit::formExists(contractsForm()) && kContractsTab.exists(ContractsTabControl::Batters); }
 
 void fillList(int kind, int sizeHint)
 {
     if (!open())
         return;
-    const C list = kind == 1 ? C::Batters : C::Pitchers;
-    const std::string f = form();
+    const ContractsTabControl list = kind == 1 ? ContractsTabControl::Batters : ContractsTabControl::Pitchers;
+    const std::string f = contractsForm();
     const int id = kContractsTab.id(list);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
@@ -115,14 +114,14 @@ void rowClicked(int kind, int row)
     if (slot < 0 || contractPlayerName(gLeague, kind, slot) == "OPEN")
         return;
     chooseSlot(kind, slot);
-    const C list = kind == 1 ? C::Batters : C::Pitchers;
-    if (kit::lvClickedColumn(form(), kContractsTab.id(list)) == 0) {
+    const ContractsTabControl list = kind == 1 ? ContractsTabControl::Batters : ContractsTabControl::Pitchers;
+    if (kit::lvClickedColumn(contractsForm(), kContractsTab.id(list)) == 0) {
         const auto& workbench = moduleServices().workbench;
         if (moduleReady(workbench))
             workbench("", workbenchKey(kind, slot));
         return;
     }
-    kContractsTab.select(kind == 1 ? C::BatterPick : C::PitcherPick, comboItemOf(kind, slot));
+    kContractsTab.select(kind == 1 ? ContractsTabControl::BatterPick : ContractsTabControl::PitcherPick, comboItemOf(kind, slot));
     FORM53_Display("Form4");
 }
 
@@ -135,7 +134,7 @@ void comboPicked(int kind, int item)
     FORM53_Display("Form4");
 }
 
-void colourText(C box)
+void colourText(ContractsTabControl box)
 {
     if (gClassicSkin)
         kContractsTab.setColors(box, kClassicText, kClassicBack);
@@ -143,9 +142,9 @@ void colourText(C box)
         kContractsTab.setColors(box, kSkinText, kSkinBack);
 }
 
-void setUpList(C list, int slot)
+void setUpList(ContractsTabControl list, int slot)
 {
-    const std::string f = form();
+    const std::string f = contractsForm();
     const int id = kContractsTab.id(list);
     setColumnAlignment(slot, kContractListColumns);
     kit::lvSetImageList(f, id, kStatusImageList);
@@ -160,7 +159,7 @@ void setUpList(C list, int slot)
     kit::lvSetOwnerDraw(f, id, true);
 }
 
-void legendPicture(C c, int image, double column, double row, int layer)
+void legendPicture(ContractsTabControl c, int image, double column, double row, int layer)
 {
     kContractsTab.create(c, kit::ControlKind::Picture, "", column, row, 1.25, 1.25, layer);
     const std::string picture = kit::imageListPicture(kStatusImageList, image);
@@ -170,31 +169,31 @@ void legendPicture(C c, int image, double column, double row, int layer)
     }
 }
 
-void label(C c, const std::string& text, double column, double row, double width, int layer)
+void label(ContractsTabControl c, const std::string& text, double column, double row, double width, int layer)
 {
     kContractsTab.create(c, kit::ControlKind::Label, text, column, row, width, 1.25, layer);
-    kContractsTab.setFont(c, kLabelFont);
+    kContractsTab.setFont(c, kContractsLabelFont);
 }
 
 // The program's pointers over a list: the precise one over the link column,
 // the link one to its right.
 constexpr int kPreciseSelectCursor = 17, kLinkSelectCursor = 15;
 
-void pointerOver(C list, int place)
+void pointerOver(ContractsTabControl list, int place)
 {
     if (gCustomPointers != 1)
         return;
-    const std::string f = form();
+    const std::string f = contractsForm();
     const int id = kContractsTab.id(list);
     const int x = place & 0xFFFF;
     kit::setCursor(f, id, x < kit::lvColumnWidth(f, id, 0) ? kPreciseSelectCursor : kLinkSelectCursor);
 }
 
-void paintRow(C list)
+void paintRow(ContractsTabControl list)
 {
     RowPaintStyle style;
-    style.headerSlot = list == C::Batters ? kBatterContractsSlot : kPitcherContractsSlot;
-    form4RowPaint(form(), kContractsTab.id(list), style);
+    style.headerSlot = list == ContractsTabControl::Batters ? kBatterContractsSlot : kPitcherContractsSlot;
+    form4RowPaint(contractsForm(), kContractsTab.id(list), style);
 }
 
 void drawCaption(const char* title)
@@ -228,56 +227,56 @@ void Form4_PitcherContractsFill(int sizeHint)
 
 void designContractsTab(int layer)
 {
-    const std::string f = form();
-    kit::defineFont(kLabelFont, "Segoe UI", 9);
+    const std::string f = contractsForm();
+    kit::defineFont(kContractsLabelFont, "Segoe UI", 9);
     kit::defineFont(kNotesFont, "Calibri", 9);
     kit::defineColor(kClassicBack, 226, 216, 188);
     kit::defineColor(kClassicText, 52, 42, 30);
     using K = kit::ControlKind;
     // panels first: the controls above them come later
-    kContractsTab.create(C::PanelBatters, K::Canvas, "", 86.25, 7, 40.25, 8.25, layer);
-    kContractsTab.create(C::PanelPitchers, K::Canvas, "", 86.25, 15.75, 40.25, 13.5, layer);
-    kContractsTab.create(C::PanelNotes, K::Canvas, "", 86.25, 29.75, 40.25, 15.25, layer);
-    for (C c : {C::PanelBatters, C::PanelPitchers, C::PanelNotes})
+    kContractsTab.create(ContractsTabControl::PanelBatters, K::Canvas, "", 86.25, 7, 40.25, 8.25, layer);
+    kContractsTab.create(ContractsTabControl::PanelPitchers, K::Canvas, "", 86.25, 15.75, 40.25, 13.5, layer);
+    kContractsTab.create(ContractsTabControl::PanelNotes, K::Canvas, "", 86.25, 29.75, 40.25, 15.25, layer);
+    for (ContractsTabControl c : {ContractsTabControl::PanelBatters, ContractsTabControl::PanelPitchers, ContractsTabControl::PanelNotes})
         kContractsTab.call(kit::canvasClear, c);
 
-    kContractsTab.create(C::BatterCaption, K::Label, kBatterTitle, 1, 7, 84.5, 1.5, layer);
-    kit::setOwnerDrawn(f, kContractsTab.id(C::BatterCaption), true);
-    kContractsTab.create(C::Batters, K::ListView, kContractListColumns, 1, 8.6, 84.5, 17.25, layer, "IAF");
-    setUpList(C::Batters, kBatterContractsSlot);
+    kContractsTab.create(ContractsTabControl::BatterCaption, K::Label, kBatterTitle, 1, 7, 84.5, 1.5, layer);
+    kit::setOwnerDrawn(f, kContractsTab.id(ContractsTabControl::BatterCaption), true);
+    kContractsTab.create(ContractsTabControl::Batters, K::ListView, kContractListColumns, 1, 8.6, 84.5, 17.25, layer, "IAF");
+    setUpList(ContractsTabControl::Batters, kBatterContractsSlot);
     Form4_BatterContractsFill(-1);
-    kContractsTab.create(C::PitcherCaption, K::Label, kPitcherTitle, 1, 26.25, 84.5, 1.5, layer);
-    kit::setOwnerDrawn(f, kContractsTab.id(C::PitcherCaption), true);
-    kContractsTab.create(C::Pitchers, K::ListView, kContractListColumns, 1, 27.85, 84.5, 17.15, layer, "IAF");
-    setUpList(C::Pitchers, kPitcherContractsSlot);
+    kContractsTab.create(ContractsTabControl::PitcherCaption, K::Label, kPitcherTitle, 1, 26.25, 84.5, 1.5, layer);
+    kit::setOwnerDrawn(f, kContractsTab.id(ContractsTabControl::PitcherCaption), true);
+    kContractsTab.create(ContractsTabControl::Pitchers, K::ListView, kContractListColumns, 1, 27.85, 84.5, 17.15, layer, "IAF");
+    setUpList(ContractsTabControl::Pitchers, kPitcherContractsSlot);
     Form4_PitcherContractsFill(-1);
 
-    label(C::BatterPickCaption, "Edit Batter Contract", 87.5, 7.5, 20, layer);
-    kContractsTab.create(C::BatterPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 9, 37.75, 1.5,
+    label(ContractsTabControl::BatterPickCaption, "Edit Batter Contract", 87.5, 7.5, 20, layer);
+    kContractsTab.create(ContractsTabControl::BatterPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 9, 37.75, 1.5,
                          layer);
-    label(C::PitcherPickCaption, "Edit Pitcher Contract", 87.5, 11.25, 20, layer);
-    kContractsTab.create(C::PitcherPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 12.75, 37.75,
+    label(ContractsTabControl::PitcherPickCaption, "Edit Pitcher Contract", 87.5, 11.25, 20, layer);
+    kContractsTab.create(ContractsTabControl::PitcherPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 12.75, 37.75,
                          1.5, layer);
-    for (C c : {C::BatterPick, C::PitcherPick}) {
-        kContractsTab.setFont(c, kLabelFont);
+    for (ContractsTabControl c : {ContractsTabControl::BatterPick, ContractsTabControl::PitcherPick}) {
+        kContractsTab.setFont(c, kContractsLabelFont);
         kContractsTab.select(c, 0);
     }
-    kContractsTab.create(C::Notifications, K::MultiLineText, "Notifications:", 87.5, 16.25, 37.75, 12.5, layer);
-    kContractsTab.create(C::Abbreviations, K::MultiLineText, "Abbreviations:", 87.5, 30.25, 20.5, 14.25, layer);
-    for (C c : {C::Notifications, C::Abbreviations}) {
+    kContractsTab.create(ContractsTabControl::Notifications, K::MultiLineText, "Notifications:", 87.5, 16.25, 37.75, 12.5, layer);
+    kContractsTab.create(ContractsTabControl::Abbreviations, K::MultiLineText, "Abbreviations:", 87.5, 30.25, 20.5, 14.25, layer);
+    for (ContractsTabControl c : {ContractsTabControl::Notifications, ContractsTabControl::Abbreviations}) {
         kContractsTab.setFont(c, kNotesFont);
         kit::setReadOnly(f, kContractsTab.id(c), true);
         colourText(c);
     }
     const struct {
-        C picture, text;
+        ContractsTabControl picture, text;
         int image;
         const char* caption;
-    } legend[] = {{C::UnsignedIcon, C::UnsignedText, kImageUnsigned, "-  Unsigned"},
-                  {C::WaivableIcon, C::WaivableText, kImageWaivable, "-  Can be Waived"},
-                  {C::ReleasedIcon, C::ReleasedText, kImageReleased, "-  Released / Dropped"},
-                  {C::TradedIcon, C::TradedText, kImageTraded, "-  Traded"},
-                  {C::DrafteeIcon, C::DrafteeText, contractTypeImage(kContractUnsignedDraftee),
+    } legend[] = {{ContractsTabControl::UnsignedIcon, ContractsTabControl::UnsignedText, kImageUnsigned, "-  Unsigned"},
+                  {ContractsTabControl::WaivableIcon, ContractsTabControl::WaivableText, kImageWaivable, "-  Can be Waived"},
+                  {ContractsTabControl::ReleasedIcon, ContractsTabControl::ReleasedText, kImageReleased, "-  Released / Dropped"},
+                  {ContractsTabControl::TradedIcon, ContractsTabControl::TradedText, kImageTraded, "-  Traded"},
+                  {ContractsTabControl::DrafteeIcon, ContractsTabControl::DrafteeText, contractTypeImage(kContractUnsignedDraftee),
                    "-  Drafted Automatically by the Sim"}};
     double row = 30.75;
     for (const auto& l : legend) {
@@ -286,51 +285,51 @@ void designContractsTab(int layer)
         row += 2.25;
     }
     // the last legend text takes two lines
-    kContractsTab.place(C::DrafteeText, 110.25, row - 2.25 - 0.125, 15.75, 2.5);
-    for (C c : {C::BatterPickCaption, C::PitcherPickCaption, C::UnsignedText, C::WaivableText, C::ReleasedText,
-                C::TradedText, C::DrafteeText})
+    kContractsTab.place(ContractsTabControl::DrafteeText, 110.25, row - 2.25 - 0.125, 15.75, 2.5);
+    for (ContractsTabControl c : {ContractsTabControl::BatterPickCaption, ContractsTabControl::PitcherPickCaption, ContractsTabControl::UnsignedText, ContractsTabControl::WaivableText, ContractsTabControl::ReleasedText,
+                ContractsTabControl::TradedText, ContractsTabControl::DrafteeText})
         kContractsTab.setColors(c, kLightText, -1);
-    kContractsTab.setText(C::DrafteeText, "-  Drafted Automatically by the Sim");
+    kContractsTab.setText(ContractsTabControl::DrafteeText, "-  Drafted Automatically by the Sim");
 }
 
 bool contractsTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<C>(cid)) {
-    case C::BatterCaption:
-    case C::PitcherCaption:
+    switch (static_cast<ContractsTabControl>(cid)) {
+    case ContractsTabControl::BatterCaption:
+    case ContractsTabControl::PitcherCaption:
         if (cmsg == kit::EvOwnerDraw)
-            drawCaption(static_cast<C>(cid) == C::BatterCaption ? kBatterTitle : kPitcherTitle);
+            drawCaption(static_cast<ContractsTabControl>(cid) == ContractsTabControl::BatterCaption ? kBatterTitle : kPitcherTitle);
         return true;
-    case C::BatterPick:
-    case C::PitcherPick:
+    case ContractsTabControl::BatterPick:
+    case ContractsTabControl::PitcherPick:
         if (cmsg == kit::EvChange)
-            comboPicked(static_cast<C>(cid) == C::BatterPick ? 1 : 2, cval);
+            comboPicked(static_cast<ContractsTabControl>(cid) == ContractsTabControl::BatterPick ? 1 : 2, cval);
         return true;
-    case C::Batters:
-    case C::Pitchers:
+    case ContractsTabControl::Batters:
+    case ContractsTabControl::Pitchers:
         if (cmsg == kit::EvOwnerDraw)
-            paintRow(static_cast<C>(cid));
+            paintRow(static_cast<ContractsTabControl>(cid));
         else if (cmsg == kit::EvMeasureItem)
             form4RowMeasure();
         else if (cmsg == kit::EvMouseMove)
-            pointerOver(static_cast<C>(cid), cval);
+            pointerOver(static_cast<ContractsTabControl>(cid), cval);
         else if (cmsg == kit::EvCursor)
             cancel = 1;
         else if (cmsg == kit::EvListClick)
-            rowClicked(static_cast<C>(cid) == C::Batters ? 1 : 2, cval);
+            rowClicked(static_cast<ContractsTabControl>(cid) == ContractsTabControl::Batters ? 1 : 2, cval);
         return true;
-    case C::Notifications:
-    case C::Abbreviations:
-    case C::UnsignedIcon:
-    case C::WaivableIcon:
-    case C::ReleasedIcon:
-    case C::TradedIcon:
-    case C::DrafteeIcon:
-    case C::UnsignedText:
-    case C::WaivableText:
-    case C::ReleasedText:
-    case C::TradedText:
-    case C::DrafteeText:
+    case ContractsTabControl::Notifications:
+    case ContractsTabControl::Abbreviations:
+    case ContractsTabControl::UnsignedIcon:
+    case ContractsTabControl::WaivableIcon:
+    case ContractsTabControl::ReleasedIcon:
+    case ContractsTabControl::TradedIcon:
+    case ContractsTabControl::DrafteeIcon:
+    case ContractsTabControl::UnsignedText:
+    case ContractsTabControl::WaivableText:
+    case ContractsTabControl::ReleasedText:
+    case ContractsTabControl::TradedText:
+    case ContractsTabControl::DrafteeText:
         return true;
     default:
         return false;

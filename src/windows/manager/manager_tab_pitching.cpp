@@ -56,7 +56,7 @@ constexpr int kIconWorkbench = 10, kIconInjured = 5, kIconUnsigned = 9, kIconWai
 // Staff list columns.
 constexpr int kColWorkbench = 0, kColActive = 1;
 
-std::string f() { return kPitchingTab.name(); }
+std::string pitchingForm() { return kPitchingTab.name(); }
 
 std::vector<int>& chooserSlots()
 {
@@ -111,7 +111,7 @@ void setActiveRosterText()
     kPitchingTab.setText(P::ActiveRoster, "Active Roster Size:" + numText(countActiveRoster()));
 }
 
-void openOverrides()
+void pitchingOpenOverrides()
 {
     if (kit::formExists(kOverridesForm)) {
         kit::formMinimise(kOverridesForm, false);
@@ -123,7 +123,7 @@ void openOverrides()
 }
 
 // The workbench key of a pitcher of the own team.
-std::string workbenchKey(int s) { return workbenchPlayerKey(2, gLeague.gMyTeam, 2, s); }
+std::string pitchingWorkbenchKey(int s) { return workbenchPlayerKey(2, gLeague.gMyTeam, 2, s); }
 
 void staffClick(int r)
 {
@@ -138,7 +138,7 @@ void staffClick(int r)
             return;
         gSelPitcherSlot = r;
         gWorkbenchTeam = me;
-        workbench("", workbenchKey(r));
+        workbench("", pitchingWorkbenchKey(r));
     } else if (column == kColActive) {
         if (d.gPitcherContract.value(me, 2, r) <= 0)
             return;
@@ -152,7 +152,7 @@ void staffClick(int r)
     } else {
         gSelPitcherSlot = r;
         kPitchingTab.call(kit::lvSelectRow, P::Staff, r);
-        openOverrides();
+        pitchingOpenOverrides();
     }
 }
 
@@ -162,7 +162,7 @@ void chooserChanged(int item)
     if (item < 0 || item >= static_cast<int>(slots.size()))
         return;
     gSelPitcherSlot = slots[static_cast<size_t>(item)];
-    openOverrides();
+    pitchingOpenOverrides();
 }
 
 // One combo of a role panel: its caption above it and the bullpen setting it
@@ -247,7 +247,7 @@ bool storeCheck(P c, bool on)
     return true;
 }
 
-std::string tendencyTip(int v)
+std::string pitchTendencyTip(int v)
 {
     if (v == 0)
         return "0 / 9 (Never)";
@@ -260,13 +260,13 @@ std::string tendencyTip(int v)
 
 void paintActiveRoster()
 {
-    form4ActiveRosterBarPaint(f(), kPitchingTab.id(P::ActiveRoster),
+    form4ActiveRosterBarPaint(pitchingForm(), kPitchingTab.id(P::ActiveRoster),
                               "Active Roster Size:" + numText(countActiveRoster()), -1);
 }
 
 void staffMouseMove(int value)
 {
-    form4ListPointer(f(), kPitchingTab.id(P::Staff), kit::placeX(value), {17, 16}, 15);
+    form4ListPointer(pitchingForm(), kPitchingTab.id(P::Staff), kit::placeX(value), {17, 16}, 15);
 }
 
 } // namespace
@@ -319,7 +319,7 @@ void Form4_PitchingRosterFill()
         return;
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
-    const std::string form = f();
+    const std::string form = pitchingForm();
     const int id = kPitchingTab.id(P::Staff);
     kit::lvSetRedraw(form, id, false);
     kit::lvClear(form, id);
@@ -396,7 +396,7 @@ void Form4_PitchingRosterFill()
 void designPitchingTab(int layer)
 {
     using kit::ControlKind;
-    const std::string form = f();
+    const std::string form = pitchingForm();
     auto make = [&](P c, ControlKind kind, const std::string& text, double x, double y, double w, double h) {
         kPitchingTab.create(c, kind, text, x, y, w, h, layer);
     };
@@ -430,7 +430,7 @@ void designPitchingTab(int layer)
     label(P::WalkLabel, "Intentional Walk Tendency", x, 11.875, w);
     make(P::WalkTendency, ControlKind::Slider, numText(gLeague.gPitchTendency1), x, 13, w, 1.75);
     // the tip follows the value (the tooltip request answers it)
-    kPitchingTab.setTooltip(P::WalkTendency, tendencyTip(gLeague.gPitchTendency1));
+    kPitchingTab.setTooltip(P::WalkTendency, pitchTendencyTip(gLeague.gPitchTendency1));
     check(P::TenthInning, "SP can pitch the 10th inning\nif throwing an exceptional game", x, 15.125, w, 2.5);
     make(P::ActiveRoster, ControlKind::Label, "", x, 18.25, w, 1.75);
     kit::setOwnerDrawn(form, kPitchingTab.id(P::ActiveRoster), true);
@@ -481,7 +481,7 @@ bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvChange)
             gLeague.gPitchTendency1 = cval;
         else if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(tendencyTip(gLeague.gPitchTendency1));
+            kit::setTooltipText(pitchTendencyTip(gLeague.gPitchTendency1));
         return true;
     case P::Chooser:
         if (cmsg == kit::EvChange)
@@ -504,7 +504,7 @@ bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         } else if (cmsg == kit::EvOwnerDraw) {
             RowPaintStyle style;
             style.headerSlot = kStaffSlot;
-            form4RowPaint(f(), cid, style);
+            form4RowPaint(pitchingForm(), cid, style);
         } else if (cmsg == kit::EvListClick) {
             staffClick(cval);
         } else if (cmsg == kit::EvMouseMove) {

@@ -52,7 +52,7 @@ constexpr const char* kListHeader =
     "{3}{L}|{3}{L}|Days Left{11}{C}|Player{17}{L}|Pool{6}{C}|Pool Rank{10}{C}|Percentile{11}{C}|Era Rank{10}{C}|"
     "Percentile{11}{C}|Total Rank{10}{C}|Percentile{11}{C}|Messages{65}{L}";
 
-std::string form() { return kReserveTab.name(); }
+std::string reservesForm() { return kReserveTab.name(); }
 
 // The fields of a slot's entry before the first "|" and the "^" items after it.
 std::vector<std::string> headOf(int slot)
@@ -139,7 +139,7 @@ std::string careerNotice(int slot, bool question)
 
 void paintTransactions()
 {
-    const std::string f = form();
+    const std::string f = reservesForm();
     const int id = kReserveTab.id(R::Transactions);
     for (const std::string& pic : transactionsStatus().pictures)
         sizeToCanvas_(f, id, nb_prog_loc + "skn\\" + pic, 0, "", "");
@@ -147,7 +147,7 @@ void paintTransactions()
 
 void paintPhoto()
 {
-    const std::string f = form();
+    const std::string f = reservesForm();
     const int id = kReserveTab.id(R::Photo);
     const int32_t simId = slotHolds(gSelPickRow) ? textToInt(item(headOf(gSelPickRow), 6)) : 0;
     const std::string pic = simId > 0 ? loadPictureFile(playerPhotoFile(simId), 0, 0, true) : std::string();
@@ -156,7 +156,7 @@ void paintPhoto()
         kit::pictureFree(pic);
 }
 
-void careerToggle()
+void reservesCareerToggle()
 {
     const int slot = gSelPickRow;
     if (!slotHolds(slot))
@@ -179,7 +179,7 @@ void careerToggle()
         }
         Form4_ReserveListFill(0);
     } else if (marks == 1 && reserveMustPlayCareer(gLeague, slot)) {
-        kit::msgBox(form(), "Information Only", plainName(name) + " must play in CAR mode.{i}", "OK");
+        kit::msgBox(reservesForm(), "Information Only", plainName(name) + " must play in CAR mode.{i}", "OK");
     } else {
         replaceEntry(slot, std::string(1, kCareerMark), "");
         Form4_ReserveListFill(0);
@@ -192,7 +192,7 @@ void makeOffer()
 {
     if (!slotHolds(gSelPickRow))
         return;
-    const std::string answer = kit::inputBox(form(), "Enter your offer to " + plainName(slotName(gSelPickRow)) +
+    const std::string answer = kit::inputBox(reservesForm(), "Enter your offer to " + plainName(slotName(gSelPickRow)) +
                                                          " in UNITS.",
                                              "Signing Bonus Offer", "0");
     const std::string offer = reserveOfferText(answer);
@@ -207,7 +207,7 @@ void signShortTerm()
     if (!slotHolds(slot))
         return;
     if (reserveMustPlayCareer(gLeague, slot) &&
-        kit::msgBox(form(), "Query", careerNotice(slot, true), "Yes|No") != "Yes")
+        kit::msgBox(reservesForm(), "Query", careerNotice(slot, true), "Yes|No") != "Yes")
         return;
     FORM50_Display("Form4");
     setDetails();
@@ -221,11 +221,11 @@ void signLongTerm()
     // the earlier decision stays until the owner confirms the contract
     bool noticed = false;
     if (reserveMustPlayCareer(gLeague, slot)) {
-        kit::msgBox(form(), "Information Only", careerNotice(slot, false), "OK");
+        kit::msgBox(reservesForm(), "Information Only", careerNotice(slot, false), "OK");
         noticed = true;
     }
     const std::string answer =
-        kit::msgBox(form(), "Verify Contract",
+        kit::msgBox(reservesForm(), "Verify Contract",
                     "Are you sure you want to sign " + plainName(slotName(slot)) +
                         " to a long-term (Type 6) contract?",
                     "Yes|Cancel");
@@ -279,7 +279,7 @@ void selectPlayer(int index)
 // Header clicks: the rows sorted on the column, as text or as numbers.
 void sortList(int column)
 {
-    const std::string f = form();
+    const std::string f = reservesForm();
     const int id = kReserveTab.id(R::List);
     const bool asText = column == 3 || column == 4 || column == 5 || column == 7 || column == 9 || column == 11;
     struct Row {
@@ -308,7 +308,7 @@ void sortList(int column)
     kit::lvSetRedraw(f, id, true);
 }
 
-void openWorkbench(int slot)
+void reservesOpenWorkbench(int slot)
 {
     const std::vector<std::string> f = headOf(slot);
     const std::string key = "1," + item(f, 6) + "," + item(f, 5) + "," + item(f, 3) + "," + item(f, 4) + ",OTF," +
@@ -318,7 +318,7 @@ void openWorkbench(int slot)
         workbench("", key);
 }
 
-void cellClicked(int row)
+void reservesCellClicked(int row)
 {
     const int rows = kReserveTab.call(kit::lvRowCount, R::List);
     if (row < 0 || row >= rows)
@@ -331,7 +331,7 @@ void cellClicked(int row)
         }
     kReserveTab.call(kit::lvSelectRow, R::List, row);
     if (kReserveTab.call(kit::lvClickedColumn, R::List) == 0)
-        openWorkbench(gSelPickRow);
+        reservesOpenWorkbench(gSelPickRow);
     else
         form4LayerFill(5);
 }
@@ -344,12 +344,12 @@ void listEvents(int cmsg, int cval, int& cancel)
         sortList(cval);
         break;
     case kit::EvListClick:
-        cellClicked(cval);
+        reservesCellClicked(cval);
         break;
     case kit::EvMouseMove:
         if (gCustomPointers == 1) {
             const int x = kit::placeX(cval);
-            kit::setCursor(form(), id, x < kit::lvColumnWidth(form(), id, 0) ? 17 : 15);
+            kit::setCursor(reservesForm(), id, x < kit::lvColumnWidth(reservesForm(), id, 0) ? 17 : 15);
         }
         break;
     case kit::EvOwnerDraw:
@@ -373,7 +373,7 @@ void paintCaption()
 
 void ownerButton(int cid, int cval, int face)
 {
-    std::string f = form();
+    std::string f = reservesForm();
     drawOwnerButton(f, cid, cval, face, 33, 0);
 }
 
@@ -439,7 +439,7 @@ void Form4_ReserveListFill(int unused)
     const LeagueData& d = gLeague;
     if (d.gCareerMode == 1 && d.gReserveRoster == "Off")
         return;
-    const std::string f = form();
+    const std::string f = reservesForm();
     const int id = kReserveTab.id(R::List);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
@@ -488,7 +488,7 @@ void form4ReserveLayerShown()
 
 void designReserveTab(int layer)
 {
-    const std::string f = form();
+    const std::string f = reservesForm();
     kReserveTab.create(R::Background, kit::ControlKind::Canvas, "", 0, 6.125, 126.625, 39.25, layer);
     kReserveTab.create(R::Caption, kit::ControlKind::Label, "Reserve Roster", 1, 6.75, 60, 1.75, layer);
     kit::setOwnerDrawn(f, kReserveTab.id(R::Caption), true);
@@ -532,7 +532,7 @@ bool reserveTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
     switch (static_cast<R>(cid)) {
     case R::Career:
         if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            careerToggle();
+            reservesCareerToggle();
         else if (cmsg == kit::EvOwnerDraw)
             ownerButton(cid, cval, 40);
         return true;
@@ -561,7 +561,7 @@ bool reserveTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             ownerButton(cid, cval, 0);
         return true;
     case R::Cancel:
-        pictureButtonPress(form(), cid, cmsg, left, top, saved, down);
+        pictureButtonPress(reservesForm(), cid, cmsg, left, top, saved, down);
         if (cmsg == kit::EvClick)
             cancelAction();
         return true;

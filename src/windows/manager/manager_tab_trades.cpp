@@ -46,7 +46,7 @@ std::string teamNameOf(const LeagueData& d, int team)
 void openNegotiator() { FORM7_Display("FORM4"); }
 
 // The painted controls: the caption, the frame and the action pictures.
-void paintCaption(int control, const std::string& text)
+void tradesPaintCaption(int control, const std::string& text)
 {
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (!d || !d->surface)
@@ -312,11 +312,11 @@ bool tradeTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case T::Caption:
         if (cmsg == kit::EvOwnerDraw)
-            paintCaption(cid, "Registered Trade Offers");
+            tradesPaintCaption(cid, "Registered Trade Offers");
         return true;
     case T::Frame:
         if (cmsg == kit::EvOwnerDraw)
-            paintCaption(cid, "");
+            tradesPaintCaption(cid, "");
         return true;
     case T::Offers:
         offersEvents(cmsg, cval, cancel);

@@ -42,8 +42,8 @@ using W = WaiverTabControl;
 namespace {
 
 constexpr int kWaiversSlot = 14, kSelectionSlot = 15;
-constexpr int kLinkImage = 10;
-constexpr char kNegroMark = static_cast<char>(185);
+constexpr int kWaiversLinkImage = 10;
+constexpr char kWaiversNegroMark = static_cast<char>(185);
 constexpr const char* kSelectionHeader = "Pool{5}|Sal*{5}{C}|Player{18}|Year{30}{L}";
 constexpr const char* kWaiversHeader = " {3}{L}|Val{5}{C}|Sal*{6}{C}|Pool{7}|B/T{5}{C}|Player{50}{L}";
 constexpr const char* kReportsWindow = "FORM31";
@@ -94,12 +94,12 @@ const Trackbar* trackbarOf(int control)
     return nullptr;
 }
 
-std::string form() { return kWaiverTab.name(); }
-std::string field(const std::string& text, int n) { return fieldOfText(text, n, ','); }
+std::string waiversForm() { return kWaiverTab.name(); }
+std::string waiversField(const std::string& text, int n) { return fieldOfText(text, n, ','); }
 
 bool specialRights()
 {
-    return gLeague.gExtraPlayerAccess == "Y" && valText(field(gLeague.gSpecialRights, 7)) > 0;
+    return gLeague.gExtraPlayerAccess == "Y" && valText(waiversField(gLeague.gSpecialRights, 7)) > 0;
 }
 
 void closeLoadingPopup()
@@ -127,7 +127,7 @@ void viewPlayers()
     const int n = poolPlayersFill(first, fieldOfText(gLeague.gSimDate, 2, ':'), "reg");
     gWaiverSimDay = first;
     Form4_WaiverListFill(n);
-    kit::setFocus(form(), kWaiverTab.id(W::Waivers));
+    kit::setFocus(waiversForm(), kWaiverTab.id(W::Waivers));
 }
 
 void specialAccess()
@@ -146,20 +146,20 @@ void specialAccess()
 std::string claimOfRow(int row)
 {
     const std::string list = gWaiverList.value(row), data = gWaiverData.value(row);
-    return field(list, 2) + "," + field(list, 3) + "," + field(list, 1) + "," + field(list, 5) + "," +
-           field(list, 6) + "," + field(data, 1) + "," + field(data, 2);
+    return waiversField(list, 2) + "," + waiversField(list, 3) + "," + waiversField(list, 1) + "," + waiversField(list, 5) + "," +
+           waiversField(list, 6) + "," + waiversField(data, 1) + "," + waiversField(data, 2);
 }
 
 // A player whose first official season is after the league's season boundary
 // plays in career mode: the claim's last name carries the career mark.
 std::string withCareerRule(const std::string& claim)
 {
-    const int first = textToInt(getRecStr(textToInt(field(claim, 7)), "FY"));
+    const int first = textToInt(getRecStr(textToInt(waiversField(claim, 7)), "FY"));
     if (first <= 0 || valText(gLeague.gSeasonBoundary) >= first)
         return claim;
-    const int debut = db2Get(textToInt(field(claim, 6)), 570);
-    kit::msgBox(form(), "Information Only",
-                field(claim, 5) + " " + field(claim, 4) + " debuted in " + std::to_string(debut) + ", " +
+    const int debut = db2Get(textToInt(waiversField(claim, 6)), 570);
+    kit::msgBox(waiversForm(), "Information Only",
+                waiversField(claim, 5) + " " + waiversField(claim, 4) + " debuted in " + std::to_string(debut) + ", " +
                     "prior to his first official MLB season in " + std::to_string(first) +
                     ". He will be set to CAR mode in order to respect the season boundary established for this "
                     "league.{i}",
@@ -173,33 +173,33 @@ std::string withCareerRule(const std::string& claim)
     return out;
 }
 
-constexpr int kDragImages = 3;
+constexpr int kWaiversDragImages = 3;
 
-std::string& dragPicture()
+std::string& waiversDragPicture()
 {
     static std::string picture;
     return picture;
 }
 
 // The dragged player's photo tile with its corner icon, shown by the drag.
-void makeDragTile(W source, int32_t playerNo, const char* icon)
+void waiversMakeDragTile(W source, int32_t playerNo, const char* icon)
 {
-    if (!dragPicture().empty())
-        kit::pictureFree(dragPicture());
-    kit::imageListFree(kDragImages);
-    kit::imageListCreate(kDragImages, 135, 135);
-    addPlayerPhotoTile(playerNo, 0, kDragImages, programResourceFile(icon));
-    dragPicture() = kit::imageListPicture(kDragImages, 0);
-    kWaiverTab.call(kit::setDragPicture, source, dragPicture());
+    if (!waiversDragPicture().empty())
+        kit::pictureFree(waiversDragPicture());
+    kit::imageListFree(kWaiversDragImages);
+    kit::imageListCreate(kWaiversDragImages, 135, 135);
+    addPlayerPhotoTile(playerNo, 0, kWaiversDragImages, programResourceFile(icon));
+    waiversDragPicture() = kit::imageListPicture(kWaiversDragImages, 0);
+    kWaiverTab.call(kit::setDragPicture, source, waiversDragPicture());
 }
 
-void refuseFullList() { kit::msgBox(form(), "Selection List Full", std::string(kWaiverListFullText) + "{!}", "OK"); }
+void refuseFullList() { kit::msgBox(waiversForm(), "Selection List Full", std::string(kWaiverListFullText) + "{!}", "OK"); }
 
 void afterDrop()
 {
     Form4_WaiverSelectionFill();
     setCheckText();
-    kit::post(form(), 0, kit::EvPosted, 8);
+    kit::post(waiversForm(), 0, kit::EvPosted, 8);
 }
 
 void dropOnSelection(const kit::DragInfo& drag)
@@ -227,7 +227,7 @@ void dropOnSelection(const kit::DragInfo& drag)
     afterDrop();
 }
 
-void dropOnTrash(const kit::DragInfo& drag)
+void waiversDropOnTrash(const kit::DragInfo& drag)
 {
     if (drag.sourceControl != kWaiverTab.id(W::Selection) || drag.item < 0)
         return;
@@ -235,13 +235,13 @@ void dropOnTrash(const kit::DragInfo& drag)
         afterDrop();
 }
 
-void openWorkbench(int row)
+void waiversOpenWorkbench(int row)
 {
     const std::string list = gWaiverList.value(row), data = gWaiverData.value(row);
     if (list.empty() || (gWaiverGroup != "W" && gWaiverGroup != "WS"))
         return;
-    const std::string key = "1," + field(data, 2) + "," + field(data, 1) + "," + field(list, 4) + "," +
-                            field(list, 1) + "," + gWaiverGroup + "," + db1Get(textToInt(field(data, 1)), 1);
+    const std::string key = "1," + waiversField(data, 2) + "," + waiversField(data, 1) + "," + waiversField(list, 4) + "," +
+                            waiversField(list, 1) + "," + gWaiverGroup + "," + db1Get(textToInt(waiversField(data, 1)), 1);
     if (const auto& workbench = moduleServices().workbench; moduleReady(workbench))
         workbench("", key);
 }
@@ -258,12 +258,12 @@ void listLook(W list, int slot, int& cmsg, int& cval, int& cancel)
         break;
     case kit::EvCursor:
         if (gCustomPointers == 1)
-            kit::setCursor(form(), id, 13);
+            kit::setCursor(waiversForm(), id, 13);
         cancel = 1;
         break;
     case kit::EvMouseMove:
         if (gCustomPointers == 1 && list == W::Waivers)
-            kit::setCursor(form(), id, kit::placeX(cval) < kit::lvColumnWidth(form(), id, 0) ? 17 : 13);
+            kit::setCursor(waiversForm(), id, kit::placeX(cval) < kit::lvColumnWidth(waiversForm(), id, 0) ? 17 : 13);
         break;
     default:
         break;
@@ -275,14 +275,14 @@ void waiversEvents(int& cmsg, int& cval, int& cancel)
     switch (cmsg) {
     case kit::EvListClick:
         if (kWaiverTab.call(kit::lvClickedColumn, W::Waivers) == 0)
-            openWorkbench(cval);
+            waiversOpenWorkbench(cval);
         break;
     case kit::EvDragStart:
         // only a row that holds a player is dragged
         if (cval < 0 || gWaiverList.value(cval).empty())
             cancel = 1;
         else
-            makeDragTile(W::Waivers, textToInt(field(gWaiverData.value(cval), 2)), "$HLXICONTOUCH");
+            waiversMakeDragTile(W::Waivers, textToInt(waiversField(gWaiverData.value(cval), 2)), "$HLXICONTOUCH");
         break;
     default:
         listLook(W::Waivers, kWaiversSlot, cmsg, cval, cancel);
@@ -297,7 +297,7 @@ void selectionEvents(int& cmsg, int& cval, int& cancel)
         if (cval < 0 || cval >= waiverClaimCount(gLeague.gWaiverSelection))
             cancel = 1;
         else
-            makeDragTile(W::Selection, textToInt(field(gLeague.gWaiverSelection.get(cval + 1), 7)),
+            waiversMakeDragTile(W::Selection, textToInt(waiversField(gLeague.gWaiverSelection.get(cval + 1), 7)),
                          "$HLXICONUPDOWN");
         break;
     case kit::EvDrop:
@@ -309,7 +309,7 @@ void selectionEvents(int& cmsg, int& cval, int& cancel)
     }
 }
 
-void paintCaption(const std::string& text)
+void waiversPaintCaption(const std::string& text)
 {
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (d && d->surface)
@@ -363,7 +363,7 @@ void Form4_WaiverSelectionFill()
 {
     if (!kWaiverTab.exists(W::Selection))
         return;
-    const std::string f = form();
+    const std::string f = waiversForm();
     const int id = kWaiverTab.id(W::Selection);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
@@ -371,11 +371,11 @@ void Form4_WaiverSelectionFill()
         const std::string claim = gLeague.gWaiverSelection.value(k);
         if (claim.empty())
             continue;
-        const long salary = prorateBySeasonLeft(static_cast<long>(valText(field(claim, 1))), gLeague.gMyTeam);
-        const int season = db2Get(textToInt(field(claim, 6)), 2);
+        const long salary = prorateBySeasonLeft(static_cast<long>(valText(waiversField(claim, 1))), gLeague.gMyTeam);
+        const int season = db2Get(textToInt(waiversField(claim, 6)), 2);
         kit::lvAddRow(f, id,
-                      {gPoolCode.value(textToInt(field(claim, 3))), std::to_string(salary),
-                       field(claim, 4) + ", " + field(claim, 5), season > 0 ? std::to_string(season) : ""});
+                      {gPoolCode.value(textToInt(waiversField(claim, 3))), std::to_string(salary),
+                       waiversField(claim, 4) + ", " + waiversField(claim, 5), season > 0 ? std::to_string(season) : ""});
     }
     kit::lvSetRedraw(f, id, true);
 }
@@ -383,7 +383,7 @@ void Form4_WaiverSelectionFill()
 void Form4_WaiverListFill(int n)
 {
     if (kWaiverTab.exists(W::Waivers)) {
-        const std::string f = form();
+        const std::string f = waiversForm();
         const int id = kWaiverTab.id(W::Waivers);
         kit::lvSetRedraw(f, id, false);
         kit::lvClear(f, id);
@@ -391,15 +391,15 @@ void Form4_WaiverListFill(int n)
             const std::string list = gWaiverList.value(i);
             if (list.empty())
                 continue;
-            const long value = static_cast<long>(valText(field(list, 2)));
-            std::string name = field(list, 5) + "," + field(list, 6);
-            if (db2Get(textToInt(field(gWaiverData.value(i), 1)), 1) > 6)
-                name += kNegroMark;
+            const long value = static_cast<long>(valText(waiversField(list, 2)));
+            std::string name = waiversField(list, 5) + "," + waiversField(list, 6);
+            if (db2Get(textToInt(waiversField(gWaiverData.value(i), 1)), 1) > 6)
+                name += kWaiversNegroMark;
             const int row =
                 kit::lvAddRow(f, id,
-                              {"", field(list, 2), std::to_string(prorateBySeasonLeft(value, gLeague.gMyTeam)),
-                               gPoolCode.value(textToInt(field(list, 1))), field(list, 3), name});
-            kit::lvSetCellImage(f, id, row, 0, kLinkImage);
+                              {"", waiversField(list, 2), std::to_string(prorateBySeasonLeft(value, gLeague.gMyTeam)),
+                               gPoolCode.value(textToInt(waiversField(list, 1))), waiversField(list, 3), name});
+            kit::lvSetCellImage(f, id, row, 0, kWaiversLinkImage);
         }
         kit::lvSetRedraw(f, id, true);
     }
@@ -408,7 +408,7 @@ void Form4_WaiverListFill(int n)
 
 void designWaiverTab(int layer)
 {
-    const std::string f = form();
+    const std::string f = waiversForm();
     kWaiverTab.create(W::WaiversPanel, kit::ControlKind::Canvas, "", 0.5, 6.5, 62, 27, layer);
     kWaiverTab.create(W::SelectionPanel, kit::ControlKind::Canvas, "", 63.5, 6.5, 38.5, 27, layer);
     kWaiverTab.create(W::WaiversCaption, kit::ControlKind::Label, "Players Currently on Waivers", 1, 7, 61, 1.5,
@@ -459,7 +459,7 @@ void designWaiverTab(int layer)
 
 void form4WaiverLayerShown()
 {
-    const std::string f = form();
+    const std::string f = waiversForm();
     if (!kWaiverTab.exists(W::Trash))
         return;
     for (W c : {W::WaiversPanel, W::SelectionPanel})
@@ -490,13 +490,13 @@ bool waiverTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case W::Trash:
         if (cmsg == kit::EvDrop)
-            dropOnTrash(kit::dragInfo());
+            waiversDropOnTrash(kit::dragInfo());
         return true;
     case W::ViewPlayers:
         if (cmsg == kit::EvClick)
             viewPlayers();
         else if (cmsg == kit::EvOwnerDraw) {
-            std::string f = form();
+            std::string f = waiversForm();
             drawOwnerButton(f, cid, cval, 0, 32, 0);
         }
         return true;
@@ -508,17 +508,17 @@ bool waiverTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
                                                   "limited-time access to additional players via the Waiver Wire."
                                                 : "You do not have any special rights.");
         } else if (cmsg == kit::EvOwnerDraw) {
-            std::string f = form();
+            std::string f = waiversForm();
             drawOwnerButton(f, cid, cval, 0, 32, 0);
         }
         return true;
     case W::WaiversCaption:
         if (cmsg == kit::EvOwnerDraw)
-            paintCaption("Players Currently on Waivers");
+            waiversPaintCaption("Players Currently on Waivers");
         return true;
     case W::SelectionCaption:
         if (cmsg == kit::EvOwnerDraw)
-            paintCaption("Selection List");
+            waiversPaintCaption("Selection List");
         return true;
     default:
         break;

@@ -896,7 +896,7 @@ void created()
     W.post(C::Form, kit::EvPosted, 1);
 }
 
-void shown()
+void tradeNegotiatorShown()
 {
     if (gListFontSet == 1)
         kit::formFade(W.name(), 50, 100, 5, gTransitionDelay);
@@ -919,7 +919,7 @@ void closing()
 void formEvent(int cmsg, int cval)
 {
     switch (cmsg) {
-    case kit::EvShown: shown(); break;
+    case kit::EvShown: tradeNegotiatorShown(); break;
     case kit::EvStarted: created(); break;
     case kit::EvPosted:
         if (cval == 1)

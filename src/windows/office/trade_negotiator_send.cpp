@@ -20,10 +20,9 @@
 
 namespace {
 
-const auto& W = kTradeNegotiator;
 const char* const kSendTitle = "Trade Send Alert!";
 
-void sendAlert(const std::string& text) { kit::msgBox(W.name(), kSendTitle, text + "{!}", "OK"); }
+void sendAlert(const std::string& text) { kit::msgBox(kTradeNegotiator.name(), kSendTitle, text + "{!}", "OK"); }
 
 // Offers of the scanner's table in use (a whole record each).
 int offersInUse()
@@ -70,7 +69,7 @@ void tradeNegotiatorSend()
     if (to == from && to != 0) {
         sendAlert("Something went wrong in the coding of this trade, so it cannot be sent and we are aborting the "
                   "trade.");
-        kit::formClose(W.name());
+        kit::formClose(kTradeNegotiator.name());
         return;
     }
     if (gTradeDraftState != 0)
@@ -104,7 +103,7 @@ void tradeNegotiatorSend()
     if (record == "FAIL") {
         sendAlert("You haven't specified anything to trade, so this trade cannot be sent and we are aborting the "
                   "trade.");
-        kit::formClose(W.name());
+        kit::formClose(kTradeNegotiator.name());
         return;
     }
     record = tradeMarkSent(record);
@@ -123,9 +122,9 @@ void tradeNegotiatorSend()
     row.valueFrom = gTradeValueGive;
     row.valueTo = gTradeValueGet;
     // the row goes in on a server job; Send waits for its answer
-    W.enable(TradeNegotiatorControl::Send, false);
-    askServer(W.name(), [row] { return tradeOfferInsert(row); }, [](bool sent) {
-        W.enable(TradeNegotiatorControl::Send, true);
+    kTradeNegotiator.enable(TradeNegotiatorControl::Send, false);
+    askServer(kTradeNegotiator.name(), [row] { return tradeOfferInsert(row); }, [](bool sent) {
+        kTradeNegotiator.enable(TradeNegotiatorControl::Send, true);
         if (!sent) {
             sendAlert("The offer could not be sent to the league server. Please check your connection and click "
                       "'Send Offer' again.");
@@ -133,7 +132,7 @@ void tradeNegotiatorSend()
         }
         // sent: this window sends no second time
         gTradeDraftState = 1;
-        kit::formClose(W.name());
+        kit::formClose(kTradeNegotiator.name());
         if (!gTradeScanThread.isActive())
             startTradeScanThread();
     });
@@ -142,7 +141,7 @@ void tradeNegotiatorSend()
 void tradeNegotiatorAnswer(const std::string& code)
 {
     if (code == "{AC}" &&
-        kit::msgBox(W.name(), "Confirm Action",
+        kit::msgBox(kTradeNegotiator.name(), "Confirm Action",
                     "Are you sure you want to accept this offer? WARNING - there is no way to reverse this "
                     "decision!{!}",
                     "Yes|No") != "Yes")
@@ -150,19 +149,19 @@ void tradeNegotiatorAnswer(const std::string& code)
     // the row is written on a server job; the answer buttons wait for it
     for (TradeNegotiatorControl c : {TradeNegotiatorControl::Withdraw, TradeNegotiatorControl::Accept,
                                      TradeNegotiatorControl::Refuse})
-        W.enable(c, false);
+        kTradeNegotiator.enable(c, false);
     askServer(std::string(), [change = tradeStatusChangeOf(gTradeDesk.gTradeDraft, code)] {
         return tradeStatusWrite(change);
     }, [](bool written) {
         if (written && !gTradeScanThread.isActive())
             startTradeScanThread();
-        if (!kit::formExists(W.name()))
+        if (!kit::formExists(kTradeNegotiator.name()))
             return;
         if (!written)
-            kit::msgBox(W.name(), "Trade Offer",
+            kit::msgBox(kTradeNegotiator.name(), "Trade Offer",
                         "This offer could not be changed: it is not an offer your team may answer in this way, or the "
                         "league server could not be reached.{!}",
                         "OK");
-        kit::formClose(W.name());
+        kit::formClose(kTradeNegotiator.name());
     });
 }

@@ -15,20 +15,20 @@
 namespace {
 
 // Scratch fonts, made for one painting and freed after it.
-constexpr int kFontTitle = 795;
+constexpr int kTradePaintersFontTitle = 795;
 constexpr int kFontText = 796;
 constexpr int kFontSmall = 797;
 
 struct ScratchFonts {
     ScratchFonts()
     {
-        kit::defineFont(kFontTitle, "Segoe UI", 10.5, "B");
+        kit::defineFont(kTradePaintersFontTitle, "Segoe UI", 10.5, "B");
         kit::defineFont(kFontText, "Segoe UI", 9, "B");
         kit::defineFont(kFontSmall, "Segoe UI", 8);
     }
     ~ScratchFonts()
     {
-        kit::freeFont(kFontTitle);
+        kit::freeFont(kTradePaintersFontTitle);
         kit::freeFont(kFontText);
         kit::freeFont(kFontSmall);
     }
@@ -166,7 +166,7 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
     s.outline(0, 0, width, height, gold);
 
     // title and the two sides' values
-    s.text(0, 4, width, 22, "TRADE VALUE", ink, kFontTitle, centred());
+    s.text(0, 4, width, 22, "TRADE VALUE", ink, kTradePaintersFontTitle, centred());
     kit::TextBox left;
     left.ellipsis = true;
     kit::TextBox right = left;
@@ -306,7 +306,7 @@ void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& units
         emptyHint(s, w, h, "Enter Financial Units");
         return;
     }
-    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, kFontTitle, centred());
+    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, kTradePaintersFontTitle, centred());
 }
 
 void tradePlayerPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText,

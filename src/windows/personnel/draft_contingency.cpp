@@ -14,7 +14,6 @@
 
 namespace {
 
-using C = DraftContingencyControl;
 
 // The combo item the owner chose, -1 while he chose none.
 int gChosenItem = -1;
@@ -26,20 +25,20 @@ std::string entryName(const std::string& entry) { return entry.substr(0, entry.f
 void opened()
 {
     gChosenItem = -1;
-    kDraftContingency.clearItems(C::Players);
+    kDraftContingency.clearItems(DraftContingencyControl::Players);
     for (int s = 1; s < gSelCardRow; ++s)
-        kDraftContingency.addItem(C::Players, entryName(gLeague.gDraftCardPick.get(s)));
+        kDraftContingency.addItem(DraftContingencyControl::Players, entryName(gLeague.gDraftCardPick.get(s)));
     if (gSelCardRow > 1)
-        kDraftContingency.select(C::Players, 0);
+        kDraftContingency.select(DraftContingencyControl::Players, 0);
     const std::string entry = chosenSlotValid() ? gLeague.gDraftCardPick.get(gSelCardRow) : std::string();
-    kDraftContingency.setText(C::Sentence, "Draft " + entryName(entry) + " only if I can't get...");
+    kDraftContingency.setText(DraftContingencyControl::Sentence, "Draft " + entryName(entry) + " only if I can't get...");
 }
 
 // Apply: an entry without a contingency becomes contingent on the chosen
 // player, or on slot 1's player when the owner chose none.
 void apply()
 {
-    if (chosenSlotValid() && kDraftContingency.itemCount(C::Players) > 0) {
+    if (chosenSlotValid() && kDraftContingency.itemCount(DraftContingencyControl::Players) > 0) {
         const std::string entry = gLeague.gDraftCardPick.get(gSelCardRow);
         const int slot = gChosenItem >= 0 ? gChosenItem + 1 : 1;
         const std::string other = slot < gSelCardRow ? gLeague.gDraftCardPick.get(slot) : std::string();
@@ -56,41 +55,41 @@ void remove()
     kit::formClose(kDraftContingency.name());
 }
 
-void design()
+void contingencyDesign()
 {
     kit::setColors(kDraftContingency.name(), 0, 0, 40);
-    kDraftContingency.create(C::Sentence, kit::ControlKind::Label, "Draft this player only if I can't get...", 2, 1,
+    kDraftContingency.create(DraftContingencyControl::Sentence, kit::ControlKind::Label, "Draft this player only if I can't get...", 2, 1,
                              32, 1.5);
-    kDraftContingency.create(C::Players, kit::ControlKind::ComboBox, "Player One|Player Two", 2, 3, 32, 1.5);
-    kDraftContingency.create(C::Apply, kit::ControlKind::Button, "Apply", 2, 7.5, 9, 1.75);
-    kDraftContingency.create(C::Cancel, kit::ControlKind::Button, "Cancel", 13.5, 7.5, 9, 1.75);
-    kDraftContingency.create(C::Remove, kit::ControlKind::Button, "Remove", 25, 7.5, 9, 1.75);
-    kDraftContingency.setTooltip(C::Remove, "Remove Selected Contingency");
+    kDraftContingency.create(DraftContingencyControl::Players, kit::ControlKind::ComboBox, "Player One|Player Two", 2, 3, 32, 1.5);
+    kDraftContingency.create(DraftContingencyControl::Apply, kit::ControlKind::Button, "Apply", 2, 7.5, 9, 1.75);
+    kDraftContingency.create(DraftContingencyControl::Cancel, kit::ControlKind::Button, "Cancel", 13.5, 7.5, 9, 1.75);
+    kDraftContingency.create(DraftContingencyControl::Remove, kit::ControlKind::Button, "Remove", 25, 7.5, 9, 1.75);
+    kDraftContingency.setTooltip(DraftContingencyControl::Remove, "Remove Selected Contingency");
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void contingencyEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cancel;
-    switch (static_cast<C>(cid)) {
-    case C::Apply:
+    switch (static_cast<DraftContingencyControl>(cid)) {
+    case DraftContingencyControl::Apply:
         if (cmsg == kit::EvClick)
             apply();
         break;
-    case C::Cancel:
+    case DraftContingencyControl::Cancel:
         if (cmsg == kit::EvClick)
             kit::formClose(kDraftContingency.name());
         break;
-    case C::Players:
+    case DraftContingencyControl::Players:
         if (cmsg == kit::EvChange)
             gChosenItem = cval;
         break;
-    case C::Remove:
+    case DraftContingencyControl::Remove:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Remove Selected Contingency");
         else if (cmsg == kit::EvClick)
             remove();
         break;
-    case C::Sentence:
+    case DraftContingencyControl::Sentence:
         break;
     default:
         if (cid != 0)
@@ -119,4 +118,4 @@ void FORM51_Display(const std::string& parent)
     kit::formCreate(kDraftContingency.name(), "Apply Contingency", 0, 0, 36, 11.5, "C", parent);
 }
 
-WindowRoute draftContingencyWindow() { return {kDraftContingency.name(), design, events, FORM51_Display}; }
+WindowRoute draftContingencyWindow() { return {kDraftContingency.name(), contingencyDesign, contingencyEvents, FORM51_Display}; }

@@ -17,7 +17,6 @@
 
 namespace {
 
-using C = ShortTermSigningControl;
 
 constexpr int kWindowFont = 9;
 constexpr int kIconSize = 32;
@@ -43,33 +42,33 @@ std::string questionIcon()
     return icon;
 }
 
-int slot() { return gSelPickRow; }
-bool slotValid() { return slot() >= 1 && slot() <= kReserveSlots; }
+int shortTermSlot() { return gSelPickRow; }
+bool slotValid() { return shortTermSlot() >= 1 && shortTermSlot() <= kReserveSlots; }
 
 void fillLengths()
 {
     std::vector<std::string> items;
-    for (const ShortTermLength& l : shortTermOffersOf(gLeague, slot()))
+    for (const ShortTermLength& l : shortTermOffersOf(gLeague, shortTermSlot()))
         items.push_back(l.name);
-    kShortTermSigning.enable(C::Apply, !items.empty());
+    kShortTermSigning.enable(ShortTermSigningControl::Apply, !items.empty());
     if (items.empty())
         items.push_back(kCurrentlyUnsignable);
-    kShortTermSigning.clearItems(C::Length);
+    kShortTermSigning.clearItems(ShortTermSigningControl::Length);
     for (const std::string& item : items)
-        kShortTermSigning.addItem(C::Length, item);
-    kShortTermSigning.select(C::Length, 0);
+        kShortTermSigning.addItem(ShortTermSigningControl::Length, item);
+    kShortTermSigning.select(ShortTermSigningControl::Length, 0);
 }
 
 void choose()
 {
-    const std::string code = shortTermCodeOf(kShortTermSigning.text(C::Length));
+    const std::string code = shortTermCodeOf(kShortTermSigning.text(ShortTermSigningControl::Length));
     if (!code.empty() && slotValid())
-        gLeague.gOtfOffer.set(slot(), code);
+        gLeague.gOtfOffer.set(shortTermSlot(), code);
 }
 
-void apply()
+void shortTermApply()
 {
-    if (slotValid() && gLeague.gOtfOffer.get(slot()) == kNoDecision)
+    if (slotValid() && gLeague.gOtfOffer.get(shortTermSlot()) == kNoDecision)
         choose();
     kit::formClose(kShortTermSigning.name());
 }
@@ -77,39 +76,39 @@ void apply()
 void cancel()
 {
     if (slotValid())
-        gLeague.gOtfOffer.set(slot(), std::string(kNoDecision));
+        gLeague.gOtfOffer.set(shortTermSlot(), std::string(kNoDecision));
     kit::formClose(kShortTermSigning.name());
 }
 
-void design()
+void shortTermDesign()
 {
-    const auto control = [](C c, kit::ControlKind kind, const std::string& text, double column, double row,
+    const auto control = [](ShortTermSigningControl c, kit::ControlKind kind, const std::string& text, double column, double row,
                             double width, double height) {
         kShortTermSigning.create(c, kind, text, column, row, width, height);
         kShortTermSigning.setFont(c, kWindowFont);
     };
-    control(C::Question, kit::ControlKind::Picture, "", 1, 1, 4, 2);
-    kShortTermSigning.call(kit::setPicture, C::Question, questionIcon());
-    control(C::Prompt, kit::ControlKind::Label, "Select a short-term contract option:", 6, 0.75, 31, 1.25);
-    control(C::Length, kit::ControlKind::ComboBox, "", 6, 2.5, 31, 1.5);
-    control(C::Apply, kit::ControlKind::Button, "Apply", 14, 5.5, 11, 2);
-    control(C::Cancel, kit::ControlKind::Button, "Cancel", 26, 5.5, 11, 2);
+    control(ShortTermSigningControl::Question, kit::ControlKind::Picture, "", 1, 1, 4, 2);
+    kShortTermSigning.call(kit::setPicture, ShortTermSigningControl::Question, questionIcon());
+    control(ShortTermSigningControl::Prompt, kit::ControlKind::Label, "Select a short-term contract option:", 6, 0.75, 31, 1.25);
+    control(ShortTermSigningControl::Length, kit::ControlKind::ComboBox, "", 6, 2.5, 31, 1.5);
+    control(ShortTermSigningControl::Apply, kit::ControlKind::Button, "Apply", 14, 5.5, 11, 2);
+    control(ShortTermSigningControl::Cancel, kit::ControlKind::Button, "Cancel", 26, 5.5, 11, 2);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancelFlag)
+void shortTermEvents(int& cid, int& cmsg, int& cval, int& cancelFlag)
 {
     (void)cval;
     (void)cancelFlag;
-    switch (static_cast<C>(cid)) {
-    case C::Apply:
+    switch (static_cast<ShortTermSigningControl>(cid)) {
+    case ShortTermSigningControl::Apply:
         if (cmsg == kit::EvClick)
-            apply();
+            shortTermApply();
         break;
-    case C::Cancel:
+    case ShortTermSigningControl::Cancel:
         if (cmsg == kit::EvClick)
             cancel();
         break;
-    case C::Length:
+    case ShortTermSigningControl::Length:
         if (cmsg == kit::EvChange)
             choose();
         break;
@@ -128,4 +127,4 @@ void FORM50_Display(const std::string& parent)
     kit::formCreate(kShortTermSigning.name(), "Short-Term Reserve Signing", 0, 0, 39, 9, "CMST", parent);
 }
 
-WindowRoute shortTermSigningWindow() { return {kShortTermSigning.name(), design, events, FORM50_Display}; }
+WindowRoute shortTermSigningWindow() { return {kShortTermSigning.name(), shortTermDesign, shortTermEvents, FORM50_Display}; }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kForm = kDashboard.formName();
+const char* const kCharterForm = kDashboard.formName();
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
@@ -180,13 +180,13 @@ void charterEvents(int& cid, int& cmsg, int&, int&)
         setColumnAlignment(90, "Category{28}{L}|Setting{67}{L}");
         break;
     case kit::EvShown:
-        kit::setColors(kForm, cid, 600, 617);
-        listViewHeaderSubclass(kForm, cid, 90);
-        listViewHeaderRedraw(kForm, cid);
+        kit::setColors(kCharterForm, cid, 600, 617);
+        listViewHeaderSubclass(kCharterForm, cid, 90);
+        listViewHeaderRedraw(kCharterForm, cid);
         break;
     case kit::EvPosted: charterFill(); break;
-    case kit::EvMeasureItem: listRowMeasure(kForm, cid); break;
-    case kit::EvOwnerDraw: listRowDraw(kForm, cid, 90); break;
+    case kit::EvMeasureItem: listRowMeasure(kCharterForm, cid); break;
+    case kit::EvOwnerDraw: listRowDraw(kCharterForm, cid, 90); break;
     default: break;
     }
 }
@@ -200,7 +200,7 @@ void configVoteClick(int&, int& cmsg, int&, int&)
     if (cmsg != kit::EvClick)
         return;
     if (gLeague.gLgConfigVote != "Y")
-        kit::msgBox(kForm, "Configuration Changes",
+        kit::msgBox(kCharterForm, "Configuration Changes",
                     "This league does not allow owners to vote for configuration changes.{S}", "{OK}");
 }
 

@@ -44,7 +44,7 @@ std::string gPortalPic;
 
 namespace {
 
-const char* const kForm = kDashboard.formName();
+const char* const kDashboardForm = kDashboard.formName();
 constexpr int kBannerFont = 790;
 constexpr int kBannerFontSmall = 789; // the banner's face a few points smaller, for a long team name
 constexpr int kTickMs = 100;
@@ -165,7 +165,7 @@ constexpr double kDesignWidth = 114;
 
 void fitToWidth()
 {
-    const double sx = std::max(1.0, kit::formPlaceOf(kForm).width / kDesignWidth);
+    const double sx = std::max(1.0, kit::formPlaceOf(kDashboardForm).width / kDesignWidth);
     for (const auto& table : {std::span<const DesignRow>(kBackgrounds), std::span<const DesignRow>(kControls)})
         for (const DesignRow& s : table)
             kDashboard.place(s.control, s.column * sx, s.row, s.width * sx, s.height);
@@ -270,7 +270,7 @@ void hostPanelOnPage()
 {
     const auto& hostPanel = moduleServices().hostPanel;
     if (moduleReady(hostPanel) && !kit::formExists(kHostPanel.name()))
-        hostPanel(kForm, kDashboard.id(DashboardControl::UniversePager));
+        hostPanel(kDashboardForm, kDashboard.id(DashboardControl::UniversePager));
 }
 
 // The file and size each picture canvas shows (or is reading on a worker):
@@ -317,7 +317,7 @@ void pageButtonDraw(int control)
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item)
         return;
-    std::string form = kForm;
+    std::string form = kDashboardForm;
     drawOwnerButton(form, control, 0, pageOfButton(control) == gPage ? 31 : 41, 0, 0);
 }
 
@@ -363,8 +363,8 @@ void refresh()
 void start()
 {
     fitToWidth();
-    const kit::Place p = kit::formPlaceOf(kForm);
-    kit::formSetMinMax(kForm, p.width, p.height, 999, 999);
+    const kit::Place p = kit::formPlaceOf(kDashboardForm);
+    kit::formSetMinMax(kDashboardForm, p.width, p.height, 999, 999);
     kit::defineFont(kBannerFont, "Agency FB", 20, "B");
     kit::defineFont(kBannerFontSmall, "Agency FB", 16, "B");
     std::time_t now = std::time(nullptr);
@@ -402,7 +402,7 @@ void start()
     pictureGround(DashboardControl::Trophy);
     kDashboard.call(kit::timerStart, DashboardControl::RotatorTickTimer, kTickMs);
     kDashboard.call(kit::timerStart, DashboardControl::RotatorRestartTimer, kRestartMs);
-    kit::post(kForm, 0, kit::EvPosted, 1);
+    kit::post(kDashboardForm, 0, kit::EvPosted, 1);
     // the Universe page's panel, unseen until that page is chosen, is made
     // after the shown page is drawn
     kDashboard.post(DashboardControl::UniversePager, kit::EvPosted, 0);
@@ -465,7 +465,7 @@ void showDashboardPage(int layer)
         hostPanelOnPage();
     gPage = layer;
     gDashboardLayer = layer;
-    kit::displayLayer(kForm, layer);
+    kit::displayLayer(kDashboardForm, layer);
     if (layer >= 1 && layer < 32 && !(gPagesDrawn & (1u << layer)))
         drawPageBackgrounds(layer);
     for (DashboardControl b : {DashboardControl::PageCalendar, DashboardControl::PageDesk, DashboardControl::PageCharter, DashboardControl::PageAlmanac,
@@ -498,7 +498,7 @@ void FORM23_Design()
                      DashboardControl::RotatorPlay, DashboardControl::ClassLevel, DashboardControl::Vote, DashboardControl::NotebookSave, DashboardControl::NotebookCut,
                      DashboardControl::NotebookPaste, DashboardControl::NotebookFont, DashboardControl::NotebookErase})
         kDashboard.setTooltip(c, " ");
-    kit::displayLayer(kForm, 1);
+    kit::displayLayer(kDashboardForm, 1);
 }
 
 void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
@@ -507,7 +507,7 @@ void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     switch (cmsg) {
     case kit::EvCreating: gPortalPic = dashboardPortalPicture(gLeagueAlias, gLeague.gCustomLeague); break;
-    case kit::EvStarted: kit::formShow(kForm, true); break;
+    case kit::EvStarted: kit::formShow(kDashboardForm, true); break;
     case kit::EvShown: start(); break;
     case kit::EvPosted:
         if (cval < 99)
@@ -612,7 +612,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
 void FORM23_Display(const std::string& parent, double column, double row)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "", column, row, kDashboardColumns, kDashboardRows, "CK{MDI-C}", parent);
+    kit::formCreate(kDashboardForm, "", column, row, kDashboardColumns, kDashboardRows, "CK{MDI-C}", parent);
 }
 
 WindowRoute dashboardWindow()

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kForm = kMainWindow.formName();
+const char* const kHeaderStripForm = kMainWindow.formName();
 
 // The banner drawn when the header picture is not installed: a dark band with
 // a gold rule, the product's name and the league's name.

@@ -85,8 +85,7 @@ bool gKeepAliveRunning = false; // a keep-alive pass runs on a server job
 
 namespace {
 
-const char* const kForm = kLauncherWindow.formName();
-constexpr int kTrue = -1;
+const char* const kLauncherForm = kLauncherWindow.formName();
 
 constexpr const char* kTextDriverMissing =
     "We've detected that the ODBC driver required to communicate with the Halcyra Dozidevo database is missing or "
@@ -162,7 +161,7 @@ void step86()
     // answered (linkChecked): its connection is no part of the launcher's
     // first drawing, whose picture area it fills later, and no part of the
     // sessions that check counts.
-    kit::formShow(kForm, true);
+    kit::formShow(kLauncherForm, true);
     if (!gUserName.empty()) {
         openWindow("FORM19", "");
         openWindow("FORM19", "");
@@ -204,7 +203,7 @@ int linkThread(int)
         std::lock_guard<std::mutex> g(gLinkLock);
         gLink = r;
     }
-    kit::post(kForm, 0, kit::EvPosted, kLinkChecked);
+    kit::post(kLauncherForm, 0, kit::EvPosted, kLinkChecked);
     return 0;
 }
 
@@ -216,8 +215,8 @@ void startLinkCheck()
     gLinkAbandoned = false;
     gLinkPending.store(true);
     // the launcher unloaded before it was drawn runs nothing of this
-    kit::formWhenDrawn(kForm, [] {
-        if (gLinkAbandoned || !kit::formExists(kForm) || !gLinkThread.start(linkThread, 0))
+    kit::formWhenDrawn(kLauncherForm, [] {
+        if (gLinkAbandoned || !kit::formExists(kLauncherForm) || !gLinkThread.start(linkThread, 0))
             gLinkPending.store(false);
     });
 }
@@ -225,9 +224,9 @@ void startLinkCheck()
 // Refuses the start: the box, no access, the launcher closed.
 void refuseStart(const char* title, const std::string& text)
 {
-    kit::msgBox(kForm, title, text, "OK");
+    kit::msgBox(kLauncherForm, title, text, "OK");
     gLauncherAccess = 0;
-    kit::formClose(kForm);
+    kit::formClose(kLauncherForm);
 }
 
 // The session limit, the connection and the owner check as the worker found
@@ -264,12 +263,12 @@ void step87()
 {
     // 1. the database driver
     if (!odbcDriverInstalled()) {
-        const std::string answer = kit::msgBox(kForm, "ODBC DRIVER", kTextDriverMissing, "Yes|No");
+        const std::string answer = kit::msgBox(kLauncherForm, "ODBC DRIVER", kTextDriverMissing, "Yes|No");
         if (answer == "Yes") {
             const std::string installer =
                 nativePath(nb_prog_loc + "odbc\\mysql-connector-odbc-8.0.37-win32.msi").string();
             openLink(installer);
-            kit::formClose(kForm);
+            kit::formClose(kLauncherForm);
             return;
         }
     }
@@ -279,11 +278,11 @@ void step87()
                          PictureCaption::None);
     // 3. the program's icon
     const std::string icon = programPicture("$HLXICON1");
-    kit::formSetIcon(kForm, icon);
+    kit::formSetIcon(kLauncherForm, icon);
     kit::pictureFree(icon);
     // 4. a fixed size
-    const kit::Place p = kit::formPlaceOf(kForm);
-    kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
+    const kit::Place p = kit::formPlaceOf(kLauncherForm);
+    kit::formSetMinMax(kLauncherForm, p.width, p.height, p.width, p.height);
     // 5. the administrator override
     kLauncherWindow.enable(LauncherWindowControl::AdminOverride, gAdminMode == 1);
     // 6. heading colours
@@ -313,7 +312,7 @@ void linkChecked()
     if (gLinkAbandoned)
         return;
     const bool goOn = accountCheck(r);
-    if (goOn && kit::formExists(kForm)) {
+    if (goOn && kit::formExists(kLauncherForm)) {
         kLauncherWindow.setText(LauncherWindowControl::StatusBar, r.connected ? kLinkConnected : "");
         portalRotatorStart();
     }
@@ -324,11 +323,11 @@ void linkChecked()
             startLoginMonitorThread(gLoginMonitorThread);
         // the graph anchors
         if (LoadAnchorsCSV() == 0)
-            kit::msgBox(kForm, "Load Failure",
+            kit::msgBox(kLauncherForm, "Load Failure",
                         "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not "
                         "display correctly.",
                         "OK");
-        if (kit::formExists(kForm))
+        if (kit::formExists(kLauncherForm))
             loadingStage1();
     }
     gLinkPending.store(false);
@@ -349,7 +348,7 @@ void loadingStage1()
     kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
     // 4. the build check
     const std::string check = buildCheck();
-    if (!kit::formExists(kForm))
+    if (!kit::formExists(kLauncherForm))
         return;
     const std::string status = check.substr(0, check.find('|'));
     if (versionInfo.empty())
@@ -382,7 +381,7 @@ void loadingStage1()
     }
     // 8. the greeting, once a run
     if (gLauncherGreeting.empty()) {
-        askServer(kForm, [] { return todaysNote(); }, [](const std::string& note) {
+        askServer(kLauncherForm, [] { return todaysNote(); }, [](const std::string& note) {
             std::string today = replaceAll(note, "|", "\r\n");
             today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
             gLauncherGreeting = setLanguage("Form1", "Text4") + today;
@@ -557,7 +556,7 @@ void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
             linkChecked();
         else if (cval == 99)
             gLauncherAccess = 0;
-        if (kit::formExists(kForm))
+        if (kit::formExists(kLauncherForm))
             postedEnd();
         break;
     case kit::EvClose: shutDown(); break;

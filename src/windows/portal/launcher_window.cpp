@@ -57,7 +57,7 @@ void showLeagueWire(const std::string& league)
 }
 
 using C = LauncherWindowControl;
-const char* const kForm = kLauncherWindow.formName();
+const char* const kLauncherWindowForm = kLauncherWindow.formName();
 
 void Form1_CanvasClear(C canvas);
 void Form1_TextColour(int& cid, int& cmsg, int& cval, int& cancel);
@@ -71,7 +71,6 @@ void Form1_Products(int& cid, int& cmsg, int& cval, int& cancel);
 void Form1_Exit(int& cid, int& cmsg, int& cval, int& cancel);
 void Form1_AccountToggle(int& cid, int& cmsg, int& cval, int& cancel);
 void Form1_AdminOverride(int& cid, int& cmsg, int& cval, int& cancel);
-constexpr int kTrue = -1;
 
 // The launcher's fonts: headings, texts, the management heading, small texts.
 constexpr int kFontHeading = 101;
@@ -131,10 +130,10 @@ std::map<int, PressState>& pressStates()
 void pressLook(int cid, int cmsg)
 {
     PressState& p = pressStates()[cid];
-    pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
+    pictureButtonPress(kLauncherWindowForm, cid, cmsg, p.left, p.top, p.saved, p.down);
 }
 
-void openWindow(const std::string& name, const std::string& parent)
+void launcherWindowOpenWindow(const std::string& name, const std::string& parent)
 {
     if (const WindowRoute* route = findWindowRoute(name); route && route->display)
         route->display(parent);
@@ -217,7 +216,7 @@ void fillSelector()
 void FORM1_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, kForm1Caption, 0, 0, 156, 46, "^_CDKM", parent);
+    kit::formCreate(kLauncherWindowForm, kForm1Caption, 0, 0, 156, 46, "^_CDKM", parent);
 }
 
 namespace {
@@ -232,7 +231,7 @@ void FORM1_Design()
     kit::defineFont(kFontSmall, "Verdana", 8);
     gFontSegoe = kFontHeading;
     gFontGeorgia = kFontGeorgia;
-    kit::setColors(kForm, 0, 600, 750);
+    kit::setColors(kLauncherWindowForm, 0, 600, 750);
 
     // The drawn panels lie under the controls, so they are made first.
     canvas(C::HeaderCanvas, 0, 0, 156, 5.25);
@@ -287,7 +286,7 @@ void FORM1_Design()
     kLauncherWindow.enable(C::AdminOverride, false);
 
     kLauncherWindow.create(C::StatusBar, kit::ControlKind::StatusBar, "", 0, 44.75, 156, 1.25, 0);
-    kit::displayLayer(kForm, kForm1LeagueLayer);
+    kit::displayLayer(kLauncherWindowForm, kForm1LeagueLayer);
 }
 
 void Form1_CanvasClear(C canvas)
@@ -336,7 +335,7 @@ void FORM1_Events(int& cid, int& cmsg, int& cval, int& cancel)
 void Form1_TextColour(int& cid, int& cmsg, int&, int&)
 {
     if (cmsg == kit::EvShown)
-        kit::setColors(kForm, cid, 600, 752);
+        kit::setColors(kLauncherWindowForm, cid, 600, 752);
 }
 
 int form1LeagueIndexRebuild()
@@ -377,7 +376,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
         fillSelector();
         break;
     case kit::EvChange: {
-        const std::string league = kit::controlText(kForm, cid);
+        const std::string league = kit::controlText(kLauncherWindowForm, cid);
         showLeagueWire(league);
         portalRotatorPause();
         std::string picture = league;
@@ -392,7 +391,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
     case kit::EvCursor:
         if (gCustomPointers == 1) {
             gForm1Cursor = leagueInstalled() ? 15 : 20;
-            kit::setCursor(kForm, cid, gForm1Cursor);
+            kit::setCursor(kLauncherWindowForm, cid, gForm1Cursor);
             cancel = 1;
         }
         break;
@@ -406,7 +405,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     if (cmsg == kit::EvCursor) {
         if (gCustomPointers == 1) {
             gForm1Cursor = leagueInstalled() ? 15 : 20;
-            kit::setCursor(kForm, cid, gForm1Cursor);
+            kit::setCursor(kLauncherWindowForm, cid, gForm1Cursor);
             cancel = 1;
         }
         return;
@@ -417,7 +416,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
         return;
     const std::string league = kLauncherWindow.text(C::LeagueSelector);
     if (!leagueInstalled()) {
-        kit::msgBox(kForm, "Message!",
+        kit::msgBox(kLauncherWindowForm, "Message!",
                     "Unfortunately, we can't open the main window until at least one league is installed on your "
                     "device. Get started by joining a league or designing a league.{i}",
                     "OK");
@@ -436,7 +435,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     gLeague.gMyTeamName = "";
     portalRotatorPause();
     if (gChatReady.load() == kTrue)
-        openWindow("FORM2", "");
+        launcherWindowOpenWindow("FORM2", "");
 }
 
 void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
@@ -446,7 +445,7 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
         if (!leagueInstalled()) {
             if (gCustomPointers == 1) {
                 gForm1Cursor = 17;
-                kit::setCursor(kForm, cid, gForm1Cursor);
+                kit::setCursor(kLauncherWindowForm, cid, gForm1Cursor);
             }
             cancel = 1;
         }
@@ -454,7 +453,7 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
     }
     if ((cmsg == kit::EvClick || cmsg == kit::EvPosted) && gChatReady.load() == kTrue) {
         FORM11_Display("");
-        openWindow("FORM36", "Form1");
+        launcherWindowOpenWindow("FORM36", "Form1");
     }
 }
 
@@ -466,7 +465,7 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()))
         kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 1);
     if (gChatReady.load() == kTrue)
-        openWindow("FORM13", "Form1");
+        launcherWindowOpenWindow("FORM13", "Form1");
 }
 
 void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
@@ -474,7 +473,7 @@ void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
     pressLook(cid, cmsg);
     const auto& designer = moduleServices().leagueDesigner;
     if (cmsg == kit::EvClick && !moduleReady(designer))
-        kit::msgBox(kForm, "Design a League", "The league designer is not available in this version of HLX.{i}");
+        kit::msgBox(kLauncherWindowForm, "Design a League", "The league designer is not available in this version of HLX.{i}");
     else if (cmsg == kit::EvClick)
         designer("Form1");
     else if (cmsg == kit::EvCursor)
@@ -485,7 +484,7 @@ void Form1_Uninstall(int& cid, int& cmsg, int&, int&)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        openWindow("FORM24", "Form1");
+        launcherWindowOpenWindow("FORM24", "Form1");
 }
 
 std::string form1ProductsAddress()
@@ -513,22 +512,22 @@ void Form1_Exit(int& cid, int& cmsg, int&, int&)
     if (kit::formExists(kMainWindow.name()))
         kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
     kit::doEvents();
-    kit::formClose(kForm);
+    kit::formClose(kLauncherWindowForm);
 }
 
 void Form1_AccountToggle(int& cid, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick)
         return;
-    const std::string caption = upperAscii(kit::controlText(kForm, cid));
+    const std::string caption = upperAscii(kit::controlText(kLauncherWindowForm, cid));
     if (caption == "ACCOUNT") {
-        kit::hideLayer(kForm, kForm1LeagueLayer);
-        kit::showLayer(kForm, kForm1AccountLayer);
-        kit::setText(kForm, cid, "Go Back");
+        kit::hideLayer(kLauncherWindowForm, kForm1LeagueLayer);
+        kit::showLayer(kLauncherWindowForm, kForm1AccountLayer);
+        kit::setText(kLauncherWindowForm, cid, "Go Back");
     } else if (caption == "GO BACK") {
-        kit::hideLayer(kForm, kForm1AccountLayer);
-        kit::showLayer(kForm, kForm1LeagueLayer);
-        kit::setText(kForm, cid, "Account");
+        kit::hideLayer(kLauncherWindowForm, kForm1AccountLayer);
+        kit::showLayer(kLauncherWindowForm, kForm1LeagueLayer);
+        kit::setText(kLauncherWindowForm, cid, "Account");
     }
 }
 
@@ -536,17 +535,17 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick)
         return;
-    std::string answer = kit::inputBox(kForm, "Use as (username):", "Override Admin", "");
+    std::string answer = kit::inputBox(kLauncherWindowForm, "Use as (username):", "Override Admin", "");
     if (answer.empty())
         return;
     answer = trimBlanks(answer);
-    askServer(kForm, [answer] { return lookupOwnerAccount(answer); }, [answer](const OwnerAccountRow& row) {
+    askServer(kLauncherWindowForm, [answer] { return lookupOwnerAccount(answer); }, [answer](const OwnerAccountRow& row) {
         if (row.userId <= 0) {
-            kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
+            kit::msgBox(kLauncherWindowForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
             return;
         }
         if (row.installCode.empty()) {
-            kit::msgBox(kForm, "Override Admin",
+            kit::msgBox(kLauncherWindowForm, "Override Admin",
                         "The selected account is incomplete. No registry values were changed.", "OK");
             return;
         }
@@ -556,7 +555,7 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
         gInstallCode = row.installCode;
         gAdminPhrase = "";
         gAdminMode = 0;
-        kit::post(kForm, 0, kit::EvPosted, 1);
+        kit::post(kLauncherWindowForm, 0, kit::EvPosted, 1);
     });
 }
 

@@ -57,8 +57,7 @@ int gTeamSwitchBusy = 0;
 
 namespace {
 
-constexpr int kTrue = -1;
-const char* const kForm = kMainWindow.formName();
+const char* const kLeagueSwitchForm = kMainWindow.formName();
 
 // Controls of the main window and its neighbours that the switches use.
 
@@ -395,7 +394,7 @@ TeamSwitchResult teamSwitch(int index)
     }
 
     kMainWindow.enable(MainWindowControl::TeamCombo, false);
-    kit::enable(kForm, 0, false);
+    kit::enable(kLeagueSwitchForm, 0, false);
 
     // The owner's changes go up for the team they were made for before another
     // team is managed; what could not be sent stays aside for that team.
@@ -438,7 +437,7 @@ TeamSwitchResult teamSwitch(int index)
     kMainWindow.enable(MainWindowControl::TeamCombo, true);
     loadParkPictures(
         static_cast<int>(valText(getDelimitedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ","))));
-    kit::enable(kForm, 0, true);
+    kit::enable(kLeagueSwitchForm, 0, true);
     gTeamSwitchBusy = 0;
     return TeamSwitchResult::Switched;
 }

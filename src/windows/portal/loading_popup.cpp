@@ -12,16 +12,15 @@ int gForm11LifeMs = 3000;
 
 namespace {
 
-using C = LoadingPopupControl;
 constexpr int kFontLoading = 105;
 
 void FORM11_Design()
 {
     kit::defineFont(kFontLoading, "Verdana", 12, "B");
     kit::setColors(kLoadingPopup.name(), 0, 25, 15);
-    kLoadingPopup.create(C::Text, kit::ControlKind::Label, "Loading . . .", 5.875, 2.5625, 16.75, 2.5625, 0, "IL");
-    kLoadingPopup.setFont(C::Text, kFontLoading);
-    kLoadingPopup.setColors(C::Text, 25, 15);
+    kLoadingPopup.create(LoadingPopupControl::Text, kit::ControlKind::Label, "Loading . . .", 5.875, 2.5625, 16.75, 2.5625, 0, "IL");
+    kLoadingPopup.setFont(LoadingPopupControl::Text, kFontLoading);
+    kLoadingPopup.setColors(LoadingPopupControl::Text, 25, 15);
 }
 
 void FORM11_Show(int& cid, int& cmsg, int&, int&)
@@ -35,9 +34,9 @@ void FORM11_Show(int& cid, int& cmsg, int&, int&)
 void FORM11_Timer(int& cmsg)
 {
     switch (cmsg) {
-    case kit::EvStarted: kLoadingPopup.call(kit::timerStart, C::LifeTimer, gForm11LifeMs); break;
+    case kit::EvStarted: kLoadingPopup.call(kit::timerStart, LoadingPopupControl::LifeTimer, gForm11LifeMs); break;
     case kit::EvTimer: kit::formClose(kLoadingPopup.name()); break;
-    case kit::EvClose: kLoadingPopup.call(kit::timerStop, C::LifeTimer); break;
+    case kit::EvClose: kLoadingPopup.call(kit::timerStop, LoadingPopupControl::LifeTimer); break;
     default: break;
     }
 }
@@ -48,7 +47,7 @@ void FORM11_Events(int& cid, int& cmsg, int& cval, int& cancel)
         FORM11_Show(cid, cmsg, cval, cancel);
         if (cmsg == kit::EvStarted || cmsg == kit::EvClose)
             FORM11_Timer(cmsg);
-    } else if (static_cast<C>(cid) == C::LifeTimer) {
+    } else if (static_cast<LoadingPopupControl>(cid) == LoadingPopupControl::LifeTimer) {
         FORM11_Timer(cmsg);
     } else {
         FORM11_Show(cid, cmsg, cval, cancel);

@@ -50,8 +50,7 @@ std::string gMyLogoFile;
 
 namespace {
 
-const char* const kForm = kMainWindow.formName();
-constexpr int kTrue = -1;
+const char* const kMainWindowForm = kMainWindow.formName();
 constexpr int kMainFont = 60;     // "Segoe UI" 9 points, the window's own controls
 constexpr int kCaptionFont = 65;  // the group captions of the left column
 
@@ -62,12 +61,12 @@ void Form2_ExitToPortal(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_StatusText(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_LoadedResultsDraw(int& cid, int& cmsg, int& cval, int& cancel);
 
-void label(MainWindowControl c, const std::string& text, double column, double row, double width, double height = 1)
+void mainWindowLabel(MainWindowControl c, const std::string& text, double column, double row, double width, double height = 1)
 {
     kMainWindow.create(c, kit::ControlKind::Label, text, column, row, width, height);
 }
 
-void canvas(MainWindowControl c, double column, double row, double width, double height)
+void mainWindowCanvas(MainWindowControl c, double column, double row, double width, double height)
 {
     kMainWindow.create(c, kit::ControlKind::Canvas, "", column, row, width, height);
 }
@@ -83,7 +82,7 @@ void ownerButton(MainWindowControl c, const std::string& text, double column, do
 // administrator buttons on it.
 void form2Layout()
 {
-    const kit::Place p = kit::formPlaceOf(kForm);
+    const kit::Place p = kit::formPlaceOf(kMainWindowForm);
     const double w = p.width > 0 ? p.width : 157;
     const double h = p.height > 0 ? p.height : 47;
     kMainWindow.place(MainWindowControl::ToolbarStrip, 0, 0.0625, w, 4.4375);
@@ -92,7 +91,7 @@ void form2Layout()
     kMainWindow.place(MainWindowControl::LeftPanel, 0, 10.3125, 28, h - 11.6875);
     kMainWindow.place(MainWindowControl::TeamWire, 1.0625, 34.8125, 25.875, h - 36.5625);
     kMainWindow.place(MainWindowControl::ClientArea, 27.875, 10.9375, w - 27.875, h - 12.375);
-    kit::mdiClientArea(kForm, 27.875, 10.9375, w - 27.875, h - 12.375); // where the dashboard stands
+    kit::mdiClientArea(kMainWindowForm, 27.875, 10.9375, w - 27.875, h - 12.375); // where the dashboard stands
     kMainWindow.place(MainWindowControl::NoteStrip, 0, h - 1.375, w, 1.375);
     kMainWindow.place(MainWindowControl::Admin, w - 12.5, h - 1.3125, 5.5, 1.25);
     kMainWindow.place(MainWindowControl::AuditLog, w - 6.25, h - 1.3125, 5.5, 1.25);
@@ -102,7 +101,7 @@ void closeLeagueWindowsAndReturn()
 {
     for (const std::string& f : leagueWindows())
         kit::formClose(f);
-    kit::formClose(kForm);
+    kit::formClose(kMainWindowForm);
     kit::formClose("FORM20");
     form2RestoreLauncher();
 }
@@ -145,16 +144,16 @@ void openingRoutine()
     for (MainWindowControl c : {MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
         kMainWindow.setFont(c, kMainFont);
     if (gListFontSet == 1)
-        kit::formSetOpacity(kForm, 0); // unseen until the shown routine fades it in
+        kit::formSetOpacity(kMainWindowForm, 0); // unseen until the shown routine fades it in
     if (gAdminMode != 1) {
         kMainWindow.show(MainWindowControl::AuditLog, false);
         kMainWindow.show(MainWindowControl::Admin, false);
     }
     const std::string icon = programPicture("$HLXICON1");
-    kit::formSetIcon(kForm, icon);
+    kit::formSetIcon(kMainWindowForm, icon);
     kit::pictureFree(icon);
     listViewColorsLoad();
-    formSizeRestore(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
+    formSizeRestore(kMainWindowForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     form2Layout();
     form2CanvasPicture(MainWindowControl::HeaderBanner, form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
     form2CanvasPicture(MainWindowControl::ToolbarStrip, form2StripPicture(), "");
@@ -208,16 +207,16 @@ void shownRoutine()
     gForm2Open = 1;
     kit::traySetIcon("FORM1", "", ""); // the launcher's tray icon goes
     form2FirstRunShown();
-    kit::setFocus(kForm, 0); // the keyboard focus goes to the window, now in front
+    kit::setFocus(kMainWindowForm, 0); // the keyboard focus goes to the window, now in front
     if (gListFontSet == 1)
-        kit::formFade(kForm, 50, 100, 5, gTransitionDelay);
+        kit::formFade(kMainWindowForm, 50, 100, 5, gTransitionDelay);
 }
 
 void closingRoutine()
 {
-    formSizeSave(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
+    formSizeSave(kMainWindowForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     if (gListFontSet == 1)
-        kit::formFade(kForm, 50, 0, 5, 0);
+        kit::formFade(kMainWindowForm, 50, 0, 5, 0);
     kit::freeFont(kMainFont);
     kit::freeFont(kCaptionFont);
     form2ResumeLauncherBanners();
@@ -229,7 +228,7 @@ void form2WaitingPacketLoaded(int result)
 {
     // a league that did not load goes back to the launcher even when the
     // loader's close of the window came first
-    if (kit::formExists(kForm) || result > 1)
+    if (kit::formExists(kMainWindowForm) || result > 1)
         leagueIn(result);
     kit::answerArrived();
 }
@@ -238,7 +237,7 @@ void FORM2_Display(const std::string& parent)
 {
     form2InstallResultRoad();
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, kForm2Caption, 0, 0, 157, 47, "_CKZ{MDI-P}", parent);
+    kit::formCreate(kMainWindowForm, kForm2Caption, 0, 0, 157, 47, "_CKZ{MDI-P}", parent);
 }
 
 namespace {
@@ -247,13 +246,13 @@ void FORM2_Design()
 {
     using kit::ControlKind;
     // Surfaces first, so that the controls on them stay in front.
-    canvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);
-    canvas(MainWindowControl::HeaderBanner, 0, 4.5625, 157, 6.3125);
+    mainWindowCanvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);
+    mainWindowCanvas(MainWindowControl::HeaderBanner, 0, 4.5625, 157, 6.3125);
     Form2_ThemeBanner(-1);
-    canvas(MainWindowControl::LeftPanel, 0, 10.3125, 28, 35.3125);
-    canvas(MainWindowControl::ClientArea, 27.875, 10.9375, 129.125, 34.625);
+    mainWindowCanvas(MainWindowControl::LeftPanel, 0, 10.3125, 28, 35.3125);
+    mainWindowCanvas(MainWindowControl::ClientArea, 27.875, 10.9375, 129.125, 34.625);
     kMainWindow.setColors(MainWindowControl::ClientArea, -1, 111);
-    canvas(MainWindowControl::NoteStrip, 0, 45.625, 157, 1.375);
+    mainWindowCanvas(MainWindowControl::NoteStrip, 0, 45.625, 157, 1.375);
 
     // Controls that are never shown: the trade text and the league-close target.
     kMainWindow.create(MainWindowControl::TradeText, ControlKind::MultiLineText, "", 160, 1, 10, 2, 2);
@@ -262,15 +261,15 @@ void FORM2_Design()
     form2ToolbarCreate();
 
     // The left column.
-    label(MainWindowControl::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
+    mainWindowLabel(MainWindowControl::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
     kMainWindow.create(MainWindowControl::LeagueCombo, ControlKind::ComboBox, "", 1.0625, 11.8125, 25.875, 1.5);
     kMainWindow.create(MainWindowControl::TeamCombo, ControlKind::ComboBox, "", 1.0625, 13.5625, 25.875, 1.5);
     // both selectors draw their items themselves (the item painters of the league switch)
     kMainWindow.call(kit::setOwnerDrawn, MainWindowControl::LeagueCombo, true);
     kMainWindow.call(kit::setOwnerDrawn, MainWindowControl::TeamCombo, true);
-    label(MainWindowControl::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
-    canvas(MainWindowControl::Badge, 1.5, 17, 25, 6.25);
-    label(MainWindowControl::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);
+    mainWindowLabel(MainWindowControl::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
+    mainWindowCanvas(MainWindowControl::Badge, 1.5, 17, 25, 6.25);
+    mainWindowLabel(MainWindowControl::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);
     ownerButton(MainWindowControl::Archive, "Archive", 19.9375, 24.375, 7, 1.125);
     kMainWindow.show(MainWindowControl::Archive, form2ToolbarOffers(MainWindowControl::Archive));
     // The loaded results label: the loader writes "Loaded Packet = " and the id
@@ -284,7 +283,7 @@ void FORM2_Design()
     kMainWindow.create(MainWindowControl::SendLamp, ControlKind::Label, "", 24.9375, 29.0625, 2, 0.875);
     kMainWindow.create(MainWindowControl::StatusText, ControlKind::MultiLineText, "", 1.0625, 30.5625, 25.875,
                        2.875);
-    label(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
+    mainWindowLabel(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
     kMainWindow.create(MainWindowControl::TeamWire, ControlKind::MultiLineText, "", 1.0625, 34.8125, 25.875,
                        10.4375);
 
@@ -295,7 +294,7 @@ void FORM2_Design()
     for (MainWindowControl c : {MainWindowControl::Archive, MainWindowControl::Bulb, MainWindowControl::GetResults, MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
         kMainWindow.setTooltip(c, form2Tooltip(c));
 
-    kit::displayLayer(kForm, 1);
+    kit::displayLayer(kMainWindowForm, 1);
     int bulb = kMainWindow.id(MainWindowControl::Bulb), shown = kit::EvShown, value = 0, cancel = 0;
     Form2_PacketBulb(bulb, shown, value, cancel);
 }
@@ -343,7 +342,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Admin:
         if (cmsg == kit::EvOwnerDraw) {
-            std::string form = kForm;
+            std::string form = kMainWindowForm;
             drawOwnerButton(form, cid, cval, 24, 15, kMainFont);
         } else {
             Form2_AdminPrompt(cid, cmsg, cval, cancel);
@@ -353,7 +352,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Bulb: Form2_PacketBulb(cid, cmsg, cval, cancel); break;
     case MainWindowControl::AuditLog:
         if (cmsg == kit::EvOwnerDraw) {
-            std::string form = kForm;
+            std::string form = kMainWindowForm;
             drawOwnerButton(form, cid, cval, 16, 15, kMainFont);
         } else {
             Form2_OpenAudit(cid, cmsg, cval, cancel);
@@ -370,7 +369,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvMeasureItem)
             Form2_LeagueItemMeasure(cval, kMainFont);
         else if (cmsg == kit::EvOwnerDraw)
-            Form2_LeagueItemDraw(kForm, cid, cval, kMainFont);
+            Form2_LeagueItemDraw(kMainWindowForm, cid, cval, kMainFont);
         else
             leagueSwitchEvents(cid, cmsg, cval, cancel);
         break;
@@ -380,7 +379,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvMeasureItem)
             Form2_TeamItemMeasure(cval, kMainFont);
         else if (cmsg == kit::EvOwnerDraw)
-            Form2_TeamItemDraw(kForm, cid, cval, kMainFont);
+            Form2_TeamItemDraw(kMainWindowForm, cid, cval, kMainFont);
         else if (cmsg == kit::EvChange)
             teamSwitchEvents(cid, cmsg, cval, cancel);
         else
@@ -407,7 +406,7 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
     case kit::EvClose: closingRoutine(); break;
     case kit::EvSizeLimits:
         gDashboardState = 2;
-        kit::formSetMinMax(kForm, gFormMinW, gFormMinH, gFormMaxW, gFormMaxH);
+        kit::formSetMinMax(kMainWindowForm, gFormMinW, gFormMinH, gFormMaxW, gFormMaxH);
         kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
         form2Layout();
         form2HeaderStrip(gMyLogoFile);

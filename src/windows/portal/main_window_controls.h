@@ -51,5 +51,8 @@ enum class MainWindowControl : int {
 
 inline constexpr kit::FormRef<MainWindowControl> kMainWindow{"FORM2"};
 
+// A flag's "true" as the portal's windows keep it in their state (-1).
+inline constexpr int kTrue = -1;
+
 // Name, design, events and display of FORM2.
 WindowRoute mainWindow();

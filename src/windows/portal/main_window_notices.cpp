@@ -61,7 +61,7 @@ std::mutex gPendingLock; // guards gPending and gPendingDone
 std::function<void()> gPending;
 bool gPendingDone = false;
 
-void openWindow(const char* form, const std::string& parent)
+void noticesOpenWindow(const char* form, const std::string& parent)
 {
     if (const WindowRoute* route = findWindowRoute(form); route && route->display)
         route->display(parent);
@@ -181,7 +181,7 @@ void drawNotice(const Notice& n)
             kManagerControls.post(ManagerControlsControl::Form, kit::EvPosted, kManagerLeagueReplaced);
         break;
     case NoticeKind::DraftResultsArchived:
-        openWindow(kDraftResults.formName(), kMain);
+        noticesOpenWindow(kDraftResults.formName(), kMain);
         break;
     case NoticeKind::LeagueList:
         leagueSelector(n.text, n.value, n.league);
@@ -233,7 +233,7 @@ void drawNotice(const Notice& n)
         kit::post(kMain, kMainTeamWireEvent, kit::EvPosted, -1);
         break;
     case NoticeKind::SimAlerts:
-        openWindow(kSimAlerts.formName(), kMain);
+        noticesOpenWindow(kSimAlerts.formName(), kMain);
         break;
 
     // ---- the upload and the trade scan ----

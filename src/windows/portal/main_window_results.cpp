@@ -28,8 +28,7 @@
 
 namespace {
 
-const char* const kForm = kMainWindow.formName();
-constexpr int kTrue = -1;
+const char* const kResultsForm = kMainWindow.formName();
 
 // TRUE while the team combo fills; events arriving meanwhile are ignored.
 int gTeamComboBusy = 0;
@@ -129,7 +128,7 @@ void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
         return;
     }
     if (cmsg == kit::EvOwnerDraw) {
-        std::string form = kForm;
+        std::string form = kResultsForm;
         drawOwnerButton(form, kMainWindow.id(MainWindowControl::GetResults), 0, 41, 15, 60);
     }
 }
@@ -137,7 +136,7 @@ void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
 void Form2_Archive(int& cid, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvOwnerDraw) {
-        std::string form = kForm;
+        std::string form = kResultsForm;
         drawOwnerButton(form, cid, cval, 41, 15, 60);
     } else if (cmsg == kit::EvClick) {
         FORM28_Display("Form2");

@@ -26,9 +26,9 @@
 
 namespace {
 
-const char* const kForm = kMainWindow.formName();
+const char* const kSessionForm = kMainWindow.formName();
 
-std::string ownerTeamName()
+std::string sessionOwnerTeamName()
 {
     if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
         return gLeague.gTeamName.get(gLeague.gMyTeam);
@@ -50,7 +50,7 @@ std::string form2LeagueLoaded()
     askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
               [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
     const std::string logo = teamLogoFile(gLeague.gMyTeam);
-    kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, ownerTeamName());
+    kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, sessionOwnerTeamName());
     std::string shown = gLeagueAlias;
     for (size_t at = shown.find("Custom_"); at != std::string::npos; at = shown.find("Custom_"))
         shown.erase(at, 7);

@@ -48,12 +48,12 @@ std::vector<std::string> form2TrayNotes() { return gTrayNotes; }
 
 namespace {
 
-const char* const kForm = kMainWindow.formName();
+const char* const kTimerForm = kMainWindow.formName();
 
 // TRUE while the run-time cap box is open: ticks meanwhile do not open a second one.
 bool gShutdownBoxOpen = false;
 
-void pump(int passes)
+void timerPump(int passes)
 {
     for (int i = 0; i < passes; ++i)
         kit::doEvents();
@@ -81,7 +81,7 @@ void tradeAlerts()
     const TradeScanState scan = tradeScanState();
     if (!scan.gTradeScanFound && !scan.gTradeScanChanged)
         return;
-    const std::string alertForm = kit::formVisible(kManagerControls.name()) ? kManagerControls.name() : kForm;
+    const std::string alertForm = kit::formVisible(kManagerControls.name()) ? kManagerControls.name() : kTimerForm;
     const std::string league = scan.gTradeScanText;
     const std::string updated = "ALERT! You have one or more updated trade offers in the " + league + " league.";
     if (scan.gTradeScanChanged) {
@@ -156,12 +156,12 @@ void runTimeCap()
     if (gTradeScanCount < kRunTimeCapScans || gShutdownBoxOpen)
         return;
     gShutdownBoxOpen = true;
-    const std::string answer = kit::msgBox(kForm, kShutdownTitle, kShutdownText, "OK");
+    const std::string answer = kit::msgBox(kTimerForm, kShutdownTitle, kShutdownText, "OK");
     gShutdownBoxOpen = false;
     if (answer != "OK")
         return; // dismissed: asked again at the next tick
     kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
-    pump(10);
+    timerPump(10);
     kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
 }
 

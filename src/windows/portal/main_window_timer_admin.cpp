@@ -20,12 +20,12 @@
 
 namespace {
 
-const char* const kForm = kMainWindow.formName();
+const char* const kTimerAdminForm = kMainWindow.formName();
 
 std::string askPhrase()
 {
     // the phrase is a secret: its characters are not shown as typed
-    return kit::inputBox(kForm, kAdminPromptText, kAdminPromptTitle, "", true);
+    return kit::inputBox(kTimerAdminForm, kAdminPromptText, kAdminPromptTitle, "", true);
 }
 
 } // namespace
@@ -45,11 +45,11 @@ void Form2_AdminPrompt(int&, int& cmsg, int&, int&)
         kMainWindow.show(MainWindowControl::Admin, true);
         kMainWindow.enable(MainWindowControl::TeamCombo, true);
         kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
-        kit::msgBox(kForm, kAdminPasswordTitle, "You must now Exit and Restart this software{!}", "OK");
+        kit::msgBox(kTimerAdminForm, kAdminPasswordTitle, "You must now Exit and Restart this software{!}", "OK");
         kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
         return;
     }
-    kit::msgBox(kForm, kAdminPasswordTitle, "You entered an invalid Password.{!}", "OK");
+    kit::msgBox(kTimerAdminForm, kAdminPasswordTitle, "You entered an invalid Password.{!}", "OK");
     kMainWindow.show(MainWindowControl::AuditLog, false);
     kMainWindow.show(MainWindowControl::Admin, false);
     kMainWindow.enable(MainWindowControl::TeamCombo, false);

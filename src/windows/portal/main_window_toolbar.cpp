@@ -33,8 +33,7 @@
 
 namespace {
 
-using C = MainWindowControl;
-const char* const kForm = kMainWindow.formName();
+const char* const kToolbarForm = kMainWindow.formName();
 
 struct ToolbarButton {
     MainWindowControl control;
@@ -48,34 +47,34 @@ struct ToolbarButton {
 // In the order of their groups: the left group from column 0.25, the right
 // group ending at column 148.75.
 const ToolbarButton kButtons[] = {
-    {C::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
-    {C::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
+    {MainWindowControl::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
+    {MainWindowControl::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
      "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
-    {C::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
+    {MainWindowControl::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
      "Monitor revenues, expenses, payroll, and the long-term health of your franchise"},
-    {C::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
+    {MainWindowControl::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
      "Analyze ballpark effects, browse available venues, and oversee your franchise's home field."},
-    {C::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
+    {MainWindowControl::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
      "Research players and evaluate talent across dozidevo history"},
-    {C::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
-    {C::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
+    {MainWindowControl::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
+    {MainWindowControl::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
      "Unlock powerful reports, historical insights, and advanced dozidevo analysis."},
-    {C::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
+    {MainWindowControl::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
      "Relive the day's action with traditional dozidevo box scores and game summaries"},
-    {C::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
+    {MainWindowControl::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
      "Step back into the action and experience games as they unfolded"},
-    {C::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
+    {MainWindowControl::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
      "Dozidevo remembers. Explore the enduring records of your league"},
-    {C::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
+    {MainWindowControl::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
      "HLX Videos - Tutorials, Tips and Sim Experiences"},
-    {C::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
+    {MainWindowControl::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
      "Connect with fellow owners through league discussion, trade talks, and community updates"},
-    {C::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
-    {C::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
+    {MainWindowControl::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
+    {MainWindowControl::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
      "Fine-tune application preferences, display options, and simulation settings"},
-    {C::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
+    {MainWindowControl::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
      "Your companion to mastering the depth and strategy of Halcyra Sim Dozidevo"},
-    {C::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
+    {MainWindowControl::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
 };
 
 constexpr double kLeftColumns[] = {0.25, 10.5, 18.375, 26.25, 34.125, 42, 52, 59.875, 67.75, 75.625};
@@ -83,17 +82,17 @@ constexpr double kRightStep = 7.9;    // 109.25 to 148.75 in six buttons
 constexpr double kRightLast = 148.75; // column of the last button of a 157-column window
 
 // The pressed look of each button: place and state as pictureButtonPress keeps them.
-struct PressState {
+struct ToolbarPressState {
     int left = 0, top = 0, saved = 0, down = 0;
 };
-std::map<C, PressState> gPress;
+std::map<MainWindowControl, ToolbarPressState> gPress;
 
 // The toolbar pictures: loaded (or drawn) at the first design, kept for the run.
 std::mutex gPicturesLock; // guards gPictures
-std::map<C, std::string> gPictures;
+std::map<MainWindowControl, std::string> gPictures;
 
 
-const ToolbarButton* buttonOf(C control)
+const ToolbarButton* buttonOf(MainWindowControl control)
 {
     for (const ToolbarButton& b : kButtons)
         if (b.control == control)
@@ -138,7 +137,7 @@ std::string toolbarPicture(const ToolbarButton& b)
 void linkButton(int cid, int cmsg)
 {
     if (cmsg == kit::EvClick)
-        openLink(form2LinkAddress(static_cast<C>(cid)));
+        openLink(form2LinkAddress(static_cast<MainWindowControl>(cid)));
 }
 
 } // namespace
@@ -152,24 +151,24 @@ std::string form2ToolbarPictureOf(MainWindowControl control)
 bool form2ToolbarOffers(MainWindowControl control)
 {
     switch (control) {
-    case C::Exit:
-    case C::Finances:
-    case C::Awards:
-    case C::Videos:
-    case C::Website:
-    case C::Guide:
-    case C::Settings:
-    case C::TeamLogo:
-    case C::Archive:
-    case C::Chat:
-    case C::Manager:
-    case C::BoxScores:
-    case C::Stats:
-    case C::Replays:
-    case C::Records:
-    case C::Ballparks: return true;
+    case MainWindowControl::Exit:
+    case MainWindowControl::Finances:
+    case MainWindowControl::Awards:
+    case MainWindowControl::Videos:
+    case MainWindowControl::Website:
+    case MainWindowControl::Guide:
+    case MainWindowControl::Settings:
+    case MainWindowControl::TeamLogo:
+    case MainWindowControl::Archive:
+    case MainWindowControl::Chat:
+    case MainWindowControl::Manager:
+    case MainWindowControl::BoxScores:
+    case MainWindowControl::Stats:
+    case MainWindowControl::Replays:
+    case MainWindowControl::Records:
+    case MainWindowControl::Ballparks: return true;
     // the windows of the modules that come later, once start-up has their services
-    case C::Workbench: return moduleReady(moduleServices().workbench);
+    case MainWindowControl::Workbench: return moduleReady(moduleServices().workbench);
     default: return false;
     }
 }
@@ -179,11 +178,11 @@ std::string form2Tooltip(MainWindowControl control)
     if (const ToolbarButton* b = buttonOf(control))
         return b->tooltip;
     switch (control) {
-    case C::Archive: return "Sim Results Archive";
-    case C::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
-    case C::GetResults: return "Get the latest results!";
-    case C::LeagueCombo: return "Select a League";
-    case C::TeamCombo: return "Select a Team";
+    case MainWindowControl::Archive: return "Sim Results Archive";
+    case MainWindowControl::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
+    case MainWindowControl::GetResults: return "Get the latest results!";
+    case MainWindowControl::LeagueCombo: return "Select a League";
+    case MainWindowControl::TeamCombo: return "Select a Team";
     default: return "";
     }
 }
@@ -196,7 +195,7 @@ void form2ToolbarCreate()
         kMainWindow.create(b.control, kit::ControlKind::PictureButton, "", 0, 0.3125, 8, 4);
         kMainWindow.call(kit::setPicture, b.control, toolbarPicture(b));
         kMainWindow.setTooltip(b.control, b.tooltip);
-        gPress[b.control] = PressState{};
+        gPress[b.control] = ToolbarPressState{};
     }
     form2ToolbarPlace(157);
 }
@@ -223,11 +222,11 @@ void form2ToolbarPlace(double formWidth)
 
 void form2ToolbarPress(int cid, int cmsg)
 {
-    auto it = gPress.find(static_cast<C>(cid));
+    auto it = gPress.find(static_cast<MainWindowControl>(cid));
     if (it == gPress.end())
         return;
-    PressState& p = it->second;
-    pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
+    ToolbarPressState& p = it->second;
+    pictureButtonPress(kToolbarForm, cid, cmsg, p.left, p.top, p.saved, p.down);
 }
 
 std::string form2LinkAddress(MainWindowControl control)
@@ -235,15 +234,15 @@ std::string form2LinkAddress(MainWindowControl control)
     const char* name = "";
     const char* fallback = "";
     switch (control) {
-    case C::Videos:
+    case MainWindowControl::Videos:
         name = "videos_url";
         fallback = "https://www.youtube.com/@halcyrasim";
         break;
-    case C::Website:
+    case MainWindowControl::Website:
         name = "website_url";
         fallback = "https://www.halcyrasim.com/products";
         break;
-    case C::Guide:
+    case MainWindowControl::Guide:
         name = "guide_url";
         fallback = "https://www.halcyrasim.com/guide";
         break;
@@ -344,12 +343,12 @@ void Form2_Replays(int& cid, int& cmsg, int&, int&)
 void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
-    const C control = static_cast<C>(cid);
+    const MainWindowControl control = static_cast<MainWindowControl>(cid);
     if (cmsg != kit::EvClick || !form2ToolbarOffers(control))
         return;
     const ModuleServices& s = moduleServices();
     switch (control) {
-    case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
+    case MainWindowControl::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
     default: break;
     }
 }

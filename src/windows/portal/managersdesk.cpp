@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kForm = kDashboard.formName();
+const char* const kManagersDeskForm = kDashboard.formName();
 
 
 } // namespace

@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const kForm = kDashboard.formName();
+const char* const kNotebookForm = kDashboard.formName();
 const char* const kValue = "notebookInfo";
 constexpr int kNotebookFont = 791;
 
@@ -121,7 +121,7 @@ bool notebookSave()
 {
     if (notebookWrite(kDashboard.text(DashboardControl::Notebook)))
         return true;
-    kit::msgBox(kForm, "Desk Notes", "Your notebook could not be saved to " + notebookFile() + ".{!}", "{OK}");
+    kit::msgBox(kNotebookForm, "Desk Notes", "Your notebook could not be saved to " + notebookFile() + ".{!}", "{OK}");
     return false;
 }
 
@@ -141,7 +141,7 @@ void notebookErase(int&, int& cmsg, int&, int&)
     }
     if (cmsg != kit::EvClick)
         return;
-    if (kit::msgBox(kForm, "Confirm Erase", "Are you sure you want to erase everything in your notebook?", "Yes|No") !=
+    if (kit::msgBox(kNotebookForm, "Confirm Erase", "Are you sure you want to erase everything in your notebook?", "Yes|No") !=
         "Yes")
         return;
     notebookSetText(0, "");
@@ -152,10 +152,10 @@ void notebookErase(int&, int& cmsg, int&, int&)
 namespace {
 
 // The pressed look of the Cut and Paste buttons, as pictureButtonPress keeps it.
-struct PressState {
+struct NotebookPressState {
     int left = 0, top = 0, saved = 0, down = 0;
 };
-PressState gCutPress, gPastePress;
+NotebookPressState gCutPress, gPastePress;
 
 // The notebook's selection as start S and end E, S not above E.
 void notebookSelection(long& start, long& end)
@@ -170,7 +170,7 @@ void notebookSelection(long& start, long& end)
 
 void notebookCut(int& cid, int& cmsg, int&, int&)
 {
-    pictureButtonPress(kForm, cid, cmsg, gCutPress.left, gCutPress.top, gCutPress.saved, gCutPress.down);
+    pictureButtonPress(kNotebookForm, cid, cmsg, gCutPress.left, gCutPress.top, gCutPress.saved, gCutPress.down);
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Cut Text");
         return;
@@ -187,7 +187,7 @@ void notebookCut(int& cid, int& cmsg, int&, int&)
 
 void notebookPaste(int& cid, int& cmsg, int&, int&)
 {
-    pictureButtonPress(kForm, cid, cmsg, gPastePress.left, gPastePress.top, gPastePress.saved, gPastePress.down);
+    pictureButtonPress(kNotebookForm, cid, cmsg, gPastePress.left, gPastePress.top, gPastePress.saved, gPastePress.down);
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Paste Text from Clipboard");
         return;
@@ -225,7 +225,7 @@ void notebookChooseFont(int&, int& cmsg, int&, int&)
     choice.points = f.size;
     choice.bold = f.style.find('B') != std::string::npos;
     choice.italic = f.style.find('I') != std::string::npos;
-    if (!kit::fontDialog(kForm, "Select Font", choice))
+    if (!kit::fontDialog(kNotebookForm, "Select Font", choice))
         return;
     f.name = choice.face;
     f.size = choice.points;

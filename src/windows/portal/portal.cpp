@@ -32,7 +32,7 @@ std::atomic<bool> gPortalRun{false};
 
 namespace {
 
-constexpr const char* kLauncher = "FORM1";
+constexpr const char* kPortalLauncher = "FORM1";
 constexpr int kBannerCanvas = 325;
 constexpr int kBannerCaption = 315;
 
@@ -117,9 +117,9 @@ void portalRotator()
                     banner().shown.fetch_add(1);
                 const std::string caption = trimBlanks(gPortalCaptions[static_cast<size_t>(i)]);
                 // the caption follows the picture on the GUI thread, and only while the rotation runs
-                kit::canvasDraw(kLauncher, kBannerCanvas, [caption](kit::Surface&) {
+                kit::canvasDraw(kPortalLauncher, kBannerCanvas, [caption](kit::Surface&) {
                     if (gPortalRun.load())
-                        kit::setText(kLauncher, kBannerCaption, caption);
+                        kit::setText(kPortalLauncher, kBannerCaption, caption);
                 }, "PortalRotatorCaption");
             }
             for (int w = 0; w < 50; ++w)
@@ -283,7 +283,7 @@ std::string getPortalImage(const std::string& rawName)
 
 int portalCanvasShow(const std::string& path)
 {
-    if (!path.empty() && kit::formExists(kLauncher))
+    if (!path.empty() && kit::formExists(kPortalLauncher))
         return portalCanvasDraw(path);
     return 0;
 }
@@ -302,19 +302,19 @@ int portalCanvasDraw(const std::string& path)
         auto stillWanted = [fromBannerThread] { return !fromBannerThread || gPortalRun.load(); };
         std::error_code ec;
         int w = 0, h = 0;
-        kit::canvasSize(kLauncher, kBannerCanvas, w, h);
+        kit::canvasSize(kPortalLauncher, kBannerCanvas, w, h);
         const std::string picture = std::filesystem::is_regular_file(nativePath(path), ec) && w > 0 && h > 0
                                         ? loadPictureFile(path, w, h, true)
                                         : std::string();
         if (!picture.empty()) {
-            kit::canvasDraw(kLauncher, kBannerCanvas, [picture, stillWanted, w, h](kit::Surface& s) {
+            kit::canvasDraw(kPortalLauncher, kBannerCanvas, [picture, stillWanted, w, h](kit::Surface& s) {
                 if (stillWanted())
                     s.picture(picture, 0, 0, w, h);
                 kit::pictureFree(picture);
             }, "PortalRotatorCanvas");
             result = 1;
         } else {
-            kit::canvasDraw(kLauncher, kBannerCanvas, [stillWanted](kit::Surface& s) {
+            kit::canvasDraw(kPortalLauncher, kBannerCanvas, [stillWanted](kit::Surface& s) {
                 if (stillWanted())
                     s.fill(0, 0, s.width(), s.height(), kit::rgb(255, 255, 255));
             }, "PortalRotatorCanvas");

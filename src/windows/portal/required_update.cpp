@@ -45,8 +45,7 @@ const UpdateModule updateModule[7] = {
 
 namespace {
 
-using C = RequiredUpdateControl;
-const char* const kForm = kRequiredUpdate.formName();
+const char* const kRequiredUpdateForm = kRequiredUpdate.formName();
 constexpr int kMainEngine = 6;
 // The module list's columns, widths in characters.
 const char* const kModuleColumns = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
@@ -66,9 +65,9 @@ std::string buildText(double build)
 
 void showRows()
 {
-    kRequiredUpdate.call(kit::lvClear, C::ModuleList);
+    kRequiredUpdate.call(kit::lvClear, RequiredUpdateControl::ModuleList);
     for (const Form17Row& row : gRows)
-        kRequiredUpdate.call(kit::lvAddRow, C::ModuleList, std::vector<std::string>(row.begin(), row.end()));
+        kRequiredUpdate.call(kit::lvAddRow, RequiredUpdateControl::ModuleList, std::vector<std::string>(row.begin(), row.end()));
 }
 
 void setStatus(int row, const std::string& status)
@@ -79,12 +78,12 @@ void setStatus(int row, const std::string& status)
     showRows();
 }
 
-void step(const std::string& text) { kRequiredUpdate.setText(C::StepDetails, text); }
+void step(const std::string& text) { kRequiredUpdate.setText(RequiredUpdateControl::StepDetails, text); }
 
 void stopRun(const std::string& text)
 {
     step(text);
-    kRequiredUpdate.enable(C::Install, true);
+    kRequiredUpdate.enable(RequiredUpdateControl::Install, true);
 }
 
 // Waits `ms` while the window keeps processing its events.
@@ -153,9 +152,9 @@ bool installModule(int module, const std::string& archive, const std::string& sh
 // controls): a new step text or row status, the progress bar's position, and
 // the end of the download phase (value 1 when every file arrived and passed
 // the signed list).
-constexpr RequiredUpdateControl kStepPosted = C::StepDetails;
-constexpr RequiredUpdateControl kProgressPosted = C::Progress;
-constexpr RequiredUpdateControl kDonePosted = C::Install;
+constexpr RequiredUpdateControl kStepPosted = RequiredUpdateControl::StepDetails;
+constexpr RequiredUpdateControl kProgressPosted = RequiredUpdateControl::Progress;
+constexpr RequiredUpdateControl kDonePosted = RequiredUpdateControl::Install;
 
 // One module archive to fetch.
 struct UpdateJob {
@@ -360,7 +359,7 @@ std::string form17FailureReason() { return gFailureReason; }
 void FORM17_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
+    kit::formCreate(kRequiredUpdateForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
 }
 
 std::string currentBuildText(const std::string& installed)
@@ -380,41 +379,41 @@ void FORM17_Design()
 {
     using kit::ControlKind;
     // the launcher's other windows' colours: light text on the dark ground
-    kit::setColors(kForm, 0, 600, 617);
+    kit::setColors(kRequiredUpdateForm, 0, 600, 617);
     // The picture of the window, the width of the window.
-    kRequiredUpdate.create(C::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
-    kRequiredUpdate.create(C::Notice, ControlKind::Label, kUpdateRequiredNotice, 2, 4.5, 91, 2);
-    kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kModuleColumns, 2, 6.5, 91, 7);
-    kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
-    kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
-    kRequiredUpdate.setProgressRange(C::Progress, 1, 100);
-    kRequiredUpdate.create(C::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
-    kRequiredUpdate.create(C::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
-    kRequiredUpdate.create(C::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
+    kRequiredUpdate.create(RequiredUpdateControl::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
+    kRequiredUpdate.create(RequiredUpdateControl::Notice, ControlKind::Label, kUpdateRequiredNotice, 2, 4.5, 91, 2);
+    kRequiredUpdate.create(RequiredUpdateControl::ModuleList, ControlKind::ListView, kModuleColumns, 2, 6.5, 91, 7);
+    kRequiredUpdate.create(RequiredUpdateControl::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
+    kRequiredUpdate.create(RequiredUpdateControl::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
+    kRequiredUpdate.setProgressRange(RequiredUpdateControl::Progress, 1, 100);
+    kRequiredUpdate.create(RequiredUpdateControl::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
+    kRequiredUpdate.create(RequiredUpdateControl::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
+    kRequiredUpdate.create(RequiredUpdateControl::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
     // "|" breaks the warning's line
-    kRequiredUpdate.create(C::Warning, ControlKind::Label,
+    kRequiredUpdate.create(RequiredUpdateControl::Warning, ControlKind::Label,
                        replaceAll("  Please do not close this window or turn off your computer.|  Your software may "
                                   "restart automatically after the update.",
                                   "|", "\n"),
                        2, 20, 62, 3);
-    kRequiredUpdate.create(C::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
+    kRequiredUpdate.create(RequiredUpdateControl::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
     Form17_ModuleListFill();
 }
 
 void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    const C control = static_cast<C>(cid);
+    const RequiredUpdateControl control = static_cast<RequiredUpdateControl>(cid);
     if (cmsg == kit::EvPosted && control == kStepPosted) {
         showReported();
         return;
     }
     if (cmsg == kit::EvPosted && control == kProgressPosted) {
-        kRequiredUpdate.setProgress(C::Progress, cval);
+        kRequiredUpdate.setProgress(RequiredUpdateControl::Progress, cval);
         return;
     }
     switch (control) {
-    case C::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
-    case C::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
+    case RequiredUpdateControl::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
+    case RequiredUpdateControl::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
     default: Form17_FormEvents(cid, cmsg, cval, cancel); break;
     }
 }
@@ -431,16 +430,16 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
-        kRequiredUpdate.call(sizeToCanvas_, C::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
+        kRequiredUpdate.call(sizeToCanvas_, RequiredUpdateControl::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
                              PictureCaption::None);
-        kRequiredUpdate.setText(C::CurrentBuild, currentBuildText(versionInfo));
+        kRequiredUpdate.setText(RequiredUpdateControl::CurrentBuild, currentBuildText(versionInfo));
         // the sentences and the button follow the rows of the module table:
         // with none, the window says the software is up to date and offers no install
         bool any = false;
         for (int k = 1; k <= kModuleCount; ++k)
             any = any || outdated(k);
-        kRequiredUpdate.setText(C::Notice, any ? kUpdateRequiredNotice : kUpToDateNotice);
-        kRequiredUpdate.enable(C::Install, any && !gDownloadThread.isActive());
+        kRequiredUpdate.setText(RequiredUpdateControl::Notice, any ? kUpdateRequiredNotice : kUpToDateNotice);
+        kRequiredUpdate.enable(RequiredUpdateControl::Install, any && !gDownloadThread.isActive());
         step(any ? "Required updates are ready to install." : "");
     }
 }
@@ -469,13 +468,13 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
             installPhase();
         } else {
             gFailureReason = gRun ? gRun->reason : std::string();
-            kRequiredUpdate.enable(C::Install, true);
+            kRequiredUpdate.enable(RequiredUpdateControl::Install, true);
         }
         return;
     }
     if (cmsg != kit::EvClick || gDownloadThread.isActive())
         return;
-    kRequiredUpdate.enable(C::Install, false);
+    kRequiredUpdate.enable(RequiredUpdateControl::Install, false);
     gFailureReason.clear();
 
     // Download phase, on a worker: one connection per module. The main
@@ -551,7 +550,7 @@ void installPhase()
     }
 
     versionInfo = readVersionInfo();
-    kRequiredUpdate.setText(C::CurrentBuild, currentBuildText(versionInfo));
+    kRequiredUpdate.setText(RequiredUpdateControl::CurrentBuild, currentBuildText(versionInfo));
 
     if (outdated(kMainEngine)) {
         setStatus(static_cast<int>(gRows.size()) - 1, "New Version Required");
@@ -560,16 +559,16 @@ void installPhase()
         step(text);
         gRestartForUpdate = 1;
         kit::doEvents();
-        kit::msgBox(kForm, "Required Update", text + "{i}", "");
+        kit::msgBox(kRequiredUpdateForm, "Required Update", text + "{i}", "");
         pause(1000);
-        kit::formClose(kForm);
+        kit::formClose(kRequiredUpdateForm);
         return;
     }
     step("All required updates were installed successfully.");
     gSoftwareUpToDate = 0;
     kit::doEvents();
     pause(750);
-    kit::formClose(kForm);
+    kit::formClose(kRequiredUpdateForm);
 }
 
 } // namespace

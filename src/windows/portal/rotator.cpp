@@ -40,7 +40,7 @@ struct RotatorRun {
     int nextGame = 0;  // where the walk goes on
     int width = 0, height = 0;
 };
-RotatorRun gRun; // GUI thread only
+RotatorRun gRotatorRun; // GUI thread only
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -76,7 +76,7 @@ void end()
     clearSlide();
     kit::freeFont(kFontBold);
     kit::freeFont(kFontPlain);
-    gRun = RotatorRun();
+    gRotatorRun = RotatorRun();
 }
 
 void drawSlide(kit::Surface& s, int W, int H, const ScoreGame& g)
@@ -154,8 +154,8 @@ bool publishSlide(int game)
         kDashboard.call(kit::spriteCreate, kCanvas, kSprite, gRotatorPicture, 0, 0, -1L);
         gRotatorSprite = "FORM23_CANVAS7_ROTATOR";
         kDashboard.call(kit::spriteShow, kCanvas, kSprite, true);
-        gRun.width = W;
-        gRun.height = H;
+        gRotatorRun.width = W;
+        gRotatorRun.height = H;
         return true;
     } catch (...) {
         showMessage("error  " + std::to_string(currentErrorNumber()) + " when rotator was drawing score slide", 0);
@@ -171,7 +171,7 @@ void advance()
     auto list = boxScoreList();
     const int count = std::min<int>(gBoxListCount.load(), list ? list->games() : 0);
     const std::string me = gLeague.gTeamName.value(gLeague.gMyTeam);
-    for (int g = gRun.nextGame; g < count; ++g) {
+    for (int g = gRotatorRun.nextGame; g < count; ++g) {
         if (universeShown()) {
             gDashboardState = 1;
             end();
@@ -183,14 +183,14 @@ void advance()
             end();
             return;
         }
-        gRun.phase = RotatorPhase::Showing;
-        gRun.game = g;
-        gRun.nextGame = g + 1;
-        gRun.ticks = 0;
+        gRotatorRun.phase = RotatorPhase::Showing;
+        gRotatorRun.game = g;
+        gRotatorRun.nextGame = g + 1;
+        gRotatorRun.ticks = 0;
         return;
     }
-    gRun.phase = RotatorPhase::Closing;
-    gRun.ticks = 0;
+    gRotatorRun.phase = RotatorPhase::Closing;
+    gRotatorRun.ticks = 0;
 }
 
 void top()
@@ -207,14 +207,14 @@ void top()
     }
     if (r == 0) {
         clearSlide();
-        gRun.phase = RotatorPhase::Empty;
-        gRun.ticks = 0;
-        gRun.game = -1;
+        gRotatorRun.phase = RotatorPhase::Empty;
+        gRotatorRun.ticks = 0;
+        gRotatorRun.game = -1;
         return;
     }
-    gRun.topResult = r;
-    gRun.topSummary = summary;
-    gRun.nextGame = 0;
+    gRotatorRun.topResult = r;
+    gRotatorRun.topSummary = summary;
+    gRotatorRun.nextGame = 0;
     advance();
 }
 
@@ -318,32 +318,32 @@ SlideGeometry slideGeometry(int W, int H)
     return q;
 }
 
-RotatorPhase rotatorPhase() { return gRun.phase; }
-int rotatorGame() { return gRun.phase == RotatorPhase::Showing ? gRun.game : -1; }
+RotatorPhase rotatorPhase() { return gRotatorRun.phase; }
+int rotatorGame() { return gRotatorRun.phase == RotatorPhase::Showing ? gRotatorRun.game : -1; }
 
 void rotatorStart()
 {
-    if (gRun.phase != RotatorPhase::Idle)
+    if (gRotatorRun.phase != RotatorPhase::Idle)
         return;
     kit::defineFont(kFontBold, "Verdana", 8, "CB");
     kit::defineFont(kFontPlain, "Verdana", 8, "C");
     gDashboardState = 0;
-    gRun = RotatorRun();
-    gRun.phase = RotatorPhase::Empty; // running; top() decides
+    gRotatorRun = RotatorRun();
+    gRotatorRun.phase = RotatorPhase::Empty; // running; top() decides
     top();
 }
 
 void rotatorTick()
 {
-    switch (gRun.phase) {
+    switch (gRotatorRun.phase) {
     case RotatorPhase::Idle: return;
     case RotatorPhase::Empty:
         if (stopAsked()) {
             end();
             return;
         }
-        if (++gRun.ticks >= kEmptyTicks) {
-            gRun.ticks = 0;
+        if (++gRotatorRun.ticks >= kEmptyTicks) {
+            gRotatorRun.ticks = 0;
             std::string summary;
             const int r = scoreSlideCheck(summary);
             if (r < 0)
@@ -364,19 +364,19 @@ void rotatorTick()
         }
         int W = 0, H = 0;
         kDashboard.call(kit::canvasSize, kCanvas, W, H);
-        if ((W != gRun.width || H != gRun.height) && !publishSlide(gRun.game)) {
+        if ((W != gRotatorRun.width || H != gRotatorRun.height) && !publishSlide(gRotatorRun.game)) {
             end();
             return;
         }
-        if (++gRun.ticks < kSlideTicks)
+        if (++gRotatorRun.ticks < kSlideTicks)
             return;
-        gRun.ticks = 0;
-        if (gRun.topResult == 1) {
+        gRotatorRun.ticks = 0;
+        if (gRotatorRun.topResult == 1) {
             std::string summary;
             const int r = scoreSlideCheck(summary);
             if (r < 0)
                 end();
-            else if (r != 1 || summary != gRun.topSummary)
+            else if (r != 1 || summary != gRotatorRun.topSummary)
                 top();
             return; // the same slide for another 40 ticks
         }
@@ -387,7 +387,7 @@ void rotatorTick()
         return;
     }
     case RotatorPhase::Closing:
-        if (stopAsked() || ++gRun.ticks >= kEmptyTicks)
+        if (stopAsked() || ++gRotatorRun.ticks >= kEmptyTicks)
             end();
         return;
     }
@@ -395,12 +395,12 @@ void rotatorTick()
 
 void rotatorStop()
 {
-    if (gRun.phase != RotatorPhase::Idle)
+    if (gRotatorRun.phase != RotatorPhase::Idle)
         end();
 }
 
 void rotatorRestartCheck()
 {
-    if (gRun.phase == RotatorPhase::Idle && gDashboardState.load() < 3)
+    if (gRotatorRun.phase == RotatorPhase::Idle && gDashboardState.load() < 3)
         rotatorStart();
 }

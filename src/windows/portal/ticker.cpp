@@ -13,7 +13,7 @@ namespace {
 
 const char* const kMainForm = kMainWindow.formName();
 
-std::string ownerTeamName()
+std::string tickerOwnerTeamName()
 {
     if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
         return gLeague.gTeamName.get(gLeague.gMyTeam);
@@ -56,7 +56,7 @@ std::string newsTickerTickWith(const std::function<int(int low, int high)>& draw
             shown = entry(gTips, n - news);
             continue;
         }
-        shown = ownerTeamName() + " News: " + entry(gTickerList3, n - news - tips);
+        shown = tickerOwnerTeamName() + " News: " + entry(gTickerList3, n - news - tips);
     }
     if (!shown.empty())
         kDashboard.setText(DashboardControl::NewsThread, shown);

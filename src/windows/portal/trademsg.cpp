@@ -17,7 +17,6 @@ int gTradePopupCountdown = -1;
 
 namespace {
 
-using C = TradePopupControl;
 constexpr int kPopupFont = 68; // "Arial" 9 points
 constexpr kit::Colour kBackground = kit::rgb(240, 248, 255);
 constexpr kit::Colour kGreen = kit::rgb(0, 100, 0);
@@ -29,7 +28,7 @@ void paint()
 {
     const std::string line = gShownLine;
     const bool border = gBorderOn;
-    kTradePopup.call(kit::canvasDraw, C::Message, [line, border](kit::Surface& s) {
+    kTradePopup.call(kit::canvasDraw, TradePopupControl::Message, [line, border](kit::Surface& s) {
         const int w = s.width(), h = s.height();
         s.fill(0, 0, w, h, kBackground);
         if (border)
@@ -42,13 +41,13 @@ void paint()
 void tradeMessagePopupDesign()
 {
     kit::defineFont(kPopupFont, "Arial", 9, "");
-    kTradePopup.create(C::Message, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
+    kTradePopup.create(TradePopupControl::Message, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
 }
 
 void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
 {
     if (cid == 0 && cmsg == kit::EvStarted) {
-        kTradePopup.call(kit::timerStart, C::CountdownTimer, 500);
+        kTradePopup.call(kit::timerStart, TradePopupControl::CountdownTimer, 500);
         gTradePopupCountdown = 8;
         gBorderOn = false;
         gShownLine = tradePopupFirstLine(gTradePopupCountdown);
@@ -59,14 +58,14 @@ void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
         kit::freeFont(kPopupFont);
         return;
     }
-    if (static_cast<C>(cid) != C::CountdownTimer || cmsg != kit::EvTimer)
+    if (static_cast<TradePopupControl>(cid) != TradePopupControl::CountdownTimer || cmsg != kit::EvTimer)
         return;
     gShownLine = tradePopupTickLine(gTradePopupCountdown);
     gBorderOn = !gBorderOn;
     paint();
     --gTradePopupCountdown;
     if (gTradePopupCountdown < 0) {
-        kTradePopup.call(kit::timerStop, C::CountdownTimer);
+        kTradePopup.call(kit::timerStop, TradePopupControl::CountdownTimer);
         kit::formClose(kTradePopup.name());
     }
 }

@@ -31,7 +31,7 @@ constexpr int kInitialFont = 799;
 constexpr int kBannerScratchFont = 797;
 constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-kit::Colour kc(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
+kit::Colour boxScoreColour(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
 
 int nearest(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -293,8 +293,8 @@ void drawLineScorePage(kit::Surface& s, int width, int height, const std::string
         const std::string* texts[] = {&c.visitor, &c.home};
         for (int r = 1; r <= 2; ++r) {
             const PaintBox b = lineScoreGridBox(gridWidth, gridHeight, k, r);
-            s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, kc(c.paper, kit::rgb(46, 46, 46)));
-            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], kc(c.ink, ink), 784, centre);
+            s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, boxScoreColour(c.paper, kit::rgb(46, 46, 46)));
+            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], boxScoreColour(c.ink, ink), 784, centre);
         }
     }
     s.restore();

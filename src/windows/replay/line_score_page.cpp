@@ -17,7 +17,6 @@
 
 namespace {
 
-using C = LineScorePageControl;
 
 struct PageState {
     LineScoreGrid grid = LineScoreGrid::design();
@@ -38,11 +37,11 @@ void paint()
     if (!kit::formExists(kLineScorePage.name()))
         return;
     int w = 0, h = 0;
-    kLineScorePage.call(kit::canvasSize, C::Canvas, w, h);
+    kLineScorePage.call(kit::canvasSize, LineScorePageControl::Canvas, w, h);
     const bool classic = gClassicSkin != 0;
     const std::string file = boxSkinFile(classic ? "linescore_c.jpg" : "linescore_m.jpg", w, h);
     const PageState st = page();
-    paintCanvasesOnWorker({{kLineScorePage.name(), kLineScorePage.id(C::Canvas), w, h,
+    paintCanvasesOnWorker({{kLineScorePage.name(), kLineScorePage.id(LineScorePageControl::Canvas), w, h,
                             [w, h, file, classic, grid = st.grid, caption = st.caption](kit::Surface& s) {
                                 const std::string picture = boxSkinPictureOf(file, w, h);
                                 drawLineScorePage(s, w, h, picture, grid, caption, classic);
@@ -51,18 +50,18 @@ void paint()
                             }}});
 }
 
-void design()
+void lineScoreDesign()
 {
     const PageState was = page();
     page() = PageState{};
     page().host = was.host;
     page().pager = was.pager;
     const kit::Place me = kit::formPlaceOf(kLineScorePage.name());
-    kLineScorePage.create(C::Canvas, kit::ControlKind::Canvas, "", 0, 0, me.width, me.height);
-    kLineScorePage.call(kit::canvasClear, C::Canvas);
+    kLineScorePage.create(LineScorePageControl::Canvas, kit::ControlKind::Canvas, "", 0, 0, me.width, me.height);
+    kLineScorePage.call(kit::canvasClear, LineScorePageControl::Canvas);
 }
 
-void events(int& cid, int& cmsg, int&, int& cancel)
+void lineScoreEvents(int& cid, int& cmsg, int&, int& cancel)
 {
     if (cid != 0)
         return;
@@ -103,7 +102,7 @@ void lineScorePageFit()
         return;
     const kit::Place at = kit::controlPlaceOf(st.host, st.pager);
     kit::formPlace(kLineScorePage.name(), 0, 0, at.width, at.height);
-    kLineScorePage.call(kit::controlPlace, C::Canvas, 0.0, 0.0, at.width, at.height);
+    kLineScorePage.call(kit::controlPlace, LineScorePageControl::Canvas, 0.0, 0.0, at.width, at.height);
     paint();
 }
 
@@ -111,7 +110,7 @@ const LineScoreGrid& lineScorePageGrid() { return page().grid; }
 
 WindowRoute lineScorePageWindow()
 {
-    return {kLineScorePage.name(), design, events, [](const std::string& parent) {
+    return {kLineScorePage.name(), lineScoreDesign, lineScoreEvents, [](const std::string& parent) {
                 // opened by its name alone, the page comes up where it lives: the
                 // box score viewer opens and hosts it
                 if (parent.empty() && !kit::formExists(kBoxScoreViewer.name()))

@@ -25,7 +25,6 @@
 
 namespace {
 
-using C = ReplayArchivesControl;
 using K = kit::ControlKind;
 
 constexpr int kItemFont = 941, kHeadingFont = 942, kButtonFont = 943;
@@ -40,7 +39,7 @@ std::vector<std::string> archiveFiles()
     return files;
 }
 
-void fill(C combo, const std::vector<std::string>& items)
+void fill(ReplayArchivesControl combo, const std::vector<std::string>& items)
 {
     kReplayArchivesWindow.clearItems(combo);
     for (size_t i = 0; i < items.size() && i < static_cast<size_t>(kReplayListEntries); ++i)
@@ -54,7 +53,7 @@ void fillGames()
     std::vector<std::string> shown;
     for (const std::string& label : replayArchives().list().labels)
         shown.push_back(replayGameShown(label));
-    fill(C::Games, shown);
+    fill(ReplayArchivesControl::Games, shown);
 }
 
 void fillArchives()
@@ -64,7 +63,7 @@ void fillArchives()
     const std::string league = trimChars(replaceAll(gLeagueDir, "Leagues\\", ""), "\\", "\\");
     for (const std::string& file : archiveFiles())
         shown.push_back(replayArchiveShown(file, league));
-    fill(C::Archives, shown);
+    fill(ReplayArchivesControl::Archives, shown);
 }
 
 std::string ownerTeamName()
@@ -86,36 +85,36 @@ bool loadGame(const std::string& archive, int index)
 
 void askViewerRedraw() { kReplayViewer.post(ReplayViewerControl::Form, kit::EvPosted, -1); }
 
-void design()
+void archivesDesign()
 {
     const auto& f = kReplayArchivesWindow;
     kit::defineFont(kItemFont, "Verdana", 8);
     kit::defineFont(kHeadingFont, "Verdana", 8, "B");
     kit::defineFont(kButtonFont, "Verdana", 8, "B");
     const std::string samples = "Item 1|Item 2|Item 3|Item 4|Item 5";
-    f.create(C::Done, K::Button, "Done", 0.75, 0.5625, 8.375, 1.5, 0, "T");
-    f.setFont(C::Done, kDoneFont);
+    f.create(ReplayArchivesControl::Done, K::Button, "Done", 0.75, 0.5625, 8.375, 1.5, 0, "T");
+    f.setFont(ReplayArchivesControl::Done, kDoneFont);
     // a combo is one item high; its list drops below it
-    f.create(C::Games, K::ComboBox, samples, 0.875, 5.125, 49.25, 1.5, 0, "$JOTV");
-    f.setFont(C::Games, kItemFont);
-    f.setColors(C::Games, 0, 34);
-    f.create(C::GamesHeading, K::Label, "Select Game", 0.75, 4.25, 17, 1, 0, "IL");
-    f.setFont(C::GamesHeading, kHeadingFont);
-    f.setColors(C::GamesHeading, 0, 15);
-    f.create(C::Previous, K::Button, "<<", 0.75, 2.3125, 4.125, 1.4375, 0, "T");
-    f.create(C::Next, K::Button, ">>", 5, 2.3125, 4.125, 1.4375, 0, "T");
-    f.create(C::Archives, K::ComboBox, samples, 11.125, 1.6875, 39, 1.5, 0, "$JOTV");
-    f.setFont(C::Archives, kItemFont);
-    f.setColors(C::Archives, 15, 24);
-    f.create(C::ArchivesHeading, K::Label, "Select Archive", 11.375, 0.875, 21.75, 1, 0, "IL");
-    f.setFont(C::ArchivesHeading, kHeadingFont);
-    f.setColors(C::ArchivesHeading, 0, 15);
-    for (C c : {C::Previous, C::Next})
+    f.create(ReplayArchivesControl::Games, K::ComboBox, samples, 0.875, 5.125, 49.25, 1.5, 0, "$JOTV");
+    f.setFont(ReplayArchivesControl::Games, kItemFont);
+    f.setColors(ReplayArchivesControl::Games, 0, 34);
+    f.create(ReplayArchivesControl::GamesHeading, K::Label, "Select Game", 0.75, 4.25, 17, 1, 0, "IL");
+    f.setFont(ReplayArchivesControl::GamesHeading, kHeadingFont);
+    f.setColors(ReplayArchivesControl::GamesHeading, 0, 15);
+    f.create(ReplayArchivesControl::Previous, K::Button, "<<", 0.75, 2.3125, 4.125, 1.4375, 0, "T");
+    f.create(ReplayArchivesControl::Next, K::Button, ">>", 5, 2.3125, 4.125, 1.4375, 0, "T");
+    f.create(ReplayArchivesControl::Archives, K::ComboBox, samples, 11.125, 1.6875, 39, 1.5, 0, "$JOTV");
+    f.setFont(ReplayArchivesControl::Archives, kItemFont);
+    f.setColors(ReplayArchivesControl::Archives, 15, 24);
+    f.create(ReplayArchivesControl::ArchivesHeading, K::Label, "Select Archive", 11.375, 0.875, 21.75, 1, 0, "IL");
+    f.setFont(ReplayArchivesControl::ArchivesHeading, kHeadingFont);
+    f.setColors(ReplayArchivesControl::ArchivesHeading, 0, 15);
+    for (ReplayArchivesControl c : {ReplayArchivesControl::Previous, ReplayArchivesControl::Next})
         f.setFont(c, kButtonFont);
-    for (C c : {C::Games, C::Archives})
+    for (ReplayArchivesControl c : {ReplayArchivesControl::Games, ReplayArchivesControl::Archives})
         f.call(kit::setOwnerDrawn, c, true);
-    f.select(C::Games, 0);
-    f.select(C::Archives, 0);
+    f.select(ReplayArchivesControl::Games, 0);
+    f.select(ReplayArchivesControl::Archives, 0);
 }
 
 void opened()
@@ -157,18 +156,18 @@ void jump(int direction)
     if (archive.empty())
         return;
     // from the chosen item: the game numbers need not run 1, 2, 3 ... in the list
-    const int i = ownerGameSearch(replayArchives().list().labels, kReplayArchivesWindow.selected(C::Games), direction,
+    const int i = ownerGameSearch(replayArchives().list().labels, kReplayArchivesWindow.selected(ReplayArchivesControl::Games), direction,
                                   ownerTeamName());
     if (i < 0)
         return;
-    kReplayArchivesWindow.select(C::Games, i);
+    kReplayArchivesWindow.select(ReplayArchivesControl::Games, i);
     loadGame(archive, i);
     askViewerRedraw();
 }
 
 // The combos' items: the chosen one 15 on 0 in an outline of colour 8, the
 // others 8 on 32 in colour 31's outline.
-void drawItem(C combo)
+void drawItem(ReplayArchivesControl combo)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
@@ -178,7 +177,7 @@ void drawItem(C combo)
     s.fill(0, 0, item->width, item->height, kit::colorValue(selected ? 0 : 32));
     s.outline(0, 0, item->width, item->height, kit::colorValue(selected ? 8 : 31));
     kit::TextBox box;
-    box.align = combo == C::Archives ? kit::Align::Centre : kit::Align::Left;
+    box.align = combo == ReplayArchivesControl::Archives ? kit::Align::Centre : kit::Align::Left;
     box.valign = kit::VAlign::Middle;
     // the item's grey darkened where it does not read on the light item
     const kit::Colour ground = kit::colorValue(selected ? 0 : 32);
@@ -186,14 +185,14 @@ void drawItem(C combo)
            captionColourOn(kit::colorValue(selected ? 15 : 8), ground), kItemFont, box);
 }
 
-void comboEvent(C combo, int cmsg, int cval)
+void comboEvent(ReplayArchivesControl combo, int cmsg, int cval)
 {
     switch (cmsg) {
     case kit::EvTooltip:
-        kit::setTooltipText(combo == C::Games ? "Select a Game from the Selected Archive" : "Select an Archive");
+        kit::setTooltipText(combo == ReplayArchivesControl::Games ? "Select a Game from the Selected Archive" : "Select an Archive");
         break;
     case kit::EvChange:
-        if (combo == C::Games)
+        if (combo == ReplayArchivesControl::Games)
             gameChosen(cval);
         else
             archiveChosen(cval);
@@ -204,26 +203,26 @@ void comboEvent(C combo, int cmsg, int cval)
     }
 }
 
-void events(int& cid, int& cmsg, int& cval, int&)
+void archivesEvents(int& cid, int& cmsg, int& cval, int&)
 {
-    const C control = static_cast<C>(cid);
+    const ReplayArchivesControl control = static_cast<ReplayArchivesControl>(cid);
     switch (control) {
-    case C::Form:
+    case ReplayArchivesControl::Form:
         if (cmsg == kit::EvStarted)
             opened();
         break;
-    case C::Done:
+    case ReplayArchivesControl::Done:
         if (cmsg == kit::EvClick)
             kit::formClose(kReplayArchivesWindow.name());
         break;
-    case C::Games:
-    case C::Archives: comboEvent(control, cmsg, cval); break;
-    case C::Previous:
-    case C::Next:
+    case ReplayArchivesControl::Games:
+    case ReplayArchivesControl::Archives: comboEvent(control, cmsg, cval); break;
+    case ReplayArchivesControl::Previous:
+    case ReplayArchivesControl::Next:
         if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(control == C::Previous ? "My Previous Game" : "My Next Game");
+            kit::setTooltipText(control == ReplayArchivesControl::Previous ? "My Previous Game" : "My Next Game");
         else if (cmsg == kit::EvClick)
-            jump(control == C::Previous ? -1 : 1);
+            jump(control == ReplayArchivesControl::Previous ? -1 : 1);
         break;
     default: break;
     }
@@ -249,4 +248,4 @@ void FORM93_Display(const std::string& parent)
     kit::formCreate(kReplayArchivesWindow.name(), "Replay Archives and Games", 0, 0, 51, 7, "=MR", parent);
 }
 
-WindowRoute replayArchivesWindow() { return {kReplayArchivesWindow.name(), design, events, FORM93_Display}; }
+WindowRoute replayArchivesWindow() { return {kReplayArchivesWindow.name(), archivesDesign, archivesEvents, FORM93_Display}; }

@@ -33,13 +33,12 @@
 
 namespace {
 
-using C = PlayerReportsControl;
 
 constexpr int kLinkImage = 10;    // "$LINK" of image list 1
-constexpr int kLinkCursor = 17;   // the program's pointer over the link cells
+constexpr int kPlayerListsLinkCursor = 17;   // the program's pointer over the link cells
 
 struct ListDesign {
-    C control;
+    PlayerReportsControl control;
     int kind;
     bool columnSort;
     bool fitHeight;
@@ -48,11 +47,11 @@ struct ListDesign {
 // lists 1 to 10 in tab order: control, the slots of their rows, whether a
 // title click sorts, whether the fill fits the height, whether a jump selects
 constexpr ListDesign kDesigns[kPlayerListCount] = {
-    {C::Batting, kBatterSlot, true, true, true},           {C::BattingSplits, kBatterSlot, true, false, false},
-    {C::Pitching, kPitcherSlot, true, false, true},        {C::PitchingSplits, kPitcherSlot, true, false, false},
-    {C::Defense, kBatterSlot, false, false, false},        {C::BattingByMonth, kBatterSlot, false, false, false},
-    {C::PitchingByMonth, kPitcherSlot, false, false, false}, {C::Position, 0, false, false, false},
-    {C::PitchersHitting, kPitcherSlot, true, false, false}, {C::Impact, kBatterSlot, true, false, false},
+    {PlayerReportsControl::Batting, kBatterSlot, true, true, true},           {PlayerReportsControl::BattingSplits, kBatterSlot, true, false, false},
+    {PlayerReportsControl::Pitching, kPitcherSlot, true, false, true},        {PlayerReportsControl::PitchingSplits, kPitcherSlot, true, false, false},
+    {PlayerReportsControl::Defense, kBatterSlot, false, false, false},        {PlayerReportsControl::BattingByMonth, kBatterSlot, false, false, false},
+    {PlayerReportsControl::PitchingByMonth, kPitcherSlot, false, false, false}, {PlayerReportsControl::Position, 0, false, false, false},
+    {PlayerReportsControl::PitchersHitting, kPitcherSlot, true, false, false}, {PlayerReportsControl::Impact, kBatterSlot, true, false, false},
 };
 constexpr int kFirstHeaderSlot = 136;
 constexpr const char* kNameColumns = "{3}{L}|PLAYER{24}{L}";
@@ -95,7 +94,7 @@ void drawLinkCell(const PlayerList& list, const kit::OwnerDrawItem& item)
 }
 
 // The link click: the row's player opened in the player workbench.
-void openRowPlayer(PlayerList& list, int row)
+void playerListsOpenRowPlayer(PlayerList& list, int row)
 {
     const PlayerRowId who = playerListRow(list, row);
     if (who.kind == 0 || who.slot < 0)
@@ -182,7 +181,7 @@ void playerListsReset()
         l.report.columnSort = d.columnSort;
         l.report.fitHeight = d.fitHeight;
         l.kind = d.kind;
-        l.link = d.control != C::Position;
+        l.link = d.control != PlayerReportsControl::Position;
         l.jumpSelect = d.jumpSelect;
         if (d.kind != 0) {
             const int kind = d.kind;
@@ -414,12 +413,12 @@ void playerListEvents(PlayerList& list, int cmsg, int cval)
     case kit::EvMouseMove:
         // the program's pointer over the link cells, where it uses its own
         if (list.link && gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(list.form, list.control, 0))
-            kit::setCursor(list.form, list.control, kLinkCursor);
+            kit::setCursor(list.form, list.control, kPlayerListsLinkCursor);
         break;
     case kit::EvListClick:
         if (list.link && cval >= 0 && cval < kit::lvRowCount(list.form, list.control) &&
             kit::lvClickedColumn(list.form, list.control) == 0)
-            openRowPlayer(list, cval);
+            playerListsOpenRowPlayer(list, cval);
         break;
     default: break;
     }

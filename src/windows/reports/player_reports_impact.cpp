@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kEmphasisFill = 543;
+constexpr int kImpactEmphasisFill = 543;
 
 } // namespace
 
@@ -22,7 +22,7 @@ void impactListsDesign(PlayerList& hitting, PlayerList& impact)
     hitting.ownRows = [h](int team) {
         playerListAddRows(*playerList(h), team, pitchersHittingRows(gLeague, gStatsScope, team, playerRecordField));
     };
-    hitting.look.cellFill = [](int column) { return column == 15 ? kEmphasisFill : -1; };
+    hitting.look.cellFill = [](int column) { return column == 15 ? kImpactEmphasisFill : -1; };
 
     impact.report.columns = impactListColumns();
     impact.rowHint = 39;
@@ -30,5 +30,5 @@ void impactListsDesign(PlayerList& hitting, PlayerList& impact)
     impact.slotCells = nullptr;
     const int i = impact.number;
     impact.ownRows = [i](int team) { playerListAddRows(*playerList(i), team, impactListRows(gLeague, team)); };
-    impact.look.cellFill = [](int column) { return column == 8 ? kEmphasisFill : -1; };
+    impact.look.cellFill = [](int column) { return column == 8 ? kImpactEmphasisFill : -1; };
 }

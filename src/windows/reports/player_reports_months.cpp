@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kEmphasisFill = 543;
+constexpr int kMonthsEmphasisFill = 543;
 
 } // namespace
 
@@ -20,7 +20,7 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     batting.ownRows = [b](int team) { playerListAddRows(*playerList(b), team, battingByMonthRows(gLeague, team)); };
     // April's to September's AVG columns
     batting.look.cellFill = [](int column) {
-        return column >= 5 && column <= 25 && (column - 5) % 4 == 0 ? kEmphasisFill : -1;
+        return column >= 5 && column <= 25 && (column - 5) % 4 == 0 ? kMonthsEmphasisFill : -1;
     };
 
     pitching.report.columns = pitchingByMonthColumns();
@@ -30,7 +30,7 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     pitching.ownRows = [p](int team) { playerListAddRows(*playerList(p), team, pitchingByMonthRows(gLeague, team)); };
     // April's to September's ERA columns
     pitching.look.cellFill = [](int column) {
-        return column >= 6 && column <= 31 && (column - 6) % 5 == 0 ? kEmphasisFill : -1;
+        return column >= 6 && column <= 31 && (column - 6) % 5 == 0 ? kMonthsEmphasisFill : -1;
     };
 
     position.report.columns = positionListColumns();
@@ -39,6 +39,6 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     const int n = position.number;
     position.ownRows = [n](int team) { playerListAddRows(*playerList(n), team, positionListRows(gLeague, team)); };
     position.look.cellFill = [](int column) {
-        return column == 0 || column == 11 || column == 14 || column == 25 ? kEmphasisFill : -1;
+        return column == 0 || column == 11 || column == 14 || column == 25 ? kMonthsEmphasisFill : -1;
     };
 }

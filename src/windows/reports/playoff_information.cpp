@@ -16,9 +16,7 @@
 
 namespace {
 
-using C = PlayoffInformationControl;
 using K = kit::ControlKind;
-constexpr auto& W = kPlayoffInformation;
 
 constexpr int kTextFont = 384, kTitleFont = 385, kLegendFont = 386;
 
@@ -95,52 +93,52 @@ std::string seedingText(const std::vector<std::string>& s)
     });
 }
 
-void design()
+void playoffsDesign()
 {
     kit::defineFont(kTextFont, "Segoe UI", 11, "L+V");
     kit::defineFont(kTitleFont, "Impossible - 500", 20, "");
     kit::defineFont(kLegendFont, "Verdana", 9, "");
-    W.setColors(C::Form, 0, 15);
-    W.create(C::Exit, K::PictureButton, "", 71, 0.5, 7, 2.5, 0, "2T");
-    W.call(kit::setPicture, C::Exit, officeExitPicture());
-    W.create(C::Title, K::Label, "Playoff Information[[0,41,3]]", 1, 0.5, 69, 2.5, 0, "^CO");
-    W.call(kit::setOwnerDrawn, C::Title, true);
-    W.setFont(C::Title, kTitleFont);
-    W.setColors(C::Title, 15, 0);
-    W.create(C::Text, K::MultiLineText, kDesignedText, 1, 3.5, 77, 23, 0, "MTV");
-    W.call(kit::setReadOnly, C::Text, true);
-    W.setColors(C::Text, 31, 40);
-    W.setFont(C::Text, kTextFont);
+    kPlayoffInformation.setColors(PlayoffInformationControl::Form, 0, 15);
+    kPlayoffInformation.create(PlayoffInformationControl::Exit, K::PictureButton, "", 71, 0.5, 7, 2.5, 0, "2T");
+    kPlayoffInformation.call(kit::setPicture, PlayoffInformationControl::Exit, officeExitPicture());
+    kPlayoffInformation.create(PlayoffInformationControl::Title, K::Label, "Playoff Information[[0,41,3]]", 1, 0.5, 69, 2.5, 0, "^CO");
+    kPlayoffInformation.call(kit::setOwnerDrawn, PlayoffInformationControl::Title, true);
+    kPlayoffInformation.setFont(PlayoffInformationControl::Title, kTitleFont);
+    kPlayoffInformation.setColors(PlayoffInformationControl::Title, 15, 0);
+    kPlayoffInformation.create(PlayoffInformationControl::Text, K::MultiLineText, kDesignedText, 1, 3.5, 77, 23, 0, "MTV");
+    kPlayoffInformation.call(kit::setReadOnly, PlayoffInformationControl::Text, true);
+    kPlayoffInformation.setColors(PlayoffInformationControl::Text, 31, 40);
+    kPlayoffInformation.setFont(PlayoffInformationControl::Text, kTextFont);
     // the label breaks its text at each "|"
-    W.create(C::Legend, K::Label, replaceAll(kLegendText, "|", "\n"), 1, 27, 77, 3.5, 0, "CI");
-    W.setColors(C::Legend, 26, 15);
-    W.setFont(C::Legend, kLegendFont);
+    kPlayoffInformation.create(PlayoffInformationControl::Legend, K::Label, replaceAll(kLegendText, "|", "\n"), 1, 27, 77, 3.5, 0, "CI");
+    kPlayoffInformation.setColors(PlayoffInformationControl::Legend, 26, 15);
+    kPlayoffInformation.setFont(PlayoffInformationControl::Legend, kLegendFont);
 }
 
-void loaded()
+void playoffsLoaded()
 {
     const std::string text = playoffInformationText(standingsShapeOf(gLeague).divisions, gLeague.gTodayIndex,
                                                      playoffSeedsOf(gLeague));
     if (!text.empty())
-        W.setText(C::Text, text);
+        kPlayoffInformation.setText(PlayoffInformationControl::Text, text);
 }
 
-void events(int& cid, int& cmsg, int&, int&)
+void playoffsEvents(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<C>(cid)) {
-    case C::Exit:
-        officeExitPress(W.name(), cid, cmsg);
+    switch (static_cast<PlayoffInformationControl>(cid)) {
+    case PlayoffInformationControl::Exit:
+        officeExitPress(kPlayoffInformation.name(), cid, cmsg);
         if (cmsg == kit::EvClick)
-            kit::formClose(W.name());
+            kit::formClose(kPlayoffInformation.name());
         break;
-    case C::Title:
+    case PlayoffInformationControl::Title:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(W.name(), cid, "Playoff Information", 0, 15);
+            paintReportsTitleBand(kPlayoffInformation.name(), cid, "Playoff Information", 0, 15);
         break;
-    case C::Form:
+    case PlayoffInformationControl::Form:
         if (cmsg == kit::EvStarted) {
-            loaded();
-            kit::setFocus(W.name(), W.id(C::Exit));
+            playoffsLoaded();
+            kit::setFocus(kPlayoffInformation.name(), kPlayoffInformation.id(PlayoffInformationControl::Exit));
         }
         break;
     default: break;
@@ -167,7 +165,7 @@ std::string playoffInformationText(int divisions, int today, const std::vector<s
 void FORM27_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(W.name(), "Playoff Information", 0, 0, 79, 31, "C", parent);
+    kit::formCreate(kPlayoffInformation.name(), "Playoff Information", 0, 0, 79, 31, "C", parent);
 }
 
-WindowRoute playoffInformationWindow() { return {W.name(), design, events, FORM27_Display}; }
+WindowRoute playoffInformationWindow() { return {kPlayoffInformation.name(), playoffsDesign, playoffsEvents, FORM27_Display}; }

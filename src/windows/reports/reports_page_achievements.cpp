@@ -17,15 +17,14 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
 constexpr int kSlot = 122;
 constexpr int kMedalColumn = 0, kPlaceColumn = 1, kAllTimePct = 4;
 constexpr int kMedalImage = 51; // "$MEDAL" of image list 1
 constexpr int kReservedRows = 23;
 
-std::string f() { return W.name(); }
-int list() { return W.id(C::AchievementList); }
+std::string achievementsForm() { return kStatisticalReports.name(); }
+int list() { return kStatisticalReports.id(C::AchievementList); }
 
 constexpr const char* kColumns =
     "{3}{L}|#{4}{C}|Franchise{21}{L}|Total W-L{14}{C}|PCT{7}{C}|Regular Season W-L{18}{C}|PCT{6}{C}|"
@@ -42,20 +41,20 @@ bool sortedColumn(int column)
 void sortBy(int column, bool sort)
 {
     if (sort)
-        reportListSort(f(), list(), achievementReportList(), column);
-    renumberColumn(f(), list(), kPlaceColumn);
+        reportListSort(achievementsForm(), list(), achievementReportList(), column);
+    renumberColumn(achievementsForm(), list(), kPlaceColumn);
 }
 
 // The row painter of the report lists; the medal column shows the medal for a
 // mark of 1 and never its text.
 void drawRow()
 {
-    reportRowDraw(f(), list(), kSlot, kReportListFont);
+    reportRowDraw(achievementsForm(), list(), kSlot, kReportListFont);
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
-    const std::string mark = kit::lvCell(f(), list(), item->item, kMedalColumn);
-    for (const PaintedCell& cell : paintedCells(f(), list())) {
+    const std::string mark = kit::lvCell(achievementsForm(), list(), item->item, kMedalColumn);
+    for (const PaintedCell& cell : paintedCells(achievementsForm(), list())) {
         if (cell.column != kMedalColumn)
             continue;
         item->surface->save();
@@ -88,7 +87,7 @@ void Form31_AchievementList_Fill(int team)
 {
     if (team < 0 || gLeague.gCustomLeague == 1)
         return;
-    const std::string form = f();
+    const std::string form = achievementsForm();
     const int id = list();
     const bool filled = fillReportList(form, id, achievementReportList(), team, [&] {
         kit::lvReserve(form, id, kReservedRows);
@@ -99,7 +98,7 @@ void Form31_AchievementList_Fill(int team)
         }
     });
     if (filled)
-        W.post(C::AchievementList, kit::EvPosted, 1);
+        kStatisticalReports.post(C::AchievementList, kit::EvPosted, 1);
 }
 
 void Form31_AchievementList_Events(int cmsg, int cval)
@@ -107,13 +106,13 @@ void Form31_AchievementList_Events(int cmsg, int cval)
     const ReportList& l = achievementReportList();
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(f(), list(), true);
-        kit::lvSetImageList(f(), list(), kStatusImageList);
-        reportListEvents(f(), list(), l, cmsg, cval);
+        kit::lvSetOwnerDraw(achievementsForm(), list(), true);
+        kit::lvSetImageList(achievementsForm(), list(), kStatusImageList);
+        reportListEvents(achievementsForm(), list(), l, cmsg, cval);
         break;
     case kit::EvChange: sortBy(cval, sortedColumn(cval)); break;
     case kit::EvPosted: sortBy(kAllTimePct, true); break;
     case kit::EvOwnerDraw: drawRow(); break;
-    default: reportListEvents(f(), list(), l, cmsg, cval); break;
+    default: reportListEvents(achievementsForm(), list(), l, cmsg, cval); break;
     }
 }

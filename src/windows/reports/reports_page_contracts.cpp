@@ -30,20 +30,19 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
-constexpr int kSlot = 121;
+constexpr int kContractsSlot = 121;
 constexpr int kLinkColumn = 0, kLightColumn = 1, kTeamColumn = 4, kTypeColumn = 6, kFirstStatus = 16,
               kLastStatus = 19, kColumnCount = 21;
-constexpr int kLinkImage = 10;  // "$LINK" of image list 1
-constexpr int kLinkCursor = 17; // the program's pointer over the link cells
-constexpr int kReservedRows = 400;
+constexpr int kContractsLinkImage = 10;  // "$LINK" of image list 1
+constexpr int kContractsLinkCursor = 17; // the program's pointer over the link cells
+constexpr int kContractsReservedRows = 400;
 
-std::string f() { return W.name(); }
-int list() { return W.id(C::ContractList); }
+std::string contractsForm() { return kStatisticalReports.name(); }
+int contractsList() { return kStatisticalReports.id(C::ContractList); }
 
 // SAL is 8 wide, so that a six-digit salary shows whole.
-constexpr const char* kColumns =
+constexpr const char* kContractsColumns =
     "{3}{L}|RPL{5}{L}|YEAR{6}{C}|PLAYER{21}{L}|TEAM{21}{L}|OWNER{14}{L}|TYP{5}{C}|MAX{6}{R}|"
     "SC{6}{R}|SP{6}{R}|RS{6}{R}|SAL{8}{R}|PTD{6}{R}|HLX ERA{10}{C}|POOL{7}{C}|STATUS{8}{C}| {3}{C}| {3}{C}| "
     "{3}{C}| {3}{C}|PLAYER{60}{L}";
@@ -74,9 +73,9 @@ int statusPicture(const std::string& code)
 
 PlayerRowId rowPlayer(int row)
 {
-    if (row < 0 || row >= kit::lvRowCount(f(), list()))
+    if (row < 0 || row >= kit::lvRowCount(contractsForm(), contractsList()))
         return {};
-    return playerOfRowKey(kit::lvCell(f(), list(), row, kColumnCount));
+    return playerOfRowKey(kit::lvCell(contractsForm(), contractsList(), row, kColumnCount));
 }
 
 // The link cell: a frame 18 x 16 around the link picture, pressed while its
@@ -93,7 +92,7 @@ void drawLink(const kit::OwnerDrawItem& item, const PaintedCell& cell)
     s.line(x, y, x, y1 - 1, pressed ? dark : light);
     s.line(x, y1 - 1, x1 - 1, y1 - 1, pressed ? light : shade);
     s.line(x1 - 1, y, x1 - 1, y1 - 1, pressed ? light : shade);
-    const std::string picture = kit::imageListPicture(kStatusImageList, kLinkImage);
+    const std::string picture = kit::imageListPicture(kStatusImageList, kContractsLinkImage);
     if (!picture.empty()) {
         s.picture(picture, x + 1 + (pressed ? 1 : 0), y + (pressed ? 1 : 0), kStatusImageSize, kStatusImageSize);
         kit::pictureFree(picture);
@@ -102,14 +101,14 @@ void drawLink(const kit::OwnerDrawItem& item, const PaintedCell& cell)
 
 // The report lists' row painter; the light, type and status columns show
 // their pictures instead of their texts, the link column its framed link.
-void drawRow()
+void contractsDrawRow()
 {
-    reportRowDraw(f(), list(), kSlot, kReportListFont);
+    reportRowDraw(contractsForm(), contractsList(), kContractsSlot, kReportListFont);
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
-    const std::vector<std::string> cells = kit::lvRow(f(), list(), item->item);
-    for (const PaintedCell& cell : paintedCells(f(), list())) {
+    const std::vector<std::string> cells = kit::lvRow(contractsForm(), contractsList(), item->item);
+    for (const PaintedCell& cell : paintedCells(contractsForm(), contractsList())) {
         const int c = cell.column;
         const bool pictureCell = c == kLinkColumn || c == kLightColumn || c == kTypeColumn ||
                                  (c >= kFirstStatus && c <= kLastStatus);
@@ -133,7 +132,7 @@ void drawRow()
 }
 
 // The click on a row's link cell: the row's player in the player workbench.
-void openRowPlayer(int row)
+void contractsOpenRowPlayer(int row)
 {
     const PlayerRowId who = rowPlayer(row);
     if (who.kind == 0 || who.slot < 0)
@@ -144,7 +143,7 @@ void openRowPlayer(int row)
         workbench("", workbenchPlayerKey(1, who.team, who.kind, who.slot));
         gWorkbenchCaller = "Form31";
     }
-    kit::lvSelectRow(f(), list(), row);
+    kit::lvSelectRow(contractsForm(), contractsList(), row);
 }
 
 ReportList listWithKey()
@@ -160,8 +159,8 @@ const ReportList& contractsReportList()
 {
     static const ReportList l = [] {
         ReportList r;
-        r.slot = kSlot;
-        r.columns = kColumns;
+        r.slot = kContractsSlot;
+        r.columns = kContractsColumns;
         r.label = "31/12";
         r.keys = false;
         r.fitHeight = false;
@@ -175,8 +174,8 @@ void Form31_ContractsList_Fill(int team)
 {
     if (team < 0 || gLeague.gCustomLeague == 1)
         return;
-    const std::string form = f();
-    const int id = list();
+    const std::string form = contractsForm();
+    const int id = contractsList();
     // a player database that is not open leaves YEAR and PLAYER empty rather
     // than a failed read's box for every player
     PlayerRecordLookup lookup;
@@ -185,7 +184,7 @@ void Form31_ContractsList_Fill(int team)
     if (gDb1File.isOpen())
         lookup.name = [](int32_t dbId) { return db1Get(dbId, 1); };
     const bool filled = fillReportList(form, id, contractsReportList(), team, [&] {
-        kit::lvReserve(form, id, kReservedRows);
+        kit::lvReserve(form, id, kContractsReservedRows);
         for (ContractRow& row : contractRows(gLeague, lookup)) {
             row.cells.resize(kColumnCount);
             row.cells.push_back(playerRowKey({row.team, row.kind, row.slot}));
@@ -194,7 +193,7 @@ void Form31_ContractsList_Fill(int team)
     });
     // the first sort (by team) runs after the handler that asked for the fill
     if (filled)
-        W.post(C::ContractList, kit::EvPosted, 1);
+        kStatisticalReports.post(C::ContractList, kit::EvPosted, 1);
 }
 
 void Form31_ContractsList_Events(int cmsg, int cval)
@@ -202,27 +201,27 @@ void Form31_ContractsList_Events(int cmsg, int cval)
     const ReportList l = listWithKey();
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(f(), list(), true);
-        kit::lvSetImageList(f(), list(), kStatusImageList);
+        kit::lvSetOwnerDraw(contractsForm(), contractsList(), true);
+        kit::lvSetImageList(contractsForm(), contractsList(), kStatusImageList);
         gMarked = {};
-        reportListEvents(f(), list(), l, cmsg, cval);
-        kit::lvSetColumnWidth(f(), list(), kColumnCount, 0);
+        reportListEvents(contractsForm(), contractsList(), l, cmsg, cval);
+        kit::lvSetColumnWidth(contractsForm(), contractsList(), kColumnCount, 0);
         break;
     case kit::EvChange:
         // the hidden column is never a sort's
         if (cval >= 0 && cval < kColumnCount)
-            reportListSort(f(), list(), l, cval);
+            reportListSort(contractsForm(), contractsList(), l, cval);
         break;
-    case kit::EvPosted: reportListSort(f(), list(), l, kTeamColumn); break;
+    case kit::EvPosted: reportListSort(contractsForm(), contractsList(), l, kTeamColumn); break;
     case kit::EvMouseMove:
-        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(f(), list(), 0))
-            kit::setCursor(f(), list(), kLinkCursor);
+        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(contractsForm(), contractsList(), 0))
+            kit::setCursor(contractsForm(), contractsList(), kContractsLinkCursor);
         break;
     case kit::EvListClick:
-        if (cval >= 0 && cval < kit::lvRowCount(f(), list()) && kit::lvClickedColumn(f(), list()) == kLinkColumn)
-            openRowPlayer(cval);
+        if (cval >= 0 && cval < kit::lvRowCount(contractsForm(), contractsList()) && kit::lvClickedColumn(contractsForm(), contractsList()) == kLinkColumn)
+            contractsOpenRowPlayer(cval);
         break;
-    case kit::EvOwnerDraw: drawRow(); break;
-    default: reportListEvents(f(), list(), l, cmsg, cval); break;
+    case kit::EvOwnerDraw: contractsDrawRow(); break;
+    default: reportListEvents(contractsForm(), contractsList(), l, cmsg, cval); break;
     }
 }

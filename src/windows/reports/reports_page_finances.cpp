@@ -14,25 +14,24 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
-constexpr int kSlot = 123;
+constexpr int kFinancesSlot = 123;
 constexpr int kSalaries = 2, kUnitsPerWin = 4, kManagerRating = 13;
-constexpr int kReservedRows = 23;
+constexpr int kFinancesReservedRows = 23;
 
-std::string f() { return W.name(); }
-int list() { return W.id(C::DisclosureList); }
+std::string financesForm() { return kStatisticalReports.name(); }
+int financesList() { return kStatisticalReports.id(C::DisclosureList); }
 
 // The "Attendance" column is as wide as its widest text ("0,000,000") or title.
-constexpr const char* kColumns =
+constexpr const char* kFinancesColumns =
     "#{4}{C}|Team{21}{L}|Salaries{10}{R}|Units/G{8}{R}|Units/W{9}{R}|Hm Dates{8}{R}|Attendance{10}{C}|"
     "Attend/G{9}{R}|Units at Gate{14}{R}|Performance Units{18}{R}|(Bat){6}{R}|(Pit){5}{R}|(Tm){6}{R}|"
     "Manager Rating{15}{C}|Team{60}{L}";
 
-void sortBy(int column)
+void financesSortBy(int column)
 {
-    reportListSort(f(), list(), disclosureReportList(), column);
-    renumberColumn(f(), list(), 0);
+    reportListSort(financesForm(), financesList(), disclosureReportList(), column);
+    renumberColumn(financesForm(), financesList(), 0);
 }
 
 } // namespace
@@ -41,8 +40,8 @@ const ReportList& disclosureReportList()
 {
     static const ReportList l = [] {
         ReportList r;
-        r.slot = kSlot;
-        r.columns = kColumns;
+        r.slot = kFinancesSlot;
+        r.columns = kFinancesColumns;
         r.label = "31/14";
         r.keys = false;
         r.fitHeight = false;
@@ -56,10 +55,10 @@ void Form31_DisclosureList_Fill(int team)
 {
     if (team < 0 || gLeague.gCustomLeague == 1)
         return;
-    const std::string form = f();
-    const int id = list();
+    const std::string form = financesForm();
+    const int id = financesList();
     const bool filled = fillReportList(form, id, disclosureReportList(), team, [&] {
-        kit::lvReserve(form, id, kReservedRows);
+        kit::lvReserve(form, id, kFinancesReservedRows);
         for (int t = 1; t <= gLeague.gNumTeams; ++t) {
             const int row = kit::lvAddRow(form, id, disclosureCells(gLeague, t));
             if (t == gLeague.gMyTeam)
@@ -67,7 +66,7 @@ void Form31_DisclosureList_Fill(int team)
         }
     });
     if (filled)
-        W.post(C::DisclosureList, kit::EvPosted, 1);
+        kStatisticalReports.post(C::DisclosureList, kit::EvPosted, 1);
 }
 
 void Form31_DisclosureList_Events(int cmsg, int cval)
@@ -75,11 +74,11 @@ void Form31_DisclosureList_Events(int cmsg, int cval)
     const ReportList& l = disclosureReportList();
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(f(), list(), true);
-        reportListEvents(f(), list(), l, cmsg, cval);
+        kit::lvSetOwnerDraw(financesForm(), financesList(), true);
+        reportListEvents(financesForm(), financesList(), l, cmsg, cval);
         break;
-    case kit::EvChange: sortBy(cval); break;
-    case kit::EvPosted: sortBy(kSalaries); break;
-    default: reportListEvents(f(), list(), l, cmsg, cval); break;
+    case kit::EvChange: financesSortBy(cval); break;
+    case kit::EvPosted: financesSortBy(kSalaries); break;
+    default: reportListEvents(financesForm(), financesList(), l, cmsg, cval); break;
     }
 }

@@ -16,7 +16,6 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 constexpr int kEighthPct = 17;
 constexpr int kFirstRecord = 2, kLastRecord = 16;
 
@@ -50,13 +49,13 @@ void keyRecords(const std::string& form, int id)
         });
 }
 
-void sortBy(int column)
+void inningsSortBy(int column)
 {
     const ReportList list = inningsList();
     if (column == 0)
-        reportListRenumber(W.name(), W.id(C::InningList), list);
+        reportListRenumber(kStatisticalReports.name(), kStatisticalReports.id(C::InningList), list);
     else
-        reportListSort(W.name(), W.id(C::InningList), list, column);
+        reportListSort(kStatisticalReports.name(), kStatisticalReports.id(C::InningList), list, column);
 }
 
 } // namespace
@@ -66,31 +65,31 @@ void inningsPageDesign()
     kit::allowLoadingEvents(true);
     reportsPageControl(C::InningList, kit::ControlKind::ListView, "Assigned in EZ_Loading ...", 19.875, 10.0625,
                        138.25, 35.4375, static_cast<int>(ReportPage::Inning), "-OTV");
-    W.setColors(C::InningList, 0, 15);
+    kStatisticalReports.setColors(C::InningList, 0, 15);
     Form31_InningList_Fill(-1);
 }
 
 void Form31_InningList_Events(int cmsg, int cval)
 {
-    const std::string form = W.name();
-    const int id = W.id(C::InningList);
+    const std::string form = kStatisticalReports.name();
+    const int id = kStatisticalReports.id(C::InningList);
     switch (cmsg) {
     case kit::EvShown:
         kit::lvSetOwnerDraw(form, id, true);
         reportListEvents(form, id, inningsList(), cmsg, cval);
         break;
     case kit::EvChange:
-    case kit::EvPosted: sortBy(cval); break;
+    case kit::EvPosted: inningsSortBy(cval); break;
     default: reportListEvents(form, id, inningsList(), cmsg, cval); break;
     }
 }
 
 void Form31_InningList_Fill(int value)
 {
-    if (value < 0 || !W.exists(C::InningList))
+    if (value < 0 || !kStatisticalReports.exists(C::InningList))
         return;
-    const std::string form = W.name();
-    const int id = W.id(C::InningList);
+    const std::string form = kStatisticalReports.name();
+    const int id = kStatisticalReports.id(C::InningList);
     const bool filled = fillReportList(form, id, inningsList(), value, [&] {
         const int state = gInningState;
         kit::lvReserve(form, id, 24);
@@ -102,7 +101,7 @@ void Form31_InningList_Fill(int value)
         keyRecords(form, id);
     });
     if (filled)
-        sortBy(kEighthPct);
+        inningsSortBy(kEighthPct);
 }
 
 void Form31_GameStateCombo(int cmsg, int cval)

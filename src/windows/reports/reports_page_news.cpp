@@ -17,7 +17,6 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
 ReportList newsList()
 {
@@ -56,8 +55,8 @@ void newsPageDesign()
 
 void Form31_NewsList_Events(int cmsg, int cval)
 {
-    const std::string form = W.name();
-    const int id = W.id(C::NewsList);
+    const std::string form = kStatisticalReports.name();
+    const int id = kStatisticalReports.id(C::NewsList);
     switch (cmsg) {
     case kit::EvShown:
         kit::lvSetOwnerDraw(form, id, true);
@@ -70,10 +69,10 @@ void Form31_NewsList_Events(int cmsg, int cval)
 
 void Form31_NewsList_Fill(int selection)
 {
-    if (selection < 0 || !W.exists(C::NewsList))
+    if (selection < 0 || !kStatisticalReports.exists(C::NewsList))
         return;
-    const std::string form = W.name();
-    const int id = W.id(C::NewsList);
+    const std::string form = kStatisticalReports.name();
+    const int id = kStatisticalReports.id(C::NewsList);
     fillReportList(form, id, newsList(), selection, [&] {
         const std::vector<std::vector<std::string>> rows = newsRows(newsLines(), newsCode(leagueKind(), selection));
         kit::lvReserve(form, id, static_cast<int>(rows.size()));

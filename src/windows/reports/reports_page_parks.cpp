@@ -19,7 +19,6 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 constexpr int kSortColumn = 13; // "SO"
 
 ReportList parksList()
@@ -59,18 +58,18 @@ void parksPageDesign()
 
 void Form31_ParksList_Events(int cmsg, int cval)
 {
-    const int id = W.id(C::ParkList);
+    const int id = kStatisticalReports.id(C::ParkList);
     if (cmsg == kit::EvShown)
-        kit::lvSetOwnerDraw(W.name(), id, true);
-    reportListEvents(W.name(), id, parksList(), cmsg, cval);
+        kit::lvSetOwnerDraw(kStatisticalReports.name(), id, true);
+    reportListEvents(kStatisticalReports.name(), id, parksList(), cmsg, cval);
 }
 
 void Form31_ParksList_Fill(int argument)
 {
-    if (argument == -1 || !W.exists(C::ParkList))
+    if (argument == -1 || !kStatisticalReports.exists(C::ParkList))
         return;
-    const std::string form = W.name();
-    const int id = W.id(C::ParkList);
+    const std::string form = kStatisticalReports.name();
+    const int id = kStatisticalReports.id(C::ParkList);
     const ReportList list = parksList();
     bool added = false;
     fillReportList(form, id, list, 1, [&] {

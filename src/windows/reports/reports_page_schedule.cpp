@@ -32,7 +32,6 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
 // The calendar drawn last: its link tables answer the pointer and the click.
 ScheduleCalendar gCalendar;
@@ -47,7 +46,7 @@ std::vector<std::string> archiveNames()
     return names;
 }
 
-bool canvasPlace(C canvas, int& w, int& h) { return W.call(kit::canvasSize, canvas, w, h) && w > 0 && h > 0; }
+bool canvasPlace(C canvas, int& w, int& h) { return kStatisticalReports.call(kit::canvasSize, canvas, w, h) && w > 0 && h > 0; }
 
 } // namespace
 
@@ -67,7 +66,7 @@ void Form31_Canvas1_Draw(int month)
     gCalendar = scheduleCalendarDraw(in);
     if (!gCalendar.drawn)
         return;
-    reportSketchPaint(W.name(), W.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
+    reportSketchPaint(kStatisticalReports.name(), kStatisticalReports.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
     gShown = {gCalendar.month, in.team, gShown.drawings + 1};
 }
 
@@ -77,7 +76,7 @@ void Form31_Canvas2_Draw(int month)
 {
     const ScheduleFactsPanel panel = scheduleFactsDraw(gLeague, scheduleTeam(gLeague, gStatsTeam), month);
     if (panel.drawn)
-        reportSketchPaint(W.name(), W.id(C::ScheduleFacts), panel.sketch, "Form31_Canvas2");
+        reportSketchPaint(kStatisticalReports.name(), kStatisticalReports.id(C::ScheduleFacts), panel.sketch, "Form31_Canvas2");
 }
 
 void Form31_Canvas3_Draw(int value)
@@ -85,12 +84,12 @@ void Form31_Canvas3_Draw(int value)
     const SeasonProgress strip =
         seasonProgressDraw(gLeague, scheduleTeam(gLeague, gStatsTeam), gLeague.gTodayIndex, value);
     if (strip.drawn)
-        reportSketchPaint(W.name(), W.id(C::SeasonProgress), strip.sketch, "Form31_Canvas3");
+        reportSketchPaint(kStatisticalReports.name(), kStatisticalReports.id(C::SeasonProgress), strip.sketch, "Form31_Canvas3");
 }
 
 void scheduleRepaint()
 {
-    if (!kit::formExists(W.name()))
+    if (!kit::formExists(kStatisticalReports.name()))
         return;
     Form31_Canvas1_Draw(gScheduleMonth);
     Form31_Canvas2_Draw(gScheduleMonth);
@@ -105,7 +104,7 @@ void calendarPointer()
     if (gCustomPointers != 1 || !canvasPlace(C::Calendar, w, h))
         return;
     const kit::PointerInfo p = kit::pointerInfo();
-    W.call(kit::setCursor, C::Calendar, scheduleCalendarCursor(gCalendar, gScheduleMonth, w, h, p.x, p.y));
+    kStatisticalReports.call(kit::setCursor, C::Calendar, scheduleCalendarCursor(gCalendar, gScheduleMonth, w, h, p.x, p.y));
 }
 
 // A click on a played date opens its game in the box score viewer.
@@ -123,11 +122,11 @@ void calendarClick()
         return; // no result, a future day, or a key that names no file
     const int index = scheduleArchiveIndex(archiveNames(), file.name);
     if (index < 0) {
-        kit::msgBox(W.name(), "Missing Archive", scheduleMissingArchiveText(file, gLeagueAlias), "OK");
+        kit::msgBox(kStatisticalReports.name(), "Missing Archive", scheduleMissingArchiveText(file, gLeagueAlias), "OK");
         return;
     }
     if (kit::formExists(kReplayViewer.name())) {
-        kit::msgBox(W.name(), "Replay Window Open",
+        kit::msgBox(kStatisticalReports.name(), "Replay Window Open",
                     "You must shut down the game replay window|before linking to a box score.", "OK");
         return;
     }
@@ -178,11 +177,11 @@ void Form31_NextMonthButton(int cmsg)
 void Form31_GraphsButton(int cmsg)
 {
     if (cmsg == kit::EvClick)
-        FORM3_Display(W.name());
+        FORM3_Display(kStatisticalReports.name());
 }
 
 void Form31_AbbrButton(int cmsg)
 {
     if (cmsg == kit::EvClick)
-        FORM38_Display(W.name());
+        FORM38_Display(kStatisticalReports.name());
 }

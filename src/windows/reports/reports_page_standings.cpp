@@ -29,20 +29,19 @@ int gProfileScroll = 0, gProfileScrollMax = 0, gProfileScrollPage = 0;
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
 // fonts the window defines at its load
 constexpr int kFontHeader = 105, kFontLeague = 113, kFontGroup = 114, kFontLegend = 117, kFontRow = 121;
-constexpr int kWheelNotch = 120;
+constexpr int kStandingsWheelNotch = 120;
 
-kit::Colour colour(int number) { return kit::colorValue(number); }
+kit::Colour standingsColour(int number) { return kit::colorValue(number); }
 
 // The table's columns: header, left and right edge (-1: the canvas width less 15).
 struct Column {
     const char* header;
     int left, right;
 };
-constexpr Column kColumns[] = {
+constexpr Column kStandingsColumns[] = {
     {"TEAM", 20, 249}, {"W", 250, 282},    {"L", 283, 315},    {"T", 316, 348},    {"PCT", 349, 401},  {"GB", 402, 447},
     {"HOME", 448, 515}, {"ROAD", 516, 583}, {"L10", 584, 659}, {"STRK", 660, 712}, {"MN", 713, -1},
 };
@@ -69,17 +68,17 @@ std::vector<std::string> rowValues(const StandingsRow& r)
 void drawColumns(kit::Surface& s, int w, int top, int bottom, const std::vector<std::string>& texts, kit::Colour ink,
                  int font)
 {
-    for (size_t i = 0; i < std::size(kColumns) && i < texts.size(); ++i) {
+    for (size_t i = 0; i < std::size(kStandingsColumns) && i < texts.size(); ++i) {
         kit::TextBox box;
         box.align = i == 0 ? kit::Align::Left : kit::Align::Centre;
-        const int right = kColumns[i].right < 0 ? w - 15 : kColumns[i].right;
-        s.text(kColumns[i].left, top, right, bottom, texts[i], ink, font, box);
+        const int right = kStandingsColumns[i].right < 0 ? w - 15 : kStandingsColumns[i].right;
+        s.text(kStandingsColumns[i].left, top, right, bottom, texts[i], ink, font, box);
     }
 }
 
 void drawStandings(kit::Surface& s, int w, int h)
 {
-    const kit::Colour dark = colour(526), paper = colour(527);
+    const kit::Colour dark = standingsColour(526), paper = standingsColour(527);
     s.solid(0, 0, w, h, dark, paper);
     int stripe = 0;
     kit::TextBox left;
@@ -99,22 +98,22 @@ void drawStandings(kit::Surface& s, int w, int h)
             break;
         }
         case StandingsRow::Header: {
-            s.solid(12, top, w - 14, bottom, colour(749), dark);
+            s.solid(12, top, w - 14, bottom, standingsColour(749), dark);
             std::vector<std::string> headers;
-            for (const Column& c : kColumns)
+            for (const Column& c : kStandingsColumns)
                 headers.push_back(c.header);
-            drawColumns(s, w, top + 6, bottom, headers, colour(749), kFontHeader);
+            drawColumns(s, w, top + 6, bottom, headers, standingsColour(749), kFontHeader);
             break;
         }
         case StandingsRow::Team: {
             const int fill = r.team == gLeague.gMyTeam ? 529 : stripe % 2 ? 528 : 527;
-            s.solid(12, top, w - 14, bottom, colour(540), colour(fill));
+            s.solid(12, top, w - 14, bottom, standingsColour(540), standingsColour(fill));
             drawColumns(s, w, top + 5, bottom, rowValues(r), dark, kFontRow);
             ++stripe;
             break;
         }
         case StandingsRow::Legend: {
-            s.solid(12, top + 10, w - 14, bottom - 4, colour(746), paper);
+            s.solid(12, top + 10, w - 14, bottom - 4, standingsColour(746), paper);
             kit::TextBox centre;
             centre.align = kit::Align::Centre;
             s.text(14, top + 18, w - 28, top + 43, "STANDINGS SYMBOLS", dark, kFontGroup, centre);
@@ -152,26 +151,26 @@ bool scrollMove(int action, int position, int line, int page, int content, bool 
 
 void standingsScrollSync()
 {
-    if (!W.exists(C::Standings))
+    if (!kStatisticalReports.exists(C::Standings))
         return;
-    W.call(kit::canvasSetScroll, C::Standings,
+    kStatisticalReports.call(kit::canvasSetScroll, C::Standings,
            kit::ScrollState{0, gStandingsScrollMax - 1, gStandingsScrollPage, gStandingsScroll});
 }
 
 void profileScrollSync()
 {
-    if (!W.exists(C::TeamProfile))
+    if (!kStatisticalReports.exists(C::TeamProfile))
         return;
-    W.call(kit::canvasSetScroll, C::TeamProfile, kit::ScrollState{0, gProfileScrollMax - 1, gProfileScrollPage, gProfileScroll});
+    kStatisticalReports.call(kit::canvasSetScroll, C::TeamProfile, kit::ScrollState{0, gProfileScrollMax - 1, gProfileScrollPage, gProfileScroll});
 }
 
 void standingsScrollInit()
 {
-    if (!W.exists(C::Standings))
+    if (!kStatisticalReports.exists(C::Standings))
         return;
-    W.call(kit::canvasScrollBar, C::Standings, true);
+    kStatisticalReports.call(kit::canvasScrollBar, C::Standings, true);
     int w = 0, h = 0;
-    W.call(kit::canvasSize, C::Standings, w, h);
+    kStatisticalReports.call(kit::canvasSize, C::Standings, w, h);
     gStandingsScrollPage = h;
     gStandingsRowHeight = kStandingsLineStep;
     gStandingsScroll = 0;
@@ -206,21 +205,21 @@ int profileScrollTo(int position)
 
 void Form31_Canvas6_Draw()
 {
-    if (!W.exists(C::Standings))
+    if (!kStatisticalReports.exists(C::Standings))
         return;
     int w = 0, h = 0;
-    if (!W.call(kit::canvasSize, C::Standings, w, h))
+    if (!kStatisticalReports.call(kit::canvasSize, C::Standings, w, h))
         return;
     gStandingsScrollPage = h;
-    W.call(kit::canvasClear, C::Standings);
-    W.call(kit::canvasDraw, C::Standings, [w, h](kit::Surface& s) { drawStandings(s, w, h); }, "Form31_Canvas6");
+    kStatisticalReports.call(kit::canvasClear, C::Standings);
+    kStatisticalReports.call(kit::canvasDraw, C::Standings, [w, h](kit::Surface& s) { drawStandings(s, w, h); }, "Form31_Canvas6");
 }
 
 void Form31_Canvas6_Events(int cmsg)
 {
     // the pointer leaving hands the focus to the canvas, so that the wheel reaches it
     if (cmsg == kit::EvMouseLeave)
-        kit::setFocus(W.name(), W.id(C::Standings));
+        kit::setFocus(kStatisticalReports.name(), kStatisticalReports.id(C::Standings));
 }
 
 void Form31_Canvas6_Scroll(int cmsg, int cval, int& cancel)
@@ -231,9 +230,9 @@ void Form31_Canvas6_Scroll(int cmsg, int cval, int& cancel)
                         to))
             return;
         if (to < 0)
-            to = W.call(kit::canvasScrollTrack, C::Standings);
+            to = kStatisticalReports.call(kit::canvasScrollTrack, C::Standings);
     } else if (cmsg == kit::EvRawMessage) {
-        const int notches = cval / kWheelNotch;
+        const int notches = cval / kStandingsWheelNotch;
         if (notches == 0)
             return;
         to = gStandingsScroll - gStandingsRowHeight * 3 * notches;
@@ -247,13 +246,13 @@ void Form31_Canvas6_Scroll(int cmsg, int cval, int& cancel)
 void Form31_RaceButton(int cmsg)
 {
     if (cmsg == kit::EvClick)
-        FORM35_Display(W.name());
+        FORM35_Display(kStatisticalReports.name());
 }
 
 void Form31_PlayoffButton(int cmsg)
 {
     if (cmsg == kit::EvClick)
-        FORM27_Display(W.name());
+        FORM27_Display(kStatisticalReports.name());
 }
 
 void Form31_TeamCombo(int cmsg, int cval)
@@ -281,13 +280,13 @@ void standingsPageLoad(int period)
         if (gStandingsScrollReady == 0)
             standingsScrollInit();
         int w = 0, h = 0;
-        if (W.call(kit::canvasSize, C::Standings, w, h))
+        if (kStatisticalReports.call(kit::canvasSize, C::Standings, w, h))
             gStandingsScrollPage = h;
         standingsScrollTo(standingsScrollOfTeam(gStandingsRows, gLeague.gMyTeam, gStandingsScrollMax, gStandingsScrollPage));
         standingsScrollSync();
         Form31_Canvas6_Draw();
     }
-    W.call(kit::canvasScrollBar, C::TeamProfile, true);
+    kStatisticalReports.call(kit::canvasScrollBar, C::TeamProfile, true);
     Form31_Canvas7_Draw();
 }
 
@@ -298,7 +297,7 @@ void standingsPageResize()
         standingsScrollInit();
     } else {
         int w = 0, h = 0;
-        if (W.call(kit::canvasSize, C::Standings, w, h))
+        if (kStatisticalReports.call(kit::canvasSize, C::Standings, w, h))
             gStandingsScrollPage = h;
     }
     standingsScrollTo(gStandingsScroll);

@@ -22,7 +22,6 @@
 namespace {
 
 using C = StatisticalReportsControl;
-constexpr auto& W = kStatisticalReports;
 
 // page, item, title, period selector, league selector, league hidden, leaders area
 constexpr std::array<ReportPageRow, kReportPages> kPages = {{
@@ -57,7 +56,7 @@ void fillOnFirstShowing(int page)
     case ReportPage::Parks: Form31_ParksList_Fill(1); break;
     case ReportPage::Standings: standingsPageLoad(gStandingsPeriod); break;
     case ReportPage::Injuries: Form31_InjuryList_Fill(-1); break;
-    case ReportPage::News: Form31_NewsCombo(kit::EvChange, W.selected(C::NewsCategory)); break;
+    case ReportPage::News: Form31_NewsCombo(kit::EvChange, kStatisticalReports.selected(C::NewsCategory)); break;
     case ReportPage::Matchups: Form31_MatchupList_Fill(gMatchupTeam); break;
     case ReportPage::Inning: Form31_InningList_Fill(gInningState); break;
     case ReportPage::Disclosure: Form31_DisclosureList_Fill(gLeague.gMyTeam); break;
@@ -77,19 +76,19 @@ void call(const std::function<void()>& fill)
 // the title, the client area, and the page's layer.
 void showPage(int page)
 {
-    const std::string f = W.name();
+    const std::string f = kStatisticalReports.name();
     reportPageFormMake(page, true);
-    W.select(C::Category, page - 1);
-    W.enable(C::Period, true);
-    W.enable(C::League, true);
-    W.show(C::League, true);
+    kStatisticalReports.select(C::Category, page - 1);
+    kStatisticalReports.enable(C::Period, true);
+    kStatisticalReports.enable(C::League, true);
+    kStatisticalReports.show(C::League, true);
     if (page >= 1 && page <= kReportPages) {
         const ReportPageRow& row = reportPageRow(page);
-        W.setText(C::Title, row.title);
-        W.enable(C::Period, row.period);
-        W.enable(C::League, row.league);
+        kStatisticalReports.setText(C::Title, row.title);
+        kStatisticalReports.enable(C::Period, row.period);
+        kStatisticalReports.enable(C::League, row.league);
         if (row.leagueHidden)
-            W.show(C::League, false);
+            kStatisticalReports.show(C::League, false);
         kit::mdiShowClient(f, row.leaders);
         if (row.page == ReportPage::Schedule)
             scheduleRepaint();
@@ -132,7 +131,7 @@ void Form31_CategoryList(int cmsg, int cval)
     } else if (cmsg == kit::EvChange) {
         // the page switches on the posted page number, so any code may post
         // one; it runs after this handler, never inside it
-        W.post(C::Category, kit::EvPosted, cval + 1);
+        kStatisticalReports.post(C::Category, kit::EvPosted, cval + 1);
     } else if (cmsg == kit::EvPosted) {
         showPage(cval);
     }
@@ -162,9 +161,9 @@ void Form31_LeagueCombo(int cmsg, int cval)
 
 void Form31_ExitButton(int cid, int cmsg)
 {
-    pictureButtonPress(W.name(), cid, cmsg, gExitPress);
+    pictureButtonPress(kStatisticalReports.name(), cid, cmsg, gExitPress);
     if (cmsg == kit::EvClick)
-        kit::formClose(W.name());
+        kit::formClose(kStatisticalReports.name());
 }
 
 void Form31_SelectorMeasure(int font) { kit::ownerMeasureAnswer(reportSelectorHeight(font)); }
@@ -174,5 +173,5 @@ void Form31_SelectorDraw(StatisticalReportsControl control, int font)
     const SelectorLook look = control == C::League     ? SelectorLook::League
                               : control == C::Category ? SelectorLook::Category
                                                        : SelectorLook::Plain;
-    drawReportSelectorItem(W.name(), W.id(control), font, look);
+    drawReportSelectorItem(kStatisticalReports.name(), kStatisticalReports.id(control), font, look);
 }

@@ -28,41 +28,39 @@
 
 namespace {
 
-using C = TeamReportsControl;
 using K = kit::ControlKind;
-constexpr auto& W = kTeamReports;
 
-constexpr double kWidth = 125, kHeight = 37;
+constexpr double kTeamReportsWidth = 125, kTeamReportsHeight = 37;
 // fonts of the page's controls
 constexpr int kFontFirstList = 321, kFontLists = 322, kFontTabs = 323;
 
 // the six captions, blanks around each kept
-constexpr const char* kTabCaptions = " Offense - A | Offense - B | Pitching - A | Pitching - B | Defense | Diagnostics";
+constexpr const char* kTeamReportsTabCaptions = " Offense - A | Offense - B | Pitching - A | Pitching - B | Defense | Diagnostics";
 
-constexpr C kLists[kTeamListCount] = {C::OffenseA, C::OffenseB, C::PitchingA,
-                                      C::PitchingB, C::Defense, C::Diagnostics};
-constexpr int kFirstHeaderSlot = 130;
+constexpr TeamReportsControl kTeamReportsLists[kTeamListCount] = {TeamReportsControl::OffenseA, TeamReportsControl::OffenseB, TeamReportsControl::PitchingA,
+                                      TeamReportsControl::PitchingB, TeamReportsControl::Defense, TeamReportsControl::Diagnostics};
+constexpr int kTeamReportsFirstHeaderSlot = 130;
 constexpr int kFirstSortColumn = 2;
 
-std::string f() { return W.name(); }
+std::string teamReportsForm() { return kTeamReports.name(); }
 
 // List 1 to 6 of a control; 0 for any other.
 int listOf(int control)
 {
     for (int n = 1; n <= kTeamListCount; ++n)
-        if (W.id(kLists[n - 1]) == control)
+        if (kTeamReports.id(kTeamReportsLists[n - 1]) == control)
             return n;
     return 0;
 }
 
-int controlOf(int list) { return W.id(kLists[list - 1]); }
+int controlOf(int list) { return kTeamReports.id(kTeamReportsLists[list - 1]); }
 
 // The report list core's view of list n: its columns, header slot and fill
 // errors ("32/n"); the keys, the height and the sorts are the page's own.
 ReportList reportOf(int list)
 {
     ReportList r;
-    r.slot = kFirstHeaderSlot + list - 1;
+    r.slot = kTeamReportsFirstHeaderSlot + list - 1;
     r.columns = teamListColumns(list);
     r.label = "32/" + std::to_string(list);
     r.keys = false;
@@ -73,28 +71,28 @@ ReportList reportOf(int list)
 
 // ---- design ---------------------------------------------------------------------------------
 
-void listControl(int list)
+void teamReportsListControl(int list)
 {
     kit::allowLoadingEvents(true);
-    const C c = kLists[list - 1];
-    W.create(c, K::ListView, "Filled in EZ_Loading", 0.125, 2.8125, 124.625, kHeight - 3.0625, list, "-OTV");
-    W.setFont(c, list == 1 ? kFontFirstList : kFontLists);
+    const TeamReportsControl c = kTeamReportsLists[list - 1];
+    kTeamReports.create(c, K::ListView, "Filled in EZ_Loading", 0.125, 2.8125, 124.625, kTeamReportsHeight - 3.0625, list, "-OTV");
+    kTeamReports.setFont(c, list == 1 ? kFontFirstList : kFontLists);
     teamReportsListFill(list, -1);
 }
 
-void design()
+void teamReportsDesign()
 {
     kit::defineFont(kFontFirstList, "Segoe UI Semibold", 10, "M+V");
     kit::defineFont(kFontLists, "Arial", 10, "L+V");
     kit::defineFont(kFontTabs, "Verdana", 10, "L+V");
-    W.setColors(C::Form, 533, 530);
+    kTeamReports.setColors(TeamReportsControl::Form, 533, 530);
     for (int n = 1; n <= kTeamListCount; ++n)
-        listControl(n);
-    W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0.0625, kWidth, 1.75, 0, "OT");
-    W.call(kit::setOwnerDrawn, C::Tabs, true);
-    W.setColors(C::Tabs, 32, 36);
-    W.setFont(C::Tabs, kFontTabs);
-    W.displayLayer(1);
+        teamReportsListControl(n);
+    kTeamReports.create(TeamReportsControl::Tabs, K::TabStrip, kTeamReportsTabCaptions, 0, 0.0625, kTeamReportsWidth, 1.75, 0, "OT");
+    kTeamReports.call(kit::setOwnerDrawn, TeamReportsControl::Tabs, true);
+    kTeamReports.setColors(TeamReportsControl::Tabs, 32, 36);
+    kTeamReports.setFont(TeamReportsControl::Tabs, kFontTabs);
+    kTeamReports.displayLayer(1);
 }
 
 // ---- the lists -------------------------------------------------------------------------------
@@ -112,7 +110,7 @@ void keyNumericCells(int list, int lastRow)
         int end = c;
         while (end + 1 < columns && teamListKeyed(list, end + 1))
             ++end;
-        listViewNumericSortKeys(f(), controlOf(list), 0, lastRow, c, end, 1);
+        listViewNumericSortKeys(teamReportsForm(), controlOf(list), 0, lastRow, c, end, 1);
         c = end + 1;
     }
 }
@@ -120,12 +118,12 @@ void keyNumericCells(int list, int lastRow)
 // A list fitted to its rows ends at the page's bottom edge at most (it scrolls the rest).
 void fitHeight(int control)
 {
-    listViewFitHeight(f(), control, true);
-    const kit::Place page = kit::formPlaceOf(f());
-    const kit::Place p = kit::controlPlaceOf(f(), control);
+    listViewFitHeight(teamReportsForm(), control, true);
+    const kit::Place page = kit::formPlaceOf(teamReportsForm());
+    const kit::Place p = kit::controlPlaceOf(teamReportsForm(), control);
     constexpr double kMargin = 0.25;
     if (page.height > 0 && p.row + p.height > page.height - kMargin)
-        kit::controlPlace(f(), control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
+        kit::controlPlace(teamReportsForm(), control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
 }
 
 // The sort of a click on column `column` (the fill's posted 2 alike): the
@@ -136,12 +134,12 @@ void sortWithTotal(int list, int column)
 {
     const int control = controlOf(list);
     const int k = teamListRange(gLeague.gNumTeams, gReportScope).count();
-    for (int r = kit::lvRowCount(f(), control) - 1; r >= k; --r)
-        kit::lvDeleteRow(f(), control, r);
+    for (int r = kit::lvRowCount(teamReportsForm(), control) - 1; r >= k; --r)
+        kit::lvDeleteRow(teamReportsForm(), control, r);
     const TeamListSort sort = teamListSort(list, column);
     if (sort.by >= 0)
-        kit::lvSort(f(), control, sort.by, sort.descending);
-    kit::lvForEachRow(f(), control, 0, kit::lvRowCount(f(), control) - 1,
+        kit::lvSort(teamReportsForm(), control, sort.by, sort.descending);
+    kit::lvForEachRow(teamReportsForm(), control, 0, kit::lvRowCount(teamReportsForm(), control) - 1,
                       [](int row, std::vector<std::string>& cells) {
                           if (cells.empty())
                               cells.resize(1);
@@ -150,25 +148,25 @@ void sortWithTotal(int list, int column)
     // a TOTAL that cannot be summed (a period past the arrays) is told as the
     // fill's errors are, and the list stays without it
     try {
-        kit::lvAddRow(f(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
+        kit::lvAddRow(teamReportsForm(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
     } catch (...) {
         showMessage(listFillErrorText(currentErrorNumber(), reportOf(list).label), 0);
     }
     fitHeight(control);
 }
 
-void listEvents(int list, int cmsg, int cval)
+void teamReportsListEvents(int list, int cmsg, int cval)
 {
     const int control = controlOf(list);
     const ReportList report = reportOf(list);
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(f(), control, true);
-        reportListEvents(f(), control, report, cmsg, cval);
+        kit::lvSetOwnerDraw(teamReportsForm(), control, true);
+        reportListEvents(teamReportsForm(), control, report, cmsg, cval);
         // the hidden sort values
         for (int c = 0; c < teamListColumnCount(list); ++c)
             if (kit::parseListColumns(report.columns)[static_cast<size_t>(c)].width == 0)
-                kit::lvSetColumnWidth(f(), control, c, 0);
+                kit::lvSetColumnWidth(teamReportsForm(), control, c, 0);
         break;
     case kit::EvChange:
         if (cval >= 0 && cval < teamListColumnCount(list))
@@ -178,12 +176,12 @@ void listEvents(int list, int cmsg, int cval)
         // the fill's sort: the list scrolled to its TOTAL row, then to the owner's
         if (cval >= 0 && cval < teamListColumnCount(list)) {
             sortWithTotal(list, cval);
-            kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
-            if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
-                kit::lvEnsureVisible(f(), control, mine);
+            kit::lvEnsureVisible(teamReportsForm(), control, kit::lvRowCount(teamReportsForm(), control) - 1);
+            if (const int mine = kit::lvSelectedRow(teamReportsForm(), control); mine >= 0)
+                kit::lvEnsureVisible(teamReportsForm(), control, mine);
         }
         break;
-    default: reportListEvents(f(), control, report, cmsg, cval); break;
+    default: reportListEvents(teamReportsForm(), control, report, cmsg, cval); break;
     }
 }
 
@@ -192,26 +190,26 @@ void listEvents(int list, int cmsg, int cval)
 void Form32_Tabs_Events(int cmsg, int cval)
 {
     if (cmsg == kit::EvChange && cval >= 0 && cval < kTeamListCount)
-        W.displayLayer(cval + 1);
+        kTeamReports.displayLayer(cval + 1);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void teamReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (const int list = cid != 0 ? listOf(cid) : 0) {
-        listEvents(list, cmsg, cval);
+        teamReportsListEvents(list, cmsg, cval);
         return;
     }
-    switch (static_cast<C>(cid)) {
-    case C::Form:
+    switch (static_cast<TeamReportsControl>(cid)) {
+    case TeamReportsControl::Form:
         if (cmsg == kit::EvCloseRequest)
             cancel = 1;
         else if (cmsg == kit::EvClose)
             for (int font : {kFontFirstList, kFontLists, kFontTabs})
                 kit::freeFont(font);
         break;
-    case C::Tabs:
+    case TeamReportsControl::Tabs:
         if (cmsg == kit::EvOwnerDraw)
-            Form33_Tabs_Draw(kit::controlFont(f(), cid), kTabCaptions, 0);
+            Form33_Tabs_Draw(kit::controlFont(teamReportsForm(), cid), kTeamReportsTabCaptions, 0);
         else if (cmsg == kit::EvEraseBackground)
             Form33_Tabs_EraseBackground(cancel);
         else
@@ -226,30 +224,30 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 void FORM32_Display(const std::string& parent, int pager)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(W.name(), "", 0, 0, kWidth, kHeight, "K", parent);
-    kit::pagerHost(parent, pager, W.name());
+    kit::formCreate(kTeamReports.name(), "", 0, 0, kTeamReportsWidth, kTeamReportsHeight, "K", parent);
+    kit::pagerHost(parent, pager, kTeamReports.name());
 }
 
 void teamReportsListFill(int list, int argument)
 {
-    if (list < 1 || list > kTeamListCount || argument < 0 || !kit::controlExists(f(), controlOf(list)))
+    if (list < 1 || list > kTeamListCount || argument < 0 || !kit::controlExists(teamReportsForm(), controlOf(list)))
         return;
     const int control = controlOf(list);
-    const bool filled = fillReportList(f(), control, reportOf(list), argument, [list, control] {
+    const bool filled = fillReportList(teamReportsForm(), control, reportOf(list), argument, [list, control] {
         const TeamRange range = teamListRange(gLeague.gNumTeams, gReportScope);
         const int period = gStatsScope;
-        kit::lvReserve(f(), control, range.count() + 1);
+        kit::lvReserve(teamReportsForm(), control, range.count() + 1);
         for (int t = range.first; t <= range.last; ++t) {
-            const int row = kit::lvAddRow(f(), control, teamListRow(gLeague, list, t, period));
+            const int row = kit::lvAddRow(teamReportsForm(), control, teamListRow(gLeague, list, t, period));
             if (t == gLeague.gMyTeam && row >= 0)
-                kit::lvSelectRow(f(), control, row);
+                kit::lvSelectRow(teamReportsForm(), control, row);
         }
     });
-    keyNumericCells(list, kit::lvRowCount(f(), control) - 1);
+    keyNumericCells(list, kit::lvRowCount(teamReportsForm(), control) - 1);
     fitHeight(control);
     // a failed fill stays as it is: neither sorted nor totalled
     if (filled)
-        W.post(kLists[list - 1], kit::EvPosted, kFirstSortColumn);
+        kTeamReports.post(kTeamReportsLists[list - 1], kit::EvPosted, kFirstSortColumn);
 }
 
 void teamReportsListsFill(int argument)
@@ -260,7 +258,7 @@ void teamReportsListsFill(int argument)
 
 WindowRoute teamReportsPageWindow()
 {
-    return {W.name(), design, events, [](const std::string&) {
+    return {kTeamReports.name(), teamReportsDesign, teamReportsEvents, [](const std::string&) {
                 // the page stands in FORM31: the window opened on the team page
                 statisticalReportsTeamPage();
             }};

@@ -18,14 +18,13 @@
 
 namespace {
 
-using C = PitcherScoutingControl;
 
-void paintCard()
+void paintPitcherCard()
 {
-    if (!kPitcherScouting.exists(C::Card))
+    if (!kPitcherScouting.exists(PitcherScoutingControl::Card))
         return;
     int w = 0, h = 0;
-    if (!kPitcherScouting.call(kit::canvasSize, C::Card, w, h) || w < 1 || h < 1)
+    if (!kPitcherScouting.call(kit::canvasSize, PitcherScoutingControl::Card, w, h) || w < 1 || h < 1)
         return;
     const PitcherScouting& view = pitcherScouting();
     const size_t shown = static_cast<size_t>(view.shown);
@@ -35,29 +34,29 @@ void paintCard()
         if (pictureFileExists(file))
             photo = loadPictureFile(file, 0, 0, true);
     }
-    kPitcherScouting.call(kit::canvasClear, C::Card);
+    kPitcherScouting.call(kit::canvasClear, PitcherScoutingControl::Card);
     kPitcherScouting.call(
-        kit::canvasDraw, C::Card, [&](kit::Surface& s) { scoutPaintPitcherCard(s, w, h, view, photo); },
+        kit::canvasDraw, PitcherScoutingControl::Card, [&](kit::Surface& s) { scoutPaintPitcherCard(s, w, h, view, photo); },
         "Pitcher_Scouting_Form39P");
     if (!photo.empty())
         kit::pictureFree(photo);
 }
 
-void design()
+void pitcherScoutingDesign()
 {
     scoutCardLooks();
     kit::setColors(kPitcherScouting.name(), 0, 0, 36);
     // the canvas fills the client area
-    kPitcherScouting.create(C::Card, kit::ControlKind::Canvas, "", 0, 0, 142, 44);
-    kPitcherScouting.setColors(C::Card, 0, 36);
-    kPitcherScouting.setFont(C::Card, 4);
-    paintCard();
+    kPitcherScouting.create(PitcherScoutingControl::Card, kit::ControlKind::Canvas, "", 0, 0, 142, 44);
+    kPitcherScouting.setColors(PitcherScoutingControl::Card, 0, 36);
+    kPitcherScouting.setFont(PitcherScoutingControl::Card, 4);
+    paintPitcherCard();
 }
 
-void events(int& cid, int& cmsg, int&, int&)
+void pitcherScoutingEvents(int& cid, int& cmsg, int&, int&)
 {
     if (cid == 0 && cmsg == kit::EvShown)
-        paintCard();
+        paintPitcherCard();
 }
 
 } // namespace
@@ -65,7 +64,7 @@ void events(int& cid, int& cmsg, int&, int&)
 void FORM39P_Display(const std::string& parentForm)
 {
     if (kit::formExists(kPitcherScouting.name())) {
-        paintCard();
+        paintPitcherCard();
         kit::formShow(kPitcherScouting.name(), true);
         return;
     }
@@ -75,7 +74,7 @@ void FORM39P_Display(const std::string& parentForm)
 
 WindowRoute pitcherScoutingWindow()
 {
-    return {kPitcherScouting.name(), design, events, [](const std::string& parent) {
+    return {kPitcherScouting.name(), pitcherScoutingDesign, pitcherScoutingEvents, [](const std::string& parent) {
                 // opened on its own, it scouts the owner's next opponent
                 if (parent.empty())
                     scoutNextGame(true);

@@ -17,21 +17,20 @@
 
 namespace {
 
-using C = DatabaseInfoControl;
 constexpr auto& W = kDatabaseInfo;
-constexpr int kTextFont = 830, kExitFont = 831;
+constexpr int kDatabaseInfoTextFont = 830, kDatabaseInfoExitFont = 831;
 
-void design()
+void databaseInfoDesign()
 {
-    kit::defineFont(kTextFont, "Segoe UI", 10, "L+V");
-    kit::defineFont(kExitFont, "Segoe UI Semibold", 11, "M+V");
-    W.setColors(C::Form, 0, 40);
-    W.create(C::Text, kit::ControlKind::MultiLineText, "", 1, 0.75, 59, 21.25, 0, "MV");
-    W.setFont(C::Text, kTextFont);
-    W.setColors(C::Text, 31, 40);
-    W.call(kit::setReadOnly, C::Text, true);
-    W.create(C::Exit, kit::ControlKind::Button, "Exit", 23.5, 22.75, 14, 2.25);
-    W.setFont(C::Exit, kExitFont);
+    kit::defineFont(kDatabaseInfoTextFont, "Segoe UI", 10, "L+V");
+    kit::defineFont(kDatabaseInfoExitFont, "Segoe UI Semibold", 11, "M+V");
+    W.setColors(DatabaseInfoControl::Form, 0, 40);
+    W.create(DatabaseInfoControl::Text, kit::ControlKind::MultiLineText, "", 1, 0.75, 59, 21.25, 0, "MV");
+    W.setFont(DatabaseInfoControl::Text, kDatabaseInfoTextFont);
+    W.setColors(DatabaseInfoControl::Text, 31, 40);
+    W.call(kit::setReadOnly, DatabaseInfoControl::Text, true);
+    W.create(DatabaseInfoControl::Exit, kit::ControlKind::Button, "Exit", 23.5, 22.75, 14, 2.25);
+    W.setFont(DatabaseInfoControl::Exit, kDatabaseInfoExitFont);
 }
 
 // The text as the server has it now.
@@ -40,24 +39,24 @@ void fetchText()
     askServer(W.name(), [] { return setLanguage("Form81", "Text1"); }, [](const std::string& text) {
         if (text.empty())
             auditNote("Database Information: the language table has no text for Form81/Text1.");
-        W.setText(C::Text, text);
+        W.setText(DatabaseInfoControl::Text, text);
     });
 }
 
-void events(int& cid, int& cmsg, int&, int&)
+void databaseInfoEvents(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<C>(cid)) {
-    case C::Form:
+    switch (static_cast<DatabaseInfoControl>(cid)) {
+    case DatabaseInfoControl::Form:
         if (cmsg == kit::EvShown) {
-            kit::setFocus(W.name(), W.id(C::Exit));
+            kit::setFocus(W.name(), W.id(DatabaseInfoControl::Exit));
             fetchText();
         }
         return;
-    case C::Exit:
+    case DatabaseInfoControl::Exit:
         if (cmsg == kit::EvClick)
             kit::formClose(W.name());
         return;
-    case C::Text: return;
+    case DatabaseInfoControl::Text: return;
     }
 }
 
@@ -69,4 +68,4 @@ void FORM81_Display(const std::string& parent)
     kit::formCreate(W.name(), "Database Information", 0, 0, 61, 26, "CMR", parent);
 }
 
-WindowRoute databaseInfoWindow() { return {W.name(), design, events, FORM81_Display}; }
+WindowRoute databaseInfoWindow() { return {W.name(), databaseInfoDesign, databaseInfoEvents, FORM81_Display}; }

@@ -54,7 +54,6 @@ using D = DraftPlannerControl;
 
 constexpr int kHittingAndDefense = 1, kPitching = 3, kSimHitting = 5, kSimDefense = 6, kSimPitching = 7;
 
-std::string form() { return kWorkbench.name(); }
 // The draft planner is reached while the manager controls are open, made
 // first when its tab was never shown.
 bool plannerOpen()
@@ -67,7 +66,7 @@ bool plannerOpen()
 void progress(int p) { kWorkbench.setProgress(C::Progress, p); }
 
 bool waiversOpen() { return leagueFlagSet(gLeague, 13); }
-void waiversClosedBox() { kit::msgBox(form(), "Waiver Wire Query", "The waiver wire is not open at this time.", "OK"); }
+void waiversClosedBox() { kit::msgBox(kWorkbench.name(), "Waiver Wire Query", "The waiver wire is not open at this time.", "OK"); }
 
 int shownTab() { return kWorkbench.selected(C::Tabs) + 1; }
 void postTab(int tab)
@@ -199,7 +198,7 @@ void groupChanged(int item)
     } else if (item == 4 || item == 5) {
         const bool supplemental = item == 5;
         if (supplemental && d.gUseSupplementalDraft != "Y") {
-            kit::msgBox(form(), "Supplemental Draft Group",
+            kit::msgBox(kWorkbench.name(), "Supplemental Draft Group",
                         "The supplemental draft is not currently active in this league.", "OK");
             kWorkbench.select(C::GroupFilter, workbenchGroupItem(gWorkbenchGroup, gWorkbenchTeam, d.gMyTeam));
             return;
@@ -268,7 +267,7 @@ void poolChanged(int item)
         Form8_PlayerListFill(n);
         progress(100);
     } else if (g == "RD" || g == "SD") {
-        kit::msgBox(form(), "Draft Query", "We're sorry, but draft players can only be viewed in individual pools.",
+        kit::msgBox(kWorkbench.name(), "Draft Query", "We're sorry, but draft players can only be viewed in individual pools.",
                     "OK");
     } else if (g == "DC") {
         const int n = groupFill();
@@ -431,7 +430,7 @@ void playerRowDraw()
         if (!text.empty() && x2 > x) {
             const auto [box, left, right] = headerAlignedPlace(kPlayerListSlot, j, x, x2);
             s.text(left, 0, right, h, " " + text, kit::colorValue(selected ? 603 : 600),
-                   kit::controlFont(form(), kWorkbench.id(C::PlayerList)), box);
+                   kit::controlFont(kWorkbench.name(), kWorkbench.id(C::PlayerList)), box);
         }
         x = x2 + 1;
     }
@@ -442,7 +441,7 @@ void playerRowDraw()
 // least the size it was designed at.
 void playerListSized()
 {
-    const kit::Place p = kit::controlPlaceOf(form(), kWorkbench.id(C::PlayerList));
+    const kit::Place p = kit::controlPlaceOf(kWorkbench.name(), kWorkbench.id(C::PlayerList));
     if (p.width < kPlayerListLeast[0] || p.height < kPlayerListLeast[1])
         return;
     const int w = kWorkbench.call(kit::lvClientWidth, C::PlayerList);
@@ -456,7 +455,7 @@ void playerListSized()
 void playerRowMeasure()
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(form(), kWorkbench.id(C::PlayerList)), w, h);
+    kit::textSize("XXX", kit::controlFont(kWorkbench.name(), kWorkbench.id(C::PlayerList)), w, h);
     kit::ownerMeasureAnswer(static_cast<int>(1.3 * h));
 }
 
@@ -510,12 +509,12 @@ void Form8_PlayerList_Events(int cmsg, int cval, int& cancel)
         // the program's own pointer over the list when the owner chose them;
         // the kit's own never replaces it
         if (gCustomPointers == 1)
-            kit::setCursor(form(), kWorkbench.id(C::PlayerList), 15);
+            kit::setCursor(kWorkbench.name(), kWorkbench.id(C::PlayerList), 15);
         cancel = 1;
     } else if (cmsg == kit::EvListClick || cmsg == kit::EvPosted)
         playerClicked(cval);
     else if (cmsg == kit::EvSizing)
-        kit::lvDelayRepaint(form(), kWorkbench.id(C::PlayerList)); // painted once its columns follow
+        kit::lvDelayRepaint(kWorkbench.name(), kWorkbench.id(C::PlayerList)); // painted once its columns follow
     else if (cmsg == kit::EvSize)
         playerListSized();
     else if (cmsg == kit::EvOwnerDraw)
@@ -530,8 +529,8 @@ void workbenchBrowserSetUp()
     setColumnAlignment(kPlayerListSlot, kPlayerListColumns);
     kWorkbench.call(kit::lvSetOwnerDraw, C::PlayerList, true);
     kWorkbench.setColors(C::PlayerList, 600, 617);
-    listViewHeaderSubclass(form(), kWorkbench.id(C::PlayerList), kPlayerListSlot);
-    listViewHeaderRedraw(form(), kWorkbench.id(C::PlayerList));
+    listViewHeaderSubclass(kWorkbench.name(), kWorkbench.id(C::PlayerList), kPlayerListSlot);
+    listViewHeaderRedraw(kWorkbench.name(), kWorkbench.id(C::PlayerList));
     // its size told from now on, and its columns set for the size it has
     kWorkbench.call(kit::lvSizeEvents, C::PlayerList, true);
     playerListSized();

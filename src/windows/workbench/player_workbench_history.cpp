@@ -102,7 +102,6 @@ bool isPitchingSplit(L list) { return list == L::AwayHomePitch || list == L::Lef
 bool hasSite(L list) { return list == L::AwayHomeBat || list == L::AwayHomePitch; }
 bool isLeftRight(L list) { return list == L::LeftRightBat || list == L::LeftRightPitch; }
 
-std::string form() { return kWorkbench.name(); }
 
 // ---- cells ---------------------------------------------------------------------
 
@@ -451,7 +450,7 @@ void drawRow(L list, C control)
     if (!item || !item->surface || item->item < 0)
         return;
     kit::Surface& s = *item->surface;
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     const int id = kWorkbench.id(control);
     const int H = item->height;
     s.save();
@@ -512,7 +511,7 @@ void drawRow(L list, C control)
 void measureRow(C control)
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(form(), kWorkbench.id(control)), w, h);
+    kit::textSize("XXX", kit::controlFont(kWorkbench.name(), kWorkbench.id(control)), w, h);
     kit::ownerMeasureAnswer(std::clamp(static_cast<int>(1.25 * h), 18, 24));
 }
 
@@ -556,7 +555,7 @@ void historyShow(HistoryList list, const std::vector<std::vector<std::string>>& 
     const C control = info(list).control;
     if (!kWorkbench.exists(control))
         return;
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     const int id = kWorkbench.id(control);
     {
         // a fill always starts from an empty list, so no row of another player stays
@@ -587,7 +586,7 @@ void workbenchHistoryClear()
 
 void workbenchHistoryListsSetUp()
 {
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     for (const ListInfo& i : kLists) {
         if (!kWorkbench.exists(i.control))
             continue;

@@ -59,7 +59,6 @@ const char* const kPlaceSize = "[DISDATABASE]";
 const char* const kPlacePlace = "[DISDATABASELOC]";
 constexpr double kPlaceMaxWidth = 213, kPlaceMaxHeight = 60;
 
-std::string form() { return kWorkbench.name(); }
 int keyNumber(int field) { return workbenchKeyNumber(gWorkbenchPlayer, field); }
 
 // ---- opening ------------------------------------------------------------------
@@ -102,7 +101,7 @@ void skinColours()
 
 void controlsExist()
 {
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     gCompareMode = 0;
     gNormCachePlayer = 0;
     kWorkbench.setText(C::OffenseCaption, "Historical Record - Offense");
@@ -155,7 +154,7 @@ void started()
         kit::formClose("FORM11");
     Form8_PlayerListFill(gWorkbenchGroupCount);
     if (gListFontSet == 1)
-        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
+        kit::formFade(kWorkbench.name(), 50, 100, 5, gTransitionDelay);
 }
 
 // ---- the load ------------------------------------------------------------------
@@ -271,7 +270,7 @@ void showPlayer(const std::string& key, const std::string& header, const LoadAns
     kWorkbench.setText(C::DrillBatText, "");
     workbenchPhotoShow(number);
     // the biography: asked of the league server by the bound number, quotes restored
-    showPlayerBiography(form(), kWorkbench.id(C::Biography), number);
+    showPlayerBiography(kWorkbench.name(), kWorkbench.id(C::Biography), number);
     if (a.history.size() == std::size(kHistoryOrder)) {
         for (size_t i = 0; i < a.history.size(); ++i)
             historyShow(kHistoryOrder[i], a.history[i]);
@@ -291,7 +290,7 @@ void clearPlayer()
     for (C icon : {C::EraTrend, C::TotalTrend, C::PoolTrend})
         workbenchTrendPaint(icon, 0);
     workbenchPhotoFree();
-    kit::canvasClear(form(), kWorkbench.id(C::Photo));
+    kit::canvasClear(kWorkbench.name(), kWorkbench.id(C::Photo));
     workbenchHistoryClear();
 }
 
@@ -393,7 +392,7 @@ void load(int value)
                                    workbenchKeyField(ask.card.key, 7) + ", " + workbenchKeyField(ask.card.key, 8));
                 workbenchHistoryClear();
             }
-            askServer(form(), [ask] { return loadRead(ask); },
+            askServer(kWorkbench.name(), [ask] { return loadRead(ask); },
                       [ask, asked, splitsAnew](LoadAnswer& a) {
                           if (asked != gLoadAsked)
                               return; // a newer load has overtaken this one
@@ -425,7 +424,7 @@ void redraw()
 
 void closing()
 {
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     workbenchPhotoFree();
     formSizeSave(f, kPlaceSize, kPlacePlace, kPlaceMaxWidth, kPlaceMaxHeight);
     if (gListFontSet == 1)

@@ -32,7 +32,6 @@ constexpr int kLegendFont = 65; // the caption strips' font (Segoe UI 9)
 std::string gPhoto; // the kit picture of the photo shown
 std::map<C, PressLook> gPress;
 
-std::string form() { return kWorkbench.name(); }
 kit::Colour colour(int n) { return kit::colorValue(n); }
 
 // " Played in Negro Leagues | * - Pro-rated salary amount | ..." behind a
@@ -141,15 +140,15 @@ std::string workbenchButtonPicture(C button) { return keptPicture(nb_prog_loc + 
 
 std::string workbenchFieldDiagram() { return keptPicture(nb_prog_loc + "Graphics\\field-diagram.bmp"); }
 
-void workbenchButtonPress(C button, int cmsg) { pictureButtonPress(form(), kWorkbench.id(button), cmsg, gPress[button]); }
+void workbenchButtonPress(C button, int cmsg) { pictureButtonPress(kWorkbench.name(), kWorkbench.id(button), cmsg, gPress[button]); }
 
 void workbenchTrendPaint(C canvas, int trend)
 {
     const std::string picture = trendPicture(trend);
     int w = 0, h = 0;
-    if (!kit::canvasSize(form(), kWorkbench.id(canvas), w, h))
+    if (!kit::canvasSize(kWorkbench.name(), kWorkbench.id(canvas), w, h))
         return;
-    kit::canvasDraw(form(), kWorkbench.id(canvas), [&](kit::Surface& s) {
+    kit::canvasDraw(kWorkbench.name(), kWorkbench.id(canvas), [&](kit::Surface& s) {
         s.fill(0, 0, w, h, colour(606));
         if (!picture.empty()) {
             const int side = std::min(22, std::min(w, h));
@@ -162,7 +161,7 @@ bool workbenchBackdropFit()
 {
     // the backdrop reaches the window's right and bottom edges, whatever size
     // the window took (its least size, a stored one, the owner's)
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     const int id = kWorkbench.id(C::Backdrop);
     const kit::Place window = kit::formPlaceOf(f), b = kit::controlPlaceOf(f, id);
     const double width = std::max(b.width, window.width - b.column);
@@ -175,7 +174,7 @@ bool workbenchBackdropFit()
 
 void workbenchPanelsPaint()
 {
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     workbenchBackdropFit();
     int w = 0, h = 0;
     if (kit::canvasSize(f, kWorkbench.id(C::Backdrop), w, h))
@@ -201,7 +200,7 @@ void workbenchPhotoShow(int playerNumber)
             gPhoto = loadPictureFile(playerPhotoFile(playerNumber), 0, 0, true);
         gPhotoNumber = gPhoto.empty() ? 0 : playerNumber;
     }
-    framedPanel(form(), kWorkbench.id(C::Photo), gPhoto);
+    framedPanel(kWorkbench.name(), kWorkbench.id(C::Photo), gPhoto);
 }
 
 void workbenchPhotoFree()

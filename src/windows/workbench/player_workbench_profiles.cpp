@@ -18,7 +18,6 @@ namespace {
 
 using C = WorkbenchControl;
 
-std::string form() { return kWorkbench.name(); }
 
 // The canvases' fonts: body text, the panel's title and its rows, the caption.
 void fontsDefined()
@@ -69,7 +68,7 @@ ProfileCanvasInput inputFor(C canvas, int32_t playerId)
     in.pool = workbenchKeyNumber(gWorkbenchPlayer, 5);
     in.scope = gProfileScope;
     in.rankText = kWorkbench.exists(C::TotalRank) ? kWorkbench.text(C::TotalRank) : std::string();
-    kit::canvasSize(form(), kWorkbench.id(canvas), in.width, in.height);
+    kit::canvasSize(kWorkbench.name(), kWorkbench.id(canvas), in.width, in.height);
     return in;
 }
 
@@ -80,7 +79,7 @@ void paint(C canvas, const ProfileCanvas& drawing)
         return;
     fontsDefined();
     kit::canvasDraw(
-        form(), kWorkbench.id(canvas),
+        kWorkbench.name(), kWorkbench.id(canvas),
         [shapes = drawing.shapes](kit::Surface& s) {
             for (const ProfileShape& p : shapes)
                 paintShape(s, p);
@@ -141,7 +140,7 @@ void workbenchProfilesDraw()
     if (id <= 0) { // no player: the plain panels, so no other player's profile stays
         for (C canvas : {C::PitcherHitProfile, C::PitchProfile, C::BatProfile, C::DefProfile})
             if (kWorkbench.exists(canvas))
-                simplePanel(form(), kWorkbench.id(canvas));
+                simplePanel(kWorkbench.name(), kWorkbench.id(canvas));
         return;
     }
     pitchProfileDraw(id);

@@ -56,7 +56,6 @@ constexpr int kInk = 600, kEvenPaper = 601, kOddPaper = 602, kSelectedInk = 603,
 constexpr int kGroupLine = 608, kListPaper = 617;
 constexpr int kMarkedInk = 632, kMarkedEvenPaper = 635, kMarkedOddPaper = 634;
 
-std::string form() { return kWorkbench.name(); }
 
 struct SimListOf {
     C list;
@@ -82,8 +81,8 @@ void themedList(C list, const std::string& layout, int slot)
     setColumnAlignment(slot, layout);
     kWorkbench.call(kit::lvSetOwnerDraw, list, true);
     kWorkbench.setColors(list, kInk, kListPaper);
-    listViewHeaderSubclass(form(), kWorkbench.id(list), slot);
-    listViewHeaderRedraw(form(), kWorkbench.id(list));
+    listViewHeaderSubclass(kWorkbench.name(), kWorkbench.id(list), slot);
+    listViewHeaderRedraw(kWorkbench.name(), kWorkbench.id(list));
 }
 
 // The layout with its widths narrowed in proportion when together they are
@@ -165,7 +164,7 @@ int textHeightOfXxx(int font)
 }
 
 // The font the kit draws a list's rows in (the one its row height follows).
-int listFont(C list) { return kit::controlFont(form(), kWorkbench.id(list)); }
+int listFont(C list) { return kit::controlFont(kWorkbench.name(), kWorkbench.id(list)); }
 
 // The split combos' items: the selected one in 31, the others in 22, framed.
 void paintSplitItem(C combo)
@@ -190,7 +189,7 @@ void simListShow(const SimListOf& of, SimListRows rows, int last)
     const C list = of.list;
     if (last < 0 || !kWorkbench.exists(list))
         return;
-    ListRedrawOff quiet(form(), kWorkbench.id(list));
+    ListRedrawOff quiet(kWorkbench.name(), kWorkbench.id(list));
     kWorkbench.call(kit::lvClear, list);
     kWorkbench.call(kit::lvReserve, list, last);
     kWorkbench.call(kit::lvSetRows, list, std::move(rows.rows));
@@ -264,7 +263,7 @@ void splitEvent(C combo, int cmsg, int cval)
     if (cmsg == kit::EvChange) {
         (batting ? gDrillBatSplit : gDrillPitchSplit) = cval;
         batting ? ListView12(0) : ListView13(0);
-        kit::setFocus(form(), 0);
+        kit::setFocus(kWorkbench.name(), 0);
     } else if (cmsg == kit::EvPosted) {
         kWorkbench.select(combo, 0);
     } else if (cmsg == kit::EvOwnerDraw) {
@@ -294,7 +293,7 @@ void workbenchSimSetUp()
     themedList(C::DrillPitchList, fittedLayout(kDrillPitchLayout, kWorkbench.placeOf(C::DrillPitchList).width - 1),
                kDrillPitchSlot);
     for (C combo : {C::PitchSplit, C::BatSplit})
-        kit::setOwnerDrawn(form(), kWorkbench.id(combo), true);
+        kit::setOwnerDrawn(kWorkbench.name(), kWorkbench.id(combo), true);
     placeThumb(C::MinIp, gDrillMinIP, kMaxIpPosition);
     placeThumb(C::MinPa, gDrillMinPA, kMaxPaPosition);
     kWorkbench.setTooltip(C::MinIp, "");
@@ -354,7 +353,7 @@ void ListView12(int mode)
 {
     if (mode < 0 || !kWorkbench.exists(C::DrillBatList))
         return;
-    const std::string f = form();
+    const std::string f = kWorkbench.name();
     {
         ListRedrawOff quiet(f, kWorkbench.id(C::DrillBatList));
         kWorkbench.call(kit::lvClear, C::DrillBatList);
