@@ -71,6 +71,7 @@ protected:
         // installed builds above any the league server may publish: no required update
         for (int k = 1; k <= kModuleCount; ++k)
             regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k], "999999");
+        gServerLink = ServerLinkSettings{};
         gServerLink.host = "127.0.0.1";
         gServerLink.port = 1; // nothing listens there
         gServerLink.user.clear();
