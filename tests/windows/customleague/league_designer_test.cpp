@@ -96,6 +96,7 @@ protected:
         kit::test::takeRecordedBoxes();
         kit::test::clearScriptedAnswers();
         kit::test::takeBalloons();
+        kit::test::clearScriptedFileDialogs();
         // no league server until a test signs in
         gServerLink = ServerLinkSettings{};
         gLeague.gNumTeams = 20; // a loaded league the designer never changes
