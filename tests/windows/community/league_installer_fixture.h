@@ -21,6 +21,7 @@
 #include "frame/globals.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/formref_driver.h"
@@ -71,6 +72,9 @@ protected:
         gServerLink.port = 1;
         gServerLink.connectTimeoutSeconds = 2;
         dbPoolInit();
+        // the window's ground as start-up defines it (another window may have
+        // given the number a colour of its own)
+        kit::defineColor(36, 46, 46, 46);
         registerInstallWindows();
         installModuleServices(); // the join completion reaches the installer as in the program
         recordStandIns({"FORM1", "FORM2"}, EZ_DesignWindow, EZ_Events);

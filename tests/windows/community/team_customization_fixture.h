@@ -53,6 +53,7 @@ protected:
         gLeague.gLgTeamCities = "1-4--|1-5-New York-|1-6--";
         gLeague.gNameChangeRights = 1;
         // no league server unless a test points the link at one
+        gServerLink = ServerLinkSettings{};
         gServerLink.host = "127.0.0.1";
         gServerLink.port = 1;
         gServerLink.connectTimeoutSeconds = 2;

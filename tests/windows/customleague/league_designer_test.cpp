@@ -46,6 +46,7 @@
 #include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
 #include "support/loopback.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -94,6 +95,10 @@ protected:
         installProgramNoticeSink();
         kit::test::takeRecordedBoxes();
         kit::test::clearScriptedAnswers();
+        kit::test::takeBalloons();
+        kit::test::clearScriptedFileDialogs();
+        // no league server until a test signs in
+        gServerLink = ServerLinkSettings{};
         gLeague.gNumTeams = 20; // a loaded league the designer never changes
     }
     void TearDown() override
@@ -157,6 +162,7 @@ protected:
 
     hlxtest::TempDir prog_;
     std::string savedData_, savedProg_;
+    hlxtest::SavedValues<ServerLinkSettings> savedLink_{gServerLink};
 };
 
 // ---- The window and its slots ---------------------------------------------------------

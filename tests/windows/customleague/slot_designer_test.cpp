@@ -33,10 +33,12 @@
 #include "leaguedata/programarrays.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
+#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "support/datafolder_cache.h"
 #include "support/league_models.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
@@ -90,6 +92,8 @@ protected:
     {
         nb_data_loc = folder();
         nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
+        // no league server: the live teams' question fails at once, whatever link another test left
+        gServerLink = ServerLinkSettings{};
         ASSERT_EQ(openReferenceDatabases(), 0);
         createProgramArrays();
         programTablesFill();
@@ -162,6 +166,8 @@ protected:
             out.push_back(b.title + ": " + b.text);
         return out;
     }
+
+    hlxtest::SavedValues<ServerLinkSettings> savedLink_{gServerLink};
 };
 
 TEST_F(SlotDesigner, OpensOnTheSlotLastEditedAndShowsIt)

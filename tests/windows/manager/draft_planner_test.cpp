@@ -591,6 +591,7 @@ TEST_F(ServerDraftPlanner, PrintButtonWritesTheDraftCardReportAndPrintsIt)
 
     const hlxtest::TempDir out;
     const std::string pdf = (out / "card.pdf").string();
+    kit::test::clearScriptedFileDialogs(); // whatever another test left unanswered or on the record
     kit::test::scriptFileDialog(pdf);
     kit::test::takeRecordedPrints();
     ASSERT_TRUE(kit::test::click(kDraftPlanner, C::Print));

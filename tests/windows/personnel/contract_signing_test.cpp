@@ -282,6 +282,7 @@ TEST_F(ContractSigning, FadesInWhenTheListFontIsSet)
     const int delay = gTransitionDelay;
     gTransitionDelay = 0;
     gListFontSet = 1;
+    kit::test::takeFadeSteps(kContractSigning.name()); // the fades of the window another test opened
     open();
     gListFontSet = 0;
     gTransitionDelay = delay;

@@ -2,18 +2,21 @@
 // The launcher over a data folder of its own: the six player databases,
 // the graph anchors and a Leagues folder in a temporary folder, the key
 // store beside them, FORM1 and FORM11 in the dispatch table and the kit's
-// callbacks installed. Without a league server the pool points at a closed
-// loopback port; the Server tests point it at the local league server.
+// callbacks routing only them (and the windows a test names) to their
+// routines. Without a league server the pool points at a closed loopback
+// port; the Server tests point it at the local league server.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
@@ -31,7 +34,9 @@
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "server/leaguelisting.h"
+#include "support/posted_event_recorder.h"
 #include "support/tempdir.h"
+#include "support/window_routes.h"
 #include "ui/module_services.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/loading_popup.h"
@@ -66,6 +71,7 @@ protected:
         // installed builds above any the league server may publish: no required update
         for (int k = 1; k <= kModuleCount; ++k)
             regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k], "999999");
+        gServerLink = ServerLinkSettings{};
         gServerLink.host = "127.0.0.1";
         gServerLink.port = 1; // nothing listens there
         gServerLink.user.clear();
@@ -74,7 +80,7 @@ protected:
         SQL_ErrorClearAll();
         registerWindow(launcherWindow());
         registerWindow(loadingPopupWindow());
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        routeLauncherWindows({});
         gUserName.clear();
         gUserId = 0;
         gAdminMode = 0;
@@ -122,6 +128,21 @@ protected:
         ASSERT_TRUE(hlxtest::waitFor([] { return !launcherLinkPending(); }, std::chrono::seconds(60)))
             << "the launcher's link check did not answer";
         kit::test::waitIdle();
+    }
+    // The launcher and its loading pop-up, and the `others` a test names, are
+    // the program's windows; every other window another test registered
+    // (the chat the launcher opens for a signed-in owner) is a bare form
+    // without routines, as in a run that registered only these.
+    static void routeLauncherWindows(std::vector<std::string> others)
+    {
+        others.push_back(launcherWindow().name);
+        others.push_back(loadingPopupWindow().name);
+        for (std::string& name : others)
+            name = formKey(name);
+        routeWindows({[others](const std::string& form) {
+                          return std::find(others.begin(), others.end(), formKey(form)) != others.end();
+                      },
+                      EZ_DesignWindow, EZ_Events});
     }
     void league(const std::string& name) const
     {

@@ -461,6 +461,7 @@ TEST_F(LauncherWindow, DesignerButtonOpensTheDesigner)
 {
     const ModuleServices saved = moduleServices();
     registerCustomLeagueWindows();
+    routeLauncherWindows({"FORM30"});
     installModuleServices();
     // an empty player database and a historical team table without teams
     fs::create_directories(fs::path(nativePath(nb_data_loc + "dat")));

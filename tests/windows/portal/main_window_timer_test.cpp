@@ -43,6 +43,7 @@ protected:
         SwitchWindowsFixture::SetUp();
         gTradeScanTicks = 0;
         gTradeScanCount = 0;
+        clearTradeScanAlert(); // no alert of a scan another test ran waits for the timer
         gLeagueAlias = "Timerville";
         gLeagueDir = "Leagues\\Timerville\\";
         // the scanner's passes end at once: only whether and when they start is looked at here

@@ -201,6 +201,7 @@ TEST_F(PrintableReports, ADoubleClickPrintsTheReport)
     ASSERT_EQ(W.items(C::Archive), (std::vector<std::string>{"Standings_2027.96.txt", "a.txt"}));
     const hlxtest::TempDir out;
     const std::string pdf = (out / "standings.pdf").string();
+    kit::test::clearScriptedFileDialogs(); // whatever another test left unanswered or on the record
     kit::test::scriptFileDialog(pdf);
     kit::test::takeRecordedPrints();
     ASSERT_TRUE(kit::test::doubleClickItem(W.name(), W.id(C::Archive), 0));

@@ -33,6 +33,7 @@
 #include "support/bytes.h"
 #include "support/cuttingproxy.h"
 #include "support/sqlfixture_server.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
 #include "windows/reports/season_records.h"
@@ -286,6 +287,8 @@ protected:
         hlxtest::closePool();
         SQL_Shutdown();
     }
+    // the tests point the link elsewhere (another database, a relay's port)
+    hlxtest::SavedValues<ServerLinkSettings> savedLink_{gServerLink};
     // The server's rows: the league's (when given) and all leagues'.
     void serve(const hlxtest::LeagueServerEnv& env, const std::string* leagueBytes, const std::string& allBytes)
     {
