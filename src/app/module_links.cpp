@@ -20,6 +20,7 @@
 #include "server/leagueloader.h"
 #include "ui/module_services.h"
 #include "ui/noparkmodel.h"
+#include "windows/community/image_viewer.h"
 #include "windows/community/league_installer.h"
 #include "windows/customleague/host_panel.h"
 #include "windows/customleague/league_designer_controls.h"
@@ -99,6 +100,7 @@ void installModuleServices()
     // the desktop: its opener, and the end of the process
     s.openExternal = [](const std::string& target) { return kit::openExternal(target); };
     s.endProcess = [] {
+        chatAttachmentFolderRemove();
         std::fflush(nullptr);
         std::_Exit(0);
     };

@@ -319,21 +319,36 @@ void imageViewerFitSize(double w, double h, double boxW, double boxH, double& wi
     height *= scale;
 }
 
+namespace {
+
+// The attachments folder goes with what is left in it when the program ends:
+// at the end of its statics, or before a quick exit that skips them.
+struct ChatAttachmentFolder {
+    std::mutex lock;
+    std::string path;
+    void remove()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        std::error_code ec;
+        if (!path.empty())
+            fs::remove_all(path, ec);
+        path.clear();
+    }
+    ~ChatAttachmentFolder() { remove(); }
+};
+
+ChatAttachmentFolder& chatFolder()
+{
+    static ChatAttachmentFolder folder;
+    return folder;
+}
+
+} // namespace
+
 std::string chatAttachmentFolder()
 {
-    // the folder goes with what is left in it when the program ends
-    struct Folder {
-        std::string path;
-        ~Folder()
-        {
-            std::error_code ec;
-            if (!path.empty())
-                fs::remove_all(path, ec);
-        }
-    };
-    static std::mutex lock;
-    static Folder folder;
-    std::lock_guard<std::mutex> g(lock);
+    ChatAttachmentFolder& folder = chatFolder();
+    std::lock_guard<std::mutex> g(folder.lock);
     std::error_code ec;
     if (!folder.path.empty() && fs::is_directory(folder.path, ec))
         return folder.path;
@@ -345,6 +360,8 @@ std::string chatAttachmentFolder()
     folder.path = pattern;
     return folder.path;
 }
+
+void chatAttachmentFolderRemove() { chatFolder().remove(); }
 
 void imageViewerDiscardDownload()
 {

@@ -31,6 +31,9 @@ void imageViewerFitSize(double w, double h, double boxW, double boxH, double& wi
 // with what is left in it when the program ends), and the local copy of the
 // item shown last ("" when none).
 std::string chatAttachmentFolder();
+// Removes the attachments folder now (the program's quick exit, which skips
+// the end of its statics); a later use makes a new one.
+void chatAttachmentFolderRemove();
 extern std::string gChatAttachmentFile;
 // Deletes the local copy of the item shown last (failures ignored).
 void imageViewerDiscardDownload();

@@ -5,6 +5,7 @@
 #include "windows/community/chat_support_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "kit/canvas.h"
 #include "kit/draw.h"
@@ -201,6 +202,20 @@ protected:
     std::vector<std::string> opened_;
     std::function<bool(const std::string&)> savedOpener_;
 };
+
+TEST(ChatAttachmentFolder, GoesWithItsFilesBeforeAQuickExitAndComesBackOnUse)
+{
+    const fs::path first = chatAttachmentFolder();
+    ASSERT_FALSE(first.empty());
+    std::ofstream(first / "left.pdf") << "a download left behind";
+    ASSERT_TRUE(fs::exists(first / "left.pdf"));
+    chatAttachmentFolderRemove();
+    EXPECT_FALSE(fs::exists(first)) << "the quick exit leaves no attachment behind";
+    const fs::path again = chatAttachmentFolder();
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(fs::is_directory(again));
+    EXPECT_EQ(fs::status(again).permissions() & fs::perms::all, fs::perms::owner_all);
+}
 
 TEST_F(ServerAttachmentViewer, HostileNamesNeverOverwriteAFileAndAreNeverOpened)
 {
