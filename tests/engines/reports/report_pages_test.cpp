@@ -115,8 +115,9 @@ TEST(ReportPages, AFileOfMorePagesThanTheBoundIsCutAfterThem)
         EXPECT_EQ(cut, c.cut);
         // what was read is the file's beginning, whole
         EXPECT_EQ(pages[0].runs[0].text, c.lines ? "firstL" : "first");
-        if (c.formFeeds)
+        if (c.formFeeds) {
             EXPECT_EQ(pages.back().runs[0].text, "P" + std::to_string(kReportPageLimit));
+        }
     }
     // a smaller bound, as given
     bool cut = false;
