@@ -92,6 +92,12 @@ private:
     // Copies len bytes from offset + at of the mapping when need bytes from
     // offset lie in it and no open or close came between; false otherwise.
     bool copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const;
+    // Hands `use` the address of offset + at in the mapping when need bytes
+    // from offset lie in it, and says whether no open or close came between
+    // (what `use` took is then good; otherwise it is to be read again under
+    // the lock). Asks for the same part some 16 KiB on, for a scan.
+    template <class Use>
+    [[gnu::always_inline]] bool useMapped(uint64_t offset, size_t need, size_t at, size_t len, Use&& use) const;
     int readRecordBytesLocked(int64_t rec, int recLen, int at, int len, void* out) const;
     int readRecordTextLocked(int64_t rec, int recLen, int at, int len, std::string& out) const;
     void map(int fd, size_t length); // lock held exclusively
@@ -106,7 +112,8 @@ private:
     std::string path_;
 };
 
-inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const
+template <class Use>
+inline bool RecordFile::useMapped(uint64_t offset, size_t need, size_t at, size_t len, Use&& use) const
 {
     const uint64_t g = generation_.load(std::memory_order_acquire);
     if (g & 1)
@@ -115,7 +122,7 @@ inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size
     const size_t length = mapLength_.load(std::memory_order_relaxed);
     if (!m || offset > length || need > length - offset)
         return false;
-    std::memcpy(out, m + offset + at, len);
+    use(m + offset + at);
     std::atomic_thread_fence(std::memory_order_acquire);
     if (generation_.load(std::memory_order_relaxed) != g)
         return false;
@@ -130,34 +137,25 @@ inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size
     return true;
 }
 
+inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const
+{
+    return useMapped(offset, need, at, len, [out, len](const char* p) { std::memcpy(out, p, len); });
+}
+
 inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const
 {
     // straight from the mapping when it can: a scan of every record for a
     // name makes no other copy of the field
     if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len) {
-        const uint64_t g = generation_.load(std::memory_order_acquire);
-        const char* m = map_.load(std::memory_order_relaxed);
-        const size_t length = mapLength_.load(std::memory_order_relaxed);
         const uint64_t offset = static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen);
-        if (!(g & 1) && m && offset <= length && static_cast<size_t>(recLen) <= length - offset) {
-            const char* p = m + offset + at;
+        const auto take = [&out, len](const char* p) {
             size_t n = static_cast<size_t>(len);
             while (n > 0 && p[n - 1] == ' ')
                 --n;
             out.assign(p, n);
-            std::atomic_thread_fence(std::memory_order_acquire);
-            if (generation_.load(std::memory_order_relaxed) == g) {
-                // a scan reads the same part of record after record: ask
-                // for the part some 16 KiB on now, both its ends (it may
-                // lie across two cache lines)
-                const uint64_t ahead = offset + static_cast<uint64_t>(at) + (16384 / static_cast<uint64_t>(recLen) + 1) * static_cast<uint64_t>(recLen);
-                if (len > 0 && ahead + static_cast<uint64_t>(len) <= length) {
-                    __builtin_prefetch(m + ahead);
-                    __builtin_prefetch(m + ahead + static_cast<uint64_t>(len) - 1);
-                }
-                return 0;
-            }
-        }
+        };
+        if (useMapped(offset, static_cast<size_t>(recLen), static_cast<size_t>(at), static_cast<size_t>(len), take))
+            return 0;
     }
     return readRecordTextLocked(rec, recLen, at, len, out);
 }
@@ -165,24 +163,10 @@ inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, 
 inline int RecordFile::recordTextIs(int64_t rec, int recLen, int at, int len, std::string_view text, bool& is) const
 {
     if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len) {
-        const uint64_t g = generation_.load(std::memory_order_acquire);
-        const char* m = map_.load(std::memory_order_relaxed);
-        const size_t length = mapLength_.load(std::memory_order_relaxed);
         const uint64_t offset = static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen);
-        if (!(g & 1) && m && offset <= length && static_cast<size_t>(recLen) <= length - offset) {
-            const char* p = m + offset + at;
-            is = paddedFieldIs(p, static_cast<size_t>(len), text);
-            std::atomic_thread_fence(std::memory_order_acquire);
-            if (generation_.load(std::memory_order_relaxed) == g) {
-                // the same part some 16 KiB on, asked for now (as readRecordText)
-                const uint64_t ahead = offset + static_cast<uint64_t>(at) + (16384 / static_cast<uint64_t>(recLen) + 1) * static_cast<uint64_t>(recLen);
-                if (len > 0 && ahead + static_cast<uint64_t>(len) <= length) {
-                    __builtin_prefetch(m + ahead);
-                    __builtin_prefetch(m + ahead + static_cast<uint64_t>(len) - 1);
-                }
-                return 0;
-            }
-        }
+        const auto compare = [&is, len, text](const char* p) { is = paddedFieldIs(p, static_cast<size_t>(len), text); };
+        if (useMapped(offset, static_cast<size_t>(recLen), static_cast<size_t>(at), static_cast<size_t>(len), compare))
+            return 0;
     }
     std::string field;
     const int err = readRecordTextLocked(rec, recLen, at, len, field);
