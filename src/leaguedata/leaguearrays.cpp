@@ -4,6 +4,12 @@
 
 LeagueData gLeague;
 
+LeagueData::LeagueData(const LeagueData&) = default;
+LeagueData::LeagueData(LeagueData&&) noexcept = default;
+LeagueData& LeagueData::operator=(const LeagueData&) = default;
+LeagueData& LeagueData::operator=(LeagueData&&) noexcept = default;
+LeagueData::~LeagueData() = default;
+
 void createLeagueArrays(LeagueData& d) { d = LeagueData{}; }
 
 // Every part of the arrays but the statistics lines: a part added to

@@ -37,6 +37,14 @@ inline bool isOpenSlot(std::string_view name) { return name == kOpenSlotName; }
 struct LeagueData : LeagueRulesArrays, LeagueTeamArrays, LeaguePlayerArrays, PlayerStatLines, OwnerArrays {
     // Every array with the bounds it has at start-up, all empty.
     LeagueData() = default;
+    // Copies, moves and the end are compiled once, with the league arrays:
+    // a copy of the whole league runs element by element wherever it is
+    // made inline, at whatever optimisation its caller was built with.
+    LeagueData(const LeagueData&);
+    LeagueData(LeagueData&&) noexcept;
+    LeagueData& operator=(const LeagueData&);
+    LeagueData& operator=(LeagueData&&) noexcept;
+    ~LeagueData();
 };
 
 // `to = from` but for the players' statistics lines (PlayerStatLines), which

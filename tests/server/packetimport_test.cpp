@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -247,8 +248,33 @@ struct BadCase {
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
+// What the good packet alone makes of the loaded league: the data folder's
+// files, the stat cluster and the packet's name and id.
+struct GoodImport {
+    std::map<std::string, std::string> files;
+    std::string stats, name, id;
+};
+
 class PacketImportBad : public PacketImportFixture, public ::testing::WithParamInterface<BadCase> {
 protected:
+    // The same for every bad packet: imported once per test binary, in a data
+    // folder of its own (the files are kept by their paths in that folder).
+    const GoodImport& goodImport()
+    {
+        static std::optional<GoodImport> made;
+        if (!made) {
+            useDataFolder(tmp_.path() / "reference");
+            savePacket(smallLeague(1));
+            EXPECT_EQ(runImport(), kImportDone) << statusLog();
+            const auto& g = savePacket(smallLeague(2));
+            EXPECT_EQ(runImport(), kImportDone) << statusLog();
+            static const GoodImport none;
+            if (::testing::Test::HasFailure())
+                return none; // the case fails on it; the next one tries again
+            made = GoodImport{snapshot(), statClusterBytes(gLeague), g.fileName, g.league.gPacketId};
+        }
+        return *made;
+    }
     void writeBad() const { std::ofstream(folder() / kBadName, std::ios::binary) << badPacket(GetParam().bad); }
     static std::string refusal(const std::string& keptAs)
     {
@@ -262,17 +288,11 @@ TEST_P(PacketImportBad, IsSetAsideWithItsReasonAndChangesNothing)
     const std::string& bad = badPacket(GetParam().bad);
     ASSERT_FALSE(bad.empty());
 
-    // What the good packet alone makes of the loaded league, in a data folder of its own.
+    const GoodImport& reference = goodImport();
+    ASSERT_FALSE(reference.files.empty());
+    const std::string& goodId = reference.id;
+    ASSERT_LT(std::string(kBadName), reference.name);
     const datagen::PacketOptions base = smallLeague(1), good = smallLeague(2);
-    useDataFolder(tmp_.path() / "reference");
-    savePacket(base);
-    ASSERT_EQ(runImport(), kImportDone) << statusLog();
-    const auto& g = savePacket(good);
-    ASSERT_EQ(runImport(), kImportDone) << statusLog();
-    const auto reference = snapshot();
-    const std::string goodStats = statClusterBytes(gLeague);
-    const std::string goodName = g.fileName, goodId = g.league.gPacketId;
-    ASSERT_LT(std::string(kBadName), goodName);
 
     useDataFolder(tmp_.path() / "data");
     savePacket(base);
@@ -311,9 +331,9 @@ TEST_P(PacketImportBad, IsSetAsideWithItsReasonAndChangesNothing)
     auto after = snapshot();
     for (auto it = after.begin(); it != after.end();)
         it = it->first.rfind("Leagues/Alpha/rejected/", 0) == 0 ? after.erase(it) : std::next(it);
-    EXPECT_EQ(changedFiles(reference, after), std::vector<std::string>{});
+    EXPECT_EQ(changedFiles(reference.files, after), std::vector<std::string>{});
     EXPECT_TRUE(fs::exists(folder() / "rejected" / "2026_1_Alpha-2.zip"));
-    EXPECT_EQ(statClusterBytes(gLeague), goodStats);
+    EXPECT_EQ(statClusterBytes(gLeague), reference.stats);
 }
 
 INSTANTIATE_TEST_SUITE_P(

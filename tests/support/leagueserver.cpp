@@ -84,8 +84,21 @@ std::string shellQuoted(const std::string& s)
 // gives the path of its env file; "" when it could not be made.
 std::string makeOwnLeague(const LeagueServerEnv& shared)
 {
+    const std::string name = ownLeagueName();
+    // The database tool writes a league's env file once the league matches
+    // the schema, and the server's start makes its leagues anew with their
+    // folder: an env file newer than the schema names a league that is there
+    // (the tool, a shell and a client started for nothing cost a suite's
+    // process about 0.35 s of processor time).
+    namespace fs = std::filesystem;
+    std::error_code ec1, ec2;
+    const fs::path made = fs::path(shared.serverDir) / "databases" / (name + ".env");
+    const auto madeAt = fs::last_write_time(made, ec1);
+    const auto schemaAt = fs::last_write_time(fs::path(HLX_SOURCE_DIR) / "tools/league-server/schema.sql", ec2);
+    if (!ec1 && !ec2 && madeAt > schemaAt)
+        return made.string();
     const std::string cmd = std::string(HLX_SOURCE_DIR) + "/tools/league-server/database " +
-                            shellQuoted(shared.serverDir) + " " + ownLeagueName();
+                            shellQuoted(shared.serverDir) + " " + name;
     FILE* out = ::popen(cmd.c_str(), "r");
     if (!out)
         return "";

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 namespace hlxtest {
 
@@ -14,7 +15,9 @@ template <class... T>
 class SavedValues {
 public:
     explicit SavedValues(T&... values) : places_(values...), copies_(values...) {}
-    ~SavedValues() { places_ = copies_; }
+    // the copies go back moved, not copied a second time (a saved league is
+    // all its arrays)
+    ~SavedValues() { places_ = std::move(copies_); }
     SavedValues(const SavedValues&) = delete;
     SavedValues& operator=(const SavedValues&) = delete;
 
