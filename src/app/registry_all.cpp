@@ -44,4 +44,5 @@ void registerAllWindows()
     registerPrintableWindows();
     registerBallparkWindows();
     setLeagueWindows(leagueWindowNames());
+    setReopenedAfterImportWindows(reopenedAfterImportNames());
 }

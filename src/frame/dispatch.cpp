@@ -25,11 +25,21 @@ std::vector<std::string>& leagueWindowList()
     return names;
 }
 
+std::vector<std::string>& reopenedWindowList()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
 } // namespace
 
 void setLeagueWindows(const std::vector<std::string>& names) { leagueWindowList() = names; }
 
 const std::vector<std::string>& leagueWindows() { return leagueWindowList(); }
+
+void setReopenedAfterImportWindows(const std::vector<std::string>& names) { reopenedWindowList() = names; }
+
+const std::vector<std::string>& reopenedAfterImportWindows() { return reopenedWindowList(); }
 
 bool registerWindow(const std::string& name, WindowDesign design, WindowEvents events, WindowDisplay display)
 {

@@ -43,6 +43,11 @@ std::vector<std::string> windowRouteNames(); // sorted
 // window index marks them; start-up hands the list down (registerAllWindows).
 void setLeagueWindows(const std::vector<std::string>& names);
 const std::vector<std::string>& leagueWindows();
+// The league windows that open again where they stood once a result fetch
+// has ended: they need nothing of the window that opened them. The window
+// index marks them; start-up hands the list down with the league windows.
+void setReopenedAfterImportWindows(const std::vector<std::string>& names);
+const std::vector<std::string>& reopenedAfterImportWindows();
 
 // The kit's common-dialog pseudo-windows ("{OPENDLG}", "{MSGBOX}" ...): their
 // events reach the events callback and are accepted without effect.

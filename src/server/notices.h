@@ -36,7 +36,7 @@ enum class NoticeKind : int {
     // ---- the result getter ----
     ResultsFetchStarted,  // a fetch starts: the windows that show the league are held and closed
     ResultsFetchStep,     // value: kFetchGettingData or kFetchProcessing
-    ResultsFetchEnded,    // the fetch ended: the windows are free again
+    ResultsFetchEnded,    // the fetch ended: the windows are free again, the ones it closed open again
     PacketHandled,        // a fetched packet was loaded (or refused)
     WaitingPacketLoaded,  // value: the loader's result after the packet waiting at the main window's opening
     NewResults,           // league: new results are in effect; the open windows refill

@@ -46,4 +46,22 @@ TEST(WindowIndex, HandsItsLeagueWindowsDownAtStartUp)
         EXPECT_NE(std::find(leagueWindows().begin(), leagueWindows().end(), form), leagueWindows().end()) << form;
     for (const char* form : {"FORM1", "FORM2", "FORM23"})
         EXPECT_EQ(std::find(leagueWindows().begin(), leagueWindows().end(), form), leagueWindows().end()) << form;
+    // the windows opened over the manager controls, the finances, the reports
+    // and the workbench show league data too
+    for (const char* form : {"FORM7", "FORM5", "FORM6", "FORM15", "FORM43", "FORM44", "FORM45", "FORM47", "FORM49",
+                             "FORM50", "FORM51", "FORM52", "FORM53", "FORM54", "FORM81", "FORM38", "FORM27"})
+        EXPECT_NE(std::find(leagueWindows().begin(), leagueWindows().end(), form), leagueWindows().end()) << form;
+    // the ones that open again after an import are league windows that need
+    // nothing chosen in their opener: a game, a park, an offer or a player
+    EXPECT_EQ(reopenedAfterImportWindows(), reopenedAfterImportNames());
+    for (const std::string& form : reopenedAfterImportWindows())
+        EXPECT_NE(std::find(leagueWindows().begin(), leagueWindows().end(), form), leagueWindows().end()) << form;
+    const auto reopens = [](const char* form) {
+        const auto& r = reopenedAfterImportWindows();
+        return std::find(r.begin(), r.end(), form) != r.end();
+    };
+    for (const char* form : {"FORM4", "FORM42", "FORM43", "FORM31", "FORM38", "FORM8", "FORM15"})
+        EXPECT_TRUE(reopens(form)) << form;
+    for (const char* form : {"FORM9", "FORM91", "FORM39B", "FORM41A", "FORM5", "FORM7", "FORM53"})
+        EXPECT_FALSE(reopens(form)) << form;
 }

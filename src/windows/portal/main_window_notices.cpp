@@ -32,6 +32,7 @@
 #include "windows/customleague/league_designer_controls.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/date_strip_controls.h"
+#include "windows/portal/import_windows.h"
 #include "windows/portal/required_update_controls.h"
 #include "windows/portal/settings_window_controls.h"
 #include "windows/personnel/draft_results_controls.h"
@@ -194,6 +195,7 @@ void drawNotice(const Notice& n)
             Form2_ThemeBanner(1);
         break;
     case NoticeKind::LeagueClosed:
+        forgetHeldLeagueWindows();
         kit::post(kMain, kMainCloseEvent, kit::EvPosted, -1);
         if (n.value == 1)
             kit::post(kLauncher, 0, kit::EvPosted, kLauncherBackEvent);
@@ -204,8 +206,7 @@ void drawNotice(const Notice& n)
         kit::timerStop(kHostPanel.name(), kHostPanelTimer);
         kit::enable(kMain, 0, false);
         kit::enable(kDashboard.name(), 0, false);
-        for (const std::string& form : leagueWindows())
-            kit::formClose(form);
+        holdLeagueWindows();
         kMainWindow.show(MainWindowControl::SendLamp, false);
         break;
     case NoticeKind::ResultsFetchStep:
@@ -217,6 +218,8 @@ void drawNotice(const Notice& n)
         kit::enable(kMain, 0, true);
         kit::enable(kDashboard.name(), 0, true);
         kit::timerStart(kHostPanel.name(), kHostPanelTimer, kHostPanelTickMs);
+        // what the fetch closed opens again, over the day the league now holds
+        reopenHeldLeagueWindows();
         break;
     case NoticeKind::WaitingPacketLoaded:
         form2WaitingPacketLoaded(n.value);

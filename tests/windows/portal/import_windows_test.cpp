@@ -1,0 +1,219 @@
+// The owner's windows over "Get Sim Results": a window left open over an
+// import shows the new day where it stood, with what it opened over it; a
+// window of one thing chosen in its opener closes; a fetch that brings
+// nothing, or that the owner cancels, leaves the windows as they were.
+#include "windows/portal/main_window_fixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/registry_all.h"
+#include "kit/formref_driver.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/teamaccess.h"
+#include "platform/strings.h"
+#include "server/resultgetter.h"
+#include "support/bytes.h"
+#include "support/tempdir.h"
+#include "windows/ballparks/park_diagram.h"
+#include "windows/ballparks/park_diagram_controls.h"
+#include "windows/office/team_finances.h"
+#include "windows/office/team_finances_controls.h"
+#include "windows/office/values_table.h"
+#include "windows/office/values_table_controls.h"
+#include "windows/portal/import_windows.h"
+#include "windows/portal/main_window_controls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hlxtest::waitFor;
+using C = TeamFinancesControl;
+
+class ServerImportWindows : public hlxtest::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // the program's windows, the index's league windows and the ones that
+        // open again (the lists go back to what the other suites left at the end)
+        savedLeague_ = leagueWindows();
+        savedReopened_ = reopenedAfterImportWindows();
+        registerAllWindows();
+        // the installed module builds the team file is written under, as at start-up
+        setVersionInfoSource([] { return std::string("1:1:1:1:1:1"); });
+    }
+    void TearDown() override
+    {
+        if (haveEnv_)
+            hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+        MainWindowFixture::TearDown();
+        setVersionInfoSource(nullptr);
+        setLeagueWindows(savedLeague_);
+        setReopenedAfterImportWindows(savedReopened_);
+    }
+
+    // The main window opened on a league of six teams (the owner's team 2),
+    // the packet waiting at the opening in and the opening's workers ended.
+    void openOn(const hlxtest::LeagueServerEnv& env, std::uint64_t seed)
+    {
+        connect(env);
+        options_.teams = 6;
+        options_.myTeam = 2;
+        options_.seed = seed;
+        installPacket(options_);
+        FORM2_Display("Form1");
+        kit::test::waitIdle();
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
+                            std::chrono::minutes(3)));
+        ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
+                            std::chrono::minutes(3)))
+            << "the trade scan or the logo sync never ended";
+    }
+
+    // The league's result set of this seed waiting on the server.
+    void publish(std::uint64_t seed)
+    {
+        datagen::PacketOptions o = options_;
+        o.seed = seed;
+        o.alias = alias_;
+        const datagen::GeneratedPacket set = datagen::generatePacket(o);
+        const fs::path zip = tmp_.path() / set.fileName;
+        std::string error;
+        ASSERT_TRUE(datagen::writeZipArchive(zip, set.members, &error)) << error;
+        hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+        hlxtest::adminExec(env_, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + alias_ +
+                                     "','Z','0','" + set.fileName + "'," +
+                                     hlxtest::sqlBytes(hlxtest::readFile(zip)) + ")");
+        hlxtest::adminExec(env_, "UPDATE `property` SET `pass` = '" + set.ownerPassword + "' WHERE `alias` = '" +
+                                     alias_ + "'");
+        fs::remove(zip);
+        published_ = set.league.gPacketId;
+    }
+
+    // "Get Sim Results" clicked, and its pass over.
+    static void getSimResults()
+    {
+        ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::GetResults));
+        ASSERT_TRUE(waitFor([] { return !gGetResultsThread.isActive(); }, std::chrono::minutes(5)))
+            << "the result getter never ended";
+        gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
+        kit::test::waitIdle();
+    }
+
+    // The team finances as the toolbar opens them, with the values table
+    // opened over them, each moved away from where it opens.
+    static void openFinances()
+    {
+        FORM42_Display("Form2");
+        ASSERT_TRUE(kit::formExists(kTeamFinances.name()));
+        kit::formPlace(kTeamFinances.name(), 7, 5, 110, 40);
+        FORM43_Display(kTeamFinances.name());
+        ASSERT_TRUE(kit::formExists(kValuesTable.name()));
+        kit::formPlace(kValuesTable.name(), 30, 9, 50, 25);
+        kit::test::waitIdle();
+    }
+
+    // The club's figures the finances show.
+    static std::string figures()
+    {
+        std::string shown;
+        for (C c : {C::BalanceForward, C::SeasonRevenue, C::SeasonExpenses, C::CurrentBalance, C::NetWorth})
+            shown += kTeamFinances.text(c) + "|";
+        return shown;
+    }
+
+    static void expectPlace(const std::string& form, double column, double row, double width, double height)
+    {
+        const kit::Place p = kit::formPlaceOf(form);
+        EXPECT_DOUBLE_EQ(p.column, column) << form;
+        EXPECT_DOUBLE_EQ(p.row, row) << form;
+        EXPECT_DOUBLE_EQ(p.width, width) << form;
+        EXPECT_DOUBLE_EQ(p.height, height) << form;
+    }
+
+    datagen::PacketOptions options_;
+    std::string published_;
+    std::vector<std::string> savedLeague_, savedReopened_;
+};
+
+TEST_F(ServerImportWindows, AWindowLeftOpenShowsTheNewDayWhereItStood)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(openOn(env, 81));
+    ASSERT_NO_FATAL_FAILURE(openFinances());
+    // a window of the museum park chosen in the ballpark operations
+    FORM41A_Display("Form2");
+    ASSERT_TRUE(kit::formExists(kParkDiagram.name()));
+    const std::string before = figures();
+    ASSERT_NO_FATAL_FAILURE(publish(82));
+    ASSERT_NE(published_, gLeague.gPacketId);
+
+    ASSERT_NO_FATAL_FAILURE(getSimResults());
+    ASSERT_EQ(gLeague.gPacketId, published_) << "the new set was not imported";
+    ASSERT_TRUE(kit::formExists(kTeamFinances.name())) << "the finances did not open again";
+    EXPECT_TRUE(kit::formExists(kValuesTable.name())) << "the values table did not open again over them";
+    EXPECT_EQ(upperAscii(kit::formParent(kValuesTable.name())), kTeamFinances.name());
+    expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
+    expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+    EXPECT_FALSE(kit::formExists(kParkDiagram.name())) << "a window of a chosen park opened again without it";
+    EXPECT_TRUE(heldLeagueWindows().empty());
+
+    // what the window shows is the new day's: what it shows when opened now
+    const std::string shown = figures();
+    EXPECT_NE(shown, before);
+    kit::formClose(kTeamFinances.name());
+    kit::test::waitIdle();
+    FORM42_Display("Form2");
+    kit::test::waitIdle();
+    EXPECT_EQ(figures(), shown);
+}
+
+TEST_F(ServerImportWindows, AFetchThatBringsNothingNewLeavesTheWindowsAsTheyWere)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(openOn(env, 91));
+    struct Case {
+        const char* name;
+        bool samePublished; // the set loaded is on the server: the owner is asked, and cancels
+    };
+    for (const Case& c : {Case{"nothing on the server", false}, Case{"the overwrite cancelled", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(openFinances());
+        const std::string before = figures();
+        const std::string loaded = gLeague.gPacketId;
+        if (c.samePublished) {
+            ASSERT_NO_FATAL_FAILURE(publish(91));
+            ASSERT_EQ(published_, loaded);
+            kit::test::scriptAnswer("Cancel");
+        } else {
+            hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+        }
+        kit::test::takeRecordedBoxes();
+
+        ASSERT_NO_FATAL_FAILURE(getSimResults());
+        EXPECT_EQ(gLeague.gPacketId, loaded);
+        if (c.samePublished) {
+            const auto boxes = kit::test::takeRecordedBoxes();
+            const bool asked = std::any_of(boxes.begin(), boxes.end(), [](const kit::test::RecordedBox& b) {
+                return b.title == "Overwrite Warning!" && b.answer == "Cancel";
+            });
+            EXPECT_TRUE(asked) << "the owner was not asked about the set loaded before";
+        }
+        ASSERT_TRUE(kit::formExists(kTeamFinances.name()));
+        EXPECT_TRUE(kit::formExists(kValuesTable.name()));
+        expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
+        expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+        EXPECT_EQ(figures(), before);
+        EXPECT_TRUE(heldLeagueWindows().empty());
+        kit::formClose(kTeamFinances.name());
+        kit::test::waitIdle();
+    }
+}
+
+} // namespace
