@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -91,16 +92,11 @@ protected:
         const QSize natural = QTabBar::tabSizeHint(index);
         if (width() <= 0 || count() == 0)
             return natural;
-        int total = 0, titles = 0;
-        const QFontMetrics fm(font());
-        for (int i = 0; i < count(); ++i) {
-            total += QTabBar::tabSizeHint(i).width();
-            titles += fm.horizontalAdvance(tabText(i));
-        }
-        const int pad = (width() - titles) / count();
-        if (total <= width() || pad < 6)
+        const Widths& all = widths();
+        const int pad = (width() - all.titles) / count();
+        if (all.total <= width() || pad < 6)
             return natural;
-        return {fm.horizontalAdvance(tabText(index)) + pad, natural.height()};
+        return {all.title[static_cast<size_t>(index)] + pad, natural.height()};
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -112,6 +108,41 @@ protected:
             setUsesScrollButtons(was);
         }
     }
+
+private:
+    // The tabs' natural widths and their titles' widths, summed: each tab's
+    // size asks for them, and a layout asks for every tab's size (a strip
+    // laid out again at each tab added). Measured again when a title, the
+    // font or the number of tabs has changed.
+    struct Widths {
+        QStringList texts;
+        QFont font;
+        QSize iconSize;
+        std::vector<int> title;
+        int total = 0, titles = 0;
+    };
+    const Widths& widths() const
+    {
+        const int n = count();
+        bool same = widths_.texts.size() == n && widths_.font == font() && widths_.iconSize == iconSize();
+        for (int i = 0; same && i < n; ++i)
+            same = widths_.texts[i] == tabText(i);
+        if (same)
+            return widths_;
+        Widths w;
+        w.font = font();
+        w.iconSize = iconSize();
+        const QFontMetrics fm(w.font);
+        for (int i = 0; i < n; ++i) {
+            w.texts.push_back(tabText(i));
+            w.title.push_back(fm.horizontalAdvance(w.texts.back()));
+            w.total += QTabBar::tabSizeHint(i).width();
+            w.titles += w.title.back();
+        }
+        widths_ = std::move(w);
+        return widths_;
+    }
+    mutable Widths widths_;
 };
 
 // Tooltip requests and mouse moves of a control, seen before the widget.

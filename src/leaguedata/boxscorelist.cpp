@@ -138,7 +138,7 @@ void publish(std::shared_ptr<const BoxScoreList> list)
 int readWholeFile(const std::string& nativeFile, std::string& bytes)
 {
     RecordFile f;
-    int err = f.open(nativeFile, RecordFile::Access::Read);
+    int err = f.open(nativeFile, RecordFile::Access::ReadOnce);
     if (err != 0)
         return err;
     const int64_t n = f.size();

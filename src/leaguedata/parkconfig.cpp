@@ -47,7 +47,7 @@ ParkConfigRecord decodeParkConfig(const unsigned char* b)
 int readParkConfig(int32_t rec, ParkConfigRecord& out)
 {
     RecordFile f;
-    int err = f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::Read);
+    int err = f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::ReadOnce);
     if (err != 0)
         return err;
     unsigned char b[kParkConfigRecLen];
@@ -60,7 +60,7 @@ int readParkConfig(int32_t rec, ParkConfigRecord& out)
 int32_t parkConfigCount()
 {
     RecordFile f;
-    if (f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::Read) != 0)
+    if (f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::ReadOnce) != 0)
         return -1;
     const int64_t n = f.size();
     return n < 0 ? -1 : static_cast<int32_t>(n / kParkConfigRecLen);
@@ -78,7 +78,7 @@ std::vector<ParkConfigRecord> scanParkConfigBytes(std::string_view bytes)
 std::vector<ParkConfigRecord> scanParkConfig()
 {
     RecordFile f;
-    if (f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::Read) != 0)
+    if (f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::ReadOnce) != 0)
         return {};
     const int64_t n = f.size();
     if (n < kParkConfigRecLen)

@@ -127,7 +127,7 @@ bool careerRead(int32_t simId, int32_t stat, int32_t& first, int32_t& second)
     // another tries again, open and read together, a bounded number of times.
     int err = retryWhileLocked([&]() -> int {
         RecordFile f;
-        int e = f.open(path, RecordFile::Access::Read, true);
+        int e = f.open(path, RecordFile::Access::ReadOnce, true);
         if (e == kErrFileNotFound || e == kErrPathNotFound)
             return kErrBadFileNumber; // the open is not reported by itself: the read fails
         if (e != 0)
@@ -159,7 +159,7 @@ bool careerReadAll(int32_t simId, std::vector<CareerPair>& out)
     const std::string path = dataFilePath("dat\\career.db");
     const int err = retryWhileLocked([&]() -> int {
         RecordFile f;
-        if (const int e = f.open(path, RecordFile::Access::Read, true); e != 0)
+        if (const int e = f.open(path, RecordFile::Access::ReadOnce, true); e != 0)
             return e;
         return f.readAt((careerRecord(simId, 1) - 1) * kCareerRecLen, block.data(), block.size());
     });
@@ -208,7 +208,7 @@ std::string rankingsGet(int32_t simId, int poolCode, int kind)
     const std::string path = dataFilePath("dat\\rankings.db");
     const int err = retryWhileLocked([&]() -> int {
         RecordFile f;
-        if (const int e = f.open(path, RecordFile::Access::Read, true); e != 0)
+        if (const int e = f.open(path, RecordFile::Access::ReadOnce, true); e != 0)
             return e;
         return f.readRecord(simId, kRankingsRecLen, rec);
     });
@@ -231,7 +231,7 @@ std::string getRecStr(int32_t simId, const std::string& request)
     const std::string path = dataFilePath("dat\\id_structure.db");
     int err = retryWhileLocked([&]() -> int {
         RecordFile f;
-        if (const int e = f.open(path, RecordFile::Access::Read, true); e != 0)
+        if (const int e = f.open(path, RecordFile::Access::ReadOnce, true); e != 0)
             return e;
         return f.readAt(recordOffset(simId, kIdStructRecLen), text, kIdStructTextLen);
     });
@@ -291,7 +291,7 @@ namespace {
 bool readTextLines(const std::filesystem::path& p, std::vector<std::string>& lines)
 {
     RecordFile f;
-    if (f.open(p.string(), RecordFile::Access::Read, true) != 0)
+    if (f.open(p.string(), RecordFile::Access::ReadOnce, true) != 0)
         return false;
     const int64_t n = f.size();
     if (n < 0)
@@ -351,7 +351,7 @@ std::string readIdStructureText(int number, int& err)
         return "";
     }
     RecordFile f;
-    err = f.open(dataFilePath("dat\\id_structure.db"), RecordFile::Access::Read);
+    err = f.open(dataFilePath("dat\\id_structure.db"), RecordFile::Access::ReadOnce);
     char text[playerdb::kIdStructTextLen];
     if (err == 0)
         err = f.readAt(playerdb::recordOffset(number, playerdb::kIdStructRecLen), text, sizeof text);

@@ -32,7 +32,11 @@
 
 class RecordFile {
 public:
-    enum class Access { Read, ReadWrite };
+    // ReadOnce: opened for reading a record or two and closed again; its
+    // reads go to the file (a mapping set up and taken down for one read costs
+    // more than the read, and taking it down stops every thread of the
+    // process for a moment).
+    enum class Access { Read, ReadWrite, ReadOnce };
 
     RecordFile() = default;
     ~RecordFile();

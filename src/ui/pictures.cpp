@@ -183,6 +183,22 @@ int drawPictureFit(const std::string& form, int canvas, const std::string& file)
     return result;
 }
 
+namespace {
+
+// The park's name and year in a bracket at the bottom left of a picture
+// whose left edge is at x and whose bottom is at `bottom`.
+void drawParkBracket(kit::Surface& s, int x, int bottom, const std::string& caption, const std::string& tail)
+{
+    s.line(x + 10, bottom - 62, x + 10, bottom - 12, kit::rgb(180, 135, 55), 2);
+    s.line(x + 10, bottom - 12, x + 220, bottom - 12, kit::rgb(180, 135, 55), 2);
+    std::string name = caption.size() > 4 ? caption.substr(0, caption.size() - 4) : std::string();
+    std::string year = caption.size() >= 4 ? caption.substr(caption.size() - 4) : caption;
+    s.textAt(x + 20, bottom - 54, name, kit::rgb(255, 220, 120), 0);
+    s.textAt(x + 20, bottom - 34, year + tail, kit::rgb(245, 235, 205), 91);
+}
+
+} // namespace
+
 int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
                   const std::string& tail, PictureCaption look)
 {
@@ -208,16 +224,8 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
                 s.pictureKeyed(pic, x, y, pw, ph, -1);
             else
                 s.picture(pic, x, y, pw, ph);
-            if (!bracket)
-                return;
-            // the park's name and year in a bracket at the picture's bottom left
-            const int b = y + ph;
-            s.line(x + 10, b - 62, x + 10, b - 12, kit::rgb(180, 135, 55), 2);
-            s.line(x + 10, b - 12, x + 220, b - 12, kit::rgb(180, 135, 55), 2);
-            std::string name = caption.size() > 4 ? caption.substr(0, caption.size() - 4) : std::string();
-            std::string year = caption.size() >= 4 ? caption.substr(caption.size() - 4) : caption;
-            s.textAt(x + 20, b - 54, name, kit::rgb(255, 220, 120), 0);
-            s.textAt(x + 20, b - 34, year + tail, kit::rgb(245, 235, 205), 91);
+            if (bracket)
+                drawParkBracket(s, x, y + ph, caption, tail);
         }, "sizeToCanvas_" + form);
         kit::canvasDraw(form, canvas, [pic](kit::Surface&) { kit::pictureFree(pic); });
     } else {
@@ -260,6 +268,24 @@ void paintCanvasesLater(const std::string& form, std::vector<CanvasPainter> pain
                                  [paint = std::move(p.paint), w, h](kit::Surface& s) { paint(s, w, h); }});
     }
     paintCanvasesOnWorker(std::move(paintings));
+}
+
+CanvasPainter parkPicturePainter(int canvas, const std::string& file, const std::string& caption,
+                                 const std::string& tail)
+{
+    if (!pictureFileExists(file))
+        return {};
+    return {canvas, [path = native(file), caption, tail](kit::Surface& s, int w, int h) {
+                // read at the canvas's size, it covers the canvas
+                const std::string pic = kit::pictureLoad(path, w, h, true);
+                int pw = w, ph = h;
+                kit::pictureSize(pic, pw, ph);
+                const int x = (w - pw) / 2, y = (h - ph) / 2;
+                if (!pic.empty())
+                    s.picture(pic, x, y, pw, ph);
+                kit::pictureFree(pic);
+                drawParkBracket(s, x, y + ph, caption, tail);
+            }};
 }
 
 CanvasPainter pictureFilePainter(int canvas, const std::string& file)

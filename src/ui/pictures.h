@@ -73,6 +73,11 @@ void paintCanvasesLater(const std::string& form, std::vector<CanvasPainter> pain
 // plain mode); the file is resolved now and read on the worker. A file that
 // is not there gives no painter (canvas 0): the canvas is to be cleared.
 CanvasPainter pictureFilePainter(int canvas, const std::string& file);
+// The painter of sizeToCanvas_'s plain drawing with the park's bracket
+// (PictureCaption::ParkBracket); no painter (canvas 0) when the file is not
+// there: the canvas is to be cleared.
+CanvasPainter parkPicturePainter(int canvas, const std::string& file, const std::string& caption,
+                                 const std::string& tail);
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string& ignored);
 void parchmentBackground(const std::string& form, int control);
 

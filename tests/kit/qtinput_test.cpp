@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -146,6 +147,35 @@ TEST_F(KitQtInput, AClickOnATabChoosesIt)
 
     EXPECT_EQ(seenOf(kit::EvChange), (std::vector<Seen>{{kForm, strip, kit::EvChange, 2}}));
     EXPECT_EQ(kit::selectedIndex(kForm, strip), 2);
+}
+
+// Tabs too wide for their strip share its width: each takes its title's
+// width and an equal part of what the titles leave; a renamed tab is
+// measured again.
+TEST_F(KitQtInput, TabsTooWideForTheStripShareItsWidth)
+{
+    constexpr int strip = 121;
+    ASSERT_TRUE(kit::controlCreate(kForm, strip, ControlKind::TabStrip, "Batting|Pitching|Fielding", 1, 1, 50, 2));
+    showForm();
+    auto* bar = qobject_cast<QTabBar*>(widget(strip));
+    ASSERT_NE(bar, nullptr);
+    const QFontMetrics fm(bar->font());
+    for (const char* renamed : {"", "Relief Pitching"}) {
+        SCOPED_TRACE(renamed);
+        if (*renamed) {
+            kit::setText(kForm, strip, renamed); // the tab shown (the first) takes the title
+            kit::test::waitIdle();
+        }
+        int titles = 0;
+        for (int i = 0; i < bar->count(); ++i)
+            titles += fm.horizontalAdvance(bar->tabText(i));
+        bar->resize(titles + 3 * 10, bar->height());
+        ASSERT_EQ(bar->count(), 3);
+        const int pad = (bar->width() - titles) / 3;
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_EQ(bar->tabRect(i).width(), fm.horizontalAdvance(bar->tabText(i)) + pad) << i;
+    }
+    EXPECT_EQ(bar->tabText(0).toStdString(), "Relief Pitching");
 }
 
 // The right arrow key on a slider moves it one step: event 6 with the new value.

@@ -221,8 +221,8 @@ TEST_F(PlayerDb, Db1FieldIsPastTheEndReportsTheFailure)
 }
 
 // The comparison in place gives what the copied field gives, from the
-// mapping of a file opened for reading and from a file opened for writing
-// too (no mapping: positioned reads).
+// mapping of a file opened for reading and from a file opened for writing or
+// for one read too (no mapping: positioned reads).
 TEST(RecordFileText, ComparedInPlaceAsTheFieldReadsBothWays)
 {
     hlxtest::TempDir tmp;
@@ -230,7 +230,8 @@ TEST(RecordFileText, ComparedInPlaceAsTheFieldReadsBothWays)
     bytes.replace(0, 5, "Cobb ");
     bytes.replace(20, 7, "  Speak");
     const auto path = tmp.write("r.db", bytes).string();
-    for (RecordFile::Access access : {RecordFile::Access::Read, RecordFile::Access::ReadWrite}) {
+    for (RecordFile::Access access :
+         {RecordFile::Access::Read, RecordFile::Access::ReadWrite, RecordFile::Access::ReadOnce}) {
         RecordFile f;
         ASSERT_EQ(f.open(path, access), 0);
         for (int rec : {1, 2, 3})

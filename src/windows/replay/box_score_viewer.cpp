@@ -281,7 +281,10 @@ CanvasPainting notesPainting(const std::string& notes)
     });
 }
 
-void drawPark(const std::string& header)
+// The park's picture: read and drawn on the worker with the game's other
+// canvases (the canvas cleared meanwhile); no painting when the ballparks'
+// own canvas is drawn or the file is not there.
+std::vector<CanvasPainting> drawPark(const std::string& header)
 {
     const BoxPark park = boxPark(header);
     // without the ballparks the park canvas keeps its design with the park's caption over it
@@ -291,16 +294,23 @@ void drawPark(const std::string& header)
                                           : std::string();
     const std::string picture = numberedField(gCurrentParkRow, 2, '|');
     kBoxScoreViewer.call(kit::canvasClear, BoxScoreViewerControl::ParkPicture);
+    std::string file;
     if (gCurrentParkRow.find(".jpg") != std::string::npos) {
-        kBoxScoreViewer.call(sizeToCanvas_, BoxScoreViewerControl::ParkPicture, nb_prog_loc + "xgr\\" + picture, 0, park.caption, "",
-                             PictureCaption::ParkBracket);
+        file = nb_prog_loc + "xgr\\" + picture;
     } else if (const auto& noModel = moduleServices().parkNoModelCanvas; moduleReady(noModel)) {
         noModel(kBoxScoreViewer.name(), kBoxScoreViewer.id(BoxScoreViewerControl::ParkPicture));
+        return {};
     } else {
         // without the ballparks the program's own stadium stands in, the park's caption over it
-        kBoxScoreViewer.call(sizeToCanvas_, BoxScoreViewerControl::ParkPicture, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, park.caption,
-                             "", PictureCaption::ParkBracket);
+        file = nb_prog_loc + "xgr\\ai_stadium_1.jpg";
     }
+    const int canvas = kBoxScoreViewer.id(BoxScoreViewerControl::ParkPicture);
+    int w = 0, h = 0;
+    CanvasPainter painter = parkPicturePainter(canvas, file, park.caption, "");
+    if (!painter.paint || !kit::canvasSize(kBoxScoreViewer.name(), canvas, w, h))
+        return {};
+    return {{kBoxScoreViewer.name(), canvas, w, h,
+             [paint = std::move(painter.paint), w, h](kit::Surface& s) { paint(s, w, h); }}};
 }
 
 // ---- the window's size -------------------------------------------------------------------
@@ -347,7 +357,7 @@ void Form9_ShowGame()
     layoutColumns(BoxScoreViewerControl::HomePitching, BoxScoreViewerControl::HomePitchingStrip);
 
     const std::string notes = l.games() > 0 ? boxNotesText(l, g) : std::string();
-    drawPark(header);
+    std::vector<CanvasPainting> paintings = drawPark(header);
 
     for (BoxScoreViewerControl label : {BoxScoreViewerControl::VisitorName, BoxScoreViewerControl::HomeName}) {
         kBoxScoreViewer.setFont(label, kNamesFont);
@@ -371,9 +381,11 @@ void Form9_ShowGame()
     in.visitorBatterHR = gVisitorBatterHR;
     in.homeBatterHR = gHomeBatterHR;
     const BoxPark teams = boxPark(header);
-    paintCanvasesOnWorker({notesPainting(notes), bannerPainting(BoxScoreViewerControl::VisitorBanner, teams.visitorTeam, vName, false),
-                           bannerPainting(BoxScoreViewerControl::HomeBanner, teams.homeTeam, hName, true),
-                           sidebarPainting(l.games() > 0 ? gameSummaryText(in) : std::string())});
+    paintings.push_back(notesPainting(notes));
+    paintings.push_back(bannerPainting(BoxScoreViewerControl::VisitorBanner, teams.visitorTeam, vName, false));
+    paintings.push_back(bannerPainting(BoxScoreViewerControl::HomeBanner, teams.homeTeam, hName, true));
+    paintings.push_back(sidebarPainting(l.games() > 0 ? gameSummaryText(in) : std::string()));
+    paintCanvasesOnWorker(std::move(paintings));
 }
 
 // ---- the navigation -------------------------------------------------------------------------

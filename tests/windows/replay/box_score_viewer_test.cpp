@@ -235,6 +235,27 @@ TEST_F(BoxScoreViewer, PickingAGameInTheListShowsIt)
     EXPECT_EQ(kBoxScoreViewer.text(C::VisitorName), upperAscii(headerField(4, 2)));
 }
 
+// The park's picture (the program's own stadium without the ballparks) fills
+// its canvas with the park's bracket at its bottom left, and the other game's
+// picture replaces it.
+TEST_F(BoxScoreViewer, TheParkPictureCarriesItsBracket)
+{
+    open();
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::ParkPicture, w, h));
+    ASSERT_GT(h, 70);
+    const kit::Colour bracket = kit::rgb(180, 135, 55);
+    // the bracket's foot and upright, and the picture beside them
+    auto pixel = [&](int x, int y) { return kBoxScoreViewer.call(kit::canvasPixel, C::ParkPicture, x, y); };
+    EXPECT_EQ(pixel(120, h - 12), bracket);
+    EXPECT_EQ(pixel(10, h - 40), bracket);
+    EXPECT_NE(pixel(w - 20, 20), bracket);
+    EXPECT_NE(pixel(w - 20, 20), kit::rgb(255, 255, 255));
+    ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, 4));
+    kit::test::waitIdle();
+    EXPECT_EQ(pixel(120, h - 12), bracket);
+}
+
 TEST_F(BoxScoreViewer, BannersAndStripsFollowTheirLayout)
 {
     open();
