@@ -197,6 +197,24 @@ void drawParkBracket(kit::Surface& s, int x, int bottom, const std::string& capt
     s.textAt(x + 20, bottom - 34, year + tail, kit::rgb(245, 235, 205), 91);
 }
 
+// Where a picture read at a canvas's size was drawn on it.
+struct PicturePlace {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The picture of `path` read at the canvas's size and drawn centred on it.
+PicturePlace paintFileCentred(kit::Surface& s, const std::string& path, int w, int h)
+{
+    const std::string pic = kit::pictureLoad(path, w, h, true);
+    int pw = w, ph = h;
+    kit::pictureSize(pic, pw, ph);
+    const PicturePlace at{(w - pw) / 2, (h - ph) / 2, pw, ph};
+    if (!pic.empty())
+        s.picture(pic, at.x, at.y, pw, ph);
+    kit::pictureFree(pic);
+    return at;
+}
+
 } // namespace
 
 int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
@@ -276,15 +294,8 @@ CanvasPainter parkPicturePainter(int canvas, const std::string& file, const std:
     if (!pictureFileExists(file))
         return {};
     return {canvas, [path = native(file), caption, tail](kit::Surface& s, int w, int h) {
-                // read at the canvas's size, it covers the canvas
-                const std::string pic = kit::pictureLoad(path, w, h, true);
-                int pw = w, ph = h;
-                kit::pictureSize(pic, pw, ph);
-                const int x = (w - pw) / 2, y = (h - ph) / 2;
-                if (!pic.empty())
-                    s.picture(pic, x, y, pw, ph);
-                kit::pictureFree(pic);
-                drawParkBracket(s, x, y + ph, caption, tail);
+                const PicturePlace at = paintFileCentred(s, path, w, h);
+                drawParkBracket(s, at.x, at.y + at.height, caption, tail);
             }};
 }
 
@@ -292,14 +303,7 @@ CanvasPainter pictureFilePainter(int canvas, const std::string& file)
 {
     if (!pictureFileExists(file))
         return {};
-    return {canvas, [path = native(file)](kit::Surface& s, int w, int h) {
-                const std::string pic = kit::pictureLoad(path, w, h, true);
-                int pw = w, ph = h;
-                kit::pictureSize(pic, pw, ph);
-                if (!pic.empty())
-                    s.picture(pic, (w - pw) / 2, (h - ph) / 2, pw, ph);
-                kit::pictureFree(pic);
-            }};
+    return {canvas, [path = native(file)](kit::Surface& s, int w, int h) { paintFileCentred(s, path, w, h); }};
 }
 
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string&)
