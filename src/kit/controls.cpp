@@ -663,6 +663,18 @@ bool controlExists(const std::string& form, int id)
     return readOnGui<bool>([&] { return findControl(form, id) != nullptr; });
 }
 
+std::vector<int> controlsOfKind(const std::string& form, ControlKind kind)
+{
+    return readOnGui<std::vector<int>>([&] {
+        std::vector<int> ids;
+        if (Form* f = findForm(form))
+            for (const auto& [id, c] : f->controls)
+                if (c.kind == kind)
+                    ids.push_back(id);
+        return ids;
+    });
+}
+
 std::string controlProperties(const std::string& form, int id)
 {
     return readOnGui<std::string>([&] {

@@ -113,17 +113,6 @@ bool chooseItem(const std::string& form, int control, int index)
     }
 }
 
-std::vector<int> controlsOfKind(const std::string& form, ControlKind kind)
-{
-    checkGuiThread("controlsOfKind");
-    std::vector<int> ids;
-    if (Form* f = findForm(form))
-        for (const auto& [id, c] : f->controls)
-            if (c.kind == kind)
-                ids.push_back(id);
-    return ids;
-}
-
 bool typeText(const std::string& form, int control, const std::string& text)
 {
     checkGuiThread("typeText");

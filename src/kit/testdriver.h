@@ -30,7 +30,7 @@ bool click(const std::string& form, int control);
 // event 6 with the index follows.
 bool chooseItem(const std::string& form, int control, int index);
 // The form's controls of one kind, by control number (lowest first).
-std::vector<int> controlsOfKind(const std::string& form, ControlKind kind);
+using kit::controlsOfKind;
 // Types the text into a text box, key by key, at the end of what is there.
 bool typeText(const std::string& form, int control, const std::string& text);
 // The user presses the form's close box (event 59, then the unload unless refused).

@@ -25,6 +25,9 @@
 #include "server/resultsarchive.h"
 #include "windows/community/results_archive_controls.h"
 #include "windows/community/join_league.h"
+#include "windows/manager/lineup_visualizer_controls.h"
+#include "windows/manager/manager_controls_controls.h"
+#include "windows/portal/import_windows.h"
 #include "windows/portal/main_window_controls.h"
 
 int gArchiveFetchBusy = 0;
@@ -96,6 +99,9 @@ void getResultsEnded(ArchivedPacketImport& result, const std::string& packetName
 {
     const bool loaded = commitArchivedPacket(result);
     gArchiveFetchBusy = 0;
+    // the windows closed as the import started open again over the day the
+    // league now holds
+    reopenHeldLeagueWindows();
     const bool shown = kit::formExists(kResultsArchive.name());
     if (!result.received) {
         if (shown)
@@ -130,6 +136,13 @@ bool getResults()
         return false;
     actionStatus("Locating and downloading results . . .");
     kResultsArchive.enable(ResultsArchiveControl::GetResults, false);
+    // As over a result fetch, the league windows close before the league is
+    // taken for the import (what their closing writes goes into it) and open
+    // again once it has ended. This window stays to report, and the manager
+    // controls and the lineup visualizer stay too: they show the imported day
+    // in place, and the unsaved changes the warning above speaks of are
+    // dropped rather than saved and sent.
+    holdLeagueWindows({kResultsArchive.name(), kManagerControls.name(), kLineupVisualizer.name()});
     // Only the file this download wrote is imported: a failed download leaves
     // no file of the packet's name in the league folder. The import works on
     // a copy of the loaded league and reports its steps into the main

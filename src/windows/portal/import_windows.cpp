@@ -3,8 +3,11 @@
 #include "windows/portal/import_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/dispatch.h"
+#include "kit/controls.h"
+#include "kit/events.h"
 #include "kit/forms.h"
 #include "platform/strings.h"
 #include "windows/portal/main_window_controls.h"
@@ -15,6 +18,7 @@ struct HeldWindow {
     std::string form;
     std::string opener; // the parent it was opened under ("" for none)
     kit::Place place;
+    std::vector<std::pair<int, int>> tabs; // each tab strip and the tab it showed
 };
 
 std::vector<HeldWindow> gHeldWindows; // GUI thread only
@@ -25,17 +29,44 @@ bool listed(const std::vector<std::string>& names, const std::string& form)
     return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return upperAscii(n) == wanted; });
 }
 
+std::vector<std::pair<int, int>> shownTabs(const std::string& form)
+{
+    std::vector<std::pair<int, int>> tabs;
+    for (int id : kit::controlsOfKind(form, kit::ControlKind::TabStrip))
+        tabs.emplace_back(id, kit::selectedIndex(form, id));
+    return tabs;
+}
+
+// Each tab strip shows its tab again as the owner's click would (event 6
+// with the tab), so the window fills it. A tab strip made only as another
+// tab shows (a tab's own strip) is met on the second round.
+void showTabsAgain(const std::string& form, const std::vector<std::pair<int, int>>& tabs)
+{
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [id, tab] : tabs) {
+            if (!kit::formExists(form))
+                return;
+            if (!kit::controlExists(form, id) || tab < 0 || tab >= kit::itemCount(form, id) ||
+                kit::selectedIndex(form, id) == tab)
+                continue;
+            kit::selectItem(form, id, tab);
+            kit::send(form, id, kit::EvChange, tab);
+        }
+}
+
 } // namespace
 
-void holdLeagueWindows()
+void holdLeagueWindows(const std::vector<std::string>& keptOpen)
 {
     std::vector<HeldWindow> held;
     // in the order of opening: an opener comes back before what it opened
     for (const std::string& form : kit::formNames())
-        if (listed(leagueWindows(), form) && listed(reopenedAfterImportWindows(), form) && !kit::formIsPage(form))
-            held.push_back({form, kit::formParent(form), kit::formPlaceOf(form)});
+        if (listed(leagueWindows(), form) && listed(reopenedAfterImportWindows(), form) && !kit::formIsPage(form) &&
+            !listed(keptOpen, form))
+            held.push_back({form, kit::formParent(form), kit::formPlaceOf(form), shownTabs(form)});
     for (const std::string& form : leagueWindows())
-        kit::formClose(form);
+        if (!listed(keptOpen, form))
+            kit::formClose(form);
     gHeldWindows = std::move(held);
 }
 
@@ -53,8 +84,10 @@ void reopenHeldLeagueWindows()
         if (!route || !route->display)
             continue;
         route->display(h.opener);
-        if (kit::formExists(h.form))
-            kit::formPlace(h.form, h.place.column, h.place.row, h.place.width, h.place.height);
+        if (!kit::formExists(h.form))
+            continue;
+        kit::formPlace(h.form, h.place.column, h.place.row, h.place.width, h.place.height);
+        showTabsAgain(h.form, h.tabs);
     }
 }
 

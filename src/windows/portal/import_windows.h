@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-// Remembers the open league windows that open again (with their opener and
-// place) and closes every league window. GUI thread.
-void holdLeagueWindows();
-// Opens the remembered windows again, openers first, each at its place, and
-// forgets them; nothing opens when the main window has closed. GUI thread.
+// Remembers the open league windows that open again (with their opener,
+// place and tabs) and closes every league window but those kept open: a
+// window kept open is neither closed nor remembered. GUI thread.
+void holdLeagueWindows(const std::vector<std::string>& keptOpen = {});
+// Opens the remembered windows again, openers first, each at its place and
+// on the tabs it showed, and forgets them; nothing opens when the main window has closed. GUI thread.
 void reopenHeldLeagueWindows();
 // The league closed during the fetch: nothing opens again. GUI thread.
 void forgetHeldLeagueWindows();

@@ -1,7 +1,8 @@
-// The owner's windows over "Get Sim Results": a window left open over an
-// import shows the new day where it stood, with what it opened over it; a
-// window of one thing chosen in its opener closes; a fetch that brings
-// nothing, or that the owner cancels, leaves the windows as they were.
+// The owner's windows over "Get Sim Results" and over an import from the
+// results archive: a window left open over an import shows the new day where
+// it stood and on the tab it showed, with what it opened over it; a window of
+// one thing chosen in its opener closes; a fetch that brings nothing, or that
+// the owner cancels, leaves the windows as they were.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/registry_all.h"
+#include "kit/controls.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
@@ -18,10 +20,13 @@
 #include "leaguedata/teamaccess.h"
 #include "platform/strings.h"
 #include "server/resultgetter.h"
+#include "server/serverjob.h"
 #include "support/bytes.h"
 #include "support/tempdir.h"
 #include "windows/ballparks/park_diagram.h"
 #include "windows/ballparks/park_diagram_controls.h"
+#include "windows/community/results_archive.h"
+#include "windows/community/results_archive_controls.h"
 #include "windows/office/team_finances.h"
 #include "windows/office/team_finances_controls.h"
 #include "windows/office/values_table.h"
@@ -50,8 +55,10 @@ protected:
     }
     void TearDown() override
     {
-        if (haveEnv_)
+        if (haveEnv_) {
             hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'");
+        }
         MainWindowFixture::TearDown();
         setVersionInfoSource(nullptr);
         setLeagueWindows(savedLeague_);
@@ -76,8 +83,9 @@ protected:
             << "the trade scan or the logo sync never ended";
     }
 
-    // The league's result set of this seed waiting on the server.
-    void publish(std::uint64_t seed)
+    // The league's result set of this seed waiting on the server: the newest
+    // set, or a row of the league's archive.
+    void publish(std::uint64_t seed, bool archived = false)
     {
         datagen::PacketOptions o = options_;
         o.seed = seed;
@@ -86,10 +94,17 @@ protected:
         const fs::path zip = tmp_.path() / set.fileName;
         std::string error;
         ASSERT_TRUE(datagen::writeZipArchive(zip, set.members, &error)) << error;
-        hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
-        hlxtest::adminExec(env_, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + alias_ +
-                                     "','Z','0','" + set.fileName + "'," +
-                                     hlxtest::sqlBytes(hlxtest::readFile(zip)) + ")");
+        const std::string bytes = hlxtest::sqlBytes(hlxtest::readFile(zip));
+        if (archived) {
+            hlxtest::adminExec(env_, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'");
+            hlxtest::adminExec(env_, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,"
+                                     "`box_blob`) VALUES ('" + alias_ + "','" + set.fileName + "','Box_1.csv'," +
+                                         bytes + ",'')");
+        } else {
+            hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+            hlxtest::adminExec(env_, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + alias_ +
+                                         "','Z','0','" + set.fileName + "'," + bytes + ")");
+        }
         hlxtest::adminExec(env_, "UPDATE `property` SET `pass` = '" + set.ownerPassword + "' WHERE `alias` = '" +
                                      alias_ + "'");
         fs::remove(zip);
@@ -106,13 +121,15 @@ protected:
         kit::test::waitIdle();
     }
 
-    // The team finances as the toolbar opens them, with the values table
-    // opened over them, each moved away from where it opens.
+    // The team finances as the toolbar opens them, on their "Expenses" tab,
+    // with the values table opened over them, each moved away from where it
+    // opens.
     static void openFinances()
     {
         FORM42_Display("Form2");
         ASSERT_TRUE(kit::formExists(kTeamFinances.name()));
         kit::formPlace(kTeamFinances.name(), 7, 5, 110, 40);
+        ASSERT_TRUE(kit::test::chooseItem(kTeamFinances, C::Tabs, kExpensesTab));
         FORM43_Display(kTeamFinances.name());
         ASSERT_TRUE(kit::formExists(kValuesTable.name()));
         kit::formPlace(kValuesTable.name(), 30, 9, 50, 25);
@@ -128,6 +145,14 @@ protected:
         return shown;
     }
 
+    // The finances are back on the tab the owner left them on, its ledger shown.
+    static void expectExpensesTab()
+    {
+        EXPECT_EQ(kTeamFinances.selected(C::Tabs), kExpensesTab);
+        EXPECT_TRUE(kit::layerVisible(kTeamFinances.name(), kExpensesTab + 1));
+        EXPECT_FALSE(kit::layerVisible(kTeamFinances.name(), 1)) << "the overview shows under the expenses tab";
+    }
+
     static void expectPlace(const std::string& form, double column, double row, double width, double height)
     {
         const kit::Place p = kit::formPlaceOf(form);
@@ -137,6 +162,7 @@ protected:
         EXPECT_DOUBLE_EQ(p.height, height) << form;
     }
 
+    static constexpr int kExpensesTab = 2;
     datagen::PacketOptions options_;
     std::string published_;
     std::vector<std::string> savedLeague_, savedReopened_;
@@ -161,6 +187,7 @@ TEST_F(ServerImportWindows, AWindowLeftOpenShowsTheNewDayWhereItStood)
     EXPECT_EQ(upperAscii(kit::formParent(kValuesTable.name())), kTeamFinances.name());
     expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
     expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+    expectExpensesTab();
     EXPECT_FALSE(kit::formExists(kParkDiagram.name())) << "a window of a chosen park opened again without it";
     EXPECT_TRUE(heldLeagueWindows().empty());
 
@@ -209,11 +236,56 @@ TEST_F(ServerImportWindows, AFetchThatBringsNothingNewLeavesTheWindowsAsTheyWere
         EXPECT_TRUE(kit::formExists(kValuesTable.name()));
         expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
         expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+        expectExpensesTab();
         EXPECT_EQ(figures(), before);
         EXPECT_TRUE(heldLeagueWindows().empty());
         kit::formClose(kTeamFinances.name());
         kit::test::waitIdle();
     }
+}
+
+TEST_F(ServerImportWindows, AnArchivedSetImportedShowsTheNewDayInTheWindowsLeftOpen)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(openOn(env, 71));
+    ASSERT_NO_FATAL_FAILURE(openFinances());
+    const std::string before = figures();
+    ASSERT_NO_FATAL_FAILURE(publish(72, true));
+    ASSERT_NE(published_, gLeague.gPacketId);
+
+    FORM28_Display(kMainWindow.name());
+    ASSERT_TRUE(waitFor([] { return kResultsArchive.itemCount(ResultsArchiveControl::ServerArchive) == 1; },
+                        std::chrono::minutes(1)))
+        << "the archive's listing never came";
+    kResultsArchive.select(ResultsArchiveControl::ServerArchive, 0);
+    ASSERT_TRUE(kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults));
+    // the league windows close before the league is taken for the import
+    EXPECT_FALSE(kit::formExists(kTeamFinances.name()));
+    EXPECT_FALSE(kit::formExists(kValuesTable.name()));
+    ASSERT_TRUE(waitFor([] { return gArchiveFetchBusy == 0; }, std::chrono::minutes(5)))
+        << "the archive's import never ended";
+    joinServerJobs();
+    kit::test::waitIdle();
+
+    ASSERT_EQ(gLeague.gPacketId, published_) << "the archived set was not imported";
+    // the archive window stayed to say how it went
+    ASSERT_TRUE(kit::formExists(kResultsArchive.name()));
+    EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus),
+              "Results processed successfully. Exit this window to continue.");
+    ASSERT_TRUE(kit::formExists(kTeamFinances.name())) << "the finances did not open again";
+    EXPECT_TRUE(kit::formExists(kValuesTable.name())) << "the values table did not open again over them";
+    expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
+    expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+    expectExpensesTab();
+    EXPECT_TRUE(heldLeagueWindows().empty());
+    const std::string shown = figures();
+    EXPECT_NE(shown, before);
+    kit::formClose(kTeamFinances.name());
+    kit::formClose(kResultsArchive.name());
+    kit::test::waitIdle();
+    FORM42_Display("Form2");
+    kit::test::waitIdle();
+    EXPECT_EQ(figures(), shown);
 }
 
 } // namespace
