@@ -37,6 +37,9 @@ UpcomingGames upcomingGamesOf(const LeagueData& d)
 {
     UpcomingGames out;
     const int me = d.gMyTeam;
+    // no league loaded, or no team of the owner's in it: no games to list
+    if (me < 1 || me > d.gNumTeams)
+        return out;
     const int depth = d.gRotationSize.get(me);
     if (depth < 1)
         return out;

@@ -116,6 +116,8 @@ TEST(UpcomingGames, ImpossibleMatchupsAndRotationEdges)
     ScheduleLeague late;
     late.d.gTodayIndex = 205;
     EXPECT_EQ(upcomingGamesOf(late.d).rows.size(), 7u);
+    // no league loaded (its tables never sized): no rows
+    EXPECT_TRUE(upcomingGamesOf(LeagueData{}).rows.empty());
 }
 
 TEST(UpcomingGames, RotationNextTwelveFillsTheArraysAndReportsTheSkippedDay)
