@@ -1,14 +1,14 @@
 #pragma once
 // A league folder under a temporary data folder, the registry in the same
 // temporary folder, installed module builds 1, and packets from the
-// generator saved into the folder. A test may switch to a second data folder
-// of its own (useDataFolder) to compare two leagues.
+// generator (each made once per test program) saved into the folder. A test
+// may switch to a second data folder of its own (useDataFolder) to compare
+// two leagues.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,47 +20,8 @@
 #include "platform/registry.h"
 #include "server/packetimport.h"
 #include "server/threads.h"
+#include "support/packet_cache.h"
 #include "support/tempdir.h"
-
-// A generated packet and the bytes of its zip archive.
-struct SharedPacket {
-    std::shared_ptr<const datagen::GeneratedPacket> packet;
-    std::string zip;
-};
-
-// The packet of the options, made once per test program (the same options
-// give the same packet; a faulty packet is made from the sound one of its
-// options): read it, never change it. A packet shaped by the caller's touches
-// is made anew each time.
-inline SharedPacket sharedPacket(const datagen::PacketOptions& o)
-{
-    static std::map<std::string, SharedPacket> made;
-    const std::string key = datagen::packetOptionsKey(o);
-    const std::string faultKey = key + "|" + std::to_string(static_cast<int>(o.fault));
-    if (!key.empty()) {
-        auto it = made.find(faultKey);
-        if (it != made.end())
-            return it->second;
-    }
-    std::shared_ptr<datagen::GeneratedPacket> g;
-    if (key.empty() || o.fault == datagen::PacketFault::None) {
-        g = std::make_shared<datagen::GeneratedPacket>(datagen::generatePacket(o));
-    } else {
-        datagen::PacketOptions sound = o;
-        sound.fault = datagen::PacketFault::None;
-        g = std::make_shared<datagen::GeneratedPacket>(*sharedPacket(sound).packet);
-        datagen::applyPacketFault(*g, o.fault);
-    }
-    SharedPacket out;
-    hlxtest::TempDir tmp;
-    std::string error;
-    EXPECT_TRUE(datagen::writeZipArchive(tmp.path() / "packet.zip", g->members, &error)) << error;
-    out.zip = hlxtest::readFile(tmp.path() / "packet.zip");
-    out.packet = std::move(g);
-    if (!key.empty() && !out.zip.empty())
-        made.emplace(faultKey, out);
-    return out;
-}
 
 class PacketImportFixture : public ::testing::Test {
 protected:
@@ -101,12 +62,9 @@ protected:
     // Saves the packet in the league folder and sets the owner's key.
     const datagen::GeneratedPacket& savePacket(const datagen::PacketOptions& o)
     {
-        const SharedPacket made = sharedPacket(o);
+        const hlxtest::SharedPacket made = hlxtest::saveSharedPacket(folder(), o);
+        EXPECT_EQ(made.fileName, made.packet->fileName) << "a packet of the league Alpha";
         packet_ = made.packet;
-        std::ofstream file(folder() / packet_->fileName, std::ios::binary | std::ios::trunc);
-        file << made.zip;
-        file.close();
-        EXPECT_TRUE(file) << "cannot write " << (folder() / packet_->fileName);
         if (o.myTeam >= 1 && o.myTeam <= o.teams)
             key_ = packet_->ownerPassword + "|" + std::to_string(o.myTeam) + "|" +
                    packet_->league.gTeamName.get(o.myTeam) + "|0";
