@@ -1,14 +1,16 @@
 #pragma once
 // A league folder under a temporary data folder, the registry in the same
 // temporary folder, installed module builds 1, and packets from the
-// generator saved into the folder. A test may switch to a second data folder
-// of its own (useDataFolder) to compare two leagues.
+// generator (each made once per test program) saved into the folder. A test
+// may switch to a second data folder of its own (useDataFolder) to compare
+// two leagues.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/registry.h"
 #include "server/packetimport.h"
 #include "server/threads.h"
+#include "support/packet_cache.h"
 #include "support/tempdir.h"
 
 class PacketImportFixture : public ::testing::Test {
@@ -59,9 +62,9 @@ protected:
     // Saves the packet in the league folder and sets the owner's key.
     const datagen::GeneratedPacket& savePacket(const datagen::PacketOptions& o)
     {
-        packet_ = std::make_unique<datagen::GeneratedPacket>();
-        std::string error;
-        EXPECT_TRUE(datagen::writePacket(folder(), o, packet_.get(), &error)) << error;
+        const hlxtest::SharedPacket made = hlxtest::saveSharedPacket(folder(), o);
+        EXPECT_EQ(made.fileName, made.packet->fileName) << "a packet of the league Alpha";
+        packet_ = made.packet;
         if (o.myTeam >= 1 && o.myTeam <= o.teams)
             key_ = packet_->ownerPassword + "|" + std::to_string(o.myTeam) + "|" +
                    packet_->league.gTeamName.get(o.myTeam) + "|0";
@@ -102,7 +105,7 @@ protected:
     }
 
     hlxtest::TempDir tmp_;
-    std::unique_ptr<datagen::GeneratedPacket> packet_;
+    std::shared_ptr<const datagen::GeneratedPacket> packet_;
     std::string key_;
     bool registryAdmin_ = false;
     std::string archiveSetting_ = "Yes";

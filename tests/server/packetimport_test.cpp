@@ -179,7 +179,7 @@ datagen::PacketMembers withOwnNews(datagen::PacketMembers members)
     return members;
 }
 
-datagen::PacketMembers membersOf(datagen::PacketFault fault) { return withOwnNews(datagen::generatePacket(smallLeague(9, fault)).members); }
+datagen::PacketMembers membersOf(datagen::PacketFault fault) { return withOwnNews(hlxtest::sharedPacket(smallLeague(9, fault)).packet->members); }
 
 enum class Bad { WrongTag, OutsideFolder, TruncatedZip, EmptyZip, OversizedEntry, GarbageZip, BadCrc, EmptyCluster, ClusterCutShort, TooManyTeams };
 

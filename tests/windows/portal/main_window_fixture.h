@@ -48,6 +48,7 @@
 #include "server/logosync.h"
 #include "windows/portal/portal.h"
 #include "support/datafolder_cache.h"
+#include "support/packet_cache.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/portal/main_window.h"
@@ -146,21 +147,21 @@ protected:
         setOwnerId(env, owner.user, gUserId);
     }
 
-    // A packet of a generated league waiting in the league folder, and the
-    // owner's property row on the server.
-    datagen::GeneratedPacket installPacket(datagen::PacketOptions o)
+    // A packet of a generated league waiting in the league folder (made once
+    // per test program: the packet is shared, its file name the league's),
+    // and the owner's property row on the server.
+    SharedPacket installPacket(datagen::PacketOptions o)
     {
         o.alias = alias_;
-        datagen::GeneratedPacket p;
-        std::string error;
-        EXPECT_TRUE(datagen::writePacket(folder(), o, &p, &error)) << error;
+        const SharedPacket made = saveSharedPacket(folder(), o);
+        const datagen::GeneratedPacket& p = *made.packet;
         if (haveEnv_)
             adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                 std::to_string(gUserId) + ",'Test League','" + alias_ + "'," +
                                 std::to_string(o.myTeam) + ",'" + p.ownerPassword + "','" +
                                 p.league.gTeamName.get(o.myTeam) + "')");
         leagueListing();
-        return p;
+        return made;
     }
 
     // The workbench registered and start-up's module services with only the

@@ -56,7 +56,8 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
     datagen::PacketOptions o;
     o.teams = 8;
     o.myTeam = 3;
-    const datagen::GeneratedPacket p = installPacket(o);
+    const hlxtest::SharedPacket installed = installPacket(o);
+    const datagen::GeneratedPacket& p = *installed.packet;
 
     FORM2_Display("Form1");
     ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 8; }));
@@ -137,7 +138,8 @@ TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow
     datagen::PacketOptions o;
     o.teams = 6;
     o.myTeam = 4;
-    const datagen::GeneratedPacket p = installPacket(o);
+    const hlxtest::SharedPacket installed = installPacket(o);
+    const datagen::GeneratedPacket& p = *installed.packet;
 
     // The opening returns with the window there and the import still to run
     // on the result getter's worker: nothing of the packet is loaded yet.
@@ -170,7 +172,7 @@ TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow
     EXPECT_TRUE(kit::formExists("FORM23")) << "the dashboard opens with the league";
     EXPECT_TRUE(kit::isEnabled(kForm, 0));
     EXPECT_EQ(kMainWindow.text(MainWindowControl::GetResults), "   Get Sim Results");
-    EXPECT_FALSE(std::filesystem::exists(folder() / p.fileName)) << "the packet was taken";
+    EXPECT_FALSE(std::filesystem::exists(folder() / installed.fileName)) << "the packet was taken";
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 
     // Opened again with no packet waiting, the league is read back on the

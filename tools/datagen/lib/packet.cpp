@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "finances.h"
 #include "league_model.h"
@@ -180,6 +182,14 @@ std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, PacketDr
     return replayRows(d, folder, games, seed);
 }
 
+// One line of a league cluster, as the cluster's writer writes it.
+std::string clusterLine(std::string_view text)
+{
+    LeagueClusterWriter w;
+    w.writeLine(text);
+    return w.take();
+}
+
 } // namespace
 
 GeneratedPacket generatePacket(const PacketOptions& o)
@@ -340,8 +350,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
             ownerRights = d.gSpecialRights;
         }
     }
-    w.writeLine(o.fault == PacketFault::WrongTag ? std::string("HLX8-TAG-WRONG") : std::string(kIntegrityTag));
-    g.cluster = w.take();
+    g.cluster = w.take() + clusterLine(kIntegrityTag);
     if (o.myTeam >= 1 && o.myTeam <= o.teams) {
         // the rotations carry a team index: every team's stays
         auto rotation = d.gRotation;
@@ -357,19 +366,6 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         g.ownerPassword = g.passwords[static_cast<size_t>(o.myTeam)];
     }
     d.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
-
-    if (o.fault == PacketFault::Truncated) {
-        size_t cut = g.cluster.size() / 2;
-        cut = g.cluster.find("\r\n", cut);
-        g.cluster.resize(cut == std::string::npos ? g.cluster.size() / 2 : cut + 2);
-    } else if (o.fault == PacketFault::TooManyTeams) {
-        // header row 5 holds gNumTeams on the cluster's seventh line
-        size_t at = 0;
-        for (int i = 0; i < 6; ++i)
-            at = g.cluster.find("\r\n", at) + 2;
-        size_t end = g.cluster.find("\r\n", at);
-        g.cluster.replace(at, end - at, " 25 ");
-    }
 
     // the other members
     g.members.push_back({"cluster.orf", g.cluster});
@@ -389,10 +385,64 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, o.folder, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
     g.members.push_back({"LgParks.db", parkStatsFile(*g.season, o.teams)});
-    if (o.fault == PacketFault::ZipSlip)
-        g.members.push_back({"../escaped.txt", "outside\r\n"});
     g.fileName = std::to_string(season) + "_" + std::to_string(day) + "_" + o.alias + ".zip";
+    applyPacketFault(g, o.fault);
     return g;
+}
+
+// A new option changes the size: it joins the key below, then the size here.
+static_assert(sizeof(PacketOptions) == 232, "an option that changes the packet joins packetOptionsKey");
+
+std::string packetOptionsKey(const PacketOptions& o)
+{
+    if (o.shapeRoster || o.shapeLeague || o.shapeTeam)
+        return "";
+    std::string key;
+    for (const long long v :
+         {static_cast<long long>(o.teams), static_cast<long long>(o.brLimit), static_cast<long long>(o.prLimit),
+          static_cast<long long>(o.rotation), static_cast<long long>(o.seed), static_cast<long long>(o.myTeam),
+          static_cast<long long>(o.folder.size), static_cast<long long>(o.folder.seed),
+          static_cast<long long>(o.simDay), static_cast<long long>(o.showcaseFirst),
+          static_cast<long long>(o.showcaseLast), static_cast<long long>(o.levelOnDay),
+          static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
+          static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
+        key += std::to_string(v) + ",";
+    return key + std::to_string(o.alias.size()) + ":" + o.alias + o.buildList;
+}
+
+void applyPacketFault(GeneratedPacket& g, PacketFault fault)
+{
+    std::string& cluster = g.cluster;
+    switch (fault) {
+    case PacketFault::None:
+        return;
+    case PacketFault::WrongTag: {
+        const std::string tag = clusterLine(kIntegrityTag);
+        if (cluster.size() >= tag.size() && cluster.compare(cluster.size() - tag.size(), tag.size(), tag) == 0)
+            cluster.replace(cluster.size() - tag.size(), tag.size(), clusterLine("HLX8-TAG-WRONG"));
+        break;
+    }
+    case PacketFault::Truncated: {
+        size_t cut = cluster.size() / 2;
+        cut = cluster.find("\r\n", cut);
+        cluster.resize(cut == std::string::npos ? cluster.size() / 2 : cut + 2);
+        break;
+    }
+    case PacketFault::TooManyTeams: {
+        // header row 5 holds gNumTeams on the cluster's seventh line
+        size_t at = 0;
+        for (int i = 0; i < 6; ++i)
+            at = cluster.find("\r\n", at) + 2;
+        size_t end = cluster.find("\r\n", at);
+        cluster.replace(at, end - at, " 25 ");
+        break;
+    }
+    case PacketFault::ZipSlip:
+        g.members.push_back({"../escaped.txt", "outside\r\n"});
+        return;
+    }
+    // the cluster is the archive's first member
+    g.members.front().second = cluster;
 }
 
 bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error)

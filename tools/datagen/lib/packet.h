@@ -26,6 +26,7 @@ enum class PacketFault {
     TooManyTeams,  // the header says 25 teams
 };
 
+// (an option that changes the packet joins packetOptionsKey)
 struct PacketOptions {
     int teams = 24;
     int brLimit = 21;
@@ -81,6 +82,15 @@ struct GeneratedPacket {
 
 // The packet for the options (nothing is written).
 GeneratedPacket generatePacket(const PacketOptions& options);
+
+// The options as text, the same for the same packet whatever its fault, so
+// that a caller may make a packet once and keep it; "" when the caller's
+// touches (shapeRoster, shapeLeague, shapeTeam) take part, which no text tells.
+std::string packetOptionsKey(const PacketOptions& options);
+
+// Turns a packet made without a fault into the packet of `fault`: the same
+// bytes as generatePacket gives for the options with that fault.
+void applyPacketFault(GeneratedPacket& g, PacketFault fault);
 
 // Writes a zip archive of the members; false with a reason on failure.
 bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error);
