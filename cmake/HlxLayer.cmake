@@ -63,8 +63,16 @@ endfunction()
 # With HLX_PCH a target compiles the standard headers once, into a
 # precompiled header (cmake/pch/std.h; tests.h adds Google Test's), rather
 # than once a file. A target with a precompiled header of its own keeps it.
+# The first target of each kind (the platform layer, the test support
+# library) compiles it and every later one uses that one (REUSE_FROM): their
+# options differ only in warnings, which a precompiled header does not hold,
+# and with the same -O, -g and -f options as its own a target would compile
+# the same header again (a compiler cache hit still copies 100-200 MB). A
+# header that does not fit a target's options is a -Winvalid-pch warning,
+# an error in src/. OWN gives the target one of its own (the kit adds its
+# Qt headers to it).
 function(hlx_pch target)
-  cmake_parse_arguments(P "TESTS" "" "" ${ARGN})
+  cmake_parse_arguments(P "TESTS;OWN" "" "" ${ARGN})
   if(NOT HLX_PCH)
     return()
   endif()
@@ -83,6 +91,19 @@ function(hlx_pch target)
     # A build without HLX_PCH keeps them all.
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
                            -Wno-stringop-overread -Wno-restrict -Wno-tsan)
+  endif()
+  if(P_TESTS)
+    set(_kind tests)
+  else()
+    set(_kind std)
+  endif()
+  get_property(_owner GLOBAL PROPERTY HLX_PCH_OWNER_${_kind})
+  if(_owner AND NOT P_OWN)
+    target_precompile_headers(${target} REUSE_FROM ${_owner})
+    return()
+  endif()
+  if(NOT P_OWN)
+    set_property(GLOBAL PROPERTY HLX_PCH_OWNER_${_kind} ${target})
   endif()
   if(P_TESTS)
     # the header every test file includes first (tests/CMakeLists.txt) is the
@@ -105,7 +126,7 @@ endfunction()
 # A layer links the layers below it; new files join their layer without a
 # change here (the glob is re-checked at build time).
 function(hlx_layer name)
-  cmake_parse_arguments(L "NO_UNITY" "" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(L "NO_UNITY;OWN_PCH" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
@@ -123,7 +144,11 @@ function(hlx_layer name)
   if(NOT L_NO_UNITY)
     hlx_unity(${name})
   endif()
-  hlx_pch(${name})
+  if(L_OWN_PCH)
+    hlx_pch(${name} OWN)
+  else()
+    hlx_pch(${name})
+  endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/src")
   target_link_libraries(${name} PUBLIC ${L_DEPS} ${L_LIBS})
 endfunction()
