@@ -2,10 +2,11 @@
 // A generated data folder for the tests of one process, without generating
 // it in each process: the generator runs once per build folder for the same
 // inputs (its own sources and the options) and leaves its result in
-// build/test-cache; every process gets a folder of its own whose files are
-// hard links to that result (copies for the files the program locks). The program replaces files by renaming, which
-// leaves the result alone; a file of the result written in place shows in its
-// size or time, and the result is then made again.
+// build/test-cache (or the folder HLX_TEST_CACHE names); every process gets
+// a folder of its own whose files are hard links to that result (copies for
+// the files the program locks). The program replaces files by renaming,
+// which leaves the result alone; a file of the result written in place shows
+// in its size or time, and the result is then made again.
 //
 // Several test processes may ask at once: one makes the result while the
 // others wait on its lock file, and it is made under a name of the process's
@@ -125,6 +126,15 @@ inline void sweep(const fs::path& root, const std::string& keepPrefix = "")
     }
 }
 
+// The cache folder: the build folder's, or the one HLX_TEST_CACHE names (a
+// build of other options sharing the results of the same generator sources;
+// its processes' own folders go there too, as they link to the results).
+inline fs::path root()
+{
+    const char* shared = std::getenv("HLX_TEST_CACHE");
+    return shared && *shared ? fs::path(shared) : fs::path(HLX_BINARY_DIR) / "test-cache";
+}
+
 inline bool intact(const fs::path& result)
 {
     std::error_code ec;
@@ -134,7 +144,7 @@ inline bool intact(const fs::path& result)
 // The result for these options, made when missing or no longer intact.
 inline fs::path result(const datagen::DataFolderOptions& options, std::string* error)
 {
-    const fs::path root = fs::path(HLX_BINARY_DIR) / "test-cache";
+    const fs::path root = datafolder_cache::root();
     const fs::path result = root / ("datafolder-" + keyOf(options));
     if (intact(result))
         return result;
@@ -201,9 +211,8 @@ inline std::string cachedDataFolder(const datagen::DataFolderOptions& options)
         }
     };
     static Own own;
-    datafolder_cache::sweep(fs::path(HLX_BINARY_DIR) / "test-cache");
-    std::string tmpl =
-        (fs::path(HLX_BINARY_DIR) / "test-cache" / ("run-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+    datafolder_cache::sweep(datafolder_cache::root());
+    std::string tmpl = (datafolder_cache::root() / ("run-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     fs::create_directories(fs::path(tmpl).parent_path());
     if (!::mkdtemp(tmpl.data())) {
         ADD_FAILURE() << "cannot make a folder in " << fs::path(tmpl).parent_path();
