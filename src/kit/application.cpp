@@ -2,14 +2,20 @@
 #include "kit/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "kit/detail/core.h"
 #include "platform/cpus.h"
@@ -51,6 +57,33 @@ void keepFreedImageMemory()
     (void)set;
 }
 
+// The memory the first windows draw into, made ready beside the start-up.
+// The system hands a process its memory page by page at the first write, and
+// on a busy machine the first window (its buffer, its canvases) paid 15-20 ms
+// of its opening for that. A block of the GUI thread's own heap is taken on
+// the GUI thread, so that it is carved from the heap that thread's windows
+// allocate from, and a helper writes one byte of each of its pages and gives
+// it back; kept by the process (keepFreedImageMemory), the pages are there for
+// the windows' first images.
+constexpr std::size_t kPreparedImageBytes = std::size_t{24} << 20;
+
+volatile char* takeImageMemory()
+{
+    return static_cast<volatile char*>(std::malloc(kPreparedImageBytes));
+}
+
+// On a helper: the block's pages written and the block given back.
+void prepareImageMemory(volatile char* block)
+{
+    if (!block)
+        return;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const std::size_t step = page > 0 ? static_cast<std::size_t>(page) : 4096;
+    for (std::size_t i = 0; i < kPreparedImageBytes; i += step)
+        block[i] = 0;
+    std::free(const_cast<char*>(block));
+}
+
 // Joins a helper thread when the run loop's scope ends.
 struct Joined {
     std::thread& t;
@@ -59,6 +92,26 @@ struct Joined {
         if (t.joinable())
             t.join();
     }
+};
+
+// Runs `then` once from the event loop after the first paint of a widget
+// (installed on the application object, it then takes itself off).
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (then_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
 };
 
 // Tells the helper once whether the application object was made (not made
@@ -99,6 +152,14 @@ int runApplication(int& argc, char** argv, const Callbacks& cb)
     app.setQuitOnLastWindowClosed(false); // the kit ends the loop when its last form is unloaded
     appMadeSaid.say(true);
     detail::initialiseOnGuiThread();
+    // the first window (the launcher) is drawn before the image memory is
+    // made ready: beside its drawing the helper would slow the launch
+    std::thread preparingMemory;
+    Joined preparedMemory{preparingMemory};
+    AfterFirstPaint memoryAfterPaint([&preparingMemory] {
+        preparingMemory = std::thread(prepareImageMemory, takeImageMemory());
+    });
+    app.installEventFilter(&memoryAfterPaint);
     setCallbacks(cb);
     detail::pictureWorkersEndWithRunLoop();
     if (cb.start)
@@ -127,6 +188,10 @@ void ensureApplication(int& argc, char** argv, bool offscreen)
     static QApplication* app = new QApplication(argc, argv); // lives as long as the process
     app->setQuitOnLastWindowClosed(false);
     detail::initialiseOnGuiThread();
+    // at once (no launcher is drawn here); joined as the process ends, the
+    // helper touching no part of the toolkit
+    static std::thread preparing(prepareImageMemory, takeImageMemory());
+    static Joined preparedAtExit{preparing};
 }
 
 } // namespace kit
