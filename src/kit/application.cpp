@@ -84,6 +84,19 @@ void prepareImageMemory(volatile char* block)
     std::free(const_cast<char*>(block));
 }
 
+// The helper that prepares the block; none (the block given back as it is)
+// when no thread can be made, as the memory is only made ready early.
+std::thread imageMemoryHelper()
+{
+    volatile char* block = takeImageMemory();
+    try {
+        return std::thread(prepareImageMemory, block);
+    } catch (...) {
+        std::free(const_cast<char*>(block));
+        return {};
+    }
+}
+
 // Joins a helper thread when the run loop's scope ends.
 struct Joined {
     std::thread& t;
@@ -157,7 +170,7 @@ int runApplication(int& argc, char** argv, const Callbacks& cb)
     std::thread preparingMemory;
     Joined preparedMemory{preparingMemory};
     AfterFirstPaint memoryAfterPaint([&preparingMemory] {
-        preparingMemory = std::thread(prepareImageMemory, takeImageMemory());
+        preparingMemory = imageMemoryHelper();
     });
     app.installEventFilter(&memoryAfterPaint);
     setCallbacks(cb);
@@ -190,7 +203,7 @@ void ensureApplication(int& argc, char** argv, bool offscreen)
     detail::initialiseOnGuiThread();
     // at once (no launcher is drawn here); joined as the process ends, the
     // helper touching no part of the toolkit
-    static std::thread preparing(prepareImageMemory, takeImageMemory());
+    static std::thread preparing = imageMemoryHelper();
     static Joined preparedAtExit{preparing};
 }
 
