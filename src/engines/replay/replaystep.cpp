@@ -25,6 +25,9 @@ std::string lineText(const std::string& row, int innings, int rhe)
     return replayField(row, innings) + "|" + replayField(row, rhe);
 }
 
+// The outs a play row shows; a damaged row's count below none shows none.
+int playRowOuts(const std::string& row) { return std::max(0, replayWhole(row, kPlayOuts)); }
+
 } // namespace
 
 ReplayPlayer databaseReplayPlayer(int32_t id)
@@ -401,7 +404,7 @@ void ReplayStepper::refreshBefore(ReplayView& v)
     v.text(ReplayText::Alignment, alignmentText(row));
     const std::string r1 = replayField(row, kPlayRunnerFirst), r2 = replayField(row, kPlayRunnerFirst + 1),
                       r3 = replayField(row, kPlayRunnerFirst + 2);
-    v.baseState(replayWhole(row, kPlayOuts), r1, r2, r3);
+    v.baseState(playRowOuts(row), r1, r2, r3);
     ReplayFieldLabels labels;
     labels[0] = c_.batterShort;
     labels[1] = battingSide(c_.batterBats, c_.pitcherThrows);
@@ -485,7 +488,7 @@ void ReplayStepper::refreshAfter(ReplayView& v)
     const std::string& row = c_.next;
     const std::string r1 = replayField(row, kPlayRunnerFirst), r2 = replayField(row, kPlayRunnerFirst + 1),
                       r3 = replayField(row, kPlayRunnerFirst + 2);
-    v.baseState(replayWhole(row, kPlayOuts), r1, r2, r3);
+    v.baseState(playRowOuts(row), r1, r2, r3);
     ReplayFieldLabels labels;
     labels[2] = r1;
     labels[3] = r2;

@@ -172,6 +172,24 @@ TEST_F(ReplayStep, AStepAnnouncesTheNextRowWithItsPauses)
     EXPECT_EQ(view_.only("lineup Visitor ")[0], "lineup Visitor first 1|CF| J. Doe|.300|1|1|0|0|0|0|0");
 }
 
+TEST_F(ReplayStep, ADamagedRowsOutsBelowNoneShowNone)
+{
+    ReplayDay day = scriptedDay();
+    day.rows.set(1, 3,
+                 playRow(1, with(base(), {{4, "2"}, {36, "John Doe"}, {39, "0"}, {43, "-2"}, {48, "|Doe singles"}})));
+    stepper_.showDay(day, 1);
+    stepper_.openDate(view_);
+    view_.clear();
+    ASSERT_TRUE(stepper_.begin({ReplayMode::Step, true, false, false}));
+    drive();
+    // the base state after the play, from the row with the damaged count
+    const std::vector<std::string> bases = view_.only("bases ");
+    ASSERT_FALSE(bases.empty());
+    EXPECT_EQ(bases.back(), "bases 0:John Doe||");
+    for (const std::string& b : bases)
+        EXPECT_NE(b.rfind("bases -", 0), 0u) << b;
+}
+
 // The viewer's factor runs 0 to 30: 0 leaves every pause out.
 TEST_F(ReplayStep, SpeedIsHeldFrom0To30AndAtZeroTheStepDoesNotPause)
 {
