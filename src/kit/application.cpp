@@ -67,11 +67,6 @@ void keepFreedImageMemory()
 // the windows' first images.
 constexpr std::size_t kPreparedImageBytes = std::size_t{24} << 20;
 
-volatile char* takeImageMemory()
-{
-    return static_cast<volatile char*>(std::malloc(kPreparedImageBytes));
-}
-
 // On a helper: the block's pages written and the block given back.
 void prepareImageMemory(volatile char* block)
 {
@@ -84,11 +79,12 @@ void prepareImageMemory(volatile char* block)
     std::free(const_cast<char*>(block));
 }
 
-// The helper that prepares the block; none (the block given back as it is)
-// when no thread can be made, as the memory is only made ready early.
+// The block taken (on the GUI thread) and the helper that prepares it; none
+// (the block given back as it is) when no thread can be made, as the memory
+// is only made ready early.
 std::thread imageMemoryHelper()
 {
-    volatile char* block = takeImageMemory();
+    auto* block = static_cast<volatile char*>(std::malloc(kPreparedImageBytes));
     try {
         return std::thread(prepareImageMemory, block);
     } catch (...) {
