@@ -22,10 +22,11 @@ namespace {
 
 constexpr int kLeaderRows = 1087;
 
-// A number cell: its value and the mask its column writes it through.
+// A number cell: its value and the mask its column writes it through (a
+// view, as the lists pass their masks: texts whose length is known).
 struct MaskedCell {
     double value;
-    const char* mask;
+    std::string_view mask;
 };
 
 // The league the benchmarks read: 24 teams of 22 batters and 18 pitchers.

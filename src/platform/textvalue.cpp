@@ -360,53 +360,84 @@ NumberMask::NumberMask(std::string_view mask)
     negativeSection_ = count_ >= 2 && !sections[1].empty();
 }
 
-size_t NumberMask::writeSection(double size, bool minus, const Section& m, char* out)
+// The section's text of a size whose rounded digits are given: its whole
+// digits [whole, wholeEnd) and its `places` decimals from `decimals`.
+[[gnu::always_inline]] inline size_t NumberMask::writeDigits(const char* whole, const char* wholeEnd, const char* decimals, size_t places,
+                                      bool minus, const Section& m, char* out)
 {
-    const int places = m.decimalZeros + m.decimalHashes;
-    char small[352];
-    std::string large;
-    const Rounded r = roundedDigits(size, places, small, large);
     // whole digits: no leading zeros, then as many as the "0" places ask
-    const char* first = r.whole;
-    while (first < r.wholeEnd && *first == '0')
+    const char* first = whole;
+    while (first < wholeEnd && *first == '0')
         ++first;
-    const char* const decimals = r.decimals;
-    if (first == r.wholeEnd && std::all_of(decimals, r.end, [](char c) { return c == '0'; }))
+    if (minus && first == wholeEnd && std::all_of(decimals, decimals + places, [](char c) { return c == '0'; }))
         minus = false;
-    const size_t digits = static_cast<size_t>(r.wholeEnd - first);
+    const size_t digits = static_cast<size_t>(wholeEnd - first);
     size_t zeros = digits < static_cast<size_t>(m.wholeZeros) ? static_cast<size_t>(m.wholeZeros) - digits : 0;
     // a mask of fill places alone ("* ") writes the whole number, 0 as "0"
     if (digits == 0 && zeros == 0 && m.fillPlaces > 0 && m.wholeHashes == 0 && !m.point)
         zeros = 1;
-    const size_t whole = zeros + digits;
-    const bool grouped = m.thousands && whole > 3;
-    const size_t left = (minus ? 1 : 0) + whole + (grouped ? (whole - 1) / 3 : 0);
+    const size_t count = zeros + digits;
+    const bool grouped = m.thousands && count > 3;
+    const size_t left = (minus ? 1 : 0) + count + (grouped ? (count - 1) / 3 : 0);
     // optional decimal places: trailing zeros dropped
-    size_t keep = static_cast<size_t>(places);
+    size_t keep = places;
     while (keep > static_cast<size_t>(m.decimalZeros) && decimals[keep - 1] == '0')
         --keep;
 
     char* p = out;
-    p = std::copy(m.prefix.begin(), m.prefix.end(), p);
+    for (size_t i = 0; i < m.prefix.size(); ++i)
+        *p++ = m.prefix[i];
     const size_t width = static_cast<size_t>(m.fillPlaces + m.wholeZeros + m.wholeHashes);
-    if (m.fillPlaces > 0 && left < width)
-        p = std::fill_n(p, width - left, m.fill);
+    if (m.fillPlaces > 0)
+        for (size_t i = left; i < width; ++i)
+            *p++ = m.fill;
     if (minus)
         *p++ = '-';
-    for (size_t i = 0; i < whole; ++i) {
-        if (grouped && i > 0 && (whole - i) % 3 == 0)
+    for (size_t i = 0; i < zeros; ++i) {
+        if (grouped && i > 0 && (count - i) % 3 == 0)
             *p++ = ',';
-        *p++ = i < zeros ? '0' : first[i - zeros];
+        *p++ = '0';
+    }
+    for (size_t i = zeros; i < count; ++i) {
+        if (grouped && i > 0 && (count - i) % 3 == 0)
+            *p++ = ',';
+        *p++ = first[i - zeros];
     }
     if (m.point) {
         *p++ = '.';
-        p = std::copy(decimals, decimals + keep, p);
+        for (size_t i = 0; i < keep; ++i)
+            *p++ = decimals[i];
     }
-    p = std::copy(m.suffix.begin(), m.suffix.end(), p);
+    for (size_t i = 0; i < m.suffix.size(); ++i)
+        *p++ = m.suffix[i];
     return static_cast<size_t>(p - out);
 }
 
-size_t NumberMask::write(double value, char* out) const
+[[gnu::always_inline]] inline size_t NumberMask::writeSection(double size, bool minus, const Section& m, char* out)
+{
+    const int places = m.decimalZeros + m.decimalHashes;
+    uint64_t scaled = 0;
+    if (scaledWhole(size, places, scaled)) {
+        // the digits of the scaled number (below 2^52: 16 at most), with
+        // zeros before them to one more than the places
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        char* first = end;
+        do {
+            *--first = static_cast<char>('0' + scaled % 10);
+            scaled /= 10;
+        } while (scaled != 0);
+        while (end - first < places + 1)
+            *--first = '0';
+        return writeDigits(first, end - places, end - places, static_cast<size_t>(places), minus, m, out);
+    }
+    char small[352];
+    std::string large;
+    const Rounded r = roundedDigits(size, places, small, large);
+    return writeDigits(r.whole, r.wholeEnd, r.decimals, static_cast<size_t>(places), minus, m, out);
+}
+
+[[gnu::always_inline]] inline size_t NumberMask::writeValue(double value, char* out) const
 {
     if (!std::isfinite(value))
         value = 0;
@@ -418,11 +449,13 @@ size_t NumberMask::write(double value, char* out) const
     return writeSection(std::fabs(value), value < 0, positive, out);
 }
 
+size_t NumberMask::write(double value, char* out) const { return writeValue(value, out); }
+
 std::string NumberMask::text(double value) const
 {
     if (room_ <= 512) {
         char buf[512];
-        return std::string(buf, write(value, buf));
+        return std::string(buf, writeValue(value, buf));
     }
     std::string out(room_, '\0');
     out.resize(write(value, out.data()));
@@ -444,7 +477,16 @@ const NumberMask& keptMask(std::string_view mask)
     for (char c : mask)
         h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     Kept& k = kept[(h ^ (h >> 16)) % kept.size()];
-    if (!k.mask || k.text != mask) {
+    // (compared here: the masks are a few characters, shorter than a call)
+    const auto same = [&k, mask] {
+        if (k.text.size() != mask.size())
+            return false;
+        for (size_t i = 0; i < mask.size(); ++i)
+            if (k.text[i] != mask[i])
+                return false;
+        return true;
+    };
+    if (!k.mask || !same()) {
         k.mask.emplace(mask);
         k.text.assign(mask);
     }

@@ -112,7 +112,10 @@ private:
     };
     static Section parse(std::string_view section);
     static size_t roomOf(const Section& s);
+    size_t writeValue(double value, char* out) const;
     static size_t writeSection(double size, bool minus, const Section& s, char* out);
+    static size_t writeDigits(const char* whole, const char* wholeEnd, const char* decimals, size_t places, bool minus,
+                              const Section& m, char* out);
     Section sections_[3];
     int count_ = 1;
     bool negativeSection_ = false; // a second section that is not empty
