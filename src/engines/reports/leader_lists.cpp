@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -120,12 +121,27 @@ bool cellNumber(const std::string& cell, double& value)
     return true;
 }
 
-// A number's key text: value + 1,000,000,000 with six decimals, ten whole digits.
+// A number's key text: value + 1,000,000,000 with six decimals, ten whole
+// digits ("%017.6f": zeros after the sign to 17 characters). to_chars writes
+// the same digits as that format, without its cost.
 std::string numberKey(double value)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%017.6f", value + 1e9);
-    return buf;
+    const double v = value + 1e9;
+    char buf[400];
+    const auto r = std::isfinite(v) ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6)
+                                    : std::to_chars_result{buf, std::errc::value_too_large};
+    if (r.ec != std::errc()) {
+        std::snprintf(buf, sizeof buf, "%017.6f", v);
+        return buf;
+    }
+    const std::string_view t(buf, static_cast<size_t>(r.ptr - buf));
+    if (t.size() >= 17)
+        return std::string(t);
+    const size_t sign = t.front() == '-' ? 1 : 0;
+    std::string key(17, '0');
+    key[0] = sign ? '-' : '0';
+    t.substr(sign).copy(key.data() + 17 - (t.size() - sign), t.size() - sign);
+    return key;
 }
 
 // Column 0 is three columns wide, so that its button and the check mark on it
@@ -570,20 +586,28 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
         const size_t c = static_cast<size_t>(sort.byColumn);
         static const std::string kNone;
         // each row's sort cell read once: its number, when it shows one
+        // (a number's key text too, when a text is to be ordered against it)
         struct Key {
             const std::string* cell;
             bool number;
             double value;
             int order;
+            std::string text;
         };
         std::vector<Key> keys(rows.size());
+        bool anyText = false;
         for (size_t i = 0; i < rows.size(); ++i) {
             Key& k = keys[i];
             k.cell = c < rows[i].cells.size() ? &rows[i].cells[c] : &kNone;
             k.value = 0;
             k.number = cellNumber(*k.cell, k.value);
             k.order = rows[i].order;
+            anyText = anyText || !k.number;
         }
+        if (anyText)
+            for (Key& k : keys)
+                if (k.number)
+                    k.text = numberKey(k.value);
         std::vector<size_t> at(rows.size());
         for (size_t i = 0; i < at.size(); ++i)
             at[i] = i;
@@ -594,7 +618,7 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
             if (a.number && b.number)
                 k = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
             else
-                k = textOrder(a.number ? numberKey(a.value) : *a.cell, b.number ? numberKey(b.value) : *b.cell);
+                k = textOrder(a.number ? a.text : *a.cell, b.number ? b.text : *b.cell);
             if (k != 0)
                 return sort.descending ? k > 0 : k < 0;
             return a.order < b.order;

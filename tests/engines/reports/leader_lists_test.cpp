@@ -332,6 +332,36 @@ TEST_F(LeaderLists, SortsKeepFillOrderForEqualCells)
     }
 }
 
+// A sort column that mixes texts with numbers: numbers by value, a text
+// against a number by the number's key text (value + 1,000,000,000, ten
+// whole digits and six decimals), so "-" comes before every number and a
+// word after them; equal cells keep their fill order.
+TEST(LeaderSortRows, TextsAmongNumbersOrderByTheNumbersKeyText)
+{
+    const std::vector<std::string> cells = {"12", "-", " 3.5", "zz", "-2", "-", "0", "1000000000"};
+    std::vector<LeaderRow> rows;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        LeaderRow r;
+        r.order = static_cast<int>(i);
+        r.cells = {"", "", cells[i]};
+        rows.push_back(r);
+    }
+    const auto sorted = [](const std::vector<LeaderRow>& rows) {
+        std::vector<std::string> out;
+        for (const LeaderRow& r : rows)
+            out.push_back(r.cells[2] + "#" + std::to_string(r.order));
+        return out;
+    };
+    std::vector<LeaderRow> up = rows;
+    leaderSortRows(up, LeaderSort{2, false});
+    EXPECT_EQ(sorted(up), (std::vector<std::string>{"-#1", "-#5", "-2#4", "0#6", " 3.5#2", "12#0", "1000000000#7", "zz#3"}));
+    EXPECT_EQ(up.front().cells[1], " 1");
+    EXPECT_EQ(up.back().cells[1], " 8");
+    std::vector<LeaderRow> down = rows;
+    leaderSortRows(down, LeaderSort{2, true});
+    EXPECT_EQ(sorted(down), (std::vector<std::string>{"zz#3", "1000000000#7", "12#0", " 3.5#2", "0#6", "-2#4", "-#1", "-#5"}));
+}
+
 TEST_F(LeaderLists, Catchers)
 {
     games162(10);
