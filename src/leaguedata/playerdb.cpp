@@ -72,17 +72,10 @@ std::string db1Get(int32_t id, int field)
     return text;
 }
 
-bool db1FieldIs(int32_t id, int field, std::string_view text)
+bool db1FieldReadFailed(int err, std::string_view text)
 {
-    if (id < 1 || id > kMaxDbId || field < 1 || field > 32)
-        return text.empty();
-    const TextField& f = kDb1Fields[field];
-    bool is = false;
-    if (const int err = gDb1File.recordTextIs(id, kDb1RecLen, f.offset, f.width, text, is); err != 0) {
-        reportTrappedError(err, "db1Get");
-        return text.empty();
-    }
-    return is;
+    reportTrappedError(err, "db1Get");
+    return text.empty();
 }
 
 int db2Get(int32_t id, int32_t stat)

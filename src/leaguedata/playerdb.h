@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "leaguedata/formats/playerdb_layout.h"
+#include "leaguedata/playerdb_files.h"
+
 // The text of field 1 to 32 of player-season `id` (1 to 125681), trailing
 // spaces removed, leading spaces kept. "" for an id or field out of range
 // (nothing read, nothing shown); a failed read shows "Error  n in db1Get()."
@@ -21,7 +24,9 @@ std::string db1Get(int32_t id, int field);
 // database, without a text of its own: what a scan of every record for a
 // name or a team code asks of each record. The same failures as db1Get (a
 // failed read shows its message and reads as "").
-bool db1FieldIs(int32_t id, int field, std::string_view text);
+// (Inline: a scan asks it of every record, and the work of one record is a
+// few instructions beside the call.)
+inline bool db1FieldIs(int32_t id, int field, std::string_view text);
 
 // Statistic `stat` of player-season `id`: the stored 32-bit value's low 16
 // bits as a signed 16-bit number (a stored 70000 reads 4464), as the callers
@@ -106,3 +111,19 @@ int retryWhileLocked(F&& attempt, int tries = kLockedRetries);
 } // namespace playerdb
 
 #include "leaguedata/playerdb_retry.h"
+
+// ---- inline ------------------------------------------------------------------
+
+// A failed read of db1FieldIs: its message shown; the field reads as "".
+bool db1FieldReadFailed(int err, std::string_view text);
+
+inline bool db1FieldIs(int32_t id, int field, std::string_view text)
+{
+    if (id < 1 || id > playerdb::kMaxDbId || field < 1 || field > 32)
+        return text.empty();
+    const playerdb::TextField& f = playerdb::kDb1Fields[field];
+    bool is = false;
+    if (const int err = gDb1File.recordTextIs(id, playerdb::kDb1RecLen, f.offset, f.width, text, is); err != 0)
+        return db1FieldReadFailed(err, text);
+    return is;
+}
