@@ -503,27 +503,34 @@ struct ClusterChunks {
         std::vector<char> made(static_cast<size_t>(n) + 1, 0);
         std::exception_ptr failed;
         long ended = 0; // helpers that have ended
-        auto work = [&] {
+        // makes team t's chunk; a failure is kept for the caller
+        auto makeOne = [&](long t) {
             try {
-                for (long t = next++; t <= n; t = next++) {
-                    LineWriter& out = teams[static_cast<size_t>(t)].out;
-                    out.clear();
-                    ClusterWriter w(out);
-                    clusterTeamBlocks(w, d, t);
-                    std::lock_guard<std::mutex> g(madeLock);
-                    made[static_cast<size_t>(t)] = 1;
-                    madeOne.notify_all();
-                }
+                LineWriter& out = teams[static_cast<size_t>(t)].out;
+                out.clear();
+                ClusterWriter w(out);
+                clusterTeamBlocks(w, d, t);
+                std::lock_guard<std::mutex> g(madeLock);
+                made[static_cast<size_t>(t)] = 1;
+                madeOne.notify_all();
+                return true;
             } catch (...) {
                 std::lock_guard<std::mutex> g(madeLock);
                 if (!failed)
                     failed = std::current_exception();
                 madeOne.notify_all();
+                return false;
+            }
+        };
+        auto work = [&] {
+            for (long t = next++; t <= n && makeOne(t); t = next++) {
             }
         };
         // a helper for every processor the process may use but the one
-        // that takes the chunks, and no more than one a four teams
-        const long wanted = std::min<long>((n + 3) / 4, std::clamp<long>(usableCpuCount(), 1, 8) - 1);
+        // that takes the chunks (and makes some too), and no more than one
+        // for every twelve teams: more only add the cost of their start-up
+        // and of the hand-overs
+        const long wanted = std::min<long>((n + 11) / 12, std::clamp<long>(usableCpuCount(), 1, 8) - 1);
         long count = 0; // helpers started
         try {
             for (; count < wanted; ++count)
@@ -536,15 +543,31 @@ struct ClusterChunks {
         } catch (...) {
             // no more threads: the helpers started make every chunk
         }
-        if (count == 0)
-            work(); // one processor (or no helper): every chunk made here first
+        // the chunks taken in order; while the next is not made, this thread
+        // makes one of those not yet begun rather than wait (a wait and a
+        // wake-up cost the processors more than making a chunk here)
         for (long t = 1; t <= n; ++t) {
-            {
-                std::unique_lock<std::mutex> g(madeLock);
-                madeOne.wait(g, [&] { return made[static_cast<size_t>(t)] != 0 || failed; });
-                if (!made[static_cast<size_t>(t)])
+            bool ready = false;
+            for (;;) {
+                {
+                    std::unique_lock<std::mutex> g(madeLock);
+                    if (made[static_cast<size_t>(t)] || failed)
+                        break;
+                    if (next.load() > n) {
+                        madeOne.wait(g, [&] { return made[static_cast<size_t>(t)] != 0 || failed; });
+                        break;
+                    }
+                }
+                const long u = next++;
+                if (u <= n && !makeOne(u))
                     break;
             }
+            {
+                std::lock_guard<std::mutex> g(madeLock);
+                ready = made[static_cast<size_t>(t)] != 0;
+            }
+            if (!ready)
+                break;
             sink(teams[static_cast<size_t>(t)].out.bytes());
         }
         {
@@ -741,65 +764,23 @@ void writeStatCluster(const LeagueData& d)
         errno = 0;
         bool written = batch.start(cluster) && batch.start(backup);
         int writeError = written ? 0 : errno;
-        // the backup is written on a helper thread, chunk by chunk as the
-        // chunks are made and the cluster takes them
-        struct Made {
-            std::mutex lock;
-            std::condition_variable more;
-            std::vector<std::string_view> chunks;
-            bool all = false, written = false;
-            void add(std::string_view chunk)
-            {
-                std::lock_guard<std::mutex> g(lock);
-                chunks.push_back(chunk);
-                more.notify_all();
-            }
-        } made;
+        // each chunk goes to the cluster and then to its backup as soon as it
+        // is made, while the helpers make the next ones
         bool backupWritten = written;
         int backupError = 0;
-        chunks.helpers.run([&] {
-            for (size_t i = 0;; ++i) {
-                std::string_view chunk;
-                {
-                    std::unique_lock<std::mutex> g(made.lock);
-                    made.more.wait(g, [&] { return i < made.chunks.size() || made.all; });
-                    if (i == made.chunks.size())
-                        break;
-                    chunk = made.chunks[i];
-                }
-                if (backupWritten && !batch.append(backup, chunk)) {
-                    backupWritten = false;
-                    backupError = errno;
-                }
+        chunks.make(d, [&](std::string_view chunk) {
+            if (written && !batch.append(cluster, chunk)) {
+                written = false;
+                writeError = errno;
             }
-            std::lock_guard<std::mutex> g(made.lock);
-            made.written = true;
-            made.more.notify_all();
+            if (backupWritten && !batch.append(backup, chunk)) {
+                backupWritten = false;
+                backupError = errno;
+            }
         });
-        // the backup's writer uses this call's state until it has ended
-        struct EndBackup {
-            Made& made;
-            ~EndBackup()
-            {
-                std::unique_lock<std::mutex> g(made.lock);
-                made.all = true;
-                made.more.notify_all();
-                made.more.wait(g, [&] { return made.written; });
-            }
-        };
-        {
-            EndBackup ending{made};
-            chunks.make(d, [&](std::string_view chunk) {
-                made.add(chunk);
-                if (written && !batch.append(cluster, chunk)) {
-                    written = false;
-                    writeError = errno;
-                }
-            });
-            // the cluster goes to the disk while its backup is written
-            if (written)
-                batch.finish(cluster);
-        }
+        // the cluster goes to the disk while its backup is finished
+        if (written)
+            batch.finish(cluster);
         if (written && !backupWritten) {
             written = false;
             writeError = backupError;
