@@ -219,6 +219,6 @@ void BM_PacketImportPaired(benchmark::State& state)
         state.SkipWithError("the floor's files were not written");
     pair.report(state);
 }
-BENCHMARK(BM_PacketImportPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
+BENCHMARK(BM_PacketImportPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
 } // namespace

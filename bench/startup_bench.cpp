@@ -171,7 +171,7 @@ void BM_ColdStartToLauncher(benchmark::State& state)
     fullInstall();
     launchPair(state);
 }
-BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(11)->UseRealTime();
+BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
 
 // An X server of its own (Xvfb, found on the PATH) on a free display, for as
 // long as it lives.
@@ -263,6 +263,6 @@ void BM_ColdStartToLauncherXvfb(benchmark::State& state)
     launchPair(state);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
-BENCHMARK(BM_ColdStartToLauncherXvfb)->Unit(benchmark::kMillisecond)->Iterations(11)->UseRealTime();
+BENCHMARK(BM_ColdStartToLauncherXvfb)->Unit(benchmark::kMillisecond)->Iterations(21)->UseRealTime();
 
 } // namespace

@@ -139,12 +139,12 @@ void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, do
 
 // The cluster and its backup written to the disk, each flushed.
 void BM_StatClusterWrite(benchmark::State& state) { statClusterWritePair(state, &full(), true, 1.3, 1.5); }
-BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
+BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
 // The same writes where a flush costs nothing (a memory file system): the
 // making and writing of the bytes alone.
 void BM_StatClusterWriteNoFlush(benchmark::State& state) { statClusterWritePair(state, inMemory(), false, 1.5, 1.5); }
-BENCHMARK(BM_StatClusterWriteNoFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(BM_StatClusterWriteNoFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(25);
 
 // The parts: formatting the bytes, and parsing them into arrays in place.
 void BM_StatClusterFormat(benchmark::State& state)
