@@ -543,37 +543,47 @@ struct ClusterChunks {
         } catch (...) {
             // no more threads: the helpers started make every chunk
         }
-        // the chunks taken in order; while the next is not made, this thread
-        // makes one of those not yet begun rather than wait (a wait and a
-        // wake-up cost the processors more than making a chunk here)
-        for (long t = 1; t <= n; ++t) {
-            bool ready = false;
-            for (;;) {
-                {
-                    std::unique_lock<std::mutex> g(madeLock);
-                    if (made[static_cast<size_t>(t)] || failed)
-                        break;
-                    if (next.load() > n) {
-                        madeOne.wait(g, [&] { return made[static_cast<size_t>(t)] != 0 || failed; });
-                        break;
-                    }
-                }
-                const long u = next++;
-                if (u <= n && !makeOne(u))
-                    break;
-            }
-            {
-                std::lock_guard<std::mutex> g(madeLock);
-                ready = made[static_cast<size_t>(t)] != 0;
-            }
-            if (!ready)
-                break;
-            sink(teams[static_cast<size_t>(t)].out.bytes());
-        }
         {
-            // the helpers use this call's state until they have ended
-            std::unique_lock<std::mutex> g(madeLock);
-            madeOne.wait(g, [&] { return ended == count; });
+            // the helpers use this call's state until they have ended: waited
+            // for on every way out of the loop below, a sink that raises too
+            struct HelpersEnd {
+                std::mutex& lock;
+                std::condition_variable& changed;
+                const long& ended;
+                const long& count;
+                ~HelpersEnd()
+                {
+                    std::unique_lock<std::mutex> g(lock);
+                    changed.wait(g, [&] { return ended == count; });
+                }
+            } helpersEnd{madeLock, madeOne, ended, count};
+            // the chunks taken in order; while the next is not made, this thread
+            // makes one of those not yet begun rather than wait (a wait and a
+            // wake-up cost the processors more than making a chunk here)
+            for (long t = 1; t <= n; ++t) {
+                bool ready = false;
+                for (;;) {
+                    {
+                        std::unique_lock<std::mutex> g(madeLock);
+                        if (made[static_cast<size_t>(t)] || failed)
+                            break;
+                        if (next.load() > n) {
+                            madeOne.wait(g, [&] { return made[static_cast<size_t>(t)] != 0 || failed; });
+                            break;
+                        }
+                    }
+                    const long u = next++;
+                    if (u <= n && !makeOne(u))
+                        break;
+                }
+                {
+                    std::lock_guard<std::mutex> g(madeLock);
+                    ready = made[static_cast<size_t>(t)] != 0;
+                }
+                if (!ready)
+                    break;
+                sink(teams[static_cast<size_t>(t)].out.bytes());
+            }
         }
         if (failed)
             std::rethrow_exception(failed);

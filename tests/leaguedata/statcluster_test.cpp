@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,27 @@ TEST_F(StatClusterFiles, WrittenClusterIsTheBytesInOrderForAnyNumberOfTeams)
         EXPECT_TRUE(hlxtest::readFile(backup()) == expected) << teams << " teams";
     }
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// A chunk's taker that raises ends the making there: the error reaches the
+// caller once the helpers have ended (they use the making's own state), and
+// the next making is whole.
+TEST(StatClusterBytes, ATakerThatRaisesEndsTheMakingAndTheNextIsWhole)
+{
+    LeagueData d;
+    fillClusterElements(d, 24, 21, 17);
+    const std::string whole = statClusterBytes(d);
+    std::string bytes;
+    std::vector<size_t> starts;
+    int taken = 0;
+    EXPECT_THROW(statClusterBytes(d, bytes, starts,
+                                  [&taken](std::string_view) {
+                                      if (++taken == 3)
+                                          throw std::runtime_error("taker failed");
+                                  }),
+                 std::runtime_error);
+    EXPECT_EQ(taken, 3);
+    EXPECT_TRUE(statClusterBytes(d) == whole);
 }
 
 // A team whose arrays cannot be written (more batters than the arrays hold)
