@@ -557,33 +557,26 @@ struct ClusterChunks {
                     changed.wait(g, [&] { return ended == count; });
                 }
             } helpersEnd{madeLock, madeOne, ended, count};
-            // the chunks taken in order; while the next is not made, this thread
+            // the chunks taken in order. Whether team t's chunk is made (false
+            // once a making failed before it): while it is not, this thread
             // makes one of those not yet begun rather than wait (a wait and a
             // wake-up cost the processors more than making a chunk here)
-            for (long t = 1; t <= n; ++t) {
-                bool ready = false;
+            const auto madeInTurn = [&](long t) {
+                const size_t at = static_cast<size_t>(t);
                 for (;;) {
                     {
                         std::unique_lock<std::mutex> g(madeLock);
-                        if (made[static_cast<size_t>(t)] || failed)
-                            break;
-                        if (next.load() > n) {
-                            madeOne.wait(g, [&] { return made[static_cast<size_t>(t)] != 0 || failed; });
-                            break;
-                        }
+                        if (!made[at] && !failed && next.load() > n)
+                            madeOne.wait(g, [&] { return made[at] != 0 || failed; });
+                        if (made[at] || failed)
+                            return made[at] != 0;
                     }
-                    const long u = next++;
-                    if (u <= n && !makeOne(u))
-                        break;
+                    if (const long u = next++; u <= n)
+                        makeOne(u);
                 }
-                {
-                    std::lock_guard<std::mutex> g(madeLock);
-                    ready = made[static_cast<size_t>(t)] != 0;
-                }
-                if (!ready)
-                    break;
+            };
+            for (long t = 1; t <= n && madeInTurn(t); ++t)
                 sink(teams[static_cast<size_t>(t)].out.bytes());
-            }
         }
         if (failed)
             std::rethrow_exception(failed);

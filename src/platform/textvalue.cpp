@@ -266,19 +266,24 @@ bool scaledWhole(double size, int places, uint64_t& whole)
     return true;
 }
 
+// The digits of a whole number scaledWhole gave, with zeros before them to
+// one more than the places, written in `at` (40 characters: places up to 15,
+// a number below 2^52); the decimals are the last `places` of them.
+inline Rounded scaledDigits(uint64_t whole, int places, char* at)
+{
+    char* const digits = at + 20;
+    char* const end = std::to_chars(digits, at + 40, whole).ptr;
+    char* first = digits;
+    while (end - first < places + 1)
+        *--first = '0';
+    return {first, end - places, end - places, end};
+}
+
 Rounded roundedDigits(double size, int places, char (&small)[352], std::string& large)
 {
     uint64_t whole = 0;
-    if (scaledWhole(size, places, whole)) {
-        // the digits, with zeros before them to one more than the places;
-        // the decimals are the last `places` of them
-        char* const digits = small + 32;
-        char* const end = std::to_chars(digits, small + sizeof small, whole).ptr;
-        char* first = digits;
-        while (end - first < places + 1)
-            *--first = '0';
-        return {first, end - places, end - places, end};
-    }
+    if (scaledWhole(size, places, whole))
+        return scaledDigits(whole, places, small);
     char* at = small;
     size_t room = sizeof small;
     if (static_cast<size_t>(places) + kMostWholeDigits + 2 > room) {
@@ -362,8 +367,9 @@ NumberMask::NumberMask(std::string_view mask)
 
 // The section's text of a size whose rounded digits are given: its whole
 // digits [whole, wholeEnd) and its `places` decimals from `decimals`.
-[[gnu::always_inline]] inline size_t NumberMask::writeDigits(const char* whole, const char* wholeEnd, const char* decimals, size_t places,
-                                      bool minus, const Section& m, char* out)
+[[gnu::always_inline]] inline size_t NumberMask::writeDigits(const char* whole, const char* wholeEnd,
+                                                             const char* decimals, size_t places, bool minus,
+                                                             const Section& m, char* out)
 {
     // whole digits: no leading zeros, then as many as the "0" places ask
     const char* first = whole;
@@ -393,15 +399,10 @@ NumberMask::NumberMask(std::string_view mask)
             *p++ = m.fill;
     if (minus)
         *p++ = '-';
-    for (size_t i = 0; i < zeros; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         if (grouped && i > 0 && (count - i) % 3 == 0)
             *p++ = ',';
-        *p++ = '0';
-    }
-    for (size_t i = zeros; i < count; ++i) {
-        if (grouped && i > 0 && (count - i) % 3 == 0)
-            *p++ = ',';
-        *p++ = first[i - zeros];
+        *p++ = i < zeros ? '0' : first[i - zeros];
     }
     if (m.point) {
         *p++ = '.';
@@ -416,20 +417,12 @@ NumberMask::NumberMask(std::string_view mask)
 [[gnu::always_inline]] inline size_t NumberMask::writeSection(double size, bool minus, const Section& m, char* out)
 {
     const int places = m.decimalZeros + m.decimalHashes;
+    // the common case without the exact writer's buffer
     uint64_t scaled = 0;
     if (scaledWhole(size, places, scaled)) {
-        // the digits of the scaled number (below 2^52: 16 at most), with
-        // zeros before them to one more than the places
-        char digits[24];
-        char* const end = digits + sizeof digits;
-        char* first = end;
-        do {
-            *--first = static_cast<char>('0' + scaled % 10);
-            scaled /= 10;
-        } while (scaled != 0);
-        while (end - first < places + 1)
-            *--first = '0';
-        return writeDigits(first, end - places, end - places, static_cast<size_t>(places), minus, m, out);
+        char digits[40];
+        const Rounded r = scaledDigits(scaled, places, digits);
+        return writeDigits(r.whole, r.wholeEnd, r.decimals, static_cast<size_t>(places), minus, m, out);
     }
     char small[352];
     std::string large;
