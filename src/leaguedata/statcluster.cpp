@@ -1,20 +1,15 @@
 #include "leaguedata/statcluster.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string_view>
-#include <thread>
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +23,6 @@
 #include "leaguedata/formats/lines.h"
 #include "leaguedata/formats/statcluster_layout.h"
 #include "platform/atomic_write.h"
-#include "platform/cpus.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
@@ -419,167 +413,38 @@ void writeClusterLines(const LeagueData& d, LineWriter& out)
         clusterTeamBlocks(w, d, t);
 }
 
-// Threads kept from one write to the next, each running one job at a time; a
-// job never waits behind another (a thread is made when none is free), so
-// jobs may wait for each other. Making threads for every write cost as much
-// as a good share of the chunks they made.
-class KeptThreads {
-public:
-    // Runs the job on a free thread, or on a new one when none is free;
-    // raises (and forgets the job) when no thread can be made.
-    void run(std::function<void()> job)
-    {
-        std::lock_guard<std::mutex> g(lock_);
-        queue_.push_back(std::move(job));
-        if (idle_ >= queue_.size()) {
-            wake_.notify_one();
-            return;
-        }
-        try {
-            std::thread([this] { loop(); }).detach(); // kept as long as the process
-        } catch (...) {
-            queue_.pop_back();
-            throw;
-        }
-    }
-
-private:
-    void loop()
-    {
-        std::unique_lock<std::mutex> g(lock_);
-        for (;;) {
-            ++idle_;
-            wake_.wait(g, [&] { return !queue_.empty(); });
-            --idle_;
-            std::function<void()> job = std::move(queue_.front());
-            queue_.pop_front();
-            g.unlock();
-            job();
-            g.lock();
-        }
-    }
-    std::mutex lock_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
-    size_t idle_ = 0;
-};
-
-// The cluster's bytes in chunks, the counts and then one chunk a team, the
-// teams made side by side on a few threads (they only read the arrays). The
-// chunks are kept from one write to the next: a full league's cluster is
-// megabytes, and fresh memory for it costs as much as making it.
+// The cluster's bytes in chunks, the counts and then one chunk a team, each
+// handed on as soon as it is made. One buffer serves every chunk and is kept
+// from one write to the next: a team's chunk is made where the last one was,
+// in memory the processor has at hand. (Chunks made on helper threads cost
+// the processors more than they saved: the bytes made on one processor and
+// written from another move between their caches twice a write.)
 struct ClusterChunks {
-    std::mutex lock; // one write at a time uses the chunks
-    LineWriter counts;
-    // one cache line (at least) a writer: the threads never share one
-    struct alignas(64) TeamChunk {
-        LineWriter out;
-    };
-    std::array<TeamChunk, kMaxTeams + 1> teams;
-    KeptThreads helpers;
+    std::mutex lock; // one write at a time uses the buffer
+    LineWriter out;
 
-    // Makes the cluster's chunks and hands each to `sink` in order, as soon
-    // as it is made: the teams' chunks are made on helper threads while the
-    // calling thread takes them, so that what is made is written while the
-    // rest is being made. A failure of a helper is raised once all have ended.
+    // Makes the cluster's chunks and hands each to `sink` in order; a chunk's
+    // bytes last until the next is made.
     template <class Sink> void make(const LeagueData& d, Sink&& sink)
     {
-        counts.clear();
+        out.clear();
         if (d.gNumTeams > kMaxTeams) {
             // more teams than the arrays hold: made in one chunk, which
             // fails where the arrays end
-            writeClusterLines(d, counts);
-            sink(counts.bytes());
+            writeClusterLines(d, out);
+            sink(out.bytes());
             return;
         }
-        const long n = std::max<long>(d.gNumTeams, 0);
-        counts.number(d.gNumTeams);
-        counts.number(d.brLimit);
-        counts.number(d.prLimit);
-        sink(counts.bytes());
-        std::atomic<long> next{1};
-        std::mutex madeLock;
-        std::condition_variable madeOne;
-        std::vector<char> made(static_cast<size_t>(n) + 1, 0);
-        std::exception_ptr failed;
-        long ended = 0; // helpers that have ended
-        // makes team t's chunk; a failure is kept for the caller
-        auto makeOne = [&](long t) {
-            try {
-                LineWriter& out = teams[static_cast<size_t>(t)].out;
-                out.clear();
-                ClusterWriter w(out);
-                clusterTeamBlocks(w, d, t);
-                std::lock_guard<std::mutex> g(madeLock);
-                made[static_cast<size_t>(t)] = 1;
-                madeOne.notify_all();
-                return true;
-            } catch (...) {
-                std::lock_guard<std::mutex> g(madeLock);
-                if (!failed)
-                    failed = std::current_exception();
-                madeOne.notify_all();
-                return false;
-            }
-        };
-        auto work = [&] {
-            for (long t = next++; t <= n && makeOne(t); t = next++) {
-            }
-        };
-        // a helper for every processor the process may use but the one
-        // that takes the chunks (and makes some too), and no more than one
-        // for every twelve teams: more only add the cost of their start-up
-        // and of the hand-overs
-        const long wanted = std::min<long>((n + 11) / 12, std::clamp<long>(usableCpuCount(), 1, 8) - 1);
-        long count = 0; // helpers started
-        try {
-            for (; count < wanted; ++count)
-                helpers.run([&] {
-                    work();
-                    std::lock_guard<std::mutex> g(madeLock);
-                    ++ended;
-                    madeOne.notify_all();
-                });
-        } catch (...) {
-            // no more threads: the helpers started make every chunk
+        out.number(d.gNumTeams);
+        out.number(d.brLimit);
+        out.number(d.prLimit);
+        sink(out.bytes());
+        for (long t = 1; t <= d.gNumTeams; ++t) {
+            out.clear();
+            ClusterWriter w(out);
+            clusterTeamBlocks(w, d, t);
+            sink(out.bytes());
         }
-        {
-            // the helpers use this call's state until they have ended: waited
-            // for on every way out of the loop below, a sink that raises too
-            struct HelpersEnd {
-                std::mutex& lock;
-                std::condition_variable& changed;
-                const long& ended;
-                const long& count;
-                ~HelpersEnd()
-                {
-                    std::unique_lock<std::mutex> g(lock);
-                    changed.wait(g, [&] { return ended == count; });
-                }
-            } helpersEnd{madeLock, madeOne, ended, count};
-            // the chunks taken in order. Whether team t's chunk is made (false
-            // once a making failed before it): while it is not, this thread
-            // makes one of those not yet begun rather than wait (a wait and a
-            // wake-up cost the processors more than making a chunk here)
-            const auto madeInTurn = [&](long t) {
-                const size_t at = static_cast<size_t>(t);
-                for (;;) {
-                    {
-                        std::unique_lock<std::mutex> g(madeLock);
-                        if (!made[at] && !failed && next.load() > n)
-                            madeOne.wait(g, [&] { return made[at] != 0 || failed; });
-                        if (made[at] || failed)
-                            return made[at] != 0;
-                    }
-                    if (const long u = next++; u <= n)
-                        makeOne(u);
-                }
-            };
-            for (long t = 1; t <= n && madeInTurn(t); ++t)
-                sink(teams[static_cast<size_t>(t)].out.bytes());
-        }
-        if (failed)
-            std::rethrow_exception(failed);
     }
 };
 
@@ -602,29 +467,23 @@ std::string statClusterBytes(const LeagueData& d)
 void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts,
                       const std::function<void(std::string_view)>& chunkMade)
 {
-    // made as a write makes them, the teams side by side, each chunk joined
-    // to the bytes as soon as it is made (the chunks stay as they are while
-    // the lock is held)
+    // made as a write makes them, each chunk joined to the bytes as soon as
+    // it is made
     bytes.clear();
     teamStarts.clear();
     ClusterChunks& chunks = clusterChunks();
     std::lock_guard<std::mutex> held(chunks.lock);
-    std::vector<std::string_view> made;
+    std::vector<size_t> starts; // where each chunk begins in the bytes
     chunks.make(d, [&](std::string_view chunk) {
-        made.push_back(chunk);
+        starts.push_back(bytes.size());
         bytes.append(chunk);
         if (chunkMade)
             chunkMade(chunk);
     });
     // the counts come first, then one chunk a team (a league of more teams
     // than the arrays hold is made in one chunk: no starts then)
-    if (made.size() == static_cast<size_t>(std::max(d.gNumTeams, 0)) + 1) {
-        size_t at = made.front().size();
-        for (size_t i = 1; i < made.size(); ++i) {
-            teamStarts.push_back(at);
-            at += made[i].size();
-        }
-    }
+    if (starts.size() == static_cast<size_t>(std::max(d.gNumTeams, 0)) + 1)
+        teamStarts.assign(starts.begin() + 1, starts.end());
 }
 
 void statClusterChunks(const LeagueData& d, const std::function<void(std::string_view)>& chunkMade)
@@ -768,7 +627,7 @@ void writeStatCluster(const LeagueData& d)
         bool written = batch.start(cluster) && batch.start(backup);
         int writeError = written ? 0 : errno;
         // each chunk goes to the cluster and then to its backup as soon as it
-        // is made, while the helpers make the next ones
+        // is made
         bool backupWritten = written;
         int backupError = 0;
         chunks.make(d, [&](std::string_view chunk) {
@@ -825,8 +684,12 @@ void readStatCluster(LeagueData& d)
     // whole cluster was read, so a failure never leaves two leagues mixed.
     // The copy is assigned back (not moved) so that the arrays keep their
     // storage for the windows and threads that read them; the copy keeps its
-    // own storage from one read to the next.
-    thread_local LeagueData staged;
+    // own storage from one read to the next (made on the thread's first
+    // read, not in the storage every thread of the process is given).
+    thread_local std::unique_ptr<LeagueData> stagedKept;
+    if (!stagedKept)
+        stagedKept = std::make_unique<LeagueData>();
+    LeagueData& staged = *stagedKept;
     staged = d;
     recreateForStatClusterRead(staged);
 

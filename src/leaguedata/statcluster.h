@@ -47,8 +47,8 @@ std::string statClusterBytes(const LeagueData& d);
 // The same into `bytes` (its storage kept), with where each team's lines
 // begin in them: teamStarts[t - 1] for team t (none when the teams were not
 // made one by one). `chunkMade`, when given, is handed the bytes chunk by
-// chunk in order as soon as each is made, on the calling thread while the
-// rest are being made (a writer writes them meanwhile); it must not raise.
+// chunk in order as soon as each is made, on the calling thread (a writer
+// writes each before the next is made); it must not raise.
 void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts,
                       const std::function<void(std::string_view)>& chunkMade);
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <locale.h>
 #include <vector>
@@ -459,17 +460,22 @@ namespace {
 
 // The masks this thread has written through, each taken apart once: a small
 // table by the mask's text, an entry replaced when another mask falls on it.
+// The table is made on the thread's first mask: held in the thread's own
+// storage it would be cleared for every thread the process starts.
 const NumberMask& keptMask(std::string_view mask)
 {
     struct Kept {
         std::string text;
         std::optional<NumberMask> mask;
     };
-    thread_local std::array<Kept, 128> kept;
+    using Table = std::array<Kept, 128>;
+    thread_local std::unique_ptr<Table> kept;
+    if (!kept) [[unlikely]]
+        kept = std::make_unique<Table>();
     uint32_t h = 2166136261u;
     for (char c : mask)
         h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    Kept& k = kept[(h ^ (h >> 16)) % kept.size()];
+    Kept& k = (*kept)[(h ^ (h >> 16)) % kept->size()];
     // (compared here: the masks are a few characters, shorter than a call)
     const auto same = [&k, mask] {
         if (k.text.size() != mask.size())

@@ -202,8 +202,8 @@ TEST_F(StatClusterFiles, BackupIsByteIdenticalAfterWrite)
     EXPECT_EQ(hlxtest::readFile(backup()), hlxtest::readFile(cluster()));
 }
 
-// The teams of a large league are made side by side: the file is the same
-// bytes, in the same order, as the cluster made in one go.
+// The cluster is written chunk by chunk, a team at a time: the file is the
+// same bytes, in the same order, as the cluster made in one go.
 TEST_F(StatClusterFiles, WrittenClusterIsTheBytesInOrderForAnyNumberOfTeams)
 {
     for (int teams : {0, 1, 5, 24}) {
@@ -218,8 +218,7 @@ TEST_F(StatClusterFiles, WrittenClusterIsTheBytesInOrderForAnyNumberOfTeams)
 }
 
 // A chunk's taker that raises ends the making there: the error reaches the
-// caller once the helpers have ended (they use the making's own state), and
-// the next making is whole.
+// caller, and the next making (in the same kept buffer) is whole.
 TEST(StatClusterBytes, ATakerThatRaisesEndsTheMakingAndTheNextIsWhole)
 {
     LeagueData d;
