@@ -123,6 +123,6 @@ void BM_Db1ScanForName(benchmark::State& state)
     }
     pair.report(state);
 }
-BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond)->Iterations(45);
 
 } // namespace
