@@ -11,9 +11,13 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
@@ -25,6 +29,30 @@ namespace kit {
 namespace detail {
 namespace {
 
+// The pages of a new image that the system has not yet handed to the process
+// are asked for all at once before the image is first written: written page
+// by page, each page's first write stops the thread while the system hands it
+// over (about 20 microseconds a page on a virtual machine; a canvas of a
+// window's side is a few hundred pages). Pages the process already has, as
+// those of images freed before, are left as they are. Where the system cannot
+// do this, the pages come at their first write as before.
+void populatePages(QImage& img)
+{
+#ifdef MADV_POPULATE_WRITE
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0 || img.sizeInBytes() < 16 * pageSize)
+        return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto begin = reinterpret_cast<std::uintptr_t>(img.bits());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(img.sizeInBytes())) & ~(page - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)img;
+#endif
+}
+
 // A 96 dots-an-inch picture of the colour.
 QImage screenImage(int w, int h, const QColor& fill)
 {
@@ -33,6 +61,7 @@ QImage screenImage(int w, int h, const QColor& fill)
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
+    populatePages(img);
     img.fill(fill);
     return img;
 }
