@@ -280,11 +280,10 @@ inline Rounded scaledDigits(uint64_t whole, int places, char* at)
     return {first, end - places, end - places, end};
 }
 
-Rounded roundedDigits(double size, int places, char (&small)[352], std::string& large)
+// The digits of any size, rounded exactly (to_chars), in `small` or, for
+// more places than it holds, in `large`.
+Rounded exactDigits(double size, int places, char (&small)[352], std::string& large)
 {
-    uint64_t whole = 0;
-    if (scaledWhole(size, places, whole))
-        return scaledDigits(whole, places, small);
     char* at = small;
     size_t room = sizeof small;
     if (static_cast<size_t>(places) + kMostWholeDigits + 2 > room) {
@@ -296,6 +295,14 @@ Rounded roundedDigits(double size, int places, char (&small)[352], std::string& 
     if (places == 0)
         return {at, end, end, end};
     return {at, end - places - 1, end - places, end};
+}
+
+Rounded roundedDigits(double size, int places, char (&small)[352], std::string& large)
+{
+    uint64_t whole = 0;
+    if (scaledWhole(size, places, whole))
+        return scaledDigits(whole, places, small);
+    return exactDigits(size, places, small, large);
 }
 
 bool roundsToZero(double size, int places)
@@ -427,7 +434,7 @@ NumberMask::NumberMask(std::string_view mask)
     }
     char small[352];
     std::string large;
-    const Rounded r = roundedDigits(size, places, small, large);
+    const Rounded r = exactDigits(size, places, small, large);
     return writeDigits(r.whole, r.wholeEnd, r.decimals, static_cast<size_t>(places), minus, m, out);
 }
 
