@@ -419,6 +419,17 @@ void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
 
 } // namespace
 
+long long loadedPicturesUnheldBytes()
+{
+    LoadedPictures& p = loadedPictures();
+    std::lock_guard<std::mutex> g(p.lock);
+    long long unheld = 0;
+    for (const LoadedPicture& r : p.recent)
+        if (r.image.isDetached())
+            unheld += r.image.sizeInBytes();
+    return unheld;
+}
+
 std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
 {
     QImage img;
