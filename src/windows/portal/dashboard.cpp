@@ -563,7 +563,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Pause");
         else if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            gDashboardState = 3; // the next tick ends the slides; the restart check leaves it paused
+            rotatorPause(); // the slide shown stays up; the restart check leaves it paused
         break;
     case DashboardControl::RotatorPlay:
         if (cmsg == kit::EvOwnerDraw)
@@ -571,7 +571,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Play");
         else if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            gDashboardState = 1; // the restart check starts the slides again from the first game
+            rotatorPlay(); // the slides start again from the first game
         break;
     case DashboardControl::CalendarBar: calendarWindowMove(cid, cmsg, cval, cancel); break;
     case DashboardControl::UniversePager:

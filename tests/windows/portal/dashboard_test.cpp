@@ -38,6 +38,7 @@
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
+#include "support/pointer_click.h"
 #include "app/module_links.h"
 #include "app/registry_customleague.h"
 #include "app/registry_dashboard.h"
@@ -407,7 +408,7 @@ TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
     EXPECT_EQ(kDateStrip.text(DateStripControl::Events3), moved);
 }
 
-TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
+TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseHoldsTheSlide)
 {
     boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0") +
               boxGame("Orioles @ Gothams - June 3", "Orioles", "Gothams", "1-2-0", "2-3-0") +
@@ -423,16 +424,59 @@ TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
     for (int t = 0; t < 40; ++t)
         kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
     EXPECT_EQ(rotatorGame(), 2); // the game without the owner's team is skipped
-    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::RotatorPause));
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPause));
     EXPECT_EQ(gDashboardState.load(), 3);
-    kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
-    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle);
-    EXPECT_TRUE(gRotatorSprite.empty());
+    // paused: the slide shown stays up, past its four seconds and the restart check
+    for (int t = 0; t < 100; ++t)
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
     kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
-    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle); // paused: not started again
-    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::RotatorPlay));
-    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
-    EXPECT_EQ(rotatorGame(), 0); // Play starts again from the first game
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    EXPECT_EQ(rotatorGame(), 2);
+    EXPECT_EQ(gRotatorSprite, "FORM23_CANVAS7_ROTATOR");
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    EXPECT_EQ(rotatorGame(), 0); // Play starts again from the first game, at once
+    EXPECT_LT(gDashboardState.load(), 2);
+}
+
+// Latest Scores' Pause shows a slide at once whatever the slides were doing:
+// showing one, past the last one, or between two runs (the box empty).
+TEST_F(Dashboard, RotatorPausedShowsASlideAtOnce)
+{
+    boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0") +
+              boxGame("Nice Guys @ Orioles - June 4", "Nice Guys", "Orioles", "4-7-2", "4-6-1"));
+    open();
+    // the empty box: the canvas's own ground
+    rotatorStop();
+    kit::test::waitIdle();
+    int w = 0, h = 0;
+    ASSERT_TRUE(kDashboard.call(kit::canvasSize, DashboardControl::Rotator, w, h));
+    const kit::Colour empty = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h / 2);
+    struct Case {
+        const char* when;
+        int ticks; // after the restart check (-1: none, the box between two runs)
+        int game;  // the slide then held
+    };
+    for (const Case& c : {Case{"on the first slide", 0, 0}, Case{"on the second slide", 40, 1},
+                          Case{"after the last slide", 80, 1}, Case{"between two runs", -1, 0}}) {
+        SCOPED_TRACE(c.when);
+        rotatorStop();
+        gDashboardState = 1;
+        if (c.ticks >= 0) {
+            kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
+            for (int t = 0; t < c.ticks; ++t)
+                kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+        }
+        ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPause));
+        for (int t = 0; t < 30; ++t)
+            kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+        EXPECT_EQ(rotatorGame(), c.game);
+        // the slide is drawn in the box: the visitor's row, not the empty ground
+        const kit::Colour middle = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h / 2);
+        EXPECT_NE(middle, empty) << "the box is empty";
+        EXPECT_TRUE(middle == kit::colorValue(601) || middle == kit::colorValue(604)) << middle;
+        ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    }
 }
 
 TEST_F(Dashboard, RotatorEndsWhenTheDashboardCloses)
