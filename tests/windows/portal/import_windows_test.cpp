@@ -2,7 +2,7 @@
 // results archive: a window left open over an import shows the new day where
 // it stood and on the tab it showed, with what it opened over it; a window of
 // one thing chosen in its opener closes; a fetch that brings nothing, or that
-// the owner cancels, leaves the windows as they were.
+// the owner cancels, leaves the windows as they were and the status says so.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "server/resultgetter.h"
 #include "server/serverjob.h"
 #include "support/bytes.h"
+#include "support/pointer_click.h"
 #include "support/tempdir.h"
 #include "windows/ballparks/park_diagram.h"
 #include "windows/ballparks/park_diagram_controls.h"
@@ -286,6 +287,45 @@ TEST_F(ServerImportWindows, AnArchivedSetImportedShowsTheNewDayInTheWindowsLeftO
     FORM42_Display("Form2");
     kit::test::waitIdle();
     EXPECT_EQ(figures(), shown);
+}
+
+// "Get Sim Results" pressed with the pointer and a question about the sets
+// on the server cancelled: nothing is downloaded, and the status under the
+// button says so instead of still retrieving.
+TEST_F(ServerImportWindows, ACancelledFetchSaysTheLoadedResultsAreKept)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(openOn(env, 93));
+    struct Case {
+        const char* name;
+        const char* question;
+        bool twoSets; // a championship and a rollover set both wait, else the set loaded is offered again
+    };
+    for (const Case& c : {Case{"the overwrite cancelled", "Overwrite Warning!", false},
+                          Case{"the choice of two sets cancelled", "Season Rollover or Championship Results?", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string loaded = gLeague.gPacketId;
+        ASSERT_NO_FATAL_FAILURE(publish(93));
+        ASSERT_EQ(published_, loaded);
+        if (c.twoSets)
+            hlxtest::adminExec(env_, "UPDATE `blobs` SET `rFlag` = '1', `name2` = `name1`, `data2` = `data1` WHERE `lg` = '" +
+                                         alias_ + "'");
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("Cancel");
+
+        ASSERT_TRUE(hlxtest::pointerClick(kMainWindow, MainWindowControl::GetResults));
+        ASSERT_TRUE(waitFor([] { return !gGetResultsThread.isActive(); }, std::chrono::minutes(5)))
+            << "the result getter never ended";
+        gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, c.question);
+        EXPECT_EQ(gLeague.gPacketId, loaded);
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), kFetchCancelledStatus);
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::GetResults), "   Get Sim Results");
+    }
 }
 
 } // namespace
