@@ -39,6 +39,7 @@
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
 #include "support/pointer_click.h"
+#include "support/formlook.h"
 #include "app/module_links.h"
 #include "app/registry_customleague.h"
 #include "app/registry_dashboard.h"
@@ -476,6 +477,36 @@ TEST_F(Dashboard, RotatorPausedShowsASlideAtOnce)
         EXPECT_NE(middle, empty) << "the box is empty";
         EXPECT_TRUE(middle == kit::colorValue(601) || middle == kit::colorValue(604)) << middle;
         ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    }
+}
+
+// The calendar's heading is a band that runs on to the track bar beside it,
+// at the dashboard's own width and wider: no part of the row is left without
+// its ground, as if the heading were cut short.
+TEST_F(Dashboard, CalendarHeadingRunsOnToItsTrackBar)
+{
+    open();
+    // the owner comes back to the calendar from another page, with the pointer
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCharter));
+    kit::test::waitIdle();
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCalendar));
+    kit::test::waitIdle();
+    for (const int width : {0, 1264}) {
+        SCOPED_TRACE(width);
+        if (width > 0) {
+            ASSERT_TRUE(kit::test::sizeForm("FORM23", width, kit::rowsToPixels(kDashboardRows)));
+            kit::test::waitIdle();
+        }
+        const kit::Place heading = kDashboard.placeOf(DashboardControl::CalendarHeading);
+        const kit::Place bar = kDashboard.placeOf(DashboardControl::CalendarBar);
+        EXPECT_LE(bar.column - (heading.column + heading.width), 1.0);
+        EXPECT_LE(heading.column + heading.width, bar.column);
+        // the row from the heading's text to the bar shows the heading's ground
+        const int y = kit::rowsToPixels(heading.row + heading.height / 2);
+        const int from = kit::columnsToPixels(heading.column + heading.width / 2);
+        const int to = kit::columnsToPixels(bar.column) - 2;
+        for (int x = from; x <= to; x += 16)
+            EXPECT_EQ(hlxtest::formPixel("FORM23", x, y), kit::colorValue(752)) << "at " << x;
     }
 }
 
