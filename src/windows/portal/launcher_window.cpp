@@ -211,6 +211,15 @@ void fillSelector()
 
 } // namespace
 
+void launcherLeagueWireRefresh(const std::string& league)
+{
+    if (!kit::formExists(kLauncherWindowForm))
+        return;
+    const std::string shown = trimWhitespace(kLauncherWindow.text(C::LeagueSelector));
+    if (!shown.empty() && lowerAscii(shown) == lowerAscii(trimWhitespace(league)))
+        showLeagueWire(shown);
+}
+
 // ---- The window ---------------------------------------------------------------------------
 
 void FORM1_Display(const std::string& parent)

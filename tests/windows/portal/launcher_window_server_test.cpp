@@ -12,7 +12,11 @@
 #include "kit/dialogs.h"
 #include "kit/timers.h"
 #include "support/sqlfixture_server.h"
+#include "support/scope_exit.h"
 #include "support/stallpeer.h"
+#include "server/notices.h"
+#include "server/serverjob.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/portal/launcher_window_fixture.h"
 
 namespace {
@@ -264,6 +268,47 @@ TEST_F(ServerLauncher, ChoosingALeagueShowsItsWireAndHoldsTheBanners)
     EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire), "\x95 Aces sweep the Owls");
     EXPECT_FALSE(gPortalRun.load() && portalThreadExists());
     hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'");
+}
+
+// New results of the league the launcher shows are imported (the session
+// under it took them): its wire is read again and tells their day.
+TEST_F(ServerLauncher, ImportedResultsBringTheWireOfTheirDay)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const std::string alias = hlxtest::uniqueName("Wire");
+    league(alias);
+    hlxtest::AtScopeEnd wireGone([&] { hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'"); });
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW() - INTERVAL 1 DAY,'The league completed sim day 96.')");
+    signIn(env);
+    openLauncher();
+    installProgramNoticeSink();
+    hlxtest::AtScopeEnd sinkBack([] { useDefaultNoticeSink(); });
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, 0));
+    kit::test::waitIdle();
+    ASSERT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire), "\x95 The league completed sim day 96.");
+
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW(),'The league completed sim day 97.')");
+    struct Case {
+        const char* league;
+        bool readAgain;
+    };
+    for (const Case& c : {Case{"another league", false}, Case{alias.c_str(), true}}) {
+        SCOPED_TRACE(c.league);
+        Notice n;
+        n.kind = NoticeKind::ResultsImported;
+        n.league = c.league;
+        notify(n);
+        kit::test::waitIdle();
+        joinServerJobs();
+        kit::test::waitIdle();
+        EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire).rfind("\x95 The league completed sim day 97.", 0) == 0,
+                  c.readAgain)
+            << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+    }
 }
 
 TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
