@@ -101,7 +101,12 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
 
         // rotation and bullpen
         EXPECT_EQ(d.gRotationSize.get(me), 5);
-        EXPECT_EQ(d.gRotationNext.get(me), ManagerSlots::kNextStarter);
+        // the next starter is the turn after the club's last start: the five
+        // started the club's games in turn from position 1
+        int starts = 0;
+        for (int p = 1; p <= 5; ++p)
+            starts += d.gPitcherStats1.get(1, me, d.gRotation.get(me, p), 28);
+        EXPECT_EQ(d.gRotationNext.get(me), starts > 0 ? starts % 5 + 1 : ManagerSlots::kNextStarter) << starts;
         std::set<int> starters;
         for (int p = 1; p <= 5; ++p) {
             const int s = d.gRotation.get(me, p);

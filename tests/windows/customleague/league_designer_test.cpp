@@ -317,9 +317,11 @@ TEST_F(LeagueDesigner, LibraryListsEachTeamOnceAndUAHoldsEighteenEightyFourOnly)
     ASSERT_TRUE(hlxtest::waitFor([] { return !gLibraryRoster.empty(); }));
     kit::test::waitIdle();
     EXPECT_EQ(D.items(C::Roster), gLibraryRoster);
-    EXPECT_EQ(D.text(C::RosterLabel), numberedField(gLibraryTeamKey, 1, ',') + "," +
-                                          numberedField(gLibraryTeamKey, 2, ',') + "," +
-                                          numberedField(gLibraryTeamKey, 3, ',') + " Roster");
+    // the caption reads the clicked row's year, league and city, not the team's key
+    EXPECT_EQ(D.text(C::RosterLabel), trimBlanks(D.call(kit::lvCell, C::Library, 0, 0)) + " " +
+                                          trimBlanks(D.call(kit::lvCell, C::Library, 0, 1)) + " " +
+                                          trimBlanks(D.call(kit::lvCell, C::Library, 0, 2)) + " Roster");
+    EXPECT_EQ(D.text(C::RosterLabel).find(','), std::string::npos) << D.text(C::RosterLabel);
 }
 
 TEST_F(LeagueDesigner, ADropOnASlotFillsItAndADropElsewhereChangesNoSlot)

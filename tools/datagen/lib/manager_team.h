@@ -26,7 +26,8 @@
 //     teams), as long as the regular season still holds them.
 // fillManagerOwnerArrays (the owner's arrays, for the team block of t): the
 // roster settings that go with the roster above, a five-man rotation (slots
-// 0-4, next starter at position 3), the closer, set-up and mop-up roles,
+// 0-4; the next starter is the turn after the team's last start, position 3
+// before its first game), the closer, set-up and mop-up roles,
 // the Left-Right split plans and daily plans (rows 0-5 set, 6-12 empty: -1
 // throughout, as the window's closing leaves a row without a plan), one
 // late-inning substitution, reserve entries and offers, waiver claims with
@@ -41,7 +42,7 @@ namespace datagen {
 // The slots of the owner's roster the fixture speaks of.
 struct ManagerSlots {
     static constexpr int kRotationDepth = 5;
-    static constexpr int kNextStarter = 3; // rotation position
+    static constexpr int kNextStarter = 3; // rotation position before the team's first game
     static constexpr int kCloser = 5, kSetUp = 6, kMopUp = 7;
     static constexpr int kNearLimitReliever = 8;
     static constexpr int kSwingman = 9;           // RP allowed to start
