@@ -190,10 +190,10 @@ protected:
         return hlxtest::waitFor([&] { return !(connection = hostWaiting()).empty(); }, std::chrono::seconds(60),
                                 hlxtest::Pump::None, std::chrono::milliseconds(200));
     }
-    // What a host has logged (its log in the server's folder).
+    // What a host has logged (its log in the server's folder, logs/).
     std::string hostLog(const char* host) const
     {
-        std::ifstream in(env_.serverDir + "/" + host + ".log");
+        std::ifstream in(env_.serverDir + "/logs/" + host + ".log");
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // The status the custom host keeps of itself in this league.
