@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,17 +149,18 @@ protected:
     // clients with it); its process id, 0 when it could not be started.
     static pid_t startHost(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& vars)
     {
-        const std::string cmd = "exec env " + hostCommand(env, host, "--interval 0.2", vars) + " > /dev/null 2>&1";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::setpgid(0, 0);
-            ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        if (pid < 0)
+        std::string cmd = "exec env " + hostCommand(env, host, "--interval 0.2", vars) + " > /dev/null 2>&1";
+        std::string sh = "sh", dashC = "-c";
+        char* argv[] = {sh.data(), dashC.data(), cmd.data(), nullptr};
+        posix_spawnattr_t attr;
+        if (::posix_spawnattr_init(&attr) != 0)
             return 0;
-        ::setpgid(pid, pid);
-        return pid;
+        ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        ::posix_spawnattr_setpgroup(&attr, 0);
+        pid_t pid = 0;
+        const int rc = ::posix_spawn(&pid, "/bin/sh", nullptr, &attr, argv, environ);
+        ::posix_spawnattr_destroy(&attr);
+        return rc == 0 ? pid : 0;
     }
     // Signals the host's process group and waits for the host to end; false
     // when it had ended before, or did not end within a minute (then it is killed).
