@@ -37,6 +37,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engines/rules/tradestr.h"
 #include "platform/nearprogram.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -520,7 +521,15 @@ private:
         if (to < 0)
             return;
         const Owner& them = s_.owners[static_cast<size_t>(to)];
-        const std::string tradeStr = "L" + std::to_string(me_.team) + ">" + std::to_string(them.team) + "#" + hexText(rng_, 20);
+        // a record as the client's send writes a new offer (the server takes no other): the negotiator's team
+        // list, the two sides, the send's mark; the label holds a draw of its own
+        TradeRecord record;
+        record.label = "LD_" + hexText(rng_, 20) + "^" + std::to_string(me_.team) + "_" + std::to_string(them.team) + ".txt";
+        record.teamList = tradeTeamListNew(std::max(me_.team, them.team), me_.team, them.team, "2026.45");
+        const std::string teams = std::to_string(me_.team) + "^" + std::to_string(them.team);
+        record.from = {teams, std::to_string(me_.team), "00001", "", "5", ""};
+        record.to = {teams, std::to_string(them.team), "", "00002", "", ""};
+        const std::string tradeStr = tradeMarkSent(tradeRecordText(record));
         const SqlParams p{SqlParam::ofText(me_.alias), SqlParam::ofInteger(them.team), SqlParam::ofInteger(me_.team),
                           SqlParam::ofText("2026.45"), SqlParam::ofText(tradeStr), SqlParam::ofInteger(0),
                           SqlParam::ofText("a note from " + me_.name), SqlParam::ofInteger(10), SqlParam::ofInteger(12)};

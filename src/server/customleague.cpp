@@ -576,6 +576,14 @@ ChosenDisplay chooseDisplay(const CustomStatusView& v, const std::string& packet
              "under a different name if you wish not to finish this one.",
              -1};
         all(d, CustomButton::Leave);
+    } else if (code == "E") {
+        // the host could not carry out the owner's last request (an event, a
+        // reset or a termination): nothing of it was done, and it may be sent again
+        d = {"The simulation host could not carry out your last request, so nothing of it was done. Please send it "
+             "again; if it fails again, contact support.",
+             0};
+        all(d, CustomButton::Enable);
+        d.result = 1;
     } else if (code == "W") {
         d.light = 1;
         if (v.hostStatus == "BUSY")

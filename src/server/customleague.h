@@ -241,7 +241,8 @@ struct CustomStatusView {
 
 // One check of the loaded custom league's row: acknowledges "RC" (to "F"),
 // a loaded "F" (to "X") and "RF" (to "X") on the row still in that state,
-// and works out what the control panel shows. Runs statements.
+// and works out what the control panel shows ("E": the host could not carry
+// out the owner's last request, which may be sent again). Runs statements.
 CustomStatusView checkStatus(const CustomStatusInput& input, CustomStatusMemory& memory);
 // Moves the session code of the request `requestId` from `from` to `to` when
 // the row is still in `from`: 1 moved, 0 the row had moved on (nothing

@@ -577,6 +577,27 @@ TEST_F(ServerCustomStatus, ResetCompletionThatStaysIsReportedOnce)
     EXPECT_FALSE(checkStatus(none, memory).read);
 }
 
+// A request the host could not carry out (the session code E it gives a
+// row whose statements failed) is told as such, and every button may send
+// a request again.
+TEST_F(ServerCustomStatus, ARequestTheHostCouldNotCarryOutIsToldAndMaySendAgain)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env, "ce");
+    CustomStatusMemory memory;
+    const std::string alias = hlxtest::uniqueName("Ce");
+    row(env, alias, "E", "2027.20");
+    const CustomStatusView v = checkStatus(input(alias, "2027.20"), memory);
+    EXPECT_EQ(v.sessCode, "E");
+    EXPECT_EQ(v.messageText, "The simulation host could not carry out your last request, so nothing of it was done. "
+                             "Please send it again; if it fails again, contact support.");
+    EXPECT_EQ(v.light, 0);
+    EXPECT_EQ(v.simulate, CustomButton::Enable);
+    EXPECT_EQ(v.reset, CustomButton::Enable);
+    EXPECT_EQ(v.terminate, CustomButton::Enable);
+    EXPECT_EQ(v.result, 1);
+}
+
 TEST_F(ServerCustomStatus, CustomOnlyWhenTheLeagueNameHoldsCustomOnce)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
