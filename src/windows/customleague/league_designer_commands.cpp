@@ -313,6 +313,9 @@ void designerBuildLeague(int event)
     // the request goes out on a worker; the window says so and stays the owner's
     gBuildAsking = true;
     gBuildToldUnanswered = false;
+    // the status window the wait may open follows this request, none before it
+    gCustomRequestId = 0;
+    gCustomRequestUnansweredAlias.clear();
     gNotesBeforeBuild = kLeagueDesigner.text(C::Notes);
     kLeagueDesigner.enable(C::BuildLeague, false);
     kLeagueDesigner.setText(C::Notes, kBuildSendingText);

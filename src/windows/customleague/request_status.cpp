@@ -78,7 +78,7 @@ void answered(const RequestStatusAnswer& answer)
 }
 
 // The row of a request whose answer was lost, looked for by its pass code.
-void found(const RequestFindAnswer& answer)
+void requestFound(const RequestFindAnswer& answer)
 {
     if (gCustomRequestId != 0 || gCustomRequestUnansweredAlias.empty())
         return; // found already, or followed no longer
@@ -119,7 +119,7 @@ void onePoll()
                   [](const RequestFindAnswer& answer) {
                       gPollWaiting = false;
                       if (kit::formExists(kRequestStatus.name()))
-                          found(answer);
+                          requestFound(answer);
                   });
         return;
     }
