@@ -423,8 +423,7 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
     if (!selectRows(read.slot(), kSqlCustomPendingOfOwner, {SqlParam::ofInteger(context.userId)}, 1, rows)) {
         noteLink();
         auditLog(std::string("Pending custom requests: ") + kSqlCustomPendingOfOwner, 0);
-    }
-    else if (!rows.empty() && valText(rows[0][0]) > 0) {
+    } else if (!rows.empty() && valText(rows[0][0]) > 0) {
         refuse("You cannot submit while you have a request pending for a custom league. Wait for your previous "
                "request to be filled or contact us at " +
                    context.supportEmail + " if you need help.",

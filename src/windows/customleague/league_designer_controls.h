@@ -110,6 +110,8 @@ void designerRequestPending(long requestId);
 // The league server, answering again, holds no row of a request whose
 // answer was lost: BUILD LEAGUE may send it again.
 void designerRequestNotFiled();
+// True while a sent build request is followed.
+bool designerRequestFollowed();
 
 // BUILD LEAGUE: what the designer says while its request is on its way, and
 // how long it waits for the league server's answer (milliseconds) before it
@@ -118,8 +120,6 @@ void designerRequestNotFiled();
 // The window answers the owner all the while: the request runs on a worker.
 inline constexpr const char* kBuildSendingText = "Sending your request to the league server ...";
 extern int gBuildAnswerWaitMs;
-// True while a sent build request is followed.
-bool designerRequestFollowed();
 
 // The window's row of the dispatch table.
 WindowRoute leagueDesignerWindow();

@@ -156,7 +156,6 @@ bool mainWindowExists()
 
 bool leagueInstalled() { return !lgIndex.value(1).empty(); }
 
-
 void label(LauncherWindowControl c, const std::string& text, double col, double row, double w, double h, int layer, int font,
            int fg)
 {
