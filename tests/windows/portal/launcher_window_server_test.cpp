@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <thread>
 #include <vector>
 
-#include <QObject>
-#include <QTimer>
-
-#include "kit/threads.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
 #include "server/sendqueue.h"
@@ -389,37 +384,29 @@ TEST_P(ServerLauncherExitUpload, ShutDownEndsOnceTheOwnersFileIsRecordedAndSaysI
     sendQueueOverwrite(alias, "C|");
     setPendingSend(true, alias);
 
-    // the upload is held at its first server step until the launcher has
-    // been seen while the shut-down waits for it
-    std::mutex lock;
-    std::condition_variable seenCv;
-    bool seen = false;
+    // the upload is held at its first server step until the launcher, asked
+    // from the upload's thread (the GUI thread answers while the shut-down
+    // waits), says it is sending
     std::atomic<bool> held{false};
+    bool seen = false;
     std::string shownText;
     bool shownInFront = false;
     int progressShown = -1;
-    // what the owner sees, looked at on the GUI thread at each pass of the
-    // event loop the shut-down runs while it waits
-    QTimer look;
-    look.setInterval(5);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        std::lock_guard<std::mutex> g(lock);
-        if (seen)
-            return;
-        shownText = kit::controlText("FORM1", kLauncherWindow.id(LauncherWindowControl::StatusText));
-        if (shownText != kLauncherSendingText)
-            return;
-        shownInFront = !kit::formMinimised("FORM1");
-        progressShown = kit::progress("FORM1", kLauncherWindow.id(LauncherWindowControl::Progress));
-        seen = true;
-        seenCv.notify_all();
-    });
     setSendStageProbe([&](const std::string& stage, const std::string&) {
         if (stage != "inserted")
             return;
         held = true;
-        std::unique_lock<std::mutex> l(lock);
-        seenCv.wait_for(l, std::chrono::seconds(60), [&] { return seen; });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!seen && std::chrono::steady_clock::now() < giveUp) {
+            shownText = kit::controlText("FORM1", kLauncherWindow.id(LauncherWindowControl::StatusText));
+            if (shownText == kLauncherSendingText) {
+                shownInFront = !kit::formMinimised("FORM1");
+                progressShown = kit::progress("FORM1", kLauncherWindow.id(LauncherWindowControl::Progress));
+                seen = true;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
     });
     if (GetParam().passRunning) {
         ASSERT_TRUE(startSendChangesThread());
@@ -429,19 +416,15 @@ TEST_P(ServerLauncherExitUpload, ShutDownEndsOnceTheOwnersFileIsRecordedAndSaysI
     // the owner's launcher lies minimised under the session
     kit::formMinimise("FORM1", true);
     kit::test::waitIdle();
-    look.start();
     kit::formClose("FORM1");
     kit::test::waitIdle();
-    look.stop();
 
     EXPECT_FALSE(kit::formExists("FORM1"));
-    {
-        std::lock_guard<std::mutex> g(lock);
-        EXPECT_TRUE(seen) << "the launcher was never seen while the upload went on";
-        EXPECT_EQ(shownText, kLauncherSendingText);
-        EXPECT_TRUE(shownInFront) << "the launcher stayed minimised";
-        EXPECT_EQ(progressShown, 0) << "no file is recorded yet while the first one is held";
-    }
+    // (the upload's thread has ended: what it saw is read here alone)
+    EXPECT_TRUE(seen) << "the launcher was never seen saying it is sending while the upload went on";
+    EXPECT_EQ(shownText, kLauncherSendingText);
+    EXPECT_TRUE(shownInFront) << "the launcher stayed minimised";
+    EXPECT_EQ(progressShown, 0) << "no file is recorded yet while the first one is held";
     EXPECT_FALSE(gSendChangesThread.isActive());
     EXPECT_EQ(gLauncherThreadsLeft, "");
     EXPECT_EQ(endProcessCalls_, 0);
