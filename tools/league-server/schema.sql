@@ -311,6 +311,15 @@ CREATE TABLE `unlock_tries` (
   PRIMARY KEY (`userid`)
 ) ENGINE=Aria DEFAULT CHARSET=utf8mb4;
 
+-- What owner_lock_guard saw at its last turn: the server's count of
+-- table-level lock waits, and whether a session was still waiting for one.
+CREATE TABLE `lock_guard_state` (
+  `id`                 TINYINT NOT NULL,
+  `table_locks_waited` BIGINT UNSIGNED NOT NULL DEFAULT 0,
+  `watching`           TINYINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (`id`)
+) ENGINE=Aria DEFAULT CHARSET=utf8mb4;
+
 -- Profile of each ownerless franchise: featured batters and pitchers, home park, record and adoption incentive.
 CREATE TABLE `orphans` (
   `lg`       VARCHAR(64) NOT NULL,
@@ -817,41 +826,74 @@ END//
 -- The session ends (KILL CONNECTION) and its transaction is rolled back;
 -- the client signs in again as after any lost link. Run every second by the
 -- event below; the office's and the hosts' sessions are never ended.
+-- Ends the owner's session `victim` (the office's and the hosts' never).
+CREATE PROCEDURE owner_lock_guard_end(victim BIGINT)
+BEGIN
+  -- a session that ended meanwhile
+  DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;
+  IF EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p
+             JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+             WHERE p.`ID` = victim AND a.`staff` = 0 AND a.`userid` > 0) THEN
+    KILL CONNECTION victim;
+  END IF;
+END//
+
 CREATE PROCEDURE owner_lock_guard()
 BEGIN
   DECLARE done TINYINT DEFAULT 0;
   DECLARE victim BIGINT;
-  DECLARE holders CURSOR FOR
-    SELECT b.`trx_mysql_thread_id`
+  DECLARE table_waits TINYINT DEFAULT 0;
+  DECLARE waited BIGINT UNSIGNED DEFAULT 0;
+  -- information_schema.PROCESSLIST is read only while a session waits: its
+  -- scan reads every session's texts as they change, and a scan each second
+  -- by every league's event brought the server down under many short
+  -- sessions. A row lock wait shows in the engine's own tables; a table-level
+  -- lock wait is looked for once the server's count of such waits has moved,
+  -- and each second after that until none is left.
+  DECLARE row_holders CURSOR FOR
+    SELECT DISTINCT b.`trx_mysql_thread_id`
     FROM information_schema.`INNODB_LOCK_WAITS` w
     JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
     JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
-    JOIN information_schema.`PROCESSLIST` q ON q.`ID` = r.`trx_mysql_thread_id`
-    WHERE q.`TIME_MS` >= 2000
-    UNION
+    WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND;
+  DECLARE table_holders CURSOR FOR
     SELECT p.`ID` FROM information_schema.`PROCESSLIST` p
     WHERE p.`COMMAND` <> 'Sleep' AND p.`TIME_MS` >= 2000
       AND EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q
                   WHERE q.`STATE` = 'Waiting for table level lock' AND q.`TIME_MS` >= 2000
                     AND q.`ID` <> p.`ID` AND q.`TIME_MS` <= p.`TIME_MS`);
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
-  -- a session that ended meanwhile
   DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;
-  IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS`)
-     OR EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q WHERE q.`STATE` = 'Waiting for table level lock') THEN
-    OPEN holders;
-    guard: LOOP
-      FETCH holders INTO victim;
+  IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS`) THEN
+    OPEN row_holders;
+    rows_loop: LOOP
+      FETCH row_holders INTO victim;
       IF done THEN
-        LEAVE guard;
+        LEAVE rows_loop;
       END IF;
-      IF EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p
-                 JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
-                 WHERE p.`ID` = victim AND a.`staff` = 0 AND a.`userid` > 0) THEN
-        KILL CONNECTION victim;
-      END IF;
+      CALL owner_lock_guard_end(victim);
     END LOOP;
-    CLOSE holders;
+    CLOSE row_holders;
+    SET done = 0;
+  END IF;
+  SELECT CAST(`VARIABLE_VALUE` AS UNSIGNED) INTO waited FROM information_schema.`GLOBAL_STATUS`
+    WHERE `VARIABLE_NAME` = 'TABLE_LOCKS_WAITED';
+  INSERT IGNORE INTO `lock_guard_state` (`id`, `table_locks_waited`, `watching`) VALUES (1, waited, 0);
+  IF (SELECT `table_locks_waited` <> waited OR `watching` FROM `lock_guard_state` WHERE `id` = 1) THEN
+    SET table_waits = EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q
+                              WHERE q.`STATE` = 'Waiting for table level lock');
+    UPDATE `lock_guard_state` SET `table_locks_waited` = waited, `watching` = table_waits WHERE `id` = 1;
+  END IF;
+  IF table_waits THEN
+    OPEN table_holders;
+    tables_loop: LOOP
+      FETCH table_holders INTO victim;
+      IF done THEN
+        LEAVE tables_loop;
+      END IF;
+      CALL owner_lock_guard_end(victim);
+    END LOOP;
+    CLOSE table_holders;
   END IF;
 END//
 
