@@ -120,6 +120,9 @@ void lvSetGridLines(const std::string& form, int id, bool on);
 void lvSetOwnerDraw(const std::string& form, int id, bool on);
 void lvSetRowHeight(const std::string& form, int id, int pixels);
 int lvRowHeight(const std::string& form, int id);
+// The kit's own cells wrap a text longer than its column onto the next lines
+// of a row (rows made tall enough with lvSetRowHeight).
+void lvSetWordWrap(const std::string& form, int id, bool on);
 int lvHeaderHeight(const std::string& form, int id);
 void lvSetHeaderVisible(const std::string& form, int id, bool on);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
@@ -18,9 +19,10 @@
 namespace kit::detail {
 namespace {
 
-// Paints one item through the program into the painter's rectangle.
+// Paints one item through the program into the painter's rectangle; only
+// the first `shown` pixels of its width are in sight (-1: all of it).
 void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& r, OwnerDrawItem item,
-                  const QColor& background)
+                  const QColor& background, int shown = -1)
 {
     if (r.width() <= 0 || r.height() <= 0)
         return;
@@ -29,6 +31,8 @@ void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& 
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::TextAntialiasing);
+        if (shown >= 0 && shown < r.width())
+            p.setClipRect(QRect(0, 0, shown, r.height()));
         PainterSurface surface(p, r.width(), r.height(), &img);
         item.surface = &surface;
         item.width = r.width();
@@ -47,6 +51,10 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        paintShown(*painter, option, index, -1);
+    }
+    void paintShown(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index, int shown) const
+    {
         OwnerDrawItem item;
         item.item = index.row();
         item.selected = option.state & QStyle::State_Selected;
@@ -54,11 +62,16 @@ public:
         item.grayed = item.disabled;
         item.focus = option.state & QStyle::State_HasFocus;
         item.hot = option.state & QStyle::State_MouseOver;
-        paintThrough(form_, id_, *painter, option.rect, item, option.palette.color(QPalette::Base));
+        paintThrough(form_, id_, painter, option.rect, item, option.palette.color(QPalette::Base), shown);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize proposed = QStyledItemDelegate::sizeHint(option, index);
+        // an item of a list box is as wide as the list shows: the program
+        // draws it into that width (a text of the kit's own measure, wider,
+        // would widen every item past the list's edge and cut what is drawn)
+        if (auto* list = qobject_cast<const QListWidget*>(parent()))
+            proposed.setWidth(std::max(1, list->viewport()->width()));
         OwnerMeasure m;
         m.item = index.row();
         m.width = proposed.width();
@@ -140,14 +153,16 @@ private:
 void drawItemsForCheck(QWidget* box)
 {
     QAbstractItemView* view = nullptr;
+    QListWidget* list = qobject_cast<QListWidget*>(box);
     int width = box->width();
     if (auto* combo = qobject_cast<QComboBox*>(box))
         view = combo->view();
-    else if (auto* list = qobject_cast<QListWidget*>(box)) {
+    else if (list) {
         view = list;
         width = list->viewport()->width();
     }
-    if (!view || !view->model() || !dynamic_cast<OwnerItemDelegate*>(view->itemDelegate()) || width <= 0)
+    auto* delegate = view ? dynamic_cast<OwnerItemDelegate*>(view->itemDelegate()) : nullptr;
+    if (!view || !view->model() || !delegate || width <= 0)
         return;
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&scratch);
@@ -155,9 +170,14 @@ void drawItemsForCheck(QWidget* box)
         const QModelIndex index = view->model()->index(r, 0);
         QStyleOptionViewItem option;
         option.initFrom(view);
-        const int height = view->itemDelegate()->sizeHint(option, index).height();
-        option.rect = QRect(0, 0, width, height);
-        view->itemDelegate()->paint(&p, option, index);
+        const int height = delegate->sizeHint(option, index).height();
+        // a list box's item as the list lays it out, of which the list shows
+        // what its rows' area holds, from the item's left as it opens
+        const QRect laid = list ? list->visualRect(index) : QRect();
+        const int itemWidth = list && laid.width() > 0 ? laid.width() : width;
+        option.rect = QRect(0, 0, itemWidth, height);
+        const int shown = list ? width - std::max(0, laid.left() + list->horizontalScrollBar()->value()) : -1;
+        delegate->paintShown(p, option, index, shown);
     }
 }
 
@@ -190,8 +210,13 @@ bool setOwnerDrawnItems(Control& c, const std::string& form, bool on)
             view->setItemDelegate(new OwnerItemDelegate(form, c.id, view));
         else
             view->setItemDelegate(new QStyledItemDelegate(view));
-        if (auto* list = qobject_cast<QListWidget*>(view))
+        if (auto* list = qobject_cast<QListWidget*>(view)) {
+            // the items follow the list's width (its vertical scroll bar coming or
+            // going): a list that wraps its items lays them out again on any resize
+            list->setResizeMode(on ? QListView::Adjust : QListView::Fixed);
+            list->setWordWrap(on);
             list->doItemsLayout();
+        }
     }
     w->update();
     return true;
