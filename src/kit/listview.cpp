@@ -1187,6 +1187,16 @@ int lvColumnWidth(const std::string& form, int id, int position)
     });
 }
 
+int lvColumnGivenWidth(const std::string& form, int id, int position)
+{
+    return readList<int>(form, id, 0, [position](ListView& v) {
+        if (position < 0 || position >= v.model_->columnCount())
+            return 0;
+        const int logical = v.header_->logicalIndex(position);
+        return logical == v.widenedColumn ? v.widenedWanted : v.header_->sectionSize(logical);
+    });
+}
+
 void lvSetColumnWidth(const std::string& form, int id, int column, int pixels)
 {
     onList(form, id, [=](ListView& v) {

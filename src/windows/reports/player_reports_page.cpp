@@ -300,7 +300,7 @@ void playerReportsClosing()
 
 // The page as wide as the pager that holds it (or the window it stands in):
 // the tab strip across it and the lists to its margins, no taller than it.
-void fitToPage()
+void playerReportsFitToPage()
 {
     const kit::Place page = kit::formPlaceOf(playerReportsForm());
     if (page.width <= 0 || page.height <= 0)
@@ -315,7 +315,7 @@ void fitToPage()
 void FORM33_FormEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
-    case kit::EvSize: fitToPage(); break;
+    case kit::EvSize: playerReportsFitToPage(); break;
     case kit::EvShown: opening(); break;
     case kit::EvPosted:
         if (cval == kPlayerReportsRefresh) {

@@ -133,7 +133,7 @@ void fitHeight(int control)
 // The page as wide as the pager that holds it (or the window it stands in):
 // the tab strip across it, the lists to its right margin, each fitted to its
 // rows within the page's height.
-void fitToPage()
+void teamReportsFitToPage()
 {
     const kit::Place page = kit::formPlaceOf(teamReportsForm());
     if (page.width <= 0 || page.height <= 0)
@@ -225,7 +225,7 @@ void teamReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
     switch (static_cast<TeamReportsControl>(cid)) {
     case TeamReportsControl::Form:
         if (cmsg == kit::EvSize)
-            fitToPage();
+            teamReportsFitToPage();
         else if (cmsg == kit::EvCloseRequest)
             cancel = 1;
         else if (cmsg == kit::EvClose)
