@@ -107,6 +107,10 @@ bool scrollListToRightEnd(const std::string& form, int control);
 // for a list whose columns fit), and its rows' area within its window's
 // picture (x, y, width, height); false for no list view.
 bool listSideways(const std::string& form, int control, int& value, int& maximum, int rows[4]);
+// A click (press and release) on the title of a list view's column, as the
+// user clicks it: the title scrolled into view first when the list shows it
+// not. False when the list, its header or the column is not shown.
+bool clickColumnTitle(const std::string& form, int control, int column);
 // Moves a slider as the user would drag its knob: event 6 with the value, then 90.
 bool moveSlider(const std::string& form, int control, int value);
 // Sizes the form as the user would (events 125 and 102), or maximises it (111).
