@@ -29,7 +29,8 @@
 using namespace kittest;
 using kit::ControlKind;
 
-namespace {
+// the file's own names, apart from those of the files it is compiled with
+namespace qtinput {
 
 constexpr const char* kForm = "FORM24";
 
@@ -85,7 +86,6 @@ std::vector<std::string> column(int id, int col)
     return out;
 }
 
-} // namespace
 
 // A click on a column title reaches the program as the list's event 6 with
 // the column, and the program sorts the rows by it (the kit sorts nothing by
@@ -217,3 +217,5 @@ TEST_F(KitQtInput, AClickOnAButtonReachesTheProgram)
     kit::test::waitIdle();
     EXPECT_TRUE(seenOf(kit::EvClick).empty());
 }
+
+} // namespace qtinput
