@@ -2,6 +2,7 @@
 // controls past the window's edge and picture areas that draw nothing.
 #include "kit/testdriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -31,6 +33,7 @@
 #include <set>
 
 #include "kit/detail/core.h"
+#include "kit/forms.h"
 
 namespace kit::test {
 
@@ -60,6 +63,14 @@ namespace {
 constexpr int kButtonPadding = 8;
 // The last pixel rows of a line are descenders: a text whose box is this much taller still shows.
 constexpr int kLineSlack = 2;
+// An unpainted band at a window's edge: its lines show the window's ground
+// over at least this share of their length, it is at least this deep, and
+// the rest of the window shows the ground over less than this share.
+constexpr double kBandShare = 0.6;
+constexpr int kBandDepth = 6;
+constexpr double kGroundShareOfLayout = 0.1;
+// The most of its pager a page may leave empty along a side: a margin.
+constexpr int kPagerMargin = 16;
 
 std::string std8(const QString& text) { return text.toStdString(); }
 
@@ -387,6 +398,74 @@ void judgeDrawnTexts(const std::string& form, const Control& c, std::vector<Layo
         found.judge(t.text, t.ink, t.ground, t.large);
 }
 
+// The bands along the window's right and bottom edges that show only the
+// window's own ground, in a window whose other parts show little of it: what
+// its controls leave unpainted there (a page narrower than its pager, a frame
+// that stops short of the edge), not a ground the window is laid out on.
+std::vector<std::string> unpaintedBands(const Form& form, QWidget& window, const QImage& image)
+{
+    std::vector<std::string> out;
+    // a ground the program chose for the window is painted by its choice
+    const QColor own = window.palette().color(QPalette::Window);
+    if (image.isNull() || image.width() < 40 || image.height() < 40 ||
+        own != QApplication::palette().color(QPalette::Window))
+        return out;
+    const QRgb ground = own.rgb() & 0xFFFFFF;
+    const auto isGround = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == ground; };
+    const int w = image.width(), h = image.height();
+    // a line (a column from the right, a row from the bottom) belongs to the
+    // band while most of it shows the ground
+    const auto groundShare = [&](bool column, int at) {
+        int n = 0;
+        const int length = column ? h : w;
+        for (int i = 0; i < length; ++i)
+            n += column ? isGround(at, i) : isGround(i, at);
+        return static_cast<double>(n) / length;
+    };
+    // the controls of the window, where they stand in its picture
+    const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    std::vector<QRect> controls;
+    for (const auto& [id, c] : form.controls)
+        if (QWidget* cw = c.widget;
+            cw && cw != &window && cw->isVisibleTo(&window) && cw->width() > 0 && cw->height() > 0) {
+            const QPoint at = cw->mapTo(&window, QPoint(0, 0));
+            controls.push_back(QRect(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
+                                     static_cast<int>(cw->width() * ratio), static_cast<int>(cw->height() * ratio)));
+        }
+    const auto empty = [&](const QRect& band) {
+        return std::none_of(controls.begin(), controls.end(), [&](const QRect& r) { return r.intersects(band); });
+    };
+    int right = 0, bottom = 0;
+    while (right < w / 2 && groundShare(true, w - 1 - right) >= kBandShare)
+        ++right;
+    while (bottom < h / 2 && groundShare(false, h - 1 - bottom) >= kBandShare)
+        ++bottom;
+    // a strip of the ground that holds a control of the window (a check box
+    // on the window's ground below a list) is laid out there
+    if (!empty(QRect(w - right, 0, right, h)))
+        right = 0;
+    if (!empty(QRect(0, h - bottom, w, bottom)))
+        bottom = 0;
+    if (right < kBandDepth && bottom < kBandDepth)
+        return out;
+    // the rest of the window: laid out on that ground, or painted over it
+    long rest = 0, restGround = 0;
+    for (int y = 0; y < h - (bottom >= kBandDepth ? bottom : 0); y += 2)
+        for (int x = 0; x < w - (right >= kBandDepth ? right : 0); x += 2) {
+            ++rest;
+            restGround += isGround(x, y);
+        }
+    if (rest == 0 || static_cast<double>(restGround) / rest >= kGroundShareOfLayout)
+        return out;
+    if (right >= kBandDepth)
+        out.push_back("a band " + std::to_string(static_cast<int>(right / ratio)) +
+                      " pixels wide along the window's right edge left unpainted");
+    if (bottom >= kBandDepth)
+        out.push_back("a band " + std::to_string(static_cast<int>(bottom / ratio)) +
+                      " pixels high along the window's bottom edge left unpainted");
+    return out;
+}
+
 // Draws a control the program paints on demand once more, noting its texts afresh.
 void drawAgain(const std::string& form, const Control& c)
 {
@@ -548,6 +627,9 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
     Shot shot;
     shot.window = window;
     shot.image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!formIsPage(name))
+        for (const std::string& band : unpaintedBands(*f, *window, shot.image))
+            out.push_back({0, "blank", band});
     for (auto& [id, c] : f->controls) {
         QWidget* w = c.widget;
         if (!w || !c.wantVisible || !layerShown(*f, c.layer) || !w->isVisibleTo(window) || w->width() <= 0 ||
@@ -606,6 +688,12 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
                 out.push_back({id, "header", t});
             for (const std::string& t : cellTextsCut(w))
                 out.push_back({id, "cell", t});
+            for (const std::string& t : cellTextsCutAtEdge(w))
+                out.push_back({id, "cell", t});
+            for (const std::string& t : totalRowBlanks(w))
+                out.push_back({id, "cell", t});
+            if (headerEndUnpainted(w))
+                out.push_back({id, "blank", "the header past its last column is not painted in the header's ground"});
             break;
         case ControlKind::Canvas:
             judgeDrawnTexts(name, c, out);
@@ -615,6 +703,18 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
         case ControlKind::Picture:
             if (flat(*w))
                 out.push_back({id, "blank", "one flat colour"});
+            break;
+        case ControlKind::Pager:
+            // a page smaller than its pager leaves the rest of the pager empty
+            // (a margin around it in the page's ground frames it)
+            if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isVisible()) {
+                const QSize page = area->widget()->size(), room = area->viewport()->size();
+                if (page.width() + kPagerMargin < room.width() || page.height() + kPagerMargin < room.height())
+                    out.push_back({id, "blank",
+                                   "its page fills " + std::to_string(page.width()) + "x" +
+                                       std::to_string(page.height()) + " of its " + std::to_string(room.width()) +
+                                       "x" + std::to_string(room.height())});
+            }
             break;
         default:
             break;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTreeView>
 
@@ -105,6 +106,17 @@ size_t lvWriteSortKey(double value, char* out)
 
 namespace detail {
 namespace {
+
+// The most of a column a list's right edge may show, in pixels, for the column
+// before it to take that room (wholeColumnsAtEdge).
+constexpr int kWidenedAtMost = 120;
+
+// What a cell shows of its text: the part after its sort keys (if any).
+QString shownPart(const QString& text)
+{
+    const qsizetype mark = text.lastIndexOf(QLatin1Char(kSortKeyMark));
+    return mark < 0 ? text : text.mid(mark + 1);
+}
 
 // A numeric sort key in front of one cell's text. The keys of a list lie in
 // one table of the list (no allocation a row); a row names its run of them.
@@ -420,6 +432,12 @@ protected:
             p.fillRect(viewport()->rect(), qcolour(look->back));
         }
         QHeaderView::paintEvent(e);
+        // past the last column the style draws its own empty header: the
+        // look's ground goes on to the header's end instead
+        if (const int end = length() - offset(); look && end < viewport()->width()) {
+            QPainter p(viewport());
+            p.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()), qcolour(look->back));
+        }
     }
     void paintSection(QPainter* p, const QRect& rect, int logical) const override
     {
@@ -505,6 +523,8 @@ public:
                 return;
             if (logical == model_->columnCount() - 1)
                 fillerWanted = size;
+            if (logical == widenedColumn)
+                widenedColumn = -1; // its width is the one given now
             fitFillerSoon();
         });
     }
@@ -515,6 +535,8 @@ public:
     int fillerWanted = -1;   // the last column's own width (its units', or as the program set it)
     bool fitPending = false; // a fit of the last column is queued
     bool fitting = false;    // the fit itself resizes the last column
+    int widenedColumn = -1;  // the column widened to the list's edge (-1: none), and its own width
+    int widenedWanted = 0;
     bool ownerDraw = false;
     bool customDraw = false;
     int clickedColumn = -1;
@@ -546,6 +568,7 @@ public:
         }
         const int last = model_->columnCount() - 1;
         fillerWanted = last >= 0 ? header_->sectionSize(last) : 0;
+        widenedColumn = -1;
         fitFiller();
     }
     // A last column without a title and without text in any row only carries
@@ -571,6 +594,10 @@ public:
         const int last = model_->columnCount() - 1;
         if (last < 0)
             return;
+        fitting = true;
+        if (widenedColumn >= 0 && widenedColumn <= last)
+            header_->resizeSection(widenedColumn, widenedWanted);
+        widenedColumn = -1;
         int width = fillerWanted;
         if (fillerColumn() == last) {
             int others = 0;
@@ -579,10 +606,67 @@ public:
                     others += header_->sectionSize(c);
             width = std::min(fillerWanted, std::max(0, viewport()->width() - others));
         }
-        if (width >= 0 && header_->sectionSize(last) != width) {
-            fitting = true;
+        if (width >= 0 && header_->sectionSize(last) != width)
             header_->resizeSection(last, width);
-            fitting = false;
+        wholeColumnsAtEdge();
+        fitting = false;
+    }
+    // The first text of column `col` (its title or a cell's) that the right
+    // edge of the rows' area at `edge` cuts, the list scrolled to its left
+    // (a text stands 4 pixels in from the side it keeps to); "" for none.
+    std::string textCutAt(int col, int edge) const
+    {
+        const int size = header_->sectionSize(col);
+        const int left = header_->sectionPosition(col);
+        if (header_->isSectionHidden(col) || size <= 0 || left >= edge || left + size <= edge)
+            return {};
+        const int align = model_->columns[static_cast<size_t>(col)].align;
+        const auto crosses = [&](const QString& t, const QFontMetrics& m) {
+            if (t.trimmed().isEmpty())
+                return false;
+            const int w = std::min(m.horizontalAdvance(t), size - 8);
+            const int from = align == 1 ? left + (size - w) / 2 : align == 2 ? left + size - 4 - w : left + 4;
+            return from < edge && from + w > edge;
+        };
+        const std::string& title = model_->columns[static_cast<size_t>(col)].title;
+        const QFontMetrics titles(header_->look ? header_->lookFont() : header_->font());
+        if (!isHeaderHidden() && crosses(toQt(title), titles))
+            return title;
+        const QFontMetrics fm(font());
+        for (int r = 0; r < std::min(model_->rowCount(), 400); ++r)
+            if (const QString t = shownPart(model_->data(model_->index(r, col), Qt::DisplayRole).toString());
+                crosses(t, fm))
+                return fromQt(t);
+        return {};
+    }
+    // A list wider than it shows opens on whole columns: the column whose
+    // text its right edge would cut a little way in starts just out of sight,
+    // the column before it taking the room (a cut title or figure reads as
+    // another one; a column whose texts all show stays in sight).
+    // A column cut further in (a long text the owner reads as far as it
+    // shows) stays as it is, and so does a list's first column.
+    void wholeColumnsAtEdge()
+    {
+        const int edge = viewport()->width();
+        int before = -1;
+        for (int p = 0; p < model_->columnCount(); ++p) {
+            const int c = header_->logicalIndex(p);
+            const int size = header_->sectionSize(c);
+            if (header_->isSectionHidden(c) || size <= 0)
+                continue;
+            const int left = header_->sectionPosition(c);
+            if (left >= edge)
+                return;
+            if (left + size > edge) {
+                const int shown = edge - left;
+                if (before >= 0 && shown <= std::min(kWidenedAtMost, edge / 4) && !textCutAt(c, edge).empty()) {
+                    widenedColumn = before;
+                    widenedWanted = header_->sectionSize(before);
+                    header_->resizeSection(before, widenedWanted + shown);
+                }
+                return;
+            }
+            before = c;
         }
     }
     // The fit runs once the present change is over (rows added one by one,
@@ -912,11 +996,104 @@ std::vector<std::string> cellTextsCut(QWidget* view)
             int room = width - margin;
             if (!v->model_->data(i, Qt::DecorationRole).isNull())
                 room -= v->iconSize().width() > 0 ? v->iconSize().width() + 4 : 20;
-            if (fm.horizontalAdvance(t) > room) {
+            // a list that wraps its cells shows a text whole on the lines of its row
+            const QRect wrapped = fm.boundingRect(QRect(0, 0, std::max(1, room), 1 << 20), Qt::TextWordWrap, t);
+            const bool cut = v->wordWrap() ? wrapped.height() > v->rowHeightNow() : fm.horizontalAdvance(t) > room;
+            if (cut) {
                 out.push_back(v->model_->columns[static_cast<size_t>(col)].title + ": " + t.toStdString());
                 break;
             }
         }
+    }
+    return out;
+}
+
+std::vector<std::string> cellTextsCutAtEdge(QWidget* view)
+{
+    std::vector<std::string> out;
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || !v->model())
+        return out;
+    // the list as it opens, scrolled to its left
+    const int edge = v->viewport()->width();
+    for (int col = 0; col < v->model_->columnCount(); ++col)
+        if (const std::string cut = v->textCutAt(col, edge); !cut.empty())
+            out.push_back(v->model_->columns[static_cast<size_t>(col)].title + ": " + cut +
+                          " (cut by the list's right edge, " + std::to_string(edge - v->header_->sectionPosition(col)) +
+                          " of " + std::to_string(v->header_->sectionSize(col)) + " pixels in sight)");
+    return out;
+}
+
+bool headerEndUnpainted(QWidget* view)
+{
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || v->isHeaderHidden() || !v->header_->look || !v->header_->isVisible())
+        return false;
+    QWidget* area = v->header_->viewport();
+    const int end = v->header_->length() - v->header_->offset();
+    if (area->width() - end < 4 || area->height() < 4)
+        return false;
+    const QImage img = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = img.devicePixelRatio();
+    const QRect past(static_cast<int>((end + 1) * ratio), static_cast<int>(ratio),
+                     static_cast<int>((area->width() - end - 2) * ratio),
+                     static_cast<int>((area->height() - 2) * ratio));
+    const QColor shown = commonestColour(img, past, QColor());
+    const QColor back = qcolour(v->header_->look->back);
+    return shown.isValid() && (std::abs(shown.red() - back.red()) > 8 || std::abs(shown.green() - back.green()) > 8 ||
+                               std::abs(shown.blue() - back.blue()) > 8);
+}
+
+std::vector<std::string> totalRowBlanks(QWidget* view)
+{
+    std::vector<std::string> out;
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || !v->model())
+        return out;
+    // a count: digits, in groups of three after the first
+    static const QRegularExpression count(QStringLiteral("^-?(\\d{1,3}(,\\d{3})+|\\d+)$"));
+    const int rows = std::min(v->model_->rowCount(), 400);
+    const auto cell = [&](int r, int c) {
+        return shownPart(v->model_->data(v->model_->index(r, c), Qt::DisplayRole).toString()).trimmed();
+    };
+    for (int r = 0; r < rows; ++r) {
+        bool total = false;
+        for (int c = 0; c < v->model_->columnCount() && !total; ++c) {
+            const QString t = cell(r, c).toUpper();
+            total = t == QLatin1String("TOTAL") || t == QLatin1String("TOTALS");
+        }
+        if (!total)
+            continue;
+        std::string blank;
+        int blanks = 0;
+        for (int c = 0; c < v->model_->columnCount(); ++c) {
+            if (v->header_->isSectionHidden(c) || v->header_->sectionSize(c) <= 0 || !cell(r, c).isEmpty())
+                continue;
+            // every other row with a text in the list holds a count here
+            int counts = 0;
+            bool all = true;
+            for (int o = 0; o < rows && all; ++o) {
+                if (o == r)
+                    continue;
+                const QString t = cell(o, c);
+                if (t.isEmpty()) {
+                    bool empty = true; // a row left empty between the others does not count
+                    for (int k = 0; k < v->model_->columnCount() && empty; ++k)
+                        empty = cell(o, k).isEmpty();
+                    all = empty;
+                } else if (count.match(t).hasMatch()) {
+                    ++counts;
+                } else {
+                    all = false;
+                }
+            }
+            if (all && counts >= 2 && blanks++ == 0)
+                blank = v->model_->columns[static_cast<size_t>(c)].title;
+        }
+        if (blanks > 0)
+            out.push_back(fromQt(cell(r, 0).isEmpty() ? QStringLiteral("TOTAL") : cell(r, 0)) + " row: " + blank +
+                          " blank where every row holds a count" +
+                          (blanks > 1 ? ", and " + std::to_string(blanks - 1) + " more columns" : std::string()));
     }
     return out;
 }
@@ -1020,6 +1197,16 @@ int lvColumnWidth(const std::string& form, int id, int position)
         if (position < 0 || position >= v.model_->columnCount())
             return 0;
         return v.header_->sectionSize(v.header_->logicalIndex(position));
+    });
+}
+
+int lvColumnGivenWidth(const std::string& form, int id, int position)
+{
+    return readList<int>(form, id, 0, [position](ListView& v) {
+        if (position < 0 || position >= v.model_->columnCount())
+            return 0;
+        const int logical = v.header_->logicalIndex(position);
+        return logical == v.widenedColumn ? v.widenedWanted : v.header_->sectionSize(logical);
     });
 }
 
@@ -1495,6 +1682,14 @@ void lvSetRowHeight(const std::string& form, int id, int pixels)
     onList(form, id, [pixels](ListView& v) { v.setRowHeight(std::max(1, pixels)); });
 }
 
+void lvSetWordWrap(const std::string& form, int id, bool on)
+{
+    onList(form, id, [on](ListView& v) {
+        v.setWordWrap(on);
+        v.setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+    });
+}
+
 int lvRowHeight(const std::string& form, int id)
 {
     return readList<int>(form, id, 0, [](ListView& v) { return v.rowHeightNow(); });
@@ -1598,6 +1793,23 @@ bool scrollListToRightEnd(const std::string& form, int control)
     if (!bar || !bar->isEnabled() || bar->maximum() <= bar->minimum())
         return false;
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    return true;
+}
+
+bool listSideways(const std::string& form, int control, int& value, int& maximum, int rows[4])
+{
+    checkGuiThread("listSideways");
+    ListView* v = listOf(form, control);
+    if (!v)
+        return false;
+    QScrollBar* bar = v->horizontalScrollBar();
+    value = bar->value();
+    maximum = bar->maximum();
+    const QPoint at = v->viewport()->mapTo(v->window(), QPoint(0, 0));
+    rows[0] = at.x();
+    rows[1] = at.y();
+    rows[2] = v->viewport()->width();
+    rows[3] = v->viewport()->height();
     return true;
 }
 

@@ -44,8 +44,12 @@ std::vector<ListColumn> parseListColumns(const std::string& header);
 
 void lvSetColumns(const std::string& form, int id, const std::string& header);
 int lvColumnCount(const std::string& form, int id);
-// Pixel width of the column at display position p.
+// Pixel width of the column at display position p, as the list shows it (a
+// list wider than it shows may widen the column before the one its right edge
+// would cut, so that it opens on whole columns); and the width the column was
+// given (its units', or as lvSetColumnWidth set it).
 int lvColumnWidth(const std::string& form, int id, int position);
+int lvColumnGivenWidth(const std::string& form, int id, int position);
 void lvSetColumnWidth(const std::string& form, int id, int column, int pixels);
 // The columns in display order (column indexes).
 std::vector<int> lvColumnOrder(const std::string& form, int id);
@@ -126,6 +130,9 @@ void lvSetGridLines(const std::string& form, int id, bool on);
 void lvSetOwnerDraw(const std::string& form, int id, bool on);
 void lvSetRowHeight(const std::string& form, int id, int pixels);
 int lvRowHeight(const std::string& form, int id);
+// The kit's own cells wrap a text longer than its column onto the next lines
+// of a row (rows made tall enough with lvSetRowHeight).
+void lvSetWordWrap(const std::string& form, int id, bool on);
 int lvHeaderHeight(const std::string& form, int id);
 void lvSetHeaderVisible(const std::string& form, int id, bool on);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
@@ -22,14 +23,16 @@ namespace {
 // rectangle filled with the background, then the program's drawing, kept
 // inside it, with the rectangle's top left as its origin. Drawn where the
 // painter draws (not into a picture of the item's size first, made and
-// filled at each paint, that the painter then copied).
+// filled at each paint, that the painter then copied). Only the first
+// `shown` pixels of its width are in sight (-1: all of it).
 void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& r, OwnerDrawItem item,
-                  const QColor& background)
+                  const QColor& background, int shown = -1)
 {
     if (r.width() <= 0 || r.height() <= 0)
         return;
     onto.save();
-    onto.setClipRect(r, Qt::IntersectClip);
+    onto.setClipRect(shown >= 0 && shown < r.width() ? QRect(r.left(), r.top(), shown, r.height()) : r,
+                     Qt::IntersectClip);
     onto.translate(r.topLeft());
     onto.fillRect(QRect(0, 0, r.width(), r.height()), background);
     onto.setRenderHint(QPainter::TextAntialiasing);
@@ -52,6 +55,10 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        paintShown(*painter, option, index, -1);
+    }
+    void paintShown(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index, int shown) const
+    {
         OwnerDrawItem item;
         item.item = index.row();
         item.selected = option.state & QStyle::State_Selected;
@@ -59,11 +66,16 @@ public:
         item.grayed = item.disabled;
         item.focus = option.state & QStyle::State_HasFocus;
         item.hot = option.state & QStyle::State_MouseOver;
-        paintThrough(form_, id_, *painter, option.rect, item, option.palette.color(QPalette::Base));
+        paintThrough(form_, id_, painter, option.rect, item, option.palette.color(QPalette::Base), shown);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize proposed = QStyledItemDelegate::sizeHint(option, index);
+        // an item of a list box is as wide as the list shows: the program
+        // draws it into that width (a text of the kit's own measure, wider,
+        // would widen every item past the list's edge and cut what is drawn)
+        if (auto* list = qobject_cast<const QListWidget*>(parent()))
+            proposed.setWidth(std::max(1, list->viewport()->width()));
         OwnerMeasure m;
         m.item = index.row();
         m.width = proposed.width();
@@ -145,14 +157,16 @@ private:
 void drawItemsForCheck(QWidget* box)
 {
     QAbstractItemView* view = nullptr;
+    QListWidget* list = qobject_cast<QListWidget*>(box);
     int width = box->width();
     if (auto* combo = qobject_cast<QComboBox*>(box))
         view = combo->view();
-    else if (auto* list = qobject_cast<QListWidget*>(box)) {
+    else if (list) {
         view = list;
         width = list->viewport()->width();
     }
-    if (!view || !view->model() || !dynamic_cast<OwnerItemDelegate*>(view->itemDelegate()) || width <= 0)
+    auto* delegate = view ? dynamic_cast<OwnerItemDelegate*>(view->itemDelegate()) : nullptr;
+    if (!view || !view->model() || !delegate || width <= 0)
         return;
     // each item drawn into a picture of its own size, which the check reads
     // the ground under its texts from
@@ -160,13 +174,18 @@ void drawItemsForCheck(QWidget* box)
         const QModelIndex index = view->model()->index(r, 0);
         QStyleOptionViewItem option;
         option.initFrom(view);
-        const int height = view->itemDelegate()->sizeHint(option, index).height();
+        const int height = delegate->sizeHint(option, index).height();
         if (height <= 0)
             continue;
-        option.rect = QRect(0, 0, width, height);
-        QImage item(width, height, QImage::Format_ARGB32_Premultiplied);
+        // a list box's item as the list lays it out, of which the list shows
+        // what its rows' area holds, from the item's left as it opens
+        const QRect laid = list ? list->visualRect(index) : QRect();
+        const int itemWidth = list && laid.width() > 0 ? laid.width() : width;
+        option.rect = QRect(0, 0, itemWidth, height);
+        const int shown = list ? width - std::max(0, laid.left() + list->horizontalScrollBar()->value()) : -1;
+        QImage item(itemWidth, height, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&item);
-        view->itemDelegate()->paint(&p, option, index);
+        delegate->paintShown(p, option, index, shown);
     }
 }
 
@@ -199,8 +218,13 @@ bool setOwnerDrawnItems(Control& c, const std::string& form, bool on)
             view->setItemDelegate(new OwnerItemDelegate(form, c.id, view));
         else
             view->setItemDelegate(new QStyledItemDelegate(view));
-        if (auto* list = qobject_cast<QListWidget*>(view))
+        if (auto* list = qobject_cast<QListWidget*>(view)) {
+            // the items follow the list's width (its vertical scroll bar coming or
+            // going): a list that wraps its items lays them out again on any resize
+            list->setResizeMode(on ? QListView::Adjust : QListView::Fixed);
+            list->setWordWrap(on);
             list->doItemsLayout();
+        }
     }
     w->update();
     return true;

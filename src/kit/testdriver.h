@@ -103,6 +103,10 @@ bool dragScrollThumb(const std::string& form, int control, const std::vector<int
 // would to see its last columns. False when the list has no columns past its
 // width (or is no list view).
 bool scrollListToRightEnd(const std::string& form, int control);
+// Where a list view's horizontal scroll bar stands and its right end (0 and 0
+// for a list whose columns fit), and its rows' area within its window's
+// picture (x, y, width, height); false for no list view.
+bool listSideways(const std::string& form, int control, int& value, int& maximum, int rows[4]);
 // A click (press and release) on the title of a list view's column, as the
 // user clicks it: the title scrolled into view first when the list shows it
 // not. False when the list, its header or the column is not shown.
@@ -145,13 +149,19 @@ void closeAllForms();
 
 // What a rendered form shows badly: a label, button, check or option box,
 // combo box, frame caption, tab or column header whose text does not fit its
-// control (cut off or elided), a list or list-view cell cut short, a text the
-// program draws (into a canvas, an owner-drawn list row, combo or list box
-// item, label, tab or button) cut by its box, its clip or the drawing's edge,
-// a text whose contrast with its ground is below 4.5:1 (3:1 for bold text of
-// 14 points or more; the text of a disabled control is not counted), a
-// control reaching past the window's edge, and a canvas, picture or picture
-// button that draws nothing (one flat colour).
+// control (cut off or elided, across or at its top and bottom), a list or
+// list-view cell cut short, a list-view column whose title or cell the list's
+// right edge cuts as the list opens, a TOTAL row that leaves a count blank
+// where every other row holds one, a text the program draws (into a canvas,
+// an owner-drawn list row, combo or list box item as the list lays it out,
+// label, tab or button) cut by its box, its clip, the drawing's edge or the
+// list's, a text whose contrast with its ground is below 4.5:1 (3:1 for bold
+// text of 14 points or more; the text of a disabled control is not counted),
+// a control reaching past the window's edge, a canvas, picture or picture
+// button that draws nothing (one flat colour), a page that leaves its pager
+// empty beside it, a header in the program's look not painted to its end, and
+// a band along the window's right or bottom edge left in the window's own
+// ground in a window painted over it elsewhere.
 struct LayoutProblem {
     int control = 0;
     std::string kind;   // "text", "tab", "header", "cell", "contrast", "edge", "blank"

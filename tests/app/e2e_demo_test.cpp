@@ -562,23 +562,6 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     SQL_Shutdown();
 }
 
-// Findings of the layout check, by form, control and kind ("FORM13 135
-// edge"), that are known and not mended yet; each leaves this list when its
-// window is put right.
-const char* const kLayoutAllowed[] = {
-    // the test's demo league has no lobby rows, so no attachment to view
-    "FORM20 window",
-    nullptr,
-};
-
-bool layoutAllowed(const std::string& line)
-{
-    for (const char* const* a = kLayoutAllowed; *a; ++a)
-        if (line.rfind(std::string(*a) + ":", 0) == 0)
-            return true;
-    return false;
-}
-
 // The shard (from 1) of `shards` whose windows include the launcher: the
 // screenshot tool's list of windows (every window that opens but the pseudo
 // windows, each shard every N-th of it) ends with the launcher.
@@ -595,9 +578,11 @@ int launcherShard(int shards)
 }
 
 // Every window the screenshot tool opens, on a loaded demo league, passes the
-// layout check: no text cut off, nothing past a window's edge, no blank
-// picture. The windows are checked in four shards, each a suite of its own on a
-// demo league of its own, so that the shards run side by side.
+// layout check: no finding at all (no text cut off, nothing past a window's
+// edge, no blank picture or unpainted band; the attachment viewer opens on the
+// lobby message's picture). The windows are checked in four shards, each a
+// suite of its own on a demo league of its own, so that the shards run side
+// by side.
 template <class Shard> class ServerDemoLayout : public ::testing::Test {};
 using LayoutShards = ::testing::Types<std::integral_constant<int, 1>, std::integral_constant<int, 2>,
                                      std::integral_constant<int, 3>, std::integral_constant<int, 4>>;
@@ -626,9 +611,10 @@ TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
         if (line.rfind("FORM", 0) != 0 && line.rfind("TRADEMSG", 0) != 0)
             continue;
         ++findings;
-        EXPECT_TRUE(layoutAllowed(line)) << line;
+        ADD_FAILURE() << line;
     }
-    EXPECT_EQ(rc == 3, findings > 0) << out;
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_EQ(findings, 0) << out;
     // the shard checked a share of the windows, not none
     const std::string said = "windows checked without a finding";
     const size_t at = out.find(said);

@@ -391,8 +391,9 @@ TEST_F(KitContrast, FindsANameCutInAnOwnerDrawnRowOutOfSight)
     EXPECT_EQ(findings(id, &details), "cell") << details;
     EXPECT_NE(details.find(longName), std::string::npos) << details;
 
-    // the same rows with the name's column wide enough
+    // the same rows with the name's column wide enough, in a list that shows it
     kit::lvSetColumnWidth("FORM33", id, 1, 400);
+    kit::controlPlace("FORM33", id, 1, 1, 60, 6);
     details.clear();
     EXPECT_EQ(findings(id, &details), "") << details;
 }

@@ -30,7 +30,8 @@
 using namespace kittest;
 using kit::ControlKind;
 
-namespace {
+// the file's own names, apart from those of the files it is compiled with
+namespace qtinput {
 
 constexpr const char* kForm = "FORM24";
 
@@ -86,7 +87,6 @@ std::vector<std::string> column(int id, int col)
     return out;
 }
 
-} // namespace
 
 // A click on a column title reaches the program as the list's event 6 with
 // the column, and the program sorts the rows by it (the kit sorts nothing by
@@ -265,3 +265,4 @@ TEST_F(KitQtInput, AHeaderWithALookIsAsHighAsItsFont)
     kit::test::waitIdle();
     EXPECT_EQ(header->height(), plain);
 }
+} // namespace qtinput

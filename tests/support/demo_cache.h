@@ -169,7 +169,7 @@ inline std::string sharedDemo(const LeagueServerEnv& suiteEnv, datagen::DataFold
                                " --no-photos --data-from " + shellWord(dataFrom) + " --assets " +
                                shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --alias " + out->alias +
                                " --user " + out->user + " --userid " + std::to_string(out->userId) +
-                               " --no-server-wide-rows",
+                               " --no-server-wide-rows --lobby-attachment",
                            &said) != 0) {
                 fs::remove_all(mine, ec);
                 return "datagen demo: " + said;

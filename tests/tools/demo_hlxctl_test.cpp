@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -488,12 +489,64 @@ TEST_F(ServerDemoFramedShots, FramedScreenshotsShowCaptionIconAndDashboard)
 
 } // namespace
 
+// A list's sideways scroll as `screenshot --scroll-right` tells it: where its
+// scroll bar stands, its right end, and its rows' area in the picture.
+struct SidewaysScroll {
+    int value = -1, maximum = -1;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The line "FORM31 150 scrolled right to 536 of 536, rows at 158,156 1106x572"
+// of the list `list` in the output (value -1 when there is none).
+SidewaysScroll sidewaysScrollOf(const std::string& output, const std::string& list)
+{
+    SidewaysScroll s;
+    for (size_t at = output.find(list + " scrolled right to "); at != std::string::npos;
+         at = output.find(list + " scrolled right to ", at + 1)) {
+        if (at > 0 && output[at - 1] != '\n')
+            continue;
+        if (std::sscanf(output.c_str() + at + list.size(), " scrolled right to %d of %d, rows at %d,%d %dx%d", &s.value,
+                        &s.maximum, &s.x, &s.y, &s.width, &s.height) != 6)
+            s.value = -1;
+        return s;
+    }
+    return s;
+}
+
+// The share (0..1) of the pixels of the rows' area of picture `after` whose
+// colour is within `tolerance` of the pixel `shift` to the right of it in
+// picture `before`, over the part of the area that both show (-1 for none).
+double shiftedSameShare(const std::string& before, const std::string& after, const SidewaysScroll& rows, int shift,
+                        int tolerance)
+{
+    const std::string a = kit::pictureLoad(before), b = kit::pictureLoad(after);
+    int aw = 0, ah = 0, bw = 0, bh = 0;
+    double share = -1;
+    if (kit::pictureSize(a, aw, ah) && kit::pictureSize(b, bw, bh)) {
+        long same = 0, all = 0;
+        for (int y = rows.y; y < std::min({rows.y + rows.height, ah, bh}); ++y)
+            for (int x = rows.x; x + shift < std::min({rows.x + rows.width, aw, bw}); ++x) {
+                const kit::Colour p = kit::picturePixel(b, x, y), q = kit::picturePixel(a, x + shift, y);
+                ++all;
+                same += std::abs(kit::redOf(p) - kit::redOf(q)) <= tolerance &&
+                        std::abs(kit::greenOf(p) - kit::greenOf(q)) <= tolerance &&
+                        std::abs(kit::blueOf(p) - kit::blueOf(q)) <= tolerance;
+            }
+        share = all > 0 ? static_cast<double>(same) / all : -1;
+    }
+    kit::pictureFree(a);
+    kit::pictureFree(b);
+    return share;
+}
+
 // `screenshot --tab N` chooses tab N (counted from 1) of the window's tab strip
 // before the picture is taken: tab 1 of the settings window is what it opens
 // on, tabs 2 and 3 show other pages; a tab beyond the strip, a window without
 // a tab strip and a tab that is not a number from 1 are refused.
-// `--scroll-right` shows the ball-park list's last columns (its park factors
-// and occupants), a picture of its own; a list that fits stays as it is.
+// `--scroll-right` scrolls the ball-park list to its right end: its rows show
+// the unscrolled list's rows moved left by the scroll (its park factors and
+// occupants come into sight), not the same rows; a list that fits is not
+// scrolled and its picture stays as it is.
 TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -501,20 +554,28 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
     if (HasFatalFailure())
         return;
     useProgramCopy();
+    struct Shot {
+        int rc;
+        std::string first; // the picture
+        std::string output;
+    };
     auto shot = [&](const std::string& form, const std::string& extra, const std::string& name) {
-        const std::string file = (tmp_.path() / name).string();
-        const int rc = run(registry_, word(kHlxctl) + " screenshot " + form + " " + word(file) + " --league " + alias_ + extra);
-        return std::make_pair(rc, file);
+        Shot s;
+        s.first = (tmp_.path() / name).string();
+        s.rc = run(registry_,
+                   word(kHlxctl) + " screenshot " + form + " " + word(s.first) + " --league " + alias_ + extra,
+                   &s.output);
+        return s;
     };
     const auto opened = shot("FORM16", "", "opened.png");
     const auto one = shot("FORM16", " --tab 1", "tab1.png");
     const auto two = shot("FORM16", " --tab 2", "tab2.png");
     const auto three = shot("FORM16", " --tab 3", "tab3.png");
-    ASSERT_EQ(opened.first, 0);
-    ASSERT_EQ(one.first, 0);
-    ASSERT_EQ(two.first, 0);
-    ASSERT_EQ(three.first, 0);
-    EXPECT_GE(hlxtest::pngSameShare(opened.second, one.second, 0), 0.999) << "the settings window opens on tab 1";
+    ASSERT_EQ(opened.rc, 0);
+    ASSERT_EQ(one.rc, 0);
+    ASSERT_EQ(two.rc, 0);
+    ASSERT_EQ(three.rc, 0);
+    EXPECT_GE(hlxtest::pngSameShare(opened.first, one.first, 0), 0.999) << "the settings window opens on tab 1";
     // the chosen tab is drawn in gold: count its pixels in each third of the strip's band
     auto goldThird = [](const std::string& file) {
         const std::string pic = kit::pictureLoad(file);
@@ -532,11 +593,11 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
         const int best = int(std::max_element(counts, counts + 3) - counts);
         return counts[best] > 20 ? best + 1 : 0;
     };
-    EXPECT_EQ(goldThird(opened.second), 1);
-    EXPECT_EQ(goldThird(one.second), 1);
-    EXPECT_EQ(goldThird(two.second), 2);
-    EXPECT_EQ(goldThird(three.second), 3);
-    EXPECT_LT(hlxtest::pngSameShare(one.second, two.second, 24), 0.999) << "tab 2 shows another page";
+    EXPECT_EQ(goldThird(opened.first), 1);
+    EXPECT_EQ(goldThird(one.first), 1);
+    EXPECT_EQ(goldThird(two.first), 2);
+    EXPECT_EQ(goldThird(three.first), 3);
+    EXPECT_LT(hlxtest::pngSameShare(one.first, two.first, 24), 0.999) << "tab 2 shows another page";
 
     struct Refused {
         const char* form;
@@ -546,20 +607,27 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
     const auto parks = shot("FORM31", " --choose 265:3", "parks.png");
     const auto parksRight = shot("FORM31", " --choose 265:3 --scroll-right", "parks-right.png");
     const auto settingsRight = shot("FORM16", " --tab 2 --scroll-right", "tab2-right.png");
-    ASSERT_EQ(parks.first, 0);
-    ASSERT_EQ(parksRight.first, 0);
-    ASSERT_EQ(settingsRight.first, 0);
-    // the list is a part of the window's picture, and its empty last column no
-    // longer widens it: scrolled to its end it still changes a share of it
-    // (unscrolled, the two pictures are the same to 0.999)
-    EXPECT_LT(hlxtest::pngSameShare(parks.second, parksRight.second, 24), 0.99) << "the list shows other columns";
-    EXPECT_GE(hlxtest::pngSameShare(two.second, settingsRight.second, 0), 0.999) << "nothing to scroll";
+    ASSERT_EQ(parks.rc, 0);
+    ASSERT_EQ(parksRight.rc, 0);
+    ASSERT_EQ(settingsRight.rc, 0);
+    // the ball-park list (control 150) scrolled to its right end: its scroll
+    // bar there, its rows the unscrolled rows moved left by the scroll
+    const SidewaysScroll list = sidewaysScrollOf(parksRight.output, "FORM31 150");
+    ASSERT_GT(list.maximum, 0) << "the ball-park list scrolls sideways: " << parksRight.output;
+    EXPECT_EQ(list.value, list.maximum) << parksRight.output;
+    ASSERT_GT(list.width, list.value) << "the rows show a part of the list both ways";
+    EXPECT_GE(shiftedSameShare(parks.first, parksRight.first, list, list.value, 8), 0.99)
+        << "the rows show the list moved left by " << list.value << " pixels";
+    EXPECT_LT(shiftedSameShare(parks.first, parksRight.first, list, 0, 8), 0.9) << "the rows show other columns";
+    EXPECT_EQ(sidewaysScrollOf(parks.output, "FORM31 150").value, -1) << "without --scroll-right nothing scrolls";
+    EXPECT_EQ(settingsRight.output.find("scrolled right"), std::string::npos) << "nothing to scroll";
+    EXPECT_GE(hlxtest::pngSameShare(two.first, settingsRight.first, 0), 0.999) << "nothing to scroll";
 
     for (const Refused& r : {Refused{"FORM16", " --tab 4", 1}, Refused{"FORM23", " --tab 1", 1},
                              Refused{"FORM16", " --tab 0", 2}, Refused{"FORM16", " --tab two", 2}}) {
         SCOPED_TRACE(std::string(r.form) + r.extra);
         const auto refused = shot(r.form, r.extra, "refused.png");
-        EXPECT_EQ(refused.first, r.status);
-        EXPECT_FALSE(fs::exists(refused.second));
+        EXPECT_EQ(refused.rc, r.status);
+        EXPECT_FALSE(fs::exists(refused.first));
     }
 }

@@ -199,6 +199,8 @@ int demoVerb(const Args& args)
             o.assets = value("--assets");
         } else if (a == "--no-server-wide-rows") {
             o.serverWideRows = false;
+        } else if (a == "--lobby-attachment") {
+            o.lobbyAttachment = true;
         } else if (a == "--open-league") {
             o.ownerHoldsTeam = false;
         } else if (a == "--data-from") {
@@ -240,7 +242,8 @@ const Verb kVerbs[] = {
      packetVerb},
     {"demo",
      "demo DIR [--size small|full] [--seed N] [--alias A] [--user NAME] [--userid N] [--my-team N] [--day D] "
-     "[--no-photos] [--no-server-wide-rows] [--open-league] [--assets DIR] [--data-from DATAFOLDER]",
+     "[--no-photos] [--no-server-wide-rows [--lobby-attachment]] [--open-league] [--assets DIR] "
+     "[--data-from DATAFOLDER]",
      demoVerb},
 };
 

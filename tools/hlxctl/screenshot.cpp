@@ -5,10 +5,12 @@
 //   control number); exit 1 when the window has no tab strip or no tab N
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
-//   list (texts that do not fit, cells and drawn texts cut short, texts of too
-//   little contrast, controls past the edge, blank pictures, windows that do
-//   not open) of the window, on each of its tabs and pages, and the forms
-//   shown in and over it, one line each; exit 3 when the list is not empty
+//   list (texts that do not fit, cells and drawn texts cut short, list columns
+//   cut by the list's edge, blank TOTAL counts, texts of too little contrast,
+//   controls past the edge, blank pictures, areas left unpainted, windows that
+//   do not open) of the window, on each of its tabs and pages (and the player
+//   reports with each team chosen), and the forms shown in and over it, one
+//   line each; exit 3 when the list is not empty
 // hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
 //   the windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
@@ -57,6 +59,7 @@
 #include "windows/community/private_message.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/replay/replay_viewer_controls.h"
+#include "windows/reports/player_reports_page_controls.h"
 #include "windows/reports/statistical_reports_controls.h"
 
 namespace {
@@ -172,15 +175,25 @@ int gShownTab = 0;
 bool gScrollRight = false;
 
 // Scrolls every list view the window shows to its right end (a list whose
-// columns fit stays as it is) and lets the window repaint.
+// columns fit stays as it is) and lets the window repaint; prints for each
+// list it scrolled where its scroll bar stands then and where its rows stand
+// in the picture: "FORM31 150 scrolled right to 536 of 536, rows at 158,156 1106x572".
 void scrollShownListsRight(const std::string& form, int settleMs)
 {
     if (!gScrollRight || !kit::formExists(form))
         return;
+    std::vector<int> scrolled;
     for (int list : kit::test::controlsOfKind(form, kit::ControlKind::ListView))
-        if (kit::isVisible(form, list))
-            kit::test::scrollListToRightEnd(form, list);
+        if (kit::isVisible(form, list) && kit::test::scrollListToRightEnd(form, list))
+            scrolled.push_back(list);
     settle(std::min(settleMs, 1000));
+    for (int list : scrolled) {
+        int value = 0, maximum = 0, rows[4] = {};
+        if (kit::formExists(form) && kit::test::listSideways(form, list, value, maximum, rows))
+            std::printf("%s %d scrolled right to %d of %d, rows at %d,%d %dx%d\n", form.c_str(), list, value, maximum,
+                        rows[0], rows[1], rows[2], rows[3]);
+    }
+    std::fflush(stdout);
 }
 
 // Chooses tab `tab` (from 1) of the form's tab strip as the owner would and
@@ -208,12 +221,15 @@ bool chooseShownTab(const std::string& form, int tab, int settleMs)
 }
 
 // The windows whose pages are not a tab strip's: the page buttons clicked
-// in turn (item -1), or the items of the list that chooses the page.
+// in turn (item -1), or the items of the list that chooses the page; and the
+// choosers whose every choice shows other texts in the window's captions
+// (the player reports' team selector: each team's park), chosen in turn.
 struct PageChoice {
     const char* form;
     int control;
-    int items; // the list's items chosen one by one; 0: a button clicked
+    int items; // the list's items chosen one by one; 0: a button clicked; kEveryItem: all it lists
 };
+constexpr int kEveryItem = -1;
 const PageChoice kPageChoices[] = {
     {kDashboard.formName(), kDashboard.id(DashboardControl::PageCalendar), 0},
     {kDashboard.formName(), kDashboard.id(DashboardControl::PageDesk), 0},
@@ -223,6 +239,7 @@ const PageChoice kPageChoices[] = {
     {kStatisticalReports.formName(), kStatisticalReports.id(StatisticalReportsControl::Category), kReportPages},
     {kReplayViewer.formName(), kReplayViewer.id(ReplayViewerControl::BoxScore), 0},
     {kReplayViewer.formName(), kReplayViewer.id(ReplayViewerControl::Game), 0},
+    {kPlayerReports.formName(), kPlayerReports.id(PlayerReportsControl::Team), kEveryItem},
 };
 
 // Shows each page of the window as the owner chooses it and prints its
@@ -233,7 +250,8 @@ int checkPages(const std::string& form, int settleMs)
     for (const PageChoice& page : kPageChoices) {
         if (form != page.form)
             continue;
-        for (int item = page.items > 0 ? 0 : -1; item < page.items && kit::formExists(form); ++item) {
+        const int items = page.items == kEveryItem ? kit::itemCount(form, page.control) : page.items;
+        for (int item = items > 0 ? 0 : -1; item < items && kit::formExists(form); ++item) {
             if (!kit::isEnabled(form, page.control))
                 continue; // a page the window does not offer now
             const bool shown = item >= 0 ? kit::test::chooseItem(form, page.control, item)

@@ -107,7 +107,10 @@ bool chooseAttachment(const std::function<void()>& settle)
         settle();
     gChatAttachment.clear();
     if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
-        gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
+        // the item behind the first line (the line shows the owner "Msg8: ballpark.jpg")
+        gChatAttachment = !gChatAttachmentItems.empty()
+                              ? gChatAttachmentItems.front()
+                              : kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
     kit::formClose(kChatSupport.name());
     kit::test::waitIdle();
     return !gChatAttachment.empty();

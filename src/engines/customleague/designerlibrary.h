@@ -74,7 +74,7 @@ std::string libraryPositionMark(int position, int season);
 
 // The columns of the library list, in order.
 inline constexpr const char* kLibraryColumns =
-    "Year{6}{L}|Lg{4}{C}|City{6}{C}|W{5}{C}|L{5}{C}|Rnk{5}{C}|Won{8}{C}|Team Name{42}{L}";
+    "Year{6}{L}|Lg{4}{C}|City{6}{C}|W{4}{C}|L{4}{C}|Rnk{4}{C}|Won{8}{C}|Team Name{42}{L}";
 inline constexpr int kLibraryNameColumn = 7;
 // The eight cells of a team's row: year, league and city from the key; wins,
 // losses, rank, the titles won and the name from the first row of

@@ -1,5 +1,6 @@
 #include "engines/reports/team_lists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -48,6 +49,30 @@ struct Figures {
     }
     double INF() const { return D(31) + D(32) + D(33) + D(34) + D(35) + D(36); }
     double OF() const { return D(37) + D(38) + D(39); }
+    // A figure kept by team only (no league sum of it is kept): the team's,
+    // or the sum over the scope's teams.
+    template <class Array> double byTeam(const Array& a) const
+    {
+        if (team)
+            return a.get(period, team);
+        const TeamRange range = teamListRange(d.gNumTeams, scope);
+        double out = 0;
+        for (int t = range.first; t <= range.last; ++t)
+            out += a.get(period, t);
+        return out;
+    }
+    // A longest streak of the record (stat k): the team's, or the longest of
+    // the scope's teams (streaks are not added up).
+    double longest(int k) const
+    {
+        if (team)
+            return R(k);
+        const TeamRange range = teamListRange(d.gNumTeams, scope);
+        double out = 0;
+        for (int t = range.first; t <= range.last; ++t)
+            out = std::max(out, static_cast<double>(d.gTeamRecord.get(period, t, k)));
+        return out;
+    }
 };
 
 using Value = std::optional<double>;
@@ -73,6 +98,7 @@ struct ListColumn {
     const char* mask = "";        // of the team cell
     const char* totalMask = nullptr; // of the TOTAL cell; nullptr: the TOTAL cell is empty
     TextFormula text;             // a team cell of its own (two numbers, "~", signed)
+    bool totalAsText = false;     // the TOTAL cell is the text formula's too
     int sortBy = -1;              // a click sorts by this column instead
 };
 
@@ -102,8 +128,15 @@ ListColumn rateColumn(const char* title, int width, char sort, Formula f, const 
 {
     return number(title, width, sort, std::move(f), mask, totalMask ? totalMask : mask);
 }
-// A count: the TOTAL row leaves it empty.
+// A count: the TOTAL row shows its sum over the scope's teams, in the team mask.
 ListColumn countColumn(const char* title, int width, char sort, std::function<double(const Figures&)> f, const char* mask)
+{
+    return number(title, width, sort, [f](const Figures& x) -> Value { return f(x); }, mask, mask);
+}
+// A team's own figure that the league does not add up (its defensive
+// efficiency, a hidden sort value): the TOTAL row leaves it empty.
+ListColumn teamFigure(const char* title, int width, char sort, std::function<double(const Figures&)> f,
+                      const char* mask)
 {
     return number(title, width, sort, [f](const Figures& x) -> Value { return f(x); }, mask, nullptr);
 }
@@ -149,7 +182,7 @@ std::vector<ListColumn> offenseA()
         countColumn("R", 6, 'D', [](const Figures& x) { return x.B(2); }, "* ,0"),
         countColumn("PA", 7, 'D', [](const Figures& x) { return x.PA(); }, "* ,0"),
         countColumn("AB", 7, 'D', [](const Figures& x) { return x.B(0); }, "* ,0"),
-        countColumn("H", 6, 'D', [](const Figures& x) { return x.B(1); }, "* ,0"),
+        countColumn("H", 7, 'D', [](const Figures& x) { return x.B(1); }, "* ,0"),
         countColumn("2B", 5, 'D', [](const Figures& x) { return x.B(4); }, "* 0"),
         countColumn("3B", 5, 'D', [](const Figures& x) { return x.B(5); }, "* 0"),
         countColumn("HR", 5, 'D', [](const Figures& x) { return x.B(6); }, "* 0"),
@@ -158,7 +191,7 @@ std::vector<ListColumn> offenseA()
         countColumn("(PHR)", 7, 'D', [](const Figures& x) { return x.B(102); }, "* 0"),
         countColumn("(GSL)", 6, 'D', [](const Figures& x) { return x.B(104); }, "* 0"),
         countColumn("RBI", 6, 'D', [](const Figures& x) { return x.B(3); }, "* ,0"),
-        countColumn("SO", 6, 'D', [](const Figures& x) { return x.B(8); }, "* ,0"),
+        countColumn("SO", 7, 'D', [](const Figures& x) { return x.B(8); }, "* ,0"),
         countColumn("TW", 5, 'D', [](const Figures& x) { return x.B(7); }, "* 0"),
         countColumn("IW", 4, 'D', [](const Figures& x) { return x.B(12); }, "* 0"),
         team('A'),
@@ -189,8 +222,9 @@ std::vector<ListColumn> offenseB()
         countColumn("GdpO", 7, 'D', [](const Figures& x) { return x.B(54); }, "* ,0"),
         rateColumn("GdpA", 6, 'A', [](const Figures& x) { return ratioValue(100 * x.B(16), x.B(54)); }, "* .0", "* 0.0"),
         countColumn("CYC", 5, 'D', [](const Figures& x) { return x.B(105); }, "* 0"),
-        countColumn("LWS", 6, 'D', [](const Figures& x) { return x.R(27); }, "* 0"),
-        countColumn("LLS", 6, 'D', [](const Figures& x) { return x.R(28); }, "* 0"),
+        // the longest streaks: in the TOTAL row the longest of any team
+        countColumn("LWS", 6, 'D', [](const Figures& x) { return x.longest(27); }, "* 0"),
+        countColumn("LLS", 6, 'D', [](const Figures& x) { return x.longest(28); }, "* 0"),
         rateColumn("PA/K", 6, 'D', [](const Figures& x) { return ratioValue(x.PA(), x.B(8)); }, "* .0", "00.0"),
         rateColumn("PA/W", 6, 'A', [](const Figures& x) { return ratioValue(x.PA(), x.B(7)); }, "* .0", "00.0"),
         rateColumn("K/W", 6, 'A', [](const Figures& x) { return ratioValue(x.B(8), x.B(7)); }, "* .0"),
@@ -199,15 +233,16 @@ std::vector<ListColumn> offenseB()
         abPerHr,
         number("PwSp", 7, 'D', [](const Figures& x) { return ratioValue(2 * x.B(9) * x.B(6), x.B(9) + x.B(6)); },
                "000.0", nullptr),
-        countColumn("TB", 6, 'D', [](const Figures& x) { return x.B(101); }, "* ,0"),
+        countColumn("TB", 7, 'D', [](const Figures& x) { return x.B(101); }, "* ,0"),
         team('A'),
     };
 }
 
 std::vector<ListColumn> pitchingA()
 {
-    ListColumn innings = countColumn("IP", 7, 'D', [](const Figures& x) { return x.P1(0) / 3; }, "* .0");
+    ListColumn innings = countColumn("IP", 8, 'D', [](const Figures& x) { return x.P1(0) / 3; }, "* .0");
     innings.text = [](const Figures& x) { return inningsOfOuts(static_cast<int>(x.P1(0))); };
+    innings.totalAsText = true;
     return {
         place(),
         team('A'),
@@ -222,8 +257,8 @@ std::vector<ListColumn> pitchingA()
         rateColumn("LHB", 6, 'A', [](const Figures& x) { return ratioValue(x.P2(12), x.P2(11)); }, ".000"),
         rateColumn("RHB", 6, 'A', [](const Figures& x) { return ratioValue(x.P2(14), x.P2(13)); }, ".000"),
         innings,
-        countColumn("H", 6, 'D', [](const Figures& x) { return x.P1(1); }, "* ,0"),
-        countColumn("SO", 6, 'D', [](const Figures& x) { return x.P1(5); }, "* ,0"),
+        countColumn("H", 7, 'D', [](const Figures& x) { return x.P1(1); }, "* ,0"),
+        countColumn("SO", 7, 'D', [](const Figures& x) { return x.P1(5); }, "* ,0"),
         countColumn("BB", 5, 'A', [](const Figures& x) { return x.P1(4); }, "* 0"),
         countColumn("IBB", 5, 'D', [](const Figures& x) { return x.P1(10); }, "* 0"),
         countColumn("HRA", 6, 'A', [](const Figures& x) { return x.P1(6); }, "* 0"),
@@ -285,7 +320,7 @@ ListColumn hitsSaved(const char* title, int sortBy, std::function<double(const F
 }
 ListColumn sortValue(std::function<double(const Figures&)> f)
 {
-    ListColumn c = countColumn("", 0, 0, [f](const Figures& x) { return f(x) + 100; }, " 000");
+    ListColumn c = teamFigure("", 0, 0, [f](const Figures& x) { return f(x) + 100; }, " 000");
     c.right = false;
     return c;
 }
@@ -302,7 +337,7 @@ std::vector<ListColumn> defense()
     return {
         place(),
         team('A'),
-        countColumn("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.get(x.period, x.team); }, ".000"),
+        teamFigure("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.get(x.period, x.team); }, ".000"),
         rateColumn("TFA", 6, 'D', [](const Figures& x) { return fielding(x.F(), x.E()); }, "0.000"),
         rateColumn("FA1", 6, 'D', [](const Figures& x) { return fielding(x.P2(36) + x.P2(35), x.P2(37)); }, "0.000"),
         fa("FA2", 55, 56, 81),
@@ -325,8 +360,8 @@ std::vector<ListColumn> defense()
                                  x.d.gTeamExpLosses.get(x.period, x.team), "* 0");
              }),
         countColumn("ERR", 5, 'A', [](const Figures& x) { return x.E(); }, "* 0"),
-        countColumn("DP", 5, 'D', [](const Figures& x) { return x.d.gTeamDoublePlays.get(x.period, x.team); }, "* 0"),
-        countColumn("TP", 5, 'D', [](const Figures& x) { return x.d.gTeamTriplePlays.get(x.period, x.team); }, "* 0"),
+        countColumn("DP", 5, 'D', [](const Figures& x) { return x.byTeam(x.d.gTeamDoublePlays); }, "* 0"),
+        countColumn("TP", 5, 'D', [](const Figures& x) { return x.byTeam(x.d.gTeamTriplePlays); }, "* 0"),
         countColumn("PB", 5, 'A', [](const Figures& x) { return x.B(29); }, "* 0"),
         text("RCS - SBA", 10, 'D', [](const Figures& x) { return pairText(x.B(30), "* 0", x.B(32), "* 0"); }),
         rateColumn("CSP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(30), x.B(32)); }, "0.000"),
@@ -460,7 +495,7 @@ std::vector<std::string> teamListTotal(const LeagueData& d, int list, int period
             // the first TEAM column always, the last one but in the first list
             out.push_back(i == 1 || list != 1 ? label : std::string());
         else if (c.kind == Kind::Number && c.totalMask)
-            out.push_back(cellOf(c.value(x), c.totalMask));
+            out.push_back(c.totalAsText && c.text ? c.text(x) : cellOf(c.value(x), c.totalMask));
         else
             out.emplace_back();
     }

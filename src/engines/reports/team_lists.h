@@ -10,10 +10,12 @@
 // A team row is "#" (the team number and "."), " " + the team name, the
 // list's statistics and the team name again (the "Defense" list then keeps
 // three hidden sort values of its hits-saved columns). The TOTAL row sums
-// each statistic over the scope's teams (leagueStatTotalOf) and shows only
-// the rates, each the rate of the sums, never an average of team rates; it
-// is labelled " TOTAL" in the first list and " TOTALS" (in both TEAM
-// columns) in the others.
+// each statistic over the scope's teams (leagueStatTotalOf) and shows the
+// counts as those sums (a longest streak as the longest of any team) and the
+// rates each as the rate of the sums, never an average of team rates (a
+// team's defensive efficiency and the hidden sort values stay empty); it is
+// labelled " TOTAL" in the first list and " TOTALS" (in both TEAM columns)
+// in the others.
 //
 // A rate whose denominator is 0 (no at-bats, no innings, an empty period)
 // is an empty cell; a team without a home run shows "~" for AB/HR.

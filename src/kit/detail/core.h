@@ -194,6 +194,16 @@ std::vector<std::string> headerTitlesCut(QWidget* view);
 // "column title: text", the first cut cell of each column (lists the program
 // paints itself row by row are checked through their drawn texts).
 std::vector<std::string> cellTextsCut(QWidget* view);
+// The columns of a kit list view that the right edge of its rows' area cuts
+// within a text (its title or a cell's), as the list opens scrolled to its
+// left: "column title: text (...)", one a column.
+std::vector<std::string> cellTextsCutAtEdge(QWidget* view);
+// Whether the kit list view's header, drawn in the program's look, shows
+// another ground than the look's past its last column.
+bool headerEndUnpainted(QWidget* view);
+// The rows of a kit list view named TOTAL or TOTALS that leave a column blank
+// where every other row holds a count: "row: first column title ...".
+std::vector<std::string> totalRowBlanks(QWidget* view);
 // The texts of a kit list view with the ink and ground each is shown in: its
 // column titles and the cells of its first rows (for the layout check's
 // contrast; owner-drawn rows are checked through their drawn texts).

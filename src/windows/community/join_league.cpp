@@ -73,6 +73,9 @@ int col(JoinLeagueColumn c) { return static_cast<int>(c); }
 
 bool containsText(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The window's size: the panel (to row 41) with a margin below it as at its sides.
+constexpr double kJoinWidth = 142, kJoinHeight = 42;
+
 void joinLeagueLabel(JoinLeagueControl c, const std::string& text, double column, double row, double width, double height = 1,
            int layer = 0)
 {
@@ -165,6 +168,9 @@ int comboPointer() { return lgIndex.value(1).empty() ? 17 : 0; }
 
 void joinLeagueDesign()
 {
+    // the dark ground of the whole window, under the title band and the panel
+    kJoinLeague.create(JoinLeagueControl::Ground, kit::ControlKind::Label, "", 0, 0, kJoinWidth, kJoinHeight);
+    kJoinLeague.setColors(JoinLeagueControl::Ground, 749, 606);
     kJoinLeague.create(JoinLeagueControl::Panel, kit::ControlKind::Canvas, "", 1.125, 4, 139.75, 37);
     // account fields, on a layer that is never shown
     kJoinLeague.create(JoinLeagueControl::UserName, kit::ControlKind::TextBox, "", 3, 42, 20, 1.5, 2);
@@ -534,7 +540,7 @@ std::string leaguePictureName(const std::string& league)
 void FORM36_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kJoinLeague.name(), "Join a League", 4, 3, 142, 44, "^_CDKR", parent);
+    kit::formCreate(kJoinLeague.name(), "Join a League", 4, 3, kJoinWidth, kJoinHeight, "^_CDKR", parent);
 }
 
 void joinPrivateLeagueUnlocked(const std::string& league)

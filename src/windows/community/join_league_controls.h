@@ -44,6 +44,7 @@ enum class JoinLeagueControl : int {
     Join = 300,           // JOIN LEAGUE
     Promo = 305,          // promotion picture, then the chosen league's picture
     Panel = 310,          // background panel
+    Ground = 315,         // the window's dark ground around the panel
 };
 
 inline constexpr kit::FormRef<JoinLeagueControl> kJoinLeague{"FORM36"};

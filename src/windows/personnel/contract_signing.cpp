@@ -55,6 +55,11 @@ constexpr int kContractSkinBack = 710, kContractSkinText = 711;
 constexpr int kContractLightText = 15; // labels over the dark panels
 
 constexpr const char* kGridTitle = "Salary Grid (Season Salary in Units)";
+// The grid's last column, its height in rows (six rows of two lines under its
+// header) and what a row keeps above and below its text.
+constexpr int kDescriptionColumn = 7;
+constexpr double kGridHeight = 14;
+constexpr int kGridRowPadding = 4;
 constexpr const char* kGridColumns = "Type{8}{L}|1 Season{9}{C}|2 Seasons{9}{C}|3 Seasons{9}{C}|4 Seasons{9}{C}|"
                                      "5 Seasons{9}{C}|6 Seasons{9}{C}|Description of Contract Type{100}{L}";
 const char* const kTypeDescriptions[6] = {
@@ -131,6 +136,8 @@ void showSalary() { kContractSigning.setText(ContractSigningControl::Salary, num
 
 // ---- set-up ----------------------------------------------------------------
 
+void fitDescription();
+
 void fillGrid()
 {
     const std::string f = contractForm();
@@ -143,6 +150,20 @@ void fillGrid()
         row.push_back(kTypeDescriptions[t - 1]);
         kit::lvAddRow(f, list, row);
     }
+    fitDescription();
+}
+
+// The description takes the room the list shows right of the salaries (once
+// the window is shown, the list's width is its own).
+void fitDescription()
+{
+    const std::string f = contractForm();
+    const int list = kContractSigning.id(ContractSigningControl::Grid);
+    int salaries = 0;
+    for (int p = 0; p < kDescriptionColumn; ++p)
+        salaries += kit::lvColumnWidth(f, list, p);
+    if (const int room = kit::lvClientWidth(f, list) - salaries; room > 0)
+        kit::lvSetColumnWidth(f, list, kDescriptionColumn, room);
 }
 
 void fillCombo(ContractSigningControl combo, const std::vector<std::string>& items, int selected)
@@ -496,8 +517,12 @@ void contractDesign()
 
     contractMake(ContractSigningControl::GridCaption, K::Label, kGridTitle, 2, 27, 112, 1.5, 0);
     kit::setOwnerDrawn(f, kContractSigning.id(ContractSigningControl::GridCaption), true);
-    contractMake(ContractSigningControl::Grid, K::ListView, kGridColumns, 2, 28.6, 112, 8.4, 0);
-    contractMake(ContractSigningControl::Profile, K::MultiLineText, "", 2, 37.5, 112, 5, kTextFont);
+    contractMake(ContractSigningControl::Grid, K::ListView, kGridColumns, 2, 28.6, 112, kGridHeight, 0);
+    // a contract type's description is read whole: on two lines of its row
+    kContractSigning.call(kit::lvSetWordWrap, ContractSigningControl::Grid, true);
+    kContractSigning.call(kit::lvSetRowHeight, ContractSigningControl::Grid,
+                          2 * kContractSigning.call(kit::lvRowHeight, ContractSigningControl::Grid) - kGridRowPadding);
+    contractMake(ContractSigningControl::Profile, K::MultiLineText, "", 2, 28.6 + kGridHeight + 0.5, 112, 5, kTextFont);
     kit::setReadOnly(f, kContractSigning.id(ContractSigningControl::Profile), true);
     for (ContractSigningControl box : {ContractSigningControl::Help, ContractSigningControl::Profile})
         colourText(box);
@@ -531,8 +556,10 @@ void contractEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case ContractSigningControl::Form:
         if (cmsg == kit::EvStarted)
             setUp();
-        else if (cmsg == kit::EvShown)
+        else if (cmsg == kit::EvShown) {
+            fitDescription();
             contractShown();
+        }
         else if (cmsg == kit::EvClose)
             contractClosing();
         break;
@@ -595,7 +622,7 @@ void FORM53_Display(const std::string& parent)
     if (kit::formExists(kContractSigning.name()))
         kit::formClose(kContractSigning.name());
     kit::allowLoadingEvents(true);
-    kit::formCreate(kContractSigning.name(), "Contract Signing Window", 0, 0, 116, 43, "C", parent);
+    kit::formCreate(kContractSigning.name(), "Contract Signing Window", 0, 0, 116, 48.5, "C", parent);
 }
 
 WindowRoute contractSigningWindow() { return {kContractSigning.name(), contractDesign, contractEvents, FORM53_Display}; }

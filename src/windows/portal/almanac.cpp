@@ -72,7 +72,25 @@ const char* const kExplanations[58] = {
     "Stadium Model Not Available",
 };
 
+// The explanations and decodes are read whole: a row has room for two lines,
+// and the text column is as wide as the list shows past the first column
+// (the columns after it stand out of sight).
+constexpr int kTextColumn = 1, kTextLines = 2;
+
+void fitTextColumn(DashboardControl list)
+{
+    const int room = kDashboard.call(kit::lvClientWidth, list) - kDashboard.call(kit::lvColumnWidth, list, 0);
+    if (room > 0)
+        kDashboard.call(kit::lvSetColumnWidth, list, kTextColumn, room);
+}
+
 } // namespace
+
+void almanacFitTextColumns()
+{
+    fitTextColumn(DashboardControl::SymbolList);
+    fitTextColumn(DashboardControl::GlossaryList);
+}
 
 std::string symbolExplanation(int picture)
 {
@@ -108,6 +126,7 @@ void symbolsFill()
         kDashboard.call(kit::lvSetCellImage, list, row, 0, j);
     }
     kDashboard.call(kit::lvSetRedraw, list, true);
+    fitTextColumn(list);
 }
 
 void glossaryFill()
@@ -122,6 +141,7 @@ void glossaryFill()
         kDashboard.call(kit::lvAddRow, list, cells);
     }
     kDashboard.call(kit::lvSetRedraw, list, true);
+    fitTextColumn(list);
 }
 
 void symbolsEvents(int& cid, int& cmsg, int&, int&)
@@ -138,9 +158,10 @@ void symbolsEvents(int& cid, int& cmsg, int&, int&)
         kit::setColors(kForm, cid, 600, 617);
         listViewHeaderSubclass(kForm, cid, kSymbolSlot);
         listViewHeaderRedraw(kForm, cid);
+        fitTextColumn(DashboardControl::SymbolList);
         break;
-    case kit::EvMeasureItem: listRowMeasure(kForm, cid); break;
-    case kit::EvOwnerDraw: listRowDraw(kForm, cid, kSymbolSlot); break;
+    case kit::EvMeasureItem: listRowMeasure(kForm, cid, kTextLines); break;
+    case kit::EvOwnerDraw: listRowDraw(kForm, cid, kSymbolSlot, kTextColumn); break;
     default: break;
     }
 }
@@ -157,9 +178,10 @@ void glossaryEvents(int& cid, int& cmsg, int&, int&)
         kit::setColors(kForm, cid, 600, 617);
         listViewHeaderSubclass(kForm, cid, kGlossarySlot);
         listViewHeaderRedraw(kForm, cid);
+        fitTextColumn(DashboardControl::GlossaryList);
         break;
-    case kit::EvMeasureItem: listRowMeasure(kForm, cid); break;
-    case kit::EvOwnerDraw: listRowDraw(kForm, cid, kGlossarySlot); break;
+    case kit::EvMeasureItem: listRowMeasure(kForm, cid, kTextLines); break;
+    case kit::EvOwnerDraw: listRowDraw(kForm, cid, kGlossarySlot, kTextColumn); break;
     default: break;
     }
 }

@@ -16,6 +16,8 @@ struct GlossaryRow {
 std::vector<GlossaryRow> glossaryRows();
 
 void symbolsFill();
+// The two lists' text columns fitted to the lists' widths (the window sized).
+void almanacFitTextColumns();
 void glossaryFill();
 // List views 300 and 290.
 void symbolsEvents(int& cid, int& cmsg, int& cval, int& cancel);

@@ -1,5 +1,6 @@
 #include "windows/portal/charter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/globals.h"
@@ -204,16 +205,24 @@ void configVoteClick(int&, int& cmsg, int&, int&)
                     "This league does not allow owners to vote for configuration changes.{S}", "{OK}");
 }
 
-int listRowHeightFor(int textHeight) { return static_cast<int>(std::floor(1.4 * textHeight)); }
+int listRowHeightFor(int textHeight, int lines)
+{
+    return static_cast<int>(std::floor(1.4 * textHeight)) + std::max(0, lines - 1) * textHeight;
+}
 
-void listRowMeasure(const std::string& form, int control)
+void listRowMeasure(const std::string& form, int control, int lines)
 {
     int w = 0, h = 0;
     kit::textSize("XXX", kit::controlFont(form, control), w, h);
-    kit::ownerMeasureAnswer(listRowHeightFor(h));
+    // a row of several lines holds them in the font the rows are drawn in,
+    // with a quarter of a line to spare for their spacing
+    int lineW = 0, line = 0;
+    kit::textSize("XXX", gListFont, lineW, line);
+    kit::ownerMeasureAnswer(lines > 1 ? std::max(listRowHeightFor(h), (5 * lines * line + 3) / 4)
+                                      : listRowHeightFor(h));
 }
 
-void listRowDraw(const std::string& form, int control, int slot)
+void listRowDraw(const std::string& form, int control, int slot, int wrapColumn)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
@@ -244,6 +253,12 @@ void listRowDraw(const std::string& form, int control, int slot)
         const std::string cell = kit::lvCell(form, control, row, column);
         auto [box, left, right] = headerAlignedPlace(slot, column, x, x + w);
         box.ellipsis = true;
+        if (column == wrapColumn) {
+            box.ellipsis = false;
+            box.singleLine = false;
+            box.wrap = true;
+            box.valign = kit::VAlign::Middle;
+        }
         // a cell with a picture of the list's image list shows the picture in
         // place of its text (the text only holds the picture's place)
         const int image = images >= 0 ? kit::lvCellImage(form, control, row, column) : -1;

@@ -24,7 +24,9 @@ void charterEvents(int& cid, int& cmsg, int& cval, int& cancel);
 void configVoteClick(int& cid, int& cmsg, int& cval, int& cancel);
 
 // Owner-drawn rows of the dashboard's list views (255 slot 90, 290 slot 91, 300 slot 92).
-// Row height: the whole part of 1.4 x the height of "XXX" in the font.
-int listRowHeightFor(int textHeight);
-void listRowMeasure(const std::string& form, int control);
-void listRowDraw(const std::string& form, int control, int slot);
+// Row height: the whole part of 1.4 x the height of "XXX" in the font (a
+// row of `lines` lines: one more such height for each line past the first).
+// The cells of column `wrapColumn` (-1: none) wrap within their column.
+int listRowHeightFor(int textHeight, int lines = 1);
+void listRowMeasure(const std::string& form, int control, int lines = 1);
+void listRowDraw(const std::string& form, int control, int slot, int wrapColumn = -1);

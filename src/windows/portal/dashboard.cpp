@@ -92,6 +92,9 @@ using K = kit::ControlKind;
 // Page backgrounds first, so that the page's other controls lie over them;
 // then every control in ascending number order.
 const DesignRow kBackgrounds[] = {
+    // under every page, below the page buttons: the margins the pages leave
+    // at the window's edges show the pages' ground
+    {DashboardControl::Ground, K::Label, "", 0, 1.9, kDashboardColumns, kDashboardRows - 1.9, 0},
     {DashboardControl::DatePager, K::Pager, "", 0.5, 18.75, 113, 10, 1},
     {DashboardControl::RotatorBand, K::Canvas, "", 0.5, 29.25, 113, 8.5, 1},
     {DashboardControl::DeskBackground, K::Canvas, "", 0, 3.75, 114, 34.25, 2},
@@ -170,6 +173,7 @@ void fitToWidth()
     for (const auto& table : {std::span<const DesignRow>(kBackgrounds), std::span<const DesignRow>(kControls)})
         for (const DesignRow& s : table)
             kDashboard.place(s.control, s.column * sx, s.row, s.width * sx, s.height);
+    almanacFitTextColumns();
 }
 
 // A title band: a gradient from black to the background colour over the
@@ -242,6 +246,8 @@ void drawPageBackgrounds(int page)
         kDashboard.call(themedPanel, DashboardControl::DeskRightPanel, 0, -1, PanelDecor::None);
         kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1, PanelDecor::None);
     }
+    if (page == 7)
+        almanacFitTextColumns();
     if (page == 9)
         // the host panel's pager shows the page's ground around the panel
         kDashboard.setColors(DashboardControl::UniversePager, 15, 102);
@@ -479,6 +485,7 @@ void FORM23_Design()
     dashboardColours();
     for (const DesignRow& s : kBackgrounds)
         create(s);
+    kDashboard.setColors(DashboardControl::Ground, 15, 102);
     for (const DesignRow& s : kControls) {
         create(s);
         switch (s.control) {

@@ -61,6 +61,7 @@ enum class DashboardControl : int {
     PageCharter = 340,      // page button "League Charter"
     PageAlmanac = 345,      // page button "Almanac"
     PageUniverse = 350,     // page button "Universe"
+    Ground = 355,           // label: the pages' dark ground, to the window's edges
 };
 
 inline constexpr kit::FormRef<DashboardControl> kDashboard{"FORM23"};

@@ -17,6 +17,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/ownerdraw.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
 #include "platform/runtime_error.h"
@@ -42,6 +43,9 @@ constexpr double kPlayerReportsWidth = 125, kPlayerReportsHeight = 37;
 constexpr int kPlayerReportsFontList = 331, kFontSplit = 332, kFontSearch = 333, kFontPark = 334, kFontOwner = 335,
               kFontTabs = 336;
 constexpr int kPlayerReportsFontSmall = 9; // the kit's font 9 of the team selector and the notes
+// The park caption's sizes, largest first, and the room its label's margins take.
+constexpr double kParkCaptionPoints[] = {16, 14, 12, 11, 10, 9};
+constexpr int kParkCaptionPadding = 8;
 
 constexpr const char* kPlayerReportsPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
 constexpr const char* kBatSplitItems = " AWAY - HOME|LEFT - RIGHT|EMPTY - ON BASE|PINCH - REG|1ST HALF - 2ND HALF";
@@ -60,10 +64,20 @@ std::string playerReportsForm() { return kPlayerReports.name(); }
 // ---- design ---------------------------------------------------------------------------------
 
 // All ten lists share one place below the row of selectors.
+// The ten lists, by tab.
+constexpr PlayerReportsControl kPlayerReportsLists[] = {
+    PlayerReportsControl::Batting,        PlayerReportsControl::BattingSplits,   PlayerReportsControl::Pitching,
+    PlayerReportsControl::PitchingSplits, PlayerReportsControl::Defense,         PlayerReportsControl::BattingByMonth,
+    PlayerReportsControl::PitchingByMonth, PlayerReportsControl::Position,       PlayerReportsControl::PitchersHitting,
+    PlayerReportsControl::Impact};
+// A list's margin on either side of the page.
+constexpr double kListSide = 0.4375;
+
 void playerListControl(PlayerReportsControl c, int layer)
 {
     kit::allowLoadingEvents(true);
-    kPlayerReports.create(c, K::ListView, "Filled in EZ_Loading", 0.4375, 4.25, 124.125, 31.25, layer, "-#OTV");
+    kPlayerReports.create(c, K::ListView, "Filled in EZ_Loading", kListSide, 4.25, kPlayerReportsWidth - 2 * kListSide,
+                          31.25, layer, "-#OTV");
     kPlayerReports.setFont(c, kPlayerReportsFontList);
     playerListFill(layer, -1);
 }
@@ -130,6 +144,23 @@ void playerReportsDesign()
 
 // ---- the labels and the lists ----------------------------------------------------------------
 
+// The park's caption in the largest of its sizes that shows it whole on one
+// line of its label (a long park name takes a smaller size).
+void setParkCaption(const std::string& text)
+{
+    const int room =
+        kit::columnsToPixels(kPlayerReports.placeOf(PlayerReportsControl::Park).width) - kParkCaptionPadding;
+    for (double points : kParkCaptionPoints) {
+        kit::defineFont(kFontPark, "Arial", points, "BV");
+        int width = 0, height = 0;
+        kit::textSize(text, kFontPark, width, height);
+        if (width <= room)
+            break;
+    }
+    kPlayerReports.setFont(PlayerReportsControl::Park, kFontPark);
+    kPlayerReports.setText(PlayerReportsControl::Park, text);
+}
+
 // The park ("name - year") and the owner of a team; both empty for any other number.
 void setTeamLabels(int team)
 {
@@ -139,7 +170,7 @@ void setTeamLabels(int team)
         return;
     }
     const std::string park = gLeague.gTeamPark.value(team);
-    kPlayerReports.setText(PlayerReportsControl::Park, fieldOfText(park, 1, ',') + " - " + numberedField(park, 2, ','));
+    setParkCaption(fieldOfText(park, 1, ',') + " - " + numberedField(park, 2, ','));
     kPlayerReports.setText(PlayerReportsControl::Owner, numberedField(gLeague.gTeamOwnership.value(team), 2, '|'));
 }
 
@@ -267,9 +298,24 @@ void playerReportsClosing()
         kit::freeFont(font);
 }
 
+// The page as wide as the pager that holds it (or the window it stands in):
+// the tab strip across it and the lists to its margins, no taller than it.
+void playerReportsFitToPage()
+{
+    const kit::Place page = kit::formPlaceOf(playerReportsForm());
+    if (page.width <= 0 || page.height <= 0)
+        return;
+    kPlayerReports.place(PlayerReportsControl::Tabs, 0, 0, page.width, 1.75);
+    for (PlayerReportsControl c : kPlayerReportsLists) {
+        const kit::Place p = kPlayerReports.placeOf(c);
+        kPlayerReports.place(c, kListSide, p.row, page.width - 2 * kListSide, std::min(p.height, page.height - p.row));
+    }
+}
+
 void FORM33_FormEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
+    case kit::EvSize: playerReportsFitToPage(); break;
     case kit::EvShown: opening(); break;
     case kit::EvPosted:
         if (cval == kPlayerReportsRefresh) {

@@ -297,6 +297,18 @@ void design()
 
 // Spreads the controls over the window's size in proportion to their design
 // and keeps the client area over the pages.
+// The team and individual pages fill their pagers (each page lays its
+// controls out to its size).
+void fitPagesToPagers()
+{
+    for (C pager : {C::TeamPager, C::IndividualPager}) {
+        const std::string page = kit::pagerPage(f(), W.id(pager));
+        const kit::Place room = W.placeOf(pager);
+        if (!page.empty() && room.width > 0 && room.height > 0)
+            kit::formPlace(page, 0, 0, room.width, room.height);
+    }
+}
+
 void layoutWindow()
 {
     const kit::Place now = kit::formPlaceOf(f());
@@ -309,6 +321,7 @@ void layoutWindow()
         W.place(d.control, p.column * sx, p.row * sy, fixed ? p.width : p.width * sx, fixed ? p.height : p.height * sy);
     }
     kit::mdiClientArea(f(), 19.75 * sx, 8.375 * sy, 138.25 * sx, 37.125 * sy);
+    fitPagesToPagers();
 }
 
 // The pictures of the frame: sidebar, banner and the league header over it.
@@ -603,6 +616,7 @@ void reportPageFormMake(int page, bool fill)
         if (!p.teamPage)
             break;
         p.teamPage(f(), W.id(C::TeamPager));
+        fitPagesToPagers();
         if (fill && p.teamListsFill)
             p.teamListsFill();
         break;
@@ -610,6 +624,7 @@ void reportPageFormMake(int page, bool fill)
         if (!p.individualPage)
             break;
         p.individualPage(f(), W.id(C::IndividualPager));
+        fitPagesToPagers();
         if (fill && gPlayerListsAtFirstShowing && gReportJump.empty() && p.playerListsFill)
             p.playerListsFill();
         break;

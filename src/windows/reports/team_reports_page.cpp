@@ -31,6 +31,8 @@ namespace {
 using K = kit::ControlKind;
 
 constexpr double kTeamReportsWidth = 125, kTeamReportsHeight = 37;
+// The lists' margins within the page: left, right and below.
+constexpr double kListLeft = 0.125, kListRight = 0.25, kListBottom = 0.25;
 // fonts of the page's controls
 constexpr int kFontFirstList = 321, kFontLists = 322, kFontTabs = 323;
 
@@ -75,7 +77,9 @@ void teamReportsListControl(int list)
 {
     kit::allowLoadingEvents(true);
     const TeamReportsControl c = kTeamReportsLists[list - 1];
-    kTeamReports.create(c, K::ListView, "Filled in EZ_Loading", 0.125, 2.8125, 124.625, kTeamReportsHeight - 3.0625, list, "-OTV");
+    kTeamReports.create(c, K::ListView, "Filled in EZ_Loading", kListLeft, 2.8125,
+                        kTeamReportsWidth - kListLeft - kListRight, kTeamReportsHeight - 2.8125 - kListBottom, list,
+                        "-OTV");
     kTeamReports.setFont(c, list == 1 ? kFontFirstList : kFontLists);
     teamReportsListFill(list, -1);
 }
@@ -124,6 +128,25 @@ void fitHeight(int control)
     constexpr double kMargin = 0.25;
     if (page.height > 0 && p.row + p.height > page.height - kMargin)
         kit::controlPlace(teamReportsForm(), control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
+}
+
+// The page as wide as the pager that holds it (or the window it stands in):
+// the tab strip across it, the lists to its right margin, each fitted to its
+// rows within the page's height.
+void teamReportsFitToPage()
+{
+    const kit::Place page = kit::formPlaceOf(teamReportsForm());
+    if (page.width <= 0 || page.height <= 0)
+        return;
+    kTeamReports.place(TeamReportsControl::Tabs, 0, 0.0625, page.width, 1.75);
+    for (int list = 1; list <= kTeamListCount; ++list) {
+        const int control = controlOf(list);
+        const kit::Place p = kit::controlPlaceOf(teamReportsForm(), control);
+        kit::controlPlace(teamReportsForm(), control, kListLeft, p.row, page.width - kListLeft - kListRight,
+                          std::max(1.0, page.height - kListBottom - p.row));
+        if (kit::lvRowCount(teamReportsForm(), control) > 0)
+            fitHeight(control);
+    }
 }
 
 // The sort of a click on column `column` (the fill's posted 2 alike): the
@@ -201,7 +224,9 @@ void teamReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
     }
     switch (static_cast<TeamReportsControl>(cid)) {
     case TeamReportsControl::Form:
-        if (cmsg == kit::EvCloseRequest)
+        if (cmsg == kit::EvSize)
+            teamReportsFitToPage();
+        else if (cmsg == kit::EvCloseRequest)
             cancel = 1;
         else if (cmsg == kit::EvClose)
             for (int font : {kFontFirstList, kFontLists, kFontTabs})

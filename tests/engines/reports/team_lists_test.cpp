@@ -1,10 +1,11 @@
 // The team statistics lists' cells over a generated league of 24 teams: the
 // league scopes and their TOTAL rows, the columns a TOTAL row fills, the
-// rates of the sums, "~" under AB/HR, OPS of the unrounded averages, the
+// sums of the counts, the rates of the sums, "~" under AB/HR, OPS of the unrounded averages, the
 // innings' outs, the signed hits saved and their sort values, the sorts a
 // title click makes, and empty cells where a rate has nothing to divide by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,8 +70,12 @@ TEST(TeamLists, ScopeHalvesAndTheirTotals)
 }
 
 // The TOTAL row: " TOTAL" in the first list (its second TEAM column empty),
-// " TOTALS" in both TEAM columns of the others, and only the rates.
-TEST(TeamLists, TotalRowLabelsAndTheColumnsItFills)
+// " TOTALS" in both TEAM columns of the others; the rates filled as before,
+// and every count (a column whose team cells are all whole numbers) the sum
+// of the teams' counts, a longest streak (LWS, LLS) the longest of them.
+// Empty stay only "#", the two-number and signed texts, a team's defensive
+// efficiency and the hidden sort values.
+TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
 {
     const LeagueData d = league();
     struct Case {
@@ -87,15 +92,60 @@ TEST(TeamLists, TotalRowLabelsAndTheColumnsItFills)
         {5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 25, 26}, " TOTALS", true},
         {6, {12, 13, 14, 15, 18, 27}, " TOTALS", true},
     };
+    const auto wholeNumber = [](const std::string& cell, long& value) {
+        std::string digits;
+        for (char ch : trimmed(cell))
+            if (ch != ',')
+                digits += ch;
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        value = std::stol(digits);
+        return true;
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE("list " + std::to_string(c.list));
         const std::vector<std::string> total = teamListTotal(d, c.list, kSeason, 1);
-        ASSERT_EQ(static_cast<int>(total.size()), teamListColumnCount(c.list));
-        const int lastTeam = c.list == 5 ? 27 : teamListColumnCount(c.list) - 1;
+        const int columns = teamListColumnCount(c.list);
+        ASSERT_EQ(static_cast<int>(total.size()), columns);
+        const std::vector<std::string> titles = splitText(teamListColumns(c.list), '|');
+        const int lastTeam = c.list == 5 ? 27 : columns - 1;
         std::set<int> expected = c.rates;
         expected.insert(1);
         if (c.lastLabel)
             expected.insert(lastTeam);
-        EXPECT_EQ(filled(total), expected) << "list " << c.list;
+        int counts = 0;
+        for (int col = 2; col < columns; ++col) {
+            const std::string& field = titles[static_cast<size_t>(col)];
+            const std::string title = field.substr(0, field.find('{'));
+            if (col == lastTeam || title.empty() || title == "DER")
+                continue; // a label, a hidden sort value, a team's own efficiency
+            if (title == "IP") {
+                // the innings of the outs of all teams
+                int outs = 0;
+                for (int t = 1; t <= d.gNumTeams; ++t)
+                    outs += d.gTeamPitching1.get(kSeason, t, 0);
+                EXPECT_EQ(total[static_cast<size_t>(col)], inningsOfOuts(outs));
+                expected.insert(col);
+                continue;
+            }
+            long sum = 0, most = 0, value = 0;
+            bool whole = true;
+            for (int t = 1; t <= d.gNumTeams && whole; ++t) {
+                whole = wholeNumber(teamListRow(d, c.list, t, kSeason)[static_cast<size_t>(col)], value);
+                sum += value;
+                most = std::max(most, value);
+            }
+            if (!whole)
+                continue;
+            ++counts;
+            expected.insert(col);
+            long shown = -1;
+            const std::string& cell = total[static_cast<size_t>(col)];
+            ASSERT_TRUE(wholeNumber(cell, shown)) << title << ": " << cell;
+            EXPECT_EQ(shown, title == "LWS" || title == "LLS" ? most : sum) << title;
+        }
+        EXPECT_GT(counts, 0);
+        EXPECT_EQ(filled(total), expected);
         EXPECT_EQ(total[1], c.label);
         EXPECT_EQ(total[static_cast<size_t>(lastTeam)], c.lastLabel ? c.label : "");
         // a team row fills every column

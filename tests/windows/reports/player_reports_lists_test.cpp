@@ -117,12 +117,14 @@ protected:
             c = cellShownText(c);
         return cells;
     }
-    // The title and pixel width of every column of list n but the hidden one.
+    // The title and pixel width (as the column was given) of every column of
+    // list n but the hidden one.
     static std::vector<std::pair<std::string, int>> headers(int n)
     {
         std::vector<std::pair<std::string, int>> out;
         for (int c = 0; c + 1 < kit::lvColumnCount(P.name(), control(n)); ++c)
-            out.emplace_back(kit::lvColumnTitle(P.name(), control(n), c), kit::lvColumnWidth(P.name(), control(n), c));
+            out.emplace_back(kit::lvColumnTitle(P.name(), control(n), c),
+                             kit::lvColumnGivenWidth(P.name(), control(n), c));
         return out;
     }
     // The titles and widths a column layout gives.

@@ -274,12 +274,16 @@ TEST_F(PlayerReportsPage, OpensOnTheOwnersTeamWithItsLabelsAndTheSearchBox)
     EXPECT_EQ(P.itemCount(C::Tabs), 10);
     EXPECT_TRUE(P.layerVisible(1));
     EXPECT_TRUE(P.enabled(C::Parks));
-    // the page cannot be made smaller than it opened
+    // the page fills its pager, and cannot be made smaller than its design
+    // (125 by 37)
     const kit::Place opening = kit::formPlaceOf(P.name());
+    const kit::Place pager = kStatisticalReports.placeOf(StatisticalReportsControl::IndividualPager);
+    EXPECT_NEAR(opening.width, pager.width, 0.01);
+    EXPECT_NEAR(opening.height, pager.height, 0.01);
     kit::formPlace(P.name(), 0, 0, opening.width / 2, opening.height / 2);
     kit::test::waitIdle();
-    EXPECT_GE(kit::formPlaceOf(P.name()).width, opening.width - 0.01);
-    EXPECT_GE(kit::formPlaceOf(P.name()).height, opening.height - 0.01);
+    EXPECT_GE(kit::formPlaceOf(P.name()).width, 125 - 0.01);
+    EXPECT_GE(kit::formPlaceOf(P.name()).height, 37 - 0.01);
     // closing releases the search list
     kit::formClose(kStatisticalReports.name());
     kit::test::waitIdle();

@@ -915,6 +915,23 @@ static std::string chatAttachmentPicture()
     return jpeg.toStdString();
 }
 
+// The lobby message that carries a picture, for the chat window's attachment
+// list and its viewer (written again on a second load: the row goes first).
+static void lobbyAttachmentRows(std::ostringstream& s, const DemoOptions& o)
+{
+    const std::string bytes = chatAttachmentPicture();
+    if (bytes.empty())
+        return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30, kDemoSeason, 14,
+                  30);
+    s << "DELETE FROM `chat` WHERE `from_userid` = " << kOtherOwners[2].id << " AND `filename` = 'ballpark.jpg';\n";
+    s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) VALUES ("
+      << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
+      << sqlLiteral("Our park from the upper deck, first pitch tonight.") << "," << sqlHexLiteral(bytes)
+      << ",'ballpark.jpg');\n";
+}
+
 std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
                           const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive)
 {
@@ -1073,6 +1090,8 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     for (const auto& [pid, text] : bios)
         s << "INSERT INTO `bios` (`pid`,`bio`) VALUES (" << pid << "," << sqlLiteral(text) << ");\n";
 
+    if (!o.serverWideRows && o.lobbyAttachment)
+        lobbyAttachmentRows(s, o);
     if (o.serverWideRows) {
         // the workbench's database information text, for every owner
         s << "DELETE FROM `language` WHERE `form` = 'Form81' AND `control` = 'Text1';\n";
@@ -1134,18 +1153,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
               << sqlLiteral(stamp) << ","
               << sqlLiteral("Saw your closer last night. Would you listen to an offer for him?") << ",'');\n";
         }
-        // one message carries a picture for the attachment list and its viewer
-        const std::string bytes = chatAttachmentPicture();
-        if (!bytes.empty()) {
-            char stamp[32];
-            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
-                          kDemoSeason, 14, 30);
-            s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
-                 "VALUES ("
-              << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
-              << sqlLiteral("Our park from the upper deck, first pitch tonight.") << "," << sqlHexLiteral(bytes)
-              << ",'ballpark.jpg');\n";
-        }
+        lobbyAttachmentRows(s, o);
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
           << sqlLiteral(kDemoBuildList) << ");\n";
         s << "REPLACE INTO `today8` (`host`,`on_tap`) VALUES ('SYSTEM',"

@@ -53,6 +53,9 @@ struct DemoOptions {
     // builds, portal banners, the day's message, lobby chat). A test that shares the
     // server with other tests leaves them out.
     bool serverWideRows = true;
+    // Without the server-wide rows, still the lobby message that carries a
+    // picture (the chat window's attachment and its viewer).
+    bool lobbyAttachment = false;
     // False for a league the owner has still to join: every franchise the
     // other owners do not hold is open, the owner's team included.
     bool ownerHoldsTeam = true;

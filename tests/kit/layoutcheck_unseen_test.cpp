@@ -1,0 +1,404 @@
+// The layout check's findings where every control's own text fits its
+// control and yet the owner sees a text cut or an area left unpainted: a
+// list column cut by the list's right edge, an owner-drawn list box item laid
+// out wider than the list shows, a band of the window's ground left at its
+// edge, a page that does not fill its pager, a TOTAL row left blank where
+// every other row holds a count, a header in the program's look not painted
+// to its end, a label cut at its top and bottom; and what the kit does so
+// that a window does not show them (a list wider than it shows opens on whole
+// columns, a list box's items are as wide as the list, wrapped cells).
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/detail/core.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "kit/units.h"
+#include "kit_fixture.h"
+
+namespace layoutcheck_unseen {
+
+using namespace kittest;
+using kit::ControlKind;
+
+constexpr const char* kForm = "FORM33";
+constexpr int kList = 100;
+constexpr int kDark = 220, kPlainFont = 221;
+constexpr int kWhite = 15, kBlack = 0;
+const std::string kSentence = "Player is on pace to exceed Real Play or has already done so in this season";
+
+class KitUnseenLayout : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::defineColor(kDark, 24, 30, 38);
+        kit::defineFont(kPlainFont, "DejaVu Sans", 10);
+        kit::test::recordDrawnTexts(true);
+        kit::formCreate(kForm, "Layout", 0, 0, 60, 30);
+    }
+    void TearDown() override
+    {
+        KitTest::TearDown();
+        kit::test::recordDrawnTexts(false);
+        kit::freeColor(kDark);
+        kit::freeFont(kPlainFont);
+    }
+    // The kinds of the findings about control `id` (0: the window), in order,
+    // and their details.
+    static std::string findings(int id, std::string* details = nullptr)
+    {
+        kit::formShow(kForm, true);
+        kit::test::waitIdle();
+        std::string kinds;
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kForm))
+            if (p.control == id) {
+                kinds += (kinds.empty() ? "" : " ") + p.kind;
+                if (details)
+                    *details += p.detail + "; ";
+            }
+        return kinds;
+    }
+    static QWidget* widgetOf(int id) { return kit::detail::findControl(kForm, id)->widget; }
+};
+
+// ---- a list's columns at its right edge ----
+
+// A list 30 columns wide: a column whose texts run past the list's right
+// edge, as the list opens, is cut there. A short figure cut a little way in
+// is not shown cut: the list opens on whole columns, the column before it
+// taking the room; a column whose texts all show in the part in sight, and a
+// column the list holds whole, stay as they are.
+struct EdgeCase {
+    const char* what;
+    const char* columns;
+    std::vector<std::string> cells; // the second column's texts
+    const char* finding;
+    bool widened; // the first column takes the room up to the edge
+};
+
+class KitListEdge : public KitUnseenLayout, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(KitListEdge, ATextCutByTheListsRightEdgeIsAFinding)
+{
+    const EdgeCase& c = GetParam();
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListView, c.columns, 1, 1, 30, 8));
+    kit::setFont(kForm, kList, kPlainFont);
+    for (const std::string& cell : c.cells)
+        kit::lvAddRow(kForm, kList, {"Cy Marlow", cell});
+    const int wanted = kit::lvColumnWidth(kForm, kList, 0);
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), c.finding) << c.what << ": " << details;
+    if (*c.finding) {
+        EXPECT_NE(details.find("cut by the list's right edge"), std::string::npos) << details;
+    }
+    const int first = kit::lvColumnWidth(kForm, kList, 0);
+    if (c.widened) {
+        EXPECT_EQ(first, kit::lvClientWidth(kForm, kList)) << c.what << ": the second column starts at the edge";
+    } else {
+        EXPECT_EQ(first, wanted) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitListEdge,
+    ::testing::Values(EdgeCase{"a long note past the edge", "Name{12}{L}|Note{80}{L}", {"Short", kSentence}, "cell",
+                               false},
+                      EdgeCase{"a note the list holds", "Name{12}{L}|Note{14}{L}", {"Short", "Okay"}, "", false},
+                      EdgeCase{"a club a little past the edge", "Name{26}{L}|Club{20}{L}", {"Pilots", "Admirals"}, "",
+                               true},
+                      EdgeCase{"a short figure in sight in a column past the edge", "Name{26}{L}|W{10}{L}", {"9", "12"},
+                               "", false}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// The program's width of a column stays its own: set again, the column the
+// list widened to its edge takes the width given, and the list opens on whole
+// columns from it again.
+TEST_F(KitUnseenLayout, AColumnWidenedToTheEdgeTakesTheProgramsWidthAgain)
+{
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListView, "Name{26}{L}|Club{16}{L}", 1, 1, 30, 8));
+    kit::setFont(kForm, kList, kPlainFont);
+    kit::lvAddRow(kForm, kList, {"Cy Marlow", "Pilots"});
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), "") << details;
+    ASSERT_EQ(kit::lvColumnWidth(kForm, kList, 0), kit::lvClientWidth(kForm, kList));
+    kit::lvSetColumnWidth(kForm, kList, 0, 90);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::lvColumnWidth(kForm, kList, 0), 90) << "the list now holds both columns whole";
+    details.clear();
+    EXPECT_EQ(findings(kList, &details), "") << details;
+}
+
+// A list that wraps its cells onto two-line rows shows a text of two lines
+// whole; a text that needs more lines than its row holds is cut.
+TEST_F(KitUnseenLayout, AWrappedCellIsCutOnlyPastItsRowsLines)
+{
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListView, "Type{8}{L}|Description{28}{L}", 1, 1, 40, 10));
+    kit::setFont(kForm, kList, kPlainFont);
+    kit::lvSetWordWrap(kForm, kList, true);
+    kit::lvSetRowHeight(kForm, kList, 2 * kit::lvRowHeight(kForm, kList) - 4);
+    kit::lvAddRow(kForm, kList, {"Type 1", "Reserved for players taken off waivers."});
+    EXPECT_EQ(findings(kList), "");
+    kit::lvAddRow(kForm, kList, {"Type 2", kSentence + ", " + kSentence});
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), "cell");
+    EXPECT_NE(details.find(kSentence), std::string::npos) << details;
+}
+
+// ---- an owner-drawn list box's items ----
+
+// The program wraps each game's matchup into its item. The kit lays the items
+// out as wide as the list shows (no sideways scroll, the text wraps in sight);
+// items laid out wider than the list (a grid wider than its rows' area) show
+// what the list holds of them, and the text drawn past its edge is cut.
+TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAsWideAsTheListLaysItOut)
+{
+    const std::string matchup = "7/5/2027 Elmhurst Monarchs @ Oak Ridge Clippers (11)";
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 30, 12));
+    for (int i = 0; i < 12; ++i)
+        kit::addItem(kForm, kList, matchup);
+    gReact = [&](Seen& s, int&) {
+        if (s.control != kList)
+            return;
+        if (s.event == kit::EvMeasureItem) {
+            kit::ownerMeasureAnswer(40);
+            return;
+        }
+        if (s.event != kit::EvOwnerDraw)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
+        kit::TextBox box;
+        box.singleLine = false;
+        box.wrap = true;
+        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
+                            kit::colorValue(kBlack), kPlainFont, box);
+    };
+    kit::setOwnerDrawn(kForm, kList, true);
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), "") << details;
+    auto* list = qobject_cast<QListWidget*>(widgetOf(kList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the items are as wide as the list";
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).width(), list->viewport()->width());
+
+    // laid out wider than the list shows: the wrapped text runs past its edge
+    list->setGridSize(QSize(list->viewport()->width() + 400, 40));
+    list->doItemsLayout();
+    kit::test::waitIdle();
+    details.clear();
+    EXPECT_EQ(findings(kList, &details), "cell");
+    EXPECT_NE(details.find("Elmhurst Monarchs"), std::string::npos) << details;
+}
+
+// ---- the window's ground ----
+
+// A dark window whose canvas stops short of its bottom edge leaves a band of
+// the window's ground there; a window laid out on its ground (its controls
+// standing on it), a strip that holds a control, and a ground the program
+// chose for the window are no finding.
+struct BandCase {
+    const char* what;
+    double canvasHeight;    // rows of the dark canvas from the top (the window has 30)
+    ControlKind below;      // a control standing on the ground below the canvas (a label: none)
+    double belowRow;        // its row (0: none)
+    bool ownGround;         // the program gives the window its dark ground
+    const char* finding;
+};
+
+class KitUnpaintedBand : public KitUnseenLayout, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(KitUnpaintedBand, AWindowsEdgeLeftInItsGroundIsAFinding)
+{
+    const BandCase& c = GetParam();
+    constexpr int canvas = 100, box = 110;
+    if (c.ownGround)
+        kit::setColors(kForm, 0, kWhite, kDark);
+    ASSERT_TRUE(kit::controlCreate(kForm, canvas, ControlKind::Canvas, "", 0, 0, 60, c.canvasHeight));
+    kit::canvasDraw(kForm, canvas, [](kit::Surface& s) {
+        s.fill(0, 0, s.width(), s.height(), kit::colorValue(kDark));
+        s.textAt(20, 20, "Join a Hosted League", kit::colorValue(kWhite), kPlainFont);
+    });
+    if (c.belowRow > 0) {
+        ASSERT_TRUE(kit::controlCreate(kForm, box, c.below, "Always open with the viewer", 1, c.belowRow, 30, 1.5));
+    }
+    std::string details;
+    EXPECT_EQ(findings(0, &details), c.finding) << c.what << ": " << details;
+    if (*c.finding) {
+        EXPECT_NE(details.find("bottom edge left unpainted"), std::string::npos) << details;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitUnpaintedBand,
+    ::testing::Values(BandCase{"a dark canvas short of the bottom", 27, ControlKind::Label, 0, false, "blank"},
+                      BandCase{"a dark canvas to the bottom", 30, ControlKind::Label, 0, false, ""},
+                      BandCase{"a check box on the strip below", 27, ControlKind::CheckBox, 27.5, false, ""},
+                      BandCase{"the window laid out on its ground", 8, ControlKind::Label, 20, false, ""},
+                      BandCase{"a ground the program chose", 27, ControlKind::Label, 0, true, ""}),
+    [](const ::testing::TestParamInfo<BandCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// A page narrower than its pager leaves a band of the pager empty beside it;
+// a page that fills the pager, or leaves only a margin around it, does not.
+TEST_F(KitUnseenLayout, APageThatDoesNotFillItsPagerIsAFinding)
+{
+    constexpr int pager = 120;
+    const struct {
+        double width, height;
+        const char* finding;
+    } cases[] = {{25, 10, "blank"}, {40, 15, ""}, {39.5, 14.5, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        ASSERT_TRUE(kit::controlCreate(kForm, pager, ControlKind::Pager, "", 1, 1, 40, 15));
+        kit::formCreate("FORM32", "", 0, 0, c.width, c.height, "K", kForm);
+        ASSERT_TRUE(kit::pagerHost(kForm, pager, "FORM32"));
+        std::string details;
+        EXPECT_EQ(findings(pager, &details), c.finding) << details;
+        kit::formClose("FORM32");
+        kit::controlDestroy(kForm, pager);
+        kit::test::waitIdle();
+    }
+}
+
+// ---- a list's TOTAL row ----
+
+// A TOTAL row that leaves a count blank where every team's row holds one is
+// a finding; one that holds the sum is not, nor a rate it leaves blank, nor a
+// blank count in a row of another name.
+struct TotalCase {
+    const char* what;
+    std::vector<std::string> last; // the last row
+    const char* finding;
+};
+
+class KitTotalRow : public KitUnseenLayout, public ::testing::WithParamInterface<TotalCase> {};
+
+TEST_P(KitTotalRow, ACountLeftBlankInTheTotalRowIsAFinding)
+{
+    const TotalCase& c = GetParam();
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListView, "TEAM{16}{L}|R{6}{R}|PA{8}{R}|AVG{6}{R}", 1, 1,
+                                   50, 10));
+    kit::lvAddRow(kForm, kList, {"Bay City Admirals", "429", "3,683", ".274"});
+    kit::lvAddRow(kForm, kList, {"Port Ellis Pilots", "399", "3,412", ".283"});
+    kit::lvAddRow(kForm, kList, {"", "", "", ""}); // a row left empty between them
+    kit::lvAddRow(kForm, kList, {"Granton Monarchs", "376", "3,353", ".264"});
+    kit::lvAddRow(kForm, kList, c.last);
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), c.finding) << c.what << ": " << details;
+    if (*c.finding) {
+        EXPECT_NE(details.find("TOTAL row: R blank where every row holds a count, and 1 more"), std::string::npos)
+            << details;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitTotalRow,
+    ::testing::Values(TotalCase{"counts left blank", {" TOTAL", "", "", ".274"}, "cell"},
+                      TotalCase{"the sums", {" TOTAL", "1,204", "10,448", ".274"}, ""},
+                      TotalCase{"a rate left blank", {" TOTALS", "1,204", "10,448", ""}, ""},
+                      TotalCase{"another row's blank counts", {" Expansion Club", "", "", ".250"}, ""}),
+    [](const ::testing::TestParamInfo<TotalCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// ---- a header in the program's look ----
+
+// Paints the whole header white in place of its own painting.
+class WhiteHeader : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QPainter p(w);
+        p.fillRect(w->rect(), Qt::white);
+        return true;
+    }
+};
+
+// A header drawn in the program's dark look over columns narrower than the
+// list goes on past the last column in the look's ground; a header whose end
+// shows another ground (here painted white) is a finding.
+TEST_F(KitUnseenLayout, AHeaderInTheProgramsLookIsPaintedToItsEnd)
+{
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListView, "PROFILE{8}{L}|TEAM{12}{L}", 1, 1, 50, 8));
+    kit::lvAddRow(kForm, kList, {"View", "Port Ellis Pilots"});
+    kit::HeaderLook look;
+    look.fill = kit::rgb(42, 45, 50);
+    look.text = kit::rgb(245, 245, 245);
+    look.divider = kit::rgb(88, 92, 98);
+    look.back = kit::rgb(18, 26, 32);
+    kit::lvSetHeaderLook(kForm, kList, look);
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), "") << details;
+    auto* view = qobject_cast<QTreeView*>(widgetOf(kList));
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->header();
+    const QImage shown = header->viewport()->grab().toImage();
+    const int past = header->length() + (header->viewport()->width() - header->length()) / 2;
+    EXPECT_EQ(QColor(shown.pixel(past, header->height() / 2)), QColor(18, 26, 32))
+        << "the look's ground past the columns";
+
+    header->viewport()->installEventFilter(new WhiteHeader(header->viewport()));
+    header->viewport()->update();
+    details.clear();
+    EXPECT_EQ(findings(kList, &details), "blank");
+    EXPECT_NE(details.find("past its last column"), std::string::npos) << details;
+}
+
+// ---- a label cut at its top and bottom ----
+
+// A park's caption in a large bold face, wrapped onto a second line its
+// label has no room for, is cut at its top and bottom.
+TEST_F(KitUnseenLayout, ALabelWrappedPastItsHeightIsCut)
+{
+    constexpr int label = 100, caption = 230;
+    kit::defineFont(caption, "Arial", 16, "B");
+    for (const auto& [text, finding] : {std::pair<std::string, std::string>{"Hilltop Park - 1904", ""},
+                                        {"Huntington Avenue Grounds - 1910", "text"}}) {
+        ASSERT_TRUE(kit::controlCreate(kForm, label, ControlKind::Label, text, 1, 1, 33, 2));
+        kit::setFont(kForm, label, caption);
+        std::string details;
+        EXPECT_EQ(findings(label, &details), finding) << text << ": " << details;
+        kit::controlDestroy(kForm, label);
+    }
+    kit::freeFont(caption);
+}
+
+} // namespace layoutcheck_unseen
