@@ -540,8 +540,8 @@ private:
     }
 
     // The upload of a queued team file (code C) as the send routine makes it:
-    // the commissioner's stamp, the row found or made, emptied, filled and
-    // its size read back, and the batch's record.
+    // the commissioner's stamp, the row found, then made or replaced with the
+    // file in one statement, its size read back, and the batch's record.
     void upload()
     {
         const int db = me_.db;
@@ -558,24 +558,24 @@ private:
         ok = ok && timed("upload: find row", [&] { return rowsOf(db, kSqlUploadFindRow, find, rows_); });
         if (ok && !rows_.empty())
             id = std::atoll(rows_[0][0].c_str());
+        // each write carries the file's bytes in one statement, as the send routine's
         if (ok && id == 0) {
             ok = timed("upload: insert row", [&] {
-                return exec(db, kSqlUploadInsertRow,
-                            {SqlParam::ofText(me_.name), SqlParam::ofInteger(me_.team), SqlParam::ofText(me_.alias),
-                             SqlParam::ofText("C"), SqlParam::ofText("team8.C"), SqlParam::ofText("2026-12-13 12:00:00")});
+                return blobWrite(db, kSqlUploadInsertRow, file.string(), 0, 0,
+                                 {SqlParam::ofText(me_.name), SqlParam::ofInteger(me_.team), SqlParam::ofText(me_.alias),
+                                  SqlParam::ofText("C"), SqlParam::ofText("team8.C"),
+                                  SqlParam::ofText("2026-12-13 12:00:00")});
             });
             ok = ok && timed("upload: find row", [&] { return rowsOf(db, kSqlUploadFindRow, find, rows_); });
             if (ok && !rows_.empty())
                 id = std::atoll(rows_[0][0].c_str());
+        } else if (ok) {
+            ok = timed("upload: store row", [&] {
+                return blobWrite(db, kSqlUploadStoreRow, file.string(), 1, 0,
+                                 {SqlParam::ofText("team8.C"), SqlParam::ofInteger(id)});
+            });
         }
         ok = ok && id > 0;
-        ok = ok && timed("upload: clear row", [&] {
-            return exec(db, kSqlUploadClearRow,
-                        {SqlParam::ofText("team8.C"), SqlParam::ofText("C"), SqlParam::ofInteger(id)});
-        });
-        ok = ok && timed("upload: file bytes", [&] {
-            return blobUpload(db, "blobs", "data1", "`id` = ?", file.string(), 0, 0, {SqlParam::ofInteger(id)});
-        });
         std::string size;
         ok = ok && timed("upload: size check", [&] {
             size = firstValue(db, kSqlUploadStoredSize, {SqlParam::ofInteger(id)});

@@ -216,6 +216,12 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `blobs` WHERE `name1` = 'forged'", "0"},
         {"UPDATE `blobs` SET `data1` = 'x' WHERE `lg` = '$L'",
          "SELECT GROUP_CONCAT(`data1` ORDER BY `typ`) FROM `blobs` WHERE `lg` = '$L'", "b ballot,packet"},
+        // the client's own one-statement write of a file, aimed at B's row
+        {"UPDATE `blobs` SET `data1` = 'x', `name1` = 'forged' WHERE `lg` = '$L' AND `typ` = 'B'",
+         "SELECT CONCAT(`data1`, '|', `name1`) FROM `blobs` WHERE `lg` = '$L' AND `typ` = 'B'", "b ballot|ballot.txt"},
+        {"INSERT INTO `blobs`(`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
+         "VALUES ('forged','$B',2,'$L','C','','forged','NULL','NULL',NOW())",
+         "SELECT COUNT(*) FROM `blobs` WHERE `name1` = 'forged'", "0"},
         {"DELETE FROM `blobs` WHERE `lg` = '$L'", "SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$L'", "2"},
         {"DELETE FROM `logos` WHERE `league` = '$L'", "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "1"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',2,'forged')",

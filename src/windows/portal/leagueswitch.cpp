@@ -295,7 +295,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
 
     const int loaded = loadTeam();
     if (loaded > 1) {
-        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, -1);
+        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, kCloseSessionFailed);
         kLauncherWindow.setText(LauncherWindowControl::StatusText, leagueNotLoadedText());
         kit::formMinimise(kLauncherWindow.name(), false);
         kit::formShow(kLauncherWindow.name(), true);

@@ -200,7 +200,7 @@ void drawNotice(const Notice& n)
         break;
     case NoticeKind::LeagueClosed:
         forgetHeldLeagueWindows();
-        kit::post(kMain, kMainCloseEvent, kit::EvPosted, -1);
+        kit::post(kMain, kMainCloseEvent, kit::EvPosted, kCloseSessionFailed);
         if (n.value == 1)
             kit::post(kLauncher, 0, kit::EvPosted, kLauncherBackEvent);
         break;

@@ -704,7 +704,6 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
-    po.unfinishedDailyRow = true;
     po.simDay = day;
     po.showcaseFirst = o.day - 4;
     po.showcaseLast = o.day + 1;

@@ -68,7 +68,7 @@ struct ManagerSlots {
     static constexpr int kPlatoonRighty = 8;      // starts vs. left-handers
     static constexpr int kPlatoonPosition = 3;    // first base
     static constexpr int kNoContractType = 18;    // contract type 0
-    static constexpr int kUnfinishedDailyRow = 1; // the demo's daily row with a position missing (the game after the next)
+    static constexpr int kUnfinishedDailyRow = 1; // a daily row with a position missing (the game after the next), on request
     // the batting briefing: an injured bench batter (the only one) and a
     // bench batter with a pinch-hitting record this season
     static constexpr int kInjuredBatter = 11;
@@ -85,9 +85,10 @@ void previewOwnerSchedule(LeagueData& d, int team);
 // his first, 1 and 2 the others (0: none).
 int managerFieldingPosition(int slot, int k);
 void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
-// A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
+// A daily lineup the owner has not finished (PacketOptions::unfinishedDailyRow,
+// for tests; the demo's plans are all sound): row kUnfinishedDailyRow holds
 // the lineup of row 1 but for the fourth entry's position (the lineup check
-// lists it, and the manager window's closing resets the row).
+// lists it, and the manager window's closing drops the row and says so).
 void leaveDailyRowUnfinished(LeagueData& d);
 
 } // namespace datagen
