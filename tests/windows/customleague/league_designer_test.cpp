@@ -773,10 +773,17 @@ TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsW
     design(alias);
     kit::test::takeRecordedBoxes();
     bool stopped = false;
+    bool heldUntilTheWaitRanOut = false;
     if (c.stopAsTheRowGoesOut)
         setCustomSubmitProbe([&](const std::string& stage) {
-            if (stage == "inserting")
-                stopped = server_->stall();
+            if (stage != "inserting")
+                return;
+            stopped = server_->stall();
+            // the row goes out once the window's wait has run out: the
+            // window's wait, not the link's time-outs, ends first however
+            // the two threads are served
+            heldUntilTheWaitRanOut = hlxtest::waitFor([] { return kit::formExists(kRequestStatus.name()); },
+                                                      std::chrono::seconds(60), hlxtest::Pump::None);
         });
     else
         stopped = server_->stall();
@@ -802,6 +809,7 @@ TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsW
     ASSERT_TRUE(hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, std::chrono::seconds(60)));
     kit::test::waitIdle();
     EXPECT_TRUE(stopped);
+    EXPECT_EQ(heldUntilTheWaitRanOut, c.stopAsTheRowGoesOut);
     std::vector<std::string> shown;
     for (const auto& box : kit::test::takeRecordedBoxes())
         shown.push_back(box.text);
