@@ -727,8 +727,9 @@ protected:
         gUserName = server_->env().adminUser;
         gUserId = 870000 + (::getpid() % 9000) + (++cases_);
         savedWait_ = gBuildAnswerWaitMs;
-        // the wait runs out long before the link's time-outs end the request
-        gBuildAnswerWaitMs = 300;
+        // the window's wait runs out when the test says so (its timer's tick
+        // delivered at once), not by a clock racing the link's time-outs
+        gBuildAnswerWaitMs = 600000;
     }
     void TearDown() override
     {
@@ -794,9 +795,13 @@ TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsW
     // at once: the window says it is sending, and BUILD LEAGUE sends nothing more
     EXPECT_EQ(D.text(C::Notes), kBuildSendingText);
     EXPECT_FALSE(D.enabled(C::BuildLeague));
-    // the wait runs out while the request still waits on the stopped server:
-    // the window went on answering, and the status window is open (the event
-    // loop runs here as the program's does, without waiting for the worker)
+    EXPECT_TRUE(D.call(kit::timerRunning, C::BuildAnswerTimer)) << "the window does not wait for the answer";
+    // the wait runs out while the request still waits on the stopped server
+    // (its answer, come when it may, is handled only by a later turn of the
+    // event loop): the window went on answering, and the status window is
+    // open (the event loop runs here as the program's does, without waiting
+    // for the worker)
+    kit::test::sendEvent(D.name(), D.id(C::BuildAnswerTimer), kit::EvTimer, 0);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!kit::formExists(kRequestStatus.name()) && std::chrono::steady_clock::now() < giveUp) {
         kit::doEvents();
