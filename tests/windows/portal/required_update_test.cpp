@@ -94,6 +94,9 @@ protected:
         kit::setCallbacks({});
         gFtpPort = savedPort_;
         gFtpTimeout = savedTimeout_;
+        // no pending update left to the next suite's launcher
+        gRestartForUpdate = 0;
+        gSoftwareUpToDate = 0;
         closeReferenceDatabases();
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
