@@ -51,10 +51,6 @@ protected:
         gWorkbenchTeam = 0;
         gReportJump.clear();
         gListFontSet = 0;
-        // no page form or refill another suite's windows left behind (a
-        // registered team page makes and fills its page as it first shows)
-        reportPageForms() = ReportPageForms{};
-        moduleServices() = ModuleServices{};
         kit::test::setScriptedBoxes(true);
         kit::test::takeRecordedBoxes();
         kit::setCallbacks({nullptr, EZ_DesignWindow, events});
