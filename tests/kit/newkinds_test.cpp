@@ -221,7 +221,7 @@ TEST_F(KitNewKinds, TipsWaitForTheInitialDelayThenShowAtOnceWithinTheReshowDelay
         ASSERT_TRUE(kit::test::pointerRest("FORM23", s.control));
         EXPECT_EQ(seenOf(kit::EvTooltip).size(), s.atOnce ? 1u : 0u);
         // wait for the request itself (bounded, so that a lost tip fails instead of hanging)
-        EXPECT_TRUE(hlxtest::waitFor([&] { return !seenOf(kit::EvTooltip).empty(); }, std::chrono::seconds(10)));
+        EXPECT_TRUE(hlxtest::waitFor([&] { return !seenOf(kit::EvTooltip).empty(); }, std::chrono::seconds(60)));
         EXPECT_EQ(seenOf(kit::EvTooltip), (std::vector<Seen>{{"FORM23", s.control, kit::EvTooltip, 0}}));
         ASSERT_TRUE(kit::test::pointerLeave("FORM23", s.control));
     }

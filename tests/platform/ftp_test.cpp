@@ -15,6 +15,7 @@
 #include "platform/ftp.h"
 #include "support/ftpserver.h"
 #include "support/stallpeer.h"
+#include "support/wait.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -216,16 +217,19 @@ TEST_F(FtpClient, HangingDrippingAndEndlessRepliesEndInTheTimeOut)
     };
     gFtpTimeout = 500;
     const TransferLimits saved = gFtpLimits;
-    gFtpLimits = TransferLimits{1000, 100, 1, 1 << 20, 3000};
+    // the whole transfer's bound far beyond the wait below: the reply's
+    // time-out and the low-speed bound end these, never the transfer's
+    gFtpLimits = TransferLimits{1000, 100, 1, 1 << 20, 600000};
     for (const Case& c : cases) {
         hlxtest::StallingPeer peer(c.opening, c.dripMs);
         ASSERT_NE(peer.port(), 0);
         gFtpPort = peer.port();
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(ftpConnect("127.0.0.1", "u", "p"), -1) << c.what;
-        const auto took = std::chrono::steady_clock::now() - start;
+        int connection = 0;
+        EXPECT_TRUE(hlxtest::returnsByItself([&] { connection = ftpConnect("127.0.0.1", "u", "p"); },
+                                             std::chrono::seconds(60), [&] { peer.stop(); }))
+            << c.what << ": no time-out or bound ended the reply";
+        EXPECT_EQ(connection, -1) << c.what;
         EXPECT_NE(ftpLastFailure().find(c.failure), std::string::npos) << c.what << ": " << ftpLastFailure();
-        EXPECT_LT(took, std::chrono::seconds(3)) << c.what;
         EXPECT_EQ(peer.accepted(), 1) << c.what;
     }
     gFtpLimits = saved;

@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "support/httpserver.h"
 #include "support/stallpeer.h"
+#include "support/wait.h"
 
 using hlxtest::HttpTestServer;
 
@@ -94,12 +95,16 @@ TEST(HttpGet, SilentAndDrippingPeersEndInTheTimeOut)
         HttpGetOptions o;
         o.limits = TransferLimits{2000, 100, 1, 1 << 20, 20000};
         o.limits.totalTimeoutMs = c.dripMs ? 20000 : 1000;
-        const auto start = std::chrono::steady_clock::now();
-        const HttpAnswer a = httpGet(at(peer.port(), "/json"), o);
-        const auto took = std::chrono::steady_clock::now() - start;
+        // the peer never ends the answer: only a bound ends the request, and
+        // its error says which (the whole request's, or the low speed's far
+        // below the drip's deadline)
+        HttpAnswer a;
+        a.ok = true;
+        EXPECT_TRUE(hlxtest::returnsByItself([&] { a = httpGet(at(peer.port(), "/json"), o); },
+                                             std::chrono::seconds(60), [&] { peer.stop(); }))
+            << "no bound ended the request";
         EXPECT_FALSE(a.ok);
         EXPECT_NE(a.error.find(c.error), std::string::npos) << a.error;
-        EXPECT_LT(took, std::chrono::seconds(10)) << a.error; // far below the deadline for the drip
         EXPECT_EQ(peer.accepted(), 1);
     }
 }

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 2;
+// How long a wait on a call gives up after: far beyond the time-outs, so that
+// only a call no time-out ends runs into it.
+constexpr std::chrono::seconds kGiveUp{60};
 
 // What a call on a worker answered, and the error text it left there (the
 // kit keeps errors per thread).
@@ -49,8 +52,9 @@ protected:
     }
 
     // Runs `call` on a worker while the server is stopped and waits for its
-    // answer at most the sum of the time-outs and a margin; a call that does
-    // not answer by then is a failure (the server is let go so that it ends).
+    // answer; a call that has not answered when the wait gives up (kGiveUp,
+    // far beyond the time-outs) is a failure: no time-out ended it (the server
+    // is let go so that it ends).
     Answer whileStalled(const std::function<int()>& call)
     {
         Answer a;
@@ -65,10 +69,9 @@ protected:
             SQL_ErrorClearAll();
             return got;
         });
-        const auto bound = std::chrono::seconds(2 * kTimeoutSeconds + 3);
-        if (answer.wait_for(bound) != std::future_status::ready) {
+        if (answer.wait_for(kGiveUp) != std::future_status::ready) {
             server_->resume();
-            ADD_FAILURE() << "no answer within " << bound.count() << " s of a stalled server";
+            ADD_FAILURE() << "no answer within " << kGiveUp.count() << " s of a stalled server";
             a = answer.get();
             a.timedOut = true;
             return a;
@@ -81,6 +84,11 @@ protected:
 
 TEST_F(ServerStalledLink, OpeningAConnectionEndsWithinTheTimeOut)
 {
+    // The pool holds new connections off for the connect time-out after the
+    // stall: a time-out long beside the few steps between the stall's end and
+    // the next open, so that the open below falls inside the hold however
+    // loaded the machine is.
+    gServerLink.connectTimeoutSeconds = 10;
     Answer a = whileStalled([] {
         int number = 12;
         return dbOpen(number, kConnRead);

@@ -605,7 +605,7 @@ TEST_F(ServerChat, StoppingThePollerAtAnyMomentEndsIt)
     chatResetState();
     ASSERT_TRUE(chatThreadStart());
     EXPECT_TRUE(hlxtest::waitFor([] { return chatState().general.find("hello") != std::string::npos; },
-                                 std::chrono::seconds(10), hlxtest::Pump::None));
+                                 std::chrono::seconds(60), hlxtest::Pump::None));
     chatThreadStop();
     chatThreadJoinAll();
     EXPECT_NE(chatState().general.find("hello"), std::string::npos);

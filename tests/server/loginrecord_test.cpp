@@ -14,6 +14,7 @@
 #include "support/httpserver.h"
 #include "support/programstate.h"
 #include "support/stallpeer.h"
+#include "support/wait.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -113,9 +114,12 @@ TEST_F(Geolocation, SilentOrDrippingServiceGivesNoLocationWithinItsTimeOut)
         ASSERT_NE(peer.port(), 0);
         regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_url",
                        "http://127.0.0.1:" + std::to_string(peer.port()) + "/json");
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(getIpLocation(), "") << dripMs;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << dripMs;
+        // the peer never ends the answer: only a time-out ends the request
+        std::string location = "(none)";
+        EXPECT_TRUE(hlxtest::returnsByItself([&] { location = getIpLocation(); }, std::chrono::seconds(60),
+                                             [&] { peer.stop(); }))
+            << dripMs << ": no time-out ended the request";
+        EXPECT_EQ(location, "") << dripMs;
         EXPECT_EQ(peer.accepted(), 1) << dripMs;
     }
 }

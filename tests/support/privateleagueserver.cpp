@@ -3,10 +3,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
-#include <thread>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
 #include "platform/sqlpool.h"
@@ -89,7 +88,7 @@ bool PrivateLeagueServer::stall()
             }
             return !ec;
         },
-        std::chrono::seconds(5), Pump::None, std::chrono::milliseconds(1));
+        std::chrono::seconds(60), Pump::None, std::chrono::milliseconds(1));
 }
 
 void PrivateLeagueServer::resume()
@@ -102,26 +101,33 @@ bool PrivateLeagueServer::answersWhileStalled(const std::function<void()>& call,
 {
     if (!stall())
         return false;
-    std::mutex lock;
-    std::condition_variable cv;
-    bool done = false;
-    bool expired = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> g(lock);
-        if (!cv.wait_for(g, bound, [&] { return done; })) {
-            expired = true;
-            resume();
-        }
-    });
-    call();
-    {
-        std::lock_guard<std::mutex> g(lock);
-        done = true;
-    }
-    cv.notify_all();
-    watchdog.join();
+    const bool answered = returnsByItself(call, bound, [this] { resume(); });
     resume();
-    return !expired;
+    return answered;
+}
+
+int PrivateLeagueServer::connectionsQueued() const
+{
+    // the listening socket's line of /proc/net/tcp: its local address ends in
+    // the port (hex), its state is 0A (listen) and its receive queue is the
+    // number of connections waiting to be accepted
+    std::ifstream in("/proc/net/tcp");
+    std::string line;
+    std::getline(in, line); // the heading
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        if (!(fields >> slot >> local >> remote >> state >> queues) || state != "0A")
+            continue;
+        const size_t colon = local.find(':');
+        if (colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != env_.port)
+            continue;
+        const size_t split = queues.find(':');
+        if (split == std::string::npos)
+            return -1;
+        return std::stoi(queues.substr(split + 1), nullptr, 16);
+    }
+    return -1;
 }
 
 void PrivateLeagueServer::useAsServerLink(int timeoutSeconds) const

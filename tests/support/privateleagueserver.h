@@ -41,6 +41,12 @@ public:
     // be stopped).
     bool answersWhileStalled(const std::function<void()>& call, std::chrono::milliseconds bound);
 
+    // The connections the server has been asked for since it was stopped:
+    // while its process stands, the kernel takes every new connection into
+    // the listening socket's queue, where it stays (also once the client gave
+    // up on it) until the server runs again. -1 when the socket is not found.
+    int connectionsQueued() const;
+
     // Points the program's server link (gServerLink) at this server, signed
     // in as its administrator, with `timeoutSeconds` for the connect, read
     // and write time-outs.

@@ -16,7 +16,9 @@ StallingPeer::StallingPeer(std::string opening, int dripMs, char drip)
         thread_ = std::thread([this] { serve(); });
 }
 
-StallingPeer::~StallingPeer()
+StallingPeer::~StallingPeer() { stop(); }
+
+void StallingPeer::stop()
 {
     listener_.signalStop();
     if (thread_.joinable())

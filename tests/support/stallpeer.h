@@ -21,6 +21,9 @@ public:
     StallingPeer& operator=(const StallingPeer&) = delete;
 
     int port() const { return listener_.port(); }
+    // Stops the peer now: its connections close (a client still waiting on
+    // one sees it end). The object going does the same.
+    void stop();
     // Connections accepted so far.
     int accepted() const { return accepted_.load(); }
 

@@ -1,5 +1,7 @@
 #include "support/wait.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "kit/testdriver.h"
@@ -19,6 +21,29 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit,
             return false;
         std::this_thread::sleep_for(every);
     }
+}
+
+bool returnsByItself(const std::function<void()>& call, std::chrono::milliseconds giveUp,
+                     const std::function<void()>& release)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool returned = false, released = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> g(lock);
+        if (!changed.wait_for(g, giveUp, [&] { return returned; })) {
+            released = true;
+            release();
+        }
+    });
+    call();
+    {
+        std::lock_guard<std::mutex> g(lock);
+        returned = true;
+    }
+    changed.notify_all();
+    watchdog.join();
+    return !released;
 }
 
 } // namespace hlxtest

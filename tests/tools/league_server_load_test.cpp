@@ -41,11 +41,14 @@ TEST(ServerRowsLoad, AFileRunsAgainWholeWhenTheServerEndsItsLink)
     hlxtest::FixtureConnection admin(env);
     const std::string table = hlxtest::uniqueName("load_again");
     const hlxtest::TempDir tmp;
-    // the statement the link is ended in is known by its column's name
+    // the statement the link is ended in is known by its column's name; it
+    // waits for a lock this test holds, so that it waits until its link is
+    // ended however long the test takes to find it
+    ASSERT_EQ(admin.scalar("SELECT GET_LOCK('" + table + "', 0)"), "1");
     const auto file = tmp.write("rows.sql", "CREATE TABLE IF NOT EXISTS `" + table + "` (`n` INT PRIMARY KEY);\n"
                                             "DELETE FROM `" + table + "`;\n"
                                             "INSERT INTO `" + table + "` VALUES (1);\n"
-                                            "SELECT SLEEP(3) AS `" + table + "`;\n"
+                                            "SELECT GET_LOCK('" + table + "', 600) AS `" + table + "`;\n"
                                             "INSERT INTO `" + table + "` VALUES (2);\n");
     std::string output;
     // the load goes into the tables of this program's own league
@@ -60,12 +63,16 @@ TEST(ServerRowsLoad, AFileRunsAgainWholeWhenTheServerEndsItsLink)
     const bool found = hlxtest::waitFor(
         [&] {
             id = admin.scalar("SELECT MIN(`ID`) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() "
-                              "AND `INFO` LIKE 'SELECT SLEEP(3) AS `" + table + "`%'");
+                              "AND `INFO` LIKE 'SELECT GET_LOCK(''" + table + "'', 600) AS `" + table + "`%'");
             return !id.empty();
         },
         std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(20));
+    if (!found)
+        admin.scalar("SELECT RELEASE_LOCK('" + table + "')");
     ASSERT_TRUE(found) << "the load never reached its statement: " << output;
     admin.exec("KILL CONNECTION " + id);
+    // the run again takes the lock and goes on
+    EXPECT_EQ(admin.scalar("SELECT RELEASE_LOCK('" + table + "')"), "1");
 
     ASSERT_EQ(load.wait_for(std::chrono::seconds(120)), std::future_status::ready);
     EXPECT_EQ(load.get(), 0) << output;

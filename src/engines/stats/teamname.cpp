@@ -1,5 +1,6 @@
 #include "engines/stats/teamname.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include "platform/strings.h"
@@ -105,6 +106,10 @@ std::string shortTeamNameFor(const std::string& name, int maxLength, bool career
     if (fits(s, maxLength))
         return s;
 
-    std::string last = s.size() > 7 ? s.substr(s.size() - 7) : s;
+    // The first three characters, "." and the last seven; under a limit too
+    // short for all eleven the end keeps fewer characters, so that the name
+    // still ends as it ends instead of losing its last letters to the cut.
+    const size_t tail = static_cast<size_t>(std::clamp(maxLength - 4, 0, 7));
+    std::string last = s.size() > tail ? s.substr(s.size() - tail) : s;
     return cut(s.substr(0, 3) + "." + last, maxLength);
 }

@@ -43,6 +43,29 @@ TEST(ShortTeamName, LastResortIsFirstThreeDotLastSeven)
     EXPECT_EQ(shortTeamNameFor(name, 4, false), "Abc.");
 }
 
+// Under a limit too short for first three, "." and last seven, the end keeps
+// fewer characters: the name still ends as it ends (the workbench's group
+// filter passes 10 for the roster item and 4 for the reserves and draft card).
+TEST(ShortTeamName, LastResortUnderAShortLimitKeepsTheNamesEnd)
+{
+    const NameCase cases[] = {
+        {"Bay City Admirals", 17, "Bay City Admirals"},
+        {"Bay City Admirals", 15, "BayCityAdmirals"},
+        {"Bay City Admirals", 12, "Bay.dmirals"},
+        {"Bay City Admirals", 11, "Bay.dmirals"},
+        {"Bay City Admirals", 10, "Bay.mirals"},
+        {"Bay City Admirals", 6, "Bay.ls"},
+        {"Bay City Admirals", 5, "Bay.s"},
+        {"Bay City Admirals", 4, "Bay."},
+        {"Bay City Admirals", 3, "Bay"},
+        {"Knights Of The Round", 10, "Kni.eRound"},
+        {"Portland Rosebuds", 10, "Por.sebuds"},
+        {"Abcdefghijklmnopqrstuvwxyzabcd", 10, "Abc.yzabcd"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortTeamNameFor(c.name, c.limit, false), c.expected) << c.name << " / " << c.limit;
+}
+
 TEST(ShortTeamName, NoResultExceedsTheLimit)
 {
     const char* names[] = {"Capitals of Avon", "Abcdefghijklmnopqrstuvwxyzabcd", "New York Highlanders II",

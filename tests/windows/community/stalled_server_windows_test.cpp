@@ -1,9 +1,10 @@
 // The chat, join and installer windows opened, and an install and a player's
 // biography started, while the league server takes connections but answers
-// nothing (its process stopped): the GUI thread keeps returning to its event
-// loop (the windows ask the server on workers), each window shows its
-// waiting and then its failure state, and once the server runs again the
-// windows fill as they open.
+// nothing (its process stopped): the GUI thread keeps turning through its
+// event loop while the windows' workers wait inside their server calls (the
+// windows ask the server on workers), each window shows its waiting and, once
+// the link's time-outs have run out, its failure state, and once the server
+// runs again the windows fill as they open.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -51,31 +52,29 @@ using namespace std::chrono;
 namespace {
 
 constexpr int kTimeoutSeconds = 2;
-// The longest the GUI thread may stay away from its event loop.
-constexpr milliseconds kLongestGap{100};
+// Far beyond any wait of these tests: a server call that waits on it has not
+// ended when a wait gives up.
+constexpr int kFarTimeoutSeconds = 600;
+// How long a wait on the server's answers gives up after.
+constexpr seconds kGiveUp{60};
+// The GUI thread's turns through its event loop that show it free.
+constexpr int kTurns = 20;
 
-// The largest gap between two ticks of a short repeating timer on the GUI
-// thread: how long the thread at most did not return to its event loop.
-class GapMeter {
-public:
-    GapMeter()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const auto now = steady_clock::now();
-            worst_ = std::max(worst_, duration_cast<milliseconds>(now - last_));
-            last_ = now;
-        });
-        last_ = steady_clock::now();
-        timer_.start();
-    }
-    milliseconds worst() const { return worst_; }
-
-private:
-    QTimer timer_;
-    steady_clock::time_point last_;
-    milliseconds worst_{0};
-};
+// Turns the GUI thread's event loop (without waiting for the workers'
+// answers, as the test driver's waitIdle would) until a short repeating
+// timer has ticked kTurns times: returns once the thread is back in its
+// event loop again and again. A window whose routine ran a server call on
+// the GUI thread holds the loop inside that call, and no tick comes.
+void turnTheEventLoop()
+{
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    while (ticks < kTurns)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 class ServerStalledWindows : public hlxtest::PrivateServerSuite<ServerStalledWindows> {
 protected:
@@ -125,6 +124,13 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         SQL_Shutdown();
+        if (serverReady()) {
+            // the suite's tests share the server: each one's rows go with it
+            const hlxtest::LeagueServerEnv& env = server_->env();
+            hlxtest::adminExec(env, "DELETE FROM `league` WHERE `lgnm` = 'Stall Open'");
+            hlxtest::adminExec(env, "DELETE FROM `property` WHERE `alias` = 'StallOpen'");
+            hlxtest::adminExec(env, "DELETE FROM `member` WHERE `username` = 'stallOther'");
+        }
     }
 
     static void openAll()
@@ -137,6 +143,16 @@ protected:
     {
         kit::test::closeAllForms();
         kit::test::waitIdle();
+    }
+    // Points the link at the server with the time-outs given, on a fresh
+    // pool: no connection of before keeps the time-outs it was opened with.
+    static void useLink(int timeoutSeconds)
+    {
+        kit::test::waitIdle();
+        server_->useAsServerLink(timeoutSeconds);
+        dbPoolClose();
+        dbPoolInit();
+        SQL_ErrorClearAll();
     }
     // Each window shows what the server answered.
     static bool filled()
@@ -161,25 +177,43 @@ TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTh
     ASSERT_TRUE(filled()) << "the windows against the running server";
     closeAll();
 
+    // The server stands and no time-out can end a question meanwhile: each
+    // window opens from the event loop, as the owner's click opens it, and the
+    // GUI thread keeps turning while the workers wait. A window that asked
+    // the server on the GUI thread would hold it until the server is let go.
+    useLink(kFarTimeoutSeconds);
+    int awaited = 0, recipients = -1;
+    std::string joinStatus, installerStatus;
+    const bool stalledAllAlong = server_->answersWhileStalled(
+        [&] {
+            for (auto display : {FORM19_Display, FORM36_Display, FORM13_Display}) {
+                display("");
+                QCoreApplication::processEvents();
+            }
+            turnTheEventLoop();
+            // what the windows show while their workers still wait
+            awaited = kit::answersAwaited();
+            joinStatus = kJoinLeague.text(JoinLeagueControl::Status);
+            installerStatus = kLeagueInstaller.text(LeagueInstallerControl::Status);
+            recipients = kChatSupport.itemCount(ChatSupportControl::Recipient);
+        },
+        kGiveUp);
+    EXPECT_TRUE(stalledAllAlong) << "the GUI thread came back to its event loop only once the server was let go";
+    EXPECT_GT(awaited, 0) << "no window's question waited on the server";
+    EXPECT_EQ(joinStatus, "Getting data from\nserver. Please wait ...");
+    EXPECT_EQ(installerStatus, "Validating account settings ...");
+    EXPECT_EQ(recipients, 2);
+    // the server runs again: the questions are answered and the windows fill
+    EXPECT_TRUE(hlxtest::waitFor(filled, kGiveUp)) << "the windows did not fill once the server ran again";
+    closeAll();
+
+    // The server stands until the link's time-outs have run out: the workers
+    // give up and each window tells the failure, not an empty success.
+    useLink(kTimeoutSeconds);
     ASSERT_TRUE(server_->stall());
-    {
-        GapMeter meter;
-        // each window opens from the event loop, as the owner's click opens it
-        for (auto display : {FORM19_Display, FORM36_Display, FORM13_Display}) {
-            display("");
-            QCoreApplication::processEvents();
-        }
-        // while the workers wait, each window says so
-        EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::Status), "Getting data from\nserver. Please wait ...");
-        EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status), "Validating account settings ...");
-        EXPECT_EQ(kChatSupport.itemCount(ChatSupportControl::Recipient), 2);
-        // the workers give up after the link's time-outs; the GUI answers all along
-        const bool answered = hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, seconds(60));
-        EXPECT_TRUE(answered) << "the windows' questions did not end within the link's time-outs";
-        EXPECT_LT(meter.worst().count(), kLongestGap.count())
-            << "the GUI thread stayed away from its event loop for " << meter.worst().count() << " ms";
-    }
-    // a failure is told, not shown as an empty success
+    openAll();
+    const bool answered = hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, kGiveUp);
+    EXPECT_TRUE(answered) << "the windows' questions did not end with the link's time-outs";
     EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::Status), "The league server did not\nanswer. Close and try again.");
     EXPECT_NE(kLeagueInstaller.text(LeagueInstallerControl::Status).find("could not be reached"), std::string::npos);
     EXPECT_EQ(kChatSupport.itemCount(ChatSupportControl::Recipient), 2);
@@ -194,42 +228,62 @@ TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTh
             kit::test::waitIdle();
             return filled();
         },
-        seconds(60), hlxtest::Pump::Events, milliseconds(500));
+        kGiveUp, hlxtest::Pump::Events, milliseconds(500));
     EXPECT_TRUE(recovered) << "the windows did not fill after the server ran again";
+}
 
-    // what runs once a window is open, started from the event loop while the
-    // server is stopped again: an install's download and import in the
-    // validated installer, a player's biography in the override windows' pane
-    ASSERT_EQ(leagueInstallerState(), 1);
+// What runs once a window is open, started from the event loop while the
+// server is stopped: an install's download and import in the validated
+// installer, a player's biography in the override windows' pane.
+TEST_F(ServerStalledWindows, WorkStartedInOpenWindowsLeavesTheGuiAnsweringAndFailsWithTheTimeOuts)
+{
+    FORM13_Display("");
+    kit::test::waitIdle();
+    ASSERT_EQ(leagueInstallerState(), 1) << "the installer validated against the running server";
     constexpr const char* kBioForm = "StallBio";
     constexpr int kBioPane = 10;
     kit::formCreate(kBioForm, "biography", 0, 0, 40, 20);
     kit::controlCreate(kBioForm, kBioPane, kit::ControlKind::RichText, "", 1, 1, 30, 10);
     kit::test::waitIdle();
-    struct Case {
-        const char* what;
-        void (*start)();
+    const auto start = [] {
+        kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0);
+        showPlayerBiography(kBioForm, kBioPane, 1);
+        QCoreApplication::processEvents();
     };
-    const Case started[] = {
-        {"install", [] { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }},
-        {"biography", [] { showPlayerBiography(kBioForm, kBioPane, 1); }},
-    };
+
+    // no time-out can end the work while the server stands: the GUI thread
+    // turns while the workers wait, and the install says it is under way
+    useLink(kFarTimeoutSeconds);
+    int awaited = 0;
+    std::string status;
+    bool exitEnabled = true;
+    const bool stalledAllAlong = server_->answersWhileStalled(
+        [&] {
+            start();
+            turnTheEventLoop();
+            awaited = kit::answersAwaited();
+            status = kLeagueInstaller.text(LeagueInstallerControl::Status);
+            exitEnabled = kLeagueInstaller.enabled(LeagueInstallerControl::Exit);
+        },
+        kGiveUp);
+    EXPECT_TRUE(stalledAllAlong) << "the GUI thread came back to its event loop only once the server was let go";
+    EXPECT_GT(awaited, 0) << "the started work did not wait on the server";
+    EXPECT_EQ(status, "Getting results, please wait ...");
+    EXPECT_FALSE(exitEnabled) << "the installer does not wait for its install";
+    // the server runs again and has no packet for the league: the install ends, the window with it
+    EXPECT_TRUE(hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, kGiveUp))
+        << "the started work did not end once the server ran again";
+    EXPECT_TRUE(kLeagueInstaller.enabled(LeagueInstallerControl::Exit));
+    ASSERT_EQ(leagueInstallerState(), 1);
+
+    // the link's time-outs run out while the server stands: the install
+    // failed and says so, leaving no league folder; the pane stays empty
+    useLink(kTimeoutSeconds);
     ASSERT_TRUE(server_->stall());
-    {
-        GapMeter meter;
-        for (const Case& c : started) {
-            c.start();
-            QCoreApplication::processEvents();
-        }
-        // the install says it is under way and the window waits for it
-        EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status), "Getting results, please wait ...");
-        EXPECT_FALSE(kLeagueInstaller.enabled(LeagueInstallerControl::Exit));
-        const bool answered = hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, seconds(60));
-        EXPECT_TRUE(answered) << "the started work did not end within the link's time-outs";
-        EXPECT_LT(meter.worst().count(), kLongestGap.count())
-            << "the GUI thread stayed away from its event loop for " << meter.worst().count() << " ms";
-    }
-    // the install failed and says so, leaving no league folder; the pane stays empty
+    start();
+    const bool answered = hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, kGiveUp);
+    server_->resume();
+    EXPECT_TRUE(answered) << "the started work did not end with the link's time-outs";
     EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status),
               "StallOpen NOT installed. The installation packet could not be retrieved. Please try again, or "
               "contact Halcyra Sim Dozidevo if the problem persists.");

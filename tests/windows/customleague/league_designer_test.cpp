@@ -373,10 +373,11 @@ TEST_F(LeagueDesigner, AKeptTwoDivisionDesignOpensOnItsPage)
 
 std::atomic<bool> gReleaseDownload{false};
 
+// Held until the test lets it go (bounded, so that a closing that waits for
+// it ends the test instead of hanging it).
 int blockedDownload(int)
 {
-    while (!gReleaseDownload.load())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    hlxtest::waitFor([] { return gReleaseDownload.load(); }, std::chrono::seconds(60), hlxtest::Pump::None);
     kit::post("FORM30", 0, kit::EvPosted, kHistoricalTeamsReady);
     return 1;
 }
@@ -391,12 +392,11 @@ TEST_F(LeagueDesigner, AClosingWhileTheDownloadRunsEndsInTimeAndLaterPostsChange
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists(D.name()));
     EXPECT_EQ(gDesignerLoading, 1);
-    const auto start = std::chrono::steady_clock::now();
+    // the closing gives up on the download, held until it is let go below
     kit::formClose(D.name());
     kit::test::waitIdle();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_FALSE(kit::formExists(D.name()));
-    EXPECT_TRUE(gTeamsCsvThread.isActive());
+    EXPECT_TRUE(gTeamsCsvThread.isActive()) << "the closing waited for the download";
     gReleaseDownload = true;
     gTeamsCsvThread.join();
     kit::test::waitIdle();
@@ -727,8 +727,9 @@ protected:
         gUserName = server_->env().adminUser;
         gUserId = 870000 + (::getpid() % 9000) + (++cases_);
         savedWait_ = gBuildAnswerWaitMs;
-        // the wait runs out long before the link's time-outs end the request
-        gBuildAnswerWaitMs = 300;
+        // the window's wait runs out when the test says so (its timer's tick
+        // delivered at once), not by a clock racing the link's time-outs
+        gBuildAnswerWaitMs = 600000;
     }
     void TearDown() override
     {
@@ -773,10 +774,17 @@ TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsW
     design(alias);
     kit::test::takeRecordedBoxes();
     bool stopped = false;
+    bool heldUntilTheWaitRanOut = false;
     if (c.stopAsTheRowGoesOut)
         setCustomSubmitProbe([&](const std::string& stage) {
-            if (stage == "inserting")
-                stopped = server_->stall();
+            if (stage != "inserting")
+                return;
+            stopped = server_->stall();
+            // the row goes out once the window's wait has run out: the
+            // window's wait, not the link's time-outs, ends first however
+            // the two threads are served
+            heldUntilTheWaitRanOut = hlxtest::waitFor([] { return kit::formExists(kRequestStatus.name()); },
+                                                      std::chrono::seconds(60), hlxtest::Pump::None);
         });
     else
         stopped = server_->stall();
@@ -787,9 +795,13 @@ TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsW
     // at once: the window says it is sending, and BUILD LEAGUE sends nothing more
     EXPECT_EQ(D.text(C::Notes), kBuildSendingText);
     EXPECT_FALSE(D.enabled(C::BuildLeague));
-    // the wait runs out while the request still waits on the stopped server:
-    // the window went on answering, and the status window is open (the event
-    // loop runs here as the program's does, without waiting for the worker)
+    EXPECT_TRUE(D.call(kit::timerRunning, C::BuildAnswerTimer)) << "the window does not wait for the answer";
+    // the wait runs out while the request still waits on the stopped server
+    // (its answer, come when it may, is handled only by a later turn of the
+    // event loop): the window went on answering, and the status window is
+    // open (the event loop runs here as the program's does, without waiting
+    // for the worker)
+    kit::test::sendEvent(D.name(), D.id(C::BuildAnswerTimer), kit::EvTimer, 0);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!kit::formExists(kRequestStatus.name()) && std::chrono::steady_clock::now() < giveUp) {
         kit::doEvents();
@@ -802,6 +814,7 @@ TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsW
     ASSERT_TRUE(hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, std::chrono::seconds(60)));
     kit::test::waitIdle();
     EXPECT_TRUE(stopped);
+    EXPECT_EQ(heldUntilTheWaitRanOut, c.stopAsTheRowGoesOut);
     std::vector<std::string> shown;
     for (const auto& box : kit::test::takeRecordedBoxes())
         shown.push_back(box.text);

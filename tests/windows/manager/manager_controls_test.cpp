@@ -413,10 +413,11 @@ TEST_F(ServerManagerControls, ClosesAndWritesBeforeAnImport)
 }
 
 std::atomic<bool> gReleaseSender{false};
+// Held until the test lets it go (bounded, so that a closing that waits for
+// it ends the test instead of hanging it).
 int heldSender(int)
 {
-    while (!gReleaseSender.load())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    hlxtest::waitFor([] { return gReleaseSender.load(); }, std::chrono::seconds(60), hlxtest::Pump::None);
     return 0;
 }
 

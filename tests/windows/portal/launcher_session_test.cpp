@@ -50,6 +50,9 @@ protected:
         registerAllWindows();
         savedWait_ = gLauncherThreadWaitMs;
         gLauncherThreadWaitMs = 120000;
+        // no update pending from another suite: the launcher's buttons come on
+        gSoftwareUpToDate = 0;
+        gRestartForUpdate = 0;
     }
     void TearDown() override
     {

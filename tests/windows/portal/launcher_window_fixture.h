@@ -95,7 +95,9 @@ protected:
         gLeagueDir.clear();
         gCustomPointers = 1;
         gForm1Cursor = 0;
-        gLauncherThreadWaitMs = 2000;
+        // the shut-down's wait for a thread that ends: a give-up far beyond
+        // any (a test of a thread that never ends sets a short one)
+        gLauncherThreadWaitMs = 60000;
         gLauncherThreadsLeft.clear();
         savedEnd_ = moduleServices().endProcess;
         moduleServices().endProcess = [this] { ++endProcessCalls_; };
@@ -106,7 +108,7 @@ protected:
     {
         kit::test::closeAllForms();
         kit::test::waitIdle();
-        portalRotatorStop(5000);
+        portalRotatorStop(60000);
         kit::setCallbacks({});
         moduleServices().endProcess = savedEnd_;
         dbPoolClose();

@@ -369,8 +369,12 @@ TEST_F(LauncherWindow, ShutDownWaitsForAThreadThatEndsInTime)
 {
     openLauncher();
     HeldThread t;
-    t.start(150);
-    launcherThreadRegister(2, "gTestThread", [&] { return t.running.load(); });
+    t.start(-1);
+    // the thread ends once the shut-down has begun waiting for it
+    launcherThreadRegister(2, "gTestThread", [&] {
+        t.release = true;
+        return t.running.load();
+    });
     kit::formClose("FORM1");
     kit::test::waitIdle();
     launcherThreadUnregister("gTestThread");

@@ -26,7 +26,9 @@
 #include "server/leagueloader.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
+#include "server/tradescan.h"
 #include "windows/portal/main_window_notices.h"
+#include "windows/portal/main_window_timer.h"
 #include "support/tempdir.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
@@ -126,6 +128,13 @@ protected:
         StandInWindows::posts().clear();
         StandInWindows::onPost() = nullptr;
         StandInWindows::realControls().clear();
+        // what the main window's timer acts on when a test lets its ticks
+        // through: no trade scan still running, no alert of a scan another
+        // test ran waiting to be shown, no periodic scan or run-time cap due
+        gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
+        clearTradeScanAlert();
+        gTradeScanTicks = 0;
+        gTradeScanCount = 0;
         kit::setCallbacks({nullptr, StandInWindows::design, StandInWindows::events});
         kit::formCreate("FORM1", "launcher", 0, 0, 60, 20);
         kit::formCreate("FORM2", "main", 0, 0, 60, 40);
@@ -134,9 +143,14 @@ protected:
     {
         kit::test::closeAllForms();
         kit::test::waitIdle();
+        // a scan a test started ends here and leaves no alert to the next test
+        gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
         kit::setCallbacks({});
         StandInWindows::onPost() = nullptr;
         StandInWindows::realControls().clear();
+        clearTradeScanAlert();
+        gTradeScanTicks = 0;
+        gTradeScanCount = 0;
         gThreadsHold = false;
         gAdminMode = 0;
         gAdminPhrase.clear();

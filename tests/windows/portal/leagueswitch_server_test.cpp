@@ -186,9 +186,10 @@ TEST_F(ServerLeagueSwitch, UploadUnderWayFinishesForItsLeagueThenTheChosenLeague
     ASSERT_GE(positionOf(newLeague_), 0);
 
     // The upload stops at its first step until the switch has begun waiting for it.
-    std::atomic<bool> switchWaits{false};
+    std::atomic<bool> switchWaits{false}, uploadWentOnAlone{false};
     setSendStageProbe([&](const std::string&, const std::string&) {
-        hlxtest::waitFor([&] { return switchWaits.load(); }, std::chrono::seconds(10), hlxtest::Pump::None);
+        if (!hlxtest::waitFor([&] { return switchWaits.load(); }, std::chrono::seconds(60), hlxtest::Pump::None))
+            uploadWentOnAlone = true;
     });
     ASSERT_TRUE(startSendChangesThread());
 
@@ -211,6 +212,7 @@ TEST_F(ServerLeagueSwitch, UploadUnderWayFinishesForItsLeagueThenTheChosenLeague
 
     // the switch waited for the upload without holding it
     ASSERT_TRUE(seen);
+    EXPECT_FALSE(uploadWentOnAlone) << "the switch never began waiting for the upload";
     EXPECT_EQ(switchingWhileSending, -1);
     EXPECT_FALSE(holdWhileSending);
     EXPECT_EQ(statusWhileSending, "Waiting for SEND to complete before changing leagues!");

@@ -52,6 +52,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/portal/main_window.h"
+#include "windows/portal/main_window_timer.h"
 #include "app/registry_main.h"
 #include "support/wait.h"
 #include "support/window_routes.h"
@@ -78,6 +79,12 @@ protected:
         createLeagueArrays(gLeague);
         gWorkbenchTeam = 0;
         setStatusLog("");
+        // the main window's timer finds no alert of a scan another test ran
+        // and no periodic scan or run-time cap due
+        gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
+        clearTradeScanAlert();
+        gTradeScanTicks = 0;
+        gTradeScanCount = 0;
         setPostProcessServices({});
         definePalette();
         leagueListing();
@@ -110,8 +117,10 @@ protected:
         gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
         gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
         gLogoSyncThread.waitForEnd([] { kit::test::waitIdle(); });
+        // an offer a scan of this test reported raises no alert in the next test
+        clearTradeScanAlert();
         // a return to the launcher starts its banner thread: it ends before the test does
-        EXPECT_TRUE(portalRotatorStop(5000)) << "the launcher's banner thread never ended";
+        EXPECT_TRUE(portalRotatorStop(60000)) << "the launcher's banner thread never ended";
         kit::test::waitIdle();
         kit::setCallbacks({});
         dbPoolClose();

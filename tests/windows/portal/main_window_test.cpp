@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "windows/workbench/player_workbench_controls.h"
 #include "frame/startup.h"
 #include "server/buildcheck.h"
+#include "server/importclose.h"
 #include "server/packetimport.h"
 #include "server/resultgetter.h"
 #include "server/threads.h"
@@ -32,6 +34,7 @@
 #include "windows/pointerlooks.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/replay_viewer.h"
 
@@ -142,26 +145,55 @@ TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow
     const datagen::GeneratedPacket& p = *installed.packet;
 
     // The opening returns with the window there and the import still to run
-    // on the result getter's worker: nothing of the packet is loaded yet.
+    // on the result getter's worker: nothing of the packet is loaded yet. The
+    // worker runs the closers of the windows that close before an import on
+    // the GUI thread and waits for them before it imports, so that it is held
+    // until this thread turns; the program has its windows' closers, here a
+    // closer of no window stands for them (whichever tests ran before).
+    addCloseBeforeImport("ImportProgressShown", [] {});
     FORM2_Display("Form1");
     ASSERT_TRUE(kit::formExists(kForm));
     EXPECT_TRUE(gGetResultsThread.isActive());
     EXPECT_TRUE(gLeague.gPacketId.empty());
     EXPECT_FALSE(kit::formExists("FORM23"));
 
-    // The GUI thread runs meanwhile and sees the import's progress go by
+    // What the progress bar shows is read on the GUI thread just after each
+    // step of the import was drawn there, so that no step is missed however
+    // the steps and the turns of the event loop fall (the opening installed
+    // the program's notices; the import's steps come after this thread's
+    // next turn).
+    const auto progress = std::make_shared<std::set<int>>(); // read on the GUI thread only
+    NoticeSink watched = programNoticeSink();
+    watched.notify = [progress, program = watched.notify](const Notice& n) {
+        program(n);
+        if (n.kind != NoticeKind::ImportProgress)
+            return;
+        const auto read = [progress] {
+            progress->insert(kMainWindow.call(kit::progress, MainWindowControl::Progress));
+        };
+        if (kit::onGuiThread())
+            read();
+        else
+            kit::runOnGui(read); // queued after the step's drawing
+    };
+    struct SinkRestored {
+        ~SinkRestored() { installProgramNoticeSink(); }
+    } restored;
+    setNoticeSink(watched);
+
+    // The GUI thread runs meanwhile and shows the import's progress go by
     // (one pass of its events at a time: waitIdle would wait for the import).
-    std::set<int> progress;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (gGetResultsThread.isActive() && std::chrono::steady_clock::now() < limit) {
         kit::doEvents();
-        if (gLeague.gPacketId.empty())
-            progress.insert(kMainWindow.call(kit::progress, MainWindowControl::Progress));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_FALSE(gGetResultsThread.isActive()) << "the import never ended";
-    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](int v) { return v > 5 && v < 100; }))
-        << "no step of the import was shown: " << testing::PrintToString(progress);
+    const bool ended = !gGetResultsThread.isActive();
+    kit::test::waitIdle();
+    installProgramNoticeSink();
+    ASSERT_TRUE(ended) << "the import never ended";
+    EXPECT_TRUE(std::any_of(progress->begin(), progress->end(), [](int v) { return v > 5 && v < 100; }))
+        << "no step of the import was shown: " << testing::PrintToString(*progress);
     kit::test::waitIdle();
 
     // The opening went on once the league was in.

@@ -40,10 +40,7 @@ class Form2Timer : public SwitchWindowsFixture {
 protected:
     void SetUp() override
     {
-        SwitchWindowsFixture::SetUp();
-        gTradeScanTicks = 0;
-        gTradeScanCount = 0;
-        clearTradeScanAlert(); // no alert of a scan another test ran waits for the timer
+        SwitchWindowsFixture::SetUp(); // no scan, alert, periodic scan or run-time cap waits for the timer
         gLeagueAlias = "Timerville";
         gLeagueDir = "Leagues\\Timerville\\";
         // the scanner's passes end at once: only whether and when they start is looked at here

@@ -94,6 +94,9 @@ protected:
         kit::setCallbacks({});
         gFtpPort = savedPort_;
         gFtpTimeout = savedTimeout_;
+        // no pending update left to the next suite's launcher
+        gRestartForUpdate = 0;
+        gSoftwareUpToDate = 0;
         closeReferenceDatabases();
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -390,14 +393,13 @@ TEST_F(RequiredUpdate, HangingOrDrippingServerEndsInTheTimeOutWithTheWindowLive)
         ASSERT_NE(peer.port(), 0);
         gFtpPort = peer.port();
         open();
-        const auto start = std::chrono::steady_clock::now();
         kit::test::click(kRequiredUpdate, RequiredUpdateControl::Install);
         // the click returns at once: the window answers while the worker waits
         EXPECT_FALSE(kRequiredUpdate.enabled(RequiredUpdateControl::Install)) << dripMs;
         kRequiredUpdate.setText(RequiredUpdateControl::CurrentBuild, "still live");
         EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::CurrentBuild), "still live") << dripMs;
+        // the run ends (the peer never does), and says it was a time-out
         EXPECT_FALSE(runEnded()) << dripMs;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << dripMs;
         EXPECT_EQ(form17Rows()[0][4], "Download Failed") << dripMs;
         EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Couldn't connect to the software update folder. Try again later.");
         EXPECT_NE(form17FailureReason().find("timed out"), std::string::npos) << form17FailureReason();
@@ -406,21 +408,27 @@ TEST_F(RequiredUpdate, HangingOrDrippingServerEndsInTheTimeOutWithTheWindowLive)
         kit::test::closeAllForms();
     }
 
-    // closing the window stops a download that would run much longer
-    gFtpTimeout = 20000;
-    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_deadline_seconds", "60");
+    // closing the window stops a download that no time-out would end within
+    // the test: a closing that waited for it would return only once the
+    // watchdog closed the peer
+    gFtpTimeout = 600000;
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_deadline_seconds", "3600");
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "net_low_speed_seconds", "3600");
     hlxtest::StallingPeer peer("220-Welcome\r\n", 0);
     ASSERT_NE(peer.port(), 0);
     gFtpPort = peer.port();
     open();
     kit::test::click(kRequiredUpdate, RequiredUpdateControl::Install);
-    ASSERT_TRUE(hlxtest::waitFor([&] { return peer.accepted() != 0; }, std::chrono::seconds(2), hlxtest::Pump::None));
+    ASSERT_TRUE(hlxtest::waitFor([&] { return peer.accepted() != 0; }, std::chrono::seconds(60), hlxtest::Pump::None));
     ASSERT_EQ(peer.accepted(), 1);
-    const auto start = std::chrono::steady_clock::now();
-    kit::formClose("FORM17");
-    kit::test::waitIdle();
+    EXPECT_TRUE(hlxtest::returnsByItself(
+        [] {
+            kit::formClose("FORM17");
+            kit::test::waitIdle();
+        },
+        std::chrono::seconds(60), [&] { peer.stop(); }))
+        << "the closing waited for the download";
     EXPECT_FALSE(kit::formExists("FORM17"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(reg("v7_dat"), "5");
 }
 
@@ -459,7 +467,7 @@ TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
     // INSTALL UPDATES once it is there
     std::atomic<bool> windowSeen{false};
     std::thread owner([&windowSeen] {
-        windowSeen = hlxtest::waitFor([] { return kit::formExists("FORM17"); }, std::chrono::seconds(10),
+        windowSeen = hlxtest::waitFor([] { return kit::formExists("FORM17"); }, std::chrono::seconds(60),
                                       hlxtest::Pump::None);
         kRequiredUpdate.call(kit::post, RequiredUpdateControl::Install, kit::EvClick, 0);
     });

@@ -94,6 +94,9 @@ protected:
     void SetUp() override
     {
         setUpWindow({"hlxicon4.png"}, recordingEvents);
+        // no page form or refill another suite registered: a registered team
+        // page makes and fills its page as it first shows
+        reportPageForms() = ReportPageForms{};
         gLeagueAlias = "Old Timers";
         LeagueModelOptions o;
         o.teams = 24;
