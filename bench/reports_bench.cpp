@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,26 +87,130 @@ std::vector<MaskedCell> leaderCells(const LeagueData& d)
     return cells;
 }
 
-// The decimal places of a mask: the digit places after its point.
-int placesOf(std::string_view mask)
+// The shape of a mask of the leaders lists, taken apart once: "*c" fill
+// places, "0" places before the point, the point and the "0" places after
+// it. The masks of these cells have nothing else (no "#", no thousands, no
+// sections, no literal characters); a mask with more is not taken.
+struct MaskShape {
+    int fillPlaces = 0;
+    char fill = ' ';
+    int wholeZeros = 0;
+    bool point = false;
+    int places = 0;
+};
+
+bool maskShape(std::string_view mask, MaskShape& m)
 {
-    const size_t point = mask.find('.');
-    return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+    for (size_t i = 0; i < mask.size(); ++i) {
+        const char c = mask[i];
+        if (c == '*' && i + 1 < mask.size() && !m.point && m.wholeZeros == 0) {
+            m.fillPlaces += 2;
+            m.fill = mask[++i];
+        } else if (c == '0') {
+            (m.point ? m.places : m.wholeZeros) += 1;
+        } else if (c == '.' && !m.point) {
+            m.point = true;
+        } else {
+            return false;
+        }
+    }
+    return m.places <= 15;
+}
+
+// n copies of c at p (a few), written one by one: a loop the compiler would
+// make a call to memset, which costs more than the bytes. The end of the run.
+[[gnu::always_inline]] inline char* putRun(char* p, char c, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = c;
+        __asm__("" : "+r"(i)); // (keeps it a loop)
+    }
+    return p + n;
+}
+
+// The n bytes from src at p (a few digits), copied one by one: no call.
+[[gnu::always_inline]] inline char* putBytes(char* p, const char* src, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = src[i];
+        __asm__("" : "+r"(i)); // (keeps it a loop)
+    }
+    return p + n;
+}
+
+// A value written as its mask writes it, with the least work: the value
+// times ten to the places rounded to a whole number (the double product
+// rounds as the exact one does unless its fraction is exactly one half: only
+// then is the exact decimal expansion asked of to_chars), that number's
+// digits printed once, and the point, the whole digit places and the fill
+// put around them. Returns the text's length; `out` holds 64 bytes.
+size_t maskedFloor(double v, const MaskShape& m, char* out)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    bool minus = v < 0;
+    const double size = minus ? -v : v;
+    char digits[400];
+    char* const digitsEnd = digits + sizeof digits;
+    const char *whole, *wholeEnd, *decimals;
+    const double scaled = size * kTens[m.places];
+    const uint64_t below = static_cast<uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(below);
+    if (scaled < 4503599627370496.0 && fraction != 0.5) {
+        // the digits of the whole number, at least one more than the places
+        char* const end = std::to_chars(digits + 40, digitsEnd, below + (fraction > 0.5 ? 1 : 0)).ptr;
+        const ptrdiff_t missing = m.places + 1 - (end - (digits + 40));
+        char* const first = missing > 0 ? digits + 40 - missing : digits + 40;
+        putRun(first, '0', missing > 0 ? static_cast<size_t>(missing) : 0);
+        whole = first;
+        wholeEnd = decimals = end - m.places;
+    } else {
+        const char* const end = std::to_chars(digits, digitsEnd, size, std::chars_format::fixed, m.places).ptr;
+        whole = digits;
+        wholeEnd = m.places > 0 ? end - m.places - 1 : end;
+        decimals = end - m.places;
+    }
+    while (whole < wholeEnd && *whole == '0')
+        ++whole;
+    const size_t count = static_cast<size_t>(wholeEnd - whole);
+    bool zero = count == 0;
+    for (int i = 0; zero && i < m.places; ++i)
+        zero = decimals[i] == '0';
+    minus = minus && !zero;
+    size_t zeros = count < static_cast<size_t>(m.wholeZeros) ? static_cast<size_t>(m.wholeZeros) - count : 0;
+    if (count == 0 && zeros == 0 && m.fillPlaces > 0 && !m.point)
+        zeros = 1; // "* " writes 0 as "0"
+    char* p = out;
+    if (m.fillPlaces > 0)
+        p = putRun(p, m.fill, static_cast<size_t>(m.fillPlaces + m.wholeZeros) - std::min<size_t>(
+                                  (minus ? 1 : 0) + zeros + count, static_cast<size_t>(m.fillPlaces + m.wholeZeros)));
+    if (minus)
+        *p++ = '-';
+    p = putRun(p, '0', zeros);
+    p = putBytes(p, whole, count);
+    if (m.point) {
+        *p++ = '.';
+        p = putBytes(p, decimals, static_cast<size_t>(m.places));
+    }
+    return static_cast<size_t>(p - out);
 }
 
 // The cells written through their masks (maskText, as the lists write them,
-// each into its cell's text) beside the floor: std::to_chars writing each
-// value at its mask's decimal places into one buffer, the least any writer
-// of these numbers does.
+// each into its cell's text) beside the floor: each cell's text written by
+// maskedFloor from its mask's shape (taken apart before the timed part) and
+// put into its own text, as the program keeps one text per cell. Nothing less
+// gives the texts: each value is rounded once, its digits printed once and
+// each text written once. Checked: the floor's texts are the program's.
 void BM_MaskFormatting(benchmark::State& state)
 {
     const std::vector<MaskedCell> cells = leaderCells(fullLeague());
-    std::vector<int> places;
-    for (const MaskedCell& c : cells)
-        places.push_back(placesOf(c.mask));
-    std::vector<std::string> texts(cells.size());
-    std::string buffer(cells.size() * 32, '\0');
-    size_t written = 0;
+    std::vector<MaskShape> shapes(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!maskShape(cells[i].mask, shapes[i])) {
+            state.SkipWithError(("the floor does not take the mask " + std::string(cells[i].mask)).c_str());
+            return;
+        }
+    std::vector<std::string> texts(cells.size()), floorTexts(cells.size());
     bench::Pair pair(1.5);
     for (auto _ : state) {
         pair.both([&] {
@@ -112,16 +218,19 @@ void BM_MaskFormatting(benchmark::State& state)
                 texts[i] = maskText(cells[i].value, cells[i].mask);
             benchmark::DoNotOptimize(texts.data());
         }, [&] {
-            char* p = buffer.data();
-            char* const end = p + buffer.size();
+            char buf[64];
             for (size_t i = 0; i < cells.size(); ++i)
-                p = std::to_chars(p, end, cells[i].value, std::chars_format::fixed, places[i]).ptr;
-            written = static_cast<size_t>(p - buffer.data());
-            benchmark::DoNotOptimize(buffer.data());
+                floorTexts[i].assign(buf, maskedFloor(cells[i].value, shapes[i], buf));
+            benchmark::DoNotOptimize(floorTexts.data());
         });
     }
-    if (written == 0)
-        state.SkipWithError("the floor wrote nothing");
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (texts[i] != floorTexts[i]) {
+            state.SkipWithError(("the floor wrote \"" + floorTexts[i] + "\" where the mask " + std::string(cells[i].mask) +
+                                 " wrote \"" + texts[i] + "\"")
+                                    .c_str());
+            return;
+        }
     state.counters["rows"] = kLeaderRows;
     state.counters["cells"] = static_cast<double>(cells.size());
     pair.report(state);
