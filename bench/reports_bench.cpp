@@ -1,7 +1,7 @@
 // The statistical reports' numbers: the cells of a leaders list of 1,087 rows
-// written through their masks beside std::to_chars writing the same values
-// at the same places, and the whole leaders page filled (its five lists made
-// and sorted, as its worker makes them) over a full-size league beside the
+// written through their masks beside the same texts written with the least
+// work, and the leaders page's whole opening work (its snapshot of the
+// league, its five lists made and sorted) over a full-size league beside the
 // same cells made from their values.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,34 +239,29 @@ void BM_MaskFormatting(benchmark::State& state)
 }
 BENCHMARK(BM_MaskFormatting)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The leaders page's five lists as its worker makes them: rows made and
-// sorted by each list's first sort.
+// The leaders page's five lists as its opening makes them (leaderPageLists:
+// each list made and sorted by its first sort), for the whole league's
+// season with every player qualified.
 std::vector<std::vector<LeaderRow>> leadersPage(const LeagueData& d)
 {
-    const DefensiveRatingLists ratings{};
-    std::vector<std::vector<LeaderRow>> lists;
-    lists.push_back(offenseLeaderRows(d, 1, 1, 0.0, 0));
-    lists.push_back(starterLeaderRows(d, 1, 1, 0.0));
-    lists.push_back(relieverLeaderRows(d, 1, 1, 0.0));
-    lists.push_back(catcherLeaderRows(d, 1, 1, ratings));
-    lists.push_back(fielderLeaderRows(d, 1, 1, kFirstPositionCode, ratings));
-    for (size_t i = 0; i < lists.size(); ++i)
-        leaderSortRows(lists[i], leaderInitialSort(static_cast<LeaderList>(i)));
-    return lists;
+    LeaderPageChoices choices;
+    auto lists = leaderPageLists(d, choices, defensiveRatingsBuilt());
+    return {std::make_move_iterator(lists.begin()), std::make_move_iterator(lists.end())};
 }
 
-// A cell of the page as the floor makes it: a number's value and places, or
-// a text as it stands.
+// A cell of the page as the floor makes it: a number's value and the shape
+// its column writes it in, or a text as it stands.
 struct PageCell {
     bool number;
     double value;
-    int places;
+    MaskShape shape;
     std::string text;
 };
 
 // The page's cells taken apart once: a cell that is a number (blanks, an
-// optional sign, digits with at most one point) is kept as its value and
-// places, any other as its text.
+// optional sign, digits with at most one point) is kept as its value and its
+// shape (the blanks that fill it out to its column's width, the whole digit
+// places it shows even as zeros, its decimal places), any other as its text.
 std::vector<std::vector<std::vector<PageCell>>> pageCells(const std::vector<std::vector<LeaderRow>>& lists)
 {
     std::vector<std::vector<std::vector<PageCell>>> out;
@@ -274,15 +271,27 @@ std::vector<std::vector<std::vector<PageCell>>> pageCells(const std::vector<std:
             auto& cells = list.emplace_back();
             for (const std::string& c : r.cells) {
                 std::string_view t(c);
-                while (!t.empty() && t.front() == ' ')
-                    t.remove_prefix(1);
+                size_t blanks = 0;
+                while (blanks < t.size() && t[blanks] == ' ')
+                    ++blanks;
+                t.remove_prefix(blanks);
                 double v = 0;
                 const auto parsed = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
-                const size_t point = t.find('.');
-                if (!t.empty() && parsed.ec == std::errc() && parsed.ptr == t.data() + t.size())
-                    cells.push_back({true, v, point == std::string_view::npos ? 0 : static_cast<int>(t.size() - point - 1), {}});
-                else
-                    cells.push_back({false, 0, 0, c});
+                if (t.empty() || parsed.ec != std::errc() || parsed.ptr != t.data() + t.size() ||
+                    !(t.back() >= '0' && t.back() <= '9')) {
+                    cells.push_back({false, 0, {}, c});
+                    continue;
+                }
+                const std::string_view digits = t.substr(t[0] == '-' ? 1 : 0);
+                const size_t point = digits.find('.');
+                const size_t whole = point == std::string_view::npos ? digits.size() : point;
+                MaskShape m;
+                m.point = point != std::string_view::npos;
+                m.places = m.point ? static_cast<int>(digits.size() - point - 1) : 0;
+                m.wholeZeros = whole == 0 ? 0 : (digits[0] == '0' ? static_cast<int>(whole) : 1);
+                if (blanks > 0)
+                    m.fillPlaces = static_cast<int>(blanks + t.size()) - m.wholeZeros - (m.point ? m.places + 1 : 0);
+                cells.push_back({true, v, m, {}});
             }
         }
     }
@@ -304,13 +313,19 @@ int floorOrder(const PageCell& a, const PageCell& b)
     return a.number ? -textFirst : textFirst;
 }
 
-// The page filled beside the floor: the same cells made from their values,
-// each number written by std::to_chars into a text of its own and each text
-// copied, row by row, each list's rows put in the order of its sorted column
-// by a stable sort of the values (taken apart from the program's page
-// beforehand) and the ranks written. What the page does beyond this is
-// reading the values from the arrays and working out the rates, a few
-// operations a cell.
+// The page's opening work (the snapshot of the league its worker makes the
+// lists over, the rating lists and the five lists made and sorted) beside
+// the floor: the same cells made from their values,
+// each number written by maskedFloor (the value scaled to a whole number and
+// printed, to_chars only for an exact half) into a text of its own and each
+// text copied, row by row, each list's rows put in the order of its sorted
+// column by a stable sort of the values (taken apart from the program's page
+// beforehand) and the ranks written as the page writes them. What the page
+// does beyond this is reading the values from the arrays and working out the
+// rates, a few operations a cell. The floor takes no snapshot: arrays that do
+// not change while the lists are made need no copy, and it reads the values
+// where they lie. Checked: the floor's lists are the page's, cell for cell and
+// row for row.
 void BM_LeadersPageFill(benchmark::State& state)
 {
     const LeagueData& d = fullLeague();
@@ -319,14 +334,18 @@ void BM_LeadersPageFill(benchmark::State& state)
     size_t rows = 0;
     for (const auto& list : page)
         rows += list.size();
+    const MaskShape rankShape{2, ' ', 0, false, 0}; // "* "
     std::vector<std::vector<std::vector<std::string>>> made(cells.size());
     std::vector<std::vector<LeaderRow>> filled;
     bench::Pair pair(1.7);
     for (auto _ : state) {
         pair.both([&] {
-            filled = leadersPage(d);
+            const auto snapshot = std::make_shared<const LeagueData>(d);
+            auto lists = leaderPageLists(*snapshot, LeaderPageChoices{}, defensiveRatingsBuilt());
+            filled.assign(std::make_move_iterator(lists.begin()), std::make_move_iterator(lists.end()));
             benchmark::DoNotOptimize(filled.data());
         }, [&] {
+            char buf[64];
             for (size_t l = 0; l < cells.size(); ++l) {
                 std::vector<std::vector<std::string>> list;
                 list.reserve(cells[l].size());
@@ -334,13 +353,10 @@ void BM_LeadersPageFill(benchmark::State& state)
                     std::vector<std::string> texts;
                     texts.reserve(row.size());
                     for (const PageCell& c : row) {
-                        if (!c.number) {
+                        if (c.number)
+                            texts.emplace_back(buf, maskedFloor(c.value, c.shape, buf));
+                        else
                             texts.push_back(c.text);
-                            continue;
-                        }
-                        char buf[64];
-                        const auto r = std::to_chars(buf, buf + sizeof buf, c.value, std::chars_format::fixed, c.places);
-                        texts.emplace_back(buf, r.ptr);
                     }
                     list.push_back(std::move(texts));
                 }
@@ -357,8 +373,7 @@ void BM_LeadersPageFill(benchmark::State& state)
                 sorted.clear();
                 for (size_t i = 0; i < order.size(); ++i) {
                     sorted.push_back(std::move(list[order[i]]));
-                    char buf[16];
-                    sorted.back()[1].assign(buf, std::to_chars(buf, buf + sizeof buf, i + 1).ptr);
+                    sorted.back()[1].assign(buf, maskedFloor(static_cast<double>(i + 1), rankShape, buf));
                 }
             }
             benchmark::DoNotOptimize(made.data());
@@ -366,6 +381,15 @@ void BM_LeadersPageFill(benchmark::State& state)
     }
     if (rows == 0)
         state.SkipWithError("the page has no rows");
+    for (size_t l = 0; l < made.size() && l < filled.size(); ++l) {
+        bool same = made[l].size() == filled[l].size();
+        for (size_t i = 0; same && i < made[l].size(); ++i)
+            same = made[l][i] == filled[l][i].cells;
+        if (!same) {
+            state.SkipWithError(("the floor's list " + std::to_string(l) + " is not the page's").c_str());
+            return;
+        }
+    }
     state.counters["rows"] = static_cast<double>(rows);
     pair.report(state);
 }

@@ -482,8 +482,6 @@ NumberMask::NumberMask(std::string_view mask)
     return writeSection(std::fabs(value), value < 0, positive, out);
 }
 
-size_t NumberMask::write(double value, char* out) const { return writeValue(value, out); }
-
 // writeDigits of a plain mask (no prefix or suffix, no "#", no thousands: every
 // decimal place kept), with the steps it has no use for left out.
 [[gnu::always_inline]] inline bool NumberMask::writePlain(double value, char* out, size_t& length) const
@@ -522,6 +520,14 @@ size_t NumberMask::write(double value, char* out) const { return writeValue(valu
     }
     length = static_cast<size_t>(p - out);
     return true;
+}
+
+size_t NumberMask::write(double value, char* out) const
+{
+    size_t length = 0;
+    if (plain_ && static_cast<size_t>(sections_[0].fillPlaces) + 40 <= room_ && writePlain(value, out, length))
+        return length;
+    return writeValue(value, out);
 }
 
 std::string NumberMask::text(double value) const
