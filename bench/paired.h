@@ -92,6 +92,16 @@ public:
         }
     }
 
+    // Only the processor time's counters (a pair whose wall times are not
+    // the ones reported).
+    void reportCpu(benchmark::State& state) const
+    {
+        state.counters["program_cpu_ms"] = median(programCpu_) * 1000;
+        state.counters["floor_cpu_ms"] = median(floorCpu_) * 1000;
+        state.counters["cpu_ratio"] = ratioOf(programCpu_, floorCpu_);
+        state.counters["cpu_target"] = cpuTarget_;
+    }
+
     // The program side's median time, in seconds, and the median of the
     // pairs' quotients.
     double programMedian() const { return median(program_); }

@@ -5,8 +5,9 @@
 // (hlx_launcher_content), measured the same way. No program that shows the
 // launcher draws less: its faces, text boxes and pictures cost what they cost
 // in the toolkit whatever reads the data around them. Each probe reports its
-// first paint on a pipe and, in the pair, runs on until its start-up is over
-// (for the processor time of the whole start-up). The pair runs on the offscreen
+// first paint on a pipe and ends at once; in a few more pairs it runs on until
+// its start-up is over, for the processor time of the whole start-up (for
+// reference). The pair runs on the offscreen
 // platform and again on a virtual X screen where Xvfb is installed. Beside
 // each pair, for reference, the launch is timed against a bare window of the
 // same size that draws nothing (bare_ratio).
@@ -174,14 +175,19 @@ bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& 
     return std::sscanf(line.c_str(), "%d %d", &width, &height) == 2;
 }
 
-// Both probes launched in turn, each pair timed side by side. The launch and
-// its floor run on until their start-up is over, for the processor time of
-// the whole start-up (what runs right after the first paint included), read
-// as each is reaped: given for reference, without a target.
+// Pairs of the whole start-up's processor time (each side a second or more).
+constexpr int kWholeStartUps = 5;
+
+// Both probes launched in turn, each pair timed side by side to the first
+// paint. After those pairs, the launch and its floor run on until their
+// start-up is over, for the processor time of the whole start-up (what runs
+// right after the first paint included), read as each is reaped: given for
+// reference, without a target, the median of kWholeStartUps pairs.
 void launchPair(benchmark::State& state)
 {
     bench::Pair pair(1.2);
-    pair.childCpuTarget(0);
+    bench::Pair whole(0); // the processor time of the whole start-up, for reference
+    whole.childCpuTarget(0);
     bench::Pair bare(0); // for reference: its ratio is reported without a target
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
@@ -199,15 +205,21 @@ void launchPair(benchmark::State& state)
     reapStarted();
     bool drawn = true, ended = true;
     for (auto _ : state) {
-        pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h, true) && drawn; },
-                  [&] { drawn = launchUntilPainted(kLauncherContent, size, w, h, true) && drawn; }, [&] {
-                      const double used = reapStartedEnded();
-                      ended = used >= 0 && ended;
-                      pair.sideCpu(used);
-                  });
+        pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
+                  [&] { drawn = launchUntilPainted(kLauncherContent, size, w, h) && drawn; }, reapStarted);
         bare.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
                   [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
     }
+    // The whole start-up's processor time: each side run on until its
+    // start-up is over (a second or more each), in fewer pairs than the wall
+    // time's, after them.
+    for (int i = 0; i < kWholeStartUps && drawn && ended; ++i)
+        whole.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h, true) && drawn; },
+                   [&] { drawn = launchUntilPainted(kLauncherContent, size, w, h, true) && drawn; }, [&] {
+                       const double used = reapStartedEnded();
+                       ended = used >= 0 && ended;
+                       whole.sideCpu(used);
+                   });
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");
     if (!ended)
@@ -215,6 +227,7 @@ void launchPair(benchmark::State& state)
     pair.report(state);
     state.counters["bare_ms"] = bare.floorMedian() * 1000;
     state.counters["bare_ratio"] = bare.ratio();
+    whole.reportCpu(state);
 }
 
 FullInstall& fullInstall()
