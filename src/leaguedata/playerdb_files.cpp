@@ -261,8 +261,8 @@ RecordFile::ScanMapping::~ScanMapping()
 std::shared_ptr<const RecordFile::ScanMapping> RecordFile::scanMapping() const
 {
     std::lock_guard<std::mutex> scanGuard(scanLock_);
-    if (scan_)
-        return scan_;
+    if (auto running = scan_.lock())
+        return running;
     std::shared_lock guard(lock_);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_size <= 0)
@@ -270,8 +270,9 @@ std::shared_ptr<const RecordFile::ScanMapping> RecordFile::scanMapping() const
     void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd_, 0);
     if (at == MAP_FAILED)
         return nullptr;
-    scan_ = std::make_shared<const ScanMapping>(static_cast<const char*>(at), static_cast<size_t>(st.st_size));
-    return scan_;
+    auto mapping = std::make_shared<const ScanMapping>(static_cast<const char*>(at), static_cast<size_t>(st.st_size));
+    scan_ = mapping;
+    return mapping;
 }
 
 namespace {

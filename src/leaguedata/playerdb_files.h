@@ -90,10 +90,12 @@ public:
     // Length in bytes, -1 when not open.
     int64_t size() const;
     // The open file mapped whole for scans of its records (RecordScan), apart
-    // from this file's own mapping: made at the first scan and kept while the
-    // file stays open, so that the scans after the first read pages already
-    // mapped; a scan still running when the file is closed keeps it until it
-    // ends. nullptr when the file is not open, is empty or cannot be mapped.
+    // from this file's own mapping: made by the first scan and shared by the
+    // scans running beside it, and given back when the last of them ends (a
+    // database's file is some hundreds of megabytes: no mapping of it stays
+    // between scans); a scan still running when the file is closed keeps it
+    // until it ends. nullptr when the file is not open, is empty or cannot
+    // be mapped.
     struct ScanMapping {
         const char* at = nullptr;
         size_t length = 0;
@@ -125,7 +127,7 @@ private:
     void unmap();                    // lock held exclusively
     mutable std::shared_mutex lock_;
     mutable std::mutex scanLock_;                      // guards scan_
-    mutable std::shared_ptr<const ScanMapping> scan_; // made at the first scan
+    mutable std::weak_ptr<const ScanMapping> scan_; // the scans' mapping while one runs
     int fd_ = -1;
     std::atomic<const char*> map_{nullptr};
     std::atomic<size_t> mapLength_{0};
