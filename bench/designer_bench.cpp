@@ -45,18 +45,20 @@ uint64_t floorKeyRead(const bench::MappedFile& db1)
 
 // The floor of the matching: the matches the program makes (per row of the
 // table, the season, league and city codes and the two-digit city index of
-// the first player of its team season), made with the least work. A team
-// season's key is its season, league and team codes side by side at their
-// fields' widths, padded with blanks as a record holds them: ten bytes,
-// packed in two words. The table's keys go into a hash table once (open
-// addressing, each key with its rows); then one pass over the mapped records
-// in order looks up each record's ten bytes where they lie and, at a key's
-// first record, makes its match text from the record's fields and reads the
-// city index from db2_struct.db by one positioned read (the I/O the
-// program's statistics file has: it is open for writing too, and read by
-// positioned reads, not mapped). Each record is looked at once and only its
-// key; no text is made but the matches. Fewer look-ups cannot make the
-// matches: any record may hold a team season's first player.
+// the first player of its team season). It shares the program's choices: the
+// same key (a team season's season, league and team codes side by side at
+// their fields' widths, padded with blanks as a record holds them: ten bytes,
+// packed in two words), the same hash table of the table's keys (open
+// addressing, each key with the chain of its rows) and the same one positioned
+// read of db2_struct.db for each match's city index (the I/O the program's
+// statistics file has: it is open for writing too, and read by positioned
+// reads, not mapped). With those choices nothing less makes the matches: one
+// pass over the mapped records in order looks up each record's ten bytes where
+// they lie and, at a key's first record, makes its match text from the
+// record's fields; each record is looked at once and only its key, no text is
+// made but the matches, and any record may hold a team season's first player.
+// What the choices cost is shown beside it (BM_HistoricalTeamsLoadMapped): the
+// same floor reading the city index from a mapping of db2_struct.db.
 struct FloorKey {
     uint64_t head = 0;
     uint16_t tail = 0;
@@ -121,7 +123,27 @@ std::string_view floorText(const char* field, int width)
     return t;
 }
 
-std::vector<std::string> floorMatches(const std::vector<std::string>& table, const bench::MappedFile& db1, int db2)
+// The city index of a match: one positioned read of db2_struct.db (as the
+// program reads it), or, with a mapping of it, read where it lies.
+struct CityReader {
+    int db2 = -1;
+    const bench::MappedFile* mapped = nullptr;
+    int32_t operator()(int64_t id) const
+    {
+        const int64_t at = (playerdb::db2Record(static_cast<int32_t>(id), 3) - 1) * 4;
+        int32_t city = 0;
+        if (mapped) {
+            if (at < 0 || static_cast<size_t>(at) + 4 > mapped->size())
+                return -1;
+            std::memcpy(&city, mapped->data() + at, 4);
+            return city;
+        }
+        return ::pread(db2, &city, 4, at) == 4 ? city : -1;
+    }
+};
+
+std::vector<std::string> floorMatches(const std::vector<std::string>& table, const bench::MappedFile& db1,
+                                      const CityReader& cityOf)
 {
     std::vector<std::string> matches(table.size());
     size_t size = 64;
@@ -148,9 +170,7 @@ std::vector<std::string> floorMatches(const std::vector<std::string>& table, con
         if (s.firstRow < 0 || s.matched)
             continue;
         s.matched = true;
-        int32_t city = 0;
-        if (::pread(db2, &city, 4, (playerdb::db2Record(static_cast<int32_t>(id), 3) - 1) * 4) != 4)
-            city = -1;
+        const int32_t city = cityOf(id);
         char two[16];
         std::snprintf(two, sizeof two, "%02d", static_cast<int>(playerdb::low16(city)));
         std::string match;
@@ -165,7 +185,7 @@ std::vector<std::string> floorMatches(const std::vector<std::string>& table, con
 
 void BM_HistoricalTeamsLoad(benchmark::State& state)
 {
-    static bench::FullFolder folder("designer");
+    bench::FullFolder& folder = bench::playerDatabaseFolder();
     static const std::vector<std::string> table =
         historicalTeamsFromCsv(datagen::historicalTeamsCsv(datagen::DataFolderSize::Full, 1));
     folder.enter();
@@ -188,7 +208,7 @@ void BM_HistoricalTeamsLoad(benchmark::State& state)
     // part, as the program's mapping is)
     std::string status;
     gHistoricalMatchReady = 0;
-    std::vector<std::string> floor = floorMatches(table, db1, db2);
+    std::vector<std::string> floor = floorMatches(table, db1, CityReader{db2});
     if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
         state.SkipWithError("the floor's matches are not the program's");
         return;
@@ -201,7 +221,7 @@ void BM_HistoricalTeamsLoad(benchmark::State& state)
             ready = historicalTeamsLoad(status);
             benchmark::DoNotOptimize(ready);
         }, [&] {
-            floor = floorMatches(table, db1, db2);
+            floor = floorMatches(table, db1, CityReader{db2});
             benchmark::DoNotOptimize(floor.data());
         });
         if (!ready) {
@@ -214,11 +234,57 @@ void BM_HistoricalTeamsLoad(benchmark::State& state)
 }
 BENCHMARK(BM_HistoricalTeamsLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+// For reference (no target): the matching beside the same floor reading each
+// match's city index from a mapping of db2_struct.db made before the timed
+// part, not by a positioned read: what the program's (and the floor's) one
+// positioned read a match costs.
+void BM_HistoricalTeamsLoadMapped(benchmark::State& state)
+{
+    bench::FullFolder& folder = bench::playerDatabaseFolder();
+    static const std::vector<std::string> table =
+        historicalTeamsFromCsv(datagen::historicalTeamsCsv(datagen::DataFolderSize::Full, 1));
+    folder.enter();
+    gHistoricalTeams = table;
+    const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
+    const bench::MappedFile db2((folder.dir / "dat/db2_struct.db").string());
+    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen ||
+        db2.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb2Stats * 4) {
+        state.SkipWithError("the player database is not whole");
+        return;
+    }
+    const CityReader mapped{-1, &db2};
+    std::string status;
+    gHistoricalMatchReady = 0;
+    std::vector<std::string> floor = floorMatches(table, db1, mapped);
+    if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
+        state.SkipWithError("the floor's matches are not the program's");
+        return;
+    }
+    bench::Pair pair(0);
+    for (auto _ : state) {
+        bool ready = false;
+        pair.both([&] {
+            gHistoricalMatchReady = 0;
+            ready = historicalTeamsLoad(status);
+            benchmark::DoNotOptimize(ready);
+        }, [&] {
+            floor = floorMatches(table, db1, mapped);
+            benchmark::DoNotOptimize(floor.data());
+        });
+        if (!ready || floor != gHistoricalTeamMatch) {
+            state.SkipWithError("the floor's matches are not the program's");
+            return;
+        }
+    }
+    pair.report(state);
+}
+BENCHMARK(BM_HistoricalTeamsLoadMapped)->Unit(benchmark::kMillisecond)->Iterations(15);
+
 // The library's team scan of one league season (every record's season and
 // league read, the season's players keyed), beside the floor.
 void BM_LibraryTeamScan(benchmark::State& state)
 {
-    static bench::FullFolder folder("designer");
+    bench::FullFolder& folder = bench::playerDatabaseFolder();
     folder.enter();
     const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
     RecordFile file;

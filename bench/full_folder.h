@@ -43,4 +43,12 @@ struct FullFolder {
     }
 };
 
+// The full data folder of the player database's benchmarks (they only read
+// it), made once for the run.
+inline FullFolder& playerDatabaseFolder()
+{
+    static FullFolder f("playerdb");
+    return f;
+}
+
 } // namespace bench

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -209,12 +210,34 @@ inline PrintedFile printedLines(std::string_view bytes)
     return out;
 }
 
+// Bytes written in place, kept from one use to the next: grown (never
+// shrunk) to the most asked of it, and never cleared or copied, as a writer
+// writes every byte it then hands on. A std::string would clear each byte
+// it grows by: for the print below, its whole room (some 24 bytes a line)
+// where it writes under a fifth of it.
+class Room {
+public:
+    char* at(size_t bytes)
+    {
+        if (bytes > size_) {
+            bytes_.reset(new char[bytes]); // uninitialised: written before it is read
+            size_ = bytes;
+        }
+        return bytes_.get();
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
+
 // The values printed one a line with to_chars into one buffer, each line
-// ended by CR LF: each value printed once, nothing looked at twice.
-inline std::string& printLines(const PrintedFile& file, std::string& out)
+// ended by CR LF: each value printed once, nothing looked at twice, no byte
+// written but the printed ones. The bytes printed, in `room`.
+inline std::string_view printLines(const PrintedFile& file, Room& room)
 {
-    out.resize(file.room);
-    char* p = out.data();
+    char* const first = room.at(file.room);
+    char* p = first;
     for (const PrintedLine& ln : file.lines) {
         if (ln.kind == 2) {
             std::memcpy(p, ln.text.data(), ln.text.size());
@@ -230,8 +253,7 @@ inline std::string& printLines(const PrintedFile& file, std::string& out)
         *p++ = '\r';
         *p++ = '\n';
     }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return out;
+    return {first, static_cast<size_t>(p - first)};
 }
 
 } // namespace benchfloor

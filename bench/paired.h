@@ -14,7 +14,9 @@
 // thread of it, CLOCK_PROCESS_CPUTIME_ID) beside the wall time: what a path
 // makes the machine do, which helper threads hide from the wall clock. Its
 // counters are program_cpu_ms, floor_cpu_ms, cpu_ratio and cpu_target. A
-// target of 0 prints the ratio for reference, without a target.
+// target of 0 prints the ratio for reference, without a target. The
+// processor time of a side that runs a child process is the child's, handed
+// in by the step after the side (childCpuTarget, sideCpu).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,6 +40,20 @@ public:
         cpu_ = true;
         cpuTarget_ = target;
         return *this;
+    }
+    // Processor time spent outside this process (a child's, read as it is
+    // reaped), with its own target: the step after each side hands it in
+    // through sideCpu().
+    Pair& childCpuTarget(double target)
+    {
+        childCpu_ = true;
+        return cpuTarget(target);
+    }
+    // The processor time, in seconds, of the side that ran last.
+    void sideCpu(double seconds)
+    {
+        if (last_)
+            last_->push_back(seconds);
     }
 
     template <class P, class F> void both(P&& programSide, F&& floorSide)
@@ -76,6 +92,16 @@ public:
         }
     }
 
+    // Only the processor time's counters (a pair whose wall times are not
+    // the ones reported).
+    void reportCpu(benchmark::State& state) const
+    {
+        state.counters["program_cpu_ms"] = median(programCpu_) * 1000;
+        state.counters["floor_cpu_ms"] = median(floorCpu_) * 1000;
+        state.counters["cpu_ratio"] = ratioOf(programCpu_, floorCpu_);
+        state.counters["cpu_target"] = cpuTarget_;
+    }
+
     // The program side's median time, in seconds, and the median of the
     // pairs' quotients.
     double programMedian() const { return median(program_); }
@@ -107,15 +133,18 @@ private:
     }
     template <class F> void timed(F& f, std::vector<double>& wall, std::vector<double>& cpu)
     {
-        const double c0 = cpu_ ? processorSeconds() : 0;
+        const bool own = cpu_ && !childCpu_;
+        const double c0 = own ? processorSeconds() : 0;
         const auto t0 = std::chrono::steady_clock::now();
         f();
         wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        if (cpu_)
+        if (own)
             cpu.push_back(processorSeconds() - c0);
+        last_ = &cpu;
     }
     double target_;
-    bool cpu_ = false;
+    bool cpu_ = false, childCpu_ = false;
+    std::vector<double>* last_ = nullptr;
     double cpuTarget_ = 0;
     std::vector<double> program_, floor_, programCpu_, floorCpu_;
 };

@@ -1,6 +1,7 @@
 // Player database look-ups against a full-size generated data folder: one
-// value by id beside a raw positioned read, and a scan of every record for a
-// name beside its floor in the same run.
+// value by id beside a raw positioned read. (The program's scans of every
+// record are measured as the owner runs them: teamimport_bench.cpp,
+// designer_bench.cpp.)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -28,7 +29,7 @@ namespace {
 
 bench::FullFolder& folder()
 {
-    static bench::FullFolder f("playerdb");
+    bench::FullFolder& f = bench::playerDatabaseFolder();
     f.enter();
     return f;
 }
@@ -58,71 +59,5 @@ void BM_Db2RawPread(benchmark::State& state)
     ::close(fd);
 }
 BENCHMARK(BM_Db2RawPread);
-
-// A name that no record holds: the scan asks every record whether its name
-// is the one wanted (db1FieldIs), from the mapping the launcher opened
-// before the timed part.
-//
-// The floor does the least a scan for a name can do in the same I/O model: a
-// mapping of the same file, made before the timed part as the program's is,
-// and for each record its name field compared where it lies with the name
-// wanted followed by blanks to the field's end (the padding a record holds).
-// Each record is looked at once, and only its name field; no text is made,
-// nothing is copied, nothing is trimmed and no system call is made. It asks
-// for the name field some 16 KiB ahead as it goes: the records lie 531 bytes
-// apart, across pages the processor does not follow by itself, and the scan
-// takes half the time with the hint.
-int32_t floorScanForName(const bench::MappedFile& db1, std::string_view wanted)
-{
-    const playerdb::TextField name = playerdb::kDb1Fields[1];
-    const size_t width = static_cast<size_t>(name.width);
-    const int64_t records = std::min<int64_t>(static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen), playerdb::kMaxDbId);
-    const char* const first = db1.data() + name.offset;
-    constexpr int64_t kAhead = 16384 / playerdb::kDb1RecLen + 1;
-    for (int64_t id = 1; id <= records; ++id) {
-        const char* p = first + (id - 1) * playerdb::kDb1RecLen;
-        if (id + kAhead <= records)
-            __builtin_prefetch(p + kAhead * playerdb::kDb1RecLen);
-        if (std::memcmp(p, wanted.data(), wanted.size()) != 0)
-            continue;
-        size_t n = wanted.size();
-        while (n < width && p[n] == ' ')
-            ++n;
-        if (n == width)
-            return static_cast<int32_t>(id);
-    }
-    return 0;
-}
-
-void BM_Db1ScanForName(benchmark::State& state)
-{
-    const std::string path = (folder().dir / "dat/db1_struct.db").string();
-    const std::string wanted = "Nobody,Here";
-    const bench::MappedFile db1(path);
-    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
-        state.SkipWithError("the player database is not whole");
-        return;
-    }
-    // both mappings are read once before the timed part, as a scan that
-    // follows another finds them
-    benchmark::DoNotOptimize(floorScanForName(db1, wanted));
-    bench::Pair pair(1.5);
-    for (auto _ : state) {
-        int32_t found = -1, floorFound = -1;
-        pair.both([&] {
-            found = 0;
-            for (int32_t id = 1; id <= playerdb::kMaxDbId && !found; ++id)
-                if (db1FieldIs(id, 1, wanted))
-                    found = id;
-            benchmark::DoNotOptimize(found);
-        }, [&] { floorFound = floorScanForName(db1, wanted); benchmark::DoNotOptimize(floorFound); });
-        if (found != 0 || floorFound != 0) {
-            state.SkipWithError("a scan found the name no record holds");
-            return;
-        }
-    }
-    pair.report(state);
-}
-BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond)->Iterations(45);
 
 } // namespace

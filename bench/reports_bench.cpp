@@ -1,13 +1,17 @@
 // The statistical reports' numbers: the cells of a leaders list of 1,087 rows
-// written through their masks beside std::to_chars writing the same values
-// at the same places, and the whole leaders page filled (its five lists made
-// and sorted, as its worker makes them) over a full-size league beside the
+// written through their masks beside the same texts written with the least
+// work, and the leaders page's whole opening work (its snapshot of the
+// league, its five lists made and sorted) over a full-size league beside the
 // same cells made from their values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,26 +89,130 @@ std::vector<MaskedCell> leaderCells(const LeagueData& d)
     return cells;
 }
 
-// The decimal places of a mask: the digit places after its point.
-int placesOf(std::string_view mask)
+// The shape of a mask of the leaders lists, taken apart once: "*c" fill
+// places, "0" places before the point, the point and the "0" places after
+// it. The masks of these cells have nothing else (no "#", no thousands, no
+// sections, no literal characters); a mask with more is not taken.
+struct MaskShape {
+    int fillPlaces = 0;
+    char fill = ' ';
+    int wholeZeros = 0;
+    bool point = false;
+    int places = 0;
+};
+
+bool maskShape(std::string_view mask, MaskShape& m)
 {
-    const size_t point = mask.find('.');
-    return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+    for (size_t i = 0; i < mask.size(); ++i) {
+        const char c = mask[i];
+        if (c == '*' && i + 1 < mask.size() && !m.point && m.wholeZeros == 0) {
+            m.fillPlaces += 2;
+            m.fill = mask[++i];
+        } else if (c == '0') {
+            (m.point ? m.places : m.wholeZeros) += 1;
+        } else if (c == '.' && !m.point) {
+            m.point = true;
+        } else {
+            return false;
+        }
+    }
+    return m.places <= 15;
+}
+
+// n copies of c at p (a few), written one by one: a loop the compiler would
+// make a call to memset, which costs more than the bytes. The end of the run.
+[[gnu::always_inline]] inline char* putRun(char* p, char c, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = c;
+        __asm__("" : "+r"(i)); // (keeps it a loop)
+    }
+    return p + n;
+}
+
+// The n bytes from src at p (a few digits), copied one by one: no call.
+[[gnu::always_inline]] inline char* putBytes(char* p, const char* src, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = src[i];
+        __asm__("" : "+r"(i)); // (keeps it a loop)
+    }
+    return p + n;
+}
+
+// A value written as its mask writes it, with the least work: the value
+// times ten to the places rounded to a whole number (the double product
+// rounds as the exact one does unless its fraction is exactly one half: only
+// then is the exact decimal expansion asked of to_chars), that number's
+// digits printed once, and the point, the whole digit places and the fill
+// put around them. Returns the text's length; `out` holds 64 bytes.
+size_t maskedFloor(double v, const MaskShape& m, char* out)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    bool minus = v < 0;
+    const double size = minus ? -v : v;
+    char digits[400];
+    char* const digitsEnd = digits + sizeof digits;
+    const char *whole, *wholeEnd, *decimals;
+    const double scaled = size * kTens[m.places];
+    const uint64_t below = static_cast<uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(below);
+    if (scaled < 4503599627370496.0 && fraction != 0.5) {
+        // the digits of the whole number, at least one more than the places
+        char* const end = std::to_chars(digits + 40, digitsEnd, below + (fraction > 0.5 ? 1 : 0)).ptr;
+        const ptrdiff_t missing = m.places + 1 - (end - (digits + 40));
+        char* const first = missing > 0 ? digits + 40 - missing : digits + 40;
+        putRun(first, '0', missing > 0 ? static_cast<size_t>(missing) : 0);
+        whole = first;
+        wholeEnd = decimals = end - m.places;
+    } else {
+        const char* const end = std::to_chars(digits, digitsEnd, size, std::chars_format::fixed, m.places).ptr;
+        whole = digits;
+        wholeEnd = m.places > 0 ? end - m.places - 1 : end;
+        decimals = end - m.places;
+    }
+    while (whole < wholeEnd && *whole == '0')
+        ++whole;
+    const size_t count = static_cast<size_t>(wholeEnd - whole);
+    bool zero = count == 0;
+    for (int i = 0; zero && i < m.places; ++i)
+        zero = decimals[i] == '0';
+    minus = minus && !zero;
+    size_t zeros = count < static_cast<size_t>(m.wholeZeros) ? static_cast<size_t>(m.wholeZeros) - count : 0;
+    if (count == 0 && zeros == 0 && m.fillPlaces > 0 && !m.point)
+        zeros = 1; // "* " writes 0 as "0"
+    char* p = out;
+    if (m.fillPlaces > 0)
+        p = putRun(p, m.fill, static_cast<size_t>(m.fillPlaces + m.wholeZeros) - std::min<size_t>(
+                                  (minus ? 1 : 0) + zeros + count, static_cast<size_t>(m.fillPlaces + m.wholeZeros)));
+    if (minus)
+        *p++ = '-';
+    p = putRun(p, '0', zeros);
+    p = putBytes(p, whole, count);
+    if (m.point) {
+        *p++ = '.';
+        p = putBytes(p, decimals, static_cast<size_t>(m.places));
+    }
+    return static_cast<size_t>(p - out);
 }
 
 // The cells written through their masks (maskText, as the lists write them,
-// each into its cell's text) beside the floor: std::to_chars writing each
-// value at its mask's decimal places into one buffer, the least any writer
-// of these numbers does.
+// each into its cell's text) beside the floor: each cell's text written by
+// maskedFloor from its mask's shape (taken apart before the timed part) and
+// put into its own text, as the program keeps one text per cell. Nothing less
+// gives the texts: each value is rounded once, its digits printed once and
+// each text written once. Checked: the floor's texts are the program's.
 void BM_MaskFormatting(benchmark::State& state)
 {
     const std::vector<MaskedCell> cells = leaderCells(fullLeague());
-    std::vector<int> places;
-    for (const MaskedCell& c : cells)
-        places.push_back(placesOf(c.mask));
-    std::vector<std::string> texts(cells.size());
-    std::string buffer(cells.size() * 32, '\0');
-    size_t written = 0;
+    std::vector<MaskShape> shapes(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!maskShape(cells[i].mask, shapes[i])) {
+            state.SkipWithError(("the floor does not take the mask " + std::string(cells[i].mask)).c_str());
+            return;
+        }
+    std::vector<std::string> texts(cells.size()), floorTexts(cells.size());
     bench::Pair pair(1.5);
     for (auto _ : state) {
         pair.both([&] {
@@ -112,50 +220,48 @@ void BM_MaskFormatting(benchmark::State& state)
                 texts[i] = maskText(cells[i].value, cells[i].mask);
             benchmark::DoNotOptimize(texts.data());
         }, [&] {
-            char* p = buffer.data();
-            char* const end = p + buffer.size();
+            char buf[64];
             for (size_t i = 0; i < cells.size(); ++i)
-                p = std::to_chars(p, end, cells[i].value, std::chars_format::fixed, places[i]).ptr;
-            written = static_cast<size_t>(p - buffer.data());
-            benchmark::DoNotOptimize(buffer.data());
+                floorTexts[i].assign(buf, maskedFloor(cells[i].value, shapes[i], buf));
+            benchmark::DoNotOptimize(floorTexts.data());
         });
     }
-    if (written == 0)
-        state.SkipWithError("the floor wrote nothing");
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (texts[i] != floorTexts[i]) {
+            state.SkipWithError(("the floor wrote \"" + floorTexts[i] + "\" where the mask " + std::string(cells[i].mask) +
+                                 " wrote \"" + texts[i] + "\"")
+                                    .c_str());
+            return;
+        }
     state.counters["rows"] = kLeaderRows;
     state.counters["cells"] = static_cast<double>(cells.size());
     pair.report(state);
 }
 BENCHMARK(BM_MaskFormatting)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The leaders page's five lists as its worker makes them: rows made and
-// sorted by each list's first sort.
+// The leaders page's five lists as its opening makes them (leaderPageLists:
+// each list made and sorted by its first sort), for the whole league's
+// season with every player qualified.
 std::vector<std::vector<LeaderRow>> leadersPage(const LeagueData& d)
 {
-    const DefensiveRatingLists ratings{};
-    std::vector<std::vector<LeaderRow>> lists;
-    lists.push_back(offenseLeaderRows(d, 1, 1, 0.0, 0));
-    lists.push_back(starterLeaderRows(d, 1, 1, 0.0));
-    lists.push_back(relieverLeaderRows(d, 1, 1, 0.0));
-    lists.push_back(catcherLeaderRows(d, 1, 1, ratings));
-    lists.push_back(fielderLeaderRows(d, 1, 1, kFirstPositionCode, ratings));
-    for (size_t i = 0; i < lists.size(); ++i)
-        leaderSortRows(lists[i], leaderInitialSort(static_cast<LeaderList>(i)));
-    return lists;
+    LeaderPageChoices choices;
+    auto lists = leaderPageLists(d, choices, defensiveRatingsBuilt());
+    return {std::make_move_iterator(lists.begin()), std::make_move_iterator(lists.end())};
 }
 
-// A cell of the page as the floor makes it: a number's value and places, or
-// a text as it stands.
+// A cell of the page as the floor makes it: a number's value and the shape
+// its column writes it in, or a text as it stands.
 struct PageCell {
     bool number;
     double value;
-    int places;
+    MaskShape shape;
     std::string text;
 };
 
 // The page's cells taken apart once: a cell that is a number (blanks, an
-// optional sign, digits with at most one point) is kept as its value and
-// places, any other as its text.
+// optional sign, digits with at most one point) is kept as its value and its
+// shape (the blanks that fill it out to its column's width, the whole digit
+// places it shows even as zeros, its decimal places), any other as its text.
 std::vector<std::vector<std::vector<PageCell>>> pageCells(const std::vector<std::vector<LeaderRow>>& lists)
 {
     std::vector<std::vector<std::vector<PageCell>>> out;
@@ -165,15 +271,27 @@ std::vector<std::vector<std::vector<PageCell>>> pageCells(const std::vector<std:
             auto& cells = list.emplace_back();
             for (const std::string& c : r.cells) {
                 std::string_view t(c);
-                while (!t.empty() && t.front() == ' ')
-                    t.remove_prefix(1);
+                size_t blanks = 0;
+                while (blanks < t.size() && t[blanks] == ' ')
+                    ++blanks;
+                t.remove_prefix(blanks);
                 double v = 0;
                 const auto parsed = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
-                const size_t point = t.find('.');
-                if (!t.empty() && parsed.ec == std::errc() && parsed.ptr == t.data() + t.size())
-                    cells.push_back({true, v, point == std::string_view::npos ? 0 : static_cast<int>(t.size() - point - 1), {}});
-                else
-                    cells.push_back({false, 0, 0, c});
+                if (t.empty() || parsed.ec != std::errc() || parsed.ptr != t.data() + t.size() ||
+                    !(t.back() >= '0' && t.back() <= '9')) {
+                    cells.push_back({false, 0, {}, c});
+                    continue;
+                }
+                const std::string_view digits = t.substr(t[0] == '-' ? 1 : 0);
+                const size_t point = digits.find('.');
+                const size_t whole = point == std::string_view::npos ? digits.size() : point;
+                MaskShape m;
+                m.point = point != std::string_view::npos;
+                m.places = m.point ? static_cast<int>(digits.size() - point - 1) : 0;
+                m.wholeZeros = whole == 0 ? 0 : (digits[0] == '0' ? static_cast<int>(whole) : 1);
+                if (blanks > 0)
+                    m.fillPlaces = static_cast<int>(blanks + t.size()) - m.wholeZeros - (m.point ? m.places + 1 : 0);
+                cells.push_back({true, v, m, {}});
             }
         }
     }
@@ -195,13 +313,19 @@ int floorOrder(const PageCell& a, const PageCell& b)
     return a.number ? -textFirst : textFirst;
 }
 
-// The page filled beside the floor: the same cells made from their values,
-// each number written by std::to_chars into a text of its own and each text
-// copied, row by row, each list's rows put in the order of its sorted column
-// by a stable sort of the values (taken apart from the program's page
-// beforehand) and the ranks written. What the page does beyond this is
-// reading the values from the arrays and working out the rates, a few
-// operations a cell.
+// The page's opening work (the snapshot of the league its worker makes the
+// lists over, the rating lists and the five lists made and sorted) beside
+// the floor: the same cells made from their values,
+// each number written by maskedFloor (the value scaled to a whole number and
+// printed, to_chars only for an exact half) into a text of its own and each
+// text copied, row by row, each list's rows put in the order of its sorted
+// column by a stable sort of the values (taken apart from the program's page
+// beforehand) and the ranks written as the page writes them. What the page
+// does beyond this is reading the values from the arrays and working out the
+// rates, a few operations a cell. The floor takes no snapshot: arrays that do
+// not change while the lists are made need no copy, and it reads the values
+// where they lie. Checked: the floor's lists are the page's, cell for cell and
+// row for row.
 void BM_LeadersPageFill(benchmark::State& state)
 {
     const LeagueData& d = fullLeague();
@@ -210,14 +334,18 @@ void BM_LeadersPageFill(benchmark::State& state)
     size_t rows = 0;
     for (const auto& list : page)
         rows += list.size();
+    const MaskShape rankShape{2, ' ', 0, false, 0}; // "* "
     std::vector<std::vector<std::vector<std::string>>> made(cells.size());
     std::vector<std::vector<LeaderRow>> filled;
     bench::Pair pair(1.7);
     for (auto _ : state) {
         pair.both([&] {
-            filled = leadersPage(d);
+            const auto snapshot = std::make_shared<const LeagueData>(d);
+            auto lists = leaderPageLists(*snapshot, LeaderPageChoices{}, defensiveRatingsBuilt());
+            filled.assign(std::make_move_iterator(lists.begin()), std::make_move_iterator(lists.end()));
             benchmark::DoNotOptimize(filled.data());
         }, [&] {
+            char buf[64];
             for (size_t l = 0; l < cells.size(); ++l) {
                 std::vector<std::vector<std::string>> list;
                 list.reserve(cells[l].size());
@@ -225,13 +353,10 @@ void BM_LeadersPageFill(benchmark::State& state)
                     std::vector<std::string> texts;
                     texts.reserve(row.size());
                     for (const PageCell& c : row) {
-                        if (!c.number) {
+                        if (c.number)
+                            texts.emplace_back(buf, maskedFloor(c.value, c.shape, buf));
+                        else
                             texts.push_back(c.text);
-                            continue;
-                        }
-                        char buf[64];
-                        const auto r = std::to_chars(buf, buf + sizeof buf, c.value, std::chars_format::fixed, c.places);
-                        texts.emplace_back(buf, r.ptr);
                     }
                     list.push_back(std::move(texts));
                 }
@@ -248,8 +373,7 @@ void BM_LeadersPageFill(benchmark::State& state)
                 sorted.clear();
                 for (size_t i = 0; i < order.size(); ++i) {
                     sorted.push_back(std::move(list[order[i]]));
-                    char buf[16];
-                    sorted.back()[1].assign(buf, std::to_chars(buf, buf + sizeof buf, i + 1).ptr);
+                    sorted.back()[1].assign(buf, maskedFloor(static_cast<double>(i + 1), rankShape, buf));
                 }
             }
             benchmark::DoNotOptimize(made.data());
@@ -257,6 +381,15 @@ void BM_LeadersPageFill(benchmark::State& state)
     }
     if (rows == 0)
         state.SkipWithError("the page has no rows");
+    for (size_t l = 0; l < made.size() && l < filled.size(); ++l) {
+        bool same = made[l].size() == filled[l].size();
+        for (size_t i = 0; same && i < made[l].size(); ++i)
+            same = made[l][i] == filled[l][i].cells;
+        if (!same) {
+            state.SkipWithError(("the floor's list " + std::to_string(l) + " is not the page's").c_str());
+            return;
+        }
+    }
     state.counters["rows"] = static_cast<double>(rows);
     pair.report(state);
 }

@@ -5,7 +5,9 @@
 // (hlx_launcher_content), measured the same way. No program that shows the
 // launcher draws less: its faces, text boxes and pictures cost what they cost
 // in the toolkit whatever reads the data around them. Each probe reports its
-// first paint on a pipe and ends at once. The pair runs on the offscreen
+// first paint on a pipe and ends at once; in a few more pairs it runs on until
+// its start-up is over, for the processor time of the whole start-up (for
+// reference). The pair runs on the offscreen
 // platform and again on a virtual X screen where Xvfb is installed. Beside
 // each pair, for reference, the launch is timed against a bare window of the
 // same size that draws nothing (bare_ratio).
@@ -15,6 +17,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -93,10 +97,51 @@ void reapStarted()
     gStarted = -1;
 }
 
+// Reaps the probe last started once it has ended by itself (started to run
+// until its start-up is over: it ends within 20 seconds of its first paint;
+// ended here after 30): the processor time of the whole process, every thread
+// of it, in seconds; -1 when it had to be ended or failed.
+double reapStartedEnded()
+{
+    if (gStarted <= 0)
+        return -1;
+    int status = 0;
+    rusage used{};
+    pid_t got = 0;
+    for (int i = 0; i < 3000 && (got = ::wait4(gStarted, &status, WNOHANG, &used)) == 0; ++i)
+        ::usleep(10'000);
+    if (got != gStarted) {
+        ::kill(gStarted, SIGKILL);
+        ::waitpid(gStarted, &status, 0);
+        gStarted = -1;
+        return -1;
+    }
+    gStarted = -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+           static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) * 1e-6;
+}
+
+// The environment of a probe that runs until its start-up is over.
+std::vector<char*> untilQuietEnvironment()
+{
+    static std::string quiet = "HLX_PROBE_UNTIL_QUIET=1";
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "HLX_PROBE_UNTIL_QUIET=", 22) != 0)
+            env.push_back(*e);
+    env.push_back(quiet.data());
+    env.push_back(nullptr);
+    return env;
+}
+
 // Starts the probe and waits (at most a minute) for its report of the first
 // paint, "W H". False when it ended or fell silent without one. The probe is
-// reaped by reapStarted().
-bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& args, int& width, int& height)
+// reaped by reapStarted() or, started `untilQuiet` (to run on until its
+// start-up is over), by reapStartedEnded().
+bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& args, int& width, int& height,
+                        bool untilQuiet = false)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -110,7 +155,11 @@ bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& 
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const bool spawned = ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
+    std::vector<char*> quietEnv;
+    if (untilQuiet)
+        quietEnv = untilQuietEnvironment();
+    const bool spawned =
+        ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), untilQuiet ? quietEnv.data() : environ) == 0;
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);
     std::string line;
@@ -126,10 +175,19 @@ bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& 
     return std::sscanf(line.c_str(), "%d %d", &width, &height) == 2;
 }
 
-// Both probes launched in turn, each pair timed side by side.
+// Pairs of the whole start-up's processor time (each side a second or more).
+constexpr int kWholeStartUps = 5;
+
+// Both probes launched in turn, each pair timed side by side to the first
+// paint. After those pairs, the launch and its floor run on until their
+// start-up is over, for the processor time of the whole start-up (what runs
+// right after the first paint included), read as each is reaped: given for
+// reference, without a target, the median of kWholeStartUps pairs.
 void launchPair(benchmark::State& state)
 {
     bench::Pair pair(1.2);
+    bench::Pair whole(0); // the processor time of the whole start-up, for reference
+    whole.childCpuTarget(0);
     bench::Pair bare(0); // for reference: its ratio is reported without a target
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
@@ -145,18 +203,31 @@ void launchPair(benchmark::State& state)
     reapStarted();
     launchUntilPainted(kLauncherContent, size, w, h);
     reapStarted();
-    bool drawn = true;
+    bool drawn = true, ended = true;
     for (auto _ : state) {
         pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
                   [&] { drawn = launchUntilPainted(kLauncherContent, size, w, h) && drawn; }, reapStarted);
         bare.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
                   [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
     }
+    // The whole start-up's processor time: each side run on until its
+    // start-up is over (a second or more each), in fewer pairs than the wall
+    // time's, after them.
+    for (int i = 0; i < kWholeStartUps && drawn && ended; ++i)
+        whole.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h, true) && drawn; },
+                   [&] { drawn = launchUntilPainted(kLauncherContent, size, w, h, true) && drawn; }, [&] {
+                       const double used = reapStartedEnded();
+                       ended = used >= 0 && ended;
+                       whole.sideCpu(used);
+                   });
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");
+    if (!ended)
+        state.SkipWithError("a probe did not end once its start-up was over");
     pair.report(state);
     state.counters["bare_ms"] = bare.floorMedian() * 1000;
     state.counters["bare_ratio"] = bare.ratio();
+    whole.reportCpu(state);
 }
 
 FullInstall& fullInstall()

@@ -103,11 +103,15 @@ void BM_StatClusterRead(benchmark::State& state)
 BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 // The write's floor: the same values printed one a line with to_chars into
-// one buffer (benchfloor::printLines), then the cluster and its backup
+// one buffer kept from one write to the next, writing no byte but the
+// printed ones (benchfloor::printLines), then the cluster and its backup
 // replaced whole with those bytes (benchfloor::replaceFiles). Each value is
 // printed once and the bytes written once a file; nothing less makes the two
-// files. Both are measured in wall time and in processor time: the program
-// makes its chunks on helper threads, which the wall clock does not see.
+// files, as a crash must leave each whole. Checked: the floor prints the
+// cluster's bytes, and after the run its file and the program's two hold the
+// same bytes. Both are measured in wall time and in processor time (every
+// thread of the process: work a helper thread did would not show on the wall
+// clock).
 void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, double target, double cpuTarget)
 {
     if (!f) {
@@ -117,8 +121,8 @@ void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, do
     f->enter();
     const benchfloor::PrintedFile lines = benchfloor::printedLines(f->bytes);
     const std::string floorFile = f->file("floor.orf"), floorBackup = f->file("floor.bak");
-    std::string printed;
-    if (benchfloor::printLines(lines, printed) != f->bytes) {
+    benchfloor::Room room;
+    if (benchfloor::printLines(lines, room) != f->bytes) {
         state.SkipWithError("the floor prints other bytes");
         return;
     }
@@ -127,12 +131,18 @@ void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, do
     pair.cpuTarget(cpuTarget);
     for (auto _ : state) {
         pair.both([&] { writeStatCluster(f->league); }, [&] {
-            benchfloor::printLines(lines, printed);
+            const std::string_view printed = benchfloor::printLines(lines, room);
             written = benchfloor::replaceFiles({{floorFile, printed}, {floorBackup, printed}}, flush) && written;
         });
     }
     if (!written)
         state.SkipWithError("the floor's files were not written");
+    // both sides left the same bytes: the cluster and its backup as the floor's two files
+    std::string cluster, backup, floorBytes;
+    if (!benchfloor::readFile(statClusterPath().c_str(), cluster) ||
+        !benchfloor::readFile(statClusterBackupPath().c_str(), backup) ||
+        !benchfloor::readFile(floorFile.c_str(), floorBytes) || cluster != floorBytes || backup != floorBytes)
+        state.SkipWithError("the floor's files are not the program's");
     pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f->bytes.size()));
 }

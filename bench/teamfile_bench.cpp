@@ -1,8 +1,9 @@
 // The owner's team file of a full-size league (24 teams, 22 batter and 18
 // pitcher slots, a five-man rotation: 5,325 lines): the bytes alone, and the
 // whole write (file and archive copy, each flushed and renamed) and read
-// (without a stat cluster beside it) through the team file access. Making
-// and parsing the bytes are each measured beside their floor in the same run
+// through the team file access, as a league reads it: with the league's stat
+// cluster beside it (953,163 lines), which the read takes in too. Making and
+// parsing the bytes are each measured beside their floor in the same run
 // (x_floor): splitting the same bytes into lines, and joining those lines.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "frame/globals.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
 #include "line_floor.h"
@@ -42,6 +44,8 @@ struct FullTeam {
         league.gMyTeam = 7;
         league.gMyTeamName = "Bay City Admirals";
         league.gRotationSize.set(7, 5);
+        // the league's stat cluster beside the team file, as a league has it
+        writeStatCluster(league);
     }
     // The paths are the program's globals: each benchmark points them at its
     // own folder before it runs.
@@ -119,32 +123,43 @@ void BM_TeamFileWrite(benchmark::State& state)
 }
 BENCHMARK(BM_TeamFileWrite)->Unit(benchmark::kMillisecond);
 
-// The read through the team file access (readTeamDH, its key given) beside
-// its floor: the same file read the way the program reads it (open, then
-// reads to its end), split into lines and every line parsed into tables that
-// keep the values. Each line is looked at once and kept once, and nothing of
-// the program is called: nothing less gives the values the read keeps.
+// The read through the team file access (readTeamDH, its key given), which
+// reads the team file and the league's stat cluster beside it, beside its
+// floor: the same two files read the way the program reads them (open, then
+// reads to the end), split into lines and every line parsed into tables that
+// keep the values (benchfloor::parseLines). Each line is looked at once and
+// kept once, and nothing of the program is called: nothing less gives the
+// values the read keeps. Checked: the floor parsed every line of both files,
+// and the arrays the program read give the same two files' bytes again.
 void BM_TeamFileRead(benchmark::State& state)
 {
     FullTeam& t = fullTeam();
     writeTeamDH(1, "", t.league, kBuilds);
     LeagueData back = t.league;
     const std::string file = teamFilePath(t.league).string();
-    std::string bytes;
-    benchfloor::KeptTables kept;
-    size_t lines = 0;
+    const std::string cluster = statClusterPath().string();
+    std::string bytes, clusterBytes;
+    benchfloor::KeptTables kept, clusterKept;
+    size_t lines = 0, clusterLines = 0;
     bench::Pair pair(1.5);
     for (auto _ : state) {
         pair.both([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); }, [&] {
             if (benchfloor::readFile(file.c_str(), bytes))
                 lines = benchfloor::parseLines(bytes, kept);
+            if (benchfloor::readFile(cluster.c_str(), clusterBytes))
+                clusterLines = benchfloor::parseLines(clusterBytes, clusterKept);
             benchmark::DoNotOptimize(kept.wholes.data());
+            benchmark::DoNotOptimize(clusterKept.wholes.data());
         });
     }
     if (back.gMyTeam != 7)
         state.SkipWithError("the team file did not read back");
-    if (static_cast<long long>(lines) != teamFileLineCount(9, t.league.brLimit, t.league.prLimit, t.league.gNumTeams, 5))
+    if (static_cast<long long>(lines) != teamFileLineCount(9, t.league.brLimit, t.league.prLimit, t.league.gNumTeams, 5) ||
+        static_cast<long long>(clusterLines) !=
+            statClusterLineCount(t.league.gNumTeams, t.league.brLimit, t.league.prLimit))
         state.SkipWithError("the floor did not parse every line");
+    if (teamFileBytes(back, teamFileVersionHeader(kBuilds)) != bytes || statClusterBytes(back) != clusterBytes)
+        state.SkipWithError("the arrays read are not the files' values");
     pair.report(state);
 }
 BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -16,7 +16,8 @@
 // processor, this one does not). Before the paths and after them, a line
 // "load: " and the machine's load averages (/proc/loadavg), so that the
 // figures are read beside how busy the machine was. When the demo league or
-// its server is not there, one line "not here: <why>" and exit 0.
+// its server is not there, one line "not measured: <why>" and exit 1 (a
+// probe that measures nothing fails: bench/run makes the demo league first).
 //
 // The probe works on a copy of the demo's data folder and key store (the
 // packet import writes into the league folder) and leaves nothing behind.
@@ -298,10 +299,10 @@ std::string fileValue(const fs::path& file, const std::string& key)
     return {};
 }
 
-int notHere(const std::string& why)
+int notMeasured(const std::string& why)
 {
-    std::printf("not here: %s\n", why.c_str());
-    return 0;
+    std::printf("not measured: %s\n", why.c_str());
+    return 1;
 }
 
 // The demo's data folder and key store copied into a folder of the probe's
@@ -351,7 +352,7 @@ int main(int argc, char** argv)
     const fs::path demo = run / "demo";
     std::error_code ec;
     if (!fs::is_directory(demo / "data", ec) || !fs::is_directory(run / "registry", ec))
-        return notHere("no demo league in " + run.string() + " (scripts/demo --prepare)");
+        return notMeasured("no demo league in " + run.string() + " (scripts/demo --prepare)");
     const std::string alias = fileValue(demo / "demo-account", "alias");
     long serverPid = 0;
     {
@@ -359,7 +360,7 @@ int main(int argc, char** argv)
         in >> serverPid;
     }
     if (alias.empty() || serverPid <= 0 || ::kill(static_cast<pid_t>(serverPid), 0) != 0)
-        return notHere("the demo league's server is not running (scripts/demo --prepare)");
+        return notMeasured("the demo league's server is not running (scripts/demo --prepare)");
     // the newest result set of the demo (the one the server offers), so that
     // the import at the opening brings a set the league has not loaded
     fs::path packet;

@@ -72,6 +72,9 @@ std::string db1Get(int32_t id, int field)
     return text;
 }
 
+// the statistics of successive player-seasons lie kDb2Stats values apart
+PlayerScan::PlayerScan() : db2_(gDb2File, static_cast<size_t>(kDb2Stats) * kValueRecLen) {}
+
 bool db1FieldReadFailed(int err, std::string_view text)
 {
     reportTrappedError(err, "db1Get");

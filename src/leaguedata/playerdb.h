@@ -98,6 +98,45 @@ int db2Put(int32_t id, int32_t stat, int32_t value);
 // not be read. Both files are deleted afterwards, whatever the result.
 int filesIdentical(const std::string& a, const std::string& b);
 
+// ---- A scan of every player-season -------------------------------------------------------
+
+// db1Get, db1FieldIs and db2Get for a scan of every player-season (the custom
+// league team import's passes read a few values of each record in turn):
+// db2_struct.db read from its scan mapping (RecordScan), where db2Get makes
+// one positioned read a value; db1_struct.db as db1Get reads it (from its
+// own mapping). Each read gives what the reader of its name gives, failures
+// and their messages included (a value the mapping does not hold is read by
+// that reader).
+class PlayerScan {
+public:
+    PlayerScan();
+    int db2Get(int32_t id, int32_t stat) const
+    {
+        if (id < 1 || id > playerdb::kMaxDbId)
+            return -1;
+        const uint64_t offset =
+            static_cast<uint64_t>(playerdb::recordOffset(playerdb::db2Record(id, stat), playerdb::kValueRecLen));
+        if (const char* p = db2_.at(offset, playerdb::kValueRecLen))
+            return playerdb::low16(playerdb::getI32(reinterpret_cast<const unsigned char*>(p)));
+        return ::db2Get(id, stat);
+    }
+    std::string db1Get(int32_t id, int field) const { return ::db1Get(id, field); }
+    // The bytes of field 1 to 32 as the record holds them (padded), into
+    // `out` (the field's width): false, nothing shown, when they cannot be
+    // read (db1Get then says why).
+    bool db1Bytes(int32_t id, int field, char* out) const
+    {
+        if (id < 1 || id > playerdb::kMaxDbId || field < 1 || field > 32)
+            return false;
+        const playerdb::TextField& f = playerdb::kDb1Fields[field];
+        return gDb1File.readRecordBytes(id, playerdb::kDb1RecLen, f.offset, f.width, out) == 0;
+    }
+    bool db1FieldIs(int32_t id, int field, std::string_view text) const { return ::db1FieldIs(id, field, text); }
+
+private:
+    RecordScan db2_;
+};
+
 namespace playerdb {
 // How often a read that finds its file locked is tried before the reader
 // gives up with its failure value (1 ms apart).

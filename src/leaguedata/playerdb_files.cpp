@@ -1,5 +1,6 @@
 #include "leaguedata/playerdb_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <cstring>
@@ -57,6 +58,10 @@ RecordFile::~RecordFile()
 
 int RecordFile::open(const std::string& nativePath, Access access, bool exclusive)
 {
+    {
+        std::lock_guard<std::mutex> scanGuard(scanLock_);
+        scan_.reset(); // a scan still running keeps it
+    }
     std::unique_lock guard(lock_);
     unmap();
     if (fd_ >= 0) {
@@ -125,6 +130,10 @@ void RecordFile::unmap()
 
 void RecordFile::close()
 {
+    {
+        std::lock_guard<std::mutex> scanGuard(scanLock_);
+        scan_.reset(); // a scan still running keeps it
+    }
     std::unique_lock guard(lock_);
     unmap();
     if (fd_ >= 0)
@@ -241,6 +250,69 @@ int64_t RecordFile::size() const
     if (::fstat(fd_, &st) != 0)
         return -1;
     return st.st_size;
+}
+
+RecordFile::ScanMapping::~ScanMapping()
+{
+    if (at)
+        ::munmap(const_cast<char*>(at), length);
+}
+
+std::shared_ptr<const RecordFile::ScanMapping> RecordFile::scanMapping() const
+{
+    std::lock_guard<std::mutex> scanGuard(scanLock_);
+    if (auto running = scan_.lock())
+        return running;
+    std::shared_lock guard(lock_);
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_size <= 0)
+        return nullptr;
+    void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd_, 0);
+    if (at == MAP_FAILED)
+        return nullptr;
+    auto mapping = std::make_shared<const ScanMapping>(static_cast<const char*>(at), static_cast<size_t>(st.st_size));
+    scan_ = mapping;
+    return mapping;
+}
+
+namespace {
+
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22
+#endif
+
+// The pages asked for at once ahead of a scan.
+constexpr uint64_t kScanBlock = uint64_t{16} << 20;
+
+} // namespace
+
+RecordScan::RecordScan(const RecordFile& file, size_t stride) : mapping_(file.scanMapping())
+{
+    if (mapping_) {
+        map_ = mapping_->at;
+        length_ = mapping_->length;
+        readyTo_ = mapping_->asked.load(std::memory_order_relaxed);
+    }
+    if (stride > 0)
+        ahead_ = (16384 / stride + 1) * stride;
+}
+
+void RecordScan::ready(uint64_t end) const
+{
+    // the next block from where the pages were asked for (at least to
+    // `end`); a system that cannot be asked lets the pages come as they are
+    // read
+    uint64_t asked = mapping_->asked.load(std::memory_order_relaxed);
+    if (asked < end) {
+        constexpr uint64_t kPage = 4096; // (a larger page: the request is refused, the pages come as read)
+        const uint64_t want = std::max(asked + kScanBlock, end);
+        const uint64_t to = std::min<uint64_t>((want + kPage - 1) / kPage * kPage, length_);
+        ::madvise(const_cast<char*>(map_) + asked, static_cast<size_t>(to - asked), MADV_POPULATE_READ);
+        while (asked < to && !mapping_->asked.compare_exchange_weak(asked, to, std::memory_order_relaxed)) {
+        }
+        asked = std::max(asked, to);
+    }
+    readyTo_ = asked;
 }
 
 std::string dataFilePath(const std::string& relative)

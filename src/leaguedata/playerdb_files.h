@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -87,6 +89,23 @@ public:
     int writeAt(int64_t offset, const void* in, size_t len);
     // Length in bytes, -1 when not open.
     int64_t size() const;
+    // The open file mapped whole for scans of its records (RecordScan), apart
+    // from this file's own mapping: made by the first scan and shared by the
+    // scans running beside it, and given back when the last of them ends (a
+    // database's file is some hundreds of megabytes: no mapping of it stays
+    // between scans); a scan still running when the file is closed keeps it
+    // until it ends. nullptr when the file is not open, is empty or cannot
+    // be mapped.
+    struct ScanMapping {
+        const char* at = nullptr;
+        size_t length = 0;
+        mutable std::atomic<uint64_t> asked{0}; // the bytes from 0 whose pages were asked for
+        ScanMapping(const char* a, size_t n) : at(a), length(n) {}
+        ~ScanMapping();
+        ScanMapping(const ScanMapping&) = delete;
+        ScanMapping& operator=(const ScanMapping&) = delete;
+    };
+    std::shared_ptr<const ScanMapping> scanMapping() const;
 
 private:
     struct Span {
@@ -107,6 +126,8 @@ private:
     void map(int fd, size_t length); // lock held exclusively
     void unmap();                    // lock held exclusively
     mutable std::shared_mutex lock_;
+    mutable std::mutex scanLock_;                      // guards scan_
+    mutable std::weak_ptr<const ScanMapping> scan_; // the scans' mapping while one runs
     int fd_ = -1;
     std::atomic<const char*> map_{nullptr};
     std::atomic<size_t> mapLength_{0};
@@ -186,6 +207,42 @@ inline int RecordFile::readRecordBytes(int64_t rec, int recLen, int at, int len,
         return 0;
     return readRecordBytesLocked(rec, recLen, at, len, out);
 }
+
+// A record file read by a scan of its records (every player-season read in
+// turn) from the file's scan mapping (RecordFile::scanMapping), so that a
+// scan makes no system call a value. The pages are asked of the system a
+// block at a time ahead of the first scan that reaches them (one request a
+// block, not a fault a page), and each read asks for the part one stride of
+// records on, some 16 KiB ahead. A part the mapping does not hold (a file not
+// open or not mapped, or grown since) gives nullptr: the caller reads it from
+// the file, as it would without a scan.
+class RecordScan {
+public:
+    // `stride`: the bytes between the parts a scan reads of successive records.
+    RecordScan(const RecordFile& file, size_t stride);
+    // The address of byte `offset` when the `need` bytes from it lie in the mapping.
+    const char* at(uint64_t offset, size_t need) const
+    {
+        if (!map_ || offset > length_ || need > length_ - offset)
+            return nullptr;
+        if (offset + need > readyTo_)
+            ready(offset + need);
+        const uint64_t ahead = offset + ahead_;
+        if (ahead + need <= length_) {
+            __builtin_prefetch(map_ + ahead);
+            __builtin_prefetch(map_ + ahead + need - 1);
+        }
+        return map_ + offset;
+    }
+
+private:
+    void ready(uint64_t end) const;
+    std::shared_ptr<const RecordFile::ScanMapping> mapping_;
+    const char* map_ = nullptr;
+    size_t length_ = 0;
+    size_t ahead_ = 0;
+    mutable uint64_t readyTo_ = 0; // the bytes from 0 whose pages were asked for
+};
 
 // The error number of an errno value from opening or reading a file.
 int fileErrorNumber(int err);

@@ -23,9 +23,23 @@
 // elements are made when first written: until then every element reads
 // empty, and dimensioning costs nothing (most of them stay empty until a
 // league is opened).
+//
+// A copy made anew (the copy constructor: a worker's snapshot of the
+// league) shares the elements of the array it copies until either of the two
+// writes: the one that writes first takes a copy of its own then (one block
+// for numbers), and the other keeps the elements it had. So a snapshot of
+// arrays that do not change while it lives costs no copy of their elements.
+// A copy assigned into an array that holds elements of its own writes over
+// them (keeping that storage); one assigned into an array whose elements are
+// shared shares the copied array's. Elements are read as they lie either way;
+// a reference or pointer taken for writing (ref, row) is for writing at
+// once, not to be kept past a copy of the array.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -107,6 +121,49 @@ public:
 
     explicit CheckedArray(const std::array<ArrayBounds, Dims>& b) { dim(b); }
 
+    // A copy made anew shares the elements (see above).
+    CheckedArray(const CheckedArray& o) noexcept
+        : bounds_(o.bounds_), store_(o.store_), at_(o.at_), made_(o.made_), count_(o.count_)
+    {
+    }
+    CheckedArray(CheckedArray&& o) noexcept
+        : bounds_(o.bounds_), store_(std::move(o.store_)), at_(o.at_), made_(o.made_), count_(o.count_)
+    {
+        o.bounds_ = {};
+        o.at_ = nullptr;
+        o.made_ = o.count_ = 0;
+    }
+    CheckedArray& operator=(const CheckedArray& o)
+    {
+        if (this == &o)
+            return *this;
+        bounds_ = o.bounds_;
+        count_ = o.count_;
+        if (store_ && o.store_ && store_ != o.store_ && ownedAlone()) {
+            *store_ = *o.store_; // over the elements this array holds alone
+            at_ = store_->data();
+            made_ = store_->size();
+        } else if (store_ != o.store_) {
+            take(o.store_);
+        }
+        return *this;
+    }
+    CheckedArray& operator=(CheckedArray&& o) noexcept
+    {
+        if (this == &o)
+            return *this;
+        bounds_ = o.bounds_;
+        store_ = std::move(o.store_);
+        at_ = o.at_;
+        made_ = o.made_;
+        count_ = o.count_;
+        o.bounds_ = {};
+        o.at_ = nullptr;
+        o.made_ = o.count_ = 0;
+        return *this;
+    }
+    ~CheckedArray() = default;
+
     // DIM with lower and upper bounds for each index: a(ArrayBounds{1, 24}, ...).
     template <typename... B>
         requires(sizeof...(B) == Dims && (std::is_same_v<B, ArrayBounds> && ...))
@@ -123,9 +180,9 @@ public:
         for (const auto& x : bounds_)
             n *= static_cast<size_t>(x.count());
         if constexpr (kZeroed) {
-            data_ = Storage(n); // new zeroed memory; the old is given back
+            take(std::make_shared<Storage>(n)); // new zeroed memory; the old is given back
         } else {
-            Storage().swap(data_); // the old is given back; the new is made when written
+            take(nullptr); // the old is given back; the new is made when written
             count_ = n;
         }
     }
@@ -151,16 +208,26 @@ public:
     void erase()
     {
         bounds_ = {};
-        data_.clear();
+        take(nullptr);
         count_ = 0;
     }
 
     // Sets every element to 0 or empty, keeping the bounds.
-    void reset() { std::fill(data_.begin(), data_.end(), T{}); }
+    void reset()
+    {
+        if (!store_)
+            return;
+        if (!ownedAlone()) {
+            take(std::make_shared<Storage>(made_)); // new elements, 0 or empty
+            return;
+        }
+        std::fill(at_, at_ + made_, T{});
+    }
     void fill(const T& v)
     {
         made();
-        std::fill(data_.begin(), data_.end(), v);
+        own();
+        std::fill(at_, at_ + made_, v);
     }
 
     long lbound(int dim = 1) const { return bounds_.at(dim - 1).lower; }
@@ -168,7 +235,7 @@ public:
     size_t size() const
     {
         if constexpr (kZeroed)
-            return data_.size();
+            return made_;
         else
             return count_;
     }
@@ -188,9 +255,21 @@ public:
         size_t o = offset(idx...);
         if (o == npos)
             raiseError(kErrSubscript);
-        if (o >= data_.size())
+        if (o >= made_)
             return emptyElement(); // not made yet: every element is empty
-        return data_[o];
+        return at_[o];
+    }
+
+    // The elements (idx..., lower) to (idx..., upper) of the last index, for
+    // reading: a pointer to the first (the one at the last index's lower
+    // bound), or nullptr, raising nothing, when an index is outside the
+    // bounds or the elements are not made yet.
+    template <typename... I>
+        requires(sizeof...(I) + 1 == Dims)
+    const T* line(I... idx) const
+    {
+        const size_t o = offset(idx..., bounds_[Dims - 1].lower);
+        return o == npos || o >= made_ ? nullptr : at_ + o;
     }
 
     template <typename... I>
@@ -201,7 +280,8 @@ public:
         if (o == npos)
             raiseError(kErrSubscript);
         made();
-        return data_[o];
+        own();
+        return at_[o];
     }
 
     // The elements (idx..., lo) to (idx..., hi) of the last index, next to
@@ -218,7 +298,8 @@ public:
         if (o == npos)
             return nullptr;
         made();
-        return data_.data() + o;
+        own();
+        return at_ + o;
     }
 
     template <typename... I>
@@ -226,7 +307,7 @@ public:
     T value(I... idx) const
     {
         size_t o = offset(idx...);
-        return o == npos || o >= data_.size() ? T{} : data_[o];
+        return o == npos || o >= made_ ? T{} : at_[o];
     }
 
     // set(i, j, ..., v): the last argument is the value.
@@ -255,7 +336,11 @@ public:
     const Storage& raw() const
     {
         const_cast<CheckedArray*>(this)->made();
-        return data_;
+        if (!store_) {
+            static const Storage none;
+            return none;
+        }
+        return *store_;
     }
 
 private:
@@ -289,7 +374,8 @@ private:
         if (o == npos)
             return false;
         made();
-        data_[o] = static_cast<T>(std::get<Dims>(tup));
+        own();
+        at_[o] = static_cast<T>(std::get<Dims>(tup));
         return true;
     }
 
@@ -303,8 +389,38 @@ private:
     void made()
     {
         if constexpr (!kZeroed)
-            if (data_.size() != count_)
-                data_.assign(count_, T{});
+            if (made_ != count_)
+                take(std::make_shared<Storage>(count_)); // shared elements are never written
+    }
+    void take(std::shared_ptr<Storage> s) noexcept
+    {
+        store_ = std::move(s);
+        at_ = store_ ? store_->data() : nullptr;
+        made_ = store_ ? store_->size() : 0;
+    }
+    // Whether no copy shares the elements: the count read, then a fence, so
+    // that what a copy let go of just before is ordered before the writes.
+    bool ownedAlone() const noexcept
+    {
+        if (store_.use_count() > 1)
+            return false;
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return true;
+    }
+    // The elements this array alone holds, before it writes them: shared
+    // elements copied first (numbers as one block).
+    void own()
+    {
+        if (!store_ || ownedAlone())
+            return;
+        if constexpr (kZeroed) {
+            auto mine = std::make_shared<Storage>(made_);
+            if (made_ > 0)
+                std::memcpy(mine->data(), at_, made_ * sizeof(T));
+            take(std::move(mine));
+        } else {
+            take(std::make_shared<Storage>(*store_));
+        }
     }
     static const T& emptyElement()
     {
@@ -313,8 +429,10 @@ private:
     }
 
     std::array<ArrayBounds, Dims> bounds_{};
-    Storage data_;
-    size_t count_ = 0; // elements of an array of texts or other elements
+    std::shared_ptr<Storage> store_; // the elements (none: not made), shared by copies made anew
+    T* at_ = nullptr;                // store_'s first element
+    size_t made_ = 0;                // store_'s elements
+    size_t count_ = 0;               // elements of an array of texts or other elements
 };
 
 // The element kinds the program's arrays use.

@@ -104,8 +104,9 @@ fs::path walk(fs::path at, const std::vector<std::string>& parts)
             at /= name;
             continue;
         }
-        // the last name was just looked up as spelt when the walk starts there
-        const std::optional<std::string> found = lookUp(at, name, i == from && from > 0);
+        // the last name was just looked up as spelt when the walk starts
+        // there (or when it is the only name)
+        const std::optional<std::string> found = lookUp(at, name, i == from && (from > 0 || parts.size() == 1));
         if (!found) {
             at /= name;
             exists = false;

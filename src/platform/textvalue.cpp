@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -267,16 +268,39 @@ bool scaledWhole(double size, int places, uint64_t& whole)
     return true;
 }
 
+// n copies of c at p (a mask's few fill and zero places), written one by
+// one: the compiler would make the loop a call to memset, which costs more
+// than the bytes. The end of the run.
+[[gnu::always_inline]] inline char* putRun(char* p, char c, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = c;
+        __asm__("" : "+r"(i)); // (keeps it a loop)
+    }
+    return p + n;
+}
+
+// The n bytes from src at p (a few digits), copied one by one: the compiler
+// would make the loop a call to memcpy, which costs more than the bytes.
+[[gnu::always_inline]] inline char* putBytes(char* p, const char* src, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = src[i];
+        __asm__("" : "+r"(i)); // (keeps it a loop)
+    }
+    return p + n;
+}
+
 // The digits of a whole number scaledWhole gave, with zeros before them to
 // one more than the places, written in `at` (40 characters: places up to 15,
 // a number below 2^52); the decimals are the last `places` of them.
-inline Rounded scaledDigits(uint64_t whole, int places, char* at)
+[[gnu::always_inline]] inline Rounded scaledDigits(uint64_t whole, int places, char* at)
 {
     char* const digits = at + 20;
     char* const end = std::to_chars(digits, at + 40, whole).ptr;
-    char* first = digits;
-    while (end - first < places + 1)
-        *--first = '0';
+    const ptrdiff_t missing = places + 1 - (end - digits);
+    char* const first = missing > 0 ? digits - missing : digits;
+    putRun(first, '0', missing > 0 ? static_cast<size_t>(missing) : 0);
     return {first, end - places, end - places, end};
 }
 
@@ -371,6 +395,9 @@ NumberMask::NumberMask(std::string_view mask)
         room_ = std::max(room_, roomOf(sections_[i]));
     }
     negativeSection_ = count_ >= 2 && !sections[1].empty();
+    const Section& m = sections_[0];
+    plain_ = count_ == 1 && m.prefix.empty() && m.suffix.empty() && m.wholeHashes == 0 && m.decimalHashes == 0 &&
+             !m.thousands && m.decimalZeros <= 15;
 }
 
 // The section's text of a size whose rounded digits are given: its whole
@@ -402,15 +429,20 @@ NumberMask::NumberMask(std::string_view mask)
     for (size_t i = 0; i < m.prefix.size(); ++i)
         *p++ = m.prefix[i];
     const size_t width = static_cast<size_t>(m.fillPlaces + m.wholeZeros + m.wholeHashes);
-    if (m.fillPlaces > 0)
-        for (size_t i = left; i < width; ++i)
-            *p++ = m.fill;
+    if (m.fillPlaces > 0 && left < width)
+        p = putRun(p, m.fill, width - left);
     if (minus)
         *p++ = '-';
-    for (size_t i = 0; i < count; ++i) {
-        if (grouped && i > 0 && (count - i) % 3 == 0)
-            *p++ = ',';
-        *p++ = i < zeros ? '0' : first[i - zeros];
+    if (grouped) {
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0 && (count - i) % 3 == 0)
+                *p++ = ',';
+            *p++ = i < zeros ? '0' : first[i - zeros];
+        }
+    } else {
+        p = putRun(p, '0', zeros);
+        for (const char* d = first; d < wholeEnd; ++d)
+            *p++ = *d;
     }
     if (m.point) {
         *p++ = '.';
@@ -450,10 +482,63 @@ NumberMask::NumberMask(std::string_view mask)
     return writeSection(std::fabs(value), value < 0, positive, out);
 }
 
-size_t NumberMask::write(double value, char* out) const { return writeValue(value, out); }
+// writeDigits of a plain mask (no prefix or suffix, no "#", no thousands: every
+// decimal place kept), with the steps it has no use for left out.
+[[gnu::always_inline]] inline bool NumberMask::writePlain(double value, char* out, size_t& length) const
+{
+    const Section& m = sections_[0];
+    if (!std::isfinite(value))
+        value = 0;
+    bool minus = value < 0;
+    uint64_t scaled = 0;
+    if (!scaledWhole(minus ? -value : value, m.decimalZeros, scaled))
+        return false;
+    char at[40];
+    const Rounded r = scaledDigits(scaled, m.decimalZeros, at);
+    const char* first = r.whole;
+    while (first < r.wholeEnd && *first == '0')
+        ++first;
+    const size_t digits = static_cast<size_t>(r.wholeEnd - first);
+    if (minus && digits == 0 && std::all_of(r.decimals, r.end, [](char c) { return c == '0'; }))
+        minus = false;
+    size_t zeros = digits < static_cast<size_t>(m.wholeZeros) ? static_cast<size_t>(m.wholeZeros) - digits : 0;
+    // a mask of fill places alone ("* ") writes the whole number, 0 as "0"
+    if (digits == 0 && zeros == 0 && m.fillPlaces > 0 && !m.point)
+        zeros = 1;
+    const size_t left = (minus ? 1 : 0) + zeros + digits;
+    const size_t width = static_cast<size_t>(m.fillPlaces + m.wholeZeros);
+    char* p = out;
+    if (m.fillPlaces > 0 && left < width)
+        p = putRun(p, m.fill, width - left);
+    if (minus)
+        *p++ = '-';
+    p = putRun(p, '0', zeros);
+    p = putBytes(p, first, digits);
+    if (m.point) {
+        *p++ = '.';
+        p = putBytes(p, r.decimals, static_cast<size_t>(m.decimalZeros));
+    }
+    length = static_cast<size_t>(p - out);
+    return true;
+}
+
+size_t NumberMask::write(double value, char* out) const
+{
+    size_t length = 0;
+    if (plain_ && static_cast<size_t>(sections_[0].fillPlaces) + 40 <= room_ && writePlain(value, out, length))
+        return length;
+    return writeValue(value, out);
+}
 
 std::string NumberMask::text(double value) const
 {
+    if (plain_) {
+        // at most 16 digits, 15 places and the fill places of the mask
+        char buf[96];
+        size_t length = 0;
+        if (static_cast<size_t>(sections_[0].fillPlaces) + 40 <= sizeof buf && writePlain(value, buf, length))
+            return std::string(buf, length);
+    }
     if (room_ <= 512) {
         char buf[512];
         return std::string(buf, writeValue(value, buf));
@@ -467,36 +552,95 @@ namespace {
 
 // The masks this thread has written through, each taken apart once: a small
 // table by the mask's text, an entry replaced when another mask falls on it.
-// The table is made on the thread's first mask: held in the thread's own
-// storage it would be cleared for every thread the process starts.
-const NumberMask& keptMask(std::string_view mask)
+// In front of it, a smaller table by where the mask's text lies: the lists
+// pass the same few texts from the same places cell after cell, and a mask
+// found there (its text compared, as the place may hold another text by now)
+// is not hashed. The tables are made on the thread's first mask: held in the
+// thread's own storage they would be cleared for every thread the process
+// starts.
+struct KeptMask {
+    std::string text;
+    std::optional<NumberMask> mask;
+};
+struct PlacedMask {
+    const char* at = nullptr;
+    const KeptMask* kept = nullptr; // the entry the text at `at` was found in
+};
+struct MaskTables {
+    std::array<KeptMask, 128> byText;
+    std::array<PlacedMask, 64> byPlace;
+};
+
+// This thread's tables (none until its first mask): a plain pointer, read
+// without the guard a thread's owned object is reached through.
+thread_local MaskTables* tMaskTables = nullptr;
+
+// Whether a kept text is the mask's (the masks are a few characters, shorter
+// than a call: from 4 to 16 of them compared as two words from each end).
+[[gnu::always_inline]] inline bool sameMaskText(const std::string& text, std::string_view mask)
 {
-    struct Kept {
-        std::string text;
-        std::optional<NumberMask> mask;
+    const size_t n = mask.size();
+    if (text.size() != n)
+        return false;
+    const char *a = text.data(), *b = mask.data();
+    if (n >= 8 && n <= 16) {
+        uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8), std::memcpy(&a1, a + n - 8, 8);
+        std::memcpy(&b0, b, 8), std::memcpy(&b1, b + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (n >= 4 && n < 8) {
+        uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4), std::memcpy(&a1, a + n - 4, 4);
+        std::memcpy(&b0, b, 4), std::memcpy(&b1, b + n - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+PlacedMask& placedMask(MaskTables& t, std::string_view mask)
+{
+    const auto place = reinterpret_cast<std::uintptr_t>(mask.data());
+    return t.byPlace[(place ^ (place >> 6)) % t.byPlace.size()];
+}
+
+// The mask found by its text (and the tables made on the thread's first).
+[[gnu::noinline]] const NumberMask& keptMaskByText(std::string_view mask)
+{
+    // owned by the thread, given back as it ends
+    struct Owned {
+        std::unique_ptr<MaskTables> tables;
+        ~Owned() { tMaskTables = nullptr; }
     };
-    using Table = std::array<Kept, 128>;
-    thread_local std::unique_ptr<Table> kept;
-    if (!kept) [[unlikely]]
-        kept = std::make_unique<Table>();
+    thread_local Owned owned;
+    if (!owned.tables) {
+        owned.tables = std::make_unique<MaskTables>();
+        tMaskTables = owned.tables.get();
+    }
+    MaskTables& t = *owned.tables;
     uint32_t h = 2166136261u;
     for (char c : mask)
         h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    Kept& k = (*kept)[(h ^ (h >> 16)) % kept->size()];
-    // (compared here: the masks are a few characters, shorter than a call)
-    const auto same = [&k, mask] {
-        if (k.text.size() != mask.size())
-            return false;
-        for (size_t i = 0; i < mask.size(); ++i)
-            if (k.text[i] != mask[i])
-                return false;
-        return true;
-    };
-    if (!k.mask || !same()) {
+    KeptMask& k = t.byText[(h ^ (h >> 16)) % t.byText.size()];
+    if (!k.mask || !sameMaskText(k.text, mask)) {
         k.mask.emplace(mask);
         k.text.assign(mask);
     }
+    placedMask(t, mask) = PlacedMask{mask.data(), &k};
     return *k.mask;
+}
+
+[[gnu::always_inline]] inline const NumberMask& keptMask(std::string_view mask)
+{
+    if (MaskTables* t = tMaskTables) [[likely]] {
+        const PlacedMask& placed = placedMask(*t, mask);
+        if (placed.kept && placed.at == mask.data() && sameMaskText(placed.kept->text, mask)) [[likely]]
+            return *placed.kept->mask;
+    }
+    return keptMaskByText(mask);
 }
 
 } // namespace

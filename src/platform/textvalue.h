@@ -113,11 +113,17 @@ private:
     static Section parse(std::string_view section);
     static size_t roomOf(const Section& s);
     size_t writeValue(double value, char* out) const;
+    // The text of a one-section mask of "0" and "*c" places and a point
+    // (no "#", no thousands, no characters of its own), as writeValue
+    // writes it, for a value whose digits the quick rounding gives; false
+    // (nothing written) for any other.
+    bool writePlain(double value, char* out, size_t& length) const;
     static size_t writeSection(double size, bool minus, const Section& s, char* out);
     static size_t writeDigits(const char* whole, const char* wholeEnd, const char* decimals, size_t places, bool minus,
                               const Section& m, char* out);
     Section sections_[3];
     int count_ = 1;
     bool negativeSection_ = false; // a second section that is not empty
+    bool plain_ = false;           // writePlain takes the mask
     size_t room_ = 0;
 };

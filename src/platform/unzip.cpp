@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,9 +94,23 @@ bool within(const fs::path& path, const fs::path& base)
     return true;
 }
 
+// The folder entries are unpacked into, with its real path (links
+// followed), found once for all of its entries.
+struct UnpackFolder {
+    fs::path folder;
+    fs::path real;
+    bool known = false; // the real path could be found
+    explicit UnpackFolder(const fs::path& f) : folder(f)
+    {
+        std::error_code ec;
+        real = fs::weakly_canonical(folder, ec);
+        known = !ec;
+    }
+};
+
 // Where the entry goes: existing components found regardless of case, and
 // the result checked to stay inside the folder once links are followed.
-std::optional<fs::path> entryTarget(const fs::path& folder, const std::string& name)
+std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string& name)
 {
     auto parts = entryComponents(name);
     if (!parts)
@@ -105,16 +118,18 @@ std::optional<fs::path> entryTarget(const fs::path& folder, const std::string& n
     std::string text;
     for (const std::string& p : *parts)
         text += (text.empty() ? "" : "\\") + p;
-    auto target = resolveInside(folder.string(), text);
-    if (!target)
+    auto target = resolveInside(base.folder.string(), text);
+    if (!target || !base.known)
         return std::nullopt;
     std::error_code ec;
-    const fs::path realBase = fs::weakly_canonical(folder, ec);
-    if (ec)
-        return std::nullopt;
-    const fs::path realTarget = fs::weakly_canonical(*target, ec);
-    if (ec || !within(realTarget, realBase) || realTarget == realBase)
-        return std::nullopt;
+    // a name straight in the folder (one name, neither "." nor "..") that is
+    // no link is followed to the real folder and that name: it stays inside
+    // without a walk of its own; a deeper one is followed link by link
+    if (parts->size() > 1) {
+        const fs::path realTarget = fs::weakly_canonical(*target, ec);
+        if (ec || !within(realTarget, base.real) || realTarget == base.real)
+            return std::nullopt;
+    }
     // an existing link at the entry's own place would be written through
     if (fs::is_symlink(fs::symlink_status(*target, ec)))
         return std::nullopt;
@@ -240,23 +255,32 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
 }
 
 // The current entry inflated into `out`, under the same limits as a file.
+// The storage `out` already has is written over, not cleared first (the
+// league cluster runs to megabytes, kept by the caller from one unpacking to
+// the next); only room beyond it is made.
 UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
                             std::string& out)
 {
-    out.clear();
-    if (unzOpenCurrentFile(zf) != UNZ_OK)
+    if (unzOpenCurrentFile(zf) != UNZ_OK) {
+        out.clear();
         return UnzipFault::DamagedEntry;
+    }
     // room for the size the header declares (one more: its end is seen in
     // the same read), within the limits; the bytes decide, not the header
-    out.resize(static_cast<size_t>(std::min<std::uint64_t>({e.info.uncompressed_size, entryLimit, totalLeft}) + 1));
+    size_t room = static_cast<size_t>(std::min<std::uint64_t>({e.info.uncompressed_size, entryLimit, totalLeft}) + 1);
+    if (out.size() < room)
+        out.resize(room);
     const std::uint64_t limit = entryLimit, left = totalLeft;
     std::uint64_t bytes = 0;
     const UnzipFault fault = readEntry(
         zf, e, entryLimit, totalLeft, bytes,
-        [&out, limit, left](std::uint64_t at) {
-            if (at == out.size()) // more than declared: room up to the limits (and one more)
-                out.resize(static_cast<size_t>(std::min<std::uint64_t>(at * 2, std::min(limit, left) + 1)));
-            return std::span<char>(out.data() + at, std::min<size_t>(out.size() - at, size_t{1} << 30));
+        [&out, &room, limit, left](std::uint64_t at) {
+            if (at == room) { // more than declared: room up to the limits (and one more)
+                room = static_cast<size_t>(std::min<std::uint64_t>(at * 2, std::min(limit, left) + 1));
+                if (out.size() < room)
+                    out.resize(room);
+            }
+            return std::span<char>(out.data() + at, std::min<size_t>(room - at, size_t{1} << 30));
         },
         [](size_t) { return UnzipFault::None; });
     out.resize(fault == UnzipFault::None ? static_cast<size_t>(bytes) : 0);
@@ -285,7 +309,7 @@ bool holdsEntries(unzFile zf, UnzipReport& report)
 }
 
 // The name check of every entry, and their number against the limit.
-UnzipReport checkEntries(unzFile zf, const fs::path& folder, long entryLimit)
+UnzipReport checkEntries(unzFile zf, const UnpackFolder& folder, long entryLimit)
 {
     UnzipReport report;
     if (!holdsEntries(zf, report))
@@ -337,119 +361,6 @@ bool emptyArchive(const std::string& archive)
 
 constexpr UnzipLimits kNoLimits{UINT64_MAX, UINT64_MAX, LONG_MAX};
 
-// unzipWhole with an entry unpacked into memory into an empty folder, that
-// entry inflated beside the others: the other entries go to their files on a
-// thread of their own (over a handle of their own on the archive) while this
-// thread inflates the entry into memory. The result is the report unzipWhole
-// makes in order when everything is unpacked whole within the limits;
-// nothing when anything fails (or the entry is not found once): the folder
-// is then emptied again and the caller unpacks in order, to report and leave
-// what that does.
-std::optional<UnzipReport> unzipBeside(unzFile zf, const std::string& archive, const fs::path& folder,
-                                       const UnzipLimits& limits, std::string_view inMemory, std::string& inMemoryBytes)
-{
-    // the entry's place in the archive, found once
-    long at = -1, index = 0;
-    int rc = unzGoToFirstFile(zf);
-    for (; rc == UNZ_OK; rc = unzGoToNextFile(zf), ++index) {
-        Entry e;
-        if (!currentEntry(zf, e))
-            return std::nullopt;
-        if (!isFolderEntry(e.name) && isTopLevelEntry(e, inMemory)) {
-            if (at >= 0)
-                return std::nullopt;
-            at = index;
-        }
-    }
-    if (rc != UNZ_END_OF_LIST_OF_FILE || at < 0)
-        return std::nullopt;
-
-    struct Side {
-        bool whole = false;
-        int written = 0;
-        std::uint64_t bytes = 0;
-        std::vector<std::pair<long, std::string>> empty; // (place, name)
-    };
-    Side files;
-    auto unpackOthers = [&] {
-        unzFile own = unzOpen64(archive.c_str());
-        if (!own)
-            return;
-        std::uint64_t totalLeft = limits.totalBytes;
-        long i = 0;
-        int step = unzGoToFirstFile(own);
-        bool ok = true;
-        try {
-            for (; ok && step == UNZ_OK; step = unzGoToNextFile(own), ++i) {
-                Entry e;
-                if (!currentEntry(own, e)) {
-                    ok = false;
-                    break;
-                }
-                if (i == at || isFolderEntry(e.name))
-                    continue;
-                auto target = entryTarget(folder, e.name);
-                std::uint64_t bytes = 0;
-                ok = target && inflateEntry(own, e, *target, limits.entryBytes, totalLeft, bytes) == UnzipFault::None;
-                if (!ok)
-                    break;
-                files.bytes += bytes;
-                if (bytes == 0)
-                    files.empty.emplace_back(i, e.name);
-                else
-                    ++files.written;
-            }
-        } catch (...) {
-            ok = false; // unpacked in order, which raises as it does
-        }
-        files.whole = ok && step == UNZ_END_OF_LIST_OF_FILE;
-        unzClose(own);
-    };
-    std::thread others;
-    try {
-        others = std::thread(unpackOthers);
-    } catch (...) {
-        return std::nullopt; // no thread: unpacked in order
-    }
-    bool inMemoryWhole = false;
-    Entry e;
-    try {
-        rc = unzGoToFirstFile(zf);
-        for (long i = 0; rc == UNZ_OK && i < at; ++i)
-            rc = unzGoToNextFile(zf);
-        if (rc == UNZ_OK && currentEntry(zf, e)) {
-            std::uint64_t totalLeft = limits.totalBytes;
-            inMemoryWhole = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes) == UnzipFault::None;
-        }
-    } catch (...) {
-        others.join(); // it uses this call's state
-        throw;
-    }
-    others.join();
-    if (!inMemoryWhole || !files.whole || files.bytes > limits.totalBytes ||
-        inMemoryBytes.size() > limits.totalBytes - files.bytes) {
-        // the folder as it was (empty) for the unpacking in order, which
-        // leaves what that leaves
-        inMemoryBytes.clear();
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code rm;
-            fs::remove_all(it->path(), rm);
-        }
-        return std::nullopt;
-    }
-    UnzipReport report;
-    report.written = files.written;
-    if (inMemoryBytes.empty())
-        files.empty.emplace_back(at, e.name);
-    else
-        ++report.written;
-    std::sort(files.empty.begin(), files.empty.end());
-    for (auto& [place, name] : files.empty)
-        report.emptyEntries.push_back(std::move(name));
-    return report;
-}
-
 } // namespace
 
 bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::string* refused)
@@ -457,7 +368,7 @@ bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::
     unzFile zf = unzOpen64(archive.c_str());
     if (!zf)
         return false;
-    const UnzipReport r = checkEntries(zf, folder, kNoLimits.entries);
+    const UnzipReport r = checkEntries(zf, UnpackFolder(folder), kNoLimits.entries);
     unzClose(zf);
     if (r.fault == UnzipFault::UnsafeEntry && refused)
         *refused = r.entry;
@@ -475,11 +386,12 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
         return 0;
     int written = 0;
     std::uint64_t totalLeft = kNoLimits.totalBytes;
+    const UnpackFolder base(folder);
     for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
         if (!currentEntry(zf, e) || isFolderEntry(e.name))
             continue;
-        auto target = entryTarget(folder, e.name);
+        auto target = entryTarget(base, e.name);
         if (!target)
             continue;
         // an entry that cannot be read or written is skipped
@@ -500,7 +412,18 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                        std::string_view inMemory, std::string& inMemoryBytes)
 {
-    inMemoryBytes.clear();
+    // the bytes of the entry kept in memory, or none: what inMemoryBytes
+    // held before is written over by the entry (its storage kept), else
+    // emptied at the end
+    struct EmptyUnlessRead {
+        std::string& bytes;
+        bool read = false;
+        ~EmptyUnlessRead()
+        {
+            if (!read)
+                bytes.clear();
+        }
+    } inMemoryRead{inMemoryBytes};
     std::error_code ec;
     fs::create_directories(folder, ec);
     unzFile zf = unzOpen64(archive.c_str());
@@ -510,15 +433,8 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
             r.fault = UnzipFault::CannotOpen;
         return r;
     }
-    UnzipReport report = checkEntries(zf, folder, limits.entries);
-    if (report.whole() && !inMemory.empty() && fs::is_empty(folder, ec) && !ec) {
-        unz_global_info64 info{};
-        if (unzGetGlobalInfo64(zf, &info) == UNZ_OK && info.number_entry > 1)
-            if (std::optional<UnzipReport> beside = unzipBeside(zf, archive, folder, limits, inMemory, inMemoryBytes)) {
-                unzClose(zf);
-                return *beside;
-            }
-    }
+    const UnpackFolder base(folder);
+    UnzipReport report = checkEntries(zf, base, limits.entries);
     std::uint64_t totalLeft = limits.totalBytes;
     int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
@@ -532,9 +448,10 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         std::uint64_t bytes = 0;
         if (isTopLevelEntry(e, inMemory)) {
             report.fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes);
+            inMemoryRead.read = true;
             bytes = inMemoryBytes.size();
         } else {
-            auto target = entryTarget(folder, e.name);
+            auto target = entryTarget(base, e.name);
             if (!target) {
                 report.fault = UnzipFault::UnsafeEntry;
                 report.entry = e.name;

@@ -242,8 +242,10 @@ std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, 
         if (it->is_regular_file(ec) && !it->is_symlink(ec))
             files.push_back(it->path());
     for (const fs::path& file : files) {
-        const fs::path rel = fs::relative(file, staging, ec);
-        if (ec)
+        // found below the staging folder without following a link: its
+        // names after the folder's
+        const fs::path rel = file.lexically_relative(staging);
+        if (rel.empty() || *rel.begin() == "..")
             raiseError(kErrPathFileAccess);
         std::string text;
         for (const auto& part : rel)
@@ -385,16 +387,20 @@ private:
 
 // Storage for the bytes of a cluster, kept from one import to the next as
 // the staged arrays are: megabytes in fresh memory take a fault on every page
-// they are written to. `bytes` is empty, with the kept storage (fresh storage
-// when another import holds it); the larger storage is kept again after.
-template <int Slot>
+// they are written to. `bytes` has the kept storage (fresh storage when
+// another import holds it); the larger storage is kept again after. With
+// `Emptied`, bytes starts empty; without, it starts with the bytes of the
+// last import, for a writer that writes over them (an empty string grown to
+// megabytes would first be cleared byte by byte).
+template <int Slot, bool Emptied>
 class KeptBytes {
 public:
     KeptBytes()
     {
         std::lock_guard<std::mutex> g(keptLock());
         bytes.swap(kept());
-        bytes.clear();
+        if constexpr (Emptied)
+            bytes.clear();
     }
     ~KeptBytes()
     {
@@ -418,8 +424,8 @@ private:
         return storage;
     }
 };
-using KeptClusterBytes = KeptBytes<0>; // the league cluster unpacked from the packet
-using KeptStatBytes = KeptBytes<1>;    // the stat cluster the import writes
+using KeptClusterBytes = KeptBytes<0, false>; // the league cluster unpacked from the packet (over the last)
+using KeptStatBytes = KeptBytes<1, true>;     // the stat cluster the import writes
 
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -269,6 +270,86 @@ TEST_F(PlayerDb, Db2GetFailureNamesTheIdNotTheRecord)
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error in db2Get(). Record =  7");
+}
+
+// A scan reads what db2Get reads, record after record: the low sixteen bits,
+// -1 for an id out of range, a value written after the scan began (the file
+// open for writing too), and a value beyond the file as db2Get fails it.
+TEST_F(PlayerDb, ScanReadsWhatDb2GetReads)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db2_struct.db", valueFile(3 * 570 * 4, {{2288, 70000}, {2276, -1}, {0, 1927}, {4560 + 8, 12}}));
+    open();
+    const PlayerScan scan;
+    for (int32_t id : {0, 1, 2, 3, 125682})
+        for (int32_t stat : {1, 2, 3, 570})
+            EXPECT_EQ(scan.db2Get(id, stat), db2Get(id, stat)) << id << "," << stat;
+    EXPECT_EQ(scan.db2Get(2, 3), 4464);
+    EXPECT_EQ(scan.db2Get(3, 3), 12);
+    ASSERT_EQ(db2Put(3, 3, -5), 1);
+    EXPECT_EQ(scan.db2Get(3, 3), -5);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(scan.db2Get(4, 1), -1); // beyond the file: db2Get's failure
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in db2Get(). Record =  4");
+}
+
+// A scan that began keeps reading the file it began on while the file is
+// closed under it and replaced (as an installation replaces it: a new file
+// renamed over it); the next scan reads the file open then.
+TEST_F(PlayerDb, ScanKeepsItsFileWhileTheFileIsClosedAndReplaced)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db2_struct.db", valueFile(2 * 570 * 4, {{0, 1927}}));
+    open();
+    const auto scan = std::make_unique<PlayerScan>();
+    EXPECT_EQ(scan->db2Get(1, 1), 1927);
+    closeReferenceDatabases();
+    std::filesystem::rename(dir_.write("dat/db2_new.db", valueFile(2 * 570 * 4, {{0, 1931}})),
+                            dir_ / "dat/db2_struct.db");
+    EXPECT_EQ(scan->db2Get(1, 1), 1927);
+    open();
+    EXPECT_EQ(PlayerScan().db2Get(1, 1), 1931);
+    EXPECT_EQ(db2Get(1, 1), 1931);
+}
+
+// A scan's field bytes are the field as the record holds it, padding and
+// leading blanks kept; an id or field out of range, or a record past the end
+// of the file, reads false and shows nothing (db1Get says why).
+TEST_F(PlayerDb, ScanFieldBytesAreTheFieldAsItLies)
+{
+    std::string rec1(531, ' ');
+    rec1.replace(75, 2, "AL");   // field 2 (3 wide)
+    rec1.replace(334, 3, "CHW"); // field 25 (3 wide)
+    std::string rec2(531, ' ');
+    rec2.replace(0, 7, " Wagner");
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", rec1 + rec2);
+    open();
+    const PlayerScan scan;
+    struct Case {
+        int32_t id;
+        int field;
+        bool read;
+        std::string bytes;
+    } cases[] = {
+        {1, 2, true, "AL "}, {1, 25, true, "CHW"}, {2, 1, true, " Wagner" + std::string(18, ' ')},
+        {2, 2, true, "   "}, {0, 2, false, ""},  {125682, 2, false, ""}, {1, 0, false, ""},
+        {1, 33, false, ""},  {3, 2, false, ""}, // past the end of the file
+    };
+    for (const Case& c : cases) {
+        std::string out(c.read ? c.bytes.size() : 50, '\0');
+        EXPECT_EQ(scan.db1Bytes(c.id, c.field, out.data()), c.read) << c.id << "," << c.field;
+        if (c.read) {
+            EXPECT_EQ(out, c.bytes) << c.id << "," << c.field;
+            const std::string text = db1Get(c.id, c.field); // the same bytes, trailing blanks cut
+            EXPECT_EQ(out.substr(0, text.size()), text);
+            EXPECT_EQ(out.find_first_not_of(' ', text.size()), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 TEST_F(PlayerDb, Db3GetReadsByYearLeagueAndStat)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/checked_array.h"
@@ -170,6 +172,129 @@ TEST(CheckedArray, RedimOfNumbersReadsZeroAtEverySize)
             EXPECT_EQ(std::count(f.raw().begin(), f.raw().end(), 0.0f), static_cast<long>(f.raw().size())) << upper;
             EXPECT_EQ(copy.get(1, 0), -7);
         }
+    }
+}
+
+// A copy made anew shares the elements until one side writes: every way of
+// writing, on either side, leaves the other side as it was.
+struct WriteCase {
+    const char* name;
+    std::function<void(I32Array<2>&)> write;
+    int atOneTwo; // what the written side reads at (1, 2) after the write
+};
+
+class CheckedArrayCopy : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(CheckedArrayCopy, WritingEitherSideLeavesTheOtherAsItWas)
+{
+    for (bool writeCopy : {false, true}) {
+        I32Array<2> original(ArrayBounds{1, 3}, ArrayBounds{0, 4});
+        original.set(1, 2, 5);
+        original.set(3, 4, 9);
+        I32Array<2> copy = original;
+        I32Array<2>& written = writeCopy ? copy : original;
+        const I32Array<2>& kept = writeCopy ? original : copy;
+        GetParam().write(written);
+        EXPECT_EQ(kept.get(1, 2), 5) << GetParam().name << (writeCopy ? " (copy written)" : " (original written)");
+        EXPECT_EQ(kept.get(3, 4), 9) << GetParam().name;
+        EXPECT_EQ(kept.size(), 15u) << GetParam().name;
+        if (written.inBounds(1, 2)) {
+            EXPECT_EQ(written.get(1, 2), GetParam().atOneTwo) << GetParam().name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWrite, CheckedArrayCopy,
+    ::testing::Values(WriteCase{"set", [](I32Array<2>& a) { a.set(1, 2, 7); }, 7},
+                      WriteCase{"store", [](I32Array<2>& a) { a.store(1, 2, 7); }, 7},
+                      WriteCase{"ref", [](I32Array<2>& a) { a.ref(1, 2) += 2; }, 7},
+                      WriteCase{"row", [](I32Array<2>& a) { a.row(0, 4, 1)[2] = 7; }, 7},
+                      WriteCase{"fill", [](I32Array<2>& a) { a.fill(7); }, 7},
+                      WriteCase{"reset", [](I32Array<2>& a) { a.reset(); }, 0},
+                      WriteCase{"dim", [](I32Array<2>& a) { a.dim(ArrayBounds{1, 3}, ArrayBounds{0, 4}); }, 0},
+                      WriteCase{"erase", [](I32Array<2>& a) { a.erase(); }, 0},
+                      WriteCase{"assigned", [](I32Array<2>& a) {
+                          I32Array<2> other(ArrayBounds{1, 3}, ArrayBounds{0, 4});
+                          other.set(1, 2, 7);
+                          a = other;
+                      }, 7},
+                      WriteCase{"moved", [](I32Array<2>& a) { a = I32Array<2>(ArrayBounds{1, 3}, ArrayBounds{0, 4}); }, 0}),
+    [](const ::testing::TestParamInfo<WriteCase>& i) { return std::string(i.param.name); });
+
+TEST(CheckedArray, CopiesOfTextsShareUntilWritten)
+{
+    StrArray<1> names(3);
+    names.set(1, std::string("Able"));
+    StrArray<1> copy = names;
+    StrArray<1> copyOfEmpty = StrArray<1>(2);
+    StrArray<1> emptyCopy = copyOfEmpty;
+    copy.set(1, std::string("Baker"));
+    names.ref(2) = "Charlie";
+    emptyCopy.set(0, std::string("Dog"));
+    EXPECT_EQ(names.get(1), "Able");
+    EXPECT_EQ(copy.get(1), "Baker");
+    EXPECT_EQ(copy.get(2), "");
+    EXPECT_EQ(names.get(2), "Charlie");
+    EXPECT_EQ(copyOfEmpty.get(0), "");
+    EXPECT_EQ(emptyCopy.get(0), "Dog");
+}
+
+// An assignment into an array that holds its elements alone writes over
+// them; into one whose elements a copy shares, it leaves that copy alone.
+TEST(CheckedArray, AssignmentKeepsOwnStorageAndSparesASharingCopy)
+{
+    I16Array<1> from(9), into(9);
+    from.set(3, int16_t{4});
+    const int16_t* before = into.line();
+    into = from;
+    EXPECT_EQ(into.line(), before); // written over in place
+    EXPECT_EQ(into.get(3), 4);
+    const I16Array<1> snapshot = into;
+    from.set(3, int16_t{6});
+    into = from;
+    into.set(4, int16_t{1});
+    EXPECT_EQ(snapshot.get(3), 4);
+    EXPECT_EQ(snapshot.get(4), 0);
+    EXPECT_EQ(into.get(3), 6);
+    EXPECT_EQ(from.get(4), 0);
+}
+
+TEST(CheckedArray, LineIsTheLastIndexOfTheOthers)
+{
+    I16Array<3> a(ArrayBounds{0, 2}, ArrayBounds{1, 4}, ArrayBounds{-1, 5});
+    a.set(2, 3, -1, int16_t{11});
+    a.set(2, 3, 5, int16_t{12});
+    const int16_t* l = a.line(2, 3);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l[0], 11);
+    EXPECT_EQ(l[6], 12);
+    EXPECT_EQ(a.line(3, 3), nullptr);
+    EXPECT_EQ(a.line(2, 0), nullptr);
+    EXPECT_EQ(StrArray<2>(2, 2).line(1), nullptr); // texts not made yet
+}
+
+// A copy read on another thread while the original is written on this one
+// reads the elements as they were when it was made.
+TEST(CheckedArray, CopyReadElsewhereWhileTheOriginalIsWritten)
+{
+    I32Array<1> values(4095);
+    for (long i = 0; i <= 4095; ++i)
+        values.set(i, static_cast<int32_t>(i));
+    for (int round = 0; round < 20; ++round) {
+        const I32Array<1> snapshot = values;
+        long long sum = -1;
+        std::thread reader([&snapshot, &sum] {
+            long long s = 0;
+            for (int pass = 0; pass < 50; ++pass)
+                for (long i = 0; i <= 4095; ++i)
+                    s += snapshot.get(i);
+            sum = s;
+        });
+        for (long i = 0; i <= 4095; ++i)
+            values.ref(i) += 1;
+        reader.join();
+        EXPECT_EQ(sum, 50LL * (4095LL * 4096LL / 2 + 4096LL * round)) << round;
     }
 }
 

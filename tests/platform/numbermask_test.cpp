@@ -317,4 +317,28 @@ TEST(NumberMask, MaskTextKeepsManyMasksApart)
         }
 }
 
+// maskText finds a mask again by where its text lies as well as by the
+// text: a place that holds another text by the next call (a buffer written
+// over, of the same length or not) is written through the text it holds now.
+TEST(NumberMask, MaskTextFollowsTheTextAtAPlaceWrittenOver)
+{
+    struct Step {
+        const char* mask;
+        double value;
+        const char* text;
+    };
+    const Step steps[] = {
+        {"0.000", 0.25, "0.250"}, {".000", 0.25, ".250"},   {"0.000", 0.25, "0.250"}, {"* 0", 7, "  7"},
+        {"* .0", 7, " 7.0"},     {"00000", 7, "00007"},    {"0000.00", 7, "0007.00"}, {"000.0000", 7, "007.0000"},
+        {"0000.000", 7, "0007.000"}, {"\\+00", 7, "+07"}, {"* ", 7, " 7"},          {"*x0", 7, "xx7"},
+    };
+    char place[32];
+    for (int round = 0; round < 2; ++round)
+        for (const Step& s : steps) {
+            const std::string_view mask(s.mask);
+            mask.copy(place, mask.size());
+            EXPECT_EQ(maskText(s.value, std::string_view(place, mask.size())), s.text) << s.mask;
+        }
+}
+
 } // namespace

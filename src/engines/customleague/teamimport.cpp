@@ -1,6 +1,8 @@
 #include "engines/customleague/teamimport.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -30,9 +32,9 @@ bool stopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::m
 
 // "F. Last" from the record's "Last,First" (the last name alone without a
 // first name), with the career mark when asked.
-std::string candidateName(int id, bool career)
+std::string candidateName(const PlayerScan& db, int id, bool career)
 {
-    const std::string full = db1Get(id, 1);
+    const std::string full = db.db1Get(id, 1);
     const size_t comma = full.find(',');
     const std::string last = full.substr(0, comma);
     const std::string first = comma == std::string::npos ? std::string() : full.substr(comma + 1);
@@ -63,15 +65,15 @@ struct PassTest {
     int step = 1;
 };
 
-PassTest passTest(const NegroTeamKey& team, int pass, int mode)
+PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int mode)
 {
     PassTest t;
     if (pass == 0) {
         t.lastSeason = kNegroLastSeason;
         t.career = true;
-        t.record = [&team](int id, int season) {
-            return season == team.season && db2Get(id, StatLeague) == team.league &&
-                   db1FieldIs(id, 25, team.abbreviation) && db2Get(id, StatPosition) > 0;
+        t.record = [&db, &team](int id, int season) {
+            return season == team.season && db.db2Get(id, StatLeague) == team.league &&
+                   db.db1FieldIs(id, 25, team.abbreviation) && db.db2Get(id, StatPosition) > 0;
         };
         return t;
     }
@@ -81,12 +83,12 @@ PassTest passTest(const NegroTeamKey& team, int pass, int mode)
         t.lastSeason = team.season;
         t.bfLow = 75;
         t.reliefAbove = 8;
-        t.record = [&team](int id, int season) {
+        t.record = [&db, &team](int id, int season) {
             if (season != team.season)
                 return false;
             const int league = static_cast<int>(mwcRandomBetween(0, 1));
-            const int position = db2Get(id, StatPosition);
-            return league == db2Get(id, StatLeague) && position >= 1 && position <= 10;
+            const int position = db.db2Get(id, StatPosition);
+            return league == db.db2Get(id, StatLeague) && position >= 1 && position <= 10;
         };
         return t;
     }
@@ -96,48 +98,51 @@ PassTest passTest(const NegroTeamKey& team, int pass, int mode)
     t.pitcherShape = false;
     t.bfLow = 25;
     t.reliefAbove = pass == 1 ? 8 : (pass == 2 ? 6 : (pass == 3 ? 4 : -1));
-    t.record = [&team, w, pass](int id, int season) {
+    t.record = [&db, &team, w, pass](int id, int season) {
         if (season < w.first || season > w.last)
             return false;
-        const bool ownTeam = db1FieldIs(id, 25, team.abbreviation);
+        const bool ownTeam = db.db1FieldIs(id, 25, team.abbreviation);
         switch (pass) {
         case 1: return ownTeam && (season == team.season - 1 || season == team.season + 1);
         case 2: return ownTeam && season != team.season;
-        case 3: return db2Get(id, StatLeague) >= 7 && !ownTeam && season == team.season;
-        default: return db2Get(id, StatLeague) >= 7 && !ownTeam && season != team.season;
+        case 3: return db.db2Get(id, StatLeague) >= 7 && !ownTeam && season == team.season;
+        default: return db.db2Get(id, StatLeague) >= 7 && !ownTeam && season != team.season;
         }
     };
     return t;
 }
 
-// Collects the candidates of one pass into the lists from their first entry.
+// Collects the candidates of one pass into the lists from their first entry,
+// reading the player records through one scan of them.
 bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, int records,
              const std::atomic<bool>* stop)
 {
-    const PassTest t = passTest(team, pass, mode);
+    const PlayerScan db;
+    const PassTest t = passTest(db, team, pass, mode);
     c.pitcherCount = c.batterCount = 0;
     for (int id = 1; id <= records; id += t.step) {
         if (stopAsked(stop))
             return false;
-        const int season = db2Get(id, StatSeason);
+        const int season = db.db2Get(id, StatSeason);
         if (season > t.lastSeason)
             break;
         if (!t.record(id, season))
             continue;
-        const int bf = db2Get(id, StatBF), pa = db2Get(id, StatPA);
+        const int bf = db.db2Get(id, StatBF), pa = db.db2Get(id, StatPA);
         bool pitcher = !t.pitcherShape || (bf > 0 && bf >= pa);
         if (t.limited) {
             pitcher = pitcher && bf > t.bfLow && bf < 400 &&
-                      (t.reliefAbove < 0 || db2Get(id, StatRelief) > t.reliefAbove) &&
+                      (t.reliefAbove < 0 || db.db2Get(id, StatRelief) > t.reliefAbove) &&
                       c.pitcherCount < kFillPitcherLimit;
         }
         // a position outside the table is a run-time error of the pass
-        const std::string code = gPosCode.get(db2Get(id, StatPosition));
+        const std::string code = gPosCode.get(db.db2Get(id, StatPosition));
         if (pitcher) {
             putEntry(c.pitchers, c.pitcherCount++,
-                     zeroPadded(bf, 4) + "," + candidateName(id, t.career) + "," + code + "," + std::to_string(id) +
-                         "," + std::to_string(db2Get(id, StatGamesPitched)) + "," +
-                         std::to_string(db2Get(id, StatGamesStarted)) + "," + std::to_string(db2Get(id, StatRelief)));
+                     zeroPadded(bf, 4) + "," + candidateName(db, id, t.career) + "," + code + "," +
+                         std::to_string(id) + "," + std::to_string(db.db2Get(id, StatGamesPitched)) + "," +
+                         std::to_string(db.db2Get(id, StatGamesStarted)) + "," +
+                         std::to_string(db.db2Get(id, StatRelief)));
         } else {
             bool batter = pa > 0 && pa > bf;
             if (t.limited)
@@ -147,17 +152,18 @@ bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, 
                 // else the career's
                 int l = 0, m = 0, r = 0;
                 if (code == "OF") {
-                    l = db2Get(id, StatGamesLF), m = db2Get(id, StatGamesCF), r = db2Get(id, StatGamesRF);
+                    l = db.db2Get(id, StatGamesLF), m = db.db2Get(id, StatGamesCF), r = db.db2Get(id, StatGamesRF);
                     if (l == 0 && m == 0 && r == 0) {
-                        const int simId = db2Get(id, StatSimId);
+                        const int simId = db.db2Get(id, StatSimId);
                         l = careerGet(simId, StatGamesLF, 1);
                         m = careerGet(simId, StatGamesCF, 1);
                         r = careerGet(simId, StatGamesRF, 1);
                     }
                 }
                 putEntry(c.batters, c.batterCount++,
-                         zeroPadded(pa, 4) + "," + candidateName(id, t.career) + "," + code + "," + std::to_string(id) +
-                             "," + std::to_string(l) + "," + std::to_string(m) + "," + std::to_string(r));
+                         zeroPadded(pa, 4) + "," + candidateName(db, id, t.career) + "," + code + "," +
+                             std::to_string(id) + "," + std::to_string(l) + "," + std::to_string(m) + "," +
+                             std::to_string(r));
             }
         }
         if (t.limited && (c.pitcherCount >= kFillPitcherLimit || c.batterCount >= kFillBatterLimit))
@@ -276,33 +282,69 @@ std::vector<NegroTeamRow> negroTeamList(int records, const std::atomic<bool>* st
     };
     std::vector<Season> seasons;
     std::unordered_map<std::string, size_t> index;
+    // A team season as a record holds it: its season, league and city and
+    // its league code and team fields as they lie (padded). Records alike
+    // give the same team and key texts: those are made at the first of them
+    // and the rest find its team season by these values.
+    struct Found {
+        int season = 0, league = 0, city = 0;
+        std::array<char, 6> codes{};
+        bool operator==(const Found&) const = default;
+    };
+    struct FoundHash {
+        size_t operator()(const Found& f) const
+        {
+            uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(f.season)) << 40 ^
+                         static_cast<uint64_t>(static_cast<uint32_t>(f.league)) << 20 ^
+                         static_cast<uint32_t>(f.city);
+            for (char c : f.codes)
+                h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    std::unordered_map<Found, size_t, FoundHash> byFound;
+    static_assert(playerdb::kDb1Fields[2].width + playerdb::kDb1Fields[25].width == 6);
     stopped = false;
+    const PlayerScan db; // the records read through one scan of them
+    // The team season of a record's team: found by its key text, or new.
+    const auto seasonOf = [&](int id, int season, int league, int city) {
+        NegroTeamKey t;
+        t.season = season;
+        t.league = league;
+        t.city = city;
+        t.leagueCode = db.db1Get(id, 2);
+        t.abbreviation = db.db1Get(id, 25);
+        t.franchise = negroLeagueTeamLookup(3, t.abbreviation, league, season);
+        std::string key = zeroPadded(season, 4) + "." + zeroPadded(league, 2) + "." + zeroPadded(t.city, 2) + "." +
+                          t.franchise + "." + t.leagueCode + "." + t.abbreviation;
+        auto [it, added] = index.emplace(key, seasons.size());
+        if (added)
+            seasons.push_back({std::move(key), std::move(t), 0, 0});
+        return it->second;
+    };
     for (int id = 1; id <= records; ++id) {
         if (stopAsked(stop)) {
             stopped = true;
             return {};
         }
-        const int season = db2Get(id, StatSeason);
+        const int season = db.db2Get(id, StatSeason);
         if (season > kNegroLastSeason)
             break;
-        const int league = db2Get(id, StatLeague);
+        const int league = db.db2Get(id, StatLeague);
         if (league <= 6)
             continue;
-        NegroTeamKey t;
-        t.season = season;
-        t.league = league;
-        t.city = db2Get(id, StatCity);
-        t.leagueCode = db1Get(id, 2);
-        t.abbreviation = db1Get(id, 25);
-        t.franchise = negroLeagueTeamLookup(3, t.abbreviation, league, season);
-        const std::string key = zeroPadded(season, 4) + "." + zeroPadded(league, 2) + "." + zeroPadded(t.city, 2) +
-                                "." + t.franchise + "." + t.leagueCode + "." + t.abbreviation;
-        const int w = std::max(db2Get(id, StatWins), 0), l = std::max(db2Get(id, StatLosses), 0);
-        auto [it, added] = index.emplace(key, seasons.size());
-        if (added)
-            seasons.push_back({key, t, 0, 0});
-        seasons[it->second].wins += w;
-        seasons[it->second].losses += l;
+        Found found{season, league, db.db2Get(id, StatCity), {}};
+        size_t at = 0;
+        if (db.db1Bytes(id, 2, found.codes.data()) && db.db1Bytes(id, 25, found.codes.data() + 3)) {
+            const auto known = byFound.find(found);
+            at = known != byFound.end() ? known->second
+                                        : byFound.emplace(found, seasonOf(id, season, league, found.city)).first->second;
+        } else {
+            at = seasonOf(id, season, league, found.city); // (the reader says why a field cannot be read)
+        }
+        const int w = std::max(db.db2Get(id, StatWins), 0), l = std::max(db.db2Get(id, StatLosses), 0);
+        seasons[at].wins += w;
+        seasons[at].losses += l;
     }
     std::vector<NegroTeamRow> rows;
     for (const Season& s : seasons)

@@ -92,7 +92,13 @@ int textOrder(const std::string& a, const std::string& b)
 // sign, digits with at most one point (at least one digit).
 bool cellNumber(const std::string& cell, double& value)
 {
-    const std::string t = trimBlanks(cell);
+    // the blanks around it passed over where they lie (the sort reads a cell
+    // a row)
+    std::string_view t(cell);
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
     size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
@@ -179,6 +185,49 @@ const ListLayout kLayouts[kLeaderLists] = {
 
 const ListLayout& layout(LeaderList list) { return kLayouts[static_cast<int>(list)]; }
 
+// The masks the rows write cell after cell, each taken apart once.
+struct ListMasks {
+    NumberMask count{"* 0"}, average{"0.000"}, noWhole{".000"}, whole{"* "}, twoPlaces{"* .00"}, onePlace{"* .0"},
+        innings{"0000.0"}, twoDigits{"00"};
+};
+const ListMasks& masks()
+{
+    static const ListMasks kept;
+    return kept;
+}
+
+// The values of one line of a statistics array (its last index) as singles,
+// read where they lie: the line is found once; a value outside it is read
+// through get(), which raises as any read outside the bounds does.
+template <class Array, class... I>
+auto statLine(const Array& a, I... idx)
+{
+    const auto* const at = a.line(idx...);
+    const long lower = a.lbound(static_cast<int>(sizeof...(I)) + 1), upper = a.ubound(static_cast<int>(sizeof...(I)) + 1);
+    return [&a, at, lower, upper, idx...](int n) {
+        return static_cast<float>(at && n >= lower && n <= upper ? at[n - lower] : a.get(idx..., n));
+    };
+}
+
+// The value through the mask, written straight into the row's next cell.
+void put(std::vector<std::string>& cells, const NumberMask& mask, double v)
+{
+    char buf[512];
+    if (mask.room() <= sizeof buf)
+        cells.emplace_back(buf, mask.write(v, buf));
+    else
+        cells.push_back(mask.text(v));
+}
+
+// num / den through the mask, or "-" when den is 0 (as rate() writes it).
+void putRate(std::vector<std::string>& cells, const NumberMask& mask, double num, double den)
+{
+    if (den == 0)
+        cells.emplace_back(kUndefined);
+    else
+        put(cells, mask, num / den);
+}
+
 bool in(int c, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
 // A row with its marker, name and team cells and its hidden cells, the
@@ -229,7 +278,7 @@ std::vector<LeaderRow> pitcherRows(const LeagueData& d, int period, int scope, L
         if (g <= 0)
             continue;
         for (int s = 0; s <= d.prLimit; ++s) {
-            const std::string name = d.gPitcherName.get(t, s);
+            const std::string& name = d.gPitcherName.get(t, s);
             if (!listed(name))
                 continue;
             LeaderRow r = startRow(d, list, t, s, name);
@@ -286,10 +335,10 @@ std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int sc
         if (g <= 0)
             continue;
         for (int s = 0; s <= d.brLimit; ++s) {
-            const std::string name = d.gBatterName.get(t, s);
+            const std::string& name = d.gBatterName.get(t, s);
             if (!listed(name))
                 continue;
-            const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
+            const auto B = statLine(d.gBatterStats, period, t, s);
             const float ab = B(0), h = B(1), bb = B(7), hp = B(13), sh = B(15), sf = B(33), tb = B(101);
             const float pa = ab + bb + hp + sh + sf;
             if (pa / g < qualifier || (pool != 0 && d.gBatterPool.get(t, s) != pool))
@@ -297,34 +346,43 @@ std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int sc
             LeaderRow r = startRow(d, LeaderList::Offense, t, s, name);
             std::vector<std::string>& c = r.cells;
             c.push_back(nameCell(d.gBatterBats.get(t, s)));
-            c.push_back(ab == 0 ? std::string(kUndefined) : withoutLeadingZeros(maskText(h / ab, "0.000")));
-            c.push_back(maskText(pa, "* "));
+            c.push_back(ab == 0 ? std::string(kUndefined) : withoutLeadingZeros(masks().average.text(h / ab)));
+            put(c, masks().whole, pa);
             for (int n : {0, 1, 4, 5, 6, 104, 3, 106})
-                c.push_back(count(B(n)));
+                put(c, masks().count, B(n));
             const float obaDen = bb + ab + hp;
             const float oba = obaDen != 0 ? (bb + h + hp) / obaDen : 0.0f;
             const float sla = ab != 0 ? tb / ab : 0.0f;
-            c.push_back(obaDen == 0 ? std::string(kUndefined) : maskText(oba, ".000"));
+            if (obaDen == 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().noWhole, oba);
             c.push_back(ab == 0 ? std::string(kUndefined) : maskText(sla, sla >= 1 ? "0.000" : ".000"));
             for (int n : {2, 7, 12, 8, 19, 15, 33, 13, 16})
-                c.push_back(count(B(n)));
+                put(c, masks().count, B(n));
             // G/F: "~" for fly balls without a ground ball
             if (B(18) == 0 && B(17) > 0)
                 c.emplace_back("~");
             else
-                c.push_back(rate(B(17), B(18), "* .00"));
+                putRate(c, masks().twoPlaces, B(17), B(18));
             for (int n : {37, 35, 9, 10, 107, 108})
-                c.push_back(count(B(n)));
+                put(c, masks().count, B(n));
             // runs created: A x B / PA, shown rounded half up
             if (pa == 0) {
                 c.emplace_back(kUndefined);
             } else {
                 const float a = bb + h + hp - B(10) - B(16);
                 const float b = tb + 0.26f * (bb - B(12) + hp) + 0.52f * (sf + sh + B(9));
-                c.push_back(count(std::floor(a * b / pa + 0.5f)));
+                put(c, masks().count, std::floor(a * b / pa + 0.5f));
             }
-            c.push_back(ab == 0 ? std::string(kUndefined) : maskText((tb - h) / ab, ".000"));
-            c.push_back(ab == 0 || obaDen == 0 ? std::string(kUndefined) : maskText(oba + sla, "0.000"));
+            if (ab == 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().noWhole, (tb - h) / ab);
+            if (ab == 0 || obaDen == 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().average, oba + sla);
             c.push_back(nameCell(name));
             endRow(r);
             rows.push_back(std::move(r));
@@ -351,29 +409,29 @@ std::vector<LeaderRow> starterLeaderRows(const LeagueData& d, int period, int sc
     const float qualifier = static_cast<float>(q);
     return pitcherRows(d, period, scope, LeaderList::Starters,
                        [&](int t, int s, float g, std::vector<std::string>& c) {
-                           const auto P1 = [&](int n) { return static_cast<float>(d.gPitcherStats1.get(period, t, s, n)); };
-                           const auto P2 = [&](int n) { return static_cast<float>(d.gPitcherStats2.get(period, t, s, n)); };
+                           const auto P1 = statLine(d.gPitcherStats1, period, t, s);
+                           const auto P2 = statLine(d.gPitcherStats2, period, t, s);
                            const PitchingLine x{P1(0), P2(0), P1(3), P2(38), P1(1), P1(4)};
                            if (x.ip() / g < qualifier || d.gPitcherPool.get(t, s) == 3)
                                return false;
-                           c.push_back(rate(9 * x.er, x.ip(), "* .00"));
-                           c.push_back(rate(9 * (x.er - x.reliefEr), x.starterIp(), "* .00"));
+                           putRate(c, masks().twoPlaces, 9 * x.er, x.ip());
+                           putRate(c, masks().twoPlaces, 9 * (x.er - x.reliefEr), x.starterIp());
                            for (int n : {25, 26, 31, 27, 28})
-                               c.push_back(count(P1(n)));
-                           c.push_back(count(P2(20)));
+                               put(c, masks().count, P1(n));
+                           put(c, masks().count, P2(20));
                            for (int n : {29, 30})
-                               c.push_back(count(P1(n)));
+                               put(c, masks().count, P1(n));
                            c.push_back(leaderInnings(x.starterIp(), "000.0"));
                            c.push_back(P1(28) == 0 ? std::string(kUndefined)
                                                    : leaderInnings(x.starterIp() / P1(28), "* .0"));
                            c.push_back(leaderInnings(x.ip(), "000.0"));
                            for (int n : {1, 4, 10, 5, 6, 7, 8, 9, 13, 12})
-                               c.push_back(count(P1(n)));
+                               put(c, masks().count, P1(n));
                            for (int n : {29, 21, 22, 23, 24, 25})
-                               c.push_back(count(P2(n)));
-                           c.push_back(rate(P1(11), P1(15), "* .00"));
-                           c.push_back(rate(P2(14) + P2(12), P2(13) + P2(11), ".000"));
-                           c.push_back(rate(x.bb + x.h, x.ip(), "* .00"));
+                               put(c, masks().count, P2(n));
+                           putRate(c, masks().twoPlaces, P1(11), P1(15));
+                           putRate(c, masks().noWhole, P2(14) + P2(12), P2(13) + P2(11));
+                           putRate(c, masks().twoPlaces, x.bb + x.h, x.ip());
                            c.push_back(nameCell(d.gPitcherName.get(t, s)));
                            return true;
                        });
@@ -384,30 +442,30 @@ std::vector<LeaderRow> relieverLeaderRows(const LeagueData& d, int period, int s
     const float qualifier = static_cast<float>(q);
     return pitcherRows(d, period, scope, LeaderList::Relievers,
                        [&](int t, int s, float g, std::vector<std::string>& c) {
-                           const auto P1 = [&](int n) { return static_cast<float>(d.gPitcherStats1.get(period, t, s, n)); };
-                           const auto P2 = [&](int n) { return static_cast<float>(d.gPitcherStats2.get(period, t, s, n)); };
+                           const auto P1 = statLine(d.gPitcherStats1, period, t, s);
+                           const auto P2 = statLine(d.gPitcherStats2, period, t, s);
                            const PitchingLine x{P1(0), P2(0), P1(3), P2(38), P1(1), P1(4)};
                            if (x.reliefIp() / g < qualifier || d.gPitcherPool.get(t, s) == 1)
                                return false;
                            const float gr = P1(27) - P1(28);
-                           c.push_back(rate(9 * x.er, x.ip(), "* .00"));
-                           c.push_back(rate(9 * x.reliefEr, x.reliefIp(), "* .00"));
+                           putRate(c, masks().twoPlaces, 9 * x.er, x.ip());
+                           putRate(c, masks().twoPlaces, 9 * x.reliefEr, x.reliefIp());
                            for (int n : {25, 26, 31})
-                               c.push_back(count(P1(n)));
+                               put(c, masks().count, P1(n));
                            for (int n : {15, 16})
-                               c.push_back(count(P2(n)));
-                           c.push_back(count(P1(27)));
-                           c.push_back(count(gr));
-                           c.push_back(count(P2(17)));
+                               put(c, masks().count, P2(n));
+                           put(c, masks().count, P1(27));
+                           put(c, masks().count, gr);
+                           put(c, masks().count, P2(17));
                            c.push_back(leaderInnings(x.reliefIp(), "000.0"));
                            c.push_back(gr == 0 ? std::string(kUndefined) : leaderInnings(x.reliefIp() / gr, "* .0"));
                            c.push_back(leaderInnings(x.ip(), "000.0"));
                            for (int n : {1, 4, 10, 5, 6, 7, 8, 9, 13, 12})
-                               c.push_back(count(P1(n)));
-                           c.push_back(count(P2(29)));
-                           c.push_back(rate(P1(11), P1(15), "* .00"));
-                           c.push_back(rate(P2(14) + P2(12), P2(13) + P2(11), ".000"));
-                           c.push_back(rate(x.bb + x.h, x.ip(), "* .00"));
+                               put(c, masks().count, P1(n));
+                           put(c, masks().count, P2(29));
+                           putRate(c, masks().twoPlaces, P1(11), P1(15));
+                           putRate(c, masks().noWhole, P2(14) + P2(12), P2(13) + P2(11));
+                           putRate(c, masks().twoPlaces, x.bb + x.h, x.ip());
                            c.push_back(nameCell(d.gPitcherName.get(t, s)));
                            return true;
                        });
@@ -422,7 +480,7 @@ struct FieldingCells {
 };
 FieldingCells fieldingAt(const LeagueData& d, int period, int t, int s, int p)
 {
-    const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
+    const auto B = statLine(d.gBatterStats, period, t, s);
     return {B(70 + p), B(54 + 2 * p), B(53 + 2 * p), B(80 + p), B(92 + p) / 3, B(115 + p)};
 }
 
@@ -440,29 +498,44 @@ std::vector<LeaderRow> catcherLeaderRows(const LeagueData& d, int period, int sc
         const float team = runnersPerNine([&](int n) { return static_cast<float>(d.gTeamPitching1.get(period, t, n)); });
         const float factor = team == 0 ? 1.0f : league / team;
         for (int s = 0; s <= d.brLimit; ++s) {
-            const std::string name = d.gBatterName.get(t, s);
+            const std::string& name = d.gBatterName.get(t, s);
             if (!listed(name))
                 continue;
             const RatingPlace place = ratingPlace(ratings[1], d.gBatterDbId.get(t, s));
             if (place.rank == 0)
                 continue;
-            const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
+            const auto B = statLine(d.gBatterStats, period, t, s);
             const FieldingCells f = fieldingAt(d, period, t, s, 1);
             LeaderRow r = startRow(d, LeaderList::Catchers, t, s, name);
             std::vector<std::string>& c = r.cells;
             for (float v : {f.games, f.po, f.a, f.e})
-                c.push_back(count(v));
-            c.push_back(maskText(f.inn, "0000.0"));
-            c.push_back(f.games <= 0 ? std::string(kUndefined) : maskText(f.inn / f.games, "* .0"));
-            c.push_back(f.tc() <= 0 ? std::string(kUndefined) : maskText((f.po + f.a) / f.tc(), "0.000"));
+                put(c, masks().count, v);
+            put(c, masks().innings, f.inn);
+            if (f.games <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().onePlace, f.inn / f.games);
+            if (f.tc() <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().average, (f.po + f.a) / f.tc());
             for (int n : {29, 30, 32})
-                c.push_back(count(B(n)));
-            c.push_back(B(32) <= 0 ? std::string(kUndefined) : maskText(100 * B(30) / B(32), "* .0"));
-            c.push_back(f.inn <= 0 ? std::string(kUndefined) : maskText(B(32) / (f.inn / 9), "* .00"));
-            c.push_back(f.inn <= 0 ? std::string(kUndefined) : maskText(factor * B(32) / (f.inn / 9), "* .00"));
+                put(c, masks().count, B(n));
+            if (B(32) <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().onePlace, 100 * B(30) / B(32));
+            if (f.inn <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().twoPlaces, B(32) / (f.inn / 9));
+            if (f.inn <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().twoPlaces, factor * B(32) / (f.inn / 9));
             c.push_back(hitsSavedText(static_cast<int>(f.hsv)));
-            c.push_back(count(place.rank));
-            c.push_back(maskText(place.rating, "00"));
+            put(c, masks().count, place.rank);
+            put(c, masks().twoDigits, place.rating);
             c.emplace_back(" ");
             endRow(r);
             c.push_back(hitsSavedSortCell(static_cast<int>(f.hsv)));
@@ -484,7 +557,7 @@ std::vector<LeaderRow> fielderLeaderRows(const LeagueData& d, int period, int sc
     const LeaderTeams teams = leaderTeamRange(d.gNumTeams, scope);
     for (int t = teams.first; t <= teams.last; ++t) {
         for (int s = 0; s <= d.brLimit; ++s) {
-            const std::string name = d.gBatterName.get(t, s);
+            const std::string& name = d.gBatterName.get(t, s);
             if (!listed(name))
                 continue;
             const FieldingCells f = fieldingAt(d, period, t, s, p);
@@ -497,14 +570,20 @@ std::vector<LeaderRow> fielderLeaderRows(const LeagueData& d, int period, int sc
             std::vector<std::string>& c = r.cells;
             c.push_back(position);
             for (float v : {f.games, f.po, f.a, f.e})
-                c.push_back(count(v));
-            c.push_back(maskText(f.inn, "* .0"));
-            c.push_back(maskText(f.inn / f.games, "* .0"));
-            c.push_back(f.tc() <= 0 ? std::string(kUndefined) : maskText((f.po + f.a) / f.tc(), "0.000"));
-            c.push_back(f.inn <= 0 ? std::string(kUndefined) : maskText(f.tc() / (f.inn / 9), "* .00"));
+                put(c, masks().count, v);
+            put(c, masks().onePlace, f.inn);
+            put(c, masks().onePlace, f.inn / f.games);
+            if (f.tc() <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().average, (f.po + f.a) / f.tc());
+            if (f.inn <= 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, masks().twoPlaces, f.tc() / (f.inn / 9));
             c.push_back(hitsSavedText(static_cast<int>(f.hsv)));
-            c.push_back(count(place.rank));
-            c.push_back(maskText(place.rating, "00"));
+            put(c, masks().count, place.rank);
+            put(c, masks().twoDigits, place.rating);
             c.emplace_back();
             endRow(r);
             c.push_back(hitsSavedSortCell(static_cast<int>(f.hsv)));
@@ -651,6 +730,21 @@ void leaderRenumber(std::vector<LeaderRow>& rows)
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].cells.size() < 2)
             rows[i].cells.resize(2);
-        rows[i].cells[1] = maskText(static_cast<double>(i + 1), "* ");
+        rows[i].cells[1] = masks().whole.text(static_cast<double>(i + 1));
     }
+}
+
+std::array<std::vector<LeaderRow>, kLeaderLists> leaderPageLists(const LeagueData& d, const LeaderPageChoices& c,
+                                                                 const DefensiveRatingLists& ratings)
+{
+    std::array<std::vector<LeaderRow>, kLeaderLists> rows;
+    const auto at = [&rows](LeaderList list) -> std::vector<LeaderRow>& { return rows[static_cast<size_t>(list)]; };
+    at(LeaderList::Offense) = offenseLeaderRows(d, c.period, c.scope, c.qualifiers[0], c.pool);
+    at(LeaderList::Starters) = starterLeaderRows(d, c.period, c.scope, c.qualifiers[1]);
+    at(LeaderList::Relievers) = relieverLeaderRows(d, c.period, c.scope, c.qualifiers[2]);
+    at(LeaderList::Catchers) = catcherLeaderRows(d, c.period, c.scope, ratings);
+    at(LeaderList::Fielders) = fielderLeaderRows(d, c.period, c.scope, c.position, ratings);
+    for (size_t i = 0; i < rows.size(); ++i)
+        leaderSortRows(rows[i], leaderInitialSort(static_cast<LeaderList>(i)));
+    return rows;
 }

@@ -119,3 +119,18 @@ LeaderSort leaderInitialSort(LeaderList list);
 // ("* ").
 void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort);
 void leaderRenumber(std::vector<LeaderRow>& rows);
+
+// ---- The page's lists --------------------------------------------------------------------------
+
+// The choices the leaders page makes its lists for.
+struct LeaderPageChoices {
+    int period = 1;
+    int scope = 1;
+    std::array<double, 3> qualifiers{}; // plate appearances, starter innings, relief innings a team game
+    int pool = 0;                       // the offense list's pool (leaderPoolCode)
+    int position = kFirstPositionCode;  // the fielders list's position code
+};
+// The page's five lists as its opening fills them, in LeaderList order: each
+// made over the league and put in the order of its first sort.
+std::array<std::vector<LeaderRow>, kLeaderLists> leaderPageLists(const LeagueData& d, const LeaderPageChoices& c,
+                                                                 const DefensiveRatingLists& ratings);

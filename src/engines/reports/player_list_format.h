@@ -11,7 +11,12 @@ namespace playerlist {
 
 inline constexpr const char* kUndefined = "-";
 
-inline std::string count(double v) { return maskText(v, "* 0"); }
+// (through its mask taken apart once: a list writes a count in most cells)
+inline std::string count(double v)
+{
+    static const NumberMask kCount("* 0");
+    return kCount.text(v);
+}
 
 inline std::string nameCell(const std::string& name) { return " " + name; }
 

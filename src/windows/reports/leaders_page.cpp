@@ -216,14 +216,18 @@ void fill(LeaderList list, std::vector<LeaderRow> rows)
 }
 
 // The opening's fills of the five lists: their rows made and sorted on a
-// worker over a copy of the league and the choices as they stand, shown when
-// they arrive. The list in view says "Loading ..." meanwhile.
+// worker over a snapshot of the league (a copy that shares the arrays until
+// either side writes) and the choices as they stand, shown when they arrive.
+// The list in view says "Loading ..." meanwhile.
 void fillAllOnWorker()
 {
     const auto league = std::make_shared<const LeagueData>(gLeague);
-    const int period = gStatsScope, scope = gReportScope, position = gDefPosFilter;
-    const int pool = leaderPoolCode(kLeadersPage.text(LeadersControl::PoolFilter));
-    const std::array<double, 3> qualifiers = {qualifierOf(0), qualifierOf(1), qualifierOf(2)};
+    LeaderPageChoices choices;
+    choices.period = gStatsScope;
+    choices.scope = gReportScope;
+    choices.position = gDefPosFilter;
+    choices.pool = leaderPoolCode(kLeadersPage.text(LeadersControl::PoolFilter));
+    choices.qualifiers = {qualifierOf(0), qualifierOf(1), qualifierOf(2)};
     const DefensiveRatingLists ratings = defensiveRatingsBuilt();
     const std::array<int, kLeaderLists> asked = gFillsAsked;
     for (const ListControl& l : kLists)
@@ -234,18 +238,7 @@ void fillAllOnWorker()
     const std::string form = leadersForm();
     kit::answerAwaited();
     startServerJob([=] {
-        std::array<std::vector<LeaderRow>, kLeaderLists> rows;
-        rows[static_cast<size_t>(index(LeaderList::Offense))] =
-            offenseLeaderRows(*league, period, scope, qualifiers[0], pool);
-        rows[static_cast<size_t>(index(LeaderList::Starters))] =
-            starterLeaderRows(*league, period, scope, qualifiers[1]);
-        rows[static_cast<size_t>(index(LeaderList::Relievers))] =
-            relieverLeaderRows(*league, period, scope, qualifiers[2]);
-        rows[static_cast<size_t>(index(LeaderList::Catchers))] = catcherLeaderRows(*league, period, scope, ratings);
-        rows[static_cast<size_t>(index(LeaderList::Fielders))] =
-            fielderLeaderRows(*league, period, scope, position, ratings);
-        for (const ListControl& l : kLists)
-            leaderSortRows(rows[static_cast<size_t>(index(l.list))], leaderInitialSort(l.list));
+        std::array<std::vector<LeaderRow>, kLeaderLists> rows = leaderPageLists(*league, choices, ratings);
         kit::runOnGui([form, asked, rows = std::move(rows)]() mutable {
             if (kit::formExists(form))
                 for (const ListControl& l : kLists) {

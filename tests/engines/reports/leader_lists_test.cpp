@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -478,6 +479,46 @@ TEST_F(LeaderLists, NonCatchersOfOnePositionWithLeagueWideRanks)
     // codes outside 94 to 100 give no row
     for (int code : {93, 101, -1})
         EXPECT_TRUE(fielderLeaderRows(d, kSeason, 1, code, ratings).empty()) << code;
+}
+
+// The page's lists: each list made with the page's choices (a half of the
+// league, a pool, a position, the qualifiers) and put in the order of its
+// first sort, in LeaderList order; made over a snapshot of the league, they
+// stay as they were when the league is written afterwards.
+TEST_F(LeaderLists, PageListsAreEachListWithThePageChoicesInItsFirstOrder)
+{
+    LeaderPageChoices c;
+    c.period = kSeason;
+    c.scope = 3;
+    c.pool = 6;
+    c.position = 99;
+    c.qualifiers = {q(0, 2), q(1, 1), q(2, 1)};
+    const DefensiveRatingLists ratings = defensiveRatingLists(d, kSeason, 1.0);
+    std::array<std::vector<LeaderRow>, kLeaderLists> want = {
+        offenseLeaderRows(d, kSeason, 3, c.qualifiers[0], 6), starterLeaderRows(d, kSeason, 3, c.qualifiers[1]),
+        relieverLeaderRows(d, kSeason, 3, c.qualifiers[2]), catcherLeaderRows(d, kSeason, 3, ratings),
+        fielderLeaderRows(d, kSeason, 3, 99, ratings)};
+    for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_FALSE(want[i].empty()) << i;
+        leaderSortRows(want[i], leaderInitialSort(static_cast<LeaderList>(i)));
+    }
+    const LeagueData snapshot = d;
+    // the league written after the snapshot: a listed batter renamed
+    const LeaderRow& first = want[0].front();
+    d.gBatterName.set(first.team, first.slot, std::string("Renamed Later"));
+    const auto lists = leaderPageLists(snapshot, c, ratings);
+    for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(lists[i].size(), want[i].size()) << i;
+        for (size_t r = 0; r < want[i].size(); ++r) {
+            EXPECT_EQ(lists[i][r].team, want[i][r].team) << i << "," << r;
+            EXPECT_EQ(lists[i][r].slot, want[i][r].slot) << i << "," << r;
+            EXPECT_EQ(lists[i][r].cells, want[i][r].cells) << i << "," << r;
+        }
+    }
+    const auto renamed = leaderPageLists(d, c, ratings);
+    const LeaderRow* now = rowOf(renamed[0], first.team, first.slot);
+    ASSERT_TRUE(now);
+    EXPECT_TRUE(std::find(now->cells.begin(), now->cells.end(), " Renamed Later") != now->cells.end());
 }
 
 } // namespace
