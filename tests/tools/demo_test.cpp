@@ -632,10 +632,13 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     EXPECT_NE(sql.find("'Box_2027_95.csv'"), std::string::npos);
     EXPECT_EQ(sql.find("Archive\\\\"), std::string::npos);
     // the owner's custom league beside the demo league: its packet installed, its row ready on the server
+    // (the launcher lists the installed leagues by name and opens on the
+    // first: the demo league's name comes before its custom league's)
+    EXPECT_LT(upperAscii(datagen::DemoOptions().alias), upperAscii(datagen::DemoOptions().customAlias));
     const datagen::GeneratedPacket custom = datagen::demoCustomPacket(o);
     EXPECT_EQ(custom.league.gNumTeams, 16);
-    EXPECT_TRUE(fs::is_regular_file(data / "Leagues" / "DemoCustom" / custom.fileName));
-    EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','DemoCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
+    EXPECT_TRUE(fs::is_regular_file(data / "Leagues" / "MyCustom" / custom.fileName));
+    EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','MyCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
                        ",'Active','X'"),
               std::string::npos);
     EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");

@@ -68,8 +68,13 @@ constexpr std::array<OtherOwner, 6> kOtherOwners = {{{"skipper_lou", 5002},
                                                       {"knuckler_ned", 5006},
                                                       {"bullpen_ivy", 5007}}};
 
-// The league's four divisions, each of six consecutive teams, by their own names.
-constexpr std::array<const char*, 4> kDivisions = {"Atlantic", "Great Lakes", "Frontier", "Pacific"};
+// The league's four divisions, each of six consecutive teams, by the names
+// the client's own texts give them: the standings' "EAST" and "WEST" under
+// the American and the National heading, the printable reports' "A.C. EAST"
+// ("AMERICAN CONFERENCE, EASTERN DIVISION"), the playoff information's
+// "American East" and "American West". The ball-park list and the matchups
+// show these names; so every window names a division alike.
+constexpr std::array<const char*, 4> kDivisions = {"American East", "American West", "National East", "National West"};
 
 std::string setId(int day) { return std::to_string(kDemoSeason) + "." + std::to_string(day); }
 
@@ -543,8 +548,12 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
     for (const FolderPark& p : folderParks(folder.size, folder.seed)) {
         if (p.league > 1 || p.year < 1880 || p.year > 2020)
             continue;
-        const std::string row = parkModelLookup(p.league, p.city, p.year, 1, "", 0).row;
-        if (numberedField(row, 2, '|').find(".jpg") != std::string::npos)
+        // a park with a picture, of the season the picture shows (a picture
+        // of 1929 under the caption "Braves Field 1933" would tell two
+        // stories), or of a picture that shows none
+        const std::string picture = numberedField(parkModelLookup(p.league, p.city, p.year, 1, "", 0).row, 2, '|');
+        const int shown = parkPictureSeason(picture);
+        if (picture.find(".jpg") != std::string::npos && (shown == 0 || shown == p.year))
             fit.push_back(&p);
     }
     if (fit.empty())
@@ -638,27 +647,39 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 
 // The roster after the owner's as the player search shows its cases: a
 // traded batter, a released one with an empty contract, a one-word name, a
-// lower-case name, and a batter and a pitcher of one name.
+// lower-case name, and a batter and a pitcher of one name. The names go to
+// slots that hold players of the data folder, who keep their numbers and
+// seasons (an open slot holds none).
 static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
 {
     if (t != myTeam % d.gNumTeams + 1)
         return;
-    const auto batter = [&](int s, const std::string& name) {
+    std::vector<int> batters;
+    for (int s = 1; s <= d.brLimit && batters.size() < 5; ++s)
+        if (d.gBatterName.get(t, s) != kOpenSlotName)
+            batters.push_back(s);
+    int pitcher = -1;
+    for (int s = 5; s <= d.prLimit && pitcher < 0; ++s)
+        if (d.gPitcherName.get(t, s) != kOpenSlotName)
+            pitcher = s;
+    if (batters.size() < 5 || pitcher < 0)
+        return;
+    const auto batter = [&](int k, const std::string& name) {
+        const int s = batters[static_cast<size_t>(k)];
         d.gBatterName.set(t, s, name);
         d.gBatterCondition.set(t, s, 0, 0, 0.0f);
         d.gBatterCondition.set(t, s, 2, 0, 0.0f);
+        return s;
     };
-    batter(1, "Lefty Marchetti");
-    d.gBatterCondition.set(t, 1, 0, 0, 1.0f); // traded
-    batter(2, "Hollis Brandt");
-    d.gBatterCondition.set(t, 2, 2, 0, 2.0f); // released, nothing left of his contract
+    d.gBatterCondition.set(t, batter(0, "Lefty Marchetti"), 0, 0, 1.0f); // traded
+    const int released = batter(1, "Hollis Brandt");
+    d.gBatterCondition.set(t, released, 2, 0, 2.0f); // released, nothing left of his contract
     for (int field = 0; field <= 2; ++field)
-        d.gBatterContract.set(t, field, 2, 0);
-    batter(3, "Ozzie");
-    batter(4, "Kees de Vries");
-    batter(5, "Sam Tolliver");
-    d.gPitcherName.set(t, 5, std::string("Sam Tolliver"));
-    d.gPitcherNumber.set(t, 5, d.gBatterNumber.get(t, 5) + 1);
+        d.gBatterContract.set(t, field, released, 0);
+    batter(2, "Ozzie");
+    batter(3, "Kees de Vries");
+    batter(4, "Sam Tolliver");
+    d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
 }
 
 // The injuries list's cases: every player with an injury code has one the
@@ -699,14 +720,19 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.teams = 24;
     po.seed = o.seed;
     po.myTeam = o.myTeam;
-    po.folder = {o.size, o.seed};
+    // the league's season boundary: its rosters hold no season after it, and
+    // a drafted player who first played after it joins in career mode
+    po.folder = {o.size, o.seed, kDemoSeasonBoundary};
     po.alias = o.alias;
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
     po.unfinishedDailyRow = true;
     po.simDay = day;
-    po.showcaseFirst = o.day - 4;
+    // the owner's double-headers: with a walk-off and extra innings on the
+    // current set's day, and on the newer set's (the next game of the owner's
+    // daily plans is its second game)
+    po.showcaseFirst = o.day;
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
     // the rosters, rotations and parks the season is played with
@@ -717,11 +743,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
             shapeReportsTeam(d, t, my);
         }
     };
-    po.shapeLeague = [](LeagueData& d) {
-        shapeOfficeLeague(d);
-        // a season boundary: a drafted player who first played after it joins in career mode
-        d.gSeasonBoundary = "2010";
-    };
+    po.shapeLeague = [](LeagueData& d) { shapeOfficeLeague(d); };
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
@@ -963,11 +985,12 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
     // the owner's custom league: the team slot designer's Live Teams leave it out
-    s << "DELETE FROM `property` WHERE `alias` = 'DemoCustom';\n";
+    const std::string customAlias = sqlLiteral(o.customAlias.empty() ? "DemoCustom" : o.customAlias);
+    s << "DELETE FROM `property` WHERE `alias` = " << customAlias << ";\n";
     s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
          "`prefix`,`suffix`) VALUES ("
-      << o.userId << ",2," << sqlLiteral("Custom - " + o.user)
-      << ",'DemoCustom',1,'','Ft Ellis Pilots','Ft Ellis Pilots','','','Ft Ellis','Pilots');\n";
+      << o.userId << ",2," << sqlLiteral("Custom - " + o.user) << "," << customAlias
+      << ",1,'','Ft Ellis Pilots','Ft Ellis Pilots','','','Ft Ellis','Pilots');\n";
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
     const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
