@@ -1074,6 +1074,12 @@ TEST(DemoPlayedSeason, ClubsAndPlayersGoByNamesOfTheirOwn)
             ++searched;
         }
     EXPECT_GT(searched, 50);
+    // the whole data folder of the demo as scripts/demo makes it: each name once
+    std::set<std::string> names;
+    int again = 0;
+    for (const datagen::IndexedPlayer& p : datagen::indexedPlayers(datagen::DataFolderSize::Full, playedDemo().seed))
+        again += !names.insert(upperAscii(p.last + ", " + p.first)).second;
+    EXPECT_EQ(again, 0) << "names of two players or more, of " << names.size();
 }
 
 // The box scores show each game's decisions behind the pitchers' names, as
