@@ -37,6 +37,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engines/rules/tradestr.h"
 #include "platform/nearprogram.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -520,7 +521,15 @@ private:
         if (to < 0)
             return;
         const Owner& them = s_.owners[static_cast<size_t>(to)];
-        const std::string tradeStr = "L" + std::to_string(me_.team) + ">" + std::to_string(them.team) + "#" + hexText(rng_, 20);
+        // a record as the client's send writes a new offer (the server takes no other): the negotiator's team
+        // list, the two sides, the send's mark; the label holds a draw of its own
+        TradeRecord record;
+        record.label = "LD_" + hexText(rng_, 20) + "^" + std::to_string(me_.team) + "_" + std::to_string(them.team) + ".txt";
+        record.teamList = tradeTeamListNew(std::max(me_.team, them.team), me_.team, them.team, "2026.45");
+        const std::string teams = std::to_string(me_.team) + "^" + std::to_string(them.team);
+        record.from = {teams, std::to_string(me_.team), "00001", "", "5", ""};
+        record.to = {teams, std::to_string(them.team), "", "00002", "", ""};
+        const std::string tradeStr = tradeMarkSent(tradeRecordText(record));
         const SqlParams p{SqlParam::ofText(me_.alias), SqlParam::ofInteger(them.team), SqlParam::ofInteger(me_.team),
                           SqlParam::ofText("2026.45"), SqlParam::ofText(tradeStr), SqlParam::ofInteger(0),
                           SqlParam::ofText("a note from " + me_.name), SqlParam::ofInteger(10), SqlParam::ofInteger(12)};
@@ -531,8 +540,8 @@ private:
     }
 
     // The upload of a queued team file (code C) as the send routine makes it:
-    // the commissioner's stamp, the row found or made, emptied, filled and
-    // its size read back, and the batch's record.
+    // the commissioner's stamp, the row found, then made or replaced with the
+    // file in one statement, its size read back, and the batch's record.
     void upload()
     {
         const int db = me_.db;
@@ -549,24 +558,24 @@ private:
         ok = ok && timed("upload: find row", [&] { return rowsOf(db, kSqlUploadFindRow, find, rows_); });
         if (ok && !rows_.empty())
             id = std::atoll(rows_[0][0].c_str());
+        // each write carries the file's bytes in one statement, as the send routine's
         if (ok && id == 0) {
             ok = timed("upload: insert row", [&] {
-                return exec(db, kSqlUploadInsertRow,
-                            {SqlParam::ofText(me_.name), SqlParam::ofInteger(me_.team), SqlParam::ofText(me_.alias),
-                             SqlParam::ofText("C"), SqlParam::ofText("team8.C"), SqlParam::ofText("2026-12-13 12:00:00")});
+                return blobWrite(db, kSqlUploadInsertRow, file.string(), 0, 0,
+                                 {SqlParam::ofText(me_.name), SqlParam::ofInteger(me_.team), SqlParam::ofText(me_.alias),
+                                  SqlParam::ofText("C"), SqlParam::ofText("team8.C"),
+                                  SqlParam::ofText("2026-12-13 12:00:00")});
             });
             ok = ok && timed("upload: find row", [&] { return rowsOf(db, kSqlUploadFindRow, find, rows_); });
             if (ok && !rows_.empty())
                 id = std::atoll(rows_[0][0].c_str());
+        } else if (ok) {
+            ok = timed("upload: store row", [&] {
+                return blobWrite(db, kSqlUploadStoreRow, file.string(), 1, 0,
+                                 {SqlParam::ofText("team8.C"), SqlParam::ofInteger(id)});
+            });
         }
         ok = ok && id > 0;
-        ok = ok && timed("upload: clear row", [&] {
-            return exec(db, kSqlUploadClearRow,
-                        {SqlParam::ofText("team8.C"), SqlParam::ofText("C"), SqlParam::ofInteger(id)});
-        });
-        ok = ok && timed("upload: file bytes", [&] {
-            return blobUpload(db, "blobs", "data1", "`id` = ?", file.string(), 0, 0, {SqlParam::ofInteger(id)});
-        });
         std::string size;
         ok = ok && timed("upload: size check", [&] {
             size = firstValue(db, kSqlUploadStoredSize, {SqlParam::ofInteger(id)});

@@ -23,6 +23,6 @@
 // windows. None of the links stands for a module that is not built yet:
 // that is the module services' table alone (ui/module_services.h). The
 // server layer's test seams (setSendStageProbe, setPacketDownloadProbe,
-// setInstallLocationSource) stay empty in the program.
+// setInstallLocationSource, setCustomSubmitProbe) stay empty in the program.
 // Call once before the kit starts.
 void installStartupLinks();

@@ -4,6 +4,7 @@
 #include "kit/listview.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -1252,6 +1253,12 @@ void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, i
 
 void lvSort(const std::string& form, int id, int column, bool descending)
 {
+    lvSortByValue(form, id, column, descending, nullptr);
+}
+
+void lvSortByValue(const std::string& form, int id, int column, bool descending,
+                   const std::function<bool(const std::string& cell, double& value)>& cellValue)
+{
     onList(form, id, [=](ListView& v) {
         if (column < 0)
             return;
@@ -1259,10 +1266,19 @@ void lvSort(const std::string& form, int id, int column, bool descending)
         const size_t c = static_cast<size_t>(column);
         int selected = v.currentIndex().isValid() ? v.currentIndex().row() : -1;
         const Row* selectedRow = selected >= 0 && selected < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(selected)] : nullptr;
-        // sort by the first 24 bytes of each cell's text (a keyed cell's key
-        // written out in front), folded and packed into three numbers
-        // (compared as the texts would be), the whole texts only where those
-        // are equal and one of them is longer
+        // the key a cell sorts by: its own, else the one its value would
+        // have, else none
+        auto keyFor = [&](const Row& row, double& value) {
+            if (const CellKey* k = row.keyCount ? keyOf(row, v.model_->keys, c) : nullptr) {
+                value = k->value;
+                return true;
+            }
+            return cellValue && c < row.cells.size() && cellValue(row.cells[c], value);
+        };
+        // sort by the first 24 bytes of each cell's text (its key written out
+        // in front), folded and packed into three numbers (compared as the
+        // texts would be), the whole texts only where those are equal and one
+        // of them is longer
         struct Entry {
             std::uint64_t a, b, c;
             std::uint32_t length;
@@ -1278,6 +1294,17 @@ void lvSort(const std::string& form, int id, int column, bool descending)
             }
             return v;
         };
+        auto sortText = [&](const Row& row) {
+            std::string out;
+            if (c >= row.cells.size())
+                return out;
+            if (double value = 0; keyFor(row, value)) {
+                char key[64];
+                out.assign(key, lvWriteSortKey(value, key));
+                out += kSortKeyMark;
+            }
+            return out + row.cells[c];
+        };
         std::vector<Entry> order(rows.size());
         for (size_t i = 0; i < order.size(); ++i) {
             const Row& row = rows[i];
@@ -1286,8 +1313,8 @@ void lvSort(const std::string& form, int id, int column, bool descending)
             if (c < row.cells.size()) {
                 const std::string& t = row.cells[c];
                 size_t n = 0;
-                if (const CellKey* k = row.keyCount ? keyOf(row, v.model_->keys, c) : nullptr) {
-                    n = lvWriteSortKey(k->value, head);
+                if (double value = 0; keyFor(row, value)) {
+                    n = lvWriteSortKey(value, head);
                     head[n++] = kSortKeyMark;
                 }
                 length = n + t.size();
@@ -1308,8 +1335,7 @@ void lvSort(const std::string& form, int id, int column, bool descending)
             else if (x.length <= 24 && y.length <= 24)
                 o = x.length == y.length ? 0 : (x.length < y.length ? -1 : 1);
             else
-                o = textOrder(cellText(rows[static_cast<size_t>(x.row)], v.model_->keys, c),
-                              cellText(rows[static_cast<size_t>(y.row)], v.model_->keys, c));
+                o = textOrder(sortText(rows[static_cast<size_t>(x.row)]), sortText(rows[static_cast<size_t>(y.row)]));
             return descending ? o > 0 : o < 0;
         });
         int newSelected = -1;
@@ -1560,6 +1586,35 @@ bool scrollListToRightEnd(const std::string& form, int control)
     if (!bar || !bar->isEnabled() || bar->maximum() <= bar->minimum())
         return false;
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    return true;
+}
+
+bool clickColumnTitle(const std::string& form, int control, int column)
+{
+    checkGuiThread("clickColumnTitle");
+    ListView* v = listOf(form, control);
+    if (!v || !v->isVisible() || !v->isEnabled() || column < 0)
+        return false;
+    QHeaderView* header = v->header();
+    if (!header || !header->isVisible() || column >= header->count() || header->sectionSize(column) <= 0)
+        return false;
+    // a title past the list's width is scrolled into view first, as the user would
+    QWidget* viewport = header->viewport();
+    const int size = header->sectionSize(column);
+    if (header->sectionViewportPosition(column) < 0 ||
+        header->sectionViewportPosition(column) + std::min(size, 8) > viewport->width())
+        v->horizontalScrollBar()->setValue(header->sectionPosition(column));
+    const int left = std::max(0, header->sectionViewportPosition(column));
+    const int right = std::min(viewport->width(), header->sectionViewportPosition(column) + size);
+    if (right <= left)
+        return false;
+    const QPointF at((left + right) / 2, header->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
     return true;
 }
 

@@ -95,6 +95,12 @@ void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, i
 // Sorts the rows by one column's texts in the kit's text order (byte order
 // with the letters compared without case; equal texts keep their order).
 void lvSort(const std::string& form, int id, int column, bool descending);
+// As lvSort, a cell without a key of its own sorting as if keyed with its
+// value where cellValue(cell, value) is true: numbers written in any form
+// ("98,455", "(1,234)") sort by value among themselves and as keyed cells
+// among the texts.
+void lvSortByValue(const std::string& form, int id, int column, bool descending,
+                   const std::function<bool(const std::string& cell, double& value)>& cellValue);
 
 // Redrawing: while off, changes are collected and the list repaints once
 // when it is switched on again.

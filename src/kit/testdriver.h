@@ -103,6 +103,10 @@ bool dragScrollThumb(const std::string& form, int control, const std::vector<int
 // would to see its last columns. False when the list has no columns past its
 // width (or is no list view).
 bool scrollListToRightEnd(const std::string& form, int control);
+// A click (press and release) on the title of a list view's column, as the
+// user clicks it: the title scrolled into view first when the list shows it
+// not. False when the list, its header or the column is not shown.
+bool clickColumnTitle(const std::string& form, int control, int column);
 // Moves a slider as the user would drag its knob: event 6 with the value, then 90.
 bool moveSlider(const std::string& form, int control, int value);
 // Sizes the form as the user would (events 125 and 102), or maximises it (111).

@@ -1,5 +1,8 @@
 #include "leaguedata/playername.h"
 
+#include <cctype>
+#include <vector>
+
 std::string shortPlayerName(const std::string& stored)
 {
     std::string name = stored;
@@ -14,4 +17,37 @@ std::string shortPlayerName(const std::string& stored)
     if (n >= 19 && n <= 30)
         return first.substr(0, 1) + ". " + last;
     return {};
+}
+
+std::string surnameFirst(const std::string& name)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : name) {
+        if (c == ' ') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        words.push_back(word);
+    if (words.size() <= 1)
+        return words.empty() ? std::string() : words[0];
+    // a suffix after the surname stays with the given names ("Griffey, Ken Jr.")
+    auto suffix = [](std::string w) {
+        for (char& c : w)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return w == "jr." || w == "jr" || w == "sr." || w == "sr" || w == "ii" || w == "iii" || w == "iv";
+    };
+    size_t last = words.size() - 1;
+    if (last >= 2 && suffix(words[last]))
+        --last;
+    std::string out = words[last] + ",";
+    for (size_t i = 0; i < words.size(); ++i)
+        if (i != last)
+            out += " " + words[i];
+    return out;
 }

@@ -147,10 +147,24 @@ std::string upperAscii(std::string text)
 
 std::string controlsToBlanks(std::string_view text)
 {
-    std::string out(text);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 32 || c == 127)
-            c = ' ';
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        if (c < 32 || c == 127) {
+            out += ' ';
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += ' '; // U+0080 to U+009F, NEL (U+0085) among them
+            i += 1;
+        } else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)) {
+            out += ' '; // U+2028 line separator, U+2029 paragraph separator
+            i += 2;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
     return out;
 }
 

@@ -67,7 +67,10 @@ std::string trimLine(std::string_view text);
 std::string withoutBlanks(std::string_view text);
 
 // Every control character (a byte below 32, and 127: tab, CR, LF ...) made a
-// blank, so that a text from outside stays on one line.
+// blank, and so is each character of a UTF-8 text that breaks a line: a
+// control character of U+0080 to U+009F (NEL ...), the line separator U+2028
+// and the paragraph separator U+2029; so that a text from outside stays on
+// one line.
 std::string controlsToBlanks(std::string_view text);
 // The characters of a UTF-8 text: the bytes that begin one (a byte that
 // continues a sequence, 10xxxxxx, adds none).

@@ -111,6 +111,42 @@ bool blobUpload(int number, const std::string& table, const std::string& column,
     }
 }
 
+bool blobWrite(int number, const std::string& sql, const std::string& file, int tries, int delayMs,
+               const SqlParams& params)
+{
+    if (number <= 0)
+        return false;
+    if (delayMs < 1)
+        delayMs = 50;
+    SqlParams bound;
+    bound.reserve(params.size() + 1);
+    bound.push_back(SqlParam::ofBinary(std::string()));
+    if (!readFileWhole(file, bound.front().text, 1, delayMs))
+        return false;
+    bound.insert(bound.end(), params.begin(), params.end());
+    const int lastAttempt = tries < 0 ? 0 : tries;
+    for (int attempt = 0;; ++attempt) {
+        int db = usableConnection(number, kConnWrite);
+        if (!db)
+            return false;
+        if (sqlOk(SQL_Statement(db, 0, sql, bound)))
+            return true;
+        const std::string text = upperErrors();
+        if (attempt >= lastAttempt)
+            return false;
+        if (isLostLinkText(text)) {
+            if (!reopen(number, kConnWrite))
+                return false;
+            pauseMs(delayMs);
+        } else if (busyText(text) || text.find("24000") != std::string::npos) {
+            SQL_ErrorClearAll();
+            pauseMs(delayMs);
+        } else {
+            return false;
+        }
+    }
+}
+
 bool blobDownload(int number, const std::string& selectSql, int column, const std::string& file, int tries,
                   const SqlParams& params)
 {

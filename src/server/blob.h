@@ -14,6 +14,16 @@
 bool blobUpload(int number, const std::string& table, const std::string& column, const std::string& where,
                 const std::string& file, int tries, int delayMs, const SqlParams& whereParams = {});
 
+// Runs one INSERT or UPDATE with the file's bytes bound to its first "?" and
+// `params` to the others: the row takes the whole file in that one statement,
+// or keeps what it held when the statement fails. At most tries + 1 attempts
+// (tries 0: one); a lost link re-opens the connection, a busy server or a stale
+// cursor waits `delayMs` (50 when below 1) before the next. An INSERT whose
+// answer may have been lost is not to be repeated: give it tries 0. True when
+// the statement ran.
+bool blobWrite(int number, const std::string& sql, const std::string& file, int tries, int delayMs,
+               const SqlParams& params = {});
+
 // Runs the SELECT and writes column `column` of its first row into the file.
 // True when the row was found and the file written; the file is removed
 // before every attempt, so a failure leaves no file behind.

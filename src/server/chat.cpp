@@ -509,6 +509,15 @@ bool chatAttachmentItemParse(const std::string& item, long long& id, std::string
     return id > 0;
 }
 
+std::string chatAttachmentShown(const std::string& item)
+{
+    long long id = 0;
+    std::string filename;
+    if (!chatAttachmentItemParse(item, id, filename))
+        return item;
+    return "Msg" + std::to_string(id) + ": " + filename;
+}
+
 std::string chatReduceLineEnds(const std::string& text, const std::string& eol)
 {
     const std::string three = eol + eol + eol;

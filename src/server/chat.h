@@ -68,6 +68,10 @@ std::string chatIdText(long long id);
 std::string chatAttachmentItem(long long id, const std::string& filename);
 // The id and the file name of an item; false when the item has no id part.
 bool chatAttachmentItemParse(const std::string& item, long long& id, std::string& filename);
+// What the attachment list shows of an item: "Msg", the message's id without
+// leading zeros, ": " and the file name ("00149:photo.jpg" shows
+// "Msg149: photo.jpg"); an item without an id part shows as it is.
+std::string chatAttachmentShown(const std::string& item);
 // The text with every run of three or more line ends `eol` cut to two.
 std::string chatReduceLineEnds(const std::string& text, const std::string& eol);
 // A pane text as the kit's multi-line control shows it (line ends LF).

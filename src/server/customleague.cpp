@@ -36,6 +36,7 @@
 
 ServerThread gTeamsCsvThread;
 long gCustomRequestId = 0;
+std::string gCustomRequestUnansweredAlias;
 
 const char* const kCustomAliasRefused = "?<>^&*%$#@!()~|{}[]/+=.;:,`'";
 const char* const kCustomAliasTooLong =
@@ -47,6 +48,9 @@ const char* const kCustomRequestNotSent =
 const char* const kCustomRequestNotTaken =
     "The league server did not take your request, so it was not sent. Please click BUILD LEAGUE again in a few "
     "minutes; if it fails again, contact support.";
+const char* const kCustomRequestUnanswered =
+    "The league server did not answer: your request may have been filed. The request status window shows it once "
+    "the server answers.";
 const char* const kCustomPollUnreachable =
     "Unable to contact the server right now. Your custom league request is still active and we'll try again "
     "automatically.";
@@ -80,6 +84,9 @@ constexpr const char* kSqlCustomSession =
     "WHERE `lg_alias` = ? ORDER BY `id` DESC LIMIT 1;";
 constexpr const char* kSqlCustomAcknowledge =
     "UPDATE `custom` SET `sess_code` = ? WHERE `id` = ? AND `sess_code` = ?;";
+// an owner's request found again by its alias and pass code (its answer lost)
+constexpr const char* kSqlCustomFindRequest =
+    "SELECT `id` FROM `custom` WHERE `userid` = ? AND `lg_alias` = ? AND `pass_code` = ? ORDER BY `id` DESC LIMIT 1;";
 constexpr const char* kSqlCustomRequestStatus =
     "SELECT `username`,`action`,`league`,`message`,`lg_alias` FROM `custom` WHERE `id` = ?;";
 // the newest row of the alias that is the owner's (the row the status check reads)
@@ -116,6 +123,28 @@ long long writeRows(int slot, const std::string& sql, const SqlParams& params)
         changed = SQL_RowCount(db, 1);
     sqlCloseStmt(db, 1);
     return changed;
+}
+
+std::mutex gSubmitProbeLock; // guards gSubmitProbe
+std::function<void(const std::string&)> gSubmitProbe;
+
+void submitProbe(const std::string& stage)
+{
+    std::function<void(const std::string&)> p;
+    {
+        std::lock_guard<std::mutex> g(gSubmitProbeLock);
+        p = gSubmitProbe;
+    }
+    if (p)
+        p(stage);
+}
+
+// The statement that just failed met a link that timed out or dropped: the
+// server may have run it without its answer arriving.
+bool linkLostOrStalled()
+{
+    const std::string errors = SQL_ErrorPeekAll();
+    return isLostLinkText(errors) || upperAscii(errors).find("TIMED OUT") != std::string::npos;
 }
 
 // A borrowed read connection, given back when it goes out of scope.
@@ -361,9 +390,12 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
         refuse(kCustomAliasTooLong, "Custom League Message", "{OK}");
         return r;
     }
+    // the write connection is taken only for the insert: a stalled server
+    // costs the request one time-out, not one for each connection. Errors of
+    // this thread's earlier work are no part of this request's.
+    SQL_ErrorClearAll();
     ReadSlot read;
-    WriteSlot write;
-    if (read.slot() <= 0 || write.slot() <= 0) {
+    if (read.slot() <= 0) {
         refuse(kCustomRequestNotSent, "Custom League Message", "{OK}");
         return r;
     }
@@ -376,15 +408,22 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
                "{OK}");
         return r;
     }
-    if (customRequestId(alias, context.installed) == 0) {
+    // a read the server did not answer (its link stalled or dropped) is told
+    // apart before the log clears the thread's errors
+    bool linkDown = false;
+    auto noteLink = [&] { linkDown = linkDown || linkLostOrStalled(); };
+    const int aliasFree = customRequestId(alias, context.installed);
+    noteLink();
+    if (aliasFree == 0) {
         refuse("The league name '" + alias + "' has been used already. You should change the name.{!}",
                "Potential Name Conflict", "OK");
         return r;
     }
     Rows rows;
-    if (!selectRows(read.slot(), kSqlCustomPendingOfOwner, {SqlParam::ofInteger(context.userId)}, 1, rows))
+    if (!selectRows(read.slot(), kSqlCustomPendingOfOwner, {SqlParam::ofInteger(context.userId)}, 1, rows)) {
+        noteLink();
         auditLog(std::string("Pending custom requests: ") + kSqlCustomPendingOfOwner, 0);
-    else if (!rows.empty() && valText(rows[0][0]) > 0) {
+    } else if (!rows.empty() && valText(rows[0][0]) > 0) {
         refuse("You cannot submit while you have a request pending for a custom league. Wait for your previous "
                "request to be filled or contact us at " +
                    context.supportEmail + " if you need help.",
@@ -435,8 +474,17 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
 
     // the server-side name: the one the designer was given, else a new one;
     // without a name the server confirmed free nothing is sent
-    if (trimBlanks(design.leagueName).empty())
+    if (trimBlanks(design.leagueName).empty()) {
         design.leagueName = customLeagueName(context.userId, context.userName);
+        noteLink();
+    }
+    // a read the server did not answer refused nothing: the request simply
+    // did not go out
+    if (linkDown) {
+        r.outcome = CustomSubmitOutcome::NoConnection;
+        refuse(kCustomRequestNotSent, "Custom League Message", "{OK}");
+        return r;
+    }
     if (design.leagueName.empty()) {
         refuse(kCustomNoFreeNameText + context.supportEmail + ".", "Custom League Message", "{OK}");
         return r;
@@ -452,10 +500,29 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
         SqlParam::ofText(row.initAdvanced), SqlParam::ofInteger(row.envLeague), SqlParam::ofInteger(row.envYear),
         SqlParam::ofText(row.dh),        SqlParam::ofInteger(row.challenge), SqlParam::ofInteger(row.ai),
         SqlParam::ofInteger(row.myTeam)};
+    WriteSlot write;
+    if (write.slot() <= 0) {
+        r.outcome = CustomSubmitOutcome::NoConnection;
+        r.passCode.clear();
+        refuse(kCustomRequestNotSent, "Custom League Message", "{OK}");
+        return r;
+    }
+    submitProbe("inserting");
     Rows id;
-    if (writeRows(write.slot(), kSqlCustomInsert, params) != 1 ||
-        !selectRows(write.slot(), kSqlLastInsertId, {}, 1, id) || id.empty()) {
+    const bool inserted = writeRows(write.slot(), kSqlCustomInsert, params) == 1;
+    // (a link re-opened for the read would name no row: id 0)
+    const bool idRead = inserted && selectRows(write.slot(), kSqlLastInsertId, {}, 1, id) && !id.empty() &&
+                        std::atol(id[0][0].c_str()) > 0;
+    // the server's answer lost on its way (a link that stalled or dropped
+    // once the request was out): the row may be in, or is in without its id
+    const bool unanswered = !idRead && (inserted || linkLostOrStalled());
+    if (!idRead) {
         auditLog("INSERT INTO `custom` failed", 0);
+        if (unanswered) {
+            r.outcome = CustomSubmitOutcome::Unanswered;
+            refuse(kCustomRequestUnanswered, "Custom League Message", "{OK}");
+            return r;
+        }
         r.outcome = CustomSubmitOutcome::InsertFailed;
         r.passCode.clear();
         refuse(kCustomRequestNotTaken, "Custom League Message", "{OK}");
@@ -491,7 +558,40 @@ void customRequestSent(const CustomSubmitResult& result)
     if (result.outcome == CustomSubmitOutcome::Sent) {
         gRequestPassCode = result.passCode;
         gCustomRequestId = result.requestId;
+        gCustomRequestUnansweredAlias.clear();
+    } else if (result.outcome == CustomSubmitOutcome::Unanswered) {
+        gRequestPassCode = result.passCode;
+        gCustomRequestId = 0;
+        gCustomRequestUnansweredAlias = result.row.alias;
     }
+}
+
+RequestFindAnswer customRequestFind(long userId, const std::string& alias, const std::string& passCode)
+{
+    RequestFindAnswer answer;
+    ReadSlot read;
+    if (read.slot() <= 0)
+        return answer;
+    Rows rows;
+    if (!selectRows(read.slot(), kSqlCustomFindRequest,
+                    {SqlParam::ofInteger(userId), SqlParam::ofText(alias), SqlParam::ofText(passCode)}, 1, rows)) {
+        SQL_ErrorClearAll();
+        answer.outcome = RequestFindAnswer::Outcome::Failed;
+        return answer;
+    }
+    if (rows.empty()) {
+        answer.outcome = RequestFindAnswer::Outcome::NoRow;
+        return answer;
+    }
+    answer.outcome = RequestFindAnswer::Outcome::Found;
+    answer.id = std::atol(rows[0][0].c_str());
+    return answer;
+}
+
+void setCustomSubmitProbe(std::function<void(const std::string& stage)> p)
+{
+    std::lock_guard<std::mutex> g(gSubmitProbeLock);
+    gSubmitProbe = std::move(p);
 }
 
 // ---- The designer's poll ------------------------------------------------------------------
@@ -576,6 +676,14 @@ ChosenDisplay chooseDisplay(const CustomStatusView& v, const std::string& packet
              "under a different name if you wish not to finish this one.",
              -1};
         all(d, CustomButton::Leave);
+    } else if (code == "E") {
+        // the host could not carry out the owner's last request (an event, a
+        // reset or a termination): nothing of it was done, and it may be sent again
+        d = {"The simulation host could not carry out your last request, so nothing of it was done. Please send it "
+             "again; if it fails again, contact support.",
+             0};
+        all(d, CustomButton::Enable);
+        d.result = 1;
     } else if (code == "W") {
         d.light = 1;
         if (v.hostStatus == "BUSY")

@@ -17,6 +17,7 @@
 // a row only under the session's own account, so the pending test, the polls
 // and the acknowledgements work on the owner's rows by `userid` and `id`.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,9 @@ enum class CustomSubmitOutcome {
     Refused,      // the messages say why
     Sent,         // the row is in; BUILD LEAGUE is disabled, the poll starts
     InsertFailed, // logged; the message says the request was not sent, BUILD LEAGUE stays enabled
+    Unanswered,   // the request went out and the server's answer did not come (a stalled or lost
+                  // link): it may have been filed; the request status window finds its row by the
+                  // pass code (customRequestFind), BUILD LEAGUE stays disabled meanwhile
 };
 // The longest league name (alias) a request carries: the server's column
 // holds no more. A longer one is refused before anything is asked.
@@ -138,6 +142,9 @@ inline constexpr size_t kCustomAliasMaxCharacters = 64;
 extern const char* const kCustomAliasTooLong;
 extern const char* const kCustomRequestNotSent;
 extern const char* const kCustomRequestNotTaken;
+// The message of a request whose answer did not come (Unanswered), and of
+// BUILD LEAGUE's wait when the league server does not answer in time.
+extern const char* const kCustomRequestUnanswered;
 struct CustomSubmitResult {
     CustomSubmitOutcome outcome = CustomSubmitOutcome::NoConnection;
     std::vector<CustomMessage> messages; // in the order they are shown
@@ -155,12 +162,28 @@ struct CustomSubmitResult {
 CustomSubmitResult customRequestSubmit4x6(int eventCode, CustomDesign design, const CustomSubmitContext& context);
 CustomSubmitResult customRequestSubmit2x8(int eventCode, CustomDesign design, const CustomSubmitContext& context);
 // On the GUI thread after a sent request: keeps its pass code in
-// gRequestPassCode and its row's id in gCustomRequestId.
+// gRequestPassCode and its row's id in gCustomRequestId; after an unanswered
+// one, its pass code and its alias in gCustomRequestUnansweredAlias (the id
+// 0 until customRequestFind finds the row).
 void customRequestSent(const CustomSubmitResult& result);
 // The id of the owner's last sent build request (0 none): the request status
 // window and the designer's poll read the row by it, as a pass code need not
 // be unique.
 extern long gCustomRequestId;
+// The alias of the owner's last build request whose answer did not come ("":
+// none), found again by the owner's id, the alias and gRequestPassCode.
+extern std::string gCustomRequestUnansweredAlias;
+// The row of that request: Read with its id, NoRow when the server holds no
+// such row of the owner. Runs a statement: call it on a server job.
+struct RequestFindAnswer {
+    enum class Outcome { NoConnection, Failed, NoRow, Found } outcome = Outcome::NoConnection;
+    long id = 0;
+};
+RequestFindAnswer customRequestFind(long userId, const std::string& alias, const std::string& passCode);
+// Diagnostics: called by the submission with "inserting" just before the
+// request's row is sent. Empty by default; tests use it to stop the server at
+// that point.
+void setCustomSubmitProbe(std::function<void(const std::string& stage)> probe);
 
 // -1 when the alias is free, 0 when it is taken: an installed league's
 // folder, a request of this owner, or a league or franchise of the server.
@@ -241,7 +264,8 @@ struct CustomStatusView {
 
 // One check of the loaded custom league's row: acknowledges "RC" (to "F"),
 // a loaded "F" (to "X") and "RF" (to "X") on the row still in that state,
-// and works out what the control panel shows. Runs statements.
+// and works out what the control panel shows ("E": the host could not carry
+// out the owner's last request, which may be sent again). Runs statements.
 CustomStatusView checkStatus(const CustomStatusInput& input, CustomStatusMemory& memory);
 // Moves the session code of the request `requestId` from `from` to `to` when
 // the row is still in `from`: 1 moved, 0 the row had moved on (nothing

@@ -53,13 +53,15 @@ inline constexpr const char* kSqlTradeInsert =
 // The row of one queued file: league, owner's name, code, team.
 inline constexpr const char* kSqlUploadFindRow =
     "SELECT `id` FROM `blobs` WHERE `lg` = ? and `username` = ? and `typ` = ? and `tm` = ?;";
-// A new row: owner's name, team, league, code, file name, created at.
+// Each write of a file is one statement that carries the file's bytes, bound
+// first: the row holds the whole file from that statement on, never an empty
+// or a part of one (the server applies a statement whole or not at all).
+// A new row: the bytes, owner's name, team, league, code, file name, created at.
 inline constexpr const char* kSqlUploadInsertRow =
-    "INSERT INTO `blobs`(`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,"
-    "`data2`,`created_at`) VALUES (?,?,?,?,'',?,'NULL','NULL','NULL',?);";
-// Empties the row before the bytes go in: file name, code, id.
-inline constexpr const char* kSqlUploadClearRow =
-    "UPDATE `blobs` SET `data1` = '', `name1` = ?, `typ` = ? WHERE `id` = ?;";
+    "INSERT INTO `blobs`(`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,"
+    "`data2`,`created_at`) VALUES (?,?,?,?,?,'',?,'NULL','NULL',?);";
+// The owner's row again, replaced whole: the bytes, file name, id.
+inline constexpr const char* kSqlUploadStoreRow = "UPDATE `blobs` SET `data1` = ?, `name1` = ? WHERE `id` = ?;";
 // The stored size, read back to verify the upload: the id.
 inline constexpr const char* kSqlUploadStoredSize = "SELECT `size1` FROM `blobs` WHERE `id` = ?;";
 // One record of an upload batch: owner's name, league, team, result set,

@@ -219,7 +219,10 @@ int packetReceiverFor(const LeagueSnapshot& session, const std::string& mode)
             }
         }
 
-        if (!cancelled) {
+        if (cancelled) {
+            // the owner kept the results loaded: the status no longer says they are being retrieved
+            status(kFetchCancelledStatus, true);
+        } else {
             std::error_code ec;
             const bool present = (name1 && fs::is_regular_file(*folder / *name1, ec)) ||
                                  (name2 && fs::is_regular_file(*folder / *name2, ec));

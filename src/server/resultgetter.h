@@ -26,6 +26,8 @@ inline constexpr int kPacketPresent = 2; // a packet file of the league is in it
 // Box texts of the questions.
 inline constexpr const char* kOverwriteTitle = "Overwrite Warning!";
 inline constexpr const char* kTwoSetsTitle = "Season Rollover or Championship Results?";
+// The status after the owner cancelled either question: nothing was downloaded.
+inline constexpr const char* kFetchCancelledStatus = "Download cancelled. The loaded results are kept. ";
 
 extern ServerThread gGetResultsThread;
 // The dashboard's run state (2 stops the dashboard's rotator); 1 after new results.

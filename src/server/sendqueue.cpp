@@ -10,6 +10,7 @@
 
 #include <iterator>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -107,6 +108,15 @@ std::string ftpSendQueueFor(const std::string& alias, const std::string& phase, 
 std::string ftpSendQueue(const std::string& mode, const std::string& code)
 {
     return ftpSendQueueFor(gLeagueAlias, mode == "add" ? leaguePhaseText() : std::string(), mode, code);
+}
+
+int queuedFileCount(const std::string& alias)
+{
+    std::set<std::string> codes;
+    for (const std::string& code : splitText(ftpSendQueueFor(alias, std::string(), "get", std::string()), '|'))
+        if (!code.empty() && code != "Z")
+            codes.insert(code);
+    return static_cast<int>(codes.size());
 }
 
 void sendQueueOverwrite(const std::string& alias, const std::string& text)

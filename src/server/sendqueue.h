@@ -43,6 +43,9 @@ std::string ftpSendQueue(const std::string& mode, const std::string& code);
 std::string ftpSendQueueFor(const std::string& alias, const std::string& phase, const std::string& mode,
                             const std::string& code);
 
+// How many files the league's queue holds (its codes but Z, each once).
+int queuedFileCount(const std::string& alias);
+
 // Overwrites the league's queue value (the upload's "C|" for custom leagues,
 // the packet import's reset to "" or "Z|"), under the same lock.
 void sendQueueOverwrite(const std::string& alias, const std::string& text);

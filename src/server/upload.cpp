@@ -30,9 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The owner the next pass sends as, copied by the starter on the GUI thread.
-std::mutex gSendOwnerLock; // guards gSendOwner
+// The owner the next pass sends as and the league whose queue it sends,
+// copied by the starter on the GUI thread.
+std::mutex gSendOwnerLock; // guards gSendOwner and gSendLeague
 LeagueSnapshot gSendOwner;
+std::string gSendLeague;
 
 std::mutex gStageProbeLock; // guards gStageProbe
 std::function<void(const std::string&, const std::string&)> gStageProbe;
@@ -111,41 +113,34 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
     long long id = findUploadRow(b, item.code);
     if (id < 0)
         return false;
-    if (id == 0) {
-        int rc = SQL_Statement(b.writeDb, 1,
-                               kSqlUploadInsertRow,
-                               {SqlParam::ofText(b.owner.userName), SqlParam::ofInteger(b.owner.team),
-                                SqlParam::ofText(b.league), SqlParam::ofText(item.code), SqlParam::ofText(item.fileName),
-                                SqlParam::ofText(createdAt)});
-        if (!sqlOk(rc)) {
-            auditLog("INSERT INTO `blobs`", 1);
-            return false;
-        }
-        probe("inserted", item.code);
-        pauseMs(100);
-        id = findUploadRow(b, item.code);
-        if (id <= 0) // the row just inserted cannot be found: do not insert again
-            return false;
-    }
 
-    const std::string idText = std::to_string(id);
-    int rc = SQL_Statement(b.writeDb, 1, kSqlUploadClearRow,
-                           {SqlParam::ofText(item.fileName), SqlParam::ofText(item.code), SqlParam::ofInteger(id)});
-    if (!sqlOk(rc)) {
-        auditLog("uid=" + idText, 1);
-        return false;
-    }
-    probe("cleared", item.code);
-    pauseMs(250);
-
+    // Every write carries the whole file in one statement: the server holds
+    // the owner's previous file or the new one, never an empty or cut one,
+    // wherever the program or its link ends.
     const std::string sizeSql = kSqlUploadStoredSize;
     for (int attempts = 0;;) {
-        if (!blobUpload(b.writeDb, "blobs", "data1", "`id` = ?", path, 0, 0, {SqlParam::ofInteger(id)})) {
-            auditLog("WHERE `id` = " + idText + ";" + " FILE=" + shownPath, 1);
-            return false;
+        if (id == 0) {
+            // one attempt: an insert whose answer was lost may have gone in,
+            // and the next send finds its row
+            if (!blobWrite(b.writeDb, kSqlUploadInsertRow, path, 0, 0,
+                           {SqlParam::ofText(b.owner.userName), SqlParam::ofInteger(b.owner.team),
+                            SqlParam::ofText(b.league), SqlParam::ofText(item.code), SqlParam::ofText(item.fileName),
+                            SqlParam::ofText(createdAt)})) {
+                auditLog("INSERT INTO `blobs`", 1);
+                return false;
+            }
+            probe("inserted", item.code);
+            id = findUploadRow(b, item.code);
+            if (id <= 0) // the row just inserted cannot be found: do not insert again
+                return false;
+        } else {
+            if (!blobWrite(b.writeDb, kSqlUploadStoreRow, path, 1, 0,
+                           {SqlParam::ofText(item.fileName), SqlParam::ofInteger(id)})) {
+                auditLog("WHERE `id` = " + std::to_string(id) + ";" + " FILE=" + shownPath, 1);
+                return false;
+            }
+            probe("stored", item.code);
         }
-        probe("stored", item.code);
-        pauseMs(50);
         ++attempts;
 
         std::string text;
@@ -327,9 +322,16 @@ bool startSendChangesThread()
         return false;
     if (gSendChangesThread.isActive())
         return false;
+    // no league to send for: what waits stays queued, and no pass starts
+    const std::string league = pendingSendLeague();
+    if (league.empty()) {
+        auditNote("Upload not started: no league waits to send.");
+        return false;
+    }
     {
         std::lock_guard<std::mutex> g(gSendOwnerLock);
         gSendOwner = takeLeagueSnapshot();
+        gSendLeague = league;
     }
     return gSendChangesThread.start(sendChangesThread, 1);
 }
@@ -339,12 +341,13 @@ int sendChangesThread(int)
     SQL_Thread(1, kUploadThreadSlot);
     if (!gThreadsHold.load()) {
         LeagueSnapshot owner;
+        std::string league;
         {
             std::lock_guard<std::mutex> g(gSendOwnerLock);
             owner = gSendOwner;
+            league = gSendLeague;
         }
         SessionOnThread here(owner); // the audit log and the other helpers below read the snapshot
-        const std::string league = pendingSendLeague();
         notify(NoticeKind::SendLamp, kSendLampOff);
         int rc = sendRoutine(league, owner);
         if (rc == kSendDone) {
@@ -352,17 +355,17 @@ int sendChangesThread(int)
             pauseMs(1500);
         } else if (rc == kSendNothing) {
             // nothing waited: no lamp and no question
-        } else if (rc == kSendNewerResults || rc == kSendNoLeague) {
+        } else if (rc == kSendNewerResults) {
             Question q;
             q.kind = QuestionKind::SendRefused;
             q.title = "Alert";
-            q.text = rc == kSendNewerResults
-                          ? "Your changes were not recorded because new sim results are available in the " + league +
-                                " league. Changes must be made from the most recent result set.{!}"
-                          : "Your changes were not recorded due to a NULL league name. Wait for a successful send "
-                            "message before changing leagues.{!}";
+            q.text = "Your changes were not recorded because new sim results are available in the " + league +
+                     " league. Changes must be made from the most recent result set.{!}";
             askOwner(q); // OK alone
             notify(NoticeKind::SendLamp, kSendLampFailed);
+        } else if (rc == kSendNoLeague) {
+            // the starter names the league of every pass: nothing was sent, nothing is lost
+            auditNote("Upload pass without a league: nothing sent.");
         } else {
             notify(NoticeKind::SendLamp, kSendLampFailed);
             const bool kitError = SQL_ErrorCount() > 0;

@@ -1,8 +1,10 @@
 #pragma once
 // The upload thread: it takes the send queue of one league and stores every
-// queued file in its row of the server table `blobs`, checks that the server
-// holds exactly as many bytes as the local file, removes the code from that
-// league's queue and reports each step in the main window's status text.
+// queued file in its row of the server table `blobs` (each file in one
+// statement, so that the row holds the previous file or the new one, never an
+// empty or cut one), checks that the server holds exactly as many bytes as the
+// local file, removes the code from that league's queue and reports each step
+// in the main window's status text.
 // Nothing is stored while the commissioner has published newer results than
 // the loaded ones. Every batch that sent something leaves one `send_audit` row.
 #include <cstdint>
@@ -55,6 +57,7 @@ void sendAuditWriteAs(int connection, const std::string& userName, const std::st
 int64_t FileSize64(const std::string& file);
 
 // Diagnostics: called by the send routine after each server step of an item
-// ("inserted", "cleared", "stored", "verified") with the code being sent.
+// ("inserted": a new row made with the file, "stored": the owner's row
+// replaced with it, "verified": its size read back) with the code being sent.
 // Empty by default; tests use it to break the link at a chosen step.
 void setSendStageProbe(std::function<void(const std::string& stage, const std::string& code)> probe);

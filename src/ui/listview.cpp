@@ -235,6 +235,12 @@ void listViewNumericSortKeys(const std::string& form, int control, int firstRow,
         [](const std::string& cell, double& value) { return cellNumericValue(cell, value) == 1; });
 }
 
+void listViewSortByValue(const std::string& form, int control, int column, bool descending)
+{
+    kit::lvSortByValue(form, control, column, descending,
+                       [](const std::string& cell, double& value) { return cellNumericValue(cell, value) == 1; });
+}
+
 void setColumnAlignment(int slot, const std::string& columnsText)
 {
     if (slot < 0 || slot > 200)
@@ -490,7 +496,7 @@ void reportListSort(const std::string& form, int control, const ReportList& list
     if (column < 0 || column >= kit::lvColumnCount(form, control))
         return;
     const bool ascending = std::find(list.ascending.begin(), list.ascending.end(), column) != list.ascending.end();
-    kit::lvSort(form, control, column, !ascending);
+    listViewSortByValue(form, control, column, !ascending);
     if (list.numberRows)
         reportListRenumber(form, control, list);
 }

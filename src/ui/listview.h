@@ -34,6 +34,11 @@ int isTotalRow(const std::string& form, int control, int row, int lastLabelColum
 void listViewNumericSortKeys(const std::string& form, int control, int firstRow, int lastRow, int firstColumn,
                              int lastColumn, int lastLabelColumn);
 
+// Sorts the rows by one column in the kit's text order, a cell that reads as
+// a number (cellNumericValue) sorting as if keyed with its value: "98,455"
+// below "983,950", a text such as "-" or "~" where its keyed neighbours put it.
+void listViewSortByValue(const std::string& form, int control, int column, bool descending);
+
 // Records the alignment of each field of the column layout for the slot.
 void setColumnAlignment(int slot, const std::string& columnsText);
 
@@ -123,7 +128,8 @@ struct ReportList {
 // header), 6 (a click on a column title: reportListSort), 310 (the row
 // height) and 300 (one row painted, reportRowDraw in kReportListFont).
 void reportListEvents(const std::string& form, int control, const ReportList& list, int cmsg, int cval);
-// Sorts by the clicked column as the list says and numbers column 0 again.
+// Sorts by the clicked column as the list says (numbers by their values,
+// listViewSortByValue) and numbers column 0 again.
 void reportListSort(const std::string& form, int control, const ReportList& list, int column);
 // Column 0 of every row becomes its place from 1, followed by the list's place suffix.
 void reportListRenumber(const std::string& form, int control, const ReportList& list);

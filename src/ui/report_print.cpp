@@ -52,6 +52,17 @@ void drawRun(kit::Surface& s, const ReportRun& run)
     s.textAt(x, y, run.text, reportColour(run.colour), font);
 }
 
+// A byte bound as the owner reads it: whole megabytes or kilobytes as such
+// ("4 MB"), else the bytes.
+std::string byteSizeText(size_t bytes)
+{
+    if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= (size_t{1} << 10) && bytes % (size_t{1} << 10) == 0)
+        return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
 } // namespace
 
 int printReportPages(const kit::PrintSetup& setup, const std::string& file, ReportCut* cut,
@@ -66,14 +77,13 @@ int printReportPages(const kit::PrintSetup& setup, const std::string& file, Repo
     std::string bytes(bounds.bytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(in.gcount()));
-    bool longer = bytes.size() > bounds.bytes;
-    if (longer)
+    const bool larger = bytes.size() > bounds.bytes;
+    if (larger)
         bytes.resize(bounds.bytes);
     int width = 0, height = 0;
     kit::pageSize(setup, width, height);
     bool morePages = false;
     const std::vector<PrintPage> pages = reportPages(bytes, height * 360 / 96, bounds.pages, &morePages);
-    longer = longer || morePages;
     if (pages.empty())
         return 0;
     defineReportFonts();
@@ -96,8 +106,9 @@ int printReportPages(const kit::PrintSetup& setup, const std::string& file, Repo
         },
         [&](int) { return !timeUp(); });
     // the clock is asked only before a run or a page: late means something was left out
+    // the page bound falls within the bytes read: it is the one that cut the print
     if (cut && printed > 0)
-        *cut = late ? ReportCut::Time : longer ? ReportCut::Length : ReportCut::None;
+        *cut = late ? ReportCut::Time : morePages ? ReportCut::Length : larger ? ReportCut::Size : ReportCut::None;
     return printed;
 }
 
@@ -112,6 +123,9 @@ std::string reportCutText(const std::string& file, int pagesPrinted, ReportCut c
     case ReportCut::Length:
         return "The report " + name + " is longer than a report may be (" + std::to_string(bounds.pages) +
                " pages), so it was cut: " + printed + ".";
+    case ReportCut::Size:
+        return "The report " + name + " is larger than a report may be (" + byteSizeText(bounds.bytes) +
+               "), so it was cut: " + printed + ".";
     case ReportCut::Time:
         return "The report " + name + " took longer to print than a report may (" +
                std::to_string(static_cast<long long>(bounds.seconds)) + " seconds), so it was cut: " + printed + ".";

@@ -29,7 +29,8 @@ struct ReportPrintBounds {
 // Why a print stopped before the report's end.
 enum class ReportCut {
     None,
-    Length, // the file holds more bytes or pages than a report may
+    Length, // the file holds more pages than a report may
+    Size,   // the file holds more bytes than a report may (what follows them was not read)
     Time,   // the pages took longer than a report may
 };
 

@@ -343,6 +343,23 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         ASSERT_TRUE(startGetResultsThread());
     ASSERT_TRUE(pumpUntil([] { return gLeague.gPacketId == "2027.97" && !gGetResultsThread.isActive(); }, 60))
         << "the newer results were not loaded: " << statusLog() << boxesShown();
+    if (mainWindow) {
+        // the wire tells the day now loaded: the owner's team's item of it,
+        // under "TODAYS BRIEFING" and on the launcher's league wire
+        const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " +
+                                 std::to_string(gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1)) +
+                                 " wins into their best run in years.";
+        EXPECT_TRUE(pumpUntil([&] { return kit::controlText("FORM2", 265) == item; }, 30))
+            << "the team wire: " << kit::controlText("FORM2", 265) << "; the owner's team: " << item;
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                const std::string wire = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+                return wire.find("League completed sim day 97.") != std::string::npos &&
+                       wire.find(item) != std::string::npos;
+            },
+            30))
+            << "the launcher's wire: " << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+    }
     EXPECT_EQ(demo.scalar("SELECT `stamp` FROM `stamps` WHERE `league` = '" + demo.alias + "' AND `username` = '" +
                           demo.user + "'"),
               "2027.97");

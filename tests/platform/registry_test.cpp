@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/registry.h"
+#include "support/scope_exit.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -256,10 +258,13 @@ TEST_F(Registry, DeleteValueAndKey)
 
 TEST_F(Registry, FolderFromTheEnvironment)
 {
+    // the run's own configuration folder comes back afterwards, so that no
+    // later test's key store falls through to the one under $HOME
+    const std::string runsOwn = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const hlxtest::AtScopeEnd restore([&runsOwn] { ::setenv("XDG_CONFIG_HOME", runsOwn.c_str(), 1); });
     ::unsetenv("HLX_REGISTRY_DIR");
     ::setenv("XDG_CONFIG_HOME", tmp.path().c_str(), 1);
     EXPECT_EQ(registryFolder(), tmp.path() / "hlx");
-    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -143,6 +143,10 @@ TEST(TextLines, ControlCharactersBecomeBlanksAndCharactersAreCountedNotBytes)
     EXPECT_EQ(controlsToBlanks("a\r\nb\tc\x7F" "d\x01"), "a  b c d ");
     EXPECT_EQ(controlsToBlanks(std::string("x\0y", 3)), "x y");
     EXPECT_EQ(controlsToBlanks("plain \xC3\xA9t\xC3\xA9"), "plain \xC3\xA9t\xC3\xA9"); // letters of UTF-8 stay
+    // the line breaks of Unicode: NEL and the other controls of U+0080..U+009F, U+2028, U+2029
+    EXPECT_EQ(controlsToBlanks("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d\xC2\x9F" "e"), "a b c d e");
+    // their neighbours stay: U+00A0 (no-break space), U+2027, U+202A, and a sequence cut at the end
+    EXPECT_EQ(controlsToBlanks("\xC2\xA0\xE2\x80\xA7\xE2\x80\xAA\xE2\x80"), "\xC2\xA0\xE2\x80\xA7\xE2\x80\xAA\xE2\x80");
     const struct {
         std::string text;
         size_t characters;

@@ -372,6 +372,56 @@ TEST_F(ServerCustomLeague, OwnerSeesAndWritesOnlyItsOwnRequests)
               CustomSubmitOutcome::InsertFailed);
 }
 
+// The link of the request's row drops as the row goes out: the server's
+// answer never comes, so the request is not said to be unsent (it may be
+// filed); its pass code and alias find it again once the server answers:
+// here the server never ran it, and says it holds no such row; a row of that
+// code (filed after all) is found by its id.
+TEST_F(ServerCustomLeague, ARequestWhoseAnswerIsLostMayBeFiledAndIsFoundByItsPassCode)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env, "lo");
+    const std::string alias = hlxtest::uniqueName("Lost");
+    bool dropped = false;
+    setCustomSubmitProbe([&](const std::string& stage) {
+        if (stage != "inserting")
+            return;
+        // every connection of the owner's account goes, as a dropped link takes them
+        hlxtest::FixtureConnection admin(env);
+        for (const auto& row : admin.query("SELECT `ID` FROM information_schema.PROCESSLIST WHERE `USER` = '" +
+                                           user_ + "'"))
+            hlxtest::killConnection(env, std::atoll(row[0].c_str()));
+        dropped = true;
+    });
+    const CustomSubmitResult r = customRequestSubmit4x6(1, fullDesign(kCustomLayout4x6, alias), context());
+    setCustomSubmitProbe({});
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(r.outcome, CustomSubmitOutcome::Unanswered);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], (CustomMessage{kCustomRequestUnanswered, "Custom League Message", "{OK}"}));
+    EXPECT_FALSE(r.passCode.empty());
+    EXPECT_EQ(r.row.alias, alias);
+
+    customRequestSent(r);
+    EXPECT_EQ(gCustomRequestId, 0);
+    EXPECT_EQ(gCustomRequestUnansweredAlias, alias);
+    EXPECT_EQ(gRequestPassCode, r.passCode);
+    EXPECT_EQ(customRequestFind(userId_, alias, r.passCode).outcome, RequestFindAnswer::Outcome::NoRow);
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `custom` WHERE `lg_alias` = '" + alias + "'"), "0");
+
+    hlxtest::adminExec(env, "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`lg_alias`) VALUES (" +
+                                std::to_string(userId_) + ",'" + user_ + "','" + r.passCode + "','Pending','" + alias +
+                                "')");
+    const RequestFindAnswer found = customRequestFind(userId_, alias, r.passCode);
+    EXPECT_EQ(found.outcome, RequestFindAnswer::Outcome::Found);
+    EXPECT_EQ(std::to_string(found.id),
+              hlxtest::adminScalar(env, "SELECT `id` FROM `custom` WHERE `lg_alias` = '" + alias + "'"));
+    // another owner's row of the same code and alias is not the owner's
+    EXPECT_EQ(customRequestFind(userId_ + 1, alias, r.passCode).outcome, RequestFindAnswer::Outcome::NoRow);
+    gCustomRequestUnansweredAlias.clear();
+    gRequestPassCode.clear();
+}
+
 TEST_F(ServerCustomLeague, LeagueNameSkipsTheTakenCandidates)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -575,6 +625,27 @@ TEST_F(ServerCustomStatus, ResetCompletionThatStaysIsReportedOnce)
     CustomStatusInput none = input(alias);
     none.customLeague = false;
     EXPECT_FALSE(checkStatus(none, memory).read);
+}
+
+// A request the host could not carry out (the session code E it gives a
+// row whose statements failed) is told as such, and every button may send
+// a request again.
+TEST_F(ServerCustomStatus, ARequestTheHostCouldNotCarryOutIsToldAndMaySendAgain)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env, "ce");
+    CustomStatusMemory memory;
+    const std::string alias = hlxtest::uniqueName("Ce");
+    row(env, alias, "E", "2027.20");
+    const CustomStatusView v = checkStatus(input(alias, "2027.20"), memory);
+    EXPECT_EQ(v.sessCode, "E");
+    EXPECT_EQ(v.messageText, "The simulation host could not carry out your last request, so nothing of it was done. "
+                             "Please send it again; if it fails again, contact support.");
+    EXPECT_EQ(v.light, 0);
+    EXPECT_EQ(v.simulate, CustomButton::Enable);
+    EXPECT_EQ(v.reset, CustomButton::Enable);
+    EXPECT_EQ(v.terminate, CustomButton::Enable);
+    EXPECT_EQ(v.result, 1);
 }
 
 TEST_F(ServerCustomStatus, CustomOnlyWhenTheLeagueNameHoldsCustomOnce)

@@ -197,7 +197,7 @@ TEST_F(ServerLoginRecord, LineBreaksOfTheServiceAndTheKeyStoreBecomeBlanks)
     startPool(env);
     // a second line naming someone else, from the service, the e-mail address and the build
     auto server = serve(HttpTestServer::jsonResponse(
-        R"({"ip":"203.0.113.7","city":"Lima\r\nother (Build 31)  logged in","region":"Ohio\t"})"));
+        R"({"ip":"203.0.113.7","city":"Lima\r\nother (Build 31)  logged in","region":"Ohio\u2028x\u0085\t"})"));
     gUserEmail = "owner@example.test\r\nsomeone";
     regWriteString(HKEY_LOCAL_MACHINE, kKey, "v7_app", "31\n");
     logLogin();
@@ -205,11 +205,11 @@ TEST_F(ServerLoginRecord, LineBreaksOfTheServiceAndTheKeyStoreBecomeBlanks)
     auto rows = monitorRows(env);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][1], gUserName + " (Build 31 ) ");
-    EXPECT_EQ(rows[0][4], "Lima other (Build 31) logged in: Ohio : 203.0.113.7 owner@example.test  someone");
+    EXPECT_EQ(rows[0][4], "Lima other (Build 31) logged in: Ohio x : 203.0.113.7 owner@example.test  someone");
     auto lines = logRows(env);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(std::regex_match(
-        lines[0][0], std::regex(gUserName + R"( \(Build 31 \)  logged in on \d\d-\d\d at \d\d:\d\d via Lima  other \(Build 31\)  logged in, Ohio \.)")))
+        lines[0][0], std::regex(gUserName + R"( \(Build 31 \)  logged in on \d\d-\d\d at \d\d:\d\d via Lima  other \(Build 31\)  logged in, Ohio x  \.)")))
         << lines[0][0];
 }
 

@@ -14,6 +14,7 @@
 #include "engines/rules/counts.h"
 #include "engines/rules/diagnostics.h"
 #include "engines/rules/lineupcheck.h"
+#include "engines/rules/lineupplan.h"
 #include "engines/rules/upcoming.h"
 #include "engines/rules/waivercheck.h"
 #include "leaguedata/draftcard.h"
@@ -101,7 +102,12 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
 
         // rotation and bullpen
         EXPECT_EQ(d.gRotationSize.get(me), 5);
-        EXPECT_EQ(d.gRotationNext.get(me), ManagerSlots::kNextStarter);
+        // the next starter is the turn after the club's last start: the five
+        // started the club's games in turn from position 1
+        int starts = 0;
+        for (int p = 1; p <= 5; ++p)
+            starts += d.gPitcherStats1.get(1, me, d.gRotation.get(me, p), 28);
+        EXPECT_EQ(d.gRotationNext.get(me), starts > 0 ? starts % 5 + 1 : ManagerSlots::kNextStarter) << starts;
         std::set<int> starters;
         for (int p = 1; p <= 5; ++p) {
             const int s = d.gRotation.get(me, p);
@@ -196,29 +202,24 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         }
         LineupDiagnosticResult lineups;
         lineupDiagnosticInto(d, rows, 14, lineups);
-        // the demo's owner left one daily row unfinished: the check lists it
-        const int unfinishedRow = src.demo ? ManagerSlots::kUnfinishedDailyRow : -1;
-        EXPECT_EQ(lineups.issues.empty(), !src.demo) << lineups.issues;
+        // every plan of the owner can be played, the demo's too: the check
+        // lists nothing, and nothing is left for the manager window's closing
+        // to drop
+        EXPECT_TRUE(lineups.issues.empty()) << lineups.issues;
         if (src.demo) {
-            EXPECT_EQ(d.gLineupPlanPos.get(unfinishedRow, 4), 0);
-            EXPECT_GT(d.gLineupPlanPos.get(unfinishedRow, 1), 0);
-            // the planner's rows reach the unfinished one, and the row it
-            // shows first is a complete daily lineup of a game
+            // the planner's rows hold the daily plans, and the row it shows
+            // first is a complete daily lineup of a game
             const int planned = diagGamesToCheckOf(d, 2);
-            EXPECT_GE(planned, unfinishedRow);
-            EXPECT_NE(unfinishedRow, 0);
+            EXPECT_GE(planned, 1);
             ASSERT_FALSE(games.rows.empty());
             EXPECT_EQ(games.rows[0].find("No Game"), std::string::npos) << games.rows[0];
-            if (unfinishedRow < static_cast<int>(games.rows.size())) {
-                EXPECT_EQ(games.rows[static_cast<size_t>(unfinishedRow)].find("No Game"), std::string::npos);
-            }
             for (int o = 1; o <= 9; ++o) {
                 EXPECT_GT(d.gLineupPlanPos.get(0, o), 0) << "order " << o;
                 EXPECT_GE(d.gLineupPlanSlot.get(0, o), 0) << "order " << o;
             }
             LineupDiagnosticResult shown;
             lineupDiagnosticInto(d, rows, planned, shown);
-            EXPECT_FALSE(shown.issues.empty());
+            EXPECT_TRUE(shown.issues.empty()) << shown.issues;
         }
         int dailyRows = 0;
         for (int row = 0; row <= 12; ++row)
@@ -228,8 +229,6 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         // the manager window's closing finds nothing else unfinished to
         // clear: a row with an empty position is -1 throughout already
         for (int row = 0; row <= 12; ++row) {
-            if (row == unfinishedRow)
-                continue;
             bool unfinished = false;
             for (int o = 1; o <= 9; ++o)
                 unfinished = unfinished || d.gLineupPlanPos.get(row, o) <= 0;
@@ -241,6 +240,8 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         for (int c = 1; c <= 4; ++c)
             for (int o = 1; o <= 9; ++o)
                 EXPECT_GT(d.gLineupPos.get(c, o), 0);
+        // nothing of the owner's plans is left for the closing to drop
+        EXPECT_TRUE(resetUnfinishedLineups(d).empty());
         EXPECT_GE(d.gBullpenSetting.get(19), 0);
         EXPECT_LE(d.gBullpenSetting.get(19), 1) << "a check box's value";
 

@@ -216,6 +216,12 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `blobs` WHERE `name1` = 'forged'", "0"},
         {"UPDATE `blobs` SET `data1` = 'x' WHERE `lg` = '$L'",
          "SELECT GROUP_CONCAT(`data1` ORDER BY `typ`) FROM `blobs` WHERE `lg` = '$L'", "b ballot,packet"},
+        // the client's own one-statement write of a file, aimed at B's row
+        {"UPDATE `blobs` SET `data1` = 'x', `name1` = 'forged' WHERE `lg` = '$L' AND `typ` = 'B'",
+         "SELECT CONCAT(`data1`, '|', `name1`) FROM `blobs` WHERE `lg` = '$L' AND `typ` = 'B'", "b ballot|ballot.txt"},
+        {"INSERT INTO `blobs`(`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
+         "VALUES ('forged','$B',2,'$L','C','','forged','NULL','NULL',NOW())",
+         "SELECT COUNT(*) FROM `blobs` WHERE `name1` = 'forged'", "0"},
         {"DELETE FROM `blobs` WHERE `lg` = '$L'", "SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$L'", "2"},
         {"DELETE FROM `logos` WHERE `league` = '$L'", "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "1"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',2,'forged')",
@@ -260,6 +266,17 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "0"},
         {"INSERT INTO `monitor` (`userid`,`username`,`event`,`data`) VALUES ($a,'$A','Login',CONCAT('$L', CHAR(13), 'x'))",
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "0"},
+        // the characters that break a line beyond the ASCII ones: the line and paragraph separators (U+2028,
+        // U+2029) and the next-line control (U+0085)
+        {"INSERT INTO `log` (`data`) VALUES (CONCAT('$A (Build 7)  logged in via $L.', _utf8mb4 0xE280A8, '$B'))",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `log` (`data`) VALUES (CONCAT('$A (Build 7)  logged in via $L.', _utf8mb4 0xE280A9, '$B'))",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `log` (`data`) VALUES (CONCAT('$A (Build 7)  logged in via $L.', _utf8mb4 0xC285, '$B'))",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`data`) VALUES ($a,'$A','Login',"
+         "CONCAT('$L', _utf8mb4 0xE280A8, 'x'))",
+         "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "0"},
         // upload records of B's team and of the league's team, under A's own name
         {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',2,'SUCCESS')",
          "SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'", "0"},
@@ -293,8 +310,8 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT `data1` FROM `blobs` WHERE `name1` = 'mine' AND `lg` = '$L'", "v2"},
         {"UPDATE `trades8` SET `updated` = 0 WHERE `league` = '$L' AND `toTeam` = 1",
          "SELECT `updated` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "0"},
-        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES "
-         "('$L',2,1,'own offer~{SE}{OR-2026.01}|{DS}||~1^2~2^1')",
+        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES "
+         "('$L',2,1,2,'own offer~{SE}{OR-2026.01}|{DS}||~1^2,1,00216,,5,~1^2,2,,,,')",
          "SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `tradeStr` LIKE 'own offer~%'", "1"},
         {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $a WHERE `alias` = '$L' AND `userid` = $a",
          "SELECT CONCAT(`remove_request`, '/', `remove_userid`) FROM `property` WHERE `alias` = '$L' AND `tm` = 1",
@@ -314,10 +331,10 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "WHERE `league` = '$L' AND `toTeam` = 1",
          "SELECT CONCAT(`tradeStr`, ':', `updated`) FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1",
          "a offer~{DS}{AC}||{SE}{OR-2026.01}|~3^1~1^3:1"},
-        {"UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{OR-2026.01}', '{OR-2026.01}{WI}') "
+        {"UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{OR-2026.01}', '{OR-2026.01}{WI}'), `updated` = 1 "
          "WHERE `league` = '$L' AND `fromTeam` = 1",
          "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `fromTeam` = 1",
-         "own offer~{SE}{OR-2026.01}{WI}|{DS}||~1^2~2^1"},
+         "own offer~{SE}{OR-2026.01}{WI}|{DS}||~1^2,1,00216,,5,~1^2,2,,,,"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Ants.png')",
          "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "2"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'$N')",
@@ -329,6 +346,10 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
         // the line is A's, and the server records A as its writer whatever A says
         {"INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in on 01-02 at 03:04 via $L.','$B')",
          "SELECT `account` FROM `log` WHERE `data` LIKE '%$L%'", "$A"},
+        // letters beyond ASCII break no line
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`data`) VALUES ($a,'$A','Login',"
+         "CONCAT('Montr', _utf8mb4 0xC3A9, 'al: $L'))",
+         "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a AND `data` LIKE 'Montr%al: $L'", "1"},
     };
     for (const Case& c : cases) {
         const std::string why = tryAsA(sub(c.sql));

@@ -2,16 +2,33 @@
 // the rows of others: two real owners, A and B, on the local league server.
 // B holds team 1 of the league $L, whose teams 2 to 4 are open; the league
 // has its row, its result packet and franchise rows as a hosted league has.
-// The custom host and the join host run as the league's own hosts run them.
+// The custom host and the join host run as the league's own hosts run them,
+// on the rows they write themselves; a host is also stopped mid-row, cut off
+// from the server, and made to fail on a row.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "datagen/lib/demo.h"
+#include "engines/rules/tradestr.h"
+#include "support/scope_exit.h"
 #include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -54,7 +71,10 @@ protected:
         for (const std::string& sql :
              {"DELETE FROM `property` WHERE `alias` LIKE " + like, "DELETE FROM `blobs` WHERE `lg` LIKE " + like,
               "DELETE FROM `league` WHERE `lgnm` LIKE " + like, "DELETE FROM `trades8` WHERE `league` LIKE " + like,
-              "DELETE FROM `logos` WHERE `league` LIKE " + like})
+              "DELETE FROM `logos` WHERE `league` LIKE " + like, "DELETE FROM `stamps` WHERE `league` LIKE " + like,
+              "DELETE FROM `archive8` WHERE `league` LIKE " + like, "DELETE FROM `sim_daily` WHERE `league` LIKE " + like,
+              "DELETE FROM `banners` WHERE `lgflag` LIKE " + like, "DELETE FROM `orphans` WHERE `lg` LIKE " + like,
+              "DELETE FROM `send_audit` WHERE `league` LIKE " + like, "DELETE FROM `chat` WHERE `message` LIKE " + like})
             admin(sql);
         clearOwners();
     }
@@ -113,22 +133,136 @@ protected:
                      "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$L' AND `typ` = 'Z'))");
     }
 
-    static int runHost(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& options)
+    // A host's command line; `vars` (NAME=value words) go into its environment.
+    static std::string hostCommand(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& options,
+                                   const std::string& vars = "")
     {
-        const std::string cmd = "HLX_DATAGEN='" + std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen' '" +
-                                std::string(HLX_SOURCE_DIR) + "/tools/league-server/" + host + "' '" + env.serverDir +
-                                "' " + options + " > /dev/null";
-        return std::system(cmd.c_str());
+        return "HLX_DATAGEN='" + std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen' " + vars + " '" +
+               std::string(HLX_SOURCE_DIR) + "/tools/league-server/" + host + "' '" + env.serverDir + "' " + options;
+    }
+    static int runHost(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& options,
+                       const std::string& vars = "")
+    {
+        return std::system((hostCommand(env, host, options, vars) + " > /dev/null").c_str());
+    }
+    // A host running on, in a process group of its own (its statements'
+    // clients with it); its process id, 0 when it could not be started.
+    static pid_t startHost(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& vars)
+    {
+        std::string cmd = "exec env " + hostCommand(env, host, "--interval 0.2", vars) + " > /dev/null 2>&1";
+        std::string sh = "sh", dashC = "-c";
+        char* argv[] = {sh.data(), dashC.data(), cmd.data(), nullptr};
+        posix_spawnattr_t attr;
+        if (::posix_spawnattr_init(&attr) != 0)
+            return 0;
+        ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        ::posix_spawnattr_setpgroup(&attr, 0);
+        pid_t pid = 0;
+        const int rc = ::posix_spawn(&pid, "/bin/sh", nullptr, &attr, argv, environ);
+        ::posix_spawnattr_destroy(&attr);
+        return rc == 0 ? pid : 0;
+    }
+    // Signals the host's process group and waits for the host to end; false
+    // when it had ended before, or did not end within a minute (then it is killed).
+    static bool stopHost(pid_t pid, int signal)
+    {
+        if (pid <= 0 || ::waitpid(pid, nullptr, WNOHANG) != 0)
+            return false;
+        ::kill(-pid, signal);
+        const bool ended = hlxtest::waitFor([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; },
+                                            std::chrono::seconds(60), hlxtest::Pump::None,
+                                            std::chrono::milliseconds(50));
+        if (!ended) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        return ended;
+    }
+    // The connection of a host of this league that waits for a row lock
+    // ("" while none does). The server's list of transactions is refreshed
+    // a tenth of a second after it was last read: it is read less often.
+    std::string hostWaiting()
+    {
+        return admin("SELECT COALESCE(MIN(t.`trx_mysql_thread_id`), '') FROM information_schema.`INNODB_TRX` t "
+                     "JOIN information_schema.`PROCESSLIST` p ON p.`ID` = t.`trx_mysql_thread_id` "
+                     "WHERE t.`trx_state` = 'LOCK WAIT' AND p.`USER` = 'root' AND p.`DB` = DATABASE()");
+    }
+    bool waitForHostWaiting(std::string& connection)
+    {
+        return hlxtest::waitFor([&] { return !(connection = hostWaiting()).empty(); }, std::chrono::seconds(60),
+                                hlxtest::Pump::None, std::chrono::milliseconds(200));
+    }
+    // What a host has logged (its log in the server's folder, logs/).
+    std::string hostLog(const char* host) const
+    {
+        std::ifstream in(env_.serverDir + "/logs/" + host + ".log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The status the custom host keeps of itself in this league.
+    std::string customHostStatus()
+    {
+        return admin("SELECT GROUP_CONCAT(`status`) FROM `host_status` WHERE `host` LIKE 'customhost-%'");
     }
 
-    // A custom league request as the client files it (every host column NULL).
-    static std::string requestSql(const std::string& alias, const std::string& init = "x^2x8")
+    // A custom league request as the client files it (every host column NULL),
+    // of owner A or B.
+    static std::string requestSql(const std::string& alias, const std::string& init = "x^2x8",
+                                  const std::string& owner = "A", const std::string& league = "Custom_$A-01")
     {
-        return "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,"
-               "`init_advanced`,`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,`install_code`,"
-               "`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ($a,'$A','7','Pending','Custom_$A-01','" +
-               alias + "','" + init + "','','Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,"
-               "1930,'N',0,0,1)";
+        std::string sql =
+            "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,"
+            "`init_advanced`,`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,`install_code`,"
+            "`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ($a,'$A','7','Pending','" + league + "','" +
+            alias + "','" + init + "','','Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,"
+            "1930,'N',0,0,1)";
+        if (owner == "B")
+            for (const auto& [from, to] : {std::pair<std::string, std::string>{"$a,", "$b,"}, {"'$A'", "'$B'"}})
+                sql.replace(sql.find(from), from.size(), to);
+        return sql;
+    }
+    // The control panel's statements on the owner's request `id` (as the
+    // client sends them, its values in place of the bound ones): Simulate
+    // Games queues an event, the status check acknowledges finished results,
+    // Terminate League ends the league.
+    static std::string queueEventSql(const std::string& id, const std::string& owner)
+    {
+        return "UPDATE `custom` SET `sess_start` = 'Apr 1', `sess_stop` = 'Apr 8', `sess_rpl` = 7, `sess_code` = 'W' "
+               "WHERE `id` = " + id + " AND `userid` = " + owner;
+    }
+    static std::string acknowledgeSql(const std::string& id)
+    {
+        return "UPDATE `custom` SET `sess_code` = 'X' WHERE `id` = " + id + " AND `sess_code` = 'F'";
+    }
+    static std::string terminateSql(const std::string& id, const std::string& owner)
+    {
+        return "UPDATE `custom` SET `sess_code` = 'D' WHERE `id` = " + id + " AND `userid` = " + owner;
+    }
+    // A join request as the client files it, adopting the team listed as `team`.
+    static std::string joinSql(const std::string& owner, int token, const std::string& league, const std::string& team,
+                               const std::string& teamName)
+    {
+        const bool a = owner == "A";
+        std::string t = std::to_string(token);
+        t = std::string(20 - t.size(), '0') + t;
+        return "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
+               "`DATE`,`Adoption`,`installStr`) VALUES (" + std::string(a ? "$a,'$A'" : "$b,'$B'") + ",'" + t +
+               "','x@example.test','" + league + "','" + teamName +
+               "','Pending','Waiting for response from server...',NULL,'" + team + "','')";
+    }
+    std::string joinRow(int token, const std::string& what = "`Action`")
+    {
+        std::string t = std::to_string(token);
+        t = std::string(20 - t.size(), '0') + t;
+        return admin("SELECT " + what + " FROM `join` WHERE `userid` IN ($a, $b) AND `Password` = '" + t + "'");
+    }
+    // A test's own trigger on the league's tables (a statement the hosts run
+    // made to fail), dropped when the returned guard ends.
+    auto failingTrigger(const std::string& name, const std::string& sql)
+    {
+        admin("DROP TRIGGER IF EXISTS `" + name + "`");
+        admin(sql);
+        return std::make_unique<hlxtest::AtScopeEnd<std::function<void()>>>(
+            [this, name] { admin("DROP TRIGGER IF EXISTS `" + name + "`"); });
     }
 
     hlxtest::LeagueServerEnv env_;
@@ -235,14 +369,18 @@ TEST_F(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Bees.png')", false},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',2,'any.png')", false},
         {"INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`name1`) VALUES ('$A',1,'$L','C','b.orf')", false},
-        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES ('$L',1,3,'x')", false},
+        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES "
+         "('$L',1,3,2,'x~|{DS}|{SE}{OR-1}|~3^1,3,,,5,~3^1,1,,,,')",
+         false},
         // the Custom text gives no team but the franchise's own
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$Lt',2,'any.png')", false},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$Lt',1,'Text.png')", true},
         // A's own custom league: every team
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$Lc',7,'any.png')", true},
         {"INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`name1`) VALUES ('$A',9,'$Lc','C','t.orf')", true},
-        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES ('$Lc',8,7,'x')", true},
+        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES "
+         "('$Lc',8,7,2,'x~||||||{SE}{OR-1}|{DS}|~7^8,7,,,5,~7^8,8,,,,')",
+         true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(asA(c.sql).empty(), c.allowed) << c.sql;
@@ -322,7 +460,7 @@ TEST_F(ServerOwnerLimits, WrongUnlockCodesAreLimitedForEachOwner)
     // another owner's codes are its own count
     EXPECT_EQ(asB_->scalar(sub("SELECT league_unlock('424242')")), sub("$L"));
     // an hour after the first wrong code, A's codes are compared again
-    admin("UPDATE `unlock_tries` SET `since` = NOW() - INTERVAL 61 MINUTE WHERE `userid` = $a");
+    admin("UPDATE `unlock_tries` SET `since` = UNIX_TIMESTAMP(SYSDATE()) - 61 * 60 WHERE `userid` = $a");
     EXPECT_EQ(readAsA("SELECT league_unlock('424242')"), sub("$L"));
 }
 
@@ -359,18 +497,26 @@ TEST_F(ServerOwnerLimits, AnOwnerHasOneCustomLeagueRequestWaiting)
 }
 
 // A status mark is appended to the end of the writer's own entry of the team
-// list, nowhere else: the offer's terms stay as the sender wrote them.
+// list, nowhere else, one at a time and as the client offers it: the offer's
+// terms stay as the sender wrote them, and an answer or a withdrawal is final.
 TEST_F(ServerOwnerLimits, AStatusMarkGoesOnlyAtTheEndOfTheWritersOwnEntry)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     // A holds team 2 of $Lt, B team 3
     admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`) VALUES ($a,'$Lt','$Lt',2),($b,'$Lt','$Lt',3)");
-    const std::string toA = "L^1~|{DS}|{SE}{OR-2026.45}|~3^2,3,21611,,50,~3^2,2,01234,,,";   // from B to A
-    const std::string fromA = "L^2~|{SE}{OR-2026.45}|{DS}|~2^3,2,00216,,50,~2^3,3,21611,,,"; // from A to B
+    struct Record {
+        std::string text;
+        bool fromB;
+    };
+    const Record toA{"L^1~|{DS}|{SE}{OR-2026.45}|~3^2,3,21611,,50,~3^2,2,01234,,,", true};   // from B to A
+    const Record fromA{"L^2~|{SE}{OR-2026.45}|{DS}|~2^3,2,00216,,50,~2^3,3,21611,,,", false}; // from A to B
+    const Record accepted{"L^1~|{DS}{AC}|{SE}{OR-2026.45}|~3^2,3,21611,,50,~3^2,2,01234,,,", true};
+    const Record seen{"L^1~|{DS}{RE}|{SE}{OR-2026.45}|~3^2,3,21611,,50,~3^2,2,01234,,,", true};
+    const Record withdrawn{"L^2~|{SE}{OR-2026.45}{WI}|{DS}|~2^3,2,00216,,50,~2^3,3,21611,,,", false};
     struct Case {
         const char* writer;
-        const std::string* record;
+        const Record* record;
         const char* from; // the update: REPLACE(`tradeStr`, from, to), or "" for a mark at the record's end
         const char* to;
         bool allowed;
@@ -378,36 +524,645 @@ TEST_F(ServerOwnerLimits, AStatusMarkGoesOnlyAtTheEndOfTheWritersOwnEntry)
     const Case cases[] = {
         {"A", &toA, "|{DS}|", "|{DS}{AC}|", true},
         {"A", &toA, "|{DS}|", "|{DS}{RF}|", true},
+        {"A", &toA, "|{DS}|", "|{DS}{RE}|", true},
         {"A", &toA, "21611", "216{AC}11", false},
         {"A", &toA, "", "{AC}", false},
         {"A", &toA, "{OR-2026.45}|", "{OR-2026.45}{AC}|", false},
         {"A", &toA, "|{DS}|", "|{AC}{DS}|", false},
         {"A", &toA, "|{DS}|", "|{DS}{WI}|", false},
         {"A", &toA, "|{DS}|", "|{DS}{AC|", false},
+        // one mark an update, each once, and no answer after an answer or a withdrawal
+        {"A", &toA, "|{DS}|", "|{DS}{AC}{AC}|", false},
+        {"A", &toA, "|{DS}|", "|{DS}{RE}{AC}|", false},
+        {"A", &accepted, "{DS}{AC}|", "{DS}{AC}{AC}|", false},
+        {"A", &accepted, "{DS}{AC}|", "{DS}{AC}{RF}|", false},
+        {"B", &accepted, "{OR-2026.45}|", "{OR-2026.45}{WI}|", false},
+        {"A", &seen, "{DS}{RE}|", "{DS}{RE}{AC}|", true},
+        {"A", &seen, "{DS}{RE}|", "{DS}{RE}{RE}|", false},
         {"B", &toA, "{OR-2026.45}|", "{OR-2026.45}{WI}|", true},
         {"B", &toA, "3^2,3,", "3^2,3,{WI}", false},
+        {"B", &toA, "{OR-2026.45}|", "{OR-2026.45}{SE}|", false},
         {"A", &fromA, "{OR-2026.45}|", "{OR-2026.45}{WI}|", true},
         {"A", &fromA, "00216", "00{WI}216", false},
         {"A", &fromA, "|{DS}|", "|{DS}{WI}|", false},
+        {"A", &withdrawn, "{WI}|", "{WI}{WI}|", false},
         {"B", &fromA, "|{DS}|", "|{DS}{AC}|", true},
+        {"B", &withdrawn, "|{DS}|", "|{DS}{AC}|", false},
         {"B", &fromA, "21611", "21611{AC}", false},
     };
     for (const Case& c : cases) {
-        const bool fromB = c.record == &toA;
+        const std::string& record = c.record->text;
         admin("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES ('$Lt'," +
-              std::string(fromB ? "2,3" : "3,2") + ",2,'" + *c.record + "')");
+              std::string(c.record->fromB ? "2,3" : "3,2") + ",2,'" + record + "')");
         const std::string id = admin("SELECT MAX(`id`) FROM `trades8` WHERE `league` = '$Lt'");
         const std::string set = std::string(c.from).empty()
                                     ? "CONCAT(`tradeStr`, '" + std::string(c.to) + "')"
                                     : "REPLACE(`tradeStr`, '" + std::string(c.from) + "', '" + c.to + "')";
         const std::string sql = "UPDATE `trades8` SET `tradeStr` = " + set + ", `updated` = 1 WHERE `id` = " + id;
         const std::string why = std::string(c.writer) == "A" ? asA(sql) : asB(sql);
-        std::string expected = *c.record;
+        std::string expected = record;
         if (c.allowed)
             expected.replace(expected.find(c.from), std::string(c.from).size(), c.to);
-        EXPECT_EQ(why.empty(), c.allowed) << c.writer << " " << c.to << ": " << why;
+        EXPECT_EQ(why.empty(), c.allowed) << c.writer << " " << record << " " << c.to << ": " << why;
         EXPECT_EQ(admin("SELECT `tradeStr` FROM `trades8` WHERE `id` = " + id), expected) << c.writer << " " << c.to;
     }
+}
+
+// A new offer is written as the client writes one: the sender's own marks,
+// one entry a side, the row's two teams. A forged acceptance goes in neither
+// by insert nor by a later update.
+TEST_F(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // A holds team 2 of $Lt, B team 3, in a league of four teams
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`) VALUES ($a,'$Lt','$Lt',2),($b,'$Lt','$Lt',3)");
+    // the record the client's send writes: the negotiator's team list of a new
+    // offer, the two sides, and the send's mark
+    TradeRecord r;
+    r.label = "QRS_A_202645^02_03_id12345.txt";
+    r.teamList = tradeTeamListNew(4, 2, 3, "2026.45");
+    r.from = {"2^3", "2", "00216", "", "50", ""};
+    r.to = {"2^3", "3", "21611", "", "", ""};
+    const std::string sent = tradeMarkSent(tradeRecordText(r));
+    ASSERT_EQ(sent, r.label + "~|{SE}{OR-2026.45}|{DS}||~2^3,2,00216,,50,~2^3,3,21611,,,");
+    // the client's insert of a new offer: league, to, from, stamp, 2, record, lgown, note, values
+    const auto offer = [&](const std::string& record, int from, int to, int updated) {
+        return asA("INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,"
+                   "`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,'$Lt'," + std::to_string(to) + "," +
+                   std::to_string(from) + ",'2026.45'," + std::to_string(updated) + ",'" + record +
+                   "',0,'a note',10,12,1)");
+    };
+    const std::string sides = "~2^3,2,00216,,50,~2^3,3,21611,,,";
+    struct Case {
+        const char* what;
+        std::string record;
+        int from, to, updated;
+    };
+    const Case forged[] = {
+        {"accepted by its receiver, as the report showed",
+         "L^2~|{SE}{OR-2026.45}|{DS}{RE}{AC}|" + sides, 2, 3, 1},
+        {"accepted, as a new offer", "L^2~|{SE}{OR-2026.45}|{DS}{AC}|" + sides, 2, 3, 2},
+        {"refused", "L^2~|{SE}{OR-2026.45}|{DS}{RF}|" + sides, 2, 3, 2},
+        {"seen by its receiver", "L^2~|{SE}{OR-2026.45}|{DS}{RE}|" + sides, 2, 3, 2},
+        {"withdrawn", "L^2~|{SE}{OR-2026.45}{WI}|{DS}|" + sides, 2, 3, 2},
+        {"an answer in another team's entry", "L^2~|{SE}{OR-2026.45}|{DS}|{AC}|" + sides, 2, 3, 2},
+        {"an answer in the label", "L{AC}^2~|{SE}{OR-2026.45}|{DS}|" + sides, 2, 3, 2},
+        {"the receiver's entry on another team", "L^2~|{SE}{OR-2026.45}||{DS}|" + sides, 2, 3, 2},
+        {"the sender's entry on another team", "L^2~{SE}{OR-2026.45}||{DS}|" + sides, 2, 3, 2},
+        {"two originators", "L^2~{SE}{OR-2026.45}|{SE}{OR-2026.45}|{DS}|" + sides, 2, 3, 2},
+        {"no receiver", "L^2~|{SE}{OR-2026.45}|||" + sides, 2, 3, 2},
+        {"sides of other teams", "L^2~|{SE}{OR-2026.45}|{DS}|~2^4,2,00216,,50,~2^4,4,21611,,,", 2, 3, 2},
+        {"a side of the other team", "L^2~|{SE}{OR-2026.45}|{DS}|~2^3,3,00216,,50,~2^3,3,21611,,,", 2, 3, 2},
+        {"a side missing", "L^2~|{SE}{OR-2026.45}|{DS}|~2^3,2,00216,,50,", 2, 3, 2},
+        {"an offer already seen", sent, 2, 3, 0},
+        {"an offer already answered", sent, 2, 3, 1},
+        {"from B's team", "L^3~||{DS}|{SE}{OR-2026.45}|~3^2,3,00216,,50,~3^2,2,21611,,,", 3, 2, 2},
+    };
+    for (const Case& c : forged)
+        EXPECT_NE(offer(c.record, c.from, c.to, c.updated), "") << c.what;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$Lt'"), "0");
+    EXPECT_EQ(asB_->scalar(sub("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$Lt'")), "0");
+
+    // the client's own offer goes in, and B answers it once, as its client does
+    ASSERT_EQ(offer(sent, 2, 3, 2), "");
+    const std::string id = admin("SELECT `id` FROM `trades8` WHERE `league` = '$Lt'");
+    EXPECT_EQ(asB_->scalar(sub("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `id` = " + id)),
+              "2 " + sent);
+    const std::string accept = "UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '|{DS}|', '|{DS}{AC}|'), "
+                               "`updated` = 1 WHERE `id` = " + id;
+    EXPECT_EQ(asB(accept), "");
+    std::string answered = sent;
+    answered.replace(answered.find("|{DS}|"), 6, "|{DS}{AC}|");
+    EXPECT_EQ(admin("SELECT `tradeStr` FROM `trades8` WHERE `id` = " + id), answered);
+    // the answer stands: not given again, not turned, not withdrawn
+    EXPECT_NE(asB("UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{DS}{AC}|', '{DS}{AC}{AC}|') WHERE `id` = " +
+                  id),
+              "");
+    EXPECT_NE(asB("UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{DS}{AC}|', '{DS}{AC}{RF}|') WHERE `id` = " +
+                  id),
+              "");
+    EXPECT_NE(asA("UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '2026.45}|', '2026.45}{WI}|') WHERE `id` = " +
+                  id),
+              "");
+    EXPECT_EQ(admin("SELECT `tradeStr` FROM `trades8` WHERE `id` = " + id), answered);
+}
+
+// The custom host plays an event queued as the control panel queues it on
+// the rows it wrote itself (a request it built: its message is the build's
+// text) and on the demo's (its message a result-set id, "2027.20"), and goes
+// on: nothing stays BUSY, and the next event follows.
+TEST_F(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // A's league, as the host builds it
+    ASSERT_EQ(asA(requestSql("$Lev")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    const std::string a = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lev'");
+    ASSERT_EQ(admin("SELECT CONCAT(`action`, '/', `message`) FROM `custom` WHERE `id` = " + a),
+              "Completed/Your league is built and ready to install.");
+    // B's custom league as the demo loads it (tools/league-server/load)
+    datagen::DemoOptions o;
+    o.user = b_.user;
+    o.userId = bId_;
+    o.customAlias = league_ + "dc";
+    const datagen::GeneratedPacket packet = datagen::demoCustomPacket(o);
+    ASSERT_EQ(packet.league.gPacketId, "2027.20");
+    hlxtest::TempDir tmp;
+    const std::string file = tmp.write("custom.sql", datagen::demoCustomSql(o, packet, "the packet's bytes")).string();
+    ASSERT_EQ(std::system(("'" + std::string(HLX_SOURCE_DIR) + "/tools/league-server/load' '" + env.serverDir +
+                           "' '" + file + "' > /dev/null")
+                              .c_str()),
+              0);
+    const std::string b = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Ldc'");
+    ASSERT_EQ(admin("SELECT CONCAT(`action`, '/', `message`, '/', `sess_code`) FROM `custom` WHERE `id` = " + b),
+              "Completed/2027.20/X");
+
+    // each owner queues an event; the host takes both and plays them, one stage a pass
+    ASSERT_EQ(asA(queueEventSql(a, "$a")), "");
+    ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+    const auto session = [&](const std::string& id) {
+        return admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + id);
+    };
+    ASSERT_EQ(runHost(env, "custom-host", "--once --step"), 0);
+    EXPECT_EQ(session(a), "P Your league is built and ready to install.");
+    EXPECT_EQ(session(b), "P 2027.20");
+    EXPECT_EQ(customHostStatus(), "READY");
+    ASSERT_EQ(runHost(env, "custom-host", "--once --step"), 0);
+    EXPECT_EQ(session(a), "F 2");
+    EXPECT_EQ(session(b), "F 2027.21");
+    EXPECT_EQ(customHostStatus(), "READY");
+
+    // the results read, the next events: played in one pass
+    ASSERT_EQ(asA(acknowledgeSql(a)), "");
+    ASSERT_EQ(asB(acknowledgeSql(b)), "");
+    ASSERT_EQ(asA(queueEventSql(a, "$a")), "");
+    ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(session(a), "F 3");
+    EXPECT_EQ(session(b), "F 2027.22");
+    EXPECT_EQ(customHostStatus(), "READY");
+    EXPECT_EQ(hostLog("custom-host").find(env.dataDatabase + ": custom-" + a), std::string::npos);
+}
+
+// A row whose statement fails is logged and marked Problem with a reason its
+// owner reads (a session request gets the code E), and the host goes on with
+// the next row; a row it found locked waits for a later pass, and is marked
+// Problem when it is still locked on the third.
+TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string failed =
+        "The league's host could not complete this request (server error 1644). Please send it again; if it fails "
+        "again, contact support.";
+    const std::string busy = "The league server was too busy to complete this request. Please send it again.";
+    // the join host: the hand-over of a team named "Boom" fails; B's request is locked by another session
+    {
+        const auto boom = failingTrigger("test_boom_property",
+                                         "CREATE TRIGGER `test_boom_property` BEFORE UPDATE ON `property` FOR EACH ROW "
+                                         "IF NEW.`tmname` = 'Boom' THEN SIGNAL SQLSTATE '45000' "
+                                         "SET MESSAGE_TEXT = 'boom'; END IF");
+        ASSERT_EQ(asA(joinSql("A", 1, "$L", "Open Two", "Boom")), "");
+        ASSERT_EQ(asB(joinSql("B", 2, "$L", "Open Three", "Bravo")), "");
+        ASSERT_EQ(asA(joinSql("A", 3, "$L", "Open Four", "Alpha")), "");
+        hlxtest::FixtureConnection holder(env);
+        holder.exec("START TRANSACTION");
+        holder.query(sub("SELECT `id` FROM `join` WHERE `userid` = $b AND `Password` = '00000000000000000002' FOR UPDATE"));
+        ASSERT_EQ(runHost(env, "join-host", "--once", "HLX_HOST_LOCK_WAIT=1"), 0);
+        EXPECT_EQ(joinRow(1, "CONCAT(`Action`, '|', `Message`, '|', `installStr`)"),
+                  "Problem|" + failed + "|FAIL|" + failed);
+        EXPECT_EQ(joinRow(2), "Pending");
+        EXPECT_EQ(joinRow(3, "CONCAT(`Action`, ' ', `installStr`)"), sub("Completed PASS|code-a|$L"));
+        EXPECT_EQ(leagueLeft(), sub("1/4/$b,0,0,$a/1"));
+        const std::string log = hostLog("join-host");
+        EXPECT_NE(log.find(env.dataDatabase + ": join-" + joinRow(1, "`id`") + ": ERROR 1644"), std::string::npos)
+            << log;
+        EXPECT_NE(log.find(env.dataDatabase + ": join-" + joinRow(2, "`id`") + ": ERROR 1205"), std::string::npos)
+            << log;
+        // released: the next pass fills it
+        holder.exec("ROLLBACK");
+        ASSERT_EQ(runHost(env, "join-host", "--once", "HLX_HOST_LOCK_WAIT=1"), 0);
+        EXPECT_EQ(joinRow(2), "Completed");
+        EXPECT_EQ(leagueLeft(), sub("1/4/$b,0,$b,$a/1"));
+        // a request whose franchise is still locked on the third pass ends as Problem
+        ASSERT_EQ(asB(joinSql("B", 4, "$L", "Open Two", "Bees Two")), "");
+        holder.exec("START TRANSACTION");
+        holder.query(sub("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 2 FOR UPDATE"));
+        for (int pass = 1; pass <= 3; ++pass) {
+            ASSERT_EQ(runHost(env, "join-host", "--once", "HLX_HOST_LOCK_WAIT=1"), 0);
+            EXPECT_EQ(joinRow(4), pass < 3 ? "Processing" : "Problem") << pass;
+        }
+        holder.exec("ROLLBACK");
+        EXPECT_EQ(joinRow(4, "CONCAT(`Message`, '|', `installStr`)"), busy + "|FAIL|" + busy);
+        EXPECT_EQ(leagueLeft(), sub("1/4/$b,0,$b,$a/1"));
+    }
+    // the custom host: the build of A's league fails, B's is built in the same pass
+    {
+        const auto boom = failingTrigger("test_boom_league", "CREATE TRIGGER `test_boom_league` BEFORE INSERT ON `league` "
+                                                             "FOR EACH ROW IF NEW.`lgnm` = '" + sub("$Lboom") +
+                                                             "' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                                             "'boom'; END IF");
+        ASSERT_EQ(asA(requestSql("$Lboom")), "");
+        ASSERT_EQ(asB(requestSql("$Lfine", "x^2x8", "B", "Custom_$B-01")), "");
+        ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+        EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `lg_alias` = '$Lboom'"),
+                  "Problem|" + failed);
+        // nothing of the failed build stays: its packet went with the rest
+        EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$Lboom'), "
+                        "(SELECT COUNT(*) FROM `property` WHERE `alias` = '$Lboom'), "
+                        "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$Lboom'))"),
+                  "000");
+        EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lfine'"), "Completed");
+        EXPECT_EQ(customHostStatus(), "READY");
+    }
+    // a session request that fails gets the code E; the other owner's event is played
+    {
+        ASSERT_EQ(asA(requestSql("$Lok")), "");
+        ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+        const std::string a = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lok'");
+        const std::string b = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lfine'");
+        ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `id` = " + a), "Completed");
+        const auto boom = failingTrigger("test_boom_session", "CREATE TRIGGER `test_boom_session` BEFORE UPDATE ON "
+                                                              "`custom` FOR EACH ROW IF NEW.`sess_code` = 'F' AND "
+                                                              "NEW.`id` = " + b + " THEN SIGNAL SQLSTATE '45000' "
+                                                              "SET MESSAGE_TEXT = 'boom'; END IF");
+        ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+        ASSERT_EQ(asA(queueEventSql(a, "$a")), "");
+        ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+        EXPECT_EQ(admin("SELECT `sess_code` FROM `custom` WHERE `id` = " + b), "E");
+        EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + a), "F 2");
+        EXPECT_NE(hostLog("custom-host").find(env.dataDatabase + ": custom-" + b + ": ERROR 1644"), std::string::npos);
+        // the owner may queue it again
+        EXPECT_EQ(asB(queueEventSql(b, "$b")), "");
+        EXPECT_EQ(customHostStatus(), "READY");
+    }
+}
+
+// A host stopped in the middle of a row (killed, its statement waiting on a
+// lock) leaves nothing of it half done, and its next start takes the row up
+// again; a host whose connection is cut goes on, and finishes the row.
+TEST_F(ServerOwnerLimits, AHostStoppedMidRowOrCutOffTakesTheRowUpAgain)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    hlxtest::FixtureConnection holder(env);
+    pid_t host = 0;
+    const hlxtest::AtScopeEnd end([&] {
+        if (host > 0 && ::waitpid(host, nullptr, WNOHANG) == 0) {
+            ::kill(-host, SIGKILL);
+            ::waitpid(host, nullptr, 0);
+        }
+    });
+    std::string waiting;
+
+    // the join host, killed while its hand-over waits for a franchise another session holds
+    ASSERT_EQ(asA(joinSql("A", 11, "$L", "Open Two", "Alpha")), "");
+    ASSERT_EQ(runHost(env, "join-host", "--once --step"), 0);
+    ASSERT_EQ(joinRow(11), "Processing");
+    holder.exec("START TRANSACTION");
+    holder.query(sub("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 2 FOR UPDATE"));
+    host = startHost(env, "join-host", "HLX_HOST_LOCK_WAIT=600");
+    ASSERT_GT(host, 0);
+    ASSERT_TRUE(waitForHostWaiting(waiting)) << "the join host never waited for the franchise";
+    ASSERT_TRUE(stopHost(host, SIGKILL));
+    host = 0;
+    holder.exec("ROLLBACK");
+    EXPECT_EQ(joinRow(11), "Processing");
+    ASSERT_EQ(runHost(env, "join-host", "--once", "HLX_HOST_LOCK_WAIT=60"), 0);
+    EXPECT_EQ(joinRow(11), "Completed");
+    EXPECT_EQ(leagueLeft(), sub("1/4/$b,$a,0,0/1"));
+
+    // the custom host, killed while its build (the packet stored) waits for the league's row
+    ASSERT_EQ(asA(requestSql("$Lkill")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once --step"), 0);
+    ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lkill'"), "Processing");
+    holder.exec("START TRANSACTION");
+    holder.exec(sub("INSERT INTO `league` (`lgnm`) VALUES ('$Lkill')"));
+    host = startHost(env, "custom-host", "HLX_HOST_LOCK_WAIT=600");
+    ASSERT_GT(host, 0);
+    ASSERT_TRUE(waitForHostWaiting(waiting)) << "the custom host never waited for the league's row";
+    ASSERT_TRUE(stopHost(host, SIGKILL));
+    host = 0;
+    holder.exec("ROLLBACK");
+    EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lkill'"), "Processing");
+    ASSERT_EQ(runHost(env, "custom-host", "--once", "HLX_HOST_LOCK_WAIT=60"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`action`, '/', `built_lgid` = (SELECT `id` FROM `league` WHERE `lgnm` = '$Lkill')) "
+                    "FROM `custom` WHERE `lg_alias` = '$Lkill'"),
+              "Completed/1");
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$Lkill'), "
+                    "(SELECT COUNT(*) FROM `property` WHERE `alias` = '$Lkill'), "
+                    "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$Lkill' AND `typ` = 'Z'))"),
+              "111");
+    EXPECT_EQ(customHostStatus(), "READY");
+
+    // the custom host running on, its connection cut while its claim waits: it goes on and builds the league
+    ASSERT_EQ(asA(requestSql("$Lcut")), "");
+    const std::string id = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lcut'");
+    holder.exec("START TRANSACTION");
+    holder.query("SELECT `id` FROM `custom` WHERE `id` = " + id + " FOR UPDATE");
+    host = startHost(env, "custom-host", "HLX_HOST_LOCK_WAIT=600");
+    ASSERT_GT(host, 0);
+    ASSERT_TRUE(waitForHostWaiting(waiting)) << "the custom host never waited for the request";
+    admin("KILL CONNECTION " + waiting);
+    holder.exec("ROLLBACK");
+    EXPECT_TRUE(hlxtest::waitFor([&] { return admin("SELECT `action` FROM `custom` WHERE `id` = " + id) == "Completed"; },
+                                 std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(200)));
+    EXPECT_EQ(::waitpid(host, nullptr, WNOHANG), 0) << "the host ended with its connection";
+    const std::string log = hostLog("custom-host");
+    // (the client tells a link cut in the middle of a statement as lost, or as its TLS stream ended)
+    const size_t cut = log.find(env.dataDatabase + ": custom-" + id + ": ERROR 20");
+    ASSERT_NE(cut, std::string::npos) << log;
+    EXPECT_NE(log.substr(cut, log.find('\n', cut) - cut).find("(the next pass tries it again)"), std::string::npos)
+        << log;
+    // stopped as a service stops it: the host says it is offline
+    EXPECT_TRUE(stopHost(host, SIGTERM));
+    host = 0;
+    EXPECT_EQ(customHostStatus(), "OFFLINE");
+}
+
+// One owner's locking reads on the views, held in an open transaction (or a
+// statement kept running), hold up no other owner's work for long, nor the
+// hosts: the server ends the session that holds the others up.
+TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const auto holdAll = [&](hlxtest::FixtureConnection& owner) {
+        owner.exec("START TRANSACTION");
+        for (const char* view : {"chat", "trades8", "property", "blobs", "custom", "join", "logos", "stamps"})
+            owner.query(std::string("SELECT COUNT(*) FROM `") + view + "` FOR UPDATE");
+    };
+    holdAll(*asA_);
+    // B's own work, each on a connection of its own, all at once
+    const std::vector<std::vector<std::string>> work = {
+        {"INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+         "VALUES ('$B',$b,'','01-02-2027 03:04:05','held up? $L',NULL,'')"},
+        {"INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,'$L',2,1,'2026.45',2,"
+         "'QRS_B_202645^01_02_id1.txt~{SE}{OR-2026.45}|{DS}|||~1^2,1,00216,,50,~1^2,2,,,,',1,'',0,0,1)"},
+        {"INSERT INTO `blobs`(`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,`data2`,`created_at`) "
+         "VALUES ('$B',1,'$L','C','','Bees.orf','NULL','NULL','NULL','2027-01-02 03:04:05')",
+         "UPDATE `blobs` SET `data1` = 'the file', `name1` = 'Bees.orf', `typ` = 'C' WHERE `lg` = '$L' AND "
+         "`username` = '$B' AND `typ` = 'C'"},
+        {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $b WHERE `alias` = '$L' AND `userid` = $b"},
+        {requestSql("$Lheld", "x^2x8", "B", "Custom_$B-01")},
+        {joinSql("B", 21, "$L", "Open Three", "Bravo")},
+    };
+    std::vector<std::string> errors(work.size());
+    {
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < work.size(); ++i)
+            threads.emplace_back([&, i] {
+                try {
+                    hlxtest::FixtureConnection own(hlxtest::connectionText(env, b_.user, b_.password, env.caFile));
+                    for (const std::string& sql : work[i])
+                        own.exec(sub(sql));
+                } catch (const std::exception& e) {
+                    errors[i] = e.what();
+                }
+            });
+        for (std::thread& t : threads)
+            t.join();
+    }
+    for (size_t i = 0; i < work.size(); ++i)
+        EXPECT_EQ(errors[i], "") << work[i][0];
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `chat` WHERE `message` = 'held up? $L'), "
+                    "(SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L'), "
+                    "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$L' AND `data1` = 'the file'), "
+                    "(SELECT `remove_request` FROM `property` WHERE `alias` = '$L' AND `tm` = 1), "
+                    "(SELECT COUNT(*) FROM `custom` WHERE `lg_alias` = '$Lheld'), "
+                    "(SELECT COUNT(*) FROM `join` WHERE `userid` = $b))"),
+              "111111");
+    // A's session was ended, its locks with it
+    EXPECT_NE(tryAs(*asA_, "SELECT 1"), "");
+
+    // the hosts, while A holds the views again on a new session: both fill B's requests
+    asA_ = std::make_unique<hlxtest::FixtureConnection>(hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+    holdAll(*asA_);
+    ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
+    EXPECT_EQ(joinRow(21), "Completed");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lheld'"), "Completed");
+    EXPECT_NE(tryAs(*asA_, "SELECT 1"), "");
+
+    // a statement kept running over the unlock count holds up no other owner's unlock either
+    asA_ = std::make_unique<hlxtest::FixtureConnection>(hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+    std::string held;
+    std::thread sleeper([&] { held = tryAs(*asA_, "SELECT league_unlock('1'), SLEEP(120)"); });
+    const hlxtest::AtScopeEnd joinSleeper([&] {
+        if (sleeper.joinable())
+            sleeper.join();
+    });
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `USER` = '$A' AND "
+                         "`STATE` = 'User sleep'") == "1";
+        },
+        std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    EXPECT_EQ(asB_->scalar("SELECT COALESCE(league_unlock('2'), 'none')"), "none");
+    sleeper.join();
+    EXPECT_NE(held, "") << "A's statement ran its course";
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT `failures` FROM `unlock_tries` WHERE `userid` = $a), "
+                    "(SELECT `failures` FROM `unlock_tries` WHERE `userid` = $b))"),
+              "11");
+}
+
+// The unlock count stays whatever the owner does after it: an error later in
+// its statement (the limit's own refusal among many guesses in one), a
+// ROLLBACK, a clock moved by the session; the hour is the server's.
+TEST_F(ServerOwnerLimits, TheUnlockCountOutlastsEveryUndoAndTheSessionsClock)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `league` SET `is_private` = 1, `unlock_code` = '424242' WHERE `lgnm` = '$L'");
+    const auto count = [&](const char* owner) {
+        return admin(std::string("SELECT `failures` FROM `unlock_tries` WHERE `userid` = ") + owner);
+    };
+    const auto refusedA = [&] {
+        const std::string why = readAsA("SELECT league_unlock('424242')");
+        return why.find("Too many wrong unlock codes") != std::string::npos;
+    };
+
+    // twenty guesses in one statement: the tenth wrong one is the last compared, and the count stays
+    const std::string many = asA("SELECT s.`seq` FROM `seq_100000_to_100020` s WHERE league_unlock(s.`seq`) IS NOT NULL");
+    EXPECT_NE(many.find("Too many wrong unlock codes"), std::string::npos) << many;
+    EXPECT_EQ(count("$a"), "10");
+    EXPECT_TRUE(refusedA());
+    // refused past the limit, the count is neither undone nor started again
+    EXPECT_EQ(count("$a"), "10");
+
+    // B's guesses, each in a transaction it rolls back
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(asB("START TRANSACTION"), "");
+        EXPECT_EQ(asB_->scalar("SELECT COALESCE(league_unlock('" + std::to_string(200000 + i) + "'), 'none')"), "none");
+        ASSERT_EQ(asB("ROLLBACK"), "");
+    }
+    EXPECT_EQ(count("$b"), "10");
+    ASSERT_EQ(asB("START TRANSACTION"), "");
+    EXPECT_NE(asB("SELECT league_unlock('424242')"), "");
+    ASSERT_EQ(asB("ROLLBACK"), "");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `unlocked` WHERE `userid` IN ($a, $b)"), "0");
+
+    // A's session moves its clock two hours on, and its time zone: the hour is the server's
+    ASSERT_EQ(asA("SET timestamp = UNIX_TIMESTAMP() + 7200"), "");
+    ASSERT_EQ(asA("SET time_zone = '+13:00'"), "");
+    EXPECT_TRUE(refusedA());
+    EXPECT_EQ(count("$a"), "10");
+
+    // an hour after A's first wrong code on the server's clock, A's codes are compared again
+    admin("UPDATE `unlock_tries` SET `since` = UNIX_TIMESTAMP(SYSDATE()) - 61 * 60 WHERE `userid` = $a");
+    EXPECT_EQ(readAsA("SELECT league_unlock('424242')"), sub("$L"));
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `unlocked` WHERE `userid` = $a"), "1");
+    EXPECT_NE(asB("SELECT league_unlock('424242')"), "");
+}
+
+// A custom league request names a custom league's name, never another
+// league's; a private league whose franchises carry another league's name
+// closes nothing of that league.
+TEST_F(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // another league's name, a name that is no custom league's: refused
+    for (const char* name : {"$L", "Heritage", "Custom_Custom-01", "custom_$A-01", "MyCustom_$A-01"})
+        EXPECT_NE(asA(requestSql("$Lnm", "x^2x8", "A", name)), "") << name;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `custom` WHERE `userid` = $a"), "0");
+    // a request that got in some other way is refused by the host
+    admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`) VALUES "
+          "($a,'$A','Pending','$L','$Lnm','x^2x8',1)");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `lg_alias` = '$Lnm'"),
+              "Problem|The league name of this request is not a custom league name.");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$Lnm'"), "0");
+    // nor is an alias that another league carries as its league name
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`) VALUES (0,'$Lname','$Lother',1)");
+    ASSERT_EQ(asA(requestSql("$Lname")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `lg_alias` = '$Lname'"),
+              "Problem|The league name is already in use.");
+
+    // a private league (as a forged request once built) whose franchise carries $L's name
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`,`is_private`,`unlock_code`) VALUES "
+          "('$Lpriv','Active','16',1,'')");
+    const std::string priv = admin("SELECT `id` FROM `league` WHERE `lgnm` = '$Lpriv'");
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`,`custom_league`) VALUES "
+          "($b," + priv + ",'$L','$Lpriv',1,'Own','Own',1),(0," + priv + ",'$L','$Lpriv',2,'Secret','Secret',0)");
+    // $L opens to A as before, and A gets a franchise of $L, never one of the private league
+    ASSERT_EQ(asA(joinSql("A", 31, "$L", "", "Alpha")), "");
+    ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
+    EXPECT_EQ(joinRow(31, "CONCAT(`Action`, ' ', `installStr`)"), sub("Completed PASS|code-a|$L"));
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`alias`) FROM `property` WHERE `userid` = $a"), sub("$L"));
+    // asked for by its team, the private league's franchise is not handed over
+    ASSERT_EQ(asA(joinSql("A", 32, "$L", "Secret", "Alpha Two")), "");
+    ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
+    EXPECT_EQ(joinRow(32, "CONCAT(`Action`, ' ', `installStr`)"),
+              "Problem FAIL|The franchise you chose is no longer available.");
+    EXPECT_EQ(admin("SELECT `userid` FROM `property` WHERE `alias` = '$Lpriv' AND `tm` = 2"), "0");
+    // the private league by its own name stays closed
+    EXPECT_NE(asA(joinSql("A", 33, "$Lpriv", "", "Alpha")), "");
+}
+
+// A terminated league leaves nothing behind: the owner who takes its name
+// next starts with an empty league, and so does a name whose league went
+// some other way.
+TEST_F(ServerOwnerLimits, ATerminatedLeaguesNameTakenAgainStartsEmpty)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    ASSERT_EQ(asA(requestSql("$Lre")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    const std::string id = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lre'");
+    ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `id` = " + id), "Completed");
+    // A's league in use: an offer between its teams, a logo, an upload, a result stamp; the league's news and more
+    const char* own[] = {
+        "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+        "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,'$Lre',3,2,'2027.1',2,"
+        "'QRS_A_20271^02_03_id1.txt~|{SE}{OR-2027.1}|{DS}|~2^3,2,00216,,50,~2^3,3,,,,',1,'old offer',0,0,1)",
+        "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$Lre',2,'old.png','old logo')",
+        "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES "
+        "('$A',2,'$Lre','C','','old.orf','old file')",
+        "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A','2027.1','$Lre')",
+    };
+    for (const char* sql : own)
+        ASSERT_EQ(asA(sql), "") << sql;
+    for (const char* sql : {"INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','2027.2','$Lre')",
+                            "INSERT INTO `sim_daily` (`league`,`team`,`item`) VALUES ('$Lre',0,'old news')",
+                            "INSERT INTO `archive8` (`league`,`packet_name`) VALUES ('$Lre','old.zip')",
+                            "INSERT INTO `banners` (`lgflag`,`txt`) VALUES ('$Lre','2026:Old')",
+                            "INSERT INTO `orphans` (`lg`,`tm`) VALUES ('$Lre',5)",
+                            "INSERT INTO `unlocked` (`userid`,`league`,`code`) VALUES ($b,'$Lre','old')"})
+        admin(sql);
+    const std::string left = "SELECT CONCAT_WS(',', (SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$X'), "
+                             "(SELECT COUNT(*) FROM `property` WHERE `alias` = '$X'), "
+                             "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$X'), "
+                             "(SELECT COUNT(*) FROM `trades8` WHERE `league` = '$X'), "
+                             "(SELECT COUNT(*) FROM `logos` WHERE `league` = '$X'), "
+                             "(SELECT COUNT(*) FROM `stamps` WHERE `league` = '$X'), "
+                             "(SELECT COUNT(*) FROM `sim_daily` WHERE `league` = '$X'), "
+                             "(SELECT COUNT(*) FROM `archive8` WHERE `league` = '$X'), "
+                             "(SELECT COUNT(*) FROM `banners` WHERE `lgflag` = '$X'), "
+                             "(SELECT COUNT(*) FROM `orphans` WHERE `lg` = '$X'), "
+                             "(SELECT COUNT(*) FROM `unlocked` WHERE `league` = '$X'))";
+    const auto leftOf = [&](const std::string& alias) {
+        std::string sql = left;
+        for (size_t at; (at = sql.find("$X")) != std::string::npos;)
+            sql.replace(at, 2, alias);
+        return admin(sql);
+    };
+    ASSERT_EQ(leftOf("$Lre"), "1,1,2,1,1,2,1,1,1,1,1");
+
+    // A ends its league: every row of it goes
+    ASSERT_EQ(asA(terminateSql(id, "$a")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(leftOf("$Lre"), "0,0,0,0,0,0,0,0,0,0,0");
+    // B takes the name: its league holds only what its build made, and none of A's old offer is B's to answer
+    ASSERT_EQ(asB(requestSql("$Lre", "x^2x8", "B", "Custom_$B-01")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lre' AND `userid` = $b"), "Completed");
+    EXPECT_EQ(leftOf("$Lre"), "1,1,1,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(asB_->scalar(sub("SELECT CONCAT((SELECT COUNT(*) FROM `trades8` WHERE `league` = '$Lre'), "
+                               "(SELECT COUNT(*) FROM `logos` WHERE `league` = '$Lre'), "
+                               "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$Lre'))")),
+              "001");
+
+    // rows a league left under a name with no league (removed some other way) go when the name is built again
+    admin("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES ('$Lleft',2,1,2,'left')");
+    admin("INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$Lleft',1,'left.png')");
+    ASSERT_EQ(asA(requestSql("$Lleft")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lleft'"), "Completed");
+    EXPECT_EQ(leftOf("$Lleft"), "1,1,1,0,0,0,0,0,0,0,0");
+}
+
+// The custom host builds at most custom_builds_a_day() leagues (five) for
+// one owner within 24 hours of the server's clock; a request past them ends
+// as Problem, telling the owner so. Another owner's builds are its own.
+TEST_F(ServerOwnerLimits, AnOwnerHasAtMostFiveLeaguesBuiltADay)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    ASSERT_EQ(admin("SELECT custom_builds_a_day()"), "5");
+    for (int i = 1; i <= 5; ++i) {
+        const std::string alias = "$Lb" + std::to_string(i);
+        ASSERT_EQ(asA(requestSql(alias)), "") << i;
+        ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+        ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '" + alias + "'"), "Completed") << i;
+    }
+    ASSERT_EQ(asA(requestSql("$Lb6")), "");
+    ASSERT_EQ(asB(requestSql("$Lbb", "x^2x8", "B", "Custom_$B-01")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `lg_alias` = '$Lb6'"),
+              "Problem|This account has had 5 leagues built within the last 24 hours, as many as a day allows. "
+              "Please send this request again tomorrow.");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$Lb6'"), "0");
+    EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lbb'"), "Completed");
+    // a build of more than 24 hours ago no longer counts
+    admin("UPDATE `custom` SET `built_at` = SYSDATE() - INTERVAL 25 HOUR WHERE `lg_alias` = '$Lb1'");
+    ASSERT_EQ(asA(requestSql("$Lb7")), "");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lb7'"), "Completed");
 }
 
 } // namespace

@@ -107,6 +107,7 @@ TEST_F(ServerResultGetter, SameSetAgainAsksFirstAndCancelDownloadsNothing)
 
     windows.answer("Cancel");
     EXPECT_EQ(packetReceiver("", "routine", alias_, 3, 3), kPacketNone);
+    EXPECT_EQ(statusLog(), kFetchCancelledStatus) << "the status still says the results are being retrieved";
 
     ASSERT_EQ(windows.questions().size(), 1u);
     const Question asked = windows.questions()[0];
@@ -170,6 +171,7 @@ TEST_P(ServerResultGetterTwoSets, OwnerChoosesBetweenRolloverAndChampionship)
         EXPECT_EQ(queue, "C|");
         EXPECT_TRUE(stamp().empty());
         EXPECT_TRUE(zipsInFolder().empty());
+        EXPECT_EQ(statusLog(), kFetchCancelledStatus) << "the status still says the results are being retrieved";
         return;
     }
     const auto& taken = c.takenSet == 1 ? set1 : set2;

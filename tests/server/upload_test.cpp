@@ -153,19 +153,22 @@ TEST_F(ServerUpload, SizeMismatchStoresFourTimesThenReportsFailure)
     connect(env);
     writeTeamFileAndDraftCard();
     queue("C|D|");
-    // the server keeps one byte more of this league's draft card than it was sent
+    // the server keeps one byte more of this league's draft card than it was
+    // sent, whether the row is made or written again
     const std::string trigger = hlxtest::uniqueName("grow");
-    hlxtest::adminExec(env, "CREATE TRIGGER `" + trigger +
-                                "` BEFORE UPDATE ON `blobs` FOR EACH ROW BEGIN IF NEW.`lg` = '" + alias_ +
-                                "' AND NEW.`typ` = 'D' THEN SET NEW.`data1` = CONCAT(NEW.`data1`, 'x'); END IF; END");
+    for (const char* when : {"INSERT", "UPDATE"})
+        hlxtest::adminExec(env, "CREATE TRIGGER `" + trigger + when + "` BEFORE " + when +
+                                    " ON `blobs` FOR EACH ROW BEGIN IF NEW.`lg` = '" + alias_ +
+                                    "' AND NEW.`typ` = 'D' THEN SET NEW.`data1` = CONCAT(NEW.`data1`, 'x'); END IF; END");
     std::map<std::string, int> stores;
     setSendStageProbe([&](const std::string& stage, const std::string& code) {
-        if (stage == "stored")
+        if (stage == "inserted" || stage == "stored")
             ++stores[code];
     });
 
     int result = send();
-    hlxtest::adminExec(env, "DROP TRIGGER `" + trigger + "`");
+    for (const char* when : {"INSERT", "UPDATE"})
+        hlxtest::adminExec(env, "DROP TRIGGER `" + trigger + when + "`");
 
     EXPECT_EQ(result, kSendFailed);
     EXPECT_EQ(stores["C"], 1);
@@ -284,6 +287,7 @@ TEST_F(ServerUpload, EmptyLeagueNameIsRefused)
 
 struct KillCase {
     const char* stage;     // where the link drops
+    bool existingRow;      // the owner's row is there already (a second send)
     bool killRead;         // the read connection too
     int firstResult;       // what the interrupted send reports
 };
@@ -294,9 +298,14 @@ TEST_P(ServerUploadKilledLink, LosesNothingAndLeavesOneRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
+    const KillCase& c = GetParam();
+    if (c.existingRow) {
+        writeLeagueFile("Bay City.orf", "the version before\r\n");
+        queue("C|");
+        ASSERT_EQ(send(), kSendDone);
+    }
     writeTeamFileAndDraftCard();
     queue("C|");
-    const KillCase& c = GetParam();
     bool killed = false;
     setSendStageProbe([&](const std::string& stage, const std::string&) {
         if (killed || stage != c.stage)
@@ -324,17 +333,72 @@ TEST_P(ServerUploadKilledLink, LosesNothingAndLeavesOneRow)
     ASSERT_FALSE(audit.empty());
     EXPECT_EQ(audit.back()[0], "SUCCESS");
     if (c.firstResult == kSendFailed) {
-        EXPECT_EQ(audit.front()[0], "FAIL");
+        EXPECT_EQ(audit[audit.size() - 2][0], "FAIL");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ServerUploadKilledLink,
-                         ::testing::Values(KillCase{"inserted", false, kSendFailed},
-                                           KillCase{"cleared", false, kSendDone},
-                                           KillCase{"stored", true, kSendFailed}),
+                         ::testing::Values(KillCase{"inserted", false, false, kSendDone},
+                                           KillCase{"inserted", false, true, kSendFailed},
+                                           KillCase{"stored", true, false, kSendDone},
+                                           KillCase{"stored", true, true, kSendFailed}),
                          hlxtest::casesNamedBy([](const KillCase& c) {
                              return std::string(c.stage) + (c.killRead ? "_bothLinks" : "");
                          }));
+
+// ---- An upload cut short at any of its steps -------------------------------------
+// Wherever the program ends (its last upload given up at exit, the machine
+// off), the server keeps what it held after the last step the upload took:
+// the row is looked at, as another session reads it, after every step of a
+// first send (no row yet) and of a send over an older file. It never holds an
+// empty file or a part of one; a server step that empties the row before
+// writing it fails here.
+
+struct StageCase {
+    const char* name;
+    bool existingRow;
+};
+
+class ServerUploadCutShort : public ServerUpload, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(ServerUploadCutShort, TheServerHoldsTheOldOrTheNewFileWholeAfterEveryStep)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    const std::string before = "the version before, shorter\r\n";
+    if (GetParam().existingRow) {
+        writeLeagueFile("Bay City.orf", before);
+        queue("C|");
+        ASSERT_EQ(send(), kSendDone);
+    }
+    const std::string after = std::string(kTeamFileText) + std::string(40000, 'x') + "\r\n";
+    writeLeagueFile("Bay City.orf", after);
+    queue("C|");
+    std::vector<std::string> seen; // step: what the server held
+    setSendStageProbe([&](const std::string& stage, const std::string& code) {
+        if (code != "C")
+            return;
+        hlxtest::FixtureConnection other(env);
+        const auto rows = other.query("SELECT `data1`,`size1` FROM `blobs` WHERE `lg`='" + alias_ + "' AND `typ`='C'");
+        std::string held = rows.empty() ? "no row" : rows.size() > 1 ? "two rows" : "";
+        if (rows.size() == 1)
+            held = rows[0][0] == after ? "the new file" : rows[0][0] == before ? "the file before" :
+                   "a file of " + rows[0][1] + " bytes";
+        seen.push_back(stage + ": " + held);
+    });
+
+    EXPECT_EQ(send(), kSendDone);
+    const std::vector<std::string> expected =
+        GetParam().existingRow
+            ? std::vector<std::string>{"stored: the new file", "verified: the new file"}
+            : std::vector<std::string>{"inserted: the new file", "verified: the new file"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(blobRows(env)["C"][2], after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sends, ServerUploadCutShort,
+                         ::testing::Values(StageCase{"first", false}, StageCase{"again", true}),
+                         hlxtest::casesNamedBy([](const StageCase& c) { return std::string(c.name); }));
 
 // ---- The thread ------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "frame/message.h"
 #include "kit/msgbox.h"
@@ -91,6 +92,19 @@ int main(int argc, char** argv)
     const std::filesystem::path temp = runtime.path() / "tmp";
     std::filesystem::create_directories(temp);
     ::setenv("TMPDIR", temp.c_str(), 1);
+    // The key store and every per-user folder (configuration, caches, data,
+    // state) are the run's own too, whatever the environment names: a test
+    // that does not point the key store at a folder of its own, or lets go of
+    // its folder, writes here and never into the developer's own key store
+    // ($HLX_REGISTRY_DIR, $XDG_CONFIG_HOME/hlx or ~/.config/hlx) nor anywhere
+    // under $HOME.
+    for (const auto& [variable, folder] : {std::pair{"HLX_REGISTRY_DIR", "registry"}, std::pair{"XDG_CONFIG_HOME", "config"},
+                                           std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_DATA_HOME", "data"},
+                                           std::pair{"XDG_STATE_HOME", "state"}}) {
+        const std::filesystem::path own = runtime.path() / folder;
+        std::filesystem::create_directories(own);
+        ::setenv(variable, own.c_str(), 1);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kit::test::setScriptedBoxes(true);

@@ -87,17 +87,23 @@ int resultsOf(const std::string& entry, char letter)
 TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
 {
     const DemoSet& cur = currentSet();
+    const DemoSet& newer = demoSets()[5];
     const LeagueData& d = *cur.league;
-    const std::string sql = datagen::demoServerSql(seasonDemo(), *cur.packet, *demoSets()[5].packet, "", {});
-    // the league wire: "<team> are <n> wins into ..."
+    const std::string sql = datagen::demoServerSql(seasonDemo(), *cur.packet, *newer.packet, "", {});
+    // the league wire tells the league's last sim day, the day of the newer set
+    // the server offers: once the owner takes it, the wire tells the day loaded
+    EXPECT_NE(sql.find("League completed sim day " + std::to_string(newer.day) + ".'"), std::string::npos);
+    EXPECT_EQ(sql.find("League completed sim day " + std::to_string(cur.day) + ".'"), std::string::npos);
+    // "<team> are <n> wins into ...": the newer set's standings
     int items = 0;
     for (size_t at = sql.find(" wins into "); at != std::string::npos; at = sql.find(" wins into ", at + 1)) {
         const size_t quote = sql.rfind('\'', at), are = sql.rfind(" are ", at);
         ASSERT_NE(quote, std::string::npos);
         ASSERT_NE(are, std::string::npos);
-        const int t = teamNumber(d, sql.substr(quote + 1, are - quote - 1));
+        const LeagueData& last = *newer.league;
+        const int t = teamNumber(last, sql.substr(quote + 1, are - quote - 1));
         ASSERT_GE(t, 1) << sql.substr(quote, at - quote);
-        EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), d.gTeamRecord.get(1, t, 1)) << d.gTeamName.get(t);
+        EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), last.gTeamRecord.get(1, t, 1)) << last.gTeamName.get(t);
         ++items;
     }
     EXPECT_EQ(items, 3);

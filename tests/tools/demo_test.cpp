@@ -16,6 +16,8 @@
 
 #include "demo.h"
 #include "records.h"
+#include "replays.h"
+#include "season_model.h"
 #include "engines/reports/franchise_lists.h"
 #include "engines/office/finances.h"
 #include "engines/rules/upcoming.h"
@@ -191,6 +193,98 @@ TEST(DemoPacket, OwnersRosterShowsEveryContractStatus)
 // block): a depth, a next position within it, a standard or extended type
 // and pitchers of the team; the expected starters projected from them name a
 // pitcher for every game.
+// The owner's rotation as the season was played: the next starter is the
+// turn after the one who started the club's last game, and the upcoming
+// games do not give that pitcher the next start (a starter projected for
+// the day after his start).
+TEST(DemoPacket, TheOwnersNextStarterIsTheTurnAfterHisClubsLastStart)
+{
+    const auto o = smallDemo();
+    const auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    ASSERT_TRUE(p->season);
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(p->cluster);
+    r.readHeader(*d);
+    r.readLeague(*d);
+    for (int t = 1; t <= o.myTeam; ++t)
+        r.readTeamBlock(*d, t);
+    const int me = o.myTeam;
+    d->gMyTeam = me;
+    for (int day = 1; day <= kScheduleDays; ++day)
+        d->gScheduleText.set(me, day, d->gScheduleDayText.get(day));
+    // the club's last game played and its starter
+    const datagen::SeasonModel& season = *p->season;
+    int lastSlot = -1, lastDay = 0;
+    for (int day = 1; day <= season.simDay && day < static_cast<int>(season.days.size()); ++day)
+        for (const datagen::ReplayGame& g : season.days[static_cast<size_t>(day)])
+            if (g.visitor == me || g.home == me) {
+                const std::vector<datagen::ReplayPitchLine>& pitching = g.visitor == me ? g.vPitching : g.hPitching;
+                ASSERT_FALSE(pitching.empty()) << day;
+                lastSlot = pitching.front().slot;
+                lastDay = day;
+            }
+    ASSERT_GE(lastSlot, 0) << "the club has played";
+    const int depth = d->gRotationSize.get(me);
+    ASSERT_GE(depth, 2);
+    int lastPosition = 0;
+    for (int i = 1; i <= depth; ++i)
+        if (d->gRotation.get(me, i) == lastSlot)
+            lastPosition = i;
+    ASSERT_GT(lastPosition, 0) << "the starter of day " << lastDay << " stands in the rotation";
+    EXPECT_EQ(d->gRotationNext.get(me), lastPosition % depth + 1) << "last start on day " << lastDay;
+    // the upcoming games: the first starter is not the one who started last
+    const UpcomingGames upcoming = upcomingGamesOf(*d);
+    for (size_t row = 0; row < upcoming.rows.size(); ++row) {
+        if (upcoming.hosts[row] == -1)
+            continue;
+        const std::string first = fieldOfText(upcoming.rows[row], 1, '|');
+        EXPECT_NE(trimBlanks(fieldOfText(first, 3, ',')), d->gPitcherName.get(me, lastSlot)) << upcoming.rows[row];
+        break;
+    }
+}
+
+// Schedule B's "(Per Game)" of each month is the month's attendance over the
+// home games the owner's club played in it (a double-header's two games
+// both counted), the games counted from the season as it was played.
+TEST(DemoPacket, AttendancePerGameDividesByTheHomeGamesPlayed)
+{
+    const auto o = smallDemo();
+    const auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    ASSERT_TRUE(p->season);
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(p->cluster);
+    r.readHeader(*d);
+    r.readLeague(*d);
+    for (int t = 1; t <= o.myTeam; ++t)
+        r.readTeamBlock(*d, t);
+    d->gMyTeam = o.myTeam;
+    int games[8] = {}, dates[8] = {};
+    const datagen::SeasonModel& season = *p->season;
+    for (int day = 1; day <= season.simDay && day < static_cast<int>(season.days.size()); ++day) {
+        int here = 0;
+        for (const datagen::ReplayGame& g : season.days[static_cast<size_t>(day)])
+            here += g.home == o.myTeam ? 1 : 0;
+        const int month = datagen::calendarDay(day).month - 3; // 1 April ... 7 October
+        games[month] += here;
+        dates[month] += here > 0 ? 1 : 0;
+    }
+    const std::vector<std::vector<std::string>> rows = scheduleBRows(*d);
+    ASSERT_EQ(rows.size(), 9u);
+    int doubled = 0;
+    for (int m = 1; m <= 7; ++m) {
+        SCOPED_TRACE(rows[static_cast<size_t>(m - 1)][0]);
+        const double attendance = d->gMonthFinance.get(m, 1);
+        EXPECT_EQ(d->gMonthFinance.get(m, 2), static_cast<float>(dates[m]));
+        if (games[m] == 0)
+            continue;
+        EXPECT_EQ(rows[static_cast<size_t>(m - 1)][3], unitsText(attendance / games[m]));
+        doubled += games[m] > dates[m] ? 1 : 0;
+    }
+    EXPECT_GT(doubled, 0) << "a month with a double-header at home, where games and dates differ";
+}
+
 TEST(DemoPacket, EveryTeamsRotationNamesAStarterForEachGame)
 {
     const auto o = smallDemo();

@@ -137,6 +137,50 @@ TEST_F(ListHelpers, NumericSortTable)
     }
 }
 
+// A column sorted by value without keys of its own: numbers written in any
+// form by their values, equal values by their text, words and blanks where
+// keyed numbers would put them (blanks and "-" below, "~" above), a cell
+// keyed before by its key among them.
+TEST_F(ListHelpers, SortByValueOrdersNumbersInAnyFormWithoutKeys)
+{
+    struct Case {
+        std::vector<std::string> cells; // row i named by letter 'a' + i
+        bool descending;
+        std::string order; // the row names from top to bottom
+        bool keyFirstRow = false;
+    };
+    const std::vector<Case> cases = {
+        {{"98,455", "983,950", "-", "96,475", "1,000,000"}, true, "ebadc"},
+        {{"98,455", "983,950", "-", "96,475", "1,000,000"}, false, "cdabe"},
+        {{"12.5", "112.5", " 9.3", "~", ""}, false, "ecabd"},
+        {{"12.5", "112.5", " 9.3", "~", ""}, true, "dbace"},
+        {{"3-2", "12-5", "9-1"}, true, "bca"},
+        {{"7", "007", "7.0", "7"}, false, "badc"},
+        {{"(1,234)", "-5", "0", "$12%"}, false, "abcd"},
+        {{"1,000", "999", "20"}, false, "cba", true},
+        {{"1,000", "999", "20"}, true, "abc", true},
+    };
+    int id = 170;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.cells) + (c.descending ? " descending" : " ascending"));
+        makeList(id, "#{3}{L}|N{5}{L}|V{6}{R}");
+        for (size_t i = 0; i < c.cells.size(); ++i)
+            kit::lvAddRow("FORM31", id, {std::string(1, static_cast<char>('a' + i)), "x", c.cells[i]});
+        if (c.keyFirstRow)
+            listViewNumericSortKeys("FORM31", id, 0, 0, 2, 2, 1);
+        listViewSortByValue("FORM31", id, 2, c.descending);
+        kit::test::waitIdle();
+        std::string order;
+        for (int r = 0; r < kit::lvRowCount("FORM31", id); ++r)
+            order += kit::lvCell("FORM31", id, r, 0);
+        EXPECT_EQ(order, c.order);
+        // the shown texts stay as they were written
+        for (int r = 0; r < kit::lvRowCount("FORM31", id); ++r)
+            EXPECT_EQ(cellShownText(kit::lvCell("FORM31", id, r, 2)), c.cells[static_cast<size_t>(order[r] - 'a')]);
+        ++id;
+    }
+}
+
 TEST_F(ListHelpers, SecondKeyPassPutsASecondKeyInFront)
 {
     makeList(151, "A{5}{L}|B{5}{L}|C{5}{R}");

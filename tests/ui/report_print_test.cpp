@@ -153,8 +153,17 @@ TEST_F(ReportPrint, APrintIsCutAtItsByteAndTimeBounds)
             .string();
     ReportCut cut = ReportCut::None;
     EXPECT_EQ(printReportPages(setup, file, &cut, bounds), 4);
-    EXPECT_EQ(cut, ReportCut::Length);
+    EXPECT_EQ(cut, ReportCut::Size);
     EXPECT_EQ(hlxtest::pdfPageCount(setup.pdfFile), 4);
+    // the owner is told of the bound that cut it: the bytes, not the pages
+    EXPECT_EQ(reportCutText(file, 4, cut, bounds),
+              "The report Long_2027.96.txt is larger than a report may be (4 MB), so it was cut: only its first 4 "
+              "pages were printed.");
+    ReportPrintBounds odd = bounds;
+    odd.bytes = 1500;
+    EXPECT_EQ(reportCutText(file, 1, ReportCut::Size, odd),
+              "The report Long_2027.96.txt is larger than a report may be (1500 bytes), so it was cut: only its first "
+              "page was printed.");
 
     // the time runs out before the second page: the print ends there
     bounds.seconds = 0;

@@ -191,12 +191,15 @@ CREATE TABLE `custom` (
                                                     -- is built and again once the host has removed that league
   `pending_owner` INT NULL,                         -- the owner's user id while its own request waits (Pending),
                                                     -- kept by the triggers: one waiting request an owner
+  `built_at`      DATETIME NULL,                    -- when the host finished building the league (server's clock);
+                                                    -- kept after a termination: the builds of a day are counted by it
   PRIMARY KEY (`id`),
   UNIQUE KEY `custom_one_pending` (`pending_owner`),
   KEY `custom_pass_code` (`pass_code`),
   KEY `custom_lg_alias` (`lg_alias`),
   KEY `custom_league` (`league`),
-  KEY `custom_action` (`action`)
+  KEY `custom_action` (`action`),
+  KEY `custom_built` (`userid`, `built_at`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Requests to join a hosted league, keyed by the request token, with the host's progress and hand-over text.
@@ -298,12 +301,15 @@ CREATE TABLE `unlocked` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Each owner's wrong unlock codes since `since` (league_unlock counts them and refuses more than it allows).
+-- Aria, which keeps no transaction: a count once written stays, whatever the owner's statement or transaction
+-- does after it (an error, a ROLLBACK). `since` is a second of the server's own clock
+-- (UNIX_TIMESTAMP(SYSDATE()), which neither the session's timestamp nor its time zone moves).
 CREATE TABLE `unlock_tries` (
   `userid`   INT NOT NULL,
   `failures` INT NOT NULL DEFAULT 0,
-  `since`    DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  `since`    BIGINT NOT NULL DEFAULT 0,
   PRIMARY KEY (`userid`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+) ENGINE=Aria DEFAULT CHARSET=utf8mb4;
 
 -- Profile of each ownerless franchise: featured batters and pitchers, home park, record and adoption incentive.
 CREATE TABLE `orphans` (
@@ -471,10 +477,12 @@ CREATE FUNCTION names_owner(a_text TEXT) RETURNS TINYINT NOT DETERMINISTIC READS
      AND (BINARY a_text = BINARY owner_name()
           OR BINARY LEFT(a_text, CHAR_LENGTH(owner_name()) + 8) = BINARY CONCAT(owner_name(), ' (Build '))//
 
--- 1 when a text holds a control character (a byte below 32, or 127: tab, CR,
--- LF ...); a NULL text holds none.
+-- 1 when a text holds a control character or a character that breaks a
+-- line: a byte below 32 or 127 (tab, CR, LF ...), a control character of
+-- U+0080 to U+009F (NEL among them), the line separator U+2028 and the
+-- paragraph separator U+2029; a NULL text holds none.
 CREATE FUNCTION has_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
-  RETURN a_text IS NOT NULL AND a_text REGEXP '[[:cntrl:]]'//
+  RETURN a_text IS NOT NULL AND a_text REGEXP '[\\p{Cc}\\p{Zl}\\p{Zp}]'//
 
 -- A team's logo file name as the client makes it from the team name: blanks
 -- at either end dropped, inner blanks become "-", the characters
@@ -534,31 +542,76 @@ BEGIN
   END LOOP;
 END//
 
--- 1 when `a_new` is `a_old` with one or more status marks put in at position
--- `a_at` (the end of an entry) and nothing else changed: the receiver's marks
--- "{RE}", "{RF}", "{AC}" when `a_receiver`, else the sender's "{SE}", "{WI}".
+-- 1 when `a_new` is `a_old` with one status mark put in at position `a_at`
+-- (the end of an entry) and nothing else changed: a receiver's "{RE}",
+-- "{RF}" or "{AC}" when `a_receiver`, else a sender's "{SE}" or "{WI}". A
+-- mark goes in only as the client offers it: each mark once in the team
+-- list, and no answer ("{AC}", "{RF}") or withdrawal ("{WI}") once the offer
+-- holds any of the three.
 CREATE FUNCTION trade_marks_at(a_old TEXT, a_new TEXT, a_at INT, a_receiver TINYINT) RETURNS TINYINT
   DETERMINISTIC NO SQL
 BEGIN
-  DECLARE extra INT DEFAULT CHAR_LENGTH(a_new) - CHAR_LENGTH(a_old);
-  DECLARE i INT DEFAULT 0;
+  DECLARE list TEXT DEFAULT SUBSTRING_INDEX(SUBSTRING_INDEX(a_old, '~', 2), '~', -1);
   DECLARE mark VARCHAR(4);
-  IF a_at <= 0 OR extra <= 0 OR extra % 4 <> 0
+  IF a_at <= 0 OR CHAR_LENGTH(a_new) - CHAR_LENGTH(a_old) <> 4
      OR NOT (BINARY LEFT(a_new, a_at - 1) = BINARY LEFT(a_old, a_at - 1))
-     OR NOT (BINARY SUBSTRING(a_new, a_at + extra) = BINARY SUBSTRING(a_old, a_at)) THEN
+     OR NOT (BINARY SUBSTRING(a_new, a_at + 4) = BINARY SUBSTRING(a_old, a_at)) THEN
     RETURN 0;
   END IF;
-  WHILE i < extra DO
-    SET mark = SUBSTRING(a_new, a_at + i, 4);
-    IF NOT IF(a_receiver, BINARY mark IN ('{RE}', '{RF}', '{AC}'), BINARY mark IN ('{SE}', '{WI}')) THEN
+  SET mark = SUBSTRING(a_new, a_at, 4);
+  IF NOT IF(a_receiver, BINARY mark IN ('{RE}', '{RF}', '{AC}'), BINARY mark IN ('{SE}', '{WI}'))
+     OR LOCATE(BINARY mark, list) > 0
+     OR (BINARY mark IN ('{AC}', '{RF}', '{WI}')
+         AND (LOCATE(BINARY '{AC}', list) > 0 OR LOCATE(BINARY '{RF}', list) > 0 OR LOCATE(BINARY '{WI}', list) > 0)) THEN
+    RETURN 0;
+  END IF;
+  RETURN 1;
+END//
+
+-- 1 when `a_text` is a new offer's record as the client writes it for an offer
+-- from team `a_from` to team `a_to`: four "~"-fields; a team list of one
+-- entry a team (at most 100), each followed by "|", in which every entry is
+-- empty but the originator's, "{OR-<result set>}" (with the sender's "{SE}"
+-- before it, as the send marks it), and the recipient's, "{DS}"; and the two
+-- sides, each beginning "from^to," and its own team. No answer, no
+-- withdrawal, nothing of the recipient's; and no mark outside the team list
+-- (no "{" or "}" in the label or the sides: the client reads a mark
+-- wherever it stands in the record).
+CREATE FUNCTION trade_offer_new_ok(a_text TEXT, a_from INT, a_to INT) RETURNS TINYINT
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE list TEXT;
+  DECLARE entry TEXT;
+  DECLARE n INT;
+  DECLARE i INT DEFAULT 1;
+  IF a_text IS NULL OR a_from IS NULL OR a_to IS NULL OR a_from < 1 OR a_to < 1 OR a_from = a_to
+     OR CHAR_LENGTH(a_text) - CHAR_LENGTH(REPLACE(a_text, '~', '')) <> 3 THEN
+    RETURN 0;
+  END IF;
+  SET list = SUBSTRING_INDEX(SUBSTRING_INDEX(a_text, '~', 2), '~', -1);
+  SET n = CHAR_LENGTH(list) - CHAR_LENGTH(REPLACE(list, '|', ''));
+  -- the label and the two sides: every field but the team list
+  SET entry = CONCAT(SUBSTRING_INDEX(a_text, '~', 1), '~', SUBSTRING_INDEX(a_text, '~', -2));
+  IF LOCATE('{', entry) > 0 OR LOCATE('}', entry) > 0
+     OR RIGHT(list, 1) <> '|' OR n < GREATEST(a_from, a_to) OR n > 100
+     OR NOT (BINARY SUBSTRING_INDEX(SUBSTRING_INDEX(a_text, '~', 3), '~', -1)
+               LIKE BINARY CONCAT(a_from, '^', a_to, ',', a_from, ',%'))
+     OR NOT (BINARY SUBSTRING_INDEX(a_text, '~', -1) LIKE BINARY CONCAT(a_from, '^', a_to, ',', a_to, ',%')) THEN
+    RETURN 0;
+  END IF;
+  WHILE i <= n DO
+    SET entry = SUBSTRING_INDEX(SUBSTRING_INDEX(list, '|', i), '|', -1);
+    IF NOT CASE WHEN i = a_from THEN BINARY entry REGEXP BINARY '^(\\{SE\\})?\\{OR-[^{}|~]*\\}$'
+                WHEN i = a_to THEN BINARY entry = BINARY '{DS}'
+                ELSE entry = '' END THEN
       RETURN 0;
     END IF;
-    SET i = i + 4;
+    SET i = i + 1;
   END WHILE;
   RETURN 1;
 END//
 
--- 1 when a trade record differs from the stored one only by status marks that
+-- 1 when a trade record differs from the stored one only by a status mark that
 -- its writer appends to its own entry of the team list: the sender "{SE}" and
 -- "{WI}" to the originator's entry (the one holding "{OR" once), the receiver
 -- "{RE}", "{RF}" and "{AC}" to the recipient's (holding "{DS" once). Every
@@ -581,26 +634,32 @@ END//
 -- code is compared byte for byte and never leaves the server. An empty code
 -- opens nothing. An owner's wrong codes are counted: once it has given ten
 -- within an hour, every code is refused (an error, not an answer) until an
--- hour has passed since the first of them. A code that opens a league is
--- recorded for the owner (`unlocked`), as its join request needs. The league
--- office's codes are neither counted nor recorded; other accounts open nothing.
+-- hour has passed since the first of them. The count is kept in a table that
+-- keeps no transaction (`unlock_tries`, Aria), so that nothing of the
+-- caller's undoes it: not the refusal's own error, not an error later in the
+-- statement, not a ROLLBACK; and the hour is read from the server's own clock
+-- (SYSDATE(), as seconds: neither SET timestamp nor the session's time zone
+-- moves it). A code that opens a league is recorded for the owner
+-- (`unlocked`), as its join request needs. The league office's codes are
+-- neither counted nor recorded; other accounts open nothing.
 CREATE FUNCTION league_unlock(a_code VARCHAR(255)) RETURNS VARCHAR(64) CHARSET utf8mb4
   NOT DETERMINISTIC MODIFIES SQL DATA
 BEGIN
   DECLARE me INT DEFAULT owner_id();
+  DECLARE now_s BIGINT DEFAULT UNIX_TIMESTAMP(SYSDATE());
   DECLARE wrong INT DEFAULT 0;
-  DECLARE first_wrong DATETIME;
+  DECLARE first_wrong BIGINT DEFAULT 0;
   DECLARE opened VARCHAR(64) DEFAULT NULL;
   DECLARE code VARCHAR(64) DEFAULT NULL;
   IF NOT is_staff() AND me IS NULL THEN
     RETURN NULL;
   END IF;
   IF me IS NOT NULL THEN
-    INSERT IGNORE INTO `unlock_tries` (`userid`, `failures`, `since`) VALUES (me, 0, NOW());
-    SELECT `failures`, `since` INTO wrong, first_wrong FROM `unlock_tries` WHERE `userid` = me FOR UPDATE;
-    IF wrong > 0 AND first_wrong <= NOW() - INTERVAL 1 HOUR THEN
+    INSERT IGNORE INTO `unlock_tries` (`userid`, `failures`, `since`) VALUES (me, 0, now_s);
+    SELECT `failures`, `since` INTO wrong, first_wrong FROM `unlock_tries` WHERE `userid` = me;
+    IF wrong > 0 AND first_wrong <= now_s - 3600 THEN
       SET wrong = 0;
-      UPDATE `unlock_tries` SET `failures` = 0, `since` = NOW() WHERE `userid` = me;
+      UPDATE `unlock_tries` SET `failures` = 0, `since` = now_s WHERE `userid` = me;
     END IF;
     IF wrong >= 10 THEN
       SIGNAL SQLSTATE '45000'
@@ -614,26 +673,86 @@ BEGIN
   IF me IS NOT NULL THEN
     IF opened IS NULL THEN
       -- the first wrong code of a count starts its hour
-      UPDATE `unlock_tries` SET `since` = IF(`failures` = 0, NOW(), `since`), `failures` = `failures` + 1
+      UPDATE `unlock_tries` SET `since` = IF(`failures` = 0, now_s, `since`), `failures` = `failures` + 1
         WHERE `userid` = me;
     ELSE
-      REPLACE INTO `unlocked` (`userid`, `league`, `code`, `at`) VALUES (me, opened, code, NOW());
+      REPLACE INTO `unlocked` (`userid`, `league`, `code`, `at`) VALUES (me, opened, code, SYSDATE());
     END IF;
   END IF;
   RETURN opened;
 END//
 
--- 1 when the owner `a_userid` may ask for a franchise of the league
--- `a_league` (a join request's `League`): no private league is reached by
--- that name (as its own name, or as the league name of one of its
--- franchises) that the owner has not opened with the code the league has now.
-CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+-- 1 when the league `a_lgnm` opens to the owner `a_userid`: it is not a
+-- private league, or the owner has opened it with the code it has now.
+CREATE FUNCTION league_open_to(a_userid INT, a_lgnm VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
   RETURN NOT EXISTS (
     SELECT 1 FROM `league` l
-    WHERE l.`is_private` = 1
-      AND (l.`lgnm` = a_league OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND p.`alias` = l.`lgnm`))
+    WHERE l.`lgnm` = a_lgnm AND l.`is_private` = 1
       AND NOT EXISTS (SELECT 1 FROM `unlocked` u WHERE u.`userid` = a_userid AND u.`league` = l.`lgnm`
                         AND u.`code` <> '' AND BINARY u.`code` = BINARY l.`unlock_code`))//
+
+-- 1 when the owner `a_userid` may ask for a franchise of the league named
+-- `a_league` (a join request's `League`). The name reaches the league of
+-- that name and the leagues whose franchises carry it as their league name;
+-- the request may be filed when the name reaches no league, or reaches one
+-- that opens to the owner (league_open_to): a private league the name also
+-- reaches never closes a league that is open, and the join host hands over
+-- only a franchise of a league open to the owner.
+CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN NOT (EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
+              OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league))
+      OR EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league AND league_open_to(a_userid, l.`lgnm`))
+      OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND league_open_to(a_userid, p.`alias`))//
+
+-- 1 when `a_league` may be the league name of a custom league request: a
+-- name of the form the client gives ("Custom_" + the owner's name part + "-"
+-- + number: it begins with "Custom_" and holds "Custom" once) that names no
+-- league and is the league name of no franchise but a custom league's. The
+-- custom host gives it to the franchise of the league it builds, so that a
+-- request never takes another league's name.
+CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN a_league IS NOT NULL AND BINARY LEFT(a_league, 7) = BINARY 'Custom_'
+     AND LENGTH(a_league) - LENGTH(REPLACE(BINARY a_league, BINARY 'Custom', '')) = 6
+     AND NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
+     AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND p.`custom_league` = 0)//
+
+-- The leagues a custom host builds for one owner within a day (any 24 hours
+-- of the server's clock): a request past it ends as Problem.
+CREATE FUNCTION custom_builds_a_day() RETURNS INT DETERMINISTIC NO SQL
+  RETURN 5//
+
+-- The result-set id of a custom league's next simulated event, from the one
+-- a request's `message` holds: "2027.20" gives "2027.21" (the day after),
+-- a whole number the next one (at least 2), any other text (such as the
+-- build's "Your league is built and ready to install.") "2".
+CREATE FUNCTION next_set_id(a_message TEXT) RETURNS VARCHAR(32) CHARSET utf8mb4 DETERMINISTIC NO SQL
+  RETURN CASE
+    WHEN a_message REGEXP '^[0-9]{1,9}\\.[0-9]{1,9}$'
+      THEN CONCAT(SUBSTRING_INDEX(a_message, '.', 1), '.', CAST(SUBSTRING_INDEX(a_message, '.', -1) AS UNSIGNED) + 1)
+    WHEN a_message REGEXP '^[0-9]{1,18}$' THEN CAST(GREATEST(CAST(a_message AS UNSIGNED), 1) + 1 AS CHAR)
+    ELSE '2' END//
+
+-- Removes every row that a league's name keys, so that the name, taken
+-- again, starts empty: its franchises, its files (result packets, records,
+-- owners' uploads), offers, logos, result stamps, archived sets, news,
+-- banner, ownerless franchise profiles and the unlocks of it. Its `league`
+-- row is the caller's to remove; the owners' own records (requests, upload
+-- records, chat) stay theirs. For the hosts and the office alone.
+CREATE PROCEDURE forget_league(a_alias VARCHAR(64))
+BEGIN
+  IF a_alias IS NOT NULL AND a_alias <> '' THEN
+    DELETE FROM `property` WHERE `alias` = a_alias;
+    DELETE FROM `blobs` WHERE `lg` = a_alias;
+    DELETE FROM `trades8` WHERE `league` = a_alias;
+    DELETE FROM `logos` WHERE `league` = a_alias;
+    DELETE FROM `stamps` WHERE `league` = a_alias;
+    DELETE FROM `archive8` WHERE `league` = a_alias;
+    DELETE FROM `sim_daily` WHERE `league` = a_alias;
+    DELETE FROM `banners` WHERE `lgflag` = a_alias;
+    DELETE FROM `orphans` WHERE `lg` = a_alias;
+    DELETE FROM `unlocked` WHERE `league` = a_alias;
+  END IF;
+END//
 
 -- 1 when an owner may move its custom league's session code from `a_old` to
 -- `a_new` as the client does: queue an event (W), reset (R), terminate (D),
@@ -685,6 +804,58 @@ BEGIN
     SET i = i + 1;
   END WHILE;
 END//
+
+-- Ends the sessions of owners that hold up others, so that no owner keeps
+-- rows of the league (its own or others') from the rest for long, however it
+-- holds them (a locking read such as SELECT ... FOR UPDATE on the views, a
+-- write in a transaction left open, a statement kept running): an owner's
+-- session whose transaction holds a row lock that another session has been
+-- waiting for (its statement running) two seconds or more, and an owner's
+-- statement that has run for two seconds or more while another session has
+-- waited that long for a table-level lock (the only table an owner's session
+-- locks whole is `unlock_tries`, for the statement that calls league_unlock).
+-- The session ends (KILL CONNECTION) and its transaction is rolled back;
+-- the client signs in again as after any lost link. Run every second by the
+-- event below; the office's and the hosts' sessions are never ended.
+CREATE PROCEDURE owner_lock_guard()
+BEGIN
+  DECLARE done TINYINT DEFAULT 0;
+  DECLARE victim BIGINT;
+  DECLARE holders CURSOR FOR
+    SELECT b.`trx_mysql_thread_id`
+    FROM information_schema.`INNODB_LOCK_WAITS` w
+    JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
+    JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
+    JOIN information_schema.`PROCESSLIST` q ON q.`ID` = r.`trx_mysql_thread_id`
+    WHERE q.`TIME_MS` >= 2000
+    UNION
+    SELECT p.`ID` FROM information_schema.`PROCESSLIST` p
+    WHERE p.`COMMAND` <> 'Sleep' AND p.`TIME_MS` >= 2000
+      AND EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q
+                  WHERE q.`STATE` = 'Waiting for table level lock' AND q.`TIME_MS` >= 2000
+                    AND q.`ID` <> p.`ID` AND q.`TIME_MS` <= p.`TIME_MS`);
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+  -- a session that ended meanwhile
+  DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;
+  IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS`)
+     OR EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q WHERE q.`STATE` = 'Waiting for table level lock') THEN
+    OPEN holders;
+    guard: LOOP
+      FETCH holders INTO victim;
+      IF done THEN
+        LEAVE guard;
+      END IF;
+      IF EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p
+                 JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+                 WHERE p.`ID` = victim AND a.`staff` = 0 AND a.`userid` > 0) THEN
+        KILL CONNECTION victim;
+      END IF;
+    END LOOP;
+    CLOSE holders;
+  END IF;
+END//
+
+CREATE EVENT `owner_lock_guard` ON SCHEDULE EVERY 1 SECOND DO CALL owner_lock_guard()//
 
 -- Triggers: an owner's session writes only its own rows; the office and the
 -- hosts write freely. The league password is hashed on its way in, whoever
@@ -791,10 +962,19 @@ BEGIN
   END IF;
 END//
 
+-- A new offer comes from the writer's own team, as the client writes one: a
+-- new offer (`updated` 2) whose record carries the sender's marks alone and
+-- names the row's two teams (trade_offer_new_ok).
 CREATE TRIGGER trades8_bi BEFORE INSERT ON `trades8` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT owns_team(NEW.`league`, NEW.`fromTeam`) THEN
-    CALL refuse('a trade offer');
+  IF NOT is_staff() THEN
+    IF NOT owns_team(NEW.`league`, NEW.`fromTeam`) THEN
+      CALL refuse('a trade offer');
+    END IF;
+    IF NOT (NEW.`updated` <=> 2) OR NOT trade_offer_new_ok(NEW.`tradeStr`, NEW.`fromTeam`, NEW.`toTeam`) THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'A new trade offer carries only its sender''s marks and names the teams of its row';
+    END IF;
   END IF;
 END//
 
@@ -843,8 +1023,10 @@ END//
 
 -- An owner's request is its own and starts as Pending with nothing of the
 -- host's in it (no session, status, install code, claim or built league);
--- an owner has one Pending request at a time (kept again by the unique key
--- on `pending_owner`, which the triggers fill while the request waits).
+-- its league name is a custom league's (custom_league_name_ok), never the
+-- name of another league; an owner has one Pending request at a time (kept
+-- again by the unique key on `pending_owner`, which the triggers fill while
+-- the request waits).
 CREATE TRIGGER custom_bi BEFORE INSERT ON `custom` FOR EACH ROW
 BEGIN
   IF NOT is_staff() THEN
@@ -853,8 +1035,13 @@ BEGIN
     END IF;
     IF NOT (BINARY NEW.`action` <=> BINARY 'Pending') OR NEW.`status` IS NOT NULL OR NEW.`sess_code` IS NOT NULL
        OR NEW.`sess_start` IS NOT NULL OR NEW.`sess_stop` IS NOT NULL OR NEW.`sess_rpl` IS NOT NULL
-       OR NEW.`install_code` IS NOT NULL OR NEW.`claimed` IS NOT NULL OR NEW.`built_lgid` <> 0 THEN
+       OR NEW.`install_code` IS NOT NULL OR NEW.`claimed` IS NOT NULL OR NEW.`built_lgid` <> 0
+       OR NEW.`built_at` IS NOT NULL THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A custom league request starts as Pending, with nothing of the host''s';
+    END IF;
+    IF NOT custom_league_name_ok(NEW.`league`) THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'A custom league request names a custom league name ("Custom_...") that no other league has';
     END IF;
     IF EXISTS (SELECT 1 FROM `custom` c WHERE c.`userid` = NEW.`userid` AND c.`action` = 'Pending') THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a custom league request pending already';
@@ -879,7 +1066,8 @@ BEGIN
     IF NOT (BINARY NEW.`action` <=> BINARY OLD.`action` AND BINARY NEW.`lg_alias` <=> BINARY OLD.`lg_alias`
             AND BINARY NEW.`league` <=> BINARY OLD.`league` AND BINARY NEW.`message` <=> BINARY OLD.`message`
             AND NEW.`install_code` <=> OLD.`install_code` AND NEW.`claimed` <=> OLD.`claimed`
-            AND NEW.`built_lgid` <=> OLD.`built_lgid` AND NEW.`pending_owner` <=> OLD.`pending_owner`)
+            AND NEW.`built_lgid` <=> OLD.`built_lgid` AND NEW.`pending_owner` <=> OLD.`pending_owner`
+            AND NEW.`built_at` <=> OLD.`built_at`)
        OR NOT owner_session_step(OLD.`sess_code`, NEW.`sess_code`)
        OR NOT (BINARY NEW.`status` <=> BINARY OLD.`status`
                OR (BINARY NEW.`status` <=> BINARY 'Active' AND BINARY NEW.`sess_code` <=> BINARY 'R')) THEN

@@ -197,6 +197,17 @@ std::string libraryWonMarks(bool division, bool pennant, bool worldSeries)
     return marks.empty() ? "-" : marks;
 }
 
+std::string libraryRosterCaption(const std::string& teamKey)
+{
+    std::string caption;
+    for (int f = 1; f <= 3; ++f) {
+        const std::string part = trimBlanks(numberedField(teamKey, f, ','));
+        if (!part.empty())
+            caption += (caption.empty() ? "" : " ") + part;
+    }
+    return caption.empty() ? std::string("Roster") : caption + " Roster";
+}
+
 std::string librarySlotKey(const std::string& teamKey)
 {
     // the comma and the three characters of the team code go

@@ -81,6 +81,9 @@ inline constexpr int kLibraryNameColumn = 7;
 // `historicalTeams` of the key's season, league and team code (all blank
 // when the table has none).
 std::vector<std::string> libraryRowCells(const std::string& teamKey, const std::vector<std::string>& historicalTeams);
+// The caption over a team's roster: its season, league and city as the list
+// shows them, each after a blank, and " Roster" ("1901 AL BOS Roster").
+std::string libraryRosterCaption(const std::string& teamKey);
 // "D", "P" and "WS" for the titles won joined by ",", "-" for none.
 std::string libraryWonMarks(bool division, bool pennant, bool worldSeries);
 // The slot key of a team key: its first four fields.

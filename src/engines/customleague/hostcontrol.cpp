@@ -20,6 +20,17 @@ RequestStatusView requestWaitingView()
     return v;
 }
 
+RequestStatusView requestNotFiledView()
+{
+    RequestStatusView v;
+    v.stage = RequestStage::NotFiled;
+    v.status = "Not filed";
+    v.message = "The league server holds no request of yours by this name: it was not filed. Close this window and "
+                "click BUILD LEAGUE again.";
+    v.stopPolling = true;
+    return v;
+}
+
 RequestStatusView requestStatusView(const RequestStatusRow& row)
 {
     RequestStatusView v;

@@ -17,14 +17,14 @@ struct RequestStatusRow {
     std::string username, action, league, message, alias;
 };
 
-enum class RequestStage { Waiting, Processing, Completed, Problem };
+enum class RequestStage { Waiting, Processing, Completed, Problem, NotFiled };
 
 struct RequestStatusView {
     RequestStage stage = RequestStage::Waiting;
     std::string status;         // the status word
     std::string message;        // the last message
     std::string designerStatus; // the designer's status line (Completed only)
-    bool stopPolling = false;   // Completed and Problem end the poll
+    bool stopPolling = false;   // Completed, Problem and NotFiled end the poll
 };
 
 // The status words and texts of the window.
@@ -34,6 +34,9 @@ extern const char* const kRequestWaitingMessage; // "Waiting for sim engine to q
 RequestStatusView requestStatusView(const RequestStatusRow& row);
 // What the window shows while no row could be read (no connection).
 RequestStatusView requestWaitingView();
+// A request whose answer was lost on its way, and that the league server,
+// answering again, does not hold: it was not filed.
+RequestStatusView requestNotFiledView();
 
 // The progress dots of one tick: the counter grows by 10 and the text holds
 // counter / 10 full stops; at 40 stops the counter starts again (the 40 are

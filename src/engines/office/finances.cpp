@@ -1,8 +1,11 @@
 // The team finances figures, ledgers, schedules, values table and projection.
 #include "engines/office/finances.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "engines/reports/schedule.h"
 
 #include "platform/strings.h"
 #include "platform/textvalue.h"
@@ -189,24 +192,45 @@ std::vector<std::string> scheduleARows(const std::string& ledger)
     return rows;
 }
 
+std::array<int, 8> homeGamesPlayedByMonth(const LeagueData& d)
+{
+    std::array<int, 8> games{};
+    for (int day = 1; day <= kScheduleDays; ++day) {
+        const ScheduleDay sd = scheduleDayRead(d.gScheduleDayText.value(day), d.gMyTeam);
+        if (sd.kind != 1)
+            continue;
+        // the months of the season's days: April 1 to 30 ... September 154 to 183, then October
+        const int month = day > kSeasonDays ? 7 : scheduleMonthOf(day);
+        for (int g = 0; g < sd.games; ++g) {
+            const std::array<int, 2> record = scheduleNumberPair(sd.records[static_cast<size_t>(g)]);
+            const char result = sd.results[static_cast<size_t>(g)];
+            if (record[0] + record[1] > 0 || result == 'W' || result == 'L' || result == 'T')
+                ++games[static_cast<size_t>(month)];
+        }
+    }
+    return games;
+}
+
 std::vector<std::vector<std::string>> scheduleBRows(const LeagueData& d)
 {
     static const char* const kMonths[] = {"April", "May", "June", "July", "August", "September", "October"};
+    // item 0 (not stored) carries the home games the figures of a game are divided by
     auto row = [](const std::string& month, const double item[7]) {
-        const double dates = item[2];
-        const bool perGame = dates != 0;
+        const double dates = item[2], games = item[0];
+        const bool perDate = dates != 0, perGame = games != 0;
         return std::vector<std::string>{
             month,
             unitsText(dates),
             unitsText(item[1]),
-            perGame ? unitsText(item[1] / dates) : std::string(kNoFigure),
+            perGame ? unitsText(item[1] / games) : std::string(kNoFigure),
             decimalsText(item[3], 2, true),
-            perGame ? decimalsText(item[3] / dates, 2, false) : std::string(kNoFigure),
-            perGame ? decimalsText(item[4] / dates, 3, false) : std::string(kNoFigure),
+            perGame ? decimalsText(item[3] / games, 2, false) : std::string(kNoFigure),
+            perDate ? decimalsText(item[4] / dates, 3, false) : std::string(kNoFigure), // summed over the dates
             item[6] <= 0 ? std::string(kNoFigure) : decimalsText(item[5] / item[6], 1, true),
             "",
         };
     };
+    const std::array<int, 8> played = homeGamesPlayedByMonth(d);
     std::vector<std::vector<std::string>> rows;
     double total[7] = {};
     for (int m = 1; m <= 7; ++m) {
@@ -215,6 +239,10 @@ std::vector<std::vector<std::string>> scheduleBRows(const LeagueData& d)
             item[k] = d.gMonthFinance.value(m, k);
             total[k] += item[k];
         }
+        // a date holds one game or two; where the schedule no longer shows
+        // the games of the month's dates, each date counts as one game
+        item[0] = std::max<double>(played[static_cast<size_t>(m)], item[2]);
+        total[0] += item[0];
         rows.push_back(row(kMonths[m - 1], item));
     }
     rows.push_back(std::vector<std::string>(9));

@@ -64,9 +64,16 @@ std::vector<LedgerRow> expenseLedgerRows(const LeagueData& d, const FinanceFigur
 // The performance revenue entries of a ledger text, each ended by "*" (text
 // after the last "*" is not an entry).
 std::vector<std::string> scheduleARows(const std::string& ledger);
+// The home games the owner's club played in each month, index 1 (April) to
+// 7 (October), from its schedule (gScheduleDayText): the games of its home
+// dates whose result or record says they were played, a double-header's two.
+std::array<int, 8> homeGamesPlayedByMonth(const LeagueData& d);
 // Nine rows: April to October, an empty row and "Season Total"; each row the
 // month and eight columns (home dates, attendance, per game, gate receipts,
-// per game, competition, average ticket, an empty column).
+// per game, competition, average ticket, an empty column). A figure "per
+// game" is divided by the home games played (a double-header's two count
+// both), or by the home dates where the schedule shows fewer games than
+// dates; the competition, summed over the dates, by the dates.
 std::vector<std::vector<std::string>> scheduleBRows(const LeagueData& d);
 // "Drafting Power", "Withdrawable Units", "Season Interest".
 std::vector<LedgerRow> suppAccountRows(const LeagueData& d, const FinanceFigures& f);

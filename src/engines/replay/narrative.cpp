@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engines/rules/counts.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
@@ -67,7 +68,9 @@ std::string inningOrdinal(int n)
                                          "sixth", "seventh", "eighth", "ninth"};
     if (n >= 1 && n <= 9)
         return kWords[n - 1];
-    return std::to_string(n) + "th";
+    // 10th, 11th ... 21st, 22nd, 23rd
+    const std::string digits = std::to_string(n);
+    return digits + ordinalSuffix(digits);
 }
 
 std::string extraInningsSentence(const std::string& visitorInnings, const std::string& homeInnings)
@@ -303,12 +306,14 @@ std::string gameSummaryText(const SummaryInputs& in)
         text += " " + pitching;
     std::string errors;
     if (ev + eh > 0) {
+        // "1 error", "2 errors"
+        auto count = [](int n) { return std::to_string(n) + (n == 1 ? " error." : " errors."); };
         if (ev > eh)
-            errors = visitor + " committed " + std::to_string(ev) + " errors.";
+            errors = visitor + " committed " + count(ev);
         else if (eh > ev)
-            errors = home + " committed " + std::to_string(eh) + " errors.";
+            errors = home + " committed " + count(eh);
         else
-            errors = "Each club was charged with " + std::to_string(ev) + " errors.";
+            errors = "Each club was charged with " + count(ev);
     }
     if (!errors.empty())
         text += "|" + errors;

@@ -10,6 +10,7 @@
 #include "engines/reports/team_lists.h"
 #include "engines/stats/leaguetotal.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playername.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
@@ -541,6 +542,12 @@ LeaderSort leaderColumnSort(LeaderList list, int column)
     if (column < 0 || column >= n)
         return {};
     const LeaderSort up{column, false}, down{column, true};
+    // the player's name, beside the team and again at the row's end: by surname
+    const int lastName = list == LeaderList::Offense || list == LeaderList::Starters ? 36
+                         : list == LeaderList::Relievers                            ? 31
+                                                                                    : -1;
+    if (column == 2 || column == lastName)
+        return {column, false, true};
     switch (list) {
     case LeaderList::Offense:
         if (in(column, {2, 3, 36}))
@@ -600,6 +607,13 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
             Key& k = keys[i];
             k.cell = c < rows[i].cells.size() ? &rows[i].cells[c] : &kNone;
             k.value = 0;
+            if (sort.bySurname) {
+                k.number = false;
+                k.text = surnameFirst(*k.cell);
+                k.cell = &k.text;
+                k.order = rows[i].order;
+                continue;
+            }
             k.number = cellNumber(*k.cell, k.value);
             k.order = rows[i].order;
             anyText = anyText || !k.number;

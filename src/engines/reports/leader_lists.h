@@ -104,6 +104,7 @@ int leaderHeaderSlot(LeaderList list);  // 146 to 150
 struct LeaderSort {
     int byColumn = -1; // -1: no sort
     bool descending = false;
+    bool bySurname = false; // a name column: the names ordered surname first (surnameFirst)
 };
 LeaderSort leaderColumnSort(LeaderList list, int column);
 // The order a fill ends in (Avg highest first, ERA lowest first, DEF RANK lowest first).
@@ -112,7 +113,9 @@ LeaderSort leaderInitialSort(LeaderList list);
 // Sorts by the rule: numbers (the shown text, blanks aside, read as a
 // number: "+05", ".400", "0980.7") by value, other texts in the lists' text
 // order (bytes, letters without case), a text against a number by the
-// number's fixed-width key text; equal cells in fill order. No sort leaves
-// the rows as they are. Then the ranks 1 to n go into column 1 ("* ").
+// number's fixed-width key text; equal cells in fill order; the names of a
+// name column ("Amos Nelard") by surname, then given name ("Nelard, Amos").
+// No sort leaves the rows as they are. Then the ranks 1 to n go into column 1
+// ("* ").
 void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort);
 void leaderRenumber(std::vector<LeaderRow>& rows);

@@ -24,7 +24,8 @@ void curve(Sketch& s, const std::vector<GraphPoint>& points, int colour, int pen
 
 } // namespace
 
-int performanceGraphLastDay(int today) { return std::clamp(today, 1, kSeasonDays); }
+// Today is the day the league sims next: its games are not played yet.
+int performanceGraphLastDay(int today) { return std::clamp(today - 1, 1, kSeasonDays); }
 
 GraphTable performanceGraphTable(const LeagueData& d, int lastDay)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The performance graph: day by day through today, the wins-minus-losses
+// The performance graph: day by day through the last day played (the day
+// before today, the day the league sims next), the wins-minus-losses
 // differential of a team with every other team of its division, or head to
 // head against one rival; smoothed between days, on a scale that fits the
 // largest differential, over alternating month bands, with a legend.
@@ -16,7 +17,8 @@ inline constexpr int kGraphWidth = 1264, kGraphHeight = 640;
 // value, else it is wins - losses of that record.
 using GraphTable = std::vector<std::vector<int>>;
 GraphTable performanceGraphTable(const LeagueData& d, int lastDay);
-// The last day of the graph: today held between 1 and 183.
+// The last day of the graph: the day before today (the last day played)
+// held between 1 and 183.
 int performanceGraphLastDay(int today);
 
 // The teams of the division of the team shown (first, last; last < first

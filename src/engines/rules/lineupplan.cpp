@@ -99,3 +99,37 @@ bool autoActivate(LeagueData& d, int slot)
 }
 
 int lastPlannerRow(int gamesToCheck) { return std::clamp(gamesToCheck, 0, kLastStoredDailyRow); }
+
+UnfinishedPlans resetUnfinishedLineups(LeagueData& d)
+{
+    UnfinishedPlans dropped;
+    const int n = d.gDesignatedHitter == "Y" ? 9 : 8;
+    for (int s = 1; s <= 4; ++s) {
+        // a plan with no position at all is an empty one (never made, or cleared)
+        bool planned = false;
+        for (int o = 1; o <= n; ++o)
+            planned = planned || d.gLineupPos.get(s, o) > 0;
+        for (int o = 1; o <= n; ++o)
+            if (d.gLineupPos.get(s, o) <= 0) {
+                if (planned && d.gLineupSlot.get(s, o) >= 0)
+                    dropped.splitEntries.emplace_back(s, o);
+                d.gLineupSlot.set(s, o, -1);
+                d.gLineupPos.set(s, o, -1);
+            }
+    }
+    for (int r = 0; r <= kLastStoredDailyRow; ++r)
+        for (int o = 1; o <= n; ++o)
+            if (d.gLineupPlanPos.get(r, o) <= 0) {
+                bool set = false;
+                for (int k = 1; k <= 9; ++k)
+                    set = set || d.gLineupPlanSlot.get(r, k) > 0 || d.gLineupPlanPos.get(r, k) > 1;
+                if (set)
+                    dropped.dailyRows.push_back(r);
+                for (int k = 1; k <= 9; ++k) {
+                    d.gLineupPlanSlot.set(r, k, -1);
+                    d.gLineupPlanPos.set(r, k, -1);
+                }
+                break;
+            }
+    return dropped;
+}

@@ -5,6 +5,9 @@
 //
 // The team file keeps daily rows 0 to kLastStoredDailyRow only, so the
 // planner offers no later row: an edit there would be lost at the next load.
+#include <utility>
+#include <vector>
+
 #include "leaguedata/leaguearrays.h"
 
 inline constexpr int kLastStoredDailyRow = 12;
@@ -40,3 +43,18 @@ bool autoActivate(LeagueData& d, int slot);
 // The last daily row the planner offers: the games checked, at most
 // kLastStoredDailyRow.
 int lastPlannerRow(int gamesToCheck);
+
+// What cannot be kept of the plans when the manager controls close: the
+// batter of a split entry without a position (the entry cleared: slot and
+// position -1), and a daily row (0..kLastStoredDailyRow) with a position
+// missing among the first n orders (n 9 with the designated hitter, else 8),
+// cleared whole. Only what held the owner's plan is listed: a split entry
+// that named a batter (slot 0 or above) in a plan that gives some batter a
+// position, a daily row that was set (an entry with a slot above 0 or a
+// position above 1).
+struct UnfinishedPlans {
+    std::vector<int> dailyRows;                    // in row order
+    std::vector<std::pair<int, int>> splitEntries; // (situation 1..4, order), by situation, then order
+    bool empty() const { return dailyRows.empty() && splitEntries.empty(); }
+};
+UnfinishedPlans resetUnfinishedLineups(LeagueData& d);

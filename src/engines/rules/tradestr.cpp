@@ -170,7 +170,7 @@ std::string tradeLabelText(const std::string& text)
 {
     std::string out;
     for (char c : text)
-        if (c != '~' && c != '|' && c != '^' && c != ',' && c != ';')
+        if (c != '~' && c != '|' && c != '^' && c != ',' && c != ';' && c != '{' && c != '}')
             out += c;
     return out;
 }

@@ -49,7 +49,9 @@ std::string tradeRecordText(const TradeRecord& record);
 bool tradeRecordParse(const std::string& text, TradeRecord& record);
 
 // A text to be placed inside a record (the owner's name in the label) with
-// the record's separators "~", "|", "^", "," and ";" left out.
+// the record's separators "~", "|", "^", "," and ";" left out, and the
+// braces of its status marks ("{AC}" ...), which a record holds only in its
+// team list.
 std::string tradeLabelText(const std::string& text);
 
 // The team list the negotiator writes for a new offer: every team's entry

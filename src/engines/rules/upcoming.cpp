@@ -75,7 +75,8 @@ UpcomingGames upcomingGamesOf(const LeagueData& d)
             const int slot = d.gRotation.get(me, next);
             char pos[16], fat[16];
             std::snprintf(pos, sizeof pos, "%3d", next);
-            std::snprintf(fat, sizeof fat, "%04.1f", static_cast<double>(d.gPitcherFat.get(me, slot)));
+            // the fatigue as the rotation list shows it ("9.5", no leading zero)
+            std::snprintf(fat, sizeof fat, "%.1f", static_cast<double>(d.gPitcherFat.get(me, slot)));
             const std::string row = date + (doubleHeader ? " (" + std::to_string(g) + ")" : "") + "," + pos + "," +
                                     d.gPitcherName.get(me, slot) + "," + d.gPitcherThrows.get(me, slot) + "," +
                                     fieldOfText(park, 1, ',') + "|" + hundredths(fieldOfText(park, 10, ','), "%.2f") + "," +

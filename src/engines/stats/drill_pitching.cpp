@@ -175,10 +175,6 @@ bool sumsLoaded()
            has(gCmpPitchBAll);
 }
 
-// ---- the totals text -------------------------------------------------------------------
-
-std::string total(double v) { return maskText(v, "000,000"); }
-
 } // namespace
 
 int pitchSplitBlock(int split) { return split <= 0 ? 0 : 28 + 12 * split; }
@@ -278,7 +274,7 @@ std::string pitchSimTotalsText(int32_t simId, int32_t rankId)
     auto Y = [simId](int k) { return static_cast<double>(sim2Get(simId, k)); };
     const std::string br = "\r\n";
     std::string out = "SIM TOTALS:" + br + br;
-    out += total(X(0) / 3) + ": IP (TOT)" + br;
+    out += simTotalText(X(0) / 3) + ": IP (TOT)" + br;
     const char* const pools[] = {"SP", "SSP", "RP", "OEP"};
     for (int k = 1; k <= 4; ++k) {
         const double outs = X(pitchSplitBlock(10 + k) + 9); // 169, 181, 193, 205
@@ -287,12 +283,12 @@ std::string pitchSimTotalsText(int32_t simId, int32_t rankId)
         std::string rank = trimTrailingBlanks(rankingsGet(rankId, k, 3));
         if (!(valText(fieldOfText(rank, 1, '/')) > 0))
             rank = "Unranked";
-        out += total(outs / 3) + ": IP (" + pools[k - 1] + ", " + rank + ")" + br;
+        out += simTotalText(outs / 3) + ": IP (" + pools[k - 1] + ", " + rank + ")" + br;
     }
     if (X(121) / 3 > 0)
-        out += total(X(121) / 3) + ": IP (STARTER)" + br;
+        out += simTotalText(X(121) / 3) + ": IP (STARTER)" + br;
     if (X(133) / 3 > 0)
-        out += total(X(133) / 3) + ": IP (RELIEVER)" + br;
+        out += simTotalText(X(133) / 3) + ": IP (RELIEVER)" + br;
     const std::pair<double, const char*> counts[] = {
         {X(25), ": Wins"},
         {X(26), ": Losses"},
@@ -328,12 +324,12 @@ std::string pitchSimTotalsText(int32_t simId, int32_t rankId)
         {Y(25), ": 3 Hitters"},
     };
     for (const auto& [v, label] : counts)
-        out += total(v) + label + br;
+        out += simTotalText(v) + label + br;
     out += br;
     // the steal attempts per baserunner are taken in single precision
     const double runners = X(4) + X(1) + X(7) - X(10) - X(6);
     out += (runners == 0 ? dash()
-                         : maskText(static_cast<double>(static_cast<float>(100 * X(14) / runners)), "000.0")) +
+                         : maskText(static_cast<double>(static_cast<float>(100 * X(14) / runners)), "0.0")) +
            ": CAT/BR" + br;
     out += ratio(X(6), Y(14) + Y(12), "0.000") + ": HR/H" + br;
     out += ratio(X(5), Y(13) + Y(11) - Y(12) - Y(14), "0.000") + ": SO/(AB-H)" + br;

@@ -107,7 +107,7 @@ void batRow(std::vector<std::string>& c, const Stats& b)
     const float avg = static_cast<float>(b[0] != 0 ? b[1] / b[0] : 0);
     const float oba = static_cast<float>((b[7] + b[0] + b[13]) != 0 ? (b[7] + b[1] + b[13]) / (b[7] + b[0] + b[13]) : 0);
     const float sla = static_cast<float>(b[0] != 0 ? b[101] / b[0] : 0);
-    c.push_back(maskText(pa, "* ,000,000"));
+    c.push_back(simTotalText(pa));
     c.push_back(ratioCell(b[1], b[0], ".000"));
     c.push_back(ratioCell(b[39], b[38], ".000"));
     c.push_back(ratioCell(b[1] - b[39], b[0] - b[38], ".000"));
@@ -119,13 +119,13 @@ void batRow(std::vector<std::string>& c, const Stats& b)
     c.push_back(c[4] != "-" && c[11] != "-" ? maskText(double(sla) - double(avg), ".000") : std::string("-"));
     c.push_back(c[10] != "-" && c[11] != "-" ? maskText(double(sla) + double(oba), "0.000") : std::string("-"));
     c.push_back(ratioCell(b[17], b[18], "0.00"));
-    c.push_back(perCell(b[0], b[6], "0000.0"));
-    c.push_back(perCell(pa, b[7], "00.0"));
+    c.push_back(perCell(b[0], b[6], "0.0"));
+    c.push_back(perCell(pa, b[7], "0.0"));
     c.push_back(perCell(b[7], b[8], "* .00"));
     c.push_back(perCell(b[1], b[3], "* .00"));
     c.push_back(ratioCell(b[9], b[10] + b[9], ".000"));
     c.push_back(ratioCell(b[16], b[54], ".000"));
-    c.push_back(maskText(b[37], "00"));
+    c.push_back(maskText(b[37], "0"));
 }
 
 void defRow(std::vector<std::string>& c, const Stats& b)
@@ -134,10 +134,10 @@ void defRow(std::vector<std::string>& c, const Stats& b)
     const double gC = outsC / 27;
     c.push_back(""); // (C)
     if (gC > 1) {
-        c.push_back(maskText(outsC, "* ,000,000"));
-        c.push_back(ratioCell(100 * b[30], b[32], "000.0"));
+        c.push_back(simTotalText(outsC));
+        c.push_back(ratioCell(100 * b[30], b[32], "0.0"));
         c.push_back(ratioCell(b[32], gC, "0.00"));
-        c.push_back(ratioCell(162 * b[29], gC, "000.0"));
+        c.push_back(ratioCell(162 * b[29], gC, "0.0"));
         c.push_back(ratioCell(b[55] + b[56], b[55] + b[56] + b[81], "0.000"));
     } else {
         c.insert(c.end(), 5, "");
@@ -155,8 +155,6 @@ void defRow(std::vector<std::string>& c, const Stats& b)
         {b[98] + b[99] + b[100], b[65] + b[66] + b[67] + b[68] + b[69] + b[70], b[86] + b[87] + b[88],
          b[121] + b[122] + b[123], b[65] + b[67] + b[69], false, true},
     };
-    const char* const hsvMasks[] = {" 00.0; -00.0;  00.0", " 00.0; -00.0; 00.0", " 00.0; -00.0; 00.0",
-                                    " 00.0; -00.0; 00.0", " 00.0; -00.0; 00.0"};
     std::vector<std::string> keys;
     for (int i = 0; i < 5; ++i) {
         const Block& k = blocks[i];
@@ -169,12 +167,12 @@ void defRow(std::vector<std::string>& c, const Stats& b)
             continue;
         }
         const double hsv = 162 * k.saved / g;
-        c.push_back(maskText(k.outs, "* 000,000"));
-        c.push_back(maskText(hsv, hsvMasks[i]));
+        c.push_back(simTotalText(k.outs));
+        c.push_back(maskText(hsv, "0.0"));
         if (k.chances)
             c.push_back(maskText((k.pair + k.errors) / g, "0.00"));
         if (k.perSeasonAssists)
-            c.push_back(maskText(162 * k.assists / g, "00.0"));
+            c.push_back(maskText(162 * k.assists / g, "0.0"));
         c.push_back(ratioCell(k.pair, k.pair + k.errors, "0.000"));
         keys.push_back(maskText(hsv + 100, " 000.000"));
     }
@@ -186,7 +184,7 @@ void pitchRow(std::vector<std::string>& c, const Stats& p, const Stats& q, doubl
 {
     const double outs = p[0];
     const double inn = outs / 3, g = outs / 27;
-    c.push_back(maskText(ip, "* ,000,000"));
+    c.push_back(simTotalText(ip));
     c.push_back(ratioCell(9 * p[3], inn, "* .00"));
     c.push_back(ratioCell(9 * p[38], p[35] / 3, "* .00"));
     c.push_back(ratioCell(9 * (p[3] - p[38]), (outs - p[35]) / 3, "* .00"));
@@ -197,7 +195,7 @@ void pitchRow(std::vector<std::string>& c, const Stats& p, const Stats& q, doubl
     c.push_back(ratioCell(p[77], p[76], ".000"));
     c.push_back(ratioCell((p[4] + p[1]) / 9, g, "0.00"));
     c.push_back(ratioCell(p[6], g, "0.00"));
-    c.push_back(ratioCell(p[5], g, "00.00"));
+    c.push_back(ratioCell(p[5], g, "0.00"));
     c.push_back(ratioCell(p[4], g, "0.00"));
     c.push_back(ratioCell(q[20], p[28], ".000"));
     c.push_back(ratioCell(p[31], q[15] + p[31], ".000"));
@@ -292,6 +290,8 @@ int drillPositionOfThreshold(int threshold, int maxPosition)
     return std::clamp(position, 0, std::max(0, maxPosition));
 }
 
+std::string simTotalText(double value) { return maskText(value, "#,##0"); }
+
 std::string drillThresholdTip(int threshold, const std::string& unit)
 {
     return threshold > 0 ? numText(threshold) + unit : std::string("Default");
@@ -322,8 +322,6 @@ std::string divided(double numerator, double divisor, const char* mask)
 {
     return divisor == 0 ? std::string("-") : maskText(numerator / divisor, mask);
 }
-
-std::string totalText(double v) { return maskText(v, "000,000"); }
 
 std::string percentText(double v) { return maskText(v, "0.0") + "%"; }
 
@@ -422,8 +420,8 @@ std::string withShares(std::vector<std::string> lines, const ShareCounts& c)
 std::string batterTotals(const Stats& b, int seasonPlayer)
 {
     std::vector<std::string> lines{"SIM TOTALS: ", ""};
-    lines.push_back(totalText(plateAppearances(b)) + ": Plate Apps");
-    lines.push_back(totalText(b[0]) + ": AB (TOT)");
+    lines.push_back(simTotalText(plateAppearances(b)) + ": Plate Apps");
+    lines.push_back(simTotalText(b[0]) + ": AB (TOT)");
     const char* const pools[] = {"C", "1B", "2B", "3B", "SS", "OF", "OEB"};
     for (int i = 0; i < 7; ++i) {
         const double ab = b[kOwnBlockFirst + 10 * i];
@@ -432,7 +430,7 @@ std::string batterTotals(const Stats& b, int seasonPlayer)
         std::string rank = trimTrailingBlanks(rankingsGet(seasonPlayer, 6 + i, 3));
         if (!(valText(fieldOfText(rank, 1, '/')) > 0))
             rank = "Unranked";
-        lines.push_back(totalText(ab) + ": AB (" + pools[i] + " POOL, " + rank + ")");
+        lines.push_back(simTotalText(ab) + ": AB (" + pools[i] + " POOL, " + rank + ")");
     }
     const std::pair<double, const char*> counts[] = {
         {b[1], ": Hits"},
@@ -467,7 +465,7 @@ std::string batterTotals(const Stats& b, int seasonPlayer)
         {b[19], ": Infield Hits"},
     };
     for (const auto& [v, label] : counts)
-        lines.push_back(totalText(v) + label);
+        lines.push_back(simTotalText(v) + label);
     lines.push_back("");
     return withShares(lines, {b[0], b[1], b[4], b[5], b[6], b[7], b[8]});
 }
@@ -476,7 +474,7 @@ std::string batterTotals(const Stats& b, int seasonPlayer)
 std::string pitcherTotals(const Stats& P, const Stats& Q)
 {
     std::vector<std::string> lines{"SIM TOTALS:", ""};
-    lines.push_back(totalText(P[22] + P[16] + Q[47] + P[24] + Q[46]) + ": Plate App");
+    lines.push_back(simTotalText(P[22] + P[16] + Q[47] + P[24] + Q[46]) + ": Plate App");
     const std::pair<double, const char*> counts[] = {
         {P[16], ": At-Bats"},      {P[17], ": Hits"},         {P[18], ": Doubles"},
         {P[19], ": Triples"},      {P[20], ": Home Runs"},    {P[21], ": Runs Batted In"},
@@ -484,7 +482,7 @@ std::string pitcherTotals(const Stats& P, const Stats& Q)
         {Q[47], ": Sacrifice Hits"}, {Q[48], ": Sacrifice Flies"}, {Q[44], ": Grounded into Double Plays"},
     };
     for (const auto& [v, label] : counts)
-        lines.push_back(totalText(v) + label);
+        lines.push_back(simTotalText(v) + label);
     return withShares(lines, {P[16], P[17], P[18], P[19], P[20], P[22], P[23]});
 }
 

@@ -26,7 +26,8 @@ enum class SimList { Batting, Defense, Pitching };
 // A column: its header, width (kit columns, 0 hidden), alignment (0 left,
 // 1 centred, 2 right) and how a click on its header sorts: -1 not at all,
 // 0 ascending, 1 descending, on the column sortOn (itself, or the hidden key
-// column of an HSV/S column).
+// column of an HSV/S column). The cells show their numbers without leading
+// zeros ("1,234", "5.9"); a click sorts them by value.
 struct SimListColumn {
     const char* header;
     int width;
@@ -63,6 +64,10 @@ int drillThresholdOfPosition(int position);
 int drillPositionOfThreshold(int threshold, int maxPosition);
 // The track bar's tooltip: " 50 PA" (unit " IP" or " PA"), "Default" for 0.
 std::string drillThresholdTip(int threshold, const std::string& unit);
+
+// A count of the SIM TOTALS texts: the whole number with thousands separators
+// and no leading zeros ("207", "1,234"), halves to the even neighbour.
+std::string simTotalText(double value);
 
 // ---- The batting drill-down ------------------------------------------------------
 

@@ -36,6 +36,7 @@
 #include "ui/serverreply.h"
 
 std::string gChatAttachment;
+std::vector<std::string> gChatAttachmentItems;
 std::string gChatLastBalloon;
 int gForm19StatusPauseMs = 1000;
 
@@ -212,6 +213,7 @@ void design()
     kChatSupport.create(ChatSupportControl::PrivatePane, ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 3);
     kChatSupport.create(ChatSupportControl::PrivateLabel, ControlKind::Label, "My Private Messages", 1, 2, 35, 1, 3);
     kChatSupport.create(ChatSupportControl::AttachmentList, ControlKind::ListBox, "Msg149: xyz.jpg", 1, 3, 35, 19.5, 4);
+    gChatAttachmentItems.clear();
     kChatSupport.setTooltip(ChatSupportControl::AttachmentList, "Click file to load and view");
     kChatSupport.create(ChatSupportControl::AttachmentLabel, ControlKind::Label, "Attached Images", 1, 2, 35, 1, 4);
     kChatSupport.create(ChatSupportControl::AttachPath, ControlKind::Label,
@@ -412,7 +414,10 @@ void messageBox(int&, int& cmsg, int&, int&)
 
 void attachmentOpen(int&, int&, int& cval, int&)
 {
-    const std::string item = kChatSupport.itemText(ChatSupportControl::AttachmentList, cval);
+    // the item the chosen line shows (the design's placeholder has none of its own)
+    const std::string item = cval >= 0 && static_cast<size_t>(cval) < gChatAttachmentItems.size()
+                                 ? gChatAttachmentItems[static_cast<size_t>(cval)]
+                                 : kChatSupport.itemText(ChatSupportControl::AttachmentList, cval);
     if (item.empty())
         return;
     if (item != gChatAttachment)

@@ -7,6 +7,7 @@
 // bound), uploads an attachment into the new row alone, and opens the
 // attachment viewer FORM20 for a chosen attachment item.
 #include <string>
+#include <vector>
 
 struct Notice;
 
@@ -22,6 +23,9 @@ bool chatWindowNotice(const Notice& notice);
 
 // The attachment item opened last ("00149:photo.jpg").
 extern std::string gChatAttachment;
+// The items of the attachment list in its order: the list shows each as
+// chatAttachmentShown writes it ("Msg149: photo.jpg").
+extern std::vector<std::string> gChatAttachmentItems;
 
 // The text of the balloon for an engine event (1000, 1001, 1002), "" for
 // another value; the window keeps the last one shown.

@@ -30,6 +30,7 @@ bool chatWindowNotice(const Notice& n)
     switch (n.kind) {
     case NoticeKind::ChatAttachmentsCleared:
         kChatSupport.clearItems(ChatSupportControl::AttachmentList);
+        gChatAttachmentItems.clear();
         return true;
     case NoticeKind::ChatPaneText:
         // a pane shows its newest message, at its end
@@ -52,7 +53,9 @@ bool chatWindowNotice(const Notice& n)
         kChatSupport.setText(ChatSupportControl::UsersButton, n.text);
         return true;
     case NoticeKind::ChatAttachment:
-        kChatSupport.addItem(ChatSupportControl::AttachmentList, n.text);
+        // the owner reads "Msg8: ballpark.jpg"; the window keeps the item "00008:ballpark.jpg"
+        gChatAttachmentItems.push_back(n.text);
+        kChatSupport.addItem(ChatSupportControl::AttachmentList, chatAttachmentShown(n.text));
         return true;
     case NoticeKind::ChatMessage:
         kit::post(kChatSupport.name(), 0, kit::EvPosted, n.value);

@@ -17,6 +17,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
 #include "kit/units.h"
@@ -171,7 +172,7 @@ void showFile()
 
 void imageViewerDesign();
 void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void imageViewerLoad(int& cid, int& cmsg, int& cval, int& cancel);
+void imageViewerLoad(int& cid, int& cmsg, int& cval);
 
 void imageViewerDesign()
 {
@@ -182,19 +183,25 @@ void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ImageViewerControl>(cid)) {
     case ImageViewerControl::Canvas:
+        // the picture holds the keyboard: Esc closes the viewer, as the close box does
+        if (cmsg == kit::EvKeyDown && cval == kit::KeyEscape) {
+            cancel = 1;
+            kit::post(kImageViewer.name(), 0, kit::EvPosted, kCloseSelf);
+        }
         break;
     default:
-        imageViewerLoad(cid, cmsg, cval, cancel);
+        imageViewerLoad(cid, cmsg, cval);
         break;
     }
 }
 
-void imageViewerLoad(int& cid, int& cmsg, int& cval, int& cancel)
+void imageViewerLoad(int& cid, int& cmsg, int& cval)
 {
     if (cid != 0)
         return;
     switch (cmsg) {
     case kit::EvShown:
+        kImageViewer.call(kit::setFocus, ImageViewerControl::Canvas);
         showFile();
         break;
     case kit::EvSize:
@@ -204,8 +211,7 @@ void imageViewerLoad(int& cid, int& cmsg, int& cval, int& cancel)
         drawPicture();
         break;
     case kit::EvCloseRequest:
-        cancel = 1;
-        break;
+        break; // the owner leaves the viewer by its close box (or Esc) whenever he likes
     case kit::EvPosted:
         if (cval == kCloseSelf)
             kit::formClose(kImageViewer.name());

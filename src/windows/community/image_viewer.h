@@ -7,6 +7,7 @@
 // ".docx" or ".csv" and its bytes are not a program; a picture (".jpg",
 // ".jpeg", ".png", ".bmp", ".gif" whose bytes are that kind of picture) is
 // shown in a window fitted to it; anything else is neither opened nor kept.
+// The owner closes the viewer by its close box or with Esc.
 #include <string>
 
 void FORM20_Display(const std::string& parent);

@@ -389,6 +389,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::RequestTimer:
         designerRequestPoll(cmsg);
         break;
+    case C::BuildAnswerTimer:
+        if (cmsg == kit::EvTimer)
+            designerBuildAnswerLate();
+        break;
     case C::CloseTimer:
         if (cmsg == kit::EvTimer) {
             kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::CloseTimer));

@@ -86,6 +86,11 @@ void designerClose();
 void designerEnvironmentHelp();
 void designerChallengeHelp();
 void designerBuildLeague(int event);
+// BUILD LEAGUE's wait for its answer ran out (BuildAnswerTimer): the owner is
+// told the server did not answer and the request status window follows it.
+void designerBuildAnswerLate();
+// A newly opened designer awaits no answer of an earlier one.
+void designerBuildForget();
 void designerCustomTeams();
 void designerAiLevelChange(int index);
 void designerChallengeModeClick();

@@ -30,11 +30,19 @@
 #include "windows/customleague/challenge_info.h"
 #include "windows/customleague/league_designer.h"
 #include "windows/customleague/request_status.h"
+#include "windows/customleague/request_status_controls.h"
 #include "windows/customleague/slot_designer.h"
 
 int gDesignerLeagueSize = 24;
+int gBuildAnswerWaitMs = 10000;
 
 namespace {
+
+// BUILD LEAGUE's request is on its way: its answer is awaited (a second
+// click sends nothing), and the owner was told when the wait ran out.
+bool gBuildAsking = false;
+bool gBuildToldUnanswered = false;
+std::string gNotesBeforeBuild; // the status text the request's waiting state covered
 
 using C = LeagueDesignerControl;
 
@@ -109,19 +117,41 @@ CustomDesign customDesignOf(const LeagueDesign& d, int layout)
     return c;
 }
 
+void showRequestStatus()
+{
+    if (!kit::formExists(kRequestStatus.name()))
+        FORM30A_Display(kDesignerParent);
+}
+
 void buildAnswered(const CustomSubmitResult& result)
 {
+    kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::BuildAnswerTimer));
+    gBuildAsking = false;
+    const bool unanswered = result.outcome == CustomSubmitOutcome::Unanswered;
     for (const CustomMessage& m : result.messages)
-        kit::msgBox(kLeagueDesigner.name(), m.title, m.text, m.buttons == "YN" ? "Yes|No" : m.buttons);
+        if (!(unanswered && gBuildToldUnanswered)) // said once when the wait ran out
+            kit::msgBox(kLeagueDesigner.name(), m.title, m.text, m.buttons == "YN" ? "Yes|No" : m.buttons);
     customRequestSent(result);
-    if (result.outcome != CustomSubmitOutcome::Sent)
+    if (unanswered) {
+        // the request may be filed: BUILD LEAGUE waits until the status window knows
+        kLeagueDesigner.setText(C::Notes, kCustomRequestUnanswered);
+        showRequestStatus();
         return;
+    }
+    if (result.outcome != CustomSubmitOutcome::Sent) {
+        kLeagueDesigner.setText(C::Notes, gNotesBeforeBuild);
+        kLeagueDesigner.enable(C::BuildLeague, true);
+        // the status window the wait opened has nothing to follow: the answer says so
+        if (gBuildToldUnanswered)
+            kit::formClose(kRequestStatus.name());
+        return;
+    }
     designerRequestPending(result.requestId);
     kLeagueDesigner.enable(C::BuildLeague, false);
     if (!result.statusText.empty())
         kLeagueDesigner.setText(C::Notes, result.statusText);
     postSave(1);
-    FORM30A_Display(kDesignerParent);
+    showRequestStatus();
 }
 
 } // namespace
@@ -274,10 +304,22 @@ void designerBuildLeague(int event)
 {
     if (gDesignerPage != 1 && gDesignerPage != 2)
         return;
+    if (gBuildAsking)
+        return; // one request at a time
     designerTake();
     const int layout = gDesignerPage == 1 ? kCustomLayout4x6 : kCustomLayout2x8;
     const CustomDesign design = customDesignOf(gLeagueDesign, layout);
     const CustomSubmitContext context = takeCustomSubmitContext();
+    // the request goes out on a worker; the window says so and stays the owner's
+    gBuildAsking = true;
+    gBuildToldUnanswered = false;
+    // the status window the wait may open follows this request, none before it
+    gCustomRequestId = 0;
+    gCustomRequestUnansweredAlias.clear();
+    gNotesBeforeBuild = kLeagueDesigner.text(C::Notes);
+    kLeagueDesigner.enable(C::BuildLeague, false);
+    kLeagueDesigner.setText(C::Notes, kBuildSendingText);
+    kit::timerStart(kLeagueDesigner.name(), kLeagueDesigner.id(C::BuildAnswerTimer), gBuildAnswerWaitMs);
     askServer(
         kLeagueDesigner.name(),
         [event, layout, design, context] {
@@ -285,6 +327,23 @@ void designerBuildLeague(int event)
                                               : customRequestSubmit2x8(event, design, context);
         },
         buildAnswered);
+}
+
+void designerBuildAnswerLate()
+{
+    kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::BuildAnswerTimer));
+    if (!gBuildAsking || gBuildToldUnanswered)
+        return;
+    gBuildToldUnanswered = true;
+    kLeagueDesigner.setText(C::Notes, kCustomRequestUnanswered);
+    showRequestStatus();
+    kit::msgBox(kLeagueDesigner.name(), "Custom League Message", kCustomRequestUnanswered, "OK");
+}
+
+void designerBuildForget()
+{
+    gBuildAsking = false;
+    gBuildToldUnanswered = false;
 }
 
 void designerCustomTeams()

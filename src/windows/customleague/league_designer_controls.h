@@ -16,6 +16,7 @@ enum class LeagueDesignerControl : int {
     Form = 0,             // the form itself: opening, library scans, table outcomes, closing
     RequestTimer = 3,     // timer: the poll of a sent build request (20 s; 1 s when asked at once)
     CloseTimer = 4,       // timer: the pause between the closing Save and the unload
+    BuildAnswerTimer = 5, // timer: the longest wait for BUILD LEAGUE's answer before the owner is told
     FirstSlot4x6 = 100,   // slot fields 100, 105 ... 215 (slots 1-24 of the FOUR Division page)
     LastSlot4x6 = 215,
     FirstRow4x6 = 220,    // row numbers 220 ... 275 ("7"-"12" first, then "1"-"6")
@@ -106,8 +107,19 @@ void FORM30_Display(const std::string& parent);
 
 // A build request was sent (its id): the designer's poll follows it.
 void designerRequestPending(long requestId);
+// The league server, answering again, holds no row of a request whose
+// answer was lost: BUILD LEAGUE may send it again.
+void designerRequestNotFiled();
 // True while a sent build request is followed.
 bool designerRequestFollowed();
+
+// BUILD LEAGUE: what the designer says while its request is on its way, and
+// how long it waits for the league server's answer (milliseconds) before it
+// tells the owner the server did not answer (kCustomRequestUnanswered) and
+// opens the request status window, which follows the request from then on.
+// The window answers the owner all the while: the request runs on a worker.
+inline constexpr const char* kBuildSendingText = "Sending your request to the league server ...";
+extern int gBuildAnswerWaitMs;
 
 // The window's row of the dispatch table.
 WindowRoute leagueDesignerWindow();

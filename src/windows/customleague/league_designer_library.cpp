@@ -99,9 +99,7 @@ void scanEnded(int value, const LibraryScan& scan)
         return;
     }
     gLibraryRoster = scan.entries;
-    kLeagueDesigner.setText(C::RosterLabel, numberedField(gLibraryTeamKey, 1, ',') + "," +
-                                                numberedField(gLibraryTeamKey, 2, ',') + "," +
-                                                numberedField(gLibraryTeamKey, 3, ',') + " Roster");
+    kLeagueDesigner.setText(C::RosterLabel, libraryRosterCaption(gLibraryTeamKey));
     kLeagueDesigner.clearItems(C::Roster);
     for (const std::string& entry : gLibraryRoster)
         kLeagueDesigner.addItem(C::Roster, entry);

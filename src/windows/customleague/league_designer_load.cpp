@@ -161,6 +161,7 @@ void askFreshName()
 // The window opens: every list and picture, then the design kept from last time.
 void prepare()
 {
+    designerBuildForget();
     gDesignerClosing = 0;
     gDesignerLoaded = 0;
     ++gMatchPass;
@@ -369,3 +370,12 @@ void designerRequestPending(long requestId)
 bool designerRequestFollowed() { return gRequestFollowed; }
 
 void designerRequestForget() { gRequestFollowed = false; }
+
+void designerRequestNotFiled()
+{
+    gRequestFollowed = false;
+    if (!kit::formExists(kLeagueDesigner.name()))
+        return;
+    kLeagueDesigner.enable(C::BuildLeague, true);
+    kLeagueDesigner.setText(C::Notes, requestNotFiledView().message);
+}

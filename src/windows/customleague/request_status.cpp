@@ -29,6 +29,12 @@ constexpr int kProblemPauseMs = 3000;
 
 int gDotCounter = 0;
 bool gPollWaiting = false; // a tick while an answer is awaited asks nothing
+// The league server answered this many polls in a row that it holds no row
+// of a request whose answer was lost. One such answer could come before the
+// server ran the request it had taken just before it stalled: two are
+// needed to say it was not filed.
+int gNotFoundAnswers = 0;
+constexpr int kNotFoundAnswersNeeded = 2;
 
 
 void show(const RequestStatusView& view)
@@ -71,12 +77,52 @@ void answered(const RequestStatusAnswer& answer)
     }
 }
 
+// The row of a request whose answer was lost, looked for by its pass code.
+void requestFound(const RequestFindAnswer& answer)
+{
+    if (gCustomRequestId != 0 || gCustomRequestUnansweredAlias.empty())
+        return; // found already, or followed no longer
+    switch (answer.outcome) {
+    case RequestFindAnswer::Outcome::Found:
+        gNotFoundAnswers = 0;
+        gCustomRequestId = answer.id;
+        gCustomRequestUnansweredAlias.clear();
+        designerRequestPending(answer.id); // the designer's poll follows it as a sent one
+        return;
+    case RequestFindAnswer::Outcome::NoRow:
+        if (++gNotFoundAnswers < kNotFoundAnswersNeeded)
+            return;
+        gCustomRequestUnansweredAlias.clear();
+        show(requestNotFiledView());
+        kRequestStatus.call(kit::timerStop, RequestStatusControl::RequestTimer);
+        designerRequestNotFiled();
+        return;
+    case RequestFindAnswer::Outcome::NoConnection:
+    case RequestFindAnswer::Outcome::Failed:
+        gNotFoundAnswers = 0;
+        show(requestWaitingView());
+        return;
+    }
+}
+
 void onePoll()
 {
     kRequestStatus.setText(RequestStatusControl::Dots, requestProgressDots(gDotCounter));
     if (gPollWaiting)
         return;
     gPollWaiting = true;
+    if (gCustomRequestId == 0 && !gCustomRequestUnansweredAlias.empty()) {
+        askServer(std::string(),
+                  [user = gUserId, alias = gCustomRequestUnansweredAlias, code = gRequestPassCode] {
+                      return customRequestFind(user, alias, code);
+                  },
+                  [](const RequestFindAnswer& answer) {
+                      gPollWaiting = false;
+                      if (kit::formExists(kRequestStatus.name()))
+                          requestFound(answer);
+                  });
+        return;
+    }
     askServer(std::string(), [id = gCustomRequestId] { return customRequestStatus(id); },
               [](const RequestStatusAnswer& answer) {
                   gPollWaiting = false;
@@ -89,6 +135,7 @@ void requestPoll(int event)
 {
     if (event == kit::EvStarted) {
         gDotCounter = 0;
+        gNotFoundAnswers = 0;
         kRequestStatus.call(kit::timerStart, RequestStatusControl::RequestTimer, kRequestPollMs);
     } else if (event == kit::EvClose) {
         kRequestStatus.call(kit::timerStop, RequestStatusControl::RequestTimer);

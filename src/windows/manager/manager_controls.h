@@ -73,8 +73,13 @@ struct ManagerClosing {
     bool outdated = false;    // the queue marked the loaded results as outdated (Z)
     bool senderStarted = false;
     bool senderBusy = false;  // the previous sender still ran: the main window's send starts the next pass
+    // the box that told the owner which unfinished lineups were not kept ("" when none was shown)
+    std::string plansNotKept;
 };
 ManagerClosing lastManagerClosing();
+
+// The title of the box that names the unfinished lineups the closing did not keep.
+inline constexpr const char* kPlansNotKeptTitle = "Lineup Planner";
 
 // The title of the "saved but not sent" notice.
 inline constexpr const char* kChangesNotSentTitle = "Changes Saved - Not Sent";

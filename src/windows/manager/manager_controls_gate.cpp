@@ -13,6 +13,7 @@
 #include "ui/places.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/portal/diagnostic_abort.h"
 #include "windows/portal/main_window_controls.h"
@@ -97,6 +98,7 @@ void runExitGate()
             if (kLineupPlanner.exists(LineupControl::SimGenerated))
                 kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
             gLeague.gLineupPlanMode = 2;
+            form4State().unfinishedPlansAccepted = true;
         }
         if (failed(waiverDiagnostic(0).text)) {
             kit::msgBox(f, "Waiver Diagnostic",

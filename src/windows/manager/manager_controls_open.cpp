@@ -7,6 +7,7 @@
 
 #include "engines/rules/diagnostics.h"
 #include "engines/rules/draft.h"
+#include "engines/rules/lineupplan.h"
 #include "engines/rules/lineupview.h"
 #include "engines/rules/upcoming.h"
 #include "frame/auditlog.h"
@@ -256,27 +257,26 @@ void repaint()
     kManagerControls.post(C::Tabs, kit::EvPosted, kManagerControls.selected(C::Tabs) + 1);
 }
 
-// Unfinished lineup rows: a split pair without a position, and a daily row
-// (0 to 12) with a position missing among the first n, cleared whole.
-void clearUnfinishedLineups()
+// The plans the closing could not keep, named as the lineup planner names
+// them: a daily row by its game's date, a split entry by its plan and order.
+std::string unfinishedPlansText(const UnfinishedPlans& dropped)
 {
-    LeagueData& d = gLeague;
-    const int n = d.gDesignatedHitter == "Y" ? 9 : 8;
-    for (int o = 1; o <= n; ++o)
-        for (int s = 1; s <= 4; ++s)
-            if (d.gLineupPos.get(s, o) <= 0) {
-                d.gLineupSlot.set(s, o, -1);
-                d.gLineupPos.set(s, o, -1);
-            }
-    for (int r = 0; r <= 12; ++r)
-        for (int o = 1; o <= n; ++o)
-            if (d.gLineupPlanPos.get(r, o) <= 0) {
-                for (int k = 1; k <= 9; ++k) {
-                    d.gLineupPlanSlot.set(r, k, -1);
-                    d.gLineupPlanPos.set(r, k, -1);
-                }
-                break;
-            }
+    static const char* const kSplitNames[] = {"", "Home", "Away", "Versus LHP", "Versus RHP"};
+    std::vector<std::string> items;
+    for (int r : dropped.dailyRows) {
+        const std::string game = gGameCheckList.get(r);
+        const std::string date = trimBlanks(game.substr(0, game.find(',')));
+        items.push_back("the daily lineup of " + (date.empty() ? "game " + std::to_string(r + 1) : date));
+    }
+    for (const auto& [situation, order] : dropped.splitEntries)
+        items.push_back(std::string("batter #") + std::to_string(order) + " of the " + kSplitNames[situation] +
+                        " lineup");
+    std::string list;
+    for (size_t i = 0; i < items.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return "Lineups you had not finished could not be kept: " + list +
+           ". A batter in them had no position, and a lineup the sim cannot play is not saved. Those games now "
+           "follow your other lineup plans; open the Lineup Planner to plan them again.{i}";
 }
 
 // Offers a code to the league's send queue; true when it is queued.
@@ -294,11 +294,17 @@ void closing()
     ManagerClosing& c = gLastClosing;
     c = ManagerClosing{};
     const std::string f = kManagerControls.name();
-    clearUnfinishedLineups();
+    // a plan the sim cannot play is not saved; what of the owner's plans that
+    // drops is said, unless the exit gate's lineup box said so already
+    const UnfinishedPlans dropped = resetUnfinishedLineups(gLeague);
     gLeague.gBullpenSetting.set(19, kManagerControls.checked(C::DropWaived) ? 1 : 0);
     if (gDiagFailed == 1)
         return; // ABORT: nothing is recorded
     c.ran = true;
+    if (!dropped.empty() && !form4State().unfinishedPlansAccepted) {
+        c.plansNotKept = unfinishedPlansText(dropped);
+        kit::msgBox("", kPlansNotKeptTitle, c.plansNotKept, "OK");
+    }
 
     // a file whose write failed is neither copied, compared nor queued
     c.teamWritten = writeTeam(0, "") == 1;

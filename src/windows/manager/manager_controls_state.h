@@ -23,6 +23,9 @@ struct Form4State {
     unsigned paintedTabs = 0;  // bit n: tab n's painted surfaces are drawn at the window's present size
     unsigned builtTabs = 0;    // bit n: tab n's controls are made (form4BuildTab)
     int shownLayer = 1;        // the tab layer last displayed
+    // the owner let the lineup plan default to Sim-Generated at the exit
+    // gate, whose box said that unfinished daily lineups are lost
+    bool unfinishedPlansAccepted = false;
     std::array<std::vector<int>, 10> tabControls; // by tab: the controls its making added
 };
 Form4State& form4State();

@@ -384,12 +384,8 @@ std::string reserveRankText(const std::string& rankingPair)
     const long rank = static_cast<long>(valText(fieldOfText(rankingPair, 1, '/')));
     if (rank <= 0)
         return "Unranked";
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%04ld", rank);
-    std::string text = digits;
-    for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3)
-        text.insert(static_cast<size_t>(at), ",");
-    return text;
+    // the rank as the owner reads it: 829, 1,234 (no leading zeros)
+    return groupedThousands(rank);
 }
 
 std::string reservePercentileText(const std::string& rankingPair)

@@ -30,8 +30,9 @@ enum class ReserveTabControl : int {
 
 inline constexpr kit::FormRef<ReserveTabControl> kReserveTab{"FORM4"};
 
-// The text of a rank cell for a ranking pair "rank / count": the rank in the
-// mask "0,000" when above 0, else "Unranked"; the percentile cell beside it
+// The text of a rank cell for a ranking pair "rank / count": the rank with
+// thousands separators and no leading zeros ("829", "1,234") when above 0,
+// else "Unranked"; the percentile cell beside it
 // (100 - 100 x rank / count, whole) only for a ranked player.
 std::string reserveRankText(const std::string& rankingPair);
 std::string reservePercentileText(const std::string& rankingPair);

@@ -108,7 +108,8 @@ const DesignRow kControls[] = {
     {DashboardControl::CalendarBar, K::Slider, "0", 90, 16.9, 23.5, 1.5, 1},
     {DashboardControl::Rotator, K::Canvas, "", 38, 31, 37.75, 5.75, 1},
     {DashboardControl::Trophy, K::Canvas, "", 96, 4.25, 17.5, 11, 1},
-    {DashboardControl::CalendarHeading, K::Label, "CALENDAR OF SIM EVENTS", 0.5, 17.1, 50, 1.25, 1},
+    // the heading's band runs on to the track bar, so the row reads as one heading
+    {DashboardControl::CalendarHeading, K::Label, "CALENDAR OF SIM EVENTS", 0.5, 17.1, 89.5, 1.25, 1},
     {DashboardControl::Birthdays, K::Label, "Label  40", 0.5, 15.6, 113, 1.25, 1},
     {DashboardControl::PortalPicture, K::Canvas, "", 46, 4.25, 30, 11, 1},
     {DashboardControl::Champion, K::Label, "|Current Champion||Hoboken", 76.5, 4.25, 19, 11, 1},
@@ -563,7 +564,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Pause");
         else if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            gDashboardState = 3; // the next tick ends the slides; the restart check leaves it paused
+            rotatorPause(); // the slide shown stays up; the restart check leaves it paused
         break;
     case DashboardControl::RotatorPlay:
         if (cmsg == kit::EvOwnerDraw)
@@ -571,7 +572,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Play");
         else if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            gDashboardState = 1; // the restart check starts the slides again from the first game
+            rotatorPlay(); // the slides start again from the first game
         break;
     case DashboardControl::CalendarBar: calendarWindowMove(cid, cmsg, cval, cancel); break;
     case DashboardControl::UniversePager:

@@ -48,7 +48,9 @@
 #include "server/loginrecord.h"
 #include "server/logosync.h"
 #include "server/owneridentity.h"
+#include "server/sendqueue.h"
 #include "server/serverlink.h"
+#include "server/upload.h"
 #include "ui/serverreply.h"
 #include "windows/community/private_message.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -399,6 +401,42 @@ void loadingStage1()
 
 // ---- Shut-down ----------------------------------------------------------------------
 
+// The owner's changes go up before the program ends: an upload under way is
+// let finish, and changes still waiting for the open league (closed in the
+// manager controls while a pass ran) start one last pass. The wait has no
+// bound of its own: each statement of the upload gives up after the link's
+// time-outs, and the program never leaves a file half sent. Meanwhile the
+// launcher stays on the screen and says it is sending, its progress bar
+// following the files still queued.
+void finishUploads()
+{
+    // the last pass sends as the owner of the league still loaded (the
+    // session's league, whose alias its close let go)
+    const std::string league = pendingSendLeague();
+    if (!gSendChangesThread.isActive() && changesPending() && !league.empty() && gLeagueDir == leagueDirText(league))
+        startSendChangesThread();
+    if (!gSendChangesThread.isActive())
+        return;
+    const std::string sending = league.empty() ? pendingSendLeague() : league;
+    const int files = std::max(1, queuedFileCount(sending));
+    // the launcher, closing, is still on the screen: out of the task bar too
+    if (kit::formMinimised(kLauncherForm))
+        kit::formMinimise(kLauncherForm, false);
+    kLauncherWindow.setText(LauncherWindowControl::StatusText, kLauncherSendingText);
+    kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, files);
+    for (int pass = 0; gSendChangesThread.isActive(); ++pass) {
+        if (pass % 10 == 0) // the queue, a value of the key store, is read every tenth pass
+            kLauncherWindow.setProgress(LauncherWindowControl::Progress,
+                                        std::clamp(files - queuedFileCount(sending), 0, files));
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    gSendChangesThread.join();
+    kLauncherWindow.setProgress(LauncherWindowControl::Progress, files);
+    kLauncherWindow.setText(LauncherWindowControl::StatusText, "Shutting down ...");
+    kit::doEvents();
+}
+
 void shutDown()
 {
     kLauncherWindow.setText(LauncherWindowControl::StatusText, "Shutting down ...");
@@ -406,6 +444,7 @@ void shutDown()
     for (const char* w : {"Form30", "Form36A", "Form37", "Form36", "Form20"})
         kit::formClose(w);
     gDashboardState.store(2);
+    finishUploads();
 
     // Every worker thread gets a short while to end before the pool closes
     // under it; one that does not end is left to end with the process.
@@ -542,7 +581,6 @@ std::string launcherPictureFile(const std::string& programRelative, const std::s
 
 void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    (void)cancel;
     if (cid != 0)
         return;
     switch (cmsg) {
@@ -558,6 +596,11 @@ void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
             gLauncherAccess = 0;
         if (kit::formExists(kLauncherForm))
             postedEnd();
+        break;
+    case kit::EvCloseRequest:
+        // the launcher's close box: an open session closes first, as its own exit closes it
+        if (!launcherCloseSession(0))
+            cancel = 1;
         break;
     case kit::EvClose: shutDown(); break;
     default: break;

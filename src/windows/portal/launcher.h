@@ -60,6 +60,13 @@ extern int gLauncherThreadWaitMs;
 // wait the same way.
 bool waitBounded(const std::function<bool()>& running);
 
+// The shut-down first lets the owner's upload end (one under way, or one
+// last pass for changes still waiting in the open league), without a bound:
+// the launcher stays in front meanwhile with this text and its progress bar
+// following the files still queued. Then the other threads are waited for.
+inline constexpr const char* kLauncherSendingText =
+    "Sending your changes to the league server. HLX closes when they have been recorded ...";
+
 // When a thread is still running after its wait, the pool is left open under
 // it and the process ends at once at the end of the shut-down (threads end
 // with the process), through the module service endProcess.

@@ -95,6 +95,15 @@ const ButtonPicture kButtonPictures[] = {
 };
 } // namespace
 
+bool launcherCloseSession(int value)
+{
+    const std::string main = kMainWindow.name();
+    if (!kit::formExists(main))
+        return true;
+    kMainWindow.call(kit::send, MainWindowControl::CloseSession, kit::EvPosted, value);
+    return !kit::formExists(main);
+}
+
 void launcherPicturesPrefetch()
 {
     // two workers: the buttons, which the window's design takes one after
@@ -210,6 +219,15 @@ void fillSelector()
 }
 
 } // namespace
+
+void launcherLeagueWireRefresh(const std::string& league)
+{
+    if (!kit::formExists(kLauncherWindowForm))
+        return;
+    const std::string shown = trimWhitespace(kLauncherWindow.text(C::LeagueSelector));
+    if (!shown.empty() && lowerAscii(shown) == lowerAscii(trimWhitespace(league)))
+        showLeagueWire(shown);
+}
 
 // ---- The window ---------------------------------------------------------------------------
 
@@ -462,8 +480,8 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     pressLook(cid, cmsg);
     if (cmsg != kit::EvClick)
         return;
-    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()))
-        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 1);
+    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()) && !launcherCloseSession(1))
+        return;
     if (gChatReady.load() == kTrue)
         launcherWindowOpenWindow("FORM13", "Form1");
 }
@@ -509,8 +527,8 @@ void Form1_Exit(int& cid, int& cmsg, int&, int&)
     pressLook(cid, cmsg);
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    if (kit::formExists(kMainWindow.name()))
-        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
+    if (!launcherCloseSession(0))
+        return;
     kit::doEvents();
     kit::formClose(kLauncherWindowForm);
 }

@@ -14,6 +14,10 @@ inline constexpr const char* kForm1Caption = "Halcyra Sim Dozidevo 2027 Portal";
 
 void FORM1_Display(const std::string& parent);
 
+// The league wire read again (on a server job) when the launcher's selector
+// shows `league`: new results of it were imported, and the wire tells their day.
+void launcherLeagueWireRefresh(const std::string& league);
+
 // The cursor the launcher last asked for on a cursor request (15 link, 17
 // precision, 20 unavailable; 0 none yet). The kit keeps the program's cursors.
 extern int gForm1Cursor;

@@ -10,8 +10,6 @@
 
 #include "engines/rules/tradedesk.h"
 #include "frame/dispatch.h"
-#include "server/leaguewire.h"
-#include "ui/serverreply.h"
 #include "frame/admin.h"
 #include "frame/auditlog.h"
 #include "platform/strings.h"
@@ -50,6 +48,7 @@
 #include "windows/portal/date_strip.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_session.h"
 #include "windows/portal/headerstrip.h"
 
 int gLeagueSwitching = 0;
@@ -99,12 +98,6 @@ void drawBadge()
 {
     if (kMainWindow.exists(MainWindowControl::Badge))
         kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, teamLogoFile(gLeague.gMyTeam), ownerTeamName());
-}
-
-void teamWireFill()
-{
-    askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
-              [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
 }
 
 // Runs one reset step; a run-time error goes to the diagnostics log and the switch goes on.
@@ -302,7 +295,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
 
     const int loaded = loadTeam();
     if (loaded > 1) {
-        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, -1);
+        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, kCloseSessionFailed);
         kLauncherWindow.setText(LauncherWindowControl::StatusText, leagueNotLoadedText());
         kit::formMinimise(kLauncherWindow.name(), false);
         kit::formShow(kLauncherWindow.name(), true);
@@ -337,7 +330,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     if (!gLogoSyncThread.isActive())
         startLogoSync();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
-    teamWireFill();
+    form2TeamWireFill();
     kMainWindow.setText(MainWindowControl::StatusText, alias + " loaded.");
     return finish(LeagueSwitchResult::Loaded);
 }
@@ -423,7 +416,7 @@ TeamSwitchResult teamSwitch(int index)
 
     readTeam(1);
     chooseSkin();
-    teamWireFill();
+    form2TeamWireFill();
     kDashboard.call(kit::post, DashboardControl::Form, kit::EvPosted, -1);
 
     restoreSendQueueForTeam(alias, gLeague.gMyTeam);

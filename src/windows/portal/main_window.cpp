@@ -113,6 +113,39 @@ void closeSession()
     closeLeagueWindowsAndReturn();
 }
 
+// The main window's own checks before the owner leaves the league: a logo
+// update still running is let go only when the owner says so. False when the
+// owner stays.
+bool exitChecksPass()
+{
+    if (!gLogoSyncThread.isActive())
+        return true;
+    for (int i = 0; i < 5; ++i)
+        kit::doEvents();
+    kMainWindow.setText(MainWindowControl::StatusText, "Waiting for logo collection update to complete!");
+    const std::string answer = kit::msgBox("Form21", "Confirm Exit",
+                                           "Logo collection is still updating. Would you like to abort the update?",
+                                           "Yes|No");
+    // after "Yes" the update goes on in the background; the league files it
+    // writes belong to this league only
+    return answer == "Yes";
+}
+
+// The owner's close of the league from outside the window (the launcher's
+// Install / Restore and Exit, the run-time cap): as the window's own exit,
+// its checks first, then the league's windows close while the league is
+// still the open one, so that the manager controls' closing saves the
+// owner's changes and queues them for this league's upload; only then is
+// the league let go.
+void closeSessionAsOwner()
+{
+    if (!exitChecksPass())
+        return;
+    gDashboardState = 1;
+    closeLeagueWindowsAndReturn();
+    gLeagueAlias.clear();
+}
+
 void openingRoutine();
 void leagueIn(int result);
 void shownRoutine();
@@ -432,11 +465,14 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
     }
 }
 
-void Form2_CloseSession(int&, int& cmsg, int&, int&)
+void Form2_CloseSession(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg != kit::EvPosted)
         return;
-    closeSession();
+    if (cval == kCloseSessionFailed)
+        closeSession();
+    else
+        closeSessionAsOwner();
 }
 
 void Form2_ExitToPortal(int& cid, int& cmsg, int&, int&)
@@ -444,17 +480,8 @@ void Form2_ExitToPortal(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    if (gLogoSyncThread.isActive()) {
-        for (int i = 0; i < 5; ++i)
-            kit::doEvents();
-        kMainWindow.setText(MainWindowControl::StatusText, "Waiting for logo collection update to complete!");
-        const std::string answer = kit::msgBox("Form21", "Confirm Exit",
-                                               "Logo collection is still updating. Would you like to abort the update?",
-                                               "Yes|No");
-        if (answer != "Yes")
-            return;
-        // The update goes on in the background; the league files it writes belong to this league only.
-    }
+    if (!exitChecksPass())
+        return;
     gDashboardState = 1;
     closeLeagueWindowsAndReturn();
 }

@@ -51,6 +51,17 @@ enum class MainWindowControl : int {
 
 inline constexpr kit::FormRef<MainWindowControl> kMainWindow{"FORM2"};
 
+// The value of an event posted (or sent) to CloseSession. The league's own
+// failure paths (a league that did not load) post kCloseSessionFailed: the
+// league is let go at once and its windows close. Any other value is the
+// owner's close from another window (the launcher's Install / Restore 1 and
+// Exit 0, the run-time cap 0, the uninstall and custom-league windows): it
+// goes as the main window's own exit goes, its checks first (the window stays
+// when the owner chooses to stay), then the league's windows close while the
+// league is still the open one, so that nothing the owner changed in them is
+// lost, and then the league is let go.
+inline constexpr int kCloseSessionFailed = -1;
+
 // A flag's "true" as the portal's windows keep it in their state (-1).
 inline constexpr int kTrue = -1;
 

@@ -40,6 +40,8 @@
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
+#include "windows/portal/main_window_session.h"
+#include "windows/portal/launcher_window.h"
 
 namespace {
 
@@ -48,11 +50,11 @@ const char* const kLauncher = kLauncherWindow.formName();
 
 // The main window's posted events, by the control that takes them: the status
 // box copies statusLog(), CloseSession closes it with its child windows, the
-// bulb refills the team wire, the trade text hears of a scan (0 started, 1
-// with a notice, 2 without).
+// bulb is drawn again, the trade text hears of a scan (0 started, 1 with a
+// notice, 2 without).
 const int kMainStatusEvent = kMainWindow.id(MainWindowControl::StatusText);
 const int kMainCloseEvent = kMainWindow.id(MainWindowControl::CloseSession);
-const int kMainTeamWireEvent = kMainWindow.id(MainWindowControl::Bulb);
+const int kMainBulbEvent = kMainWindow.id(MainWindowControl::Bulb);
 const int kMainTradeScanEvent = kMainWindow.id(MainWindowControl::TradeText);
 constexpr int kLauncherBackEvent = 99; // posted to the launcher's form: the launcher comes back
 constexpr int kDashboardLoadedEvent = 101; // posted to the dashboard's form: the league is loaded
@@ -156,6 +158,8 @@ void drawNotice(const Notice& n)
     case NoticeKind::ResultsImported: {
         const std::string shown = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
         kLauncherWindow.setText(LauncherWindowControl::LeagueWire, newResultsWithout(shown, n.league));
+        // the launcher's wire of the league imported is read again: it tells the day now loaded
+        launcherLeagueWireRefresh(n.league);
         break;
     }
 
@@ -196,7 +200,7 @@ void drawNotice(const Notice& n)
         break;
     case NoticeKind::LeagueClosed:
         forgetHeldLeagueWindows();
-        kit::post(kMain, kMainCloseEvent, kit::EvPosted, -1);
+        kit::post(kMain, kMainCloseEvent, kit::EvPosted, kCloseSessionFailed);
         if (n.value == 1)
             kit::post(kLauncher, 0, kit::EvPosted, kLauncherBackEvent);
         break;
@@ -233,7 +237,10 @@ void drawNotice(const Notice& n)
         kHostPanel.post(HostPanelControl::Form, kit::EvPosted, 0);
         break;
     case NoticeKind::TeamWireChanged:
-        kit::post(kMain, kMainTeamWireEvent, kit::EvPosted, -1);
+        // the bulb is drawn again and the team wire read again: it tells the day just loaded
+        kit::post(kMain, kMainBulbEvent, kit::EvPosted, -1);
+        if (kit::formExists(kMain))
+            form2TeamWireFill();
         break;
     case NoticeKind::SimAlerts:
         noticesOpenWindow(kSimAlerts.formName(), kMain);

@@ -47,8 +47,7 @@ std::string form2LeagueLoaded()
     kit::mdiMaximise("FORM23", true); // kept filling the client area
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
-    askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
-              [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
+    form2TeamWireFill();
     const std::string logo = teamLogoFile(gLeague.gMyTeam);
     kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, sessionOwnerTeamName());
     std::string shown = gLeagueAlias;
@@ -56,6 +55,12 @@ std::string form2LeagueLoaded()
         shown.erase(at, 7);
     kDashboard.setText(DashboardControl::LeagueBand, shown);
     return logo;
+}
+
+void form2TeamWireFill()
+{
+    askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
+              [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
 }
 
 void form2NotLoaded(int loadResult)

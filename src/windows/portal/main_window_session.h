@@ -15,6 +15,10 @@ int form2LoadLeague();
 // and the owner's badge; returns the owner's logo file.
 std::string form2LeagueLoaded();
 
+// The team wire: the owner's team's items of the loaded league's wire, read
+// on a server job and written into the main window's box when they come.
+void form2TeamWireFill();
+
 // After a load that failed: the launcher says the league could not be
 // loaded, unless the result is 99 or 10 (ownership not verified) and the
 // server, asked on a worker, names the owner in the league's

@@ -55,7 +55,9 @@ std::string rheOf(const std::string& line)
     return rhe;
 }
 
-bool stopAsked() { return gDashboardState.load() >= 2; }
+bool stopAsked() { return gDashboardState.load() == 2; }
+// Paused (state 3): the slide shown stays up until Play; nothing moves on.
+bool pausedNow() { return gDashboardState.load() >= 3; }
 bool universeShown() { return gDashboardLayer == 9 && gLeague.gCustomLeague == 1; }
 
 void clearSlide()
@@ -321,16 +323,43 @@ SlideGeometry slideGeometry(int W, int H)
 RotatorPhase rotatorPhase() { return gRotatorRun.phase; }
 int rotatorGame() { return gRotatorRun.phase == RotatorPhase::Showing ? gRotatorRun.game : -1; }
 
+namespace {
+
+// Starts the walk from the first game, leaving gDashboardState as it is.
+void startFromTheTop()
+{
+    kit::defineFont(kFontBold, "Verdana", 8, "CB");
+    kit::defineFont(kFontPlain, "Verdana", 8, "C");
+    gRotatorRun = RotatorRun();
+    gRotatorRun.phase = RotatorPhase::Empty; // running; top() decides
+    top();
+}
+
+} // namespace
+
 void rotatorStart()
 {
     if (gRotatorRun.phase != RotatorPhase::Idle)
         return;
-    kit::defineFont(kFontBold, "Verdana", 8, "CB");
-    kit::defineFont(kFontPlain, "Verdana", 8, "C");
     gDashboardState = 0;
-    gRotatorRun = RotatorRun();
-    gRotatorRun.phase = RotatorPhase::Empty; // running; top() decides
-    top();
+    startFromTheTop();
+}
+
+void rotatorPause()
+{
+    gDashboardState = 3;
+    // a box left empty between two runs shows the first game, held there
+    if (gRotatorRun.phase == RotatorPhase::Idle)
+        startFromTheTop();
+}
+
+void rotatorPlay()
+{
+    gDashboardState = 1;
+    // on from the first game at once, without an empty box in between
+    if (gRotatorRun.phase != RotatorPhase::Idle)
+        end();
+    rotatorStart();
 }
 
 void rotatorTick()
@@ -342,6 +371,7 @@ void rotatorTick()
             end();
             return;
         }
+        // paused over an empty box: a game that comes is shown, and held
         if (++gRotatorRun.ticks >= kEmptyTicks) {
             gRotatorRun.ticks = 0;
             std::string summary;
@@ -368,6 +398,8 @@ void rotatorTick()
             end();
             return;
         }
+        if (pausedNow())
+            return; // the slide stays up while paused
         if (++gRotatorRun.ticks < kSlideTicks)
             return;
         gRotatorRun.ticks = 0;
@@ -387,7 +419,17 @@ void rotatorTick()
         return;
     }
     case RotatorPhase::Closing:
-        if (stopAsked() || ++gRotatorRun.ticks >= kEmptyTicks)
+        if (stopAsked()) {
+            end();
+            return;
+        }
+        if (pausedNow()) {
+            // the last slide is still up: it stays while paused
+            gRotatorRun.phase = RotatorPhase::Showing;
+            gRotatorRun.ticks = 0;
+            return;
+        }
+        if (++gRotatorRun.ticks >= kEmptyTicks)
             end();
         return;
     }

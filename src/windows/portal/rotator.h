@@ -8,7 +8,7 @@
 // state machine on a GUI-thread timer of the dashboard (100 ms ticks) instead
 // of a thread of its own; its ticks stop with the dashboard's timers when the
 // window closes. gDashboardState keeps its meaning: 0 running, 1 may run,
-// 2 stop, 3 paused.
+// 2 stop, 3 paused (the slide shown is held).
 #include <atomic>
 #include <string>
 
@@ -59,6 +59,11 @@ int rotatorGame();
 
 // Starts the rotator from the first game (nothing while it runs).
 void rotatorStart();
+// Pause: the slide shown stays up (a box empty between two runs shows the
+// first game) and nothing moves on until Play; the restart check leaves it.
+void rotatorPause();
+// Play: the slides start again from the first game at once.
+void rotatorPlay();
 // One 100 ms tick.
 void rotatorTick();
 // Ends it at once: the box is emptied and the fonts freed.

@@ -103,9 +103,19 @@ constexpr std::array<QualifierControl, kLeaderQualifiers> kQualifierControls = {
 std::array<int, 3> gQualifierSlots = {310, 100, 33};
 std::array<std::vector<LeaderRow>, kLeaderLists> gRows;
 std::array<int, kLeaderLists> gFillsAsked{};
+// The column whose title click ordered each list last, shaded in its rows;
+// -1 after a fill (the list's opening order, its emphasised column).
+std::array<int, kLeaderLists> gSortedBy = {-1, -1, -1, -1, -1};
 
 std::string leadersForm() { return kLeadersPage.name(); }
 int index(LeaderList list) { return static_cast<int>(list); }
+
+// The shaded column of a list: the one its rows are ordered by.
+int shadedColumn(LeaderList list)
+{
+    const int sorted = gSortedBy[static_cast<size_t>(index(list))];
+    return sorted >= 0 ? sorted : leaderEmphasisedColumn(list);
+}
 
 const ListControl* listOfControl(int cid)
 {
@@ -201,6 +211,7 @@ void fill(LeaderList list, std::vector<LeaderRow> rows)
     ++gFillsAsked[static_cast<size_t>(index(list))];
     leaderSortRows(rows, leaderInitialSort(list));
     gRows[static_cast<size_t>(index(list))] = std::move(rows);
+    gSortedBy[static_cast<size_t>(index(list))] = -1;
     showRows(list);
 }
 
@@ -243,6 +254,7 @@ void fillAllOnWorker()
                         continue; // a later fill shows its rows
                     ++gFillsAsked[i];
                     gRows[i] = std::move(rows[i]);
+                    gSortedBy[i] = -1;
                     showRows(l.list);
                 }
             kit::answerArrived();
@@ -257,7 +269,12 @@ void sortByColumn(LeaderList list, int column)
     std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
     if (column < 0 || column >= leaderColumnCount(list))
         return;
-    leaderSortRows(rows, leaderColumnSort(list, column));
+    const LeaderSort sort = leaderColumnSort(list, column);
+    leaderSortRows(rows, sort);
+    // the shade moves to the title that ordered the rows (a title that only
+    // renumbers leaves it where it was)
+    if (sort.byColumn >= 0)
+        gSortedBy[static_cast<size_t>(index(list))] = column;
     showRows(list);
 }
 
@@ -328,7 +345,7 @@ void listEvents(const ListControl& l, int cmsg, int cval, int& cancel)
     case kit::EvMeasureItem: reportListEvents(leadersForm(), control, report, cmsg, cval); break;
     case kit::EvOwnerDraw: {
         ReportRowLook look;
-        const int emphasised = leaderEmphasisedColumn(l.list);
+        const int emphasised = shadedColumn(l.list);
         look.cellFill = [emphasised](int column) { return column == emphasised ? kEmphasisFill : -1; };
         reportRowDraw(leadersForm(), control, report.slot, kReportListFont, look);
         if (const kit::OwnerDrawItem* item = kit::ownerDrawItem(); item && item->surface && item->item >= 0)

@@ -3,7 +3,7 @@
 // and good seasons, the owner's and the franchise's class levels, and the
 // medal of a marked franchise in the first column; opened by the all-time
 // percentage, best first. The names sort ascending, the percentages, titles
-// and levels descending, "Recent W-L" descending by its text; the other W-L
+// and levels descending, "Recent W-L" descending by its wins; the other W-L
 // columns, "#" and the medal column only count the places again.
 #include "engines/reports/franchise_lists.h"
 #include "kit/events.h"

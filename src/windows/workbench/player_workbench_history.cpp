@@ -515,6 +515,40 @@ void measureRow(C control)
     kit::ownerMeasureAnswer(std::clamp(static_cast<int>(1.25 * h), 18, 24));
 }
 
+// Widens each column whose widest drawn text would be cut by it: a career's
+// totals run to a digit more than a season's (1,138 hits in a column made for
+// three digits showed "138" with a sliver of its "1"). A column keeps the
+// width it has when its texts fit.
+void fitColumnsToTexts(L list, const std::vector<Row>& rows)
+{
+    const std::string f = kWorkbench.name();
+    const int id = kWorkbench.id(info(list).control);
+    const std::vector<int> order = kit::lvColumnOrder(f, id);
+    std::vector<Row> shown;
+    shown.reserve(rows.size());
+    for (const Row& r : rows)
+        shown.push_back(historyDrawnCells(list, r));
+    for (size_t p = 1; p < order.size(); ++p) {
+        const size_t column = static_cast<size_t>(order[p]);
+        int widest = 0;
+        for (const Row& r : shown) {
+            // drawRow draws neither an empty cell nor a "-"
+            if (column >= r.size() || r[column].empty() || r[column] == "-")
+                continue;
+            int w = 0, h = 0;
+            kit::textSize(r[column], gListFont, w, h);
+            widest = std::max(widest, w);
+        }
+        if (widest == 0)
+            continue;
+        // the room drawRow leaves a text in a column of width w is w less these indents
+        const CellTextPlace place = headerAlignedPlace(info(list).slot, static_cast<int>(p), 0, -1);
+        const int needed = widest - (place.right - place.left);
+        if (needed > kit::lvColumnWidth(f, id, static_cast<int>(p)))
+            kit::lvSetColumnWidth(f, id, static_cast<int>(column), needed);
+    }
+}
+
 } // namespace
 
 // ---- the lists ---------------------------------------------------------------------
@@ -565,6 +599,7 @@ void historyShow(HistoryList list, const std::vector<std::vector<std::string>>& 
         for (const Row& r : rows)
             kit::lvAddRow(f, id, r);
     }
+    fitColumnsToTexts(list, rows);
     const int last = static_cast<int>(rows.size()) - 1;
     if (list == L::Offense && last > 12)
         kit::lvScrollToTop(f, id, last - 12);

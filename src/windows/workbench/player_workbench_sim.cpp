@@ -212,8 +212,9 @@ void simListSort(const SimListOf& of, int column)
     const std::vector<SimListColumn>& columns = simListColumns(of.kind);
     if (column >= 0 && column < static_cast<int>(columns.size())) {
         const SimListColumn& c = columns[static_cast<size_t>(column)];
+        // the numbers by their values ("1,234" above "987"), the texts ("~") as keyed numbers' neighbours
         if (c.sort >= 0)
-            kWorkbench.call(kit::lvSort, of.list, c.sortOn, c.sort == 1);
+            listViewSortByValue(kWorkbench.name(), kWorkbench.id(of.list), c.sortOn, c.sort == 1);
     }
     const int rows = kWorkbench.call(kit::lvRowCount, of.list);
     for (int r = 0; r < rows; ++r)

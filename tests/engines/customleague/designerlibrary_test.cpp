@@ -143,6 +143,22 @@ TEST(LibraryMarks, WonMarks)
     EXPECT_EQ(libraryWonMarks(false, false, false), "-");
 }
 
+// The caption over a roster reads as the list's Year, Lg and City cells, not as the team's key.
+TEST(LibraryList, RosterCaptionReadsSeasonLeagueAndCity)
+{
+    const struct {
+        const char* key;
+        const char* caption;
+    } cases[] = {
+        {"1901,AL,BOS,03,BOS", "1901 AL BOS Roster"},
+        {"1927,NL,NYA,14,NY1", "1927 NL NYA Roster"},
+        {"1884,UA, SL,07,SLU", "1884 UA SL Roster"},
+        {"", "Roster"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(libraryRosterCaption(c.key), c.caption) << c.key;
+}
+
 TEST(LibraryList, RowCellsComeFromTheTeamsRowOfSeasonLeagueAndCode)
 {
     const std::vector<std::string> table = {

@@ -258,6 +258,9 @@ TEST(FinanceSchedules, ScheduleBMonthsAndSeasonTotal)
     for (int m = 1; m <= 7; ++m)
         for (int k = 1; k <= 6; ++k)
             d.gMonthFinance.set(m, k, 0.0f);
+    // no schedule: a date counts as one game
+    for (int day = 0; day <= kScheduleDays; ++day)
+        d.gScheduleDayText.set(day, std::string());
     // April: 10 dates, 150,000 attending, 25.5 units at the gate, competition 5.2, tickets 50 over 10
     const float april[] = {150000, 10, 25.5f, 5.2f, 50, 10};
     // October: 2 dates, 30,000, 4.5 units, 0.9, 8 over 2
@@ -280,6 +283,50 @@ TEST(FinanceSchedules, ScheduleBMonthsAndSeasonTotal)
     EXPECT_EQ(rows[6], expected[2]);
     EXPECT_EQ(rows[7], expected[3]);
     EXPECT_EQ(rows[8], expected[4]);
+}
+
+// "(Per Game)" divides by the home games played: July's 191,131 over four
+// home dates of double-headers is 23,891 a game (not 47,783 a date); an
+// unplayed home double-header, a road date and a single home game of another
+// month count as they are; the competition stays a figure of the dates.
+TEST(FinanceSchedules, ScheduleBPerGameDividesByTheHomeGamesPlayed)
+{
+    LeagueData d = clearedClub();
+    const int me = d.gMyTeam, other = me == 1 ? 2 : 1;
+    for (int m = 1; m <= 7; ++m)
+        for (int k = 1; k <= 6; ++k)
+            d.gMonthFinance.set(m, k, 0.0f);
+    for (int day = 0; day <= kScheduleDays; ++day)
+        d.gScheduleDayText.set(day, std::string());
+    const std::string home = std::to_string(other) + "@" + std::to_string(me);
+    const std::string road = std::to_string(me) + "@" + std::to_string(other);
+    const std::string them = std::to_string(other);
+    // July 1 to 4 (days 92 to 95): home double-headers played; July 5 on the
+    // road; July 6 a home double-header not played yet
+    for (int day = 92; day <= 95; ++day)
+        d.gScheduleDayText.set(day, std::to_string(day) + "," + home + "," + them + ",27.1.1|27.1.2,W|L,3-2|1-4," +
+                                        "50-40|50-41,(2)");
+    d.gScheduleDayText.set(96, "96," + road + "," + them + ",27.2.1,W,5-1,51-41");
+    d.gScheduleDayText.set(97, "97," + home + "," + them + ",27.3.1|27.3.2,|,|,0-0|0-0,(2)");
+    // August 1 (day 123): one home game, lost
+    d.gScheduleDayText.set(123, "123," + home + "," + them + ",27.4.1,L,0-1,60-50");
+    const float july[] = {191131, 4, 200, 8.8f, 40, 8};
+    const float august[] = {20000, 1, 30, 2.0f, 5, 1};
+    for (int k = 1; k <= 6; ++k) {
+        d.gMonthFinance.set(4, k, july[k - 1]);
+        d.gMonthFinance.set(5, k, august[k - 1]);
+    }
+    const std::array<int, 8> games = homeGamesPlayedByMonth(d);
+    EXPECT_EQ(games[4], 8);
+    EXPECT_EQ(games[5], 1);
+    EXPECT_EQ(games[1] + games[2] + games[3] + games[6] + games[7], 0);
+    const auto rows = scheduleBRows(d);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"July", "4", "191,131", "23,891", "200.00", "25.00", "2.200", "5.0", ""}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"August", "1", "20,000", "20,000", "30.00", "30.00", "2.000", "5.0", ""}));
+    // the season: 211,131 over 9 games, 230 units over 9, competition 10.8 over 5 dates
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"Season Total", "5", "211,131", "23,459", "230.00", "25.56", "2.160",
+                                                 "5.0", ""}));
 }
 
 TEST(FinanceDecisions, TicketPriceAtClosingAndTooltips)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/replay/narrative.h"
@@ -48,7 +49,7 @@ TEST(GameSummary, FixtureGamesReadAsWritten)
         cases.push_back({"shutout", in,
                          "Thornbury Stars defeated Northfield Admirals, 4-0.|Thornbury Stars used a three-run third to "
                          "shape the game.|N. Keller paced Thornbury Stars with 3 hits and 3 RBI. H. Rusie worked deep "
-                         "into the game for Thornbury Stars.|Northfield Admirals committed 1 errors. Extra-base hits added pressure."});
+                         "into the game for Thornbury Stars.|Northfield Admirals committed 1 error. Extra-base hits added pressure."});
     }
     {
         // a comeback: the home club trails 0-4 after four, wins 6-4 without a walk-off
@@ -92,7 +93,7 @@ TEST(GameSummary, FixtureGamesReadAsWritten)
         cases.push_back({"extra innings", in,
                          "Stars slipped past Admirals, 4-2. The game went 11 innings.|R. Keller scored twice for "
                          "Stars. H. Rusie struck out 7 for Stars. L. Poole worked deep into the game for Admirals.|"
-                         "Each club was charged with 1 errors."});
+                         "Each club was charged with 1 error."});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +123,7 @@ TEST(GameSummary, ComebackWalkOffAndExtraInningSentences)
     }
     EXPECT_EQ(bigInningSentence("V", "H", "0-3-0", "3-0-0"), "V used a three-run second to shape the game.");
     EXPECT_EQ(bigInningSentence("V", "H", "0-0-0-0-0-0-0-0-0-4", "0"), "V broke through for 4 runs in the 10th.");
-    EXPECT_EQ(inningOrdinal(21), "21th");
+    EXPECT_EQ(inningOrdinal(21), "21st");
     EXPECT_EQ(initialAndLastName(" Walter Johnson (W, 10-2)"), "W. Johnson");
     EXPECT_EQ(initialAndLastName("Ruth"), "R. Ruth");
     EXPECT_EQ(gameSummaryText(SummaryInputs{}), "The clubs finished even at 0-0.");
@@ -136,4 +137,44 @@ TEST(GameSummary, NoteValuesStopAtTheNextLabel)
     EXPECT_EQ(boxNoteValue(notes, "SB-"), "");
     EXPECT_EQ(notesSentences(notes, false), "Extra-base hits added pressure.");
     EXPECT_EQ(notesSentences(notes, true), "Defensive mistakes figured in the scoring. Extra-base hits added pressure.");
+}
+
+// A count of errors reads "1 error", any other "N errors"; the innings past
+// the ninth read as ordinals ("21st", not "21th").
+TEST(GameSummary, CountsAndOrdinalsReadAsEnglish)
+{
+    struct Case {
+        const char* visitorRhe;
+        const char* homeRhe;
+        const char* sentence;
+    } const cases[] = {
+        {"3-8-1", "2-6-0", "Stars committed 1 error."},
+        {"3-8-0", "2-6-1", "Admirals committed 1 error."},
+        {"3-8-2", "2-6-0", "Stars committed 2 errors."},
+        {"3-8-1", "2-6-1", "Each club was charged with 1 error."},
+        {"3-8-3", "2-6-3", "Each club was charged with 3 errors."},
+        {"3-8-0", "2-6-0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.visitorRhe) + " " + c.homeRhe);
+        SummaryInputs in;
+        in.visitor = "Stars";
+        in.home = "Admirals";
+        in.visitorInnings = "1-0-0-0-2-0-0-0-0";
+        in.homeInnings = "0-0-1-0-0-0-1-0-0";
+        in.visitorRhe = c.visitorRhe;
+        in.homeRhe = c.homeRhe;
+        const std::string text = gameSummaryText(in);
+        if (c.sentence) {
+            EXPECT_NE(text.find(std::string("|") + c.sentence), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("error"), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find(" 1 errors"), std::string::npos) << text;
+    }
+    const std::pair<int, const char*> ordinals[] = {{1, "first"}, {9, "ninth"},   {10, "10th"},  {11, "11th"},
+                                                    {12, "12th"}, {13, "13th"},   {21, "21st"},  {22, "22nd"},
+                                                    {23, "23rd"}, {24, "24th"},   {111, "111th"}, {101, "101st"}};
+    for (const auto& [n, text] : ordinals)
+        EXPECT_EQ(inningOrdinal(n), text) << n;
 }

@@ -362,6 +362,46 @@ TEST(LeaderSortRows, TextsAmongNumbersOrderByTheNumbersKeyText)
     EXPECT_EQ(sorted(down), (std::vector<std::string>{"zz#3", "1000000000#7", "12#0", " 3.5#2", "0#6", "-2#4", "-#1", "-#5"}));
 }
 
+// A click on a player-name column orders the rows by surname, the names
+// reading "Given Surname": Amos Nelard after Milo Falard, before Ike Lanwick
+// ... both ways, and in each list's name columns.
+TEST(LeaderSortRows, NameColumnsOrderBySurname)
+{
+    const std::vector<std::string> names = {" Amos Nelard", " Milo Falard", " Ike Lanwick", " Lem Wicker",
+                                            " Virgil Orer", " Ken Falard Jr.", " Abel Falard"};
+    std::vector<LeaderRow> rows;
+    for (size_t i = 0; i < names.size(); ++i) {
+        LeaderRow r;
+        r.order = static_cast<int>(i);
+        r.cells.assign(40, "");
+        r.cells[2] = r.cells[31] = r.cells[36] = names[i];
+        rows.push_back(r);
+    }
+    const std::vector<std::string> bySurname = {" Abel Falard", " Ken Falard Jr.", " Milo Falard", " Ike Lanwick",
+                                                " Amos Nelard", " Virgil Orer", " Lem Wicker"};
+    const struct {
+        LeaderList list;
+        int column;
+    } cases[] = {{LeaderList::Offense, 2},   {LeaderList::Offense, 36},  {LeaderList::Starters, 2},
+                 {LeaderList::Starters, 36}, {LeaderList::Relievers, 2}, {LeaderList::Relievers, 31},
+                 {LeaderList::Catchers, 2},  {LeaderList::Fielders, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.list)) + "/" + std::to_string(c.column));
+        const LeaderSort sort = leaderColumnSort(c.list, c.column);
+        EXPECT_EQ(sort.byColumn, c.column);
+        EXPECT_FALSE(sort.descending);
+        std::vector<LeaderRow> sorted = rows;
+        leaderSortRows(sorted, sort);
+        std::vector<std::string> shown;
+        for (const LeaderRow& r : sorted)
+            shown.push_back(r.cells[static_cast<size_t>(c.column)]);
+        EXPECT_EQ(shown, bySurname);
+        EXPECT_EQ(sorted.front().cells[1], " 1");
+    }
+    // the team column still sorts by its text
+    EXPECT_FALSE(leaderColumnSort(LeaderList::Offense, 3).bySurname);
+}
+
 TEST_F(LeaderLists, Catchers)
 {
     games162(10);

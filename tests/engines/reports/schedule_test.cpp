@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -425,8 +426,11 @@ TEST(PerformanceGraph, TableScaleAndSmoothing)
     d.gScheduleText.set(kTeam, 5, "5,3@8,8,k,,,0-0");                     // not played: kept
     const GraphTable table = performanceGraphTable(d, 6);
     EXPECT_EQ(table[kTeam], (std::vector<int>{0, 1, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(performanceGraphLastDay(0), 1);
-    EXPECT_EQ(performanceGraphLastDay(250), 183);
+    // through the last day played: today's games are still to come
+    for (const auto& [today, last] : {std::pair<int, int>{0, 1}, std::pair<int, int>{1, 1}, std::pair<int, int>{2, 1},
+                                      std::pair<int, int>{97, 96}, std::pair<int, int>{184, 183},
+                                      std::pair<int, int>{250, 183}})
+        EXPECT_EQ(performanceGraphLastDay(today), last) << today;
     struct Scale {
         int largest, scale, step;
     };
@@ -454,6 +458,25 @@ TEST(PerformanceGraph, TableScaleAndSmoothing)
     EXPECT_EQ(points.front().x, 58);
     EXPECT_EQ(points.back().x, 64); // 58 + 1182 / 183 = 64.46
     EXPECT_EQ(points.back().y, 314 - 101);
+}
+
+// A league that has played through sim day 96 (today is day 97): the graph
+// says so, and each curve ends at the record of day 96.
+TEST(PerformanceGraph, EndsAtTheLastDayPlayed)
+{
+    LeagueData d = season();
+    d.gLeagueStructure.set(7, 0, 2);
+    d.gLeagueStructure.set(7, 1, 12);
+    for (int day = 1; day <= 183; ++day)
+        d.gScheduleText.set(kTeam, day, day <= 96 ? std::to_string(day) + ",3@8,8,k,W,1-0," + std::to_string(day) + "-0"
+                                                  : std::to_string(day) + ",3@8,8,k,,,0-0");
+    const PerformanceGraph g = performanceGraphSketch(d, kTeam, 0, 97);
+    EXPECT_EQ(g.lastDay, 96);
+    EXPECT_NE(g.sketch.findText("THROUGH DAY 96"), nullptr);
+    EXPECT_EQ(g.sketch.findText("THROUGH DAY 97"), nullptr);
+    const std::vector<GraphPoint> curve = performanceGraphCurve(performanceGraphTable(d, g.lastDay)[kTeam], g.lastDay,
+                                                                g.scale.scale);
+    EXPECT_EQ(curve.back().x, static_cast<int>(std::floor(0.5f + 96.0f * 1182 / 183.0f + 58)));
 }
 
 TEST(PerformanceGraph, HeadingsDivisionsColoursAndLegend)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/rules/battingroster.h"
@@ -280,4 +281,56 @@ TEST(BattingRoster, StrategyTooltips)
     EXPECT_EQ(inningTip("22"), "22nd inning");
     EXPECT_EQ(inningTip("7"), "7th inning");
     EXPECT_EQ(runTip("1"), "1 run(s)");
+}
+
+// What the manager controls' closing cannot keep of the plans: a daily row
+// with a position missing among the orders the game plays (cleared whole), a
+// split entry with a batter and no position (cleared); listed only where the
+// owner had planned something, so that the closing names exactly those.
+TEST(LineupPlan, UnfinishedPlansAreClearedAndOnlyTheOwnersAreListed)
+{
+    struct Case {
+        const char* name;
+        bool dh;
+        void (*shape)(LeagueData&);
+        std::vector<int> dailyRows;
+        std::vector<std::pair<int, int>> splitEntries;
+        bool rowTwoKept;
+    };
+    const Case cases[] = {
+        {"a finished daily row", false, [](LeagueData&) {}, {}, {}, true},
+        {"order 4 without a position", false, [](LeagueData& d) { d.gLineupPlanPos.set(2, 4, 0); }, {2}, {}, false},
+        {"order 9 without a position, no designated hitter", false,
+         [](LeagueData& d) { d.gLineupPlanPos.set(2, 9, 0); }, {}, {}, true},
+        {"order 9 without a position, a designated hitter", true,
+         [](LeagueData& d) { d.gLineupPlanPos.set(2, 9, 0); }, {2}, {}, false},
+        {"a row the planner erased", false, [](LeagueData& d) { eraseDailyRow(d, 2); }, {}, {}, false},
+        {"a Versus LHP entry without a position", false,
+         [](LeagueData& d) {
+             for (int o = 1; o <= 9; ++o) {
+                 d.gLineupSlot.set(3, o, o - 1);
+                 d.gLineupPos.set(3, o, o == 4 ? 0 : o + 1);
+             }
+         },
+         {}, {{3, 4}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanLeague lg(c.dh);
+        c.shape(lg.d);
+        const UnfinishedPlans dropped = resetUnfinishedLineups(lg.d);
+        EXPECT_EQ(dropped.dailyRows, c.dailyRows);
+        EXPECT_EQ(dropped.splitEntries, c.splitEntries);
+        EXPECT_EQ(dropped.empty(), c.dailyRows.empty() && c.splitEntries.empty());
+        EXPECT_EQ(lg.d.gLineupPlanSlot.get(2, 1) >= 0 && lg.d.gLineupPlanPos.get(2, 1) > 0, c.rowTwoKept);
+        for (int o = 1; o <= 9 && !c.rowTwoKept; ++o)
+            EXPECT_EQ(lg.d.gLineupPlanSlot.get(2, o), -1) << "order " << o;
+        for (const auto& [situation, order] : c.splitEntries) {
+            EXPECT_EQ(lg.d.gLineupSlot.get(situation, order), -1);
+            EXPECT_EQ(lg.d.gLineupPos.get(situation, order), -1);
+            EXPECT_EQ(lg.d.gLineupPos.get(situation, 1), 2) << "the plan's other entries stay";
+        }
+        // nothing is left that a second closing would drop
+        EXPECT_TRUE(resetUnfinishedLineups(lg.d).empty());
+    }
 }

@@ -110,6 +110,7 @@ TEST(TradeRecord, TheOwnersNameKeepsTheRecordsSeparatorsOut)
 {
     TradeLeague lg;
     EXPECT_EQ(tradeLabelText("O'Neil~|^,;Jr"), "O'NeilJr");
+    EXPECT_EQ(tradeLabelText("Ace {AC} Jones"), "Ace AC Jones");
     lg.d.gOwnerContact = "me@example.test|O'Neil~Jr,^;x|x";
     gTradeDesk.workingOffer = tradeTeamListNew(4, kOwner, kPartner, "2026.45");
     gTradeOfferPicksA.set(1, std::string("1-1-2"));

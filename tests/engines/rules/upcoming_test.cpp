@@ -64,7 +64,7 @@ TEST(UpcomingGames, RowsCycleTheRotationThroughGamesDoubleHeadersAndOffDays)
     std::vector<std::string> expected = {
         "Apr 10,  3,Cole,R,Cedar Field|1.35,1.03,0.93,Bravo|(12-18)|,Cedar|(13-17)|,10.5",
         "Apr 11,  1,Eddy,R,Alpha Field|1.15,1.01,0.91,Bravo|(12-18)|,Alpha|(11-19)|,11.5",
-        "Apr 12 (1),  2,Ames,R,Delta Field|1.45,1.04,0.94,Bravo|(12-18)|,Delta|(14-16)|,09.5",
+        "Apr 12 (1),  2,Ames,R,Delta Field|1.45,1.04,0.94,Bravo|(12-18)|,Delta|(14-16)|,9.5",
         "Apr 12 (2),  3,Cole,R,Delta Field|1.45,1.04,0.94,Bravo|(12-18)|,Delta|(14-16)|,10.5",
         "Apr 13,,No Game,,No Game,No Game,",
     };

@@ -200,16 +200,16 @@ TEST_F(PitchDrillData, TotalsTextOfAPureStarterAndOfRelievers)
     const std::vector<std::string> lines = splitText(pitchSimTotalsText(1, 1), "\r\n");
     ASSERT_EQ(lines.size(), 42u);
     const std::vector<std::string> head(lines.begin(), lines.begin() + 5);
-    EXPECT_EQ(head, (std::vector<std::string>{"SIM TOTALS:", "", "000,200: IP (TOT)", "000,200: IP (SP, 12 /   350)",
-                                              "000,200: IP (STARTER)"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"SIM TOTALS:", "", "200: IP (TOT)", "200: IP (SP, 12 /   350)",
+                                              "200: IP (STARTER)"}));
     struct Line {
         size_t at;
         const char* text;
     };
     const Line expected[] = {
-        {5, "000,015: Wins"},          {12, "000,000: Games Relieved"}, {16, "000,200: Hits"},
-        {18, "000,008: Home Runs (Home)"}, {19, "000,012: Home Runs (Road)"}, {37, ""},
-        {38, "000.0: CAT/BR"},         {39, "0.100: HR/H"},             {40, "0.250: SO/(AB-H)"},
+        {5, "15: Wins"},          {12, "0: Games Relieved"}, {16, "200: Hits"},
+        {18, "8: Home Runs (Home)"}, {19, "12: Home Runs (Road)"}, {37, ""},
+        {38, "0.0: CAT/BR"},         {39, "0.100: HR/H"},             {40, "0.250: SO/(AB-H)"},
         {41, "0.059: BB/(AB+BB)"},
     };
     for (const Line& l : expected)
@@ -217,8 +217,8 @@ TEST_F(PitchDrillData, TotalsTextOfAPureStarterAndOfRelievers)
     EXPECT_EQ(lines.back(), "0.059: BB/(AB+BB)"); // no line break after the last
 
     const std::string reliever = pitchSimTotalsText(2, 2);
-    for (const char* line : {"000,010: IP (SP, Unranked)\r\n", "000,020: IP (RP, Unranked)\r\n",
-                             "000,010: IP (STARTER)\r\n", "000,020: IP (RELIEVER)\r\n", "\r\n-: CAT/BR\r\n-: HR/H\r\n"})
+    for (const char* line : {"10: IP (SP, Unranked)\r\n", "20: IP (RP, Unranked)\r\n",
+                             "10: IP (STARTER)\r\n", "20: IP (RELIEVER)\r\n", "\r\n-: CAT/BR\r\n-: HR/H\r\n"})
         EXPECT_NE(reliever.find(line), std::string::npos) << line;
     EXPECT_EQ(reliever.find("SSP"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/stats/comparisons.h"
@@ -73,7 +74,7 @@ TEST_F(SimData, GroupListsFilterNameOnceAndSelectTheWorkbenchPlayer)
     }
     const SimListRows pitchers = simListRows(SimList::Pitching, group, 7, "");
     ASSERT_EQ(pitchers.rows.size(), 1u);
-    EXPECT_EQ(pitchers.rows[0][3], " 000,031"); // IP 31 through "* ,000,000"
+    EXPECT_EQ(pitchers.rows[0][3], "31"); // IP 31, no leading zeros
     EXPECT_EQ(pitchers.rows[0][2], "R"); // throws of the season
 }
 
@@ -111,9 +112,9 @@ TEST_F(SimData, DefensiveBlocksAndTheirHiddenSortKeys)
     ASSERT_EQ(r.rows.size(), 2u);
     for (int col = 10; col <= 12; ++col)
         EXPECT_EQ(r.rows[0][static_cast<size_t>(col)], "") << col;
-    EXPECT_EQ(r.rows[0][14], " 000,054");
+    EXPECT_EQ(r.rows[0][14], "54");
     EXPECT_EQ(trimBlanks(r.rows[0][15]), "-162.0");
-    EXPECT_EQ(trimBlanks(r.rows[1][15]), "00.0");
+    EXPECT_EQ(trimBlanks(r.rows[1][15]), "0.0");
     EXPECT_EQ(r.rows[0][34], ""); // no first-base block, no key
     // the key of a negative value orders below that of zero; HSV/S sorts on its key
     EXPECT_LT(r.rows[0][35], r.rows[1][35]);
@@ -279,10 +280,10 @@ TEST_F(BatDrillData, TotalsTextSharesAndEmptyCases)
     ASSERT_GT(lines.size(), 5u);
     EXPECT_EQ(lines[0], "SIM TOTALS: ");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "000,555: Plate Apps");
-    EXPECT_EQ(lines[3], "000,500: AB (TOT)");
-    EXPECT_EQ(lines[4], "000,400: AB (1B POOL, 12 /   350)");
-    EXPECT_EQ(lines[5], "000,150: Hits");
+    EXPECT_EQ(lines[2], "555: Plate Apps");
+    EXPECT_EQ(lines[3], "500: AB (TOT)");
+    EXPECT_EQ(lines[4], "400: AB (1B POOL, 12 /   350)");
+    EXPECT_EQ(lines[5], "150: Hits");
     EXPECT_EQ(lines.back(), "0.091: BB/(AB+BB)");
     EXPECT_EQ(d.shares[0], "20.0%");
     EXPECT_EQ(d.shares[1], "10.0%");
@@ -327,14 +328,26 @@ TEST_F(BatDrillData, UnrankedPoolAndPitcherTotals)
     seasonsOf(2, {4});
     open();
     const BatDrill d = batDrill(scope(0));
-    EXPECT_NE(d.totals.find("000,400: AB (1B POOL, Unranked)"), std::string::npos);
+    EXPECT_NE(d.totals.find("400: AB (1B POOL, Unranked)"), std::string::npos);
     EXPECT_EQ(d.totals.find("C POOL"), std::string::npos); // no at-bats as a catcher
     const BatDrill p = batDrill({entry(2, 4, 5, 1, "Baker", "Bo"), 0, 0, false});
     ASSERT_EQ(p.rows.size(), 4u);
     EXPECT_EQ(trimBlanks(p.rows[0][1]), "100"); // an SP's base below 25 plate appearances
     EXPECT_EQ(p.rows[3][0], " All Pitchers At Plate");
-    EXPECT_EQ(p.totals.substr(0, 16), "SIM TOTALS:\r\n\r\n0");
+    EXPECT_EQ(p.totals.rfind("SIM TOTALS:\r\n\r\n42: Plate App\r\n", 0), 0u) << p.totals.substr(0, 40);
     EXPECT_TRUE(p.hasPitching);
 }
 
 } // namespace
+
+// The counts of the SIM TOTALS texts and of the sim lists read as numbers,
+// not as masks: no leading zeros, thousands separated.
+TEST(SimTotals, CountsReadWithoutLeadingZeros)
+{
+    const std::pair<double, const char*> cases[] = {
+        {207, "207"}, {13, "13"}, {0, "0"}, {1234, "1,234"}, {1234567, "1,234,567"},
+        {620.0 / 3, "207"}, {-5, "-5"}, {999.5, "1,000"}, {998.5, "998"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(simTotalText(value), text) << value;
+}

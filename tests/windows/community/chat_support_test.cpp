@@ -14,10 +14,12 @@
 #include "kit/tray.h"
 #include "platform/registry.h"
 #include "server/buildcheck.h"
+#include "server/chat.h"
 #include "support/scope_exit.h"
 #include "ui/places.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/chat_support_controls.h"
+#include "windows/community/image_viewer_controls.h"
 
 namespace fs = std::filesystem;
 
@@ -258,7 +260,32 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     EXPECT_EQ(kChatSupport.text(C::AttachName), "");
     EXPECT_EQ(kChatSupport.text(C::AttachPath), "");
     ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 2; }));
-    EXPECT_EQ(kChatSupport.itemText(C::AttachmentList, 0).substr(5), ":shot.png");
+    // the owner reads the message's number and the file's name, not the item's
+    // zero-padded key; choosing the line opens the attachment of its row
+    const std::string first =
+        hlxtest::adminScalar(env, "SELECT `id` FROM `chat` WHERE `message` = 'With a picture.'");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(kChatSupport.itemText(C::AttachmentList, 0), "Msg" + first + ": shot.png");
+    ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 3));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::clickItem(kChatSupport.name(), kChatSupport.id(C::AttachmentList), 0));
+    kit::test::waitIdle();
+    EXPECT_EQ(gChatAttachment, chatAttachmentItem(std::stoll(first), "shot.png"));
+    EXPECT_TRUE(kit::formExists(kImageViewer.name()));
+}
+
+// What the attachment list shows of an item: the message's number without
+// its leading zeros and the file's name.
+TEST(ChatAttachmentShown, NumberAndFileName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"00008:ballpark.jpg", "Msg8: ballpark.jpg"},
+        {"00149:photo.jpg", "Msg149: photo.jpg"},
+        {"1234567:a:b.png", "Msg1234567: a:b.png"},
+        {"Msg149: xyz.jpg", "Msg149: xyz.jpg"}, // no item of a row: as it is
+    };
+    for (const auto& [item, shown] : cases)
+        EXPECT_EQ(chatAttachmentShown(item), shown) << item;
 }
 
 TEST_F(ServerChatWindow, ClosingDuringAPollNeitherCrashesNorHangs)

@@ -1,7 +1,8 @@
 // The attachment viewer: which names and bytes count as documents or
 // pictures, picture sizes and the fitted window, and against the league
 // server: downloads into the private folder, hostile names that must never
-// overwrite a file or be opened.
+// overwrite a file or be opened; the owner leaves the viewer by its close box
+// or with Esc.
 #include "windows/community/chat_support_fixture.h"
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 
 #include "kit/canvas.h"
 #include "kit/draw.h"
+#include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "kit/pictures.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer.h"
@@ -142,6 +145,46 @@ TEST(ImageViewerFit, PicturesAreFittedToTheViewer)
         EXPECT_NEAR(h, c.height, 1e-9) << c.w << "x" << c.h;
         EXPECT_NEAR(w / h, c.width / c.height, 1e-9) << "the shape is kept";
     }
+}
+
+// The ways an owner leaves the viewer, through the window system's close and
+// a real key press (keys switched on as the program's start switches them).
+struct LeaveWay {
+    const char* name;
+    bool (*leave)();
+};
+const LeaveWay kLeaveWays[] = {
+    {"the close box", [] { return kit::test::closeBox(kImageViewer.name()); }},
+    {"Esc", [] { return kit::test::pressKey(kImageViewer.name(), 0, kit::KeyEscape); }},
+};
+
+class KeysOn {
+public:
+    KeysOn() : saved_(kit::eventSwitch(kit::EventSwitch::Key)) { kit::setEventSwitch(kit::EventSwitch::Key, 2); }
+    ~KeysOn() { kit::setEventSwitch(kit::EventSwitch::Key, saved_); }
+
+private:
+    int saved_;
+};
+
+using AttachmentViewerWindow = hlxtest::CommunityWindows;
+
+// An item the viewer neither downloads nor shows leaves it open and empty:
+// the owner still closes it.
+TEST_F(AttachmentViewerWindow, TheOwnerLeavesAnEmptyViewer)
+{
+    KeysOn keys;
+    for (const LeaveWay& way : kLeaveWays) {
+        SCOPED_TRACE(way.name);
+        gChatAttachment = chatAttachmentItem(8, "archive.zip");
+        FORM20_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kImageViewer.name()));
+        ASSERT_TRUE(way.leave());
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists(kImageViewer.name())) << "the viewer stays on the screen";
+    }
+    gChatAttachment.clear();
 }
 
 class ServerAttachmentViewer : public hlxtest::CommunityWindows {
@@ -303,6 +346,23 @@ TEST_F(ServerAttachmentViewer, PictureIsShownInAWindowFittedToIt)
     ASSERT_TRUE(kit::formExists(kImageViewer.name()));
     EXPECT_NEAR(kit::formPlaceOf(kImageViewer.name()).width, 110, 0.2);
     EXPECT_TRUE(downloaded().empty());
+}
+
+TEST_F(ServerAttachmentViewer, TheOwnerLeavesAPictureByTheCloseBoxOrEsc)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    KeysOn keys;
+    const long long id = attach(env, "wide.png", pngHeader(800, 600));
+    for (const LeaveWay& way : kLeaveWays) {
+        SCOPED_TRACE(way.name);
+        view(id, "wide.png");
+        ASSERT_TRUE(kit::formExists(kImageViewer.name()));
+        ASSERT_NEAR(kit::formPlaceOf(kImageViewer.name()).width, 110, 0.2) << "the picture is shown";
+        ASSERT_TRUE(way.leave());
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists(kImageViewer.name())) << "the viewer stays on the screen";
+    }
 }
 
 } // namespace

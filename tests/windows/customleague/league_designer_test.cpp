@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/registry_customleague.h"
 #include "app/window_dispatch.h"
@@ -30,6 +31,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
+#include "kit/threads.h"
 #include "engines/customleague/scheduletemplates.h"
 #include "kit/testdriver.h"
 #include "kit/tray.h"
@@ -40,18 +42,23 @@
 #include "platform/strings.h"
 #include "server/customleague.h"
 #include "server/notices.h"
+#include "server/join.h"
+#include "server/serverjob.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "support/window_routes.h"
 #include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
 #include "support/loopback.h"
+#include "support/privateleagueserver.h"
 #include "support/programstate.h"
+#include "support/casename.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
 #include "windows/customleague/league_designer.h"
 #include "windows/customleague/league_designer_controls.h"
+#include "windows/customleague/request_status_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/main_window_notices.h"
 
@@ -317,9 +324,11 @@ TEST_F(LeagueDesigner, LibraryListsEachTeamOnceAndUAHoldsEighteenEightyFourOnly)
     ASSERT_TRUE(hlxtest::waitFor([] { return !gLibraryRoster.empty(); }));
     kit::test::waitIdle();
     EXPECT_EQ(D.items(C::Roster), gLibraryRoster);
-    EXPECT_EQ(D.text(C::RosterLabel), numberedField(gLibraryTeamKey, 1, ',') + "," +
-                                          numberedField(gLibraryTeamKey, 2, ',') + "," +
-                                          numberedField(gLibraryTeamKey, 3, ',') + " Roster");
+    // the caption reads the clicked row's year, league and city, not the team's key
+    EXPECT_EQ(D.text(C::RosterLabel), trimBlanks(D.call(kit::lvCell, C::Library, 0, 0)) + " " +
+                                          trimBlanks(D.call(kit::lvCell, C::Library, 0, 1)) + " " +
+                                          trimBlanks(D.call(kit::lvCell, C::Library, 0, 2)) + " Roster");
+    EXPECT_EQ(D.text(C::RosterLabel).find(','), std::string::npos) << D.text(C::RosterLabel);
 }
 
 TEST_F(LeagueDesigner, ADropOnASlotFillsItAndADropElsewhereChangesNoSlot)
@@ -681,5 +690,156 @@ TEST_F(ServerLeagueDesigner, AProblemAnswerGivesOneBalloonOrTheLaunchersStatusTe
         kit::test::waitIdle();
     }
 }
+
+// ---- BUILD LEAGUE on a stalled league server ---------------------------------------
+// The league server stops answering while BUILD LEAGUE's request is on its
+// way: its process stopped just as the request's row goes out, or before the
+// click. The window says at once that it is sending and keeps answering the
+// owner (the request runs on a worker); when the answer does not come within
+// its wait, the owner is told the server did not answer and that the request
+// may have been filed, and the request status window opens; what the owner
+// reads never says more than is known. Once the server runs again the status
+// window finds the request the server took, which is then followed as a
+// sent one; a request that never went out is said to be unsent, and BUILD
+// LEAGUE is offered again.
+
+constexpr int kStallTimeoutSeconds = 2;
+
+struct StalledBuildCase {
+    const char* name;
+    bool stopAsTheRowGoesOut; // else the server stops before the click
+    std::vector<const char*> boxes;
+    bool filed;
+};
+
+class ServerStalledDesigner : public hlxtest::PrivateServerSuite<ServerStalledDesigner, LeagueDesigner>,
+                              public ::testing::WithParamInterface<StalledBuildCase> {
+protected:
+    void SetUp() override
+    {
+        PrivateServerSuite::SetUp();
+        if (!serverReady())
+            return;
+        server_->useAsServerLink(kStallTimeoutSeconds);
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        dbPoolInit();
+        gUserName = server_->env().adminUser;
+        gUserId = 870000 + (::getpid() % 9000) + (++cases_);
+        savedWait_ = gBuildAnswerWaitMs;
+        // the wait runs out long before the link's time-outs end the request
+        gBuildAnswerWaitMs = 300;
+    }
+    void TearDown() override
+    {
+        setCustomSubmitProbe({});
+        gBuildAnswerWaitMs = savedWait_;
+        PrivateServerSuite::TearDown();
+        joinServerJobs();
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+        gUserId = 0;
+        gUserName.clear();
+        gCustomRequestId = 0;
+        gCustomRequestUnansweredAlias.clear();
+        gRequestPassCode.clear();
+    }
+    // A filled FOUR Division page and the league's name.
+    void design(const std::string& alias)
+    {
+        open();
+        kit::test::chooseItem(D, C::Tabs, 2);
+        kit::test::chooseItem(D, C::Criteria, 4);
+        kit::test::chooseItem(D, C::MinGames, 0);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
+        kit::test::waitIdle();
+        ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+        ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias));
+    }
+    std::string rowsOf(const std::string& alias) const
+    {
+        return hlxtest::adminScalar(server_->env(), "SELECT COUNT(*) FROM `custom` WHERE `lg_alias` = '" + alias + "'");
+    }
+    int savedWait_ = 0;
+    inline static int cases_ = 0;
+};
+
+TEST_P(ServerStalledDesigner, BuildLeagueSaysWhatIsKnownAndTheStatusWindowShowsWhatBecameOfTheRequest)
+{
+    const StalledBuildCase& c = GetParam();
+    const std::string alias = hlxtest::uniqueName("Stall");
+    design(alias);
+    kit::test::takeRecordedBoxes();
+    bool stopped = false;
+    if (c.stopAsTheRowGoesOut)
+        setCustomSubmitProbe([&](const std::string& stage) {
+            if (stage == "inserting")
+                stopped = server_->stall();
+        });
+    else
+        stopped = server_->stall();
+    for (size_t i = 0; i < c.boxes.size(); ++i)
+        kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::click(D, C::BuildLeague));
+
+    // at once: the window says it is sending, and BUILD LEAGUE sends nothing more
+    EXPECT_EQ(D.text(C::Notes), kBuildSendingText);
+    EXPECT_FALSE(D.enabled(C::BuildLeague));
+    // the wait runs out while the request still waits on the stopped server:
+    // the window went on answering, and the status window is open (the event
+    // loop runs here as the program's does, without waiting for the worker)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!kit::formExists(kRequestStatus.name()) && std::chrono::steady_clock::now() < giveUp) {
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(kit::formExists(kRequestStatus.name())) << "the wait never ran out";
+    EXPECT_GT(kit::answersAwaited(), 0) << "the status window came with the server's answer, not before it";
+    EXPECT_EQ(D.text(C::Notes), kCustomRequestUnanswered);
+    // the request ends after the link's time-outs
+    ASSERT_TRUE(hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, std::chrono::seconds(60)));
+    kit::test::waitIdle();
+    EXPECT_TRUE(stopped);
+    std::vector<std::string> shown;
+    for (const auto& box : kit::test::takeRecordedBoxes())
+        shown.push_back(box.text);
+    EXPECT_EQ(shown, std::vector<std::string>(c.boxes.begin(), c.boxes.end()));
+
+    server_->resume();
+    if (c.filed) {
+        // the request may be filed: BUILD LEAGUE waits, the status window looks for it
+        EXPECT_FALSE(D.enabled(C::BuildLeague));
+        EXPECT_EQ(gCustomRequestUnansweredAlias, alias);
+        ASSERT_TRUE(kit::formExists(kRequestStatus.name()));
+        const bool found = hlxtest::waitFor(
+            [] {
+                if (kit::formExists(kRequestStatus.name()))
+                    kit::test::sendEvent(kRequestStatus.name(), kRequestStatus.id(RequestStatusControl::RequestTimer),
+                                         kit::EvTimer, 0);
+                return gCustomRequestId > 0;
+            },
+            std::chrono::seconds(60), hlxtest::Pump::Events, std::chrono::milliseconds(250));
+        ASSERT_TRUE(found) << "the status window did not find the request: "
+                           << kRequestStatus.text(RequestStatusControl::Status);
+        EXPECT_EQ(rowsOf(alias), "1");
+        EXPECT_EQ(std::to_string(gCustomRequestId),
+                  hlxtest::adminScalar(server_->env(), "SELECT `id` FROM `custom` WHERE `lg_alias` = '" + alias + "'"));
+        EXPECT_TRUE(designerRequestFollowed());
+        EXPECT_FALSE(D.enabled(C::BuildLeague));
+    } else {
+        // the request did not go out: said so, and BUILD LEAGUE sends it again
+        EXPECT_TRUE(D.enabled(C::BuildLeague));
+        EXPECT_FALSE(kit::formExists(kRequestStatus.name()));
+        EXPECT_EQ(rowsOf(alias), "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, ServerStalledDesigner,
+    ::testing::Values(StalledBuildCase{"asTheRowGoesOut", true, {kCustomRequestUnanswered}, true},
+                      StalledBuildCase{"beforeTheClick", false, {kCustomRequestUnanswered, kCustomRequestNotSent}, false}),
+    hlxtest::casesNamedBy([](const StalledBuildCase& c) { return std::string(c.name); }));
 
 } // namespace

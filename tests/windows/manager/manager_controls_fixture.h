@@ -37,7 +37,10 @@ protected:
     void TearDown() override
     {
         // the window closes while uploads are held; an upload it started ends
-        // before the league goes
+        // before the league goes. Its closing tells of the unfinished lineups
+        // a test left in the plans, and the box is answered.
+        if (kit::formExists(kManagerControls.name()))
+            kit::test::scriptAnswer("OK");
         kit::formClose(kManagerControls.name());
         kit::test::waitIdle();
         gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
@@ -57,11 +60,14 @@ protected:
     }
 
     // The league loaded and the main window open, with an empty send queue;
-    // its results of day `simDay` (0: the day the packet draws).
-    void load(const LeagueServerEnv& env, int simDay = 0)
+    // its results of day `simDay` (0: the day the packet draws), the owner's
+    // daily row ManagerSlots::kUnfinishedDailyRow left unfinished on request.
+    void load(const LeagueServerEnv& env, int simDay = 0, bool unfinishedDailyRow = false)
     {
         connect(env);
-        installPacket(leagueOptions(simDay));
+        datagen::PacketOptions o = leagueOptions(simDay);
+        o.unfinishedDailyRow = unfinishedDailyRow;
+        installPacket(o);
         FORM2_Display("Form1");
         kit::test::waitIdle(); // the packet waiting at the opening is in
         ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));

@@ -9,13 +9,18 @@
 #include <utility>
 
 #include "app/module_links.h"
+#include "app/registry_all.h"
 #include "app/registry_reports.h"
 #include "app/registry_workbench.h"
+#include "datagen/lib/manager_team.h"
 #include "engines/rules/diagnostics.h"
+#include "engines/rules/upcoming.h"
+#include "frame/dispatch.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/units.h"
 #include "server/importclose.h"
+#include "support/casename.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -697,5 +702,104 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
     kManagerControls.displayLayer(8);
     EXPECT_EQ(kit::test::hoverTooltip(kDraftPlanner, DraftPlannerControl::LimitOF), "Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(11)));
 }
+
+// A daily lineup the owner left unfinished (a batter of the order without a
+// position) cannot be kept: the sim could not play it. Whichever way the
+// window closes, the owner is told which one goes, or chose at the exit gate
+// to let it go, or stays to finish it; it never just vanishes.
+struct UnfinishedPlanCase {
+    const char* name;
+    bool mainWindowExit;    // the main window's exit closes the window, else its own exit gate
+    const char* gateAnswer; // the answer to the gate's lineup box
+    bool staysOpen;
+    bool planKept;
+    const char* box;        // the title of the box the owner reads about the plan
+};
+
+class ServerManagerControlsPlans : public ManagerControlsFixture,
+                                   public ::testing::WithParamInterface<UnfinishedPlanCase> {
+protected:
+    void SetUp() override
+    {
+        ManagerControlsFixture::SetUp();
+        // the program's windows and the index's league windows, which the
+        // main window's exit closes (the list goes back to what the other
+        // suites left at the end)
+        savedLeague_ = leagueWindows();
+        registerAllWindows();
+    }
+    void TearDown() override
+    {
+        ManagerControlsFixture::TearDown();
+        setLeagueWindows(savedLeague_);
+    }
+    std::vector<std::string> savedLeague_;
+};
+
+bool unfinishedRowSet()
+{
+    const int row = datagen::ManagerSlots::kUnfinishedDailyRow;
+    for (int o = 1; o <= 9; ++o)
+        if (gLeague.gLineupPlanSlot.get(row, o) > 0 || gLeague.gLineupPlanPos.get(row, o) > 1)
+            return true;
+    return false;
+}
+
+TEST_P(ServerManagerControlsPlans, AnUnfinishedDailyLineupIsNeverDroppedWithoutAWord)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const UnfinishedPlanCase& c = GetParam();
+    const int row = datagen::ManagerSlots::kUnfinishedDailyRow;
+    load(env, 0, true);
+    setPhase("dates=3");
+    ASSERT_TRUE(unfinishedRowSet()) << "the league's unfinished daily lineup";
+    ASSERT_LE(gLeague.gLineupPlanPos.get(row, 4), 0);
+    openManager();
+    // the planner's date of the row, as the lineup planner lists it
+    const std::string game = gGameCheckList.get(row);
+    const std::string date = trimBlanks(game.substr(0, game.find(',')));
+    ASSERT_FALSE(date.empty());
+    if (!c.mainWindowExit)
+        makeRosterPassTheRules();
+    kit::test::takeRecordedBoxes();
+
+    // the owner presses an exit with the pointer, the manager controls open
+    const std::string form = c.mainWindowExit ? kMainWindow.name() : kManagerControls.name();
+    const int exit = c.mainWindowExit ? kMainWindow.id(MainWindowControl::Exit) : kManagerControls.id(C::Exit);
+    kit::test::scriptAnswer(c.mainWindowExit ? "OK" : c.gateAnswer);
+    ASSERT_TRUE(kit::test::pointerPress(form, exit, 6, 6) && kit::test::pointerRelease(form, exit, 6, 6));
+    kit::test::waitIdle();
+
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "no box: the plan went without a word" : boxes[1].text);
+    EXPECT_EQ(boxes[0].title, c.box) << boxes[0].text;
+    if (c.mainWindowExit) {
+        EXPECT_NE(boxes[0].text.find("the daily lineup of " + date), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(lastManagerClosing().plansNotKept, boxes[0].text);
+    }
+    EXPECT_EQ(kit::formExists(kManagerControls.name()), c.staysOpen);
+    EXPECT_EQ(unfinishedRowSet(), c.planKept);
+    if (!c.staysOpen) {
+        // as the next session reads it: the team file holds what the owner was told
+        ASSERT_EQ(readTeam(1), 1);
+        EXPECT_EQ(unfinishedRowSet(), c.planKept);
+    } else {
+        // left unfinished after all, the window closed another way: told then
+        kit::test::scriptAnswer("OK");
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+        const auto later = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(later.size(), 1u);
+        EXPECT_EQ(later[0].title, kPlansNotKeptTitle);
+        EXPECT_FALSE(unfinishedRowSet());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, ServerManagerControlsPlans,
+    ::testing::Values(UnfinishedPlanCase{"mainWindowExit", true, "", false, false, kPlansNotKeptTitle},
+                      UnfinishedPlanCase{"gateSimGenerated", false, "Sim-Generated", false, false, "Lineup Diagnostic"},
+                      UnfinishedPlanCase{"gateFix", false, "Fix", true, true, "Lineup Diagnostic"}),
+    hlxtest::casesNamedBy([](const UnfinishedPlanCase& c) { return std::string(c.name); }));
 
 } // namespace

@@ -26,8 +26,9 @@ TEST(ReserveRanks, RankAndPercentileCells)
         const char* rank;
         const char* percentile;
     } cases[] = {
-        {"12 / 400", "0,012", "97"},   {"0 / 400", "Unranked", ""}, {"", "Unranked", ""},
-        {"1234 / 5000", "1,234", "75"}, {"12345 / 20000", "12,345", "38"}, {"400 / 400", "0,400", "0"},
+        {"12 / 400", "12", "97"},       {"0 / 400", "Unranked", ""}, {"", "Unranked", ""},
+        {"1234 / 5000", "1,234", "75"}, {"12345 / 20000", "12,345", "38"}, {"400 / 400", "400", "0"},
+        {"829 / 4725", "829", "82"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pair);

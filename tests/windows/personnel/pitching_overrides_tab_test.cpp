@@ -7,11 +7,11 @@
 #include "app/registry_personnel.h"
 #include "frame/startup.h"
 #include "kit/formref_driver.h"
+#include "windows/manager/manager_controls_fixture.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/personnel/personnel_fade.h"
 #include "windows/personnel/pitching_overrides.h"
 #include "windows/personnel/pitching_overrides_controls.h"
-#include "../manager/manager_controls_fixture.h"
 
 namespace {
 

@@ -42,6 +42,8 @@
 #include "windows/portal/managersdesk.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
+#include "support/pointer_click.h"
+#include "support/formlook.h"
 #include "app/module_links.h"
 #include "app/registry_customleague.h"
 #include "app/registry_dashboard.h"
@@ -474,7 +476,7 @@ TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
     EXPECT_EQ(kDateStrip.text(DateStripControl::Events3), moved);
 }
 
-TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
+TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseHoldsTheSlide)
 {
     boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0") +
               boxGame("Orioles @ Gothams - June 3", "Orioles", "Gothams", "1-2-0", "2-3-0") +
@@ -490,16 +492,89 @@ TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
     for (int t = 0; t < 40; ++t)
         kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
     EXPECT_EQ(rotatorGame(), 2); // the game without the owner's team is skipped
-    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::RotatorPause));
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPause));
     EXPECT_EQ(gDashboardState.load(), 3);
-    kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
-    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle);
-    EXPECT_TRUE(gRotatorSprite.empty());
+    // paused: the slide shown stays up, past its four seconds and the restart check
+    for (int t = 0; t < 100; ++t)
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
     kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
-    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle); // paused: not started again
-    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::RotatorPlay));
-    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
-    EXPECT_EQ(rotatorGame(), 0); // Play starts again from the first game
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    EXPECT_EQ(rotatorGame(), 2);
+    EXPECT_EQ(gRotatorSprite, "FORM23_CANVAS7_ROTATOR");
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    EXPECT_EQ(rotatorGame(), 0); // Play starts again from the first game, at once
+    EXPECT_LT(gDashboardState.load(), 2);
+}
+
+// Latest Scores' Pause shows a slide at once whatever the slides were doing:
+// showing one, past the last one, or between two runs (the box empty).
+TEST_F(Dashboard, RotatorPausedShowsASlideAtOnce)
+{
+    boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0") +
+              boxGame("Nice Guys @ Orioles - June 4", "Nice Guys", "Orioles", "4-7-2", "4-6-1"));
+    open();
+    // the empty box: the canvas's own ground
+    rotatorStop();
+    kit::test::waitIdle();
+    int w = 0, h = 0;
+    ASSERT_TRUE(kDashboard.call(kit::canvasSize, DashboardControl::Rotator, w, h));
+    const kit::Colour empty = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h / 2);
+    struct Case {
+        const char* when;
+        int ticks; // after the restart check (-1: none, the box between two runs)
+        int game;  // the slide then held
+    };
+    for (const Case& c : {Case{"on the first slide", 0, 0}, Case{"on the second slide", 40, 1},
+                          Case{"after the last slide", 80, 1}, Case{"between two runs", -1, 0}}) {
+        SCOPED_TRACE(c.when);
+        rotatorStop();
+        gDashboardState = 1;
+        if (c.ticks >= 0) {
+            kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
+            for (int t = 0; t < c.ticks; ++t)
+                kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+        }
+        ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPause));
+        for (int t = 0; t < 30; ++t)
+            kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+        EXPECT_EQ(rotatorGame(), c.game);
+        // the slide is drawn in the box: the visitor's row, not the empty ground
+        const kit::Colour middle = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h / 2);
+        EXPECT_NE(middle, empty) << "the box is empty";
+        EXPECT_TRUE(middle == kit::colorValue(601) || middle == kit::colorValue(604)) << middle;
+        ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    }
+}
+
+// The calendar's heading is a band that runs on to the track bar beside it,
+// at the dashboard's own width and wider: no part of the row is left without
+// its ground, as if the heading were cut short.
+TEST_F(Dashboard, CalendarHeadingRunsOnToItsTrackBar)
+{
+    open();
+    // the owner comes back to the calendar from another page, with the pointer
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCharter));
+    kit::test::waitIdle();
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCalendar));
+    kit::test::waitIdle();
+    for (const int width : {0, 1264}) {
+        SCOPED_TRACE(width);
+        if (width > 0) {
+            ASSERT_TRUE(kit::test::sizeForm("FORM23", width, kit::rowsToPixels(kDashboardRows)));
+            kit::test::waitIdle();
+        }
+        const kit::Place heading = kDashboard.placeOf(DashboardControl::CalendarHeading);
+        const kit::Place bar = kDashboard.placeOf(DashboardControl::CalendarBar);
+        EXPECT_LE(bar.column - (heading.column + heading.width), 1.0);
+        EXPECT_LE(heading.column + heading.width, bar.column);
+        // the row from the heading's text to the bar shows the heading's ground
+        const int y = kit::rowsToPixels(heading.row + heading.height / 2);
+        const int from = kit::columnsToPixels(heading.column + heading.width / 2);
+        const int to = kit::columnsToPixels(bar.column) - 2;
+        for (int x = from; x <= to; x += 16)
+            EXPECT_EQ(hlxtest::formPixel("FORM23", x, y), kit::colorValue(752)) << "at " << x;
+    }
 }
 
 TEST_F(Dashboard, RotatorEndsWhenTheDashboardCloses)

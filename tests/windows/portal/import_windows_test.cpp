@@ -2,7 +2,8 @@
 // results archive: a window left open over an import shows the new day where
 // it stood and on the tab it showed, with what it opened over it; a window of
 // one thing chosen in its opener closes; a fetch that brings nothing, or that
-// the owner cancels, leaves the windows as they were.
+// the owner cancels, leaves the windows as they were and the status says so;
+// the team wire tells the day just loaded.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "server/resultgetter.h"
 #include "server/serverjob.h"
 #include "support/bytes.h"
+#include "support/pointer_click.h"
+#include "support/scope_exit.h"
 #include "support/tempdir.h"
 #include "windows/ballparks/park_diagram.h"
 #include "windows/ballparks/park_diagram_controls.h"
@@ -286,6 +289,84 @@ TEST_F(ServerImportWindows, AnArchivedSetImportedShowsTheNewDayInTheWindowsLeftO
     FORM42_Display("Form2");
     kit::test::waitIdle();
     EXPECT_EQ(figures(), shown);
+}
+
+// "Get Sim Results" pressed with the pointer and a question about the sets
+// on the server cancelled: nothing is downloaded, and the status under the
+// button says so instead of still retrieving.
+TEST_F(ServerImportWindows, ACancelledFetchSaysTheLoadedResultsAreKept)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(openOn(env, 93));
+    struct Case {
+        const char* name;
+        const char* question;
+        bool twoSets; // a championship and a rollover set both wait, else the set loaded is offered again
+    };
+    for (const Case& c : {Case{"the overwrite cancelled", "Overwrite Warning!", false},
+                          Case{"the choice of two sets cancelled", "Season Rollover or Championship Results?", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string loaded = gLeague.gPacketId;
+        ASSERT_NO_FATAL_FAILURE(publish(93));
+        ASSERT_EQ(published_, loaded);
+        if (c.twoSets)
+            hlxtest::adminExec(env_, "UPDATE `blobs` SET `rFlag` = '1', `name2` = `name1`, `data2` = `data1` WHERE `lg` = '" +
+                                         alias_ + "'");
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("Cancel");
+
+        ASSERT_TRUE(hlxtest::pointerClick(kMainWindow, MainWindowControl::GetResults));
+        ASSERT_TRUE(waitFor([] { return !gGetResultsThread.isActive(); }, std::chrono::minutes(5)))
+            << "the result getter never ended";
+        gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, c.question);
+        EXPECT_EQ(gLeague.gPacketId, loaded);
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), kFetchCancelledStatus);
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::GetResults), "   Get Sim Results");
+    }
+}
+
+// The league's wire as the server keeps it: the owner's team's items, one a
+// sim day, the newest first. After "Get Sim Results" (pressed with the
+// pointer) the team wire shows the day just loaded, not the one the session
+// opened on.
+TEST_F(ServerImportWindows, TheTeamWireTellsTheDayJustLoaded)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    constexpr int kOwnersTeam = 2; // as openOn makes the league
+    const auto wireItem = [&](int hoursAgo, const std::string& item) {
+        hlxtest::adminExec(env, "INSERT INTO `sim_daily` (`league`,`team`,`stamp`,`item`) VALUES ('" + alias_ + "'," +
+                                    std::to_string(kOwnersTeam) + ",NOW() - INTERVAL " + std::to_string(hoursAgo) +
+                                    " HOUR,'" + item + "')");
+    };
+    hlxtest::AtScopeEnd wireGone(
+        [&] { hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league` = '" + alias_ + "'"); });
+    wireItem(30, "The club is 49 wins into the season.");
+    ASSERT_NO_FATAL_FAILURE(openOn(env, 95));
+    const auto wire = [] { return kMainWindow.text(MainWindowControl::TeamWire); };
+    ASSERT_TRUE(waitFor([&] { return wire() == "\x95 The club is 49 wins into the season."; }, std::chrono::minutes(1)))
+        << wire();
+
+    // the league sims the next day: its set waits, its wire item comes
+    ASSERT_NO_FATAL_FAILURE(publish(96));
+    ASSERT_NE(published_, gLeague.gPacketId);
+    wireItem(1, "The club is 50 wins into the season.");
+    ASSERT_TRUE(hlxtest::pointerClick(kMainWindow, MainWindowControl::GetResults));
+    ASSERT_TRUE(waitFor([] { return !gGetResultsThread.isActive(); }, std::chrono::minutes(5)))
+        << "the result getter never ended";
+    gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
+    ASSERT_EQ(gLeague.gPacketId, published_) << "the new set was not imported";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            kit::test::waitIdle();
+            return wire().rfind("\x95 The club is 50 wins into the season.", 0) == 0;
+        },
+        std::chrono::minutes(1)))
+        << "the team wire still tells the day the session opened on: " << wire();
 }
 
 } // namespace

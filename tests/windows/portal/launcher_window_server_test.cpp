@@ -4,15 +4,27 @@
 // override's look-ups, and a sign-in refused for its name or by the server.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+#include "server/upload.h"
+#include "support/casename.h"
 #include "support/leagueserver.h"
 #include "kit/dialogs.h"
 #include "kit/timers.h"
 #include "support/sqlfixture_server.h"
+#include "support/scope_exit.h"
 #include "support/stallpeer.h"
+#include "server/notices.h"
+#include "server/serverjob.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/portal/launcher_window_fixture.h"
 
 namespace {
@@ -266,6 +278,47 @@ TEST_F(ServerLauncher, ChoosingALeagueShowsItsWireAndHoldsTheBanners)
     hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'");
 }
 
+// New results of the league the launcher shows are imported (the session
+// under it took them): its wire is read again and tells their day.
+TEST_F(ServerLauncher, ImportedResultsBringTheWireOfTheirDay)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const std::string alias = hlxtest::uniqueName("Wire");
+    league(alias);
+    hlxtest::AtScopeEnd wireGone([&] { hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'"); });
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW() - INTERVAL 1 DAY,'The league completed sim day 96.')");
+    signIn(env);
+    openLauncher();
+    installProgramNoticeSink();
+    hlxtest::AtScopeEnd sinkBack([] { useDefaultNoticeSink(); });
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, 0));
+    kit::test::waitIdle();
+    ASSERT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire), "\x95 The league completed sim day 96.");
+
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW(),'The league completed sim day 97.')");
+    struct Case {
+        const char* league;
+        bool readAgain;
+    };
+    for (const Case& c : {Case{"another league", false}, Case{alias.c_str(), true}}) {
+        SCOPED_TRACE(c.league);
+        Notice n;
+        n.kind = NoticeKind::ResultsImported;
+        n.league = c.league;
+        notify(n);
+        kit::test::waitIdle();
+        joinServerJobs();
+        kit::test::waitIdle();
+        EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire).rfind("\x95 The league completed sim day 97.", 0) == 0,
+                  c.readAgain)
+            << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+    }
+}
+
 TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -329,5 +382,107 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
     hlxtest::adminExec(env, "DELETE FROM `member` WHERE `userid` IN (" + std::to_string(baseId) + "," +
                                 std::to_string(baseId + 1) + ")");
 }
+
+// ---- The owner's upload at exit ------------------------------------------------------
+// The launcher closes while the owner's changes go up (a pass under way), or
+// while they still wait to go up (no pass runs): the shut-down ends only once
+// the server holds the owner's file, whatever the threads' wait, and the
+// launcher, in front, says meanwhile that it is sending.
+
+struct ExitUploadCase {
+    const char* name;
+    bool passRunning; // a pass runs when the launcher closes; else the changes only wait
+};
+
+class ServerLauncherExitUpload : public ServerLauncher, public ::testing::WithParamInterface<ExitUploadCase> {
+protected:
+    void TearDown() override
+    {
+        setSendStageProbe({});
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        setPendingSend(false, "");
+        gLeagueAlias.clear();
+        gLeagueDir.clear();
+        ServerLauncher::TearDown();
+    }
+};
+
+TEST_P(ServerLauncherExitUpload, ShutDownEndsOnceTheOwnersFileIsRecordedAndSaysItIsSendingMeanwhile)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env);
+    openLauncher();
+    ASSERT_TRUE(kit::formExists("FORM1"));
+    // the league a session left loaded: the owner's team file changed and queued
+    const std::string alias = hlxtest::uniqueName("exit");
+    hlxtest::giveTeam(env, account_.user, alias, 3);
+    gLeagueAlias = alias;
+    gLeagueDir = leagueDirText(alias);
+    gLeague.gMyTeamName = "FR Bay City Admirals";
+    gLeague.gMyTeam = 3;
+    gLeague.gTeamName.set(3, std::string("Bay City Admirals"));
+    gLeague.gPacketId = "2026.45";
+    gLeague.gCustomLeague = 0;
+    const std::string teamFile = "2026.45\r\nBay City Admirals\r\n" + std::string(30000, 'x') + "\r\n";
+    std::filesystem::create_directories(tmp_.path() / "data" / "Leagues" / alias);
+    std::ofstream(tmp_.path() / "data" / "Leagues" / alias / "Bay City.orf", std::ios::binary) << teamFile;
+    sendQueueOverwrite(alias, "C|");
+    setPendingSend(true, alias);
+
+    // the upload is held at its first server step until the launcher, asked
+    // from the upload's thread (the GUI thread answers while the shut-down
+    // waits), says it is sending
+    std::atomic<bool> held{false};
+    bool seen = false;
+    std::string shownText;
+    bool shownInFront = false;
+    int progressShown = -1;
+    setSendStageProbe([&](const std::string& stage, const std::string&) {
+        if (stage != "inserted")
+            return;
+        held = true;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!seen && std::chrono::steady_clock::now() < giveUp) {
+            shownText = kit::controlText("FORM1", kLauncherWindow.id(LauncherWindowControl::StatusText));
+            if (shownText == kLauncherSendingText) {
+                shownInFront = !kit::formMinimised("FORM1");
+                progressShown = kit::progress("FORM1", kLauncherWindow.id(LauncherWindowControl::Progress));
+                seen = true;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+    });
+    if (GetParam().passRunning) {
+        ASSERT_TRUE(startSendChangesThread());
+        ASSERT_TRUE(hlxtest::waitFor([&] { return held.load(); }, std::chrono::seconds(60)))
+            << "the upload never reached the server";
+    }
+    // the owner's launcher lies minimised under the session
+    kit::formMinimise("FORM1", true);
+    kit::test::waitIdle();
+    kit::formClose("FORM1");
+    kit::test::waitIdle();
+
+    EXPECT_FALSE(kit::formExists("FORM1"));
+    // (the upload's thread has ended: what it saw is read here alone)
+    EXPECT_TRUE(seen) << "the launcher was never seen saying it is sending while the upload went on";
+    EXPECT_EQ(shownText, kLauncherSendingText);
+    EXPECT_TRUE(shownInFront) << "the launcher stayed minimised";
+    EXPECT_EQ(progressShown, 0) << "no file is recorded yet while the first one is held";
+    EXPECT_FALSE(gSendChangesThread.isActive());
+    EXPECT_EQ(gLauncherThreadsLeft, "");
+    EXPECT_EQ(endProcessCalls_, 0);
+    EXPECT_EQ(ftpSendQueueFor(alias, "", "get", ""), "");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `data1` FROM `blobs` WHERE `lg` = '" + alias + "' AND `typ` = 'C'"),
+              teamFile);
+    hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias + "'");
+    hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias + "'");
+    hlxtest::adminExec(env, "DELETE FROM `property` WHERE `alias` = '" + alias + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, ServerLauncherExitUpload,
+                         ::testing::Values(ExitUploadCase{"underWay", true}, ExitUploadCase{"waiting", false}),
+                         hlxtest::casesNamedBy([](const ExitUploadCase& c) { return std::string(c.name); }));
 
 } // namespace

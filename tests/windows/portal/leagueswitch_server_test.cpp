@@ -337,7 +337,7 @@ TEST_F(ServerTeamSwitch, PendingChangeGoesUpForItsOwnTeamBeforeAnotherTeamIsMana
     setPendingSend(true, newLeague_);
     std::string statusDuringSend;
     setSendStageProbe([&](const std::string& stage, const std::string&) {
-        if (stage == "stored")
+        if (stage == "inserted" || stage == "stored") // the file written, a new row or the owner's row
             statusDuringSend = kMainWindow.text(MainWindowControl::StatusText); // answered by the waiting GUI thread
     });
 

@@ -115,6 +115,22 @@ protected:
             return descending ? folded(a) > folded(b) : folded(a) < folded(b);
         });
     }
+    // The numbers of the column in value order, its other texts in text order.
+    static bool inValueOrder(const std::vector<std::string>& texts, bool descending)
+    {
+        std::vector<double> values;
+        std::vector<std::string> words;
+        for (const std::string& t : texts) {
+            double v = 0;
+            if (cellNumericValue(t, v) == 1)
+                values.push_back(v);
+            else
+                words.push_back(t);
+        }
+        const bool numbers = descending ? std::is_sorted(values.rbegin(), values.rend())
+                                        : std::is_sorted(values.begin(), values.end());
+        return numbers && sortedAs(words, descending);
+    }
     static std::vector<std::string> places(int n)
     {
         std::vector<std::string> out;
@@ -160,7 +176,7 @@ TEST_F(FranchisePages, DisclosureOpensByPayrollWithTheOwnersRowSelected)
     open(11);
     const C list = C::DisclosureList;
     ASSERT_EQ(rows(list), 24);
-    EXPECT_TRUE(sortedAs(column(list, 2), true));
+    EXPECT_TRUE(inValueOrder(column(list, 2), true));
     EXPECT_EQ(column(list, 0), places(24));
     const int mine = kit::lvSelectedRow(W.name(), W.id(list));
     ASSERT_GE(mine, 0);
@@ -176,7 +192,7 @@ TEST_F(FranchisePages, DisclosureOpensByPayrollWithTheOwnersRowSelected)
     EXPECT_EQ(row[14], row[1]);
 }
 
-TEST_F(FranchisePages, DisclosureHeaderClicksSortByTextAndCountThePlaces)
+TEST_F(FranchisePages, DisclosureHeaderClicksSortByValueAndCountThePlaces)
 {
     open(11);
     const C list = C::DisclosureList;
@@ -190,7 +206,7 @@ TEST_F(FranchisePages, DisclosureHeaderClicksSortByTextAndCountThePlaces)
         const std::vector<std::string> before = column(list, c.column);
         clickTitle(list, c.column);
         if (c.column != 0)
-            EXPECT_TRUE(sortedAs(column(list, c.column), c.descending)) << c.column;
+            EXPECT_TRUE(inValueOrder(column(list, c.column), c.descending)) << c.column;
         else // the places in reverse, then counted again
             EXPECT_EQ(column(list, 1).front(), kit::lvRow(W.name(), W.id(list), 0)[1]);
         EXPECT_EQ(column(list, 0), places(24)) << c.column;
@@ -221,12 +237,73 @@ TEST_F(FranchisePages, ContractsOpenByTeamAndTheStatusTitleLeavesTheOrder)
     }
     EXPECT_GT(sixDigits, 0);
     clickTitle(list, 7); // MAX, ascending
-    EXPECT_TRUE(sortedAs(column(list, 7), false));
+    EXPECT_TRUE(inValueOrder(column(list, 7), false));
     clickTitle(list, 12); // PTD, descending
-    EXPECT_TRUE(sortedAs(column(list, 12), true));
+    EXPECT_TRUE(inValueOrder(column(list, 12), true));
     const auto before = allRows(list);
     clickTitle(list, 15);
     EXPECT_EQ(allRows(list), before);
+}
+
+// A click on a column title, through the list's header, orders the column's
+// numbers by value whatever their width: a salary of 98,455 below one of
+// 983,950, paid to date 9 below 10, a maximum of 10 seasons above 9.
+TEST_F(FranchisePages, ContractsTitleClicksOrderNumbersByValue)
+{
+    LeagueData& d = gLeague;
+    struct Case {
+        int column;
+        bool descending;
+        int smaller, larger; // batters of the owner's team
+    };
+    const Case cases[] = {{11, true, 0, 1}, {12, true, 2, 3}, {7, false, 4, 5}};
+    auto name = [](int slot) { return "Val Batter" + std::to_string(slot); };
+    for (int s = 0; s <= 5; ++s) {
+        d.gBatterName.set(kMine, s, name(s));
+        d.gBatterContract.set(kMine, 0, s, 1); // one season of type 4: the salary is its base
+        d.gBatterContract.set(kMine, 2, s, 4);
+    }
+    d.gBatterSalaryBase.set(kMine, 0, 98455);
+    d.gBatterSalaryBase.set(kMine, 1, 983950);
+    d.gBatterSalary.set(kMine, 2, 9.0f);
+    d.gBatterSalary.set(kMine, 3, 10.0f);
+    d.gBatterContract.set(kMine, 4, 4, 9);
+    d.gBatterContract.set(kMine, 4, 5, 10);
+    open(12);
+    const C list = C::ContractList;
+    const std::string f = W.name();
+    const int id = W.id(list);
+    W.place(list, 0, 0, 320, 37); // every title in view
+    kit::test::waitIdle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(kit::test::clickColumnTitle(f, id, c.column));
+        kit::test::waitIdle();
+        int smaller = -1, larger = -1;
+        for (int r = 0; r < rows(list); ++r) {
+            const std::string n = kit::lvCell(f, id, r, 20);
+            smaller = n == " " + name(c.smaller) ? r : smaller;
+            larger = n == " " + name(c.larger) ? r : larger;
+        }
+        ASSERT_GE(smaller, 0);
+        ASSERT_GE(larger, 0);
+        EXPECT_EQ(larger < smaller, c.descending) << kit::lvCell(f, id, smaller, c.column) << " "
+                                                   << kit::lvCell(f, id, larger, c.column);
+        // every number of the column in value order, the words ("-") after them descending
+        std::vector<double> values;
+        bool word = false;
+        for (const std::string& cell : column(list, c.column)) {
+            double v = 0;
+            if (cellNumericValue(cell, v) == 1) {
+                EXPECT_FALSE(word && c.descending) << cell;
+                values.push_back(v);
+            } else {
+                word = true;
+            }
+        }
+        EXPECT_TRUE(c.descending ? std::is_sorted(values.rbegin(), values.rend())
+                                 : std::is_sorted(values.begin(), values.end()));
+    }
 }
 
 TEST_F(FranchisePages, TheLinkOfTheSecondOfTwoNamesakesOpensHim)
@@ -337,9 +414,9 @@ TEST_F(FranchisePages, ContractPicturesInPlaceOfTheirTexts)
     ASSERT_NE(typed, types.end());
     EXPECT_TRUE(inked(list, static_cast<int>(typed - types.begin()), 6));
     EXPECT_TRUE(inked(list, none, 1)); // the light
-    // type 99 still sorts by its text
+    // type 99 sorts by its value, after the types of pictures
     clickTitle(list, 6);
-    EXPECT_TRUE(sortedAs(column(list, 6), false));
+    EXPECT_TRUE(inValueOrder(column(list, 6), false));
 }
 
 TEST_F(FranchisePages, AchievementsOpenByPercentageAndTheirHeaderClicks)
@@ -349,7 +426,7 @@ TEST_F(FranchisePages, AchievementsOpenByPercentageAndTheirHeaderClicks)
     open(13);
     const C list = C::AchievementList;
     ASSERT_EQ(rows(list), 24);
-    EXPECT_TRUE(sortedAs(column(list, 4), true));
+    EXPECT_TRUE(inValueOrder(column(list, 4), true));
     EXPECT_EQ(column(list, 1), places(24));
     const int mine = kit::lvSelectedRow(W.name(), W.id(list));
     ASSERT_GE(mine, 0);
@@ -367,7 +444,7 @@ TEST_F(FranchisePages, AchievementsOpenByPercentageAndTheirHeaderClicks)
         EXPECT_EQ(column(list, 1), places(24));
     }
     clickTitle(list, 9);
-    EXPECT_TRUE(sortedAs(column(list, 9), true));
+    EXPECT_TRUE(inValueOrder(column(list, 9), true));
     clickTitle(list, 2);
     EXPECT_TRUE(sortedAs(column(list, 2), false));
     EXPECT_EQ(column(list, 1), places(24));

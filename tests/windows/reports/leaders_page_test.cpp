@@ -16,11 +16,13 @@
 #include "engines/stats/defratings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/listview.h"
 #include "kit/mdi.h"
 #include "kit/msgbox.h"
 #include "leaguedata/playerdb_files.h"
+#include "leaguedata/playername.h"
 #include "leaguedata/workbench_state.h"
 #include "platform/registry.h"
 #include "platform/strings.h"
@@ -448,4 +450,62 @@ TEST_F(LeadersPage, ThePitchersAndCatchersListsRefuseTheKitsHand)
         EXPECT_EQ(kit::test::showsHandPointer(P.name(), control(c.list)), c.hand);
         kit::test::pointerLeave(P.name(), control(c.list));
     }
+}
+
+// Title clicks through the list's header, as the owner clicks them: the
+// shade moves to the column the rows are ordered by (Avg at the opening, PA
+// after its click, Player after its), a title that only renumbers ("#")
+// leaves it, and Player orders the rows by surname, the names reading
+// "Given Surname".
+TEST_F(LeadersPage, TheShadeFollowsTheSortAndPlayerSortsBySurname)
+{
+    open();
+    const int list = control(LeaderList::Offense);
+    ASSERT_GT(rows(LeaderList::Offense), 5);
+    // the columns whose cells of an unselected row show the emphasis fill
+    auto shaded = [&]() {
+        kit::lvScrollToTop(P.name(), list, 0);
+        kit::test::waitIdle();
+        const int row = kit::lvSelectedRow(P.name(), list) == 1 ? 2 : 1;
+        int cx = 0, cy = 0;
+        EXPECT_TRUE(kit::test::itemPlace(P.name(), list, row, cx, cy));
+        const std::vector<int> order = kit::lvColumnOrder(P.name(), list);
+        const int top = cy - kit::lvRowHeight(P.name(), list) / 2 + 2;
+        const int left = cx - kit::lvColumnWidth(P.name(), list, 0) / 2;
+        std::vector<int> out;
+        int x = left;
+        for (size_t p = 0; p < order.size(); ++p) {
+            const int w = kit::lvColumnWidth(P.name(), list, static_cast<int>(p));
+            if (w > 4 && x + 2 < kit::lvClientWidth(P.name(), list) &&
+                kit::lvPixel(P.name(), list, x + 2, top) == kit::colorValue(543))
+                out.push_back(order[p]);
+            x += w;
+        }
+        return out;
+    };
+    EXPECT_EQ(shaded(), std::vector<int>{5}) << "Avg, the opening order";
+    const struct {
+        int click;
+        int shade;
+    } cases[] = {{6, 6}, {1, 6}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.click);
+        ASSERT_TRUE(kit::test::clickColumnTitle(P.name(), list, c.click));
+        kit::test::waitIdle();
+        EXPECT_EQ(shaded(), std::vector<int>{c.shade});
+    }
+    // Player: by surname, then given name
+    std::vector<std::string> names;
+    for (const LeaderRow& r : leadersRows(LeaderList::Offense))
+        names.push_back(surnameFirst(r.cells[2]));
+    std::vector<std::string> ordered = names;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
+        return lowerAscii(a) < lowerAscii(b);
+    });
+    EXPECT_EQ(names, ordered);
+    EXPECT_NE(names.front().find(','), std::string::npos) << names.front();
+    // a refill puts the opening order and its shade back
+    Form34_OffenseFill(gStatsScope);
+    kit::test::waitIdle();
+    EXPECT_EQ(shaded(), std::vector<int>{5});
 }

@@ -34,6 +34,7 @@
 #include "support/card_folder.h"
 #include "support/league_models.h"
 #include "support/programstate.h"
+#include "support/scope_exit.h"
 #include "ui/palette.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_controls.h"
@@ -48,6 +49,7 @@ using Row = std::vector<std::string>;
 constexpr int kBatter = 292, kBatterFirst = 1576;   // 20 seasons, 1960 to 1979
 constexpr int kPitcher = 293, kPitcherFirst = 1596; // 1985 in league 0, 1986 in league 1
 constexpr int kNoSeasons = 294;
+constexpr int kLongCareer = 295, kLongCareerFirst = 1598; // a pitcher of four-digit career totals
 
 std::string keyOf(int player, int season, int pool)
 {
@@ -83,6 +85,12 @@ protected:
         // 4,000 innings in tenths: beyond what 16 bits hold; left/right sources even
         CardFolder::career(kPitcher, {{92, 10}, {110, 10}}, {{337, 40000}, {83, 77}});
         CardFolder::idRecord(kNoSeasons, {});
+        CardFolder::season(kLongCareerFirst, {},
+                           {{1, 0}, {2, 1990}, {319, 350}, {340, 230}, {506, kLongCareer}, {508, 1}, {509, 5},
+                            {507, 3}});
+        CardFolder::idRecord(kLongCareer, {kLongCareerFirst});
+        // 1,138 hits, 2,345 strikeouts, 1,024 walks and 1,876 runs; 9,876 batters faced
+        CardFolder::career(kLongCareer, {}, {{340, 1138}, {354, 2345}, {352, 1024}, {345, 1876}, {558, 9876}});
     }
     static void TearDownTestSuite() { hlxtest::CardFolder::remove(); }
     void SetUp() override
@@ -326,6 +334,33 @@ TEST_F(WorkbenchHistory, CareerRowsReadWholeValuesAndTheAlternateSource)
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0][size_t(c.column)], c.shown) << c.simId << " column " << c.column;
     }
+}
+
+// A career's totals run to a digit more than a season's: each is drawn whole
+// in its column, 1,138 hits as "1138" and not cut to "138".
+TEST_F(WorkbenchHistory, CareerTotalsAreDrawnWholeInTheirColumns)
+{
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    openOn(keyOf(kLongCareer, kLongCareerFirst, 1));
+    ASSERT_TRUE(kit::test::chooseItem(kWorkbench.name(), kWorkbench.id(C::Tabs), 2));
+    kit::test::waitIdle();
+    ASSERT_EQ(rows(L::Pitching), 2);
+    struct Case {
+        int column;
+        const char* shown;
+    };
+    const Case cases[] = {{18, "1138"}, {22, "1024"}, {24, "2345"}, {33, "1876"}, {45, "9876"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(L::Pitching, 1, c.column), c.shown) << "column " << c.column;
+    const int list = kWorkbench.id(C::PitchingList);
+    int problems = 0;
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kWorkbench.name()))
+        if (p.control == list) {
+            ADD_FAILURE() << kit::test::layoutProblemLine(kWorkbench.name(), p);
+            ++problems;
+        }
+    EXPECT_EQ(problems, 0);
 }
 
 TEST_F(WorkbenchHistory, EachSeasonMeetsItsOwnLeaguesEra)

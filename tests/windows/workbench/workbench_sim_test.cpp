@@ -161,8 +161,8 @@ TEST_F(WorkbenchSim, ListsOfTheGroupSortAndNumberAgain)
         int header, sortedOn;
         bool descending;
     };
-    const Case sorts[] = {{C::SimBatList, 4, 4, true}, {C::SimBatList, 1, 1, false}, {C::SimDefList, 30, 38, true},
-                          {C::SimDefList, 3, -1, false}};
+    const Case sorts[] = {{C::SimBatList, 4, 4, true},   {C::SimBatList, 1, 1, false}, {C::SimDefList, 30, 38, true},
+                          {C::SimDefList, 3, -1, false}, {C::SimBatList, 3, 3, true},  {C::SimPitchList, 3, 3, true}};
     for (const Case& s : sorts) {
         SCOPED_TRACE(s.header);
         const std::vector<std::string> before = column(s.list, 1);
@@ -174,11 +174,16 @@ TEST_F(WorkbenchSim, ListsOfTheGroupSortAndNumberAgain)
             EXPECT_EQ(column(s.list, 1), before);
             continue;
         }
+        // numbers by their values ("1,234" above "987"), texts by their letters
         const std::vector<std::string> keys = column(s.list, s.sortedOn);
-        std::vector<std::string> sorted = keys;
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const std::string& x, const std::string& y) {
+        auto inOrder = [&](const std::string& x, const std::string& y) {
+            double a = 0, b = 0;
+            if (cellNumericValue(x, a) == 1 && cellNumericValue(y, b) == 1)
+                return s.descending ? b < a : a < b;
             return s.descending ? lowerAscii(y) < lowerAscii(x) : lowerAscii(x) < lowerAscii(y);
-        });
+        };
+        std::vector<std::string> sorted = keys;
+        std::stable_sort(sorted.begin(), sorted.end(), inOrder);
         EXPECT_EQ(keys, sorted);
     }
     EXPECT_EQ(kit::test::hoverTooltip(kWorkbench.name(), kWorkbench.id(C::SimBatList)),

@@ -727,7 +727,6 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
-    po.unfinishedDailyRow = true;
     po.simDay = day;
     // the owner's double-headers: with a walk-off and extra innings on the
     // current set's day, and on the newer set's (the next game of the owner's
@@ -1030,12 +1029,15 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << sqlLiteral(std::to_string(kDemoSeason - 1) + ":" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
       << ");\n";
 
-    // the league wire of the last day
+    // the league wire of the league's last sim day: the day of the newest set on
+    // the server (the league has played it, whether or not the owner took it yet)
     s << "DELETE FROM `sim_daily` WHERE `league` = " << alias << ";\n";
+    const LeagueData& last = newer.league;
+    const std::string lastDay = last.gSimDate.substr(0, last.gSimDate.find(':'));
     for (int t = 0; t <= 3; ++t) {
-        const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " +
-                                              std::to_string(o.day) + "."
-                                        : d.gTeamName.get(t) + " are " + std::to_string(d.gTeamRecord.get(1, t, 1)) +
+        const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " + lastDay + "."
+                                        : last.gTeamName.get(t) + " are " +
+                                              std::to_string(last.gTeamRecord.get(1, t, 1)) +
                                               " wins into their best run in years.";
         s << "INSERT INTO `sim_daily` (`league`,`team`,`stamp`,`item`) VALUES (" << alias << "," << t
           << ",NOW() - INTERVAL " << (t + 1) << " HOUR," << sqlLiteral(item) << ");\n";

@@ -14,7 +14,8 @@
 //   demo.sql              the league server's rows: the owner's account, the
 //                         league and its 24 franchises, the profiles of the
 //                         open ones, result stamps, the newer packet, the
-//                         archive of earlier sets, the champion banner, the league wire,
+//                         archive of earlier sets, the champion banner, the league wire
+//                         (of the newer set's day, the league's last),
 //                         and (server-wide) portal banners, lobby chat, the
 //                         day's message and the published builds
 //   program/              with DemoOptions::assets, a program folder: a copy of

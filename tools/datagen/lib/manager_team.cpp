@@ -398,7 +398,13 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf fo
         d.gCustomPitcherSlot.set(s, d.gPitcherName.get(t, s));
     }
     d.gRotationSize.set(t, ManagerSlots::kRotationDepth);
-    d.gRotationNext.set(t, ManagerSlots::kNextStarter);
+    // the next starter: the turn after the team's last start, as the season
+    // played left it (the pitcher who started last is projected last);
+    // position kNextStarter before the team's first game
+    const int played = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) + d.gTeamRecord.get(1, t, 3);
+    const int next = d.gRotationNext.get(t);
+    d.gRotationNext.set(t, played > 0 && next >= 1 && next <= ManagerSlots::kRotationDepth ? next
+                                                                                           : ManagerSlots::kNextStarter);
     d.gRotationMode.set(t, 1);
     for (int i = 1; i <= 11; ++i)
         d.gRotation.set(t, i, static_cast<int16_t>(i <= ManagerSlots::kRotationDepth ? i - 1 : 0));

@@ -26,7 +26,8 @@
 //     teams), as long as the regular season still holds them.
 // fillManagerOwnerArrays (the owner's arrays, for the team block of t): the
 // roster settings that go with the roster above, a five-man rotation (slots
-// 0-4, next starter at position 3), the closer, set-up and mop-up roles,
+// 0-4; the next starter is the turn after the team's last start, position 3
+// before its first game), the closer, set-up and mop-up roles,
 // the Left-Right split plans and daily plans (rows 0-5 set, 6-12 empty: -1
 // throughout, as the window's closing leaves a row without a plan), one
 // late-inning substitution, reserve entries and offers, waiver claims with
@@ -41,7 +42,7 @@ namespace datagen {
 // The slots of the owner's roster the fixture speaks of.
 struct ManagerSlots {
     static constexpr int kRotationDepth = 5;
-    static constexpr int kNextStarter = 3; // rotation position
+    static constexpr int kNextStarter = 3; // rotation position before the team's first game
     static constexpr int kCloser = 5, kSetUp = 6, kMopUp = 7;
     static constexpr int kNearLimitReliever = 8;
     static constexpr int kSwingman = 9;           // RP allowed to start
@@ -67,7 +68,7 @@ struct ManagerSlots {
     static constexpr int kPlatoonRighty = 8;      // starts vs. left-handers
     static constexpr int kPlatoonPosition = 3;    // first base
     static constexpr int kNoContractType = 18;    // contract type 0
-    static constexpr int kUnfinishedDailyRow = 1; // the demo's daily row with a position missing (the game after the next)
+    static constexpr int kUnfinishedDailyRow = 1; // a daily row with a position missing (the game after the next), on request
     // the batting briefing: an injured bench batter (the only one) and a
     // bench batter with a pinch-hitting record this season
     static constexpr int kInjuredBatter = 11;
@@ -84,9 +85,10 @@ void previewOwnerSchedule(LeagueData& d, int team);
 // his first, 1 and 2 the others (0: none).
 int managerFieldingPosition(int slot, int k);
 void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
-// A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
+// A daily lineup the owner has not finished (PacketOptions::unfinishedDailyRow,
+// for tests; the demo's plans are all sound): row kUnfinishedDailyRow holds
 // the lineup of row 1 but for the fourth entry's position (the lineup check
-// lists it, and the manager window's closing resets the row).
+// lists it, and the manager window's closing drops the row and says so).
 void leaveDailyRowUnfinished(LeagueData& d);
 
 } // namespace datagen

@@ -371,12 +371,13 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
         d.gTeamRecord.set(kSeason, t, kVsRightHanders + 1, tt.vsRightLosses);
         d.gTeamRecord.set(kSeason, t, kVsLeftHanders, tt.vsLeftWins);
         d.gTeamRecord.set(kSeason, t, kVsLeftHanders + 1, tt.vsLeftLosses);
-        // the next starter: the rotation's turn after the last start
+        // the next starter: the rotation's turn after the last start (the
+        // owner's rotation is the one the season was played with, its slots
+        // in order: the manager fixture keeps this position)
         const TeamPlan& p = plans[static_cast<size_t>(t)];
-        if (!p.managed && t <= kMaxTeams && d.gRotationSize.get(t) > 0) {
-            const int size = d.gRotationSize.get(t);
+        const int size = p.managed ? static_cast<int>(p.rotation.size()) : d.gRotationSize.get(t);
+        if (t <= kMaxTeams && size > 0)
             d.gRotationNext.set(t, p.games > 0 ? p.lastStarterPosition % size + 1 : 1);
-        }
     }
 }
 
