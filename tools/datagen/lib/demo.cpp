@@ -31,6 +31,7 @@
 #include "engines/customleague/leaguedesign.h"
 #include "engines/customleague/slotroster.h"
 #include "engines/parks/parkmodel.h"
+#include "engines/replay/narrative.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "leaguedata/teamfile.h"
@@ -167,22 +168,48 @@ std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int d
 }
 
 // The news of the day: postings keyed by the result set, a tip and birthdays.
-std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int day, DemoDraw& r)
+// "<winner> beat the <loser's nickname> <runs>-<runs>." of a game.
+std::string beatText(const LeagueData& d, const Game& g)
 {
+    const bool homeWon = g.hRuns() > g.vRuns();
+    const std::string winner = d.gTeamName.get(homeWon ? g.home : g.visitor);
+    const std::string loser = d.gTeamName.get(homeWon ? g.visitor : g.home);
+    return winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns(), g.vRuns())) + "-" +
+           std::to_string(std::min(g.hRuns(), g.vRuns())) + ".";
+}
+
+// "<club> scored <n> runs in the <inning> inning." of the day's biggest half
+// inning (the first of them when several are as big); empty without a run.
+std::string bigInningText(const LeagueData& d, const std::vector<Game>& games)
+{
+    int best = 0, club = 0, inning = 0;
+    for (const Game& g : games)
+        for (size_t k = 0; k < g.vLine.size() || k < g.hLine.size(); ++k) {
+            if (k < g.vLine.size() && g.vLine[k] > best)
+                best = g.vLine[k], club = g.visitor, inning = static_cast<int>(k) + 1;
+            if (k < g.hLine.size() && g.hLine[k] > best)
+                best = g.hLine[k], club = g.home, inning = static_cast<int>(k) + 1;
+        }
+    if (best == 0)
+        return "";
+    return d.gTeamName.get(club) + " scored " + std::to_string(best) + (best == 1 ? " run" : " runs") + " in the " +
+           inningOrdinal(inning) + " inning.";
+}
+
+// The news of the day: postings keyed by the result set (the day's games and
+// those of the three sets before, as the season played them), a tip and
+// birthdays.
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, DemoDraw& r)
+{
+    const std::vector<Game>& games = gamesOfDay(packet, day);
     const std::string set = setId(day);
     std::string out;
     int n = 0;
     auto post = [&](const char* code, const std::string& text) {
         out += std::string(code) + set + "-" + std::to_string(++n) + ": " + text + "\r\n";
     };
-    for (size_t i = 0; i < games.size() && i < 4; ++i) {
-        const Game& g = games[i];
-        const bool homeWon = g.hRuns() > g.vRuns();
-        const std::string winner = d.gTeamName.get(homeWon ? g.home : g.visitor);
-        const std::string loser = d.gTeamName.get(homeWon ? g.visitor : g.home);
-        post("PER", winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns(), g.vRuns())) + "-" +
-                        std::to_string(std::min(g.hRuns(), g.vRuns())) + ".");
-    }
+    for (size_t i = 0; i < games.size() && i < 4; ++i)
+        post("PER", beatText(d, games[i]));
     const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
     post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
                     d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
@@ -211,9 +238,13 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
         const auto postEarlier = [&](const char* code, const std::string& text) {
             out += std::string(code) + earlier + "-" + std::to_string(++m) + ": " + text + "\r\n";
         };
-        postEarlier("PER", team(back + 5) + " beat the " + nickOf(team(back + 6)) + " " + std::to_string(3 + back) +
-                               "-" + std::to_string(back) + ".");
-        postEarlier("PER", team(back + 7) + " scored " + std::to_string(6 + back) + " runs in the eighth inning.");
+        // that day's games: its first game's score and its biggest inning
+        const std::vector<Game>& then = gamesOfDay(packet, day - back);
+        if (!then.empty())
+            postEarlier("PER", beatText(d, then.front()));
+        const std::string big = bigInningText(d, then);
+        if (!big.empty())
+            postEarlier("PER", big);
         postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
         postEarlier("INJ", plainName(d.gBatterName.get(1 + (day + back) % d.gNumTeams, 4)) + " is day-to-day with a "
                                "bruised wrist.");
@@ -796,7 +827,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         else if (name == "Last_GameSession_Replays.txt")
             bytes = replays;
         else if (name == "League_News.txt")
-            bytes = newsOfDay(d, games, day, r);
+            bytes = newsOfDay(d, g, day, r);
     }
     return g;
 }
