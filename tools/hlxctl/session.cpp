@@ -107,9 +107,12 @@ bool chooseAttachment(const std::function<void()>& settle)
                     kChatSupport.itemCount(ChatSupportControl::AttachmentList) == 0;
          ++i)
         settle();
+    // the first item as the window keeps it ("00008:ballpark.jpg"), not the
+    // line the owner reads ("Msg8: ballpark.jpg"), as a click on it chooses it
     gChatAttachment.clear();
-    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
-        gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
+    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0 &&
+        !gChatAttachmentItems.empty())
+        gChatAttachment = gChatAttachmentItems.front();
     kit::formClose(kChatSupport.name());
     kit::test::waitIdle();
     return !gChatAttachment.empty();
