@@ -10,13 +10,19 @@
 //   window's name, only that window (and its tabs) is opened, to look into it;
 //   with FORM2, the main window's name, only its two openings are measured)
 // One line per path on standard output, tab-separated: name, open ms (or -),
-// open target ms (or -), stall ms, stall target ms. When the demo league or
+// open target ms (or -), stall ms, stall target ms, and the most processor
+// time the GUI thread spent between two ticks of the timer (ms; on a loaded
+// machine the stall in wall time also holds the time the thread waited for a
+// processor, this one does not). Before the paths and after them, a line
+// "load: " and the machine's load averages (/proc/loadavg), so that the
+// figures are read beside how busy the machine was. When the demo league or
 // its server is not there, one line "not here: <why>" and exit 0.
 //
 // The probe works on a copy of the demo's data folder and key store (the
 // packet import writes into the league folder) and leaves nothing behind.
 #include <signal.h>
 #include <spawn.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +74,29 @@ double msSince(Clock::time_point t0)
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+// The processor time of the calling thread, in ms.
+double threadCpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The machine's load averages over 1, 5 and 15 minutes, as the system gives them.
+std::string loadAverages()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return in ? one + " " + five + " " + fifteen : std::string("unknown");
+}
+
+void reportLoad()
+{
+    std::printf("load: %s\n", loadAverages().c_str());
+    std::fflush(stdout);
+}
+
 // The longest gap between two ticks of a 1 ms timer on the GUI thread since
 // the last reset, and the first paint of a window once it is there.
 class StallMeter : public QObject {
@@ -88,7 +117,9 @@ public:
     {
         last_ = Clock::now();
         start_ = last_;
+        lastCpu_ = threadCpuMs();
         worst_ = 0;
+        worstCpu_ = 0;
         openMs_ = -1;
         opened_ = std::move(opened);
     }
@@ -97,6 +128,9 @@ public:
         const auto now = Clock::now();
         worst_ = std::max(worst_, std::chrono::duration<double, std::milli>(now - last_).count());
         last_ = now;
+        const double cpu = threadCpuMs();
+        worstCpu_ = std::max(worstCpu_, cpu - lastCpu_);
+        lastCpu_ = cpu;
     }
     // The gap up to now counts too (a path that ends inside a long step).
     double worst()
@@ -104,6 +138,8 @@ public:
         tick();
         return worst_;
     }
+    // The most processor time the GUI thread spent between two ticks.
+    double worstCpu() const { return worstCpu_; }
     double openMs() const { return openMs_; }
     // Between two turns of the event loop (its paints done): a window that
     // painted while the kit still had calls queued is open once they ran.
@@ -125,6 +161,7 @@ private:
     QTimer timer_;
     Clock::time_point last_, start_;
     double worst_ = 0;
+    double lastCpu_ = 0, worstCpu_ = 0;
     double openMs_ = -1;
     std::function<bool()> opened_;
 };
@@ -161,6 +198,7 @@ struct Row {
     std::string name;
     double openMs = -1;     // -1: not a window's opening
     double stallMs = 0;
+    double stallCpuMs = 0;
     bool opened = true;
 };
 void report(const Row& r, bool openTarget)
@@ -170,7 +208,7 @@ void report(const Row& r, bool openTarget)
         std::printf("%.1f\t%.0f\t", r.opened ? r.openMs : -1.0, kOpenTargetMs);
     else
         std::printf("-\t-\t");
-    std::printf("%.1f\t%.0f\n", r.stallMs, kStallTargetMs);
+    std::printf("%.1f\t%.0f\t%.1f\n", r.stallMs, kStallTargetMs, r.stallCpuMs);
     std::fflush(stdout);
 }
 
@@ -188,6 +226,7 @@ Row measure(const std::string& name, const std::string& form, const std::functio
     QTimer::singleShot(0, start);
     const bool finished = pumpUntil(done, limitMs);
     row.stallMs = gMeter->worst();
+    row.stallCpuMs = gMeter->worstCpu();
     if (!form.empty()) {
         row.openMs = gMeter->openMs();
         row.opened = row.openMs >= 0 && kit::formExists(form);
@@ -364,6 +403,7 @@ int main(int argc, char** argv)
     StallMeter meter;
     gMeter = &meter;
     pumpFor(200);
+    reportLoad();
     int failed = 0;
 
     // every window over the loaded league (as the launcher leaves it)
@@ -401,6 +441,7 @@ int main(int argc, char** argv)
     }
 
     if (argc == 3 && !mainOnly) {
+        reportLoad();
         closeSession();
         return failed ? 1 : 0;
     }
@@ -455,6 +496,7 @@ int main(int argc, char** argv)
     }
     failed += !plain.opened;
     gMeter = nullptr;
+    reportLoad();
     closeSession();
     return failed ? 1 : 0;
 }

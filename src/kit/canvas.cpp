@@ -27,7 +27,6 @@
 
 namespace kit {
 namespace detail {
-namespace {
 
 // The pages of a new image that the system has not yet handed to the process
 // are asked for all at once before the image is first written: written page
@@ -52,6 +51,8 @@ void populatePages(QImage& img)
     (void)img;
 #endif
 }
+
+namespace {
 
 // A 96 dots-an-inch picture of the colour.
 QImage screenImage(int w, int h, const QColor& fill)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,14 +90,14 @@ public:
 protected:
     QSize tabSizeHint(int index) const override
     {
-        const QSize natural = QTabBar::tabSizeHint(index);
+        const Measured tab = measured(index);
         if (width() <= 0 || count() == 0)
-            return natural;
+            return tab.natural;
         const Widths& all = widths();
         const int pad = (width() - all.titles) / count();
         if (all.total <= width() || pad < 6)
-            return natural;
-        return {all.title[static_cast<size_t>(index)] + pad, natural.height()};
+            return tab.natural;
+        return {tab.title + pad, tab.natural.height()};
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -110,15 +111,37 @@ protected:
     }
 
 private:
+    // A tab's natural size and its title's width, by its title: each layout
+    // asks for every tab's size, and the strip is laid out again at each tab
+    // added, so a strip of n tabs made one by one asked for some n * n sizes,
+    // each measuring its title. Measured again when the font or the icons'
+    // size changes.
+    struct Measured {
+        QSize natural;
+        int title = 0;
+    };
+    // (a copy: measuring a tab may lay the strip out, adding other tabs' sizes)
+    Measured measured(int index) const
+    {
+        if (memoFont_ != font() || memoIconSize_ != iconSize() || memo_.size() > 4 * count() + 16) {
+            memo_.clear();
+            memoFont_ = font();
+            memoIconSize_ = iconSize();
+        }
+        const QString text = tabText(index);
+        if (auto it = memo_.constFind(text); it != memo_.constEnd())
+            return *it;
+        const Measured tab{QTabBar::tabSizeHint(index), QFontMetrics(font()).horizontalAdvance(text)};
+        memo_.insert(text, tab);
+        return tab;
+    }
     // The tabs' natural widths and their titles' widths, summed: each tab's
-    // size asks for them, and a layout asks for every tab's size (a strip
-    // laid out again at each tab added). Measured again when a title, the
-    // font or the number of tabs has changed.
+    // size asks for them. Summed again when a title, the font or the number
+    // of tabs has changed.
     struct Widths {
         QStringList texts;
         QFont font;
         QSize iconSize;
-        std::vector<int> title;
         int total = 0, titles = 0;
     };
     const Widths& widths() const
@@ -132,17 +155,19 @@ private:
         Widths w;
         w.font = font();
         w.iconSize = iconSize();
-        const QFontMetrics fm(w.font);
         for (int i = 0; i < n; ++i) {
+            const Measured tab = measured(i);
             w.texts.push_back(tabText(i));
-            w.title.push_back(fm.horizontalAdvance(w.texts.back()));
-            w.total += QTabBar::tabSizeHint(i).width();
-            w.titles += w.title.back();
+            w.total += tab.natural.width();
+            w.titles += tab.title;
         }
         widths_ = std::move(w);
         return widths_;
     }
     mutable Widths widths_;
+    mutable QHash<QString, Measured> memo_;
+    mutable QFont memoFont_;
+    mutable QSize memoIconSize_;
 };
 
 // Tooltip requests and mouse moves of a control, seen before the widget.

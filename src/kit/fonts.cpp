@@ -7,10 +7,15 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include <cstddef>
 #include <map>
 #include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "kit/detail/core.h"
+#include "platform/desktop.h"
 
 namespace kit {
 namespace {
@@ -61,6 +66,23 @@ bool lookupColor(int number, std::uint32_t& out)
     return false;
 }
 
+// The sizes of texts measured in the kit's fonts, by the font's definition
+// and the text: windows measure the same few texts again and again (a row's
+// height from "XXX", a title for each paint of a list), and each measuring
+// laid the text out anew. Forgotten when the fonts the faces are drawn with
+// change, and whole once it holds many texts.
+struct Measured {
+    std::mutex lock;
+    std::unordered_map<std::string, std::pair<int, int>> sizes; // width, height
+    unsigned fontChanges = 0;
+};
+Measured& measured()
+{
+    static Measured* m = new Measured; // never destroyed: a thread may measure at exit
+    return *m;
+}
+constexpr std::size_t kMeasuredKept = 8192;
+
 } // namespace
 
 void defineFont(int number, const std::string& face, double points, const std::string& properties)
@@ -97,9 +119,7 @@ double fontPoints(int number)
 
 void textSize(const std::string& text, int font, int& width, int& height)
 {
-    QFontMetrics fm(detail::fontFor(font));
-    width = fm.horizontalAdvance(detail::toQt(text));
-    height = fm.height();
+    detail::measureText(text, font, width, height);
 }
 
 void defineColor(int number, int red, int green, int blue)
@@ -146,6 +166,55 @@ void defineSystemColor(int number, int systemIndex)
 }
 
 namespace detail {
+
+void measureText(const std::string& text, int font, int& width, int& height)
+{
+    FontDef def;
+    bool defined = false;
+    {
+        std::lock_guard lock(gTableMutex);
+        auto it = gFonts.find(font);
+        if (it != gFonts.end()) {
+            def = it->second;
+            defined = true;
+        }
+    }
+    // the application's own font (an undefined number) is not kept: it is
+    // not told apart by a definition
+    std::string key;
+    if (defined) {
+        key.reserve(def.face.size() + def.properties.size() + text.size() + 24);
+        key += def.face;
+        key += '\0';
+        key += std::to_string(def.points);
+        key += '\0';
+        key += def.properties;
+        key += '\0';
+        key += text;
+        Measured& m = measured();
+        std::lock_guard lock(m.lock);
+        const unsigned changes = fontFacesChanges();
+        if (changes != m.fontChanges) {
+            m.sizes.clear();
+            m.fontChanges = changes;
+        }
+        if (auto it = m.sizes.find(key); it != m.sizes.end()) {
+            width = it->second.first;
+            height = it->second.second;
+            return;
+        }
+    }
+    const QFontMetrics fm(fontFor(font));
+    width = fm.horizontalAdvance(toQt(text));
+    height = fm.height();
+    if (defined) {
+        Measured& m = measured();
+        std::lock_guard lock(m.lock);
+        if (m.sizes.size() >= kMeasuredKept)
+            m.sizes.clear();
+        m.sizes.emplace(std::move(key), std::make_pair(width, height));
+    }
+}
 
 QFont fontFor(int number)
 {

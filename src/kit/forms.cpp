@@ -2,7 +2,9 @@
 #include "kit/forms.h"
 #include "kit/formfront.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QMdiArea>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "kit/detail/core.h"
+#include "kit/detail/surface.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
 #include "kit/units.h"
@@ -94,6 +97,23 @@ protected:
             windowHandle()->installEventFilter(this);
             watchingExposure_ = true;
         }
+        if (isWindow())
+            prepareBuffer();
+    }
+    // The window's buffer made at the window's size as it is shown (its first
+    // drawing would make it then) and its pages asked of the system at once:
+    // written page by page by that drawing, each page's first write stopped
+    // the GUI thread while the system handed it over, and a window's buffer
+    // is a thousand pages and more.
+    void prepareBuffer()
+    {
+        QBackingStore* store = backingStore();
+        if (!store || size().isEmpty() || store->size() == size())
+            return;
+        store->resize(size());
+        QPaintDevice* device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image)
+            populatePages(*static_cast<QImage*>(device));
     }
     bool eventFilter(QObject* watched, QEvent* e) override
     {

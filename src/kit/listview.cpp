@@ -358,15 +358,19 @@ public:
         // widen every column of two or three units and push the last ones out
         setMinimumSectionSize(1);
     }
-    std::optional<HeaderLook> look;
+    std::optional<HeaderLook> look; // set through setLook
 
-    QFont lookFont() const
+    void setLook(std::optional<HeaderLook> given)
     {
-        QFont f(toQt(look->face));
-        f.setPixelSize(std::max(6, look->pixelHeight));
-        f.setBold(look->bold);
-        return f;
+        look = std::move(given);
+        if (!look)
+            return;
+        lookFont_ = QFont(toQt(look->face));
+        lookFont_.setPixelSize(std::max(6, look->pixelHeight));
+        lookFont_.setBold(look->bold);
+        lookHeight_ = QFontMetrics(lookFont_).height() + 10;
     }
+    QFont lookFont() const { return lookFont_; }
     static QRect titleRect(const QRect& rect, int align)
     {
         return align == 1 ? rect.adjusted(2, 0, -2, 0) : align == 2 ? rect.adjusted(2, 0, -6, 0) : rect.adjusted(6, 0, -2, 0);
@@ -396,12 +400,16 @@ public:
         }
         return QFontMetrics(f).elidedText(title, Qt::ElideRight, std::max(0, room)) != title;
     }
+    // With a look of its own the header is as high as the look's font says,
+    // whatever its titles: they are not measured one by one, as the toolkit's
+    // own hint does on every call after a change of the titles, their count
+    // or the font (the tree view asks for it on each change of its geometry).
+    // Its width is the columns' length then; nothing lays the header out by it.
     QSize sizeHint() const override
     {
-        QSize s = QHeaderView::sizeHint();
         if (look)
-            s.setHeight(QFontMetrics(lookFont()).height() + 10);
-        return s;
+            return QSize(length(), lookHeight_);
+        return QHeaderView::sizeHint();
     }
 
 protected:
@@ -433,6 +441,10 @@ protected:
                             (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), title);
         p->restore();
     }
+
+private:
+    QFont lookFont_;     // the look's font, made once for the look
+    int lookHeight_ = 0; // the header's height with the look
 };
 
 class ListDelegate : public QStyledItemDelegate {
@@ -1501,7 +1513,7 @@ void lvSetHeaderVisible(const std::string& form, int id, bool on)
 void lvSetHeaderLook(const std::string& form, int id, const HeaderLook& look)
 {
     onList(form, id, [look](ListView& v) {
-        v.header_->look = look;
+        v.header_->setLook(look);
         v.header_->setFixedHeight(v.header_->sizeHint().height());
         v.header_->viewport()->update();
     });
@@ -1510,7 +1522,7 @@ void lvSetHeaderLook(const std::string& form, int id, const HeaderLook& look)
 void lvClearHeaderLook(const std::string& form, int id)
 {
     onList(form, id, [](ListView& v) {
-        v.header_->look.reset();
+        v.header_->setLook(std::nullopt);
         v.header_->setMinimumHeight(0);
         v.header_->setMaximumHeight(QWIDGETSIZE_MAX);
         v.header_->viewport()->update();

@@ -18,24 +18,29 @@
 namespace kit::detail {
 namespace {
 
-// Paints one item through the program into the painter's rectangle.
+// Paints one item through the program into the painter's rectangle: the
+// rectangle filled with the background, then the program's drawing, kept
+// inside it, with the rectangle's top left as its origin. Drawn where the
+// painter draws (not into a picture of the item's size first, made and
+// filled at each paint, that the painter then copied).
 void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& r, OwnerDrawItem item,
                   const QColor& background)
 {
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(background);
+    onto.save();
+    onto.setClipRect(r, Qt::IntersectClip);
+    onto.translate(r.topLeft());
+    onto.fillRect(QRect(0, 0, r.width(), r.height()), background);
+    onto.setRenderHint(QPainter::TextAntialiasing);
     {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        PainterSurface surface(p, r.width(), r.height(), &img);
+        PainterSurface surface(onto, r.width(), r.height());
         item.surface = &surface;
         item.width = r.width();
         item.height = r.height();
         deliverOwnerDraw(form, id, item);
     }
-    onto.drawImage(r.topLeft(), img);
+    onto.restore();
 }
 
 // The items of owner-drawn combo and list boxes.
@@ -149,14 +154,18 @@ void drawItemsForCheck(QWidget* box)
     }
     if (!view || !view->model() || !dynamic_cast<OwnerItemDelegate*>(view->itemDelegate()) || width <= 0)
         return;
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&scratch);
+    // each item drawn into a picture of its own size, which the check reads
+    // the ground under its texts from
     for (int r = 0; r < std::min(view->model()->rowCount(), 400); ++r) {
         const QModelIndex index = view->model()->index(r, 0);
         QStyleOptionViewItem option;
         option.initFrom(view);
         const int height = view->itemDelegate()->sizeHint(option, index).height();
+        if (height <= 0)
+            continue;
         option.rect = QRect(0, 0, width, height);
+        QImage item(width, height, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&item);
         view->itemDelegate()->paint(&p, option, index);
     }
 }

@@ -332,6 +332,10 @@ namespace {
 // same size again (each repaint, each page of a pager) shares its pixels
 // instead of decoding and scaling the file once more. A picture drawn into
 // gets its own copy of the pixels then. A few entries, the oldest out first.
+// A picture that no window or picture holds any longer costs its memory only
+// for this list: of those, only the newest up to a small size stay (a window
+// at rest would otherwise keep every picture it once showed, as the
+// launcher's banners in turn).
 struct LoadedKey {
     QString file;
     qint64 bytes = 0;
@@ -356,6 +360,7 @@ LoadedPictures& loadedPictures()
 }
 constexpr size_t kLoadedKept = 8;
 constexpr qsizetype kLoadedBytes = 48 << 20;
+constexpr qsizetype kLoadedUnheldBytes = 2 << 20;
 
 // The file's size and modification stamp come straight from stat(): a stamp
 // read through QFileInfo is turned into local time, which runs the C
@@ -398,9 +403,32 @@ void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
         total -= p.recent.front().image.sizeInBytes();
         p.recent.erase(p.recent.begin());
     }
+    // the pictures held by this list alone (its copy the only one), newest first
+    qsizetype unheld = 0;
+    for (auto it = p.recent.end(); it != p.recent.begin();) {
+        --it;
+        if (!it->image.isDetached())
+            continue;
+        unheld += it->image.sizeInBytes();
+        if (unheld > kLoadedUnheldBytes) {
+            unheld -= it->image.sizeInBytes();
+            it = p.recent.erase(it);
+        }
+    }
 }
 
 } // namespace
+
+long long loadedPicturesUnheldBytes()
+{
+    LoadedPictures& p = loadedPictures();
+    std::lock_guard<std::mutex> g(p.lock);
+    long long unheld = 0;
+    for (const LoadedPicture& r : p.recent)
+        if (r.image.isDetached())
+            unheld += r.image.sizeInBytes();
+    return unheld;
+}
 
 std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
 {

@@ -50,6 +50,10 @@ Colour picturePixel(const std::string& name, int x, int y);
 bool pictureSave(const std::string& name, const std::string& file);
 // The number of pictures alive (for tests of who frees what).
 int pictureCount();
+// The bytes of the recently loaded pictures that no window or picture holds
+// any longer, kept only to be shared by a later load of the same file (for
+// tests of what a window at rest keeps).
+long long loadedPicturesUnheldBytes();
 
 // Image lists: numbered lists of equal-sized images that list views show in
 // their cells. Adding a picture copies it, scaled to the list's size, with

@@ -2,6 +2,7 @@
 #include "kit/detail/surface.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
 
@@ -279,9 +280,14 @@ void PainterSurface::noteText(const QString& text, const QRect& box, const QRect
                  need.top() >= top - 1 && need.bottom() <= bottom + 1;
     t.place = box.translated(ox_, oy_);
     // the ground: the picture drawn into under the text's place, before the text
+    // (a widget's painter draws into the picture of its window or of its
+    // rendering: the engine's device)
     const QImage* img = image_;
     if (!img && p_.device() && p_.device()->devType() == QInternal::Image)
         img = static_cast<const QImage*>(p_.device());
+    if (!img && p_.paintEngine() && p_.paintEngine()->paintDevice() &&
+        p_.paintEngine()->paintDevice()->devType() == QInternal::Image)
+        img = static_cast<const QImage*>(p_.paintEngine()->paintDevice());
     if (img)
         t.ground = commonestColour(*img, p_.deviceTransform().mapRect(shown), QColor());
     noteDrawnText(std::move(t));
@@ -307,10 +313,7 @@ void PainterSurface::textAt(int x, int y, const std::string& text, Colour colour
 
 void PainterSurface::textSize(const std::string& text, int font, int& width, int& height) const
 {
-    QFontMetrics fm(fontFor(font));
-    QString s = toQt(text);
-    width = fm.horizontalAdvance(s);
-    height = fm.height();
+    measureText(text, font, width, height);
 }
 
 bool PainterSurface::picture(const std::string& name, int x, int y, int width, int height, int opacity)

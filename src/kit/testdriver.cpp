@@ -638,8 +638,10 @@ bool renderScreenPng(const std::string& path)
     QPixmap shot(screen->geometry().size());
     shot.fill(QColor(0, 0, 0));
     QPainter painter(&shot);
+    // each window drawn straight into the picture where it stands (not into
+    // a picture of its own first, which took a second window-sized image)
     for (QWidget* w : order)
-        painter.drawPixmap(w->geometry().topLeft() - screen->geometry().topLeft(), w->grab());
+        w->render(&painter, w->geometry().topLeft() - screen->geometry().topLeft());
     painter.end();
     return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }

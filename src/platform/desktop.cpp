@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -20,6 +21,7 @@ namespace {
 std::mutex gAliasMutex; // guards gAliases
 std::vector<std::string> gAliases;
 std::vector<std::pair<std::string, std::string>> gPendingAliases; // from other threads, not yet given
+std::atomic<unsigned> gFontFacesChanges{0};
 
 std::string fromQt(const QString& s) { return s.toStdString(); }
 
@@ -118,6 +120,7 @@ std::vector<std::string> addApplicationFontFile(const std::string& nativeFile)
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(nativeFile));
     if (id < 0)
         return families;
+    gFontFacesChanges.fetch_add(1);
     for (const QString& f : QFontDatabase::applicationFontFamilies(id))
         families.push_back(fromQt(f));
     return families;
@@ -137,6 +140,7 @@ void addFontFaceAlias(const std::string& face, const std::string& family)
         }
     }
     QFont::insertSubstitution(QString::fromStdString(face), QString::fromStdString(family));
+    gFontFacesChanges.fetch_add(1);
 }
 
 void applyFontFaceAliases()
@@ -148,7 +152,11 @@ void applyFontFaceAliases()
     }
     for (const auto& [face, family] : pending)
         QFont::insertSubstitution(QString::fromStdString(face), QString::fromStdString(family));
+    if (!pending.empty())
+        gFontFacesChanges.fetch_add(1);
 }
+
+unsigned fontFacesChanges() { return gFontFacesChanges.load(); }
 
 std::vector<std::string> installedFontFaces()
 {

@@ -39,5 +39,10 @@ void addFontFaceAlias(const std::string& face, const std::string& family);
 // Gives the names kept by other threads (GUI thread).
 void applyFontFaceAliases();
 
+// How many times the fonts a face is drawn with may have changed in this run
+// (a font file added, a face made a name of a family): what was measured in
+// a font before the count changed may measure otherwise now.
+unsigned fontFacesChanges();
+
 // The installed faces, sorted: the font database's families and the aliases.
 std::vector<std::string> installedFontFaces();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -330,4 +333,40 @@ TEST_F(KitCanvas, TextWidthGrowsWithTheTextAndTheFace)
     });
     kit::freeFont(502);
     kit::freeFont(503);
+}
+
+// A text is measured in its font as the font is defined now: a number
+// defined again with another size, weight or face measures anew, and the
+// first definition again measures as it first did (on the surface and in
+// the kit alike).
+TEST_F(KitCanvas, TextMeasuredInAFontDefinedAgainMeasuresInTheNewDefinition)
+{
+    constexpr int font = 504;
+    const struct {
+        const char* face;
+        double points;
+        const char* properties;
+    } defs[] = {{"DejaVu Sans", 9, ""}, {"DejaVu Sans", 14, ""}, {"DejaVu Sans", 9, "B"}, {"DejaVu Sans Mono", 9, ""}};
+    const std::string text = "Wilhelm iii";
+    std::vector<std::pair<int, int>> sizes;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& d : defs) {
+            SCOPED_TRACE(std::string(d.face) + " " + std::to_string(d.points) + d.properties);
+            kit::defineFont(font, d.face, d.points, d.properties);
+            int kw = 0, kh = 0, sw = 0, sh = 0;
+            kit::textSize(text, font, kw, kh);
+            kit::canvasDraw("FORM91", 500, [&](kit::Surface& s) { s.textSize(text, font, sw, sh); });
+            EXPECT_EQ(sw, kw);
+            EXPECT_EQ(sh, kh);
+            if (pass == 0)
+                sizes.emplace_back(kw, kh);
+            else
+                EXPECT_EQ(std::make_pair(kw, kh), sizes[static_cast<size_t>(&d - defs)]);
+        }
+    ASSERT_EQ(sizes.size(), 4u);
+    EXPECT_GT(sizes[1].first, sizes[0].first); // larger
+    EXPECT_GT(sizes[1].second, sizes[0].second);
+    EXPECT_GT(sizes[2].first, sizes[0].first); // bold
+    EXPECT_NE(sizes[3].first, sizes[0].first); // another face
+    kit::freeFont(font);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kit/pictures.h"
 #include "kit_fixture.h"
@@ -148,3 +149,63 @@ TEST_F(KitPictures, APictureIsReadWhateverItsNameSaysOfItsFormat)
 }
 
 } // namespace
+
+// Of the pictures loaded lately that no one holds any longer, only the
+// newest up to 2 MB stay for a later load of the same file: three pictures
+// of 2.4 MB each, each freed before the next is loaded, leave none of the
+// earlier two (a window at rest kept every banner it once showed). A
+// picture still held stays shared whatever its size, and a small one freed
+// stays too.
+TEST_F(KitPictures, PicturesNoOneHoldsAreKeptUpToASmallSize)
+{
+    hlxtest::TempDir tmp;
+    constexpr long long kBig = 800LL * 750 * 4; // bytes of a decoded 800 x 750 picture
+    constexpr long long kSmall = 100LL * 50 * 4;
+    std::string big[4];
+    for (int i = 0; i < 4; ++i) {
+        big[i] = savedPicture((tmp.path() / ("big" + std::to_string(i) + ".png")).string(), 800, 750,
+                              0x010203u * static_cast<std::uint32_t>(i + 1));
+        ASSERT_FALSE(big[i].empty());
+    }
+    const std::string small = savedPicture((tmp.path() / "small.png").string(), 100, 50, 0x0a0b0c);
+    const std::string tiny = savedPicture((tmp.path() / "tiny.png").string(), 2, 1, 0x0a0b0c);
+    ASSERT_FALSE(small.empty());
+    ASSERT_FALSE(tiny.empty());
+    // the list filled with eight tiny pictures (loads of other tests pushed
+    // out), which then stay as the only others: under 1 KiB in all
+    std::vector<std::string> tinies;
+    for (int w = 1; w <= 8; ++w)
+        tinies.push_back(kit::pictureLoad(tiny, w, 1));
+    for (const std::string& t : tinies) {
+        ASSERT_FALSE(t.empty());
+        kit::pictureFree(t);
+    }
+    const auto unheldIsAbout = [](long long want) {
+        const long long unheld = kit::loadedPicturesUnheldBytes();
+        return unheld >= want && unheld < want + 1024;
+    };
+    ASSERT_TRUE(unheldIsAbout(0));
+
+    const std::string held = kit::pictureLoad(big[3]);
+    ASSERT_FALSE(held.empty());
+    for (int i = 0; i < 3; ++i) {
+        const std::string pic = kit::pictureLoad(big[i]);
+        ASSERT_FALSE(pic.empty());
+        // while this one is held, of the others freed none is kept (each is over the size)
+        EXPECT_TRUE(unheldIsAbout(0)) << i << ": " << kit::loadedPicturesUnheldBytes();
+        kit::pictureFree(pic);
+    }
+    EXPECT_TRUE(unheldIsAbout(kBig)) << kit::loadedPicturesUnheldBytes(); // the last one, until the next load
+
+    const std::string smallPic = kit::pictureLoad(small);
+    ASSERT_FALSE(smallPic.empty());
+    kit::pictureFree(smallPic);
+    EXPECT_TRUE(unheldIsAbout(kSmall)) << kit::loadedPicturesUnheldBytes(); // the big one went, the small one stays
+
+    kit::pictureFree(held); // kept while held: freed now, it is the list's only copy
+    EXPECT_TRUE(unheldIsAbout(kBig + kSmall)) << kit::loadedPicturesUnheldBytes();
+    const std::string again = kit::pictureLoad(big[3]);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(unheldIsAbout(kSmall)) << kit::loadedPicturesUnheldBytes(); // held again, shared with the list
+    kit::pictureFree(again);
+}

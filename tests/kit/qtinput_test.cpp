@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/detail/core.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -151,21 +152,27 @@ TEST_F(KitQtInput, AClickOnATabChoosesIt)
 
 // Tabs too wide for their strip share its width: each takes its title's
 // width and an equal part of what the titles leave; a renamed tab is
-// measured again.
+// measured again, and every tab again in a new font.
 TEST_F(KitQtInput, TabsTooWideForTheStripShareItsWidth)
 {
-    constexpr int strip = 121;
+    constexpr int strip = 121, largeFont = 121;
+    kit::defineFont(largeFont, "DejaVu Sans", 15, "B");
     ASSERT_TRUE(kit::controlCreate(kForm, strip, ControlKind::TabStrip, "Batting|Pitching|Fielding", 1, 1, 50, 2));
     showForm();
     auto* bar = qobject_cast<QTabBar*>(widget(strip));
     ASSERT_NE(bar, nullptr);
-    const QFontMetrics fm(bar->font());
-    for (const char* renamed : {"", "Relief Pitching"}) {
+    const QFontMetrics before(bar->font());
+    for (const char* renamed : {"", "Relief Pitching", "+font"}) {
         SCOPED_TRACE(renamed);
-        if (*renamed) {
+        if (std::string(renamed) == "+font") {
+            kit::setFont(kForm, strip, largeFont);
+            kit::test::waitIdle();
+            ASSERT_GT(QFontMetrics(bar->font()).horizontalAdvance("Fielding"), before.horizontalAdvance("Fielding"));
+        } else if (*renamed) {
             kit::setText(kForm, strip, renamed); // the tab shown (the first) takes the title
             kit::test::waitIdle();
         }
+        const QFontMetrics fm(bar->font());
         int titles = 0;
         for (int i = 0; i < bar->count(); ++i)
             titles += fm.horizontalAdvance(bar->tabText(i));
@@ -176,6 +183,7 @@ TEST_F(KitQtInput, TabsTooWideForTheStripShareItsWidth)
             EXPECT_EQ(bar->tabRect(i).width(), fm.horizontalAdvance(bar->tabText(i)) + pad) << i;
     }
     EXPECT_EQ(bar->tabText(0).toStdString(), "Relief Pitching");
+    kit::freeFont(largeFont);
 }
 
 // The right arrow key on a slider moves it one step: event 6 with the new value.
@@ -216,4 +224,44 @@ TEST_F(KitQtInput, AClickOnAButtonReachesTheProgram)
     QApplication::sendEvent(w, &release);
     kit::test::waitIdle();
     EXPECT_TRUE(seenOf(kit::EvClick).empty());
+}
+
+// A list's header with a look of its own is as high as the look's font makes
+// it, whatever its titles (a title set longer, columns set anew), and its
+// titles still take their columns' places; without the look the header is
+// the toolkit's own again at the view's next layout.
+TEST_F(KitQtInput, AHeaderWithALookIsAsHighAsItsFont)
+{
+    constexpr int list = 140;
+    ASSERT_TRUE(kit::controlCreate(kForm, list, ControlKind::ListView, "Player{14}{L}|Team{8}{L}|HR{6}{R}", 1, 1, 60,
+                                   12));
+    showForm();
+    auto* view = qobject_cast<QTreeView*>(widget(list));
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->header();
+    const int plain = header->height();
+    for (const int pixels : {13, 22}) {
+        SCOPED_TRACE(pixels);
+        kit::HeaderLook look;
+        look.face = "DejaVu Sans";
+        look.pixelHeight = pixels;
+        kit::lvSetHeaderLook(kForm, list, look);
+        kit::test::waitIdle();
+        QFont font("DejaVu Sans");
+        font.setPixelSize(pixels);
+        font.setBold(true);
+        const int want = QFontMetrics(font).height() + 10;
+        EXPECT_EQ(header->height(), want);
+        kit::lvSetColumnTitle(kForm, list, 1, "Team of the player's last appearance");
+        kit::lvSetColumns(kForm, list, "Player{14}{L}|Team{8}{L}|HR{6}{R}|RBI{6}{R}");
+        kit::test::waitIdle();
+        EXPECT_EQ(header->height(), want);
+        ASSERT_EQ(header->count(), 4);
+        EXPECT_EQ(header->sectionViewportPosition(3), header->sectionViewportPosition(2) + header->sectionSize(2));
+        EXPECT_EQ(header->sizeHint().width(), header->length());
+    }
+    kit::lvClearHeaderLook(kForm, list);
+    kit::lvSetColumns(kForm, list, "Player{14}{L}|Team{8}{L}|HR{6}{R}"); // the view laid out again
+    kit::test::waitIdle();
+    EXPECT_EQ(header->height(), plain);
 }

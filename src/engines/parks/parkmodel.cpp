@@ -2,7 +2,9 @@
 // league, era and Negro-league stand-ins.
 #include "engines/parks/parkmodel.h"
 
-#include <array>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engines/parks/parkmodel_rows.h"
 #include "frame/tables.h"
@@ -13,15 +15,32 @@ namespace {
 
 constexpr int kLeagues = 14, kCities = 68, kVersions = 16;
 
-using Table = std::array<std::array<std::array<std::string, kVersions>, kCities>, kLeagues>;
+// A row's place in the table as one number, league first.
+constexpr int placeOf(int league, int city, int version) { return (league * kCities + city) * kVersions + version; }
 
-const Table& table()
+// The table's rows by their place, in order: a few hundred of its 15 232
+// places hold a row, so only those are kept (a full table of texts took half
+// a megabyte, written at its first use).
+struct ModelRow {
+    int place;
+    std::string text;
+};
+const std::vector<ModelRow>& table()
 {
-    static const Table built = [] {
-        Table t;
+    static const std::vector<ModelRow> built = [] {
+        std::vector<ModelRow> rows;
         for (const ParkModelEntry& e : parkModelEntries())
-            t[static_cast<size_t>(e.league)][static_cast<size_t>(e.city)][static_cast<size_t>(e.version)] = e.row;
-        return t;
+            rows.push_back({placeOf(e.league, e.city, e.version), e.row});
+        // a later entry for the same place replaces an earlier one
+        std::stable_sort(rows.begin(), rows.end(), [](const ModelRow& a, const ModelRow& b) { return a.place < b.place; });
+        std::vector<ModelRow> kept;
+        for (ModelRow& r : rows) {
+            if (!kept.empty() && kept.back().place == r.place)
+                kept.back() = std::move(r);
+            else
+                kept.push_back(std::move(r));
+        }
+        return kept;
     }();
     return built;
 }
@@ -78,7 +97,10 @@ const std::string& parkModelRow(int league, int city, int version)
     static const std::string none;
     if (league < 0 || league >= kLeagues || city < 1 || city >= kCities || version < 1 || version >= kVersions)
         return none;
-    return table()[static_cast<size_t>(league)][static_cast<size_t>(city)][static_cast<size_t>(version)];
+    const std::vector<ModelRow>& rows = table();
+    const int place = placeOf(league, city, version);
+    const auto it = std::lower_bound(rows.begin(), rows.end(), place, [](const ModelRow& r, int p) { return r.place < p; });
+    return it != rows.end() && it->place == place ? it->text : none;
 }
 
 void parkModelSeasons(const std::string& row, int& first, int& last)

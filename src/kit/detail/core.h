@@ -248,6 +248,8 @@ bool silent();
 std::string tooltipRequest(Form& form, Control& control);
 
 QFont fontFor(int number);
+// The size of a text drawn in a kit font, in pixels (one line); any thread.
+void measureText(const std::string& text, int font, int& width, int& height);
 QColor colorFor(int number);
 
 // Creates the widget of a control kind (nullptr for a kind the kit lacks).

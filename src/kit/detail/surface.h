@@ -57,6 +57,11 @@ private:
     int ox_ = 0, oy_ = 0; // origin moved by translate, for pixelAt
 };
 
+// The pages of a new image asked of the system at once, before the image is
+// first written (canvas.cpp tells why); pages the process has are left as
+// they are.
+void populatePages(QImage& img);
+
 // A copy of a picture's image (nullopt for an unknown name); with opaque,
 // whether every pixel of it is known to be opaque.
 std::optional<QImage> pictureImage(const std::string& name, bool* opaque = nullptr);

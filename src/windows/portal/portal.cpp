@@ -116,11 +116,13 @@ void portalRotator()
                 if (portalCanvasShow(path))
                     banner().shown.fetch_add(1);
                 const std::string caption = trimBlanks(gPortalCaptions[static_cast<size_t>(i)]);
-                // the caption follows the picture on the GUI thread, and only while the rotation runs
-                kit::canvasDraw(kPortalLauncher, kBannerCanvas, [caption](kit::Surface&) {
-                    if (gPortalRun.load())
+                // the caption follows the picture on the GUI thread, and only
+                // while the rotation runs (a call of its own: a drawing on the
+                // banner's canvas would copy the picture it shows, to draw nothing)
+                kit::runOnGui([caption] {
+                    if (gPortalRun.load() && kit::formExists(kPortalLauncher))
                         kit::setText(kPortalLauncher, kBannerCaption, caption);
-                }, "PortalRotatorCaption");
+                });
             }
             for (int w = 0; w < 50; ++w)
                 if (!waitStep())
@@ -307,11 +309,17 @@ int portalCanvasDraw(const std::string& path)
                                         ? loadPictureFile(path, w, h, true)
                                         : std::string();
         if (!picture.empty()) {
-            kit::canvasDraw(kPortalLauncher, kBannerCanvas, [picture, stillWanted, w, h](kit::Surface& s) {
-                if (stillWanted())
-                    s.picture(picture, 0, 0, w, h);
+            // a picture of the canvas's size is shown as it is, its pixels
+            // shared with the picture (drawn into the canvas's own buffer
+            // only where it cannot be)
+            kit::runOnGui([picture, stillWanted, w, h] {
+                if (stillWanted() && kit::formExists(kPortalLauncher) &&
+                    !kit::canvasShowPicture(kPortalLauncher, kBannerCanvas, picture))
+                    kit::canvasDraw(kPortalLauncher, kBannerCanvas, [picture, w, h](kit::Surface& s) {
+                        s.picture(picture, 0, 0, w, h);
+                    }, "PortalRotatorCanvas");
                 kit::pictureFree(picture);
-            }, "PortalRotatorCanvas");
+            });
             result = 1;
         } else {
             kit::canvasDraw(kPortalLauncher, kBannerCanvas, [stillWanted](kit::Surface& s) {

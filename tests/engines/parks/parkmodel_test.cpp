@@ -2,9 +2,12 @@
 // city, league, era and Negro-league stand-ins with their notes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "engines/parks/parkmodel.h"
+#include "engines/parks/parkmodel_rows.h"
 #include "frame/tables.h"
 #include "platform/strings.h"
 
@@ -123,4 +126,34 @@ TEST_F(ParkModel, CityFallbackKeepsTheLowerVersionOnATie)
               "park/year. The closest available model from the same league is shown. Park tendencies remain based on "
               "the actual historical park.");
     EXPECT_EQ(parkModelCityFallback(0, 1, 1950), "");
+}
+
+// Every place of the table reads the last recorded entry for it (a later
+// entry of the same league, city and version replaces an earlier one), a
+// place without an entry reads empty, and so does a place outside the table.
+TEST_F(ParkModel, EachPlaceReadsItsLastEntryAndOtherPlacesNothing)
+{
+    std::map<std::tuple<int, int, int>, std::string> last;
+    for (const ParkModelEntry& e : parkModelEntries())
+        last[{e.league, e.city, e.version}] = e.row;
+    ASSERT_GT(last.size(), 100u);
+    size_t checked = 0, empty = 0;
+    for (int league = 0; league < 14; ++league)
+        for (int city = 1; city < 68; ++city)
+            for (int version = 1; version < 16; ++version) {
+                const auto it = last.find({league, city, version});
+                const std::string& row = parkModelRow(league, city, version);
+                if (it == last.end()) {
+                    EXPECT_EQ(row, "") << league << " " << city << " " << version;
+                    ++empty;
+                } else {
+                    EXPECT_EQ(row, it->second) << league << " " << city << " " << version;
+                    ++checked;
+                }
+            }
+    EXPECT_EQ(checked, last.size());
+    EXPECT_GT(empty, 0u);
+    const int outside[][3] = {{-1, 1, 1}, {14, 1, 1}, {0, 0, 1}, {0, 68, 1}, {0, 1, 0}, {0, 1, 16}};
+    for (const auto& o : outside)
+        EXPECT_EQ(parkModelRow(o[0], o[1], o[2]), "") << o[0] << " " << o[1] << " " << o[2];
 }

@@ -1,0 +1,283 @@
+// The memory probe: how much memory the program holds, on the demo league
+// (made by scripts/demo --prepare), each figure beside its target:
+//   - the launcher at rest: the client started as the owner starts it (a
+//     second start on the data folder; the first one, which also makes the
+//     folder's first-start files, runs before it until it rests too), its
+//     resident memory once it has stayed the same for eight seconds (longer
+//     than a turn of the launcher's banners, whose pictures come and go);
+//   - the main window opened with a result packet waiting (the import runs
+//     in its opening): `hlxctl screenshot --screen` on the league, its peak
+//     resident memory;
+//   - the same picture of the league once imported: `hlxctl screenshot
+//     --screen` again, its peak resident memory.
+//   hlx_memory_probe RUN_FOLDER   (the project's run/ folder)
+// One line per figure on standard output, tab-separated: name, MiB, target
+// MiB. Exit 1 when a run failed (the demo or its server missing, a process
+// that did not start or failed, a packet that was not imported); the figures
+// measured until then are printed.
+//
+// The programs run on a copy of the demo's data folder and key store (the
+// client writes its first-start files there, the import writes into the
+// league folder) and the copy is removed at the end. The client and hlxctl
+// are found in the build tree above the probe.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/nearprogram.h"
+#include "platform/registry.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The targets, in MiB (1024 * 1024 bytes) of resident memory.
+constexpr double kIdleLauncherTargetMiB = 62;
+constexpr double kImportedScreenTargetMiB = 85;
+constexpr double kOpeningWithImportTargetMiB = 125;
+
+std::string fileValue(const fs::path& file, const std::string& key)
+{
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    return {};
+}
+
+void report(const std::string& name, double kib, double targetMiB)
+{
+    std::printf("%s\t%.1f\t%.0f\n", name.c_str(), kib / 1024.0, targetMiB);
+    std::fflush(stdout);
+}
+
+// The demo's data folder and key store copied into a folder of the probe's
+// own, removed at the end.
+struct DemoCopy {
+    fs::path dir;
+    ~DemoCopy()
+    {
+        std::error_code ec;
+        if (!dir.empty())
+            fs::remove_all(dir, ec);
+    }
+};
+
+// A program started with the copy's environment, its output thrown away.
+pid_t start(const fs::path& exe, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// The resident memory of a running process in KiB (nothing once it has ended).
+std::optional<long> residentKib(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return std::nullopt;
+}
+
+// Runs a program to its end (at most `limitSeconds`); its peak resident
+// memory in KiB, or nothing when it failed or did not end in time.
+std::optional<long> peakOfRun(const fs::path& exe, const std::vector<std::string>& args, int limitSeconds)
+{
+    const pid_t pid = start(exe, args);
+    if (pid <= 0)
+        return std::nullopt;
+    const auto end = Clock::now() + std::chrono::seconds(limitSeconds);
+    int status = 0;
+    rusage usage{};
+    for (;;) {
+        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid)
+            break;
+        if (done < 0 || Clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::wait4(pid, &status, 0, &usage);
+            std::fprintf(stderr, "hlx_memory_probe: %s did not end within %d s\n", exe.filename().c_str(),
+                         limitSeconds);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "hlx_memory_probe: %s failed (status %d)\n", exe.filename().c_str(), status);
+        return std::nullopt;
+    }
+    return usage.ru_maxrss; // KiB on this system
+}
+
+// Starts the client and waits until its resident memory has stayed within
+// 64 KiB for eight seconds (at least five seconds after its start, at most
+// two minutes): its resident memory then in KiB, or nothing when it ended or
+// did not come to rest. The client is ended either way.
+std::optional<long> restingClient(const fs::path& exe)
+{
+    const pid_t pid = start(exe, {});
+    if (pid <= 0)
+        return std::nullopt;
+    const auto started = Clock::now();
+    auto steadySince = started;
+    long last = -1;
+    std::optional<long> resting;
+    while (Clock::now() - started < std::chrono::minutes(2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::optional<long> now = residentKib(pid);
+        int status = 0;
+        if (!now || ::waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "hlx_memory_probe: the client ended before it came to rest\n");
+            return std::nullopt;
+        }
+        if (last < 0 || *now > last + 64 || *now < last - 64) {
+            last = *now;
+            steadySince = Clock::now();
+        }
+        if (Clock::now() - started >= std::chrono::seconds(5) &&
+            Clock::now() - steadySince >= std::chrono::seconds(8)) {
+            resting = *now;
+            break;
+        }
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!resting)
+        std::fprintf(stderr, "hlx_memory_probe: the client did not come to rest within two minutes\n");
+    return resting;
+}
+
+// The result packets waiting in a league folder.
+std::vector<fs::path> waitingPackets(const fs::path& league)
+{
+    std::vector<fs::path> packets;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(league, ec))
+        if (e.is_regular_file() && e.path().extension() == ".zip")
+            packets.push_back(e.path());
+    return packets;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: hlx_memory_probe RUN_FOLDER\n");
+        return 2;
+    }
+    const fs::path run = fs::absolute(argv[1]);
+    const fs::path demo = run / "demo";
+    std::error_code ec;
+    if (!fs::is_directory(demo / "data", ec) || !fs::is_directory(run / "registry", ec)) {
+        std::fprintf(stderr, "hlx_memory_probe: no demo league in %s (scripts/demo --prepare)\n", run.c_str());
+        return 1;
+    }
+    const std::string alias = fileValue(demo / "demo-account", "alias");
+    long serverPid = 0;
+    {
+        std::ifstream in(run / "league-server" / "mysqld.pid");
+        in >> serverPid;
+    }
+    if (alias.empty() || serverPid <= 0 || ::kill(static_cast<pid_t>(serverPid), 0) != 0) {
+        std::fprintf(stderr, "hlx_memory_probe: the demo league's server is not running (scripts/demo --prepare)\n");
+        return 1;
+    }
+    const std::optional<fs::path> client = findNearProgram({"src/hlx"});
+    const std::optional<fs::path> hlxctl = findNearProgram({"tools/hlxctl/hlxctl"});
+    if (!client || !hlxctl) {
+        std::fprintf(stderr, "hlx_memory_probe: the client or hlxctl is not built beside the probe\n");
+        return 1;
+    }
+
+    DemoCopy copy;
+    {
+        std::string tmpl = (fs::temp_directory_path() / "hlx-memory-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))
+            return 1;
+        copy.dir = tmpl;
+    }
+    fs::copy(demo / "data", copy.dir / "data", fs::copy_options::recursive, ec);
+    if (!ec)
+        fs::copy(run / "registry", copy.dir / "registry", fs::copy_options::recursive, ec);
+    const fs::path runtime = copy.dir / "runtime";
+    if (!ec && fs::create_directory(runtime, ec))
+        fs::permissions(runtime, fs::perms::owner_all, ec);
+    if (ec) {
+        std::fprintf(stderr, "hlx_memory_probe: cannot copy the demo: %s\n", ec.message().c_str());
+        return 1;
+    }
+    ::setenv("HLX_REGISTRY_DIR", (copy.dir / "registry").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("HLX_BOXES_TO_STDERR", "1", 1); // a box never waits for a person
+    regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc", "",
+                   (copy.dir / "data").string() + "/");
+
+    int failed = 0;
+    // the first start makes the data folder's first-start files; the owner's
+    // every other start is the second one
+    if (!restingClient(*client))
+        ++failed;
+    else if (const std::optional<long> idle = restingClient(*client))
+        report("launcher at rest", static_cast<double>(*idle), kIdleLauncherTargetMiB);
+    else
+        ++failed;
+
+    const fs::path league = copy.dir / "data" / "Leagues" / alias;
+    const std::vector<fs::path> waiting = waitingPackets(league);
+    const std::string picture = (copy.dir / "screen.png").string();
+    const std::vector<std::string> screenshot{"screenshot", "--screen", picture, "--league", alias};
+    if (waiting.empty()) {
+        std::fprintf(stderr, "hlx_memory_probe: no result packet waits in the demo league's folder\n");
+        ++failed;
+    } else if (const std::optional<long> peak = peakOfRun(*hlxctl, screenshot, 300)) {
+        bool imported = true;
+        for (const fs::path& p : waiting)
+            imported = imported && !fs::exists(p, ec);
+        if (!imported) {
+            std::fprintf(stderr, "hlx_memory_probe: the waiting packet was not imported\n");
+            ++failed;
+        } else {
+            report("main window opened with an import", static_cast<double>(*peak), kOpeningWithImportTargetMiB);
+        }
+    } else {
+        ++failed;
+    }
+    if (const std::optional<long> peak = peakOfRun(*hlxctl, screenshot, 300))
+        report("screenshot --screen of the imported league", static_cast<double>(*peak), kImportedScreenTargetMiB);
+    else
+        ++failed;
+    return failed ? 1 : 0;
+}
