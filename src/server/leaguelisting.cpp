@@ -1,13 +1,16 @@
 #include "server/leaguelisting.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 CheckedArray<std::string, 1> lgIndex(ArrayBounds{1, 100});
@@ -16,30 +19,28 @@ int gLeagueCount = 0;
 namespace {
 
 // Hands out the entries of a folder one request at a time, as the file
-// system's find-next does: every entry, then empty names once exhausted.
+// system's find-next does: every entry, then empty names once exhausted. The
+// entries come in the order of their names, letter case aside, as the
+// original platform's file system lists a folder: a directory's own order
+// on this one is its hash order, which would put the leagues (and the one
+// the launcher and the uninstall window choose first) in an order of chance.
 class FolderEntries {
 public:
     explicit FolderEntries(const std::filesystem::path& folder)
     {
         std::error_code ec;
-        it_ = std::filesystem::directory_iterator(folder, ec);
-        if (ec)
-            it_ = std::filesystem::directory_iterator();
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            names_.push_back(it->path().filename().string());
+        std::stable_sort(names_.begin(), names_.end(), [](const std::string& a, const std::string& b) {
+            const std::string x = upperAscii(a), y = upperAscii(b);
+            return x != y ? x < y : a < b;
+        });
     }
-    std::string next()
-    {
-        if (it_ == std::filesystem::directory_iterator())
-            return "";
-        std::string name = it_->path().filename().string();
-        std::error_code ec;
-        it_.increment(ec);
-        if (ec)
-            it_ = std::filesystem::directory_iterator();
-        return name;
-    }
+    std::string next() { return at_ < names_.size() ? names_[at_++] : std::string(); }
 
 private:
-    std::filesystem::directory_iterator it_;
+    std::vector<std::string> names_;
+    size_t at_ = 0;
 };
 
 bool inIndex(const std::string& name)

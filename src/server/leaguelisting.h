@@ -6,8 +6,8 @@
 
 #include "platform/checked_array.h"
 
-// Slots 1 to 100, one league folder name a slot, in the order the file
-// system lists them; gLeagueCount is the number of slots filled.
+// Slots 1 to 100, one league folder name a slot, in the order of their
+// names, letter case aside; gLeagueCount is the number of slots filled.
 extern CheckedArray<std::string, 1> lgIndex;
 extern int gLeagueCount;
 

@@ -151,9 +151,10 @@ ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabl
     } else if (focus) {
         s.base = kit::colourMean(face, kit::rgb(230, 230, 230));
     } else if (disabled) {
+        // a muted caption, still read at 4.5:1
         kit::Colour o = kit::colourMean(face, kit::rgb(230, 230, 230));
         s.base = kit::colourMean(face, kit::rgb(100, 100, 100));
-        s.disabledText = readableOn(kit::colourMean(o, s.base), s.base);
+        s.disabledText = captionColourOn(readableOn(kit::colourMean(o, s.base), s.base), s.base);
     } else {
         s.base = kit::colourMean(face, kit::rgb(200, 200, 200));
     }
@@ -197,7 +198,10 @@ void ownerButtonDraw(std::string& form, int control, int, int faceColour, int te
     defineColour(98, c98);
     defineColour(99, c99);
 
-    if (pressed) {
+    // a disabled button lies flat (no light along its top edge, a darker
+    // rim): it does not look as if it could be pressed
+    const bool flat = item->disabled && !item->hot && !item->focus;
+    if (pressed || flat) {
         s.fill(0, 0, W, H, c97);
     } else {
         // white at the top through the base colour to a darker edge
@@ -208,7 +212,7 @@ void ownerButtonDraw(std::string& form, int control, int, int faceColour, int te
     }
     kit::Shape kind = (shape == 2 || shape == -2) ? kit::Shape::Rounded : shape == 1 ? kit::Shape::Ellipse
                                                                                      : kit::Shape::Rectangle;
-    s.outline(0, 0, W, H, c97, 1, kind, 6);
+    s.outline(0, 0, W, H, flat ? c96 : c97, 1, kind, 6);
     if (item->focus || item->hot)
         s.outline(2, 2, W - 2, H - 2, c99, 1, kind, 5);
 

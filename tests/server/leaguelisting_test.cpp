@@ -60,6 +60,19 @@ TEST_F(LeagueListing, EveryOtherEntryIsListedFilesIncluded)
     EXPECT_NE(items.back(), '|');
 }
 
+// The leagues come in the order of their names, letter case aside, whatever
+// order the folders were made in: the launcher opens on the first of them,
+// the same league on every computer (the demo's Heritage before its owner's
+// MyCustom).
+TEST_F(LeagueListing, LeaguesAreListedByName)
+{
+    for (const char* name : {"MyCustom", "zeta", "Heritage", "Beta", "alpha", "Delta"})
+        folder(name);
+    leagueListing();
+    ASSERT_EQ(gLeagueCount, 6);
+    EXPECT_EQ(HLX_Form1LeagueItems(), "alpha|Beta|Delta|Heritage|MyCustom|zeta");
+}
+
 TEST_F(LeagueListing, NoLeaguesFolderListsNothing)
 {
     leagueListing();

@@ -20,6 +20,7 @@
 
 #include "frame/admin.h"
 #include "kit/pictures.h"
+#include "kit/units.h"
 #include "platform/registry.h"
 #include "support/demo_cache.h"
 #include "support/leagueserver.h"
@@ -104,6 +105,7 @@ protected:
 class ServerDemoPrintedShot : public ServerDemoTools {};
 class ServerDemoFramedShots : public ServerDemoTools {};
 class ServerDemoTabShots : public ServerDemoTools {};
+class ServerDemoVisualizerShot : public ServerDemoTools {};
 
 // Runs `f` with the key store of `folder`, the environment's own afterwards.
 template <class F>
@@ -630,4 +632,37 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
         EXPECT_EQ(refused.rc, r.status);
         EXPECT_FALSE(fs::exists(refused.first));
     }
+}
+
+// The lineup visualizer is pictured as the owner meets it: opened from the
+// lineup planner, which tells it the daily plan's date ("Lineup Date") and
+// the expected opposing starter; opened alone it would show an empty date.
+TEST_F(ServerDemoVisualizerShot, TheVisualizerShowsTheDateOfItsDailyPlan)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    useProgramCopy();
+    const std::string file = (tmp_.path() / "form15.png").string();
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot FORM15 " + word(file) + " --league " + alias_), 0);
+    const std::string pic = kit::pictureLoad(file);
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::pictureSize(pic, w, h));
+    // the date's text box (column 0.5, row 19.25, 8.5 by 1): dark letters on its white
+    const int left = kit::columnsToPixels(0.5) + 3, right = kit::columnsToPixels(9.0) - 3;
+    const int top = kit::rowsToPixels(19.25) + 3, bottom = kit::rowsToPixels(20.25) - 3;
+    ASSERT_LT(right, w);
+    ASSERT_LT(bottom, h);
+    int dark = 0, light = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const kit::Colour c = kit::picturePixel(pic, x, y);
+            const int sum = kit::redOf(c) + kit::greenOf(c) + kit::blueOf(c);
+            dark += sum < 3 * 110;
+            light += sum > 3 * 220;
+        }
+    kit::pictureFree(pic);
+    EXPECT_GT(light, dark) << "the box is white";
+    EXPECT_GT(dark, 8) << "and holds the plan's date";
 }

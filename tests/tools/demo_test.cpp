@@ -467,6 +467,81 @@ TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
     EXPECT_TRUE(parseLeagueNews(news, "2027.92", team).newsFlash.empty());
 }
 
+// Every score and big inning the news tells, of the set's day or of one of
+// the three before, is one of the games that day played.
+TEST(DemoPacket, NewsTellsTheGamesOfItsDays)
+{
+    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), 96));
+    ASSERT_TRUE(p->season);
+    const LeagueData& d = p->league;
+    const auto clubOf = [&](const std::string& name) {
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            if (d.gTeamName.get(t) == name)
+                return t;
+        return 0;
+    };
+    const auto nickOf = [](const std::string& name) { return name.substr(name.rfind(' ') + 1); };
+    const std::vector<std::string> innings = {"first", "second", "third",  "fourth", "fifth",
+                                              "sixth", "seventh", "eighth", "ninth"};
+    int scores = 0, bigInnings = 0;
+    std::istringstream in(member(*p, "League_News.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // PER2027.95-1: text
+        if (line.rfind("PER2027.", 0) != 0)
+            continue;
+        SCOPED_TRACE(line);
+        const int day = std::stoi(line.substr(8));
+        ASSERT_GE(day, 93);
+        ASSERT_LE(day, 96);
+        const std::string text = line.substr(line.find(": ") + 2);
+        const std::vector<datagen::ReplayGame>& games = p->season->days[static_cast<size_t>(day)];
+        const size_t beat = text.find(" beat the "), scored = text.find(" scored ");
+        if (beat != std::string::npos) {
+            const int winner = clubOf(text.substr(0, beat));
+            ASSERT_GT(winner, 0);
+            const std::string rest = text.substr(beat + 10); // "Nick a-b."
+            const std::string nick = rest.substr(0, rest.rfind(' '));
+            const std::string score = rest.substr(rest.rfind(' ') + 1);
+            const int high = std::stoi(score), low = std::stoi(score.substr(score.find('-') + 1));
+            const bool found = std::any_of(games.begin(), games.end(), [&](const datagen::ReplayGame& g) {
+                const bool homeWon = g.hRuns() > g.vRuns();
+                const int w = homeWon ? g.home : g.visitor, l = homeWon ? g.visitor : g.home;
+                return w == winner && nickOf(d.gTeamName.get(l)) == nick && std::max(g.hRuns(), g.vRuns()) == high &&
+                       std::min(g.hRuns(), g.vRuns()) == low;
+            });
+            EXPECT_TRUE(found) << "a game of day " << day;
+            ++scores;
+        } else if (scored != std::string::npos) {
+            const int club = clubOf(text.substr(0, scored));
+            ASSERT_GT(club, 0);
+            const int runs = std::stoi(text.substr(scored + 8));
+            const size_t the = text.find(" in the ");
+            ASSERT_NE(the, std::string::npos);
+            const std::string word = text.substr(the + 8, text.find(' ', the + 8) - (the + 8));
+            const auto at = std::find(innings.begin(), innings.end(), word);
+            const size_t inning = at != innings.end() ? static_cast<size_t>(at - innings.begin())
+                                                      : static_cast<size_t>(std::stoi(word) - 1);
+            int best = 0;
+            bool found = false;
+            for (const datagen::ReplayGame& g : games) {
+                for (size_t k = 0; k < g.vLine.size(); ++k)
+                    best = std::max(best, g.vLine[k]);
+                for (size_t k = 0; k < g.hLine.size(); ++k)
+                    best = std::max(best, g.hLine[k]);
+                found = found || (g.visitor == club && inning < g.vLine.size() && g.vLine[inning] == runs) ||
+                        (g.home == club && inning < g.hLine.size() && g.hLine[inning] == runs);
+            }
+            EXPECT_TRUE(found) << "an inning of day " << day;
+            EXPECT_EQ(runs, best) << "the day's biggest inning";
+            ++bigInnings;
+        }
+    }
+    EXPECT_EQ(scores, 4 + 3) << "four games of the set's day, the first of each day before";
+    EXPECT_EQ(bigInnings, 3) << "the biggest inning of each day before";
+}
+
 TEST(DemoSql, LiteralsKeepQuotesBackslashesAndLineEndsInside)
 {
     const struct {
@@ -726,10 +801,13 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     EXPECT_NE(sql.find("'Box_2027_95.csv'"), std::string::npos);
     EXPECT_EQ(sql.find("Archive\\\\"), std::string::npos);
     // the owner's custom league beside the demo league: its packet installed, its row ready on the server
+    // (the launcher lists the installed leagues by name and opens on the
+    // first: the demo league's name comes before its custom league's)
+    EXPECT_LT(upperAscii(datagen::DemoOptions().alias), upperAscii(datagen::DemoOptions().customAlias));
     const datagen::GeneratedPacket custom = datagen::demoCustomPacket(o);
     EXPECT_EQ(custom.league.gNumTeams, 16);
-    EXPECT_TRUE(fs::is_regular_file(data / "Leagues" / "DemoCustom" / custom.fileName));
-    EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','DemoCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
+    EXPECT_TRUE(fs::is_regular_file(data / "Leagues" / "MyCustom" / custom.fileName));
+    EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','MyCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
                        ",'Active','X'"),
               std::string::npos);
     EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");

@@ -104,7 +104,7 @@ TEST(OwnerButton, DisabledCaptionStandsOutFromItsFace)
     for (kit::Colour face : faces) {
         const ButtonShade d = ownerButtonShade(face, false, false, true);
         const double a = lightness(d.disabledText), b = lightness(d.base);
-        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << std::hex << face;
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5) << std::hex << face;
     }
 }
 

@@ -57,6 +57,8 @@
 #include "windows/community/chat_support.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/private_message.h"
+#include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 
 namespace {
 
@@ -105,12 +107,12 @@ bool chooseAttachment(const std::function<void()>& settle)
                     kChatSupport.itemCount(ChatSupportControl::AttachmentList) == 0;
          ++i)
         settle();
+    // the first item as the window keeps it ("00008:ballpark.jpg"), not the
+    // line the owner reads ("Msg8: ballpark.jpg"), as a click on it chooses it
     gChatAttachment.clear();
-    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
-        // the item behind the first line (the line shows the owner "Msg8: ballpark.jpg")
-        gChatAttachment = !gChatAttachmentItems.empty()
-                              ? gChatAttachmentItems.front()
-                              : kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
+    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0 &&
+        !gChatAttachmentItems.empty())
+        gChatAttachment = gChatAttachmentItems.front();
     kit::formClose(kChatSupport.name());
     kit::test::waitIdle();
     return !gChatAttachment.empty();
@@ -145,10 +147,34 @@ void chooseEngineeringDrawing()
     gMuseumEngineering = nb_prog_loc + "xgr\\" + drawings.front();
 }
 
+// The lineup visualizer is opened from the lineup planner (the manager
+// controls' fourth tab), which tells it the plan to draw with its game's date
+// and the expected opposing starter: the planner is opened on that tab and
+// its "Launch Visualizer" clicked, as the owner does.
+void openFromLineupPlanner(const std::function<void()>& settle)
+{
+    if (!kit::formExists(kManagerControls.name()))
+        openWindow(kManagerControls.name());
+    settle();
+    const std::string planner = kManagerControls.name();
+    const std::vector<int> strips = kit::test::controlsOfKind(planner, kit::ControlKind::TabStrip);
+    if (!kit::formExists(planner) || strips.empty())
+        return;
+    constexpr int kLineupPlannerTab = 3; // from 0
+    if (kit::selectedIndex(planner, strips.front()) != kLineupPlannerTab &&
+        !kit::test::chooseItem(planner, strips.front(), kLineupPlannerTab))
+        return;
+    settle();
+    if (kit::test::click(planner, kLineupPlanner.id(LineupControl::LaunchVisualizer)))
+        settle();
+}
+
 } // namespace
 
 bool prepareWindow(const std::string& form, const std::string& league, const std::function<void()>& settle)
 {
+    if (form == "FORM15")
+        openFromLineupPlanner(settle);
     if (form == "FORM37")
         chooseOpenFranchise(league);
     if (form == "FORM41A")

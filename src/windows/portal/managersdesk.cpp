@@ -14,6 +14,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/fileutil.h"
 #include "platform/textvalue.h"
+#include "windows/office/sim_alerts.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/dashboard_controls.h"
 
@@ -65,9 +66,19 @@ std::string gradeCaptionText(const LeagueData& d)
     return "Current " + d.gTeamName.value(d.gMyTeam) + " Manager Grade:";
 }
 
+std::string managersDeskBriefing(const LeagueData& d, const std::string& briefing)
+{
+    std::string alerts = simAlertsText(d);
+    while (alerts.size() >= 2 && alerts.compare(alerts.size() - 2, 2, "\r\n") == 0)
+        alerts.resize(alerts.size() - 2);
+    if (alerts.empty())
+        return briefing;
+    return briefing + (briefing.empty() ? "" : "\r\n\r\n") + "SIM ALERTS:\r\n" + alerts;
+}
+
 void managersDeskRefresh()
 {
-    kDashboard.setText(DashboardControl::Briefing, eventBriefingText());
+    kDashboard.setText(DashboardControl::Briefing, managersDeskBriefing(gLeague, eventBriefingText()));
     kDashboard.setText(DashboardControl::Grade, managerGradeText(gLeague));
     kDashboard.setText(DashboardControl::OwnerPoints, ownerPointsText(gLeague));
     kDashboard.setColors(DashboardControl::OwnerPoints, 600, 752);

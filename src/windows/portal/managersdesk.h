@@ -19,6 +19,11 @@ std::string ownerPointsText(const LeagueData& d);
 // Label 175.
 std::string gradeCaptionText(const LeagueData& d);
 
+// Text box 165: the briefing of the coming league event, then, when the last
+// result set brought sim alerts, "SIM ALERTS:" and the alerts as the sim
+// alerts window lists them (that window tells the owner they can still be
+// seen here once it is closed).
+std::string managersDeskBriefing(const LeagueData& d, const std::string& briefing);
 // The refresh of the left panel (briefing, grade, points, caption).
 void managersDeskRefresh();
 // Canvas 205: the class level picture, centred, framed in colour 631.

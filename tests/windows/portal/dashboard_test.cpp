@@ -32,10 +32,14 @@
 #include "leaguedata/boxscorelist.h"
 #include "server/leagueloader.h"
 #include "server/postprocess.h"
+#include "platform/strings.h"
+#include "support/formlook.h"
 #include "support/tempdir.h"
+#include "windows/customleague/host_panel_controls.h"
 #include "windows/portal/date_strip.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/dashboard_controls.h"
+#include "windows/portal/managersdesk.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
 #include "support/pointer_click.h"
@@ -246,6 +250,69 @@ TEST_F(Dashboard, ProgramsHostPanelIsTheUniversePageOfACustomLeague)
     kDashboard.call(kit::pagerScrollOf, DashboardControl::UniversePager, x, y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
+}
+
+// On a league that is not custom the Universe page still shows the host's
+// panel, whose buttons do nothing there: "Simulate Games" is disabled and
+// drawn as the other disabled buttons, its caption readable on its face.
+TEST_F(Dashboard, UniversePageOfALeagueThatIsNotCustomOffersNoSimulation)
+{
+    installModuleServices();
+    moduleServices().portalImage = nullptr;
+    registerCustomLeagueWindows();
+    gLeague.gCustomLeague = 0;
+    open();
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageUniverse));
+    kit::test::waitIdle();
+    ASSERT_EQ(dashboardPage(), 9);
+    ASSERT_TRUE(kit::formExists(kHostPanel.name()));
+    for (const HostPanelControl c : {HostPanelControl::Simulate, HostPanelControl::Reset, HostPanelControl::Terminate})
+        EXPECT_FALSE(kHostPanel.enabled(c)) << static_cast<int>(c);
+    EXPECT_EQ(kHostPanel.text(HostPanelControl::Messages),
+              "The Gold Coast league is not a custom league and cannot be controlled by this panel.");
+    // a button's face a little below its middle, near its left edge
+    const auto face = [](HostPanelControl c) {
+        const kit::Place p = kit::controlPlaceOf(kHostPanel.name(), kHostPanel.id(c));
+        return hlxtest::formPixel(kHostPanel.name(), kit::columnsToPixels(p.column) + 4,
+                                  kit::rowsToPixels(p.row + p.height * 0.6));
+    };
+    EXPECT_EQ(face(HostPanelControl::Simulate), face(HostPanelControl::Reset))
+        << "Simulate Games is drawn as the other disabled buttons";
+    // and it lies flat: no light along its top edge, as the button that works
+    // ("Design New League") has
+    const auto topAndMiddle = [](HostPanelControl c) {
+        const kit::Place p = kit::controlPlaceOf(kHostPanel.name(), kHostPanel.id(c));
+        const int x = kit::columnsToPixels(p.column) + 6;
+        return std::make_pair(hlxtest::formPixel(kHostPanel.name(), x, kit::rowsToPixels(p.row) + 3),
+                              hlxtest::formPixel(kHostPanel.name(), x, kit::rowsToPixels(p.row + p.height * 0.6)));
+    };
+    const auto simulate = topAndMiddle(HostPanelControl::Simulate), designer = topAndMiddle(HostPanelControl::Designer);
+    EXPECT_EQ(simulate.first, simulate.second) << "flat";
+    EXPECT_NE(designer.first, designer.second) << "raised";
+}
+
+// The Manager's Desk lists the sim alerts of the last result set, as the sim
+// alerts window tells the owner it does, after the briefing of the coming event.
+TEST_F(Dashboard, ManagersDeskListsTheSimAlerts)
+{
+    gLeague.gSimAlert.set(1, "- Your ace strained a shoulder in the seventh inning.");
+    gLeague.gSimAlert.set(2, "- The bullpen has thrown 31 innings over the last seven days.");
+    open();
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageDesk));
+    kit::test::waitIdle();
+    // (the text box shows each CR LF as one line break)
+    const std::string briefing = replaceAll(kDashboard.text(DashboardControl::Briefing), "\r", "");
+    EXPECT_EQ(briefing.rfind("NEXT LEAGUE EVENT: Sim event on 2025-06-25", 0), 0u) << briefing;
+    const size_t alerts = briefing.find("\n\nSIM ALERTS:\n");
+    ASSERT_NE(alerts, std::string::npos) << briefing;
+    EXPECT_EQ(briefing.substr(alerts + 14),
+              "1- Your ace strained a shoulder in the seventh inning.\n\n"
+              "2- The bullpen has thrown 31 innings over the last seven days.");
+    // without alerts the briefing stands alone
+    gLeague.gSimAlert.set(1, std::string());
+    gLeague.gSimAlert.set(2, std::string());
+    managersDeskRefresh();
+    EXPECT_EQ(kDashboard.text(DashboardControl::Briefing).find("SIM ALERTS"), std::string::npos);
 }
 
 TEST_F(Dashboard, PageButtonsShowTheirPages)

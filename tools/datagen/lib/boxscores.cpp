@@ -60,12 +60,22 @@ void batting(std::string& out, const LeagueData& d, int team, const std::vector<
     out += kSep;
 }
 
+// A pitcher's decision as the box score writes it behind his name: " (W)",
+// " (L)" or " (S)"; nothing for a pitcher without a win, a loss or a save.
+// (The season's record would not fit the viewer's pitcher column beside a
+// name of eleven letters.)
+std::string decisionText(const ReplayPitchLine& p)
+{
+    return p.decision == "W" || p.decision == "L" || p.decision == "S" ? " (" + p.decision + ")" : "";
+}
+
 void pitching(std::string& out, const LeagueData& d, int team, const std::vector<ReplayPitchLine>& lines)
 {
     out += d.gTeamName.get(team) + ",IP,H,R,ER,BB,K,HR|ERA\r\n";
     ReplayPitchLine t;
     for (const ReplayPitchLine& p : lines) {
-        out += plainName(d.gPitcherName.get(team, p.slot)) + "," + ip(p.outs) + "," + std::to_string(p.hits) + "," + std::to_string(p.runs) + "," +
+        out += plainName(d.gPitcherName.get(team, p.slot)) + decisionText(p) + "," + ip(p.outs) + "," +
+               std::to_string(p.hits) + "," + std::to_string(p.runs) + "," +
                std::to_string(p.earnedRuns) + "," + std::to_string(p.walks) + "," + std::to_string(p.strikeouts) +
                "," + std::to_string(p.homeRuns) + "|" + p.era + "\r\n";
         t.outs += p.outs, t.hits += p.hits, t.runs += p.runs, t.earnedRuns += p.earnedRuns;

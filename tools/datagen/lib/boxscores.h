@@ -4,7 +4,9 @@
 // both tell the same story: for each game its header line (key
 // "date-Visitor @ Home", the clubs, the park caption with season, league and
 // city index, the team numbers, wind, temperature and attendance), both
-// batting sections, the line score rows, both pitching sections and the notes
+// batting sections, the line score rows, both pitching sections (the winning
+// and losing pitchers and the one credited with the save marked behind their
+// names: "Name (W)", "Name (L)", "Name (S)") and the notes
 // ("LOB-", "2B-", "HR-", "E-", "SB-" ... "Attendance-"), each section closed
 // by eight commas.
 #include <string>

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -28,8 +29,8 @@ namespace datagen {
 
 namespace {
 
-constexpr int kFirstYear = 1871;
-constexpr int kLastYear = 2029;
+constexpr int kFirstYear = kFolderFirstSeason;
+constexpr int kLastYear = kFolderLastSeason;
 constexpr int kYears = kLastYear - kFirstYear + 1;
 constexpr int kStats = 570;
 constexpr int kHistLeagueCount = 14;
@@ -583,6 +584,19 @@ void Generator::makePlayers()
         p.throws = rng_.chance(isPitcherPool(p.pools[0]) ? 0.3 : 0.15) ? 'L' : 'R';
         p.bats = rng_.chance(0.1) ? 'B' : (rng_.chance(0.3) ? 'L' : p.throws); // B: both sides
         p.talent = rng_.gauss() * 0.12;
+    }
+    // No two players share a name: a name drawn again is drawn anew (its own
+    // draw, so the rest of the folder stays as drawn), or a search by name
+    // would list two players no one could tell apart.
+    std::set<std::string> names;
+    for (int32_t i = 0; i < n; ++i) {
+        Player& p = players_[static_cast<size_t>(i)];
+        Rng again(mix(opt_.seed, static_cast<uint64_t>(i) + 1, 12));
+        while (!names.insert(upperAscii(p.first + " " + p.last)).second) {
+            p.last = lastName(again);
+            if (again.chance(0.5))
+                p.first = firstName(again);
+        }
     }
     // Bring the number of player-seasons to the size's exact count.
     int64_t sum = 0;
@@ -1195,10 +1209,8 @@ void takeParkModel(ParkConfig& pk)
     if (picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".jpg") == 0) {
         pk.pictureFile = picture;
         picture.resize(picture.size() - 4);
-        const size_t last = picture.rfind('_');
-        if (last != std::string::npos && picture.size() - last == 5 &&
-            picture.find_first_not_of("0123456789", last + 1) == std::string::npos)
-            picture.resize(last); // the season the picture shows
+        if (parkPictureSeason(pk.pictureFile) > 0)
+            picture.resize(picture.rfind('_')); // the season the picture shows
     }
     pk.parkName = replaceAll(picture, "_", " ").substr(0, 50);
     pk.capacity = number(items[4]);
@@ -1226,6 +1238,20 @@ void takeParkModel(ParkConfig& pk)
         if (!items[9].empty())
             pk.faces = items[9].substr(0, 3);
     }
+}
+
+// The season of a park record of the seasons from `year` (up to `step` of
+// them, none after `last`): the season the park model's picture of `year`
+// shows when it is one of those and the model's row covers it, else `year`.
+int pictureSeasonNear(int league, int city, int year, int step, int last)
+{
+    const std::string row = parkModelLookup(league, city, year, 0, "", league >= 7 ? 1 : 0).row;
+    const int shown = parkPictureSeason(numberedField(row, 2, '|'));
+    int first = 0, final = 0;
+    parkModelSeasons(row, first, final);
+    if (shown > year && shown < year + step && shown <= last && shown >= first && shown <= final)
+        return shown;
+    return year;
 }
 
 std::vector<ParkConfig> Generator::parks() const
@@ -1268,7 +1294,10 @@ std::vector<ParkConfig> Generator::parks() const
                     for (int f = 0; f < 5; ++f)
                         pk.fenceHeights[f] = static_cast<int16_t>(r.range(7, 14) + (f == 0 && r.chance(0.1) ? 25 : 0));
                 }
-                pk.year = static_cast<int16_t>(y);
+                // the record of these seasons is of the season the park's
+                // picture shows when the picture shows one of them, so that
+                // the park's season and its picture agree
+                pk.year = static_cast<int16_t>(pictureSeasonNear(l, cs[c], y, step, kHistLeagues[l].to));
                 pk.capacity = y < 1910 ? r.range(5000, 15000) : (y < 1960 ? r.range(18000, 45000) : r.range(35000, 56000));
                 takeParkModel(pk);
                 pk.games = static_cast<int16_t>(r.range(60, 81));
@@ -1534,6 +1563,7 @@ std::vector<IndexedPlayer> Generator::indexedPlayers()
         x.pools[1] = p.pools[1];
         x.bats = p.bats;
         x.throws = p.throws;
+        x.debut = p.debut;
         x.seasonIds = p.seasonIds;
     }
     return out;
@@ -1555,6 +1585,40 @@ std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed)
     o.seed = seed;
     Generator g(o);
     return g.teamsCsv();
+}
+
+int eraFirstSeason(int era) { return era >= 1 && era <= 19 ? kEraStart[era] : 0; }
+
+int eraLastSeason(int era) { return era >= 1 && era <= 19 ? (era == 19 ? kLastYear : kEraStart[era + 1] - 1) : 0; }
+
+std::vector<int32_t> seasonsInOwnEra(const IndexedPlayer& p, int first, int last)
+{
+    const int from = std::max(first, eraFirstSeason(p.era)), to = std::min(last, eraLastSeason(p.era));
+    std::vector<int32_t> out;
+    for (size_t k = 0; k < p.seasonIds.size(); ++k) {
+        const int year = p.debut + static_cast<int>(k);
+        if (year >= from && year <= to)
+            out.push_back(p.seasonIds[k]);
+    }
+    return out;
+}
+
+int parkPictureSeason(const std::string& picture)
+{
+    if (picture.size() < 9 || picture.compare(picture.size() - 4, 4, ".jpg") != 0)
+        return 0;
+    const std::string stem = picture.substr(0, picture.size() - 4);
+    const size_t last = stem.rfind('_');
+    if (last == std::string::npos || stem.size() - last != 5 ||
+        stem.find_first_not_of("0123456789", last + 1) != std::string::npos)
+        return 0;
+    return std::atoi(stem.c_str() + last + 1);
+}
+
+std::vector<int32_t> leagueSeasonsOf(const IndexedPlayer& p, const DataFolderOf& folder)
+{
+    const int last = folder.seasonBoundary > 0 ? folder.seasonBoundary : kFolderLastSeason;
+    return seasonsInOwnEra(p, kFolderFirstSeason, last);
 }
 
 const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed)

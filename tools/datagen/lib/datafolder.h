@@ -52,8 +52,18 @@ struct IndexedPlayer {
     int era = 0;                    // 1 to 19, the era of his debut
     int pools[2] = {0, 0};          // his pool numbers; the second 0 for none
     char bats = 'R', throws = 'R';  // batting side ('L', 'R' or 'B' for both) and throwing hand
-    std::vector<int32_t> seasonIds; // his player database ids, ascending
+    int debut = 0;                  // his first season; he plays one season a year from it
+    std::vector<int32_t> seasonIds; // his player database ids, ascending (season debut, debut + 1, ...)
 };
+
+// The first and the last season of an era (1 to 19, the eras by debut
+// year: 1 1871-1892 ... 19 2024-2029); 0 for another number.
+int eraFirstSeason(int era);
+int eraLastSeason(int era);
+
+// The database ids of the player's seasons that lie in his own era (the era
+// of his debut) and from `first` to `last`, ascending; none when he has none.
+std::vector<int32_t> seasonsInOwnEra(const IndexedPlayer& p, int first, int last);
 
 // The players of the data folder of the size and seed (index: sim id - 1),
 // made once per size and seed and kept for the process.
@@ -68,15 +78,33 @@ struct FolderPark {
     std::string name;
 };
 
+// The season a park model's picture shows, as its file name ends
+// ("Braves_Field_1929.jpg" shows 1929); 0 for a picture without one.
+int parkPictureSeason(const std::string& picture);
+
 // The park records of the data folder of the size and seed in record order,
 // made once per size and seed and kept for the process.
 const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed);
 
-// The data folder a generated league plays on: its size and seed.
+// The data folder a generated league plays on: its size and seed, and the
+// league's season boundary (its charter's "Absolute Season Boundary": no
+// player of the league plays in a season after it; 0 for none).
 struct DataFolderOf {
     DataFolderSize size = DataFolderSize::Full;
     uint64_t seed = 1;
+    int seasonBoundary = 0;
 };
+
+// The seasons of the data folder's players, and the debut years of a
+// generated league's players (its "Regular Player Range") and of its
+// reserves (its "Reserve Player Range").
+inline constexpr int kFolderFirstSeason = 1871, kFolderLastSeason = 2029;
+inline constexpr int kReserveFirstDebut = 1901, kReserveLastDebut = 1960;
+
+// The seasons a league on the folder may give the player: his seasons in his
+// own era, none after the league's season boundary (database ids, ascending;
+// none when he has none).
+std::vector<int32_t> leagueSeasonsOf(const IndexedPlayer& p, const DataFolderOf& folder);
 
 // The players every size of data folder holds (sim ids 1 to this): the
 // owner's team and the owner's lists name only these.

@@ -31,6 +31,7 @@
 #include "engines/customleague/leaguedesign.h"
 #include "engines/customleague/slotroster.h"
 #include "engines/parks/parkmodel.h"
+#include "engines/replay/narrative.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "leaguedata/teamfile.h"
@@ -68,8 +69,13 @@ constexpr std::array<OtherOwner, 6> kOtherOwners = {{{"skipper_lou", 5002},
                                                       {"knuckler_ned", 5006},
                                                       {"bullpen_ivy", 5007}}};
 
-// The league's four divisions, each of six consecutive teams, by their own names.
-constexpr std::array<const char*, 4> kDivisions = {"Atlantic", "Great Lakes", "Frontier", "Pacific"};
+// The league's four divisions, each of six consecutive teams, by the names
+// the client's own texts give them: the standings' "EAST" and "WEST" under
+// the American and the National heading, the printable reports' "A.C. EAST"
+// ("AMERICAN CONFERENCE, EASTERN DIVISION"), the playoff information's
+// "American East" and "American West". The ball-park list and the matchups
+// show these names; so every window names a division alike.
+constexpr std::array<const char*, 4> kDivisions = {"American East", "American West", "National East", "National West"};
 
 std::string setId(int day) { return std::to_string(kDemoSeason) + "." + std::to_string(day); }
 
@@ -162,22 +168,48 @@ std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int d
 }
 
 // The news of the day: postings keyed by the result set, a tip and birthdays.
-std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int day, DemoDraw& r)
+// "<winner> beat the <loser's nickname> <runs>-<runs>." of a game.
+std::string beatText(const LeagueData& d, const Game& g)
 {
+    const bool homeWon = g.hRuns() > g.vRuns();
+    const std::string winner = d.gTeamName.get(homeWon ? g.home : g.visitor);
+    const std::string loser = d.gTeamName.get(homeWon ? g.visitor : g.home);
+    return winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns(), g.vRuns())) + "-" +
+           std::to_string(std::min(g.hRuns(), g.vRuns())) + ".";
+}
+
+// "<club> scored <n> runs in the <inning> inning." of the day's biggest half
+// inning (the first of them when several are as big); empty without a run.
+std::string bigInningText(const LeagueData& d, const std::vector<Game>& games)
+{
+    int best = 0, club = 0, inning = 0;
+    for (const Game& g : games)
+        for (size_t k = 0; k < g.vLine.size() || k < g.hLine.size(); ++k) {
+            if (k < g.vLine.size() && g.vLine[k] > best)
+                best = g.vLine[k], club = g.visitor, inning = static_cast<int>(k) + 1;
+            if (k < g.hLine.size() && g.hLine[k] > best)
+                best = g.hLine[k], club = g.home, inning = static_cast<int>(k) + 1;
+        }
+    if (best == 0)
+        return "";
+    return d.gTeamName.get(club) + " scored " + std::to_string(best) + (best == 1 ? " run" : " runs") + " in the " +
+           inningOrdinal(inning) + " inning.";
+}
+
+// The news of the day: postings keyed by the result set (the day's games and
+// those of the three sets before, as the season played them), a tip and
+// birthdays.
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, DemoDraw& r)
+{
+    const std::vector<Game>& games = gamesOfDay(packet, day);
     const std::string set = setId(day);
     std::string out;
     int n = 0;
     auto post = [&](const char* code, const std::string& text) {
         out += std::string(code) + set + "-" + std::to_string(++n) + ": " + text + "\r\n";
     };
-    for (size_t i = 0; i < games.size() && i < 4; ++i) {
-        const Game& g = games[i];
-        const bool homeWon = g.hRuns() > g.vRuns();
-        const std::string winner = d.gTeamName.get(homeWon ? g.home : g.visitor);
-        const std::string loser = d.gTeamName.get(homeWon ? g.visitor : g.home);
-        post("PER", winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns(), g.vRuns())) + "-" +
-                        std::to_string(std::min(g.hRuns(), g.vRuns())) + ".");
-    }
+    for (size_t i = 0; i < games.size() && i < 4; ++i)
+        post("PER", beatText(d, games[i]));
     const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
     post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
                     d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
@@ -206,9 +238,13 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
         const auto postEarlier = [&](const char* code, const std::string& text) {
             out += std::string(code) + earlier + "-" + std::to_string(++m) + ": " + text + "\r\n";
         };
-        postEarlier("PER", team(back + 5) + " beat the " + nickOf(team(back + 6)) + " " + std::to_string(3 + back) +
-                               "-" + std::to_string(back) + ".");
-        postEarlier("PER", team(back + 7) + " scored " + std::to_string(6 + back) + " runs in the eighth inning.");
+        // that day's games: its first game's score and its biggest inning
+        const std::vector<Game>& then = gamesOfDay(packet, day - back);
+        if (!then.empty())
+            postEarlier("PER", beatText(d, then.front()));
+        const std::string big = bigInningText(d, then);
+        if (!big.empty())
+            postEarlier("PER", big);
         postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
         postEarlier("INJ", plainName(d.gBatterName.get(1 + (day + back) % d.gNumTeams, 4)) + " is day-to-day with a "
                                "bruised wrist.");
@@ -543,8 +579,12 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
     for (const FolderPark& p : folderParks(folder.size, folder.seed)) {
         if (p.league > 1 || p.year < 1880 || p.year > 2020)
             continue;
-        const std::string row = parkModelLookup(p.league, p.city, p.year, 1, "", 0).row;
-        if (numberedField(row, 2, '|').find(".jpg") != std::string::npos)
+        // a park with a picture, of the season the picture shows (a picture
+        // of 1929 under the caption "Braves Field 1933" would tell two
+        // stories), or of a picture that shows none
+        const std::string picture = numberedField(parkModelLookup(p.league, p.city, p.year, 1, "", 0).row, 2, '|');
+        const int shown = parkPictureSeason(picture);
+        if (picture.find(".jpg") != std::string::npos && (shown == 0 || shown == p.year))
             fit.push_back(&p);
     }
     if (fit.empty())
@@ -638,27 +678,39 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 
 // The roster after the owner's as the player search shows its cases: a
 // traded batter, a released one with an empty contract, a one-word name, a
-// lower-case name, and a batter and a pitcher of one name.
+// lower-case name, and a batter and a pitcher of one name. The names go to
+// slots that hold players of the data folder, who keep their numbers and
+// seasons (an open slot holds none).
 static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
 {
     if (t != myTeam % d.gNumTeams + 1)
         return;
-    const auto batter = [&](int s, const std::string& name) {
+    std::vector<int> batters;
+    for (int s = 1; s <= d.brLimit && batters.size() < 5; ++s)
+        if (d.gBatterName.get(t, s) != kOpenSlotName)
+            batters.push_back(s);
+    int pitcher = -1;
+    for (int s = 5; s <= d.prLimit && pitcher < 0; ++s)
+        if (d.gPitcherName.get(t, s) != kOpenSlotName)
+            pitcher = s;
+    if (batters.size() < 5 || pitcher < 0)
+        return;
+    const auto batter = [&](int k, const std::string& name) {
+        const int s = batters[static_cast<size_t>(k)];
         d.gBatterName.set(t, s, name);
         d.gBatterCondition.set(t, s, 0, 0, 0.0f);
         d.gBatterCondition.set(t, s, 2, 0, 0.0f);
+        return s;
     };
-    batter(1, "Lefty Marchetti");
-    d.gBatterCondition.set(t, 1, 0, 0, 1.0f); // traded
-    batter(2, "Hollis Brandt");
-    d.gBatterCondition.set(t, 2, 2, 0, 2.0f); // released, nothing left of his contract
+    d.gBatterCondition.set(t, batter(0, "Lefty Marchetti"), 0, 0, 1.0f); // traded
+    const int released = batter(1, "Hollis Brandt");
+    d.gBatterCondition.set(t, released, 2, 0, 2.0f); // released, nothing left of his contract
     for (int field = 0; field <= 2; ++field)
-        d.gBatterContract.set(t, field, 2, 0);
-    batter(3, "Ozzie");
-    batter(4, "Kees de Vries");
-    batter(5, "Sam Tolliver");
-    d.gPitcherName.set(t, 5, std::string("Sam Tolliver"));
-    d.gPitcherNumber.set(t, 5, d.gBatterNumber.get(t, 5) + 1);
+        d.gBatterContract.set(t, field, released, 0);
+    batter(2, "Ozzie");
+    batter(3, "Kees de Vries");
+    batter(4, "Sam Tolliver");
+    d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
 }
 
 // The injuries list's cases: every player with an injury code has one the
@@ -699,13 +751,18 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.teams = 24;
     po.seed = o.seed;
     po.myTeam = o.myTeam;
-    po.folder = {o.size, o.seed};
+    // the league's season boundary: its rosters hold no season after it, and
+    // a drafted player who first played after it joins in career mode
+    po.folder = {o.size, o.seed, kDemoSeasonBoundary};
     po.alias = o.alias;
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
     po.simDay = day;
-    po.showcaseFirst = o.day - 4;
+    // the owner's double-headers: with a walk-off and extra innings on the
+    // current set's day, and on the newer set's (the next game of the owner's
+    // daily plans is its second game)
+    po.showcaseFirst = o.day;
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
     // the rosters, rotations and parks the season is played with
@@ -716,11 +773,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
             shapeReportsTeam(d, t, my);
         }
     };
-    po.shapeLeague = [](LeagueData& d) {
-        shapeOfficeLeague(d);
-        // a season boundary: a drafted player who first played after it joins in career mode
-        d.gSeasonBoundary = "2010";
-    };
+    po.shapeLeague = [](LeagueData& d) { shapeOfficeLeague(d); };
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
@@ -774,7 +827,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         else if (name == "Last_GameSession_Replays.txt")
             bytes = replays;
         else if (name == "League_News.txt")
-            bytes = newsOfDay(d, games, day, r);
+            bytes = newsOfDay(d, g, day, r);
     }
     return g;
 }
@@ -979,11 +1032,12 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
     // the owner's custom league: the team slot designer's Live Teams leave it out
-    s << "DELETE FROM `property` WHERE `alias` = 'DemoCustom';\n";
+    const std::string customAlias = sqlLiteral(o.customAlias.empty() ? "DemoCustom" : o.customAlias);
+    s << "DELETE FROM `property` WHERE `alias` = " << customAlias << ";\n";
     s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
          "`prefix`,`suffix`) VALUES ("
-      << o.userId << ",2," << sqlLiteral("Custom - " + o.user)
-      << ",'DemoCustom',1,'','Ft Ellis Pilots','Ft Ellis Pilots','','','Ft Ellis','Pilots');\n";
+      << o.userId << ",2," << sqlLiteral("Custom - " + o.user) << "," << customAlias
+      << ",1,'','Ft Ellis Pilots','Ft Ellis Pilots','','','Ft Ellis','Pilots');\n";
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
     const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {

@@ -64,7 +64,9 @@ struct DemoOptions {
     // server its build request row in the ready state, the owner's franchise
     // and the packet as the league's result set, as the custom host leaves a
     // built league.
-    std::string customAlias = "DemoCustom";
+    // Its name sorts after the demo league's, so that the launcher (which
+    // lists the installed leagues by name) opens on the demo league.
+    std::string customAlias = "MyCustom";
     // The program's own pictures (the source tree's "assets"): copied into
     // program/ with the badges drawn beside them; empty for no program folder.
     std::filesystem::path assets;
@@ -91,6 +93,9 @@ struct DemoSummary {
 
 // The season year of every demo set.
 inline constexpr int kDemoSeason = 2027;
+// The demo league's season boundary (its charter's "Absolute Season
+// Boundary"): no player of its rosters plays in a season after it.
+inline constexpr int kDemoSeasonBoundary = 2010;
 // The module builds the demo publishes and the demo's key store records.
 inline constexpr const char* kDemoBuildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
 // The major version under which the league server publishes builds.

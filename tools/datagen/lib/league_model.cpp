@@ -52,8 +52,12 @@ const std::array<const char*, 24> kModelCities = {"Bay City",  "Port Ellis", "Gr
                                              "Kingsport", "Dunmore",    "Lakeview",  "Stoneham",  "Fairhaven", "Westbury",
                                              "Northfield", "Clearwater", "Elmhurst", "Harborview", "Oak Ridge", "Pinecrest",
                                              "Redmond",   "Silverton",  "Thornbury", "Unionport", "Valemont", "Winfield"};
-const std::array<const char*, 12> kNicks = {"Admirals", "Pilots",  "Monarchs", "Grays",   "Clippers", "Rangers",
-                                            "Barons",   "Senators", "Stars",   "Colonels", "Foxes",    "Miners"};
+// one for each club of a full league, so that no two clubs share a nickname
+// (the news names a club by it: "beat the Barons")
+const std::array<const char*, 24> kNicks = {"Admirals", "Pilots",   "Monarchs", "Grays",    "Clippers", "Rangers",
+                                            "Barons",   "Senators", "Stars",    "Colonels", "Foxes",    "Miners",
+                                            "Comets",   "Pioneers", "Mariners", "Hornets",  "Drovers",  "Robins",
+                                            "Bisons",   "Keystones", "Wolves",  "Voyagers", "Sentinels", "Travelers"};
 
 // A home park as the league carries it: 1 name, 2 year, 3 historical league
 // index (1 the National League before 1901, else 0 or 1), 4 city index (1 to
@@ -587,15 +591,17 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r)
 // round again only when the league needs more of them than there are.
 class FolderDeck {
 public:
-    FolderDeck(const std::vector<datagen::IndexedPlayer>& players, uint64_t seed) : players_(players)
+    FolderDeck(const std::vector<datagen::IndexedPlayer>& players, const datagen::DataFolderOf& folder, uint64_t seed)
+        : players_(players)
     {
         const size_t first = players.size() > static_cast<size_t>(datagen::kSharedPlayers) ? datagen::kSharedPlayers : 0;
-        // players with names of a length the windows hold; a pool without
-        // any takes all of its players
+        // players with a season the league may give them, with names of a
+        // length the windows hold; a pool without any takes all of its
+        // players with such a season
         std::array<std::vector<size_t>, kPools> all;
         for (size_t i = first; i < players.size(); ++i) {
             const auto pool = static_cast<size_t>(players[i].pools[0]);
-            if (pool < 1 || pool >= kPools)
+            if (pool < 1 || pool >= kPools || datagen::leagueSeasonsOf(players[i], folder).empty())
                 continue;
             all[pool].push_back(i);
             if (datagen::leagueNameLength(players[i]) <= datagen::kLeagueNameLength)
@@ -626,15 +632,18 @@ private:
 };
 
 // Slot s of team t becomes player p of the data folder: his sim id as the
-// number, his name (the career mark kept), his era and one of his seasons.
+// number, his name (the career mark kept), his era and one of his seasons
+// that the league may give him (datafolder.h: leagueSeasonsOf).
 template <class Name, class Number, class DbId, class Era>
 void becomeFolderPlayer(Name& name, Number& number, DbId& dbId, Era& era, StrArray<2>& hand, int t, int s,
-                        const datagen::IndexedPlayer& p, ModelDraw& r, bool batter)
+                        const datagen::IndexedPlayer& p, const datagen::DataFolderOf& folder, ModelDraw& r,
+                        bool batter)
 {
     const bool career = isCareerName(name.get(t, s));
     name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
     number.set(t, s, p.simId);
-    dbId.set(t, s, r.pick(p.seasonIds));
+    const std::vector<int32_t> seasons = datagen::leagueSeasonsOf(p, folder);
+    dbId.set(t, s, r.pick(seasons.empty() ? p.seasonIds : seasons));
     era.set(t, s, p.era);
     hand.set(t, s, std::string(1, batter ? p.bats : p.throws));
 }
@@ -665,17 +674,17 @@ void slotPools(LeagueData& d)
 void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 {
     const auto& players = datagen::indexedPlayers(opt.folder.size, opt.folder.seed);
-    FolderDeck deck(players, opt.seed);
+    FolderDeck deck(players, opt.folder, opt.seed);
     ModelDraw r(opt.seed ^ 0x5EA50DBULL);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         for (int s = 0; s <= d.prLimit; ++s)
             if (d.gPitcherName.get(t, s) != kOpenSlotName)
                 becomeFolderPlayer(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, d.gPitcherThrows,
-                                   t, s, deck.next(d.gPitcherPool.get(t, s)), r, false);
+                                   t, s, deck.next(d.gPitcherPool.get(t, s)), opt.folder, r, false);
         for (int s = 0; s <= d.brLimit; ++s)
             if (d.gBatterName.get(t, s) != kOpenSlotName)
                 becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, d.gBatterBats, t, s,
-                                   deck.next(d.gBatterPool.get(t, s)), r, true);
+                                   deck.next(d.gBatterPool.get(t, s)), opt.folder, r, true);
     }
 }
 
@@ -686,8 +695,8 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 // marked, and all-time records of those years that hold the playoffs';
 // franchise class levels 1 to 10 and one of 2.5, the other owners' levels
 // 1 to 10; a small club (the first that is not the owner's) with an
-// attendance below a million and two players of one name (every club's
-// payroll is below 1,000 units once the finances are drawn); the owner's
+// attendance below a million (every club's payroll is below 1,000 units
+// once the finances are drawn); the owner's
 // roster with a traded, a waived, an unsigned and a released player.
 void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
 {
@@ -724,31 +733,6 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
     }
     const int small = d.gMyTeam == 1 ? 2 : 1;
     d.gTeamAttendance.set(small, r.in(600000, 990000));
-    // the next batter slot of the small club becomes a player of the data
-    // folder of the same name as the one before it, one no team has yet
-    std::set<int32_t> taken;
-    for (int t = 1; t <= d.gNumTeams; ++t) {
-        for (int s = 0; s <= d.brLimit; ++s)
-            taken.insert(d.gBatterNumber.get(t, s));
-        for (int s = 0; s <= d.prLimit; ++s)
-            taken.insert(d.gPitcherNumber.get(t, s));
-    }
-    const auto& players = datagen::indexedPlayers(opt.folder.size, opt.folder.seed);
-    bool twins = false;
-    for (int s = 0; s < d.brLimit && !twins; ++s) {
-        const std::string name = d.gBatterName.get(small, s);
-        if (name == kOpenSlotName || d.gBatterName.get(small, s + 1) == kOpenSlotName)
-            continue;
-        for (const datagen::IndexedPlayer& p : players)
-            if (p.first + " " + p.last == name && !taken.count(p.simId) && p.simId > datagen::kSharedPlayers &&
-                p.pools[0] >= 6 && !p.seasonIds.empty()) {
-                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, d.gBatterBats, small,
-                                   s + 1, p, r, true);
-                d.gBatterPool.set(small, s + 1, p.pools[0]);
-                twins = true;
-                break;
-            }
-    }
     // the owner's inactive batters: traded, waived, unsigned, released (no terms)
     const int me = d.gMyTeam, B = d.brLimit;
     if (me < 1 || me > T || B < 6)

@@ -177,8 +177,9 @@ int batterType(int s)
 // once.
 class OwnPlayers {
 public:
-    explicit OwnPlayers(const std::vector<IndexedPlayer>& players)
-        : players_(players), last_(std::min<int32_t>(kSharedPlayers, static_cast<int32_t>(players.size()))),
+    OwnPlayers(const std::vector<IndexedPlayer>& players, const DataFolderOf& folder)
+        : players_(players), folder_(folder),
+          last_(std::min<int32_t>(kSharedPlayers, static_cast<int32_t>(players.size()))),
           taken_(static_cast<size_t>(last_) + 1, false)
     {
     }
@@ -187,11 +188,12 @@ public:
         taken_[static_cast<size_t>(simId)] = true;
         return players_[static_cast<size_t>(simId - 1)];
     }
-    // The player not yet taken whose pool is `pool` with the shortest name
-    // (the lineup visualizer's infield labels show the owner's players), of
-    // those one with the hand asked for (batting side for a batter, throwing
-    // hand for a pitcher) when there is one, the first of them from sim id
-    // `from` on, then from the start; sim id n is of pool n for n up to 13.
+    // The player not yet taken whose pool is `pool` and who has a season the
+    // league may give him, with the shortest name (the lineup visualizer's
+    // infield labels show the owner's players), of those one with the hand
+    // asked for (batting side for a batter, throwing hand for a pitcher) when
+    // there is one, the first of them from sim id `from` on, then from the
+    // start; sim id n is of pool n for n up to 13.
     const IndexedPlayer& next(int pool, int32_t from, char hand, bool batter)
     {
         int32_t best = 0;
@@ -204,7 +206,7 @@ public:
         for (int32_t k = 0; k < last_; ++k) {
             const int32_t id = (from - 1 + k) % last_ + 1;
             const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
-            if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
+            if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool && !leagueSeasonsOf(p, folder_).empty() &&
                 (best == 0 || worse(players_[static_cast<size_t>(best - 1)], p)))
                 best = id;
         }
@@ -213,6 +215,7 @@ public:
 
 private:
     const std::vector<IndexedPlayer>& players_;
+    DataFolderOf folder_;
     int32_t last_;
     std::vector<bool> taken_;
 };
@@ -278,13 +281,14 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
     // data folder's sim id 1, marked by his name
     {
         const auto& players = indexedPlayers(folder.size, folder.seed);
-        OwnPlayers own(players);
+        OwnPlayers own(players, folder);
         TeamDraw season(seed ^ (0x5EA5ULL + static_cast<uint64_t>(t)));
         const auto place = [&](auto& name, auto& number, auto& dbId, auto& era, int s, const IndexedPlayer& p,
                                bool career) {
             name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
             number.set(t, s, p.simId);
-            dbId.set(t, s, season.pick(p.seasonIds));
+            const std::vector<int32_t> seasons = leagueSeasonsOf(p, folder);
+            dbId.set(t, s, season.pick(seasons.empty() ? p.seasonIds : seasons));
             era.set(t, s, p.era);
         };
         const auto pitcher = [&](int s, const IndexedPlayer& p, bool career) {
@@ -528,7 +532,14 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf fo
         std::string name = freshName(r);
         const int rank = r.in(1, 99);
         int32_t dbId = r.in(1, 1600), simId = r.in(1, 300);
-        const std::vector<const IndexedPlayer*> free = freePlayers(d, folder, pool);
+        // a reserve debuted within the league's reserve range, and plays in his first season
+        std::vector<const IndexedPlayer*> free = freePlayers(d, folder, pool);
+        free.erase(std::remove_if(free.begin(), free.end(),
+                                  [&](const IndexedPlayer* p) {
+                                      return p->debut < kReserveFirstDebut || p->debut > kReserveLastDebut ||
+                                             leagueSeasonsOf(*p, folder).empty();
+                                  }),
+                   free.end());
         if (!free.empty()) {
             const IndexedPlayer& p = *free[static_cast<size_t>(i) % free.size()];
             name = p.first + " " + p.last;

@@ -277,9 +277,14 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLgSchedule = "Standard 162";
     d.gLgInfo2 = "2";
     d.gLgConfigVote = "N";
-    d.gReserveRange = "1901-1960";
-    d.gRegularRange = "1901-2029";
-    d.gSeasonBoundary = "0";
+    // the debut years of the league's players (its rosters hold players of
+    // every era of the data folder up to its season boundary) and of its
+    // reserves, and the boundary: no player of the rosters plays in a season
+    // after it (manager_team.h, league_model.h)
+    const int lastSeason = o.folder.seasonBoundary > 0 ? o.folder.seasonBoundary : kFolderLastSeason;
+    d.gReserveRange = std::to_string(kReserveFirstDebut) + "-" + std::to_string(kReserveLastDebut);
+    d.gRegularRange = std::to_string(kFolderFirstSeason) + "-" + std::to_string(lastSeason);
+    d.gSeasonBoundary = std::to_string(o.folder.seasonBoundary);
     d.gSequentialEras = "";
     d.gLgTeamCities = teamCitiesOfParks(d);
     d.gLgInfo3 = "3";
@@ -391,7 +396,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 }
 
 // A new option changes the size: it joins the key below, then the size here.
-static_assert(sizeof(PacketOptions) == 232, "an option that changes the packet joins packetOptionsKey");
+static_assert(sizeof(PacketOptions) == 240, "an option that changes the packet joins packetOptionsKey");
 
 std::string packetOptionsKey(const PacketOptions& o)
 {
@@ -402,8 +407,9 @@ std::string packetOptionsKey(const PacketOptions& o)
          {static_cast<long long>(o.teams), static_cast<long long>(o.brLimit), static_cast<long long>(o.prLimit),
           static_cast<long long>(o.rotation), static_cast<long long>(o.seed), static_cast<long long>(o.myTeam),
           static_cast<long long>(o.folder.size), static_cast<long long>(o.folder.seed),
-          static_cast<long long>(o.simDay), static_cast<long long>(o.showcaseFirst),
-          static_cast<long long>(o.showcaseLast), static_cast<long long>(o.levelOnDay),
+          static_cast<long long>(o.folder.seasonBoundary), static_cast<long long>(o.simDay),
+          static_cast<long long>(o.showcaseFirst), static_cast<long long>(o.showcaseLast),
+          static_cast<long long>(o.levelOnDay),
           static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
           static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
         key += std::to_string(v) + ",";

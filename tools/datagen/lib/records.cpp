@@ -1,12 +1,14 @@
 // Record files with every category filled, for the data folder and the demo.
 #include "records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "names.h"
 #include "rng.h"
+#include "season_model.h"
 
 namespace datagen {
 
@@ -97,12 +99,46 @@ std::string markText(double v, int category)
     return std::to_string(std::lround(v));
 }
 
-// The day a mark was set: in a season before the current one.
-std::string stampOf(Rng& r, int lastSeason)
+// What a category's mark counts, for the day it was set: a whole season's
+// figure (final on the season's last days), one month's wins (final at the
+// month's end), or a streak of games (over no earlier than its length into
+// the season).
+struct MarkKind {
+    int month = 0;  // 4 (April) to 9 (September) for a month's wins
+    bool streak = false;
+};
+
+// Team categories 88 to 93 are the wins of April to September, 94 the
+// longest winning streak; individual category 62 is the hitting streak.
+MarkKind markKind(int category, bool team)
 {
+    MarkKind k;
+    if (team && category >= 88 && category <= 93)
+        k.month = category - 84;
+    k.streak = team ? category == 94 : category == 62;
+    return k;
+}
+
+// The day a mark was set, in a season before the current one: a season's
+// figure in the season's last week, a month's wins in the month's last
+// three days, a streak of n games on a day after the season's first n days.
+std::string stampOf(Rng& r, int lastSeason, const MarkKind& kind, double mark)
+{
+    const int year = r.range(std::min(2001, lastSeason), lastSeason);
+    const int a = r.range(4, 9), b = r.range(1, 28);
+    static const int kMonthDays[] = {30, 31, 30, 31, 31, 30}; // April ... September
+    int month = 9, mday = 24 + b % 7;
+    if (kind.month >= 4 && kind.month <= 9) {
+        month = kind.month;
+        mday = kMonthDays[month - 4] - b % 3;
+    } else if (kind.streak) {
+        const int length = std::clamp(static_cast<int>(std::lround(mark)), 1, kRegularSeasonDays - 1);
+        const CalendarDay day = calendarDay(length + 1 + ((a - 4) * 28 + b - 1) % (kRegularSeasonDays - length));
+        month = day.month;
+        mday = day.mday;
+    }
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", r.range(std::min(2001, lastSeason), lastSeason), r.range(4, 9),
-                  r.range(1, 28));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, mday);
     return buf;
 }
 
@@ -141,13 +177,14 @@ RecordTables seasonRecordTables(uint64_t seed, const std::string& league, const 
         const std::vector<double> individual = marksOf(kIndividual[category], steps);
         const std::vector<double> team = marksOf(kTeam[category], steps);
         for (int rank = 1; rank <= kRecordRanks; ++rank) {
+            const double mark = individual[static_cast<size_t>(rank)], teamMark = team[static_cast<size_t>(rank)];
             t.individual.set(rank, category,
-                             markText(individual[static_cast<size_t>(rank)], category) + "," + holderName(r) + "," +
-                                 club().name + "," + leagueOf() + "," + stampOf(r, clubs.lastSeason));
+                             markText(mark, category) + "," + holderName(r) + "," + club().name + "," + leagueOf() +
+                                 "," + stampOf(r, clubs.lastSeason, markKind(category, false), mark));
             const Club c = club();
             t.team.set(rank, category,
-                       markText(team[static_cast<size_t>(rank)], category) + "," + c.name + "," + c.park + "," + c.city +
-                           "," + leagueOf() + "," + stampOf(r, clubs.lastSeason));
+                       markText(teamMark, category) + "," + c.name + "," + c.park + "," + c.city + "," + leagueOf() +
+                           "," + stampOf(r, clubs.lastSeason, markKind(category, true), teamMark));
         }
     }
     return t;

@@ -17,24 +17,62 @@ public:
     explicit SeasonDraw(uint64_t seed) : SplitDraw(seed, 0x5C4ED01E9E3779B9ULL, 0xA0761D6478BD642FULL) {}
 };
 
-// Nine innings, most of them scoreless (about four and a half runs a club).
-void drawInnings(SeasonDraw& r, ReplayGame& g)
+// The runs of one half inning: seven halves in ten scoreless; of the others
+// half a run, a third two, the rest three (about four and a half runs a club
+// in nine innings).
+int halfInningRuns(SeasonDraw& r)
+{
+    if (r.in(0, 9) < 7)
+        return 0;
+    const int k = r.in(1, 6);
+    return k <= 3 ? 1 : k <= 5 ? 2 : 3;
+}
+
+// The longest game a day's draw plays out: a game still tied after this many
+// innings is decided in its last one.
+constexpr int kLongestGame = 15;
+
+// A game of nine innings; one tied after nine goes on inning by inning until
+// a full inning leaves a club ahead (makePlayable ends a home half at the
+// winning run), unless `extra` is false: then the tie stays for
+// makePlayable, which gives the home side the ninth.
+void drawInnings(SeasonDraw& r, ReplayGame& g, bool extra = true)
 {
     g.vLine.assign(9, 0);
     g.hLine.assign(9, 0);
-    // seven halves in ten scoreless; of the others half a run, a third two, the rest three
-    const auto runs = [&r] {
-        if (r.in(0, 9) < 7)
-            return 0;
-        const int k = r.in(1, 6);
-        return k <= 3 ? 1 : k <= 5 ? 2 : 3;
-    };
     for (int inning = 0; inning < 9; ++inning) {
-        g.vLine[static_cast<size_t>(inning)] = runs();
-        g.hLine[static_cast<size_t>(inning)] = runs();
+        g.vLine[static_cast<size_t>(inning)] = halfInningRuns(r);
+        g.hLine[static_cast<size_t>(inning)] = halfInningRuns(r);
     }
+    while (extra && g.vRuns() == g.hRuns() && g.innings() < kLongestGame) {
+        g.vLine.push_back(halfInningRuns(r));
+        g.hLine.push_back(halfInningRuns(r));
+    }
+    if (extra && g.vRuns() == g.hRuns())
+        ++g.vLine.back(); // the last inning decides it
     g.vErrors = r.in(0, 2);
     g.hErrors = r.in(0, 2);
+}
+
+// About one game in seventy is stopped by rain after seven or eight full
+// innings, when a club leads at that point (a game called even would be a
+// tie, which no game of the season is).
+void rainMayStop(SeasonDraw& r, ReplayGame& g)
+{
+    const bool rain = r.in(1, 70) == 1;
+    const int after = r.in(7, 8);
+    if (!rain || g.innings() != 9)
+        return;
+    int v = 0, h = 0;
+    for (int k = 0; k < after; ++k) {
+        v += g.vLine[static_cast<size_t>(k)];
+        h += g.hLine[static_cast<size_t>(k)];
+    }
+    if (v == h)
+        return;
+    g.vLine.resize(static_cast<size_t>(after));
+    g.hLine.resize(static_cast<size_t>(after));
+    g.rainShortened = true;
 }
 
 // The first game of the owner's showcase double-header: the home side trails
@@ -72,50 +110,162 @@ ReplayGame extraInnings(SeasonDraw& r, int visitor, int home)
     return g;
 }
 
-// The games of a day. `played` holds each club's games so far: a pair plays
-// a double-header of its own only when neither club has played more games
-// than the league's clubs on average, so no club runs ahead on games.
-std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, const std::vector<int>& played)
+// What the schedule knows of each club while the days are drawn: its games so
+// far and the double-headers it played on its last game days in a row.
+struct ClubRun {
+    int games = 0;
+    int doubleHeadersInARow = 0;
+};
+
+// The longest run of days with a double-header a club may play.
+constexpr int kDoubleHeadersInARow = 2;
+
+// The games of a day. Every club plays (one sits out when their number is
+// odd: one of those with the most games), so the clubs' games stay within
+// one of each other: a pair plays a double-header of its own only when both
+// have the fewest games of the league and neither has played one on each of
+// its last two game days. Now and then the last few clubs with the fewest
+// games meet for one, so that every club's turn comes round.
+//
+// The owner's club plays a double-header on each showcase day, the first of
+// them the scripted one (a walk-off, then eleven innings; no other game goes
+// to extra innings and the day's last other game is stopped by rain); the
+// other clubs play once on those days. So that the owner's club has the
+// fewest games then, it plays no double-header before the showcase, and the
+// other clubs with the fewest games play theirs in time, spread over the
+// game days left, until one of them is left besides the owner's: after the
+// first showcase day every club has played as many games as the others, and
+// the owner's club may play again on the next.
+std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, const std::vector<ClubRun>& clubs)
 {
-    long all = 0;
-    for (size_t t = 1; t < played.size(); ++t)
-        all += played[t];
-    const auto behind = [&](int t) { return static_cast<long>(played[static_cast<size_t>(t)]) * o.teams <= all; };
+    const auto gamesOf = [&](int t) { return clubs[static_cast<size_t>(t)].games; };
+    int fewest = gamesOf(1), most = gamesOf(1);
+    for (int t = 2; t <= o.teams; ++t) {
+        fewest = std::min(fewest, gamesOf(t));
+        most = std::max(most, gamesOf(t));
+    }
     std::vector<int> order;
     for (int t = 1; t <= o.teams; ++t)
         order.push_back(t);
     for (int i = o.teams - 1; i > 0; --i)
         std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(r.in(0, i))]);
-    const bool showcase = day >= o.showcaseFirst && day <= o.showcaseLast;
+    // an odd club out (the last of the order): one with the most games
+    if (o.teams % 2 == 1) {
+        const auto out = std::find_if(order.begin(), order.end(), [&](int t) { return gamesOf(t) == most; });
+        std::rotate(out, out + 1, order.end());
+    }
+    const auto placeOf = [&](int t) {
+        return static_cast<size_t>(std::find(order.begin(), order.end(), t) - order.begin());
+    };
+    // puts b beside a, as a's opponent
+    const auto meet = [&](int a, int b) {
+        const size_t at = placeOf(a), partner = at % 2 == 0 ? at + 1 : at - 1;
+        if (partner < order.size())
+            std::swap(order[partner], order[placeOf(b)]);
+    };
+    const int owner = o.myTeam >= 1 && o.myTeam <= o.teams ? o.myTeam : 0;
+    const bool showcase = owner > 0 && day >= o.showcaseFirst && day <= o.showcaseLast;
+    const bool scripted = showcase && day == o.showcaseFirst;
+    const bool beforeShowcase = owner > 0 && day < o.showcaseFirst;
+    std::vector<int> fewestClubs, eligible;
+    for (int t = 1; t <= o.teams; ++t)
+        if (gamesOf(t) == fewest)
+            fewestClubs.push_back(t);
+    const bool ownerFewest = owner > 0 && gamesOf(owner) == fewest;
+    for (const int t : fewestClubs)
+        if (clubs[static_cast<size_t>(t)].doubleHeadersInARow < kDoubleHeadersInARow && !(beforeShowcase && t == owner))
+            eligible.push_back(t);
+    const auto isEligible = [&](int t) { return std::find(eligible.begin(), eligible.end(), t) != eligible.end(); };
+    // with the clubs level and one of them sitting out, a double-header would
+    // put two clubs two games ahead of it
+    const bool doubleHeadersToday = !showcase && !(fewest == most && o.teams % 2 == 1);
+    // before the showcase a double-header of two other clubs leaves the
+    // owner's club one more with the fewest games
+    size_t fewestLeft = fewestClubs.size();
+    const auto leavesOwnerAlone = [&](int a, int b) {
+        return beforeShowcase && ownerFewest && a != owner && b != owner && fewestLeft < 4;
+    };
+    // the double-headers planned for today
+    std::vector<std::pair<int, int>> planned;
+    std::vector<int> free = eligible;
+    const auto plan = [&]() {
+        const size_t a = static_cast<size_t>(r.in(0, static_cast<int>(free.size()) - 1));
+        const size_t b = (a + 1 + static_cast<size_t>(r.in(0, static_cast<int>(free.size()) - 2))) % free.size();
+        const int x = free[a], y = free[b];
+        free.erase(std::remove_if(free.begin(), free.end(), [&](int t) { return t == x || t == y; }), free.end());
+        planned.push_back({x, y});
+        meet(x, y);
+    };
+    if (doubleHeadersToday && beforeShowcase && ownerFewest && fewestClubs.size() >= 4) {
+        // the other clubs' turns, in time for the showcase: as many pairs as
+        // there are still to play, spread over the game days left
+        int daysLeft = 0;
+        for (int d = day; d < o.showcaseFirst; ++d)
+            daysLeft += !SeasonModel::offDay(d);
+        const int pairs = static_cast<int>(fewestClubs.size() - 2) / 2;
+        int today = pairs >= daysLeft ? (pairs + daysLeft - 1) / std::max(1, daysLeft)
+                                      : (r.in(1, std::max(1, daysLeft)) <= pairs ? 1 : 0);
+        for (; today > 0 && free.size() >= 2 && !leavesOwnerAlone(0, 0); --today) {
+            plan();
+            fewestLeft -= 2;
+        }
+    } else if (doubleHeadersToday && free.size() >= 2 && fewestClubs.size() <= 4 && r.in(1, 100) <= 20) {
+        plan();
+        fewestLeft -= 2;
+    }
+    // the owner meets a club with the fewest games on a showcase day
+    const bool showcasePair = showcase && ownerFewest && fewestClubs.size() >= 2;
+    if (showcasePair) {
+        std::vector<int> others, rested;
+        for (const int t : fewestClubs)
+            if (t != owner) {
+                others.push_back(t);
+                if (clubs[static_cast<size_t>(t)].doubleHeadersInARow < kDoubleHeadersInARow)
+                    rested.push_back(t);
+            }
+        if (!rested.empty())
+            others = rested;
+        meet(owner, others[static_cast<size_t>(r.in(0, static_cast<int>(others.size()) - 1))]);
+    }
     std::vector<ReplayGame> games;
     for (size_t i = 0; i + 1 < order.size(); i += 2) {
         const bool swapSides = r.in(1, 100) <= 50;
         const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
-        const bool owners = away == o.myTeam || home == o.myTeam;
-        const bool doubleHeader = r.in(1, 100) <= 4 && behind(away) && behind(home);
+        const bool mine = away == owner || home == owner;
+        const bool wasPlanned = std::any_of(planned.begin(), planned.end(), [&](const std::pair<int, int>& p) {
+            return (p.first == away && p.second == home) || (p.first == home && p.second == away);
+        });
+        const bool drawn = r.in(1, 100) <= 5 && isEligible(away) && isEligible(home) && !leavesOwnerAlone(away, home);
+        const bool doubleHeader = (doubleHeadersToday && (wasPlanned || drawn)) || (showcasePair && mine);
+        if (doubleHeader && !wasPlanned)
+            fewestLeft -= 2;
         ReplayGame first;
         first.visitor = away;
         first.home = home;
-        drawInnings(r, first);
-        if (showcase && owners) {
+        drawInnings(r, first, !scripted);
+        if (scripted && mine && doubleHeader) {
             walkOff(first);
             games.push_back(first);
             games.push_back(extraInnings(r, away, home));
             continue;
         }
+        if (!scripted)
+            rainMayStop(r, first);
         games.push_back(first);
-        if (doubleHeader && !showcase) {
+        if (doubleHeader) {
             ReplayGame second;
             second.visitor = away;
             second.home = home;
             second.secondOfDoubleHeader = true;
-            drawInnings(r, second);
+            drawInnings(r, second, !scripted);
+            if (!scripted)
+                rainMayStop(r, second);
             games.push_back(second);
         }
     }
-    if (showcase && games.size() >= 3) {
+    if (scripted && games.size() >= 3) {
         ReplayGame& last = games.back();
-        if (last.visitor != o.myTeam && last.home != o.myTeam && last.innings() == 9) {
+        if (last.visitor != owner && last.home != owner && last.innings() == 9) {
             last.vLine.resize(7);
             last.hLine.resize(7);
             last.rainShortened = true;
@@ -331,13 +481,19 @@ SeasonModel makeSeason(const SeasonOptions& o)
     const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
     std::vector<std::vector<TeamGame>> played(teamSlots);
-    std::vector<int> games(teamSlots);
+    std::vector<ClubRun> clubs(teamSlots);
     for (int day = 1; day <= kScheduleDays; ++day)
         if (!SeasonModel::offDay(day) && o.teams >= 2) {
-            s.days[static_cast<size_t>(day)] = drawDay(r, o, day, games);
+            s.days[static_cast<size_t>(day)] = drawDay(r, o, day, clubs);
+            std::vector<int> today(teamSlots);
             for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
-                ++games[static_cast<size_t>(g.visitor)];
-                ++games[static_cast<size_t>(g.home)];
+                ++today[static_cast<size_t>(g.visitor)];
+                ++today[static_cast<size_t>(g.home)];
+            }
+            for (size_t t = 1; t < teamSlots; ++t) {
+                clubs[t].games += today[t];
+                if (today[t] > 0)
+                    clubs[t].doubleHeadersInARow = today[t] > 1 ? clubs[t].doubleHeadersInARow + 1 : 0;
             }
         }
     if (o.levelOnDay > 0 && o.teams >= 2)

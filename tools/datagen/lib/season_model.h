@@ -19,11 +19,16 @@
 //
 // The regular season runs from day 1 to day 183 with every seventh day off
 // (days 7, 14, ...); teams meet in pairs drawn for each day, now and then in
-// a double-header (only two clubs that have played no more games than the
-// league's clubs on average, so the clubs' games stay close). On the showcase days the owner's club plays a
-// double-header (the first game won by the home side in its last at bat, the
-// second decided in the eleventh inning), the other clubs play once, and the
-// day's last other game is stopped by rain after seven innings.
+// a double-header. Every club plays each game day (one sits out when their
+// number is odd), so the clubs' games stay within one of each other: only
+// clubs with the fewest games play a double-header, and none plays one on
+// three game days in a row. A game tied after nine innings goes on until an
+// inning decides it; about one game in seventy is stopped by rain after seven
+// or eight innings. On the showcase days the owner's club plays a
+// double-header and the other clubs play once: on the first of them the first
+// game is won by the home side in its last at bat, the second decided in the
+// eleventh inning, no game goes to extra innings and the day's last other game
+// is stopped by rain after seven innings.
 #include <cstdint>
 #include <string>
 #include <vector>

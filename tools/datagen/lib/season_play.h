@@ -21,7 +21,9 @@
 // shortstop; an outfielder in the outfield position of his slot), so each
 // club's slots 0 to 7 are its regulars at catcher ... right field and the
 // next eight their backups; the second catcher (slot 8) also plays first
-// base; a regular rests now and then and the batter of slot 3 sat out May.
+// base; a regular rests now and then, and the batter of slot 3 is kept out
+// of May's games but for those in which his club has no other man for a
+// place in the field.
 // The designated hitter (when the league uses one) is a bench batter; bench
 // batters pinch-hit late in games. Starters take their turns in the
 // club's rotation (gRotation); the relievers are the other pitchers of the
