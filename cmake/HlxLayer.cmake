@@ -8,6 +8,21 @@
 # (anonymous namespace, static) must differ between the files of a folder; a
 # file that cannot share a batch says so with the source property
 # SKIP_UNITY_BUILD_INCLUSION and is compiled on its own.
+#
+# A window file (src/windows/<group>/name.cpp) keeps its short names (C, W,
+# design, events, kForm) apart from its batch instead: its anonymous namespace
+# stands inside a namespace named after the file,
+#   namespace name_cpp {
+#   namespace {
+#   using C = NameControl;
+#   ...
+#   } // namespace
+#   } // namespace name_cpp
+# and a function the header declares, defined at global scope, reaches those
+# names with `using namespace name_cpp;` as its first line. The directive stays
+# inside the function: at file scope (or inside the anonymous namespace) it
+# would reach the next files of the batch and bring their clashes back, and so
+# would a file-scope alias (`using C = ...`) outside the file's namespace.
 function(hlx_unity target)
   if(NOT HLX_UNITY)
     return()
