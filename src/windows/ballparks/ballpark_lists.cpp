@@ -30,11 +30,13 @@
 
 namespace ballparks {
 
+namespace ballpark_lists_cpp {
 namespace {
 
 std::string gOwnModelRow;        // the owner's park model row, for the repaint
 std::string gMarketModelPicture; // the model picture of the park list row last chosen
 
+std::string form() { return kBallparks.name(); }
 
 LeagueSeasonSettings seasonSettings()
 {
@@ -66,9 +68,9 @@ void drawModel(C canvas, const std::string& modelRow)
     const std::string file =
         modelRow.find(".jpg") != std::string::npos ? parkPictureFile(numberedField(modelRow, 2, '|')) : "";
     if (!file.empty())
-        sizeToCanvas_(kBallparks.name(), kBallparks.id(canvas), file, 0, "", "");
+        sizeToCanvas_(form(), kBallparks.id(canvas), file, 0, "", "");
     else
-        parkNoModelCanvas(kBallparks.name(), kBallparks.id(canvas));
+        parkNoModelCanvas(form(), kBallparks.id(canvas));
 }
 
 void setRows(C list, std::vector<std::vector<std::string>> rows)
@@ -103,11 +105,13 @@ std::string readClimateFile(bool& ok)
 }
 
 } // namespace
+} // namespace ballpark_lists_cpp
 
 // ---- League Parks --------------------------------------------------------------------------
 
 void leagueParksFill()
 {
+    using namespace ballpark_lists_cpp;
     LeagueParksInputs in;
     in.teamParks.push_back("");
     in.teamNames.push_back("");
@@ -123,6 +127,7 @@ void leagueParksFill()
 
 void leagueParksEvents(int cmsg, int cval)
 {
+    using namespace ballpark_lists_cpp;
     if (cmsg == kit::EvListClick)
         kBallparks.post(C::LeagueParks, kit::EvPosted, cval);
     else if (cmsg == kit::EvPosted && cval >= 0)
@@ -133,6 +138,7 @@ void leagueParksEvents(int cmsg, int cval)
 
 void ownParkPanel()
 {
+    using namespace ballpark_lists_cpp;
     ParkConfigRecord record;
     const bool found = gMyParkRecord >= 1 && readParkConfig(gMyParkRecord, record) == 0;
     OwnParkDetails d = ownParkDetails(found ? &record : nullptr, cityTableEntries());
@@ -174,12 +180,17 @@ void ownParkPictures()
     kBallparks.setText(C::Trends, parkTrendNotes(readLeagueParkStats(gLeague.gNumTeams), gLeague.gMyTeam));
 }
 
-void ownParkModelRepaint() { drawModel(C::OwnParkPicture, gOwnModelRow); }
+void ownParkModelRepaint()
+{
+    using namespace ballpark_lists_cpp;
+    drawModel(C::OwnParkPicture, gOwnModelRow);
+}
 
 // ---- Park Marketplace ----------------------------------------------------------------------
 
 void filterItems()
 {
+    using namespace ballpark_lists_cpp;
     kBallparks.clearItems(C::Filter);
     for (const std::string& code :
          splitText(leagueSeasonRange(2, gLeague.gMyTeam, seasonSettings(), histLeagueTable()), '|'))
@@ -191,6 +202,7 @@ void filterItems()
 
 void parkListFill()
 {
+    using namespace ballpark_lists_cpp;
     const std::vector<std::string> hist = histLeagueTable();
     const LeagueSeasonSettings settings = seasonSettings();
     ParkListRules rules;
@@ -213,6 +225,7 @@ void parkListFill()
     setRows(C::ParkList, std::move(fill.rows));
 }
 
+namespace ballpark_lists_cpp {
 namespace {
 
 void parkListModel(int row)
@@ -227,9 +240,9 @@ void parkListModel(int row)
     kBallparks.setText(C::Profile, parkModelNote(model));
     const std::string file = parkPictureFile(gMarketModelPicture);
     if (!gMarketModelPicture.empty() && !file.empty())
-        sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MarketPicture), file, 0, "", "");
+        sizeToCanvas_(form(), kBallparks.id(C::MarketPicture), file, 0, "", "");
     else
-        parkNoModelCanvas(kBallparks.name(), kBallparks.id(C::MarketPicture));
+        parkNoModelCanvas(form(), kBallparks.id(C::MarketPicture));
 }
 
 void parkListProfile(int row)
@@ -241,9 +254,11 @@ void parkListProfile(int row)
 }
 
 } // namespace
+} // namespace ballpark_lists_cpp
 
 void parkListEvents(int cmsg, int cval)
 {
+    using namespace ballpark_lists_cpp;
     switch (cmsg) {
     case kit::EvListClick:
     case kit::EvPosted:
@@ -258,7 +273,7 @@ void parkListEvents(int cmsg, int cval)
             kBallparks.call(kit::lvSort, C::ParkList, cval, false);
         break;
     case kit::EvSize:
-        sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MarketPicture), parkPictureFile(gMarketModelPicture), 0, "", "");
+        sizeToCanvas_(form(), kBallparks.id(C::MarketPicture), parkPictureFile(gMarketModelPicture), 0, "", "");
         break;
     default: break;
     }
@@ -268,6 +283,7 @@ void parkListEvents(int cmsg, int cval)
 
 void climateFill(int city)
 {
+    using namespace ballpark_lists_cpp;
     if (city <= 0)
         return;
     bool ok = false;

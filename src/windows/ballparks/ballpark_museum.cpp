@@ -25,6 +25,7 @@ std::string gMuseumStatus;
 std::string gMuseumPicture, gMuseumDiagram, gMuseumEngineering;
 int32_t gMuseumEngineeringRecord = 0;
 
+namespace ballpark_museum_cpp {
 namespace {
 
 ParkMuseum gMuseum;
@@ -39,9 +40,11 @@ bool fileThere(const std::string& programPath)
 }
 
 } // namespace
+} // namespace ballpark_museum_cpp
 
 bool museumOpen()
 {
+    using namespace ballpark_museum_cpp;
     if (gMuseumState == 2)
         return true;
     if (gMuseumState == 1)
@@ -63,6 +66,7 @@ bool museumOpen()
 
 void museumForget()
 {
+    using namespace ballpark_museum_cpp;
     gMuseumState = 0;
     gMuseumStatus.clear();
     gMuseum = ParkMuseum{};
@@ -70,8 +74,12 @@ void museumForget()
 
 namespace ballparks {
 
+namespace ballpark_museum_cpp {
 namespace {
 
+using namespace ::ballpark_museum_cpp;
+
+std::string form() { return kBallparks.name(); }
 
 void clearPark()
 {
@@ -148,19 +156,21 @@ void showChosenPark()
     const int diagram = kBallparks.id(C::MuseumDiagram);
     kBallparks.call(kit::canvasClear, C::MuseumDiagram);
     if (!fileThere(gMuseumDiagram) ||
-        !HLX_DrawPNGToCanvas(kBallparks.name(), diagram, gMuseumDiagram, kit::colorValue(36), false, 4, false))
+        !HLX_DrawPNGToCanvas(form(), diagram, gMuseumDiagram, kit::colorValue(36), false, 4, false))
         museumPlaceholder(1);
     if (!fileThere(gMuseumPicture)) {
         kBallparks.call(kit::canvasClear, C::MuseumPicture);
         return;
     }
-    sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MuseumPicture), gMuseumPicture, 0, "", "");
+    sizeToCanvas_(form(), kBallparks.id(C::MuseumPicture), gMuseumPicture, 0, "", "");
 }
 
 } // namespace
+} // namespace ballpark_museum_cpp
 
 void museumPlaceholder(int mode)
 {
+    using namespace ballpark_museum_cpp;
     int w = 0, h = 0;
     kBallparks.call(kit::canvasSize, C::MuseumDiagram, w, h);
     kBallparks.setColors(C::MuseumDiagram, 8, 36);
@@ -179,8 +189,9 @@ void museumPlaceholder(int mode)
 
 void museumTabShown()
 {
-    sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MuseumDiagram), nb_prog_loc + "xgr\\Park_Museum_Map.jpg", 0, "", "");
-    sizeToCanvas_(kBallparks.name(), kBallparks.id(C::MuseumPicture), nb_prog_loc + "xgr\\Park_Museum.jpg", 0, "", "");
+    using namespace ballpark_museum_cpp;
+    sizeToCanvas_(form(), kBallparks.id(C::MuseumDiagram), nb_prog_loc + "xgr\\Park_Museum_Map.jpg", 0, "", "");
+    sizeToCanvas_(form(), kBallparks.id(C::MuseumPicture), nb_prog_loc + "xgr\\Park_Museum.jpg", 0, "", "");
     kBallparks.setText(C::MuseumStatus, "Preparing the Ballpark Museum...");
     kBallparks.setText(C::Documents, "");
     if (!museumOpen()) {
@@ -198,6 +209,8 @@ void museumTabShown()
 
 void museumEvents(C control, int cmsg, int cval)
 {
+    using namespace ::ballpark_museum_cpp;
+    using namespace ballpark_museum_cpp;
     if (cmsg != kit::EvChange || gMuseumBusy)
         return;
     if (control == C::Collections)

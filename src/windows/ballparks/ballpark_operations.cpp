@@ -91,6 +91,7 @@ std::string parkPictureFile(const std::string& name)
 
 } // namespace ballparks
 
+namespace ballpark_operations_cpp {
 namespace {
 
 using namespace ballparks;
@@ -124,6 +125,7 @@ bool gRepaint = false;  // set by the first sizing; never cleared during the run
 std::string gTabCaptions = kTabsFour;
 PressLook gExitLook;
 
+std::string form() { return kBallparks.name(); }
 
 void make(C c, K kind, const std::string& text, double column, double row, double width, double height, int layer,
           const std::string& properties = "")
@@ -172,7 +174,7 @@ int slotOf(C list)
 void rowMeasure(C list)
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(kBallparks.name(), kBallparks.id(list)), w, h);
+    kit::textSize("XXX", kit::controlFont(form(), kBallparks.id(list)), w, h);
     kit::ownerMeasureAnswer(static_cast<int>(std::floor(1.25 * h)));
 }
 
@@ -181,7 +183,7 @@ void rowPaint(C list)
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
-    const std::string f = kBallparks.name();
+    const std::string f = form();
     const int id = kBallparks.id(list);
     kit::Surface& s = *item->surface;
     s.save();
@@ -208,8 +210,8 @@ void rowPaint(C list)
 
 void listSetUp(C list)
 {
-    listViewHeaderSubclass(kBallparks.name(), kBallparks.id(list), slotOf(list));
-    listViewHeaderRedraw(kBallparks.name(), kBallparks.id(list));
+    listViewHeaderSubclass(form(), kBallparks.id(list), slotOf(list));
+    listViewHeaderRedraw(form(), kBallparks.id(list));
 }
 
 void listRows(C list, int cmsg)
@@ -241,7 +243,7 @@ void tabPaint(int tab)
     kit::TextBox box;
     box.align = kit::Align::Centre;
     s.text(0, 0, w, h, trimBlanks(numberedField(gTabCaptions, tab + 1, '|')), kit::colorValue(selected ? 749 : 603),
-           kit::controlFont(kBallparks.name(), kBallparks.id(C::Tabs)), box);
+           kit::controlFont(form(), kBallparks.id(C::Tabs)), box);
 }
 
 void tabBackground(int& cancel)
@@ -289,7 +291,7 @@ bool keepsHeight(C c)
 void layout()
 {
     spreadDesignedLayout(
-        kBallparks.name(), gDesigned, [](int control) { return static_cast<C>(control) == C::Exit; },
+        form(), gDesigned, [](int control) { return static_cast<C>(control) == C::Exit; },
         [](int control) { return keepsHeight(static_cast<C>(control)); });
 }
 
@@ -297,7 +299,7 @@ void layout()
 
 void drawFramePictures()
 {
-    const std::string f = kBallparks.name();
+    const std::string f = form();
     sizeToCanvas_(f, kBallparks.id(C::Banner), nb_prog_loc + "skn\\banner_ballparks.png", 0, "", "");
     themedPanel(f, kBallparks.id(C::DetailsPanel), 0, -1);
     themedPanel(f, kBallparks.id(C::EffectsPanel), 0, -1);
@@ -320,11 +322,11 @@ void drawOwnParkAltPictures()
                         [w, h, park](kit::Surface& s) { paintParkPlan(s, w, h, park, kWindowFont); },
                         "Form41_ParkPlan");
     } else if (gParkHasAlt) {
-        drawPictureFit(kBallparks.name(), kBallparks.id(C::AltPicture), gParkAltPath);
+        drawPictureFit(form(), kBallparks.id(C::AltPicture), gParkAltPath);
     }
     // the diagram fitted to its canvas, enlarged when its file is smaller
     if (gParkHasDiagram)
-        HLX_DrawPNGToCanvas(kBallparks.name(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), true, 4, false);
+        HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), true, 4, false);
 }
 
 // The engineering drawing and the layout diagram are drawn when one of
@@ -354,7 +356,7 @@ void repaint()
 
 void design()
 {
-    kit::setColors(kBallparks.name(), 0, 600, 36);
+    kit::setColors(form(), 0, 600, 36);
     gTabCaptions = gParkHasAlt || gParkHasDiagram ? kTabsSix : kTabsFour;
 
     // ---- every tab: the ground first ----
@@ -381,7 +383,7 @@ void design()
     make(C::Pending, K::Label, "Request Pending", 40, 31.35, 43, 1.5, 2);
     kBallparks.setColors(C::Pending, 612, -1);
     make(C::Policy, K::MultiLineText, "New Park Narrative", 1, 33.6, 82, 8.4, 2, "MTV");
-    kit::setReadOnly(kBallparks.name(), kBallparks.id(C::Policy), true);
+    kit::setReadOnly(form(), kBallparks.id(C::Policy), true);
     kBallparks.setColors(C::Policy, 600, 601);
     make(C::MarketPicture, K::Canvas, "", 84, 6.5, 41, 18.5, 2);
     list(C::ParkList, kParkListColumns, kParkListSlot, 600, 617, 1, 8.5, 82, 22.25, 2);
@@ -403,7 +405,7 @@ void design()
     make(C::MuseumStatus, K::Label, "", 84, 29, 41, 1.5, 3);
     kBallparks.setColors(C::MuseumStatus, 605, -1);
     make(C::MuseumText, K::MultiLineText, "Test", 32, 29, 51, 13, 3, "MTV");
-    kit::setReadOnly(kBallparks.name(), kBallparks.id(C::MuseumText), true);
+    kit::setReadOnly(form(), kBallparks.id(C::MuseumText), true);
     kBallparks.setColors(C::MuseumText, 600, 601);
     make(C::Documents, K::Label, "Engineering Diagram Available", 84, 31, 41, 3, 3);
     kBallparks.setColors(C::Documents, 600, -1);
@@ -464,7 +466,7 @@ void design()
     std::vector<int> controls;
     for (C c : kAllControls)
         controls.push_back(kBallparks.id(c));
-    gDesigned = recordDesignedLayout(kBallparks.name(), controls);
+    gDesigned = recordDesignedLayout(form(), controls);
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -477,8 +479,8 @@ void load()
     kit::defineFont(kWindowFont, "Segoe UI", 9, "");
     kBallparks.setColors(C::Profile, 600, 602);
     if (gListFontSet == 1)
-        kit::formSetOpacity(kBallparks.name(), 0);
-    formSizeRestore(kBallparks.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+        kit::formSetOpacity(form(), 0);
+    formSizeRestore(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     layout();
     drawFramePictures();
     for (C l : {C::LeagueParks, C::ParkList, C::Climate, C::Factors})
@@ -496,9 +498,9 @@ void load()
 
 void shown()
 {
-    kit::setFocus(kBallparks.name(), kBallparks.id(C::Exit));
+    kit::setFocus(form(), kBallparks.id(C::Exit));
     if (gListFontSet == 1)
-        kit::formFade(kBallparks.name(), 50, 100, 5, gTransitionDelay);
+        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
     gLoading = false;
 }
 
@@ -508,8 +510,8 @@ void closing()
         kit::formClose(kParkDiagram.name());
     teamFileCloseAndQueue(kParksOpenCopy, kParksCloseCopy);
     if (gListFontSet == 1)
-        kit::formFade(kBallparks.name(), 50, 0, 5, gTransitionDelay);
-    formSizeSave(kBallparks.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+        kit::formFade(form(), 50, 0, 5, gTransitionDelay);
+    formSizeSave(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     kit::freeFont(kWindowFont);
 }
 
@@ -537,7 +539,7 @@ void windowEvents(int cmsg, int& cancel)
 void parkListPointer(C list, int& cancel)
 {
     if (gCustomPointers == 1)
-        kit::setCursor(kBallparks.name(), kBallparks.id(list), kParkListCursor);
+        kit::setCursor(form(), kBallparks.id(list), kParkListCursor);
     cancel = 1;
 }
 
@@ -574,7 +576,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::MuseumText: museumEvents(control, cmsg, cval); break;
     case C::ViewEngineering:
         if (cmsg == kit::EvClick)
-            FORM41A_Display(kBallparks.name());
+            FORM41A_Display(form());
         break;
     case C::Climate:
     case C::Factors: listRows(control, cmsg); break;
@@ -583,9 +585,9 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setTooltipText("EXIT");
             break;
         }
-        pictureButtonPress(kBallparks.name(), cid, cmsg, gExitLook);
+        pictureButtonPress(form(), cid, cmsg, gExitLook);
         if (cmsg == kit::EvClick)
-            kit::formClose(kBallparks.name());
+            kit::formClose(form());
         break;
     case C::Tabs: tabEvents(cmsg, cval, cancel); break;
     default: break;
@@ -593,23 +595,34 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace ballpark_operations_cpp
 
-void ballparkRepaintForget() { gRepaint = false; }
+void ballparkRepaintForget()
+{
+    using namespace ballpark_operations_cpp;
+    gRepaint = false;
+}
 
 void FORM41_Display(const std::string& parent)
 {
-    if (kit::formExists(kBallparks.name())) {
-        kit::formShow(kBallparks.name(), true);
+    using namespace ballpark_operations_cpp;
+    if (kit::formExists(form())) {
+        kit::formShow(form(), true);
         return;
     }
     kit::allowLoadingEvents(true);
-    kit::formCreate(kBallparks.name(), "Ballpark Operations", 0, 0, 126, 44, "^_CKZ", parent);
+    kit::formCreate(form(), "Ballpark Operations", 0, 0, 126, 44, "^_CKZ", parent);
 }
 
 void closeBallparkOperations()
 {
-    if (kit::formExists(kBallparks.name()))
-        kit::formClose(kBallparks.name());
+    using namespace ballpark_operations_cpp;
+    if (kit::formExists(form()))
+        kit::formClose(form());
 }
 
-WindowRoute ballparkOperationsWindow() { return {kBallparks.name(), design, events, FORM41_Display}; }
+WindowRoute ballparkOperationsWindow()
+{
+    using namespace ballpark_operations_cpp;
+    return {kBallparks.name(), design, events, FORM41_Display};
+}

@@ -21,8 +21,10 @@
 
 namespace ballparks {
 
+namespace ballpark_request_cpp {
 namespace {
 
+std::string form() { return kBallparks.name(); }
 
 // The request file in the league folder: "<team8>.prk"; empty when the
 // league folder cannot be named.
@@ -43,9 +45,11 @@ void removeRequest(const std::filesystem::path& file)
 }
 
 } // namespace
+} // namespace ballpark_request_cpp
 
 void requestState()
 {
+    using namespace ballpark_request_cpp;
     const std::filesystem::path file = requestFile();
     if (parkRequestStale(gLeague.gParkSeasons, gLeague.gParkChangeRights))
         removeRequest(file);
@@ -67,25 +71,26 @@ void requestPolicy()
 
 void fileRequestEvents(int cmsg)
 {
+    using namespace ballpark_request_cpp;
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
     if (!parkRequestEligible(gLeague.gParkSeasons, gLeague.gParkChangeRights)) {
-        kit::msgBox(kBallparks.name(), kParkNotQualifiedTitle, kParkNotQualifiedText, "OK");
+        kit::msgBox(form(), kParkNotQualifiedTitle, kParkNotQualifiedText, "OK");
         return;
     }
     if (gParkPickRow < 0 || gParkPickRow >= kBallparks.call(kit::lvRowCount, C::ParkList)) {
-        kit::msgBox(kBallparks.name(), kParkRequestTitle, kParkNoPickText, "OK");
+        kit::msgBox(form(), kParkRequestTitle, kParkNoPickText, "OK");
         return;
     }
     const std::vector<std::string> row = kBallparks.call(kit::lvRow, C::ParkList, gParkPickRow);
     const ParkRequestFees fees = parkRequestFees(gLeague.gLeagueStructure.value(8, 0));
-    if (kit::msgBox(kBallparks.name(), kParkVerifyTitle, parkRequestQuestion(fees, row), "Yes|No") != "Yes")
+    if (kit::msgBox(form(), kParkVerifyTitle, parkRequestQuestion(fees, row), "Yes|No") != "Yes")
         return;
     const std::filesystem::path file = requestFile();
     // the new request replaces the old one in one step: a write that fails
     // leaves the request on file as it was, shown as pending, and sends nothing
     if (file.empty() || !atomicWrite(file, parkRequestFileText(row))) {
-        kit::msgBox(kBallparks.name(), kParkRequestTitle,
+        kit::msgBox(form(), kParkRequestTitle,
                     "{!}Your park request could not be written to the league folder. Nothing was sent.", "OK");
         requestState();
         return;
@@ -93,7 +98,7 @@ void fileRequestEvents(int cmsg)
     kBallparks.setText(C::Pending, parkPendingLabel(parkRequestLine(row)));
     ftpSendQueue("add", "P");
     setPendingSend(true, gLeagueAlias);
-    kit::msgBox(kBallparks.name(), kParkRequestTitle, kParkSentText, "OK");
+    kit::msgBox(form(), kParkRequestTitle, kParkSentText, "OK");
 }
 
 } // namespace ballparks

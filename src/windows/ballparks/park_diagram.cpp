@@ -12,6 +12,7 @@
 #include "ui/parkplan.h"
 #include "windows/ballparks/ballpark_museum.h"
 
+namespace park_diagram_cpp {
 namespace {
 
 using C = ParkDiagramControl;
@@ -38,7 +39,7 @@ void draw()
                       [w, h, park](kit::Surface& s) { paintParkPlan(s, w, h, park, kPlanFont); }, "FORM41A_Plan");
 }
 
-void parkDiagramDesign()
+void design()
 {
     kit::setColors(kParkDiagram.name(), 0, 0, 36);
     kParkDiagram.create(C::Drawing, kit::ControlKind::Canvas, "", 0, 0, 157, 46.8125);
@@ -47,7 +48,7 @@ void parkDiagramDesign()
     kParkDiagram.call(kit::canvasClear, C::Drawing);
 }
 
-void parkDiagramEvents(int& cid, int& cmsg, int&, int& cancel)
+void events(int& cid, int& cmsg, int&, int& cancel)
 {
     if (static_cast<C>(cid) != C::Form)
         return;
@@ -63,9 +64,11 @@ void parkDiagramEvents(int& cid, int& cmsg, int&, int& cancel)
 }
 
 } // namespace
+} // namespace park_diagram_cpp
 
 void FORM41A_Display(const std::string& parent)
 {
+    using namespace park_diagram_cpp;
     if (kit::formExists(kParkDiagram.name())) {
         kit::formShow(kParkDiagram.name(), true);
         draw();
@@ -75,4 +78,8 @@ void FORM41A_Display(const std::string& parent)
     kit::formCreate(kParkDiagram.name(), "Engineering Diagram", 0, 0, 157, 47, "CZ", parent);
 }
 
-WindowRoute parkDiagramWindow() { return {kParkDiagram.name(), parkDiagramDesign, parkDiagramEvents, FORM41A_Display}; }
+WindowRoute parkDiagramWindow()
+{
+    using namespace park_diagram_cpp;
+    return {kParkDiagram.name(), design, events, FORM41A_Display};
+}
