@@ -40,6 +40,7 @@ std::vector<std::string> gChatAttachmentItems;
 std::string gChatLastBalloon;
 int gForm19StatusPauseMs = 1000;
 
+namespace chat_support_cpp {
 namespace {
 
 const char* const kEveryone = "--> Everyone";
@@ -498,6 +499,7 @@ void depthChange(int&, int& cmsg, int& cval, int&)
 }
 
 } // namespace
+} // namespace chat_support_cpp
 
 std::string chatBalloonText(int value)
 {
@@ -528,4 +530,8 @@ void FORM19_Display(const std::string& parent)
                     38, "^_Z", parent);
 }
 
-WindowRoute chatSupportWindow() { return {kChatSupport.name(), design, events, FORM19_Display}; }
+WindowRoute chatSupportWindow()
+{
+    using namespace chat_support_cpp;
+    return {kChatSupport.name(), design, events, FORM19_Display};
+}

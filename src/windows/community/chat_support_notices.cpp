@@ -8,6 +8,7 @@
 #include "server/notices.h"
 #include "windows/community/chat_support_controls.h"
 
+namespace chat_support_notices_cpp {
 namespace {
 
 // Kit colours of the poll lamp.
@@ -24,9 +25,11 @@ ChatSupportControl paneControl(int pane)
 }
 
 } // namespace
+} // namespace chat_support_notices_cpp
 
 bool chatWindowNotice(const Notice& n)
 {
+    using namespace chat_support_notices_cpp;
     switch (n.kind) {
     case NoticeKind::ChatAttachmentsCleared:
         kChatSupport.clearItems(ChatSupportControl::AttachmentList);

@@ -21,6 +21,7 @@
 #include "windows/community/franchise_profile_controls.h"
 
 
+namespace franchise_profile_cpp {
 namespace {
 
 constexpr int kPlayerSlots = 8;
@@ -94,13 +95,13 @@ void showParkNarrative(const ProfilePark& park)
     setLabel(FranchiseProfileControl::ParkNarrative, narrative(parkNarrativeInputs(record)));
 }
 
-void franchiseProfileDesign();
-void franchiseProfileEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
 void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void loadProfile(int& cid, int& cmsg, int& cval, int& cancel);
 void showProfile(const OrphanAnswer& answer);
 
-void franchiseProfileDesign()
+void design()
 {
     kFranchiseProfile.create(FranchiseProfileControl::Banner, kit::ControlKind::Canvas, "", 0, 0, 132, 4);
     label(FranchiseProfileControl::Title, "Available Franchise Profile", 2, 4.5, 100, 1.5);
@@ -137,7 +138,7 @@ void franchiseProfileDesign()
         kFranchiseProfile.call(kit::canvasClear, franchisePhoto(slot));
 }
 
-void franchiseProfileEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<FranchiseProfileControl>(cid)) {
     case FranchiseProfileControl::Exit:
@@ -209,6 +210,7 @@ void showProfile(const OrphanAnswer& answer)
 }
 
 } // namespace
+} // namespace franchise_profile_cpp
 
 ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& r)
 {
@@ -239,4 +241,8 @@ void FORM37_Display(const std::string& parent)
     kit::formCreate(kFranchiseProfile.name(), "Available Franchise Profile", 8, 2, 132, 46, "CR", parent);
 }
 
-WindowRoute franchiseProfileWindow() { return {kFranchiseProfile.name(), franchiseProfileDesign, franchiseProfileEvents, FORM37_Display}; }
+WindowRoute franchiseProfileWindow()
+{
+    using namespace franchise_profile_cpp;
+    return {kFranchiseProfile.name(), design, events, FORM37_Display};
+}

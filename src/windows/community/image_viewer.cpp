@@ -35,6 +35,7 @@ std::string gChatAttachmentFile;
 double gImageViewerBoxW = 260;
 double gImageViewerBoxH = 72;
 
+namespace image_viewer_cpp {
 namespace {
 
 constexpr int kCloseSelf = 1; // posted to control 0: the viewer unloads itself
@@ -170,16 +171,16 @@ void showFile()
         [name, local](bool got) { showDownloaded(name, local, got); });
 }
 
-void imageViewerDesign();
-void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void imageViewerLoad(int& cid, int& cmsg, int& cval);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval);
 
-void imageViewerDesign()
+void design()
 {
     kImageViewer.create(ImageViewerControl::Canvas, kit::ControlKind::Canvas, "", 0.125, 0, 110, 34.0625);
 }
 
-void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ImageViewerControl>(cid)) {
     case ImageViewerControl::Canvas:
@@ -190,12 +191,12 @@ void imageViewerEvents(int& cid, int& cmsg, int& cval, int& cancel)
         }
         break;
     default:
-        imageViewerLoad(cid, cmsg, cval);
+        load(cid, cmsg, cval);
         break;
     }
 }
 
-void imageViewerLoad(int& cid, int& cmsg, int& cval)
+void load(int& cid, int& cmsg, int& cval)
 {
     if (cid != 0)
         return;
@@ -222,9 +223,11 @@ void imageViewerLoad(int& cid, int& cmsg, int& cval)
 }
 
 } // namespace
+} // namespace image_viewer_cpp
 
 AttachmentKind attachmentKindOfName(const std::string& filename)
 {
+    using namespace image_viewer_cpp;
     const std::string ext = lastExtension(filename);
     if (ext == "pdf" || ext == "docx" || ext == "csv")
         return AttachmentKind::Document;
@@ -235,6 +238,7 @@ AttachmentKind attachmentKindOfName(const std::string& filename)
 
 AttachmentKind attachmentKindOfFile(const std::string& filename, const std::string& nativeFile)
 {
+    using namespace image_viewer_cpp;
     const AttachmentKind kind = attachmentKindOfName(filename);
     const std::string head = headOf(nativeFile, 16);
     if (kind == AttachmentKind::Document) {
@@ -257,6 +261,7 @@ AttachmentKind attachmentKindOfFile(const std::string& filename, const std::stri
 
 void attachmentPictureSize(const std::string& nativeFile, int& width, int& height)
 {
+    using namespace image_viewer_cpp;
     width = height = 0;
     std::ifstream in(nativeFile, std::ios::binary);
     if (!in)
@@ -325,6 +330,7 @@ void imageViewerFitSize(double w, double h, double boxW, double boxH, double& wi
     height *= scale;
 }
 
+namespace image_viewer_cpp {
 namespace {
 
 // The attachments folder goes with what is left in it when the program ends:
@@ -350,9 +356,11 @@ ChatAttachmentFolder& chatFolder()
 }
 
 } // namespace
+} // namespace image_viewer_cpp
 
 std::string chatAttachmentFolder()
 {
+    using namespace image_viewer_cpp;
     ChatAttachmentFolder& folder = chatFolder();
     std::lock_guard<std::mutex> g(folder.lock);
     std::error_code ec;
@@ -367,7 +375,11 @@ std::string chatAttachmentFolder()
     return folder.path;
 }
 
-void chatAttachmentFolderRemove() { chatFolder().remove(); }
+void chatAttachmentFolderRemove()
+{
+    using namespace image_viewer_cpp;
+    chatFolder().remove();
+}
 
 void imageViewerDiscardDownload()
 {
@@ -384,4 +396,8 @@ void FORM20_Display(const std::string& parent)
     kit::formCreate(kImageViewer.name(), "Image Viewer", 0, 0, 110, 34, "^_BCMRVZ", parent);
 }
 
-WindowRoute imageViewerWindow() { return {kImageViewer.name(), imageViewerDesign, imageViewerEvents, FORM20_Display}; }
+WindowRoute imageViewerWindow()
+{
+    using namespace image_viewer_cpp;
+    return {kImageViewer.name(), design, events, FORM20_Display};
+}

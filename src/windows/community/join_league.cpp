@@ -39,14 +39,15 @@
 
 std::string gJoinTrayNote;
 
+namespace join_league_cpp {
 namespace {
 
 bool hoverPointer();
 int comboPointer();
-void joinLeagueDesign();
-void joinLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
 void formEvent(int cmsg);
-void joinLeagueExitButton(int& cid, int& cmsg, int& cval, int& cancel);
+void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void unlockButton(int& cid, int& cmsg, int& cval, int& cancel);
 void publicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel);
 void privateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel);
@@ -71,12 +72,12 @@ int gFranchiseAsk = 0; // the franchise list's last question; older answers are 
 
 int col(JoinLeagueColumn c) { return static_cast<int>(c); }
 
-bool containsText(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The window's size: the panel (to row 41) with a margin below it as at its sides.
 constexpr double kJoinWidth = 142, kJoinHeight = 42;
 
-void joinLeagueLabel(JoinLeagueControl c, const std::string& text, double column, double row, double width, double height = 1,
+void label(JoinLeagueControl c, const std::string& text, double column, double row, double width, double height = 1,
            int layer = 0)
 {
     kJoinLeague.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height, layer);
@@ -84,7 +85,7 @@ void joinLeagueLabel(JoinLeagueControl c, const std::string& text, double column
     kJoinLeague.setColors(c, 600, -1);
 }
 
-void joinLeagueSetLabel(JoinLeagueControl c, const std::string& text) { kJoinLeague.setText(c, joinLabelText(text)); }
+void setLabel(JoinLeagueControl c, const std::string& text) { kJoinLeague.setText(c, joinLabelText(text)); }
 
 // The installed leagues of this installation, in index order.
 std::vector<std::string> installedLeagues()
@@ -114,13 +115,13 @@ void chooseLeague(int index, JoinLeagueControl otherCombo)
         return;
     kJoinLeague.select(otherCombo, 0);
     fillFranchises();
-    joinLeagueSetLabel(JoinLeagueControl::Guide, "Choose an available franchise below. Click the team row to select it, or click "
+    setLabel(JoinLeagueControl::Guide, "Choose an available franchise below. Click the team row to select it, or click "
                                        "PROFILE to learn more.");
     drawLeaguePicture(
         kJoinLeague.text((otherCombo == JoinLeagueControl::PrivateLeagues ? JoinLeagueControl::PublicLeagues
                                                                           : JoinLeagueControl::PrivateLeagues)));
-    joinLeagueSetLabel(JoinLeagueControl::FranchiseCaption, "Click an available franchise to continue");
-    joinLeagueSetLabel(JoinLeagueControl::CityPrefix, "");
+    setLabel(JoinLeagueControl::FranchiseCaption, "Click an available franchise to continue");
+    setLabel(JoinLeagueControl::CityPrefix, "");
 }
 
 void listCreating(JoinLeagueControl list)
@@ -166,7 +167,7 @@ bool hoverPointer() { return gCustomPointers == 1; }
 
 int comboPointer() { return lgIndex.value(1).empty() ? 17 : 0; }
 
-void joinLeagueDesign()
+void design()
 {
     // the dark ground of the whole window, under the title band and the panel
     kJoinLeague.create(JoinLeagueControl::Ground, kit::ControlKind::Label, "", 0, 0, kJoinWidth, kJoinHeight);
@@ -174,50 +175,50 @@ void joinLeagueDesign()
     kJoinLeague.create(JoinLeagueControl::Panel, kit::ControlKind::Canvas, "", 1.125, 4, 139.75, 37);
     // account fields, on a layer that is never shown
     kJoinLeague.create(JoinLeagueControl::UserName, kit::ControlKind::TextBox, "", 3, 42, 20, 1.5, 2);
-    joinLeagueLabel(JoinLeagueControl::UserNameCaption, "USER NAME (MUST match website)", 3, 41, 20, 1, 2);
+    label(JoinLeagueControl::UserNameCaption, "USER NAME (MUST match website)", 3, 41, 20, 1, 2);
     kJoinLeague.create(JoinLeagueControl::Email, kit::ControlKind::TextBox, "", 25, 42, 20, 1.5, 2);
     kJoinLeague.create(JoinLeagueControl::EmailVerify, kit::ControlKind::TextBox, "", 47, 42, 20, 1.5, 2);
-    joinLeagueLabel(JoinLeagueControl::EmailCaption, "E-Mail Address (MUST match website)", 25, 41, 20, 1, 2);
-    joinLeagueLabel(JoinLeagueControl::EmailVerifyCaption, "E-Mail Address (Verification)", 47, 41, 20, 1, 2);
+    label(JoinLeagueControl::EmailCaption, "E-Mail Address (MUST match website)", 25, 41, 20, 1, 2);
+    label(JoinLeagueControl::EmailVerifyCaption, "E-Mail Address (Verification)", 47, 41, 20, 1, 2);
 
-    joinLeagueLabel(JoinLeagueControl::TitleBand, " JOIN LEAGUE", 0, 0, 142, 3.3125);
+    label(JoinLeagueControl::TitleBand, " JOIN LEAGUE", 0, 0, 142, 3.3125);
     kJoinLeague.setColors(JoinLeagueControl::TitleBand, 749, 606);
     kJoinLeague.create(JoinLeagueControl::Exit, kit::ControlKind::PictureButton, "", 137, 0.4, 4, 2.5);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Exit, joinWindowPicture("$NEWEXIT"));
 
-    joinLeagueLabel(JoinLeagueControl::Heading, "--> CHOOSE A LEAGUE, THEN A FRANCHISE", 3, 4.5, 60);
-    joinLeagueLabel(JoinLeagueControl::PublicCaption, "Public Leagues", 3, 6, 30);
+    label(JoinLeagueControl::Heading, "--> CHOOSE A LEAGUE, THEN A FRANCHISE", 3, 4.5, 60);
+    label(JoinLeagueControl::PublicCaption, "Public Leagues", 3, 6, 30);
     kJoinLeague.create(JoinLeagueControl::PublicLeagues, kit::ControlKind::ComboBox, "", 3, 7, 30, 1.5);
-    joinLeagueLabel(JoinLeagueControl::PrivateCaption, "Private Leagues", 36, 6, 24);
+    label(JoinLeagueControl::PrivateCaption, "Private Leagues", 36, 6, 24);
     kJoinLeague.create(JoinLeagueControl::PrivateLeagues, kit::ControlKind::ComboBox, "", 36, 7, 24, 1.5);
     kJoinLeague.create(JoinLeagueControl::Unlock, kit::ControlKind::PictureButton, "", 61, 6.75, 3.5, 2);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Unlock, joinWindowPicture("$LOCK"));
-    joinLeagueLabel(JoinLeagueControl::UnlockHint, "<== Click to Unlock", 65, 6.5, 7, 2.5);
+    label(JoinLeagueControl::UnlockHint, "<== Click to Unlock", 65, 6.5, 7, 2.5);
 
-    joinLeagueLabel(JoinLeagueControl::Step1, "1. Adopt your Team", 3, 9.5, 20);
-    joinLeagueLabel(JoinLeagueControl::Step2, "2. Name your Team", 24, 9.5, 20);
-    joinLeagueLabel(JoinLeagueControl::Step3, "3. Click Join to Begin", 45, 9.5, 22);
-    joinLeagueLabel(JoinLeagueControl::TeamNameCaption, "Enter Your Team Name", 3, 11, 30);
+    label(JoinLeagueControl::Step1, "1. Adopt your Team", 3, 9.5, 20);
+    label(JoinLeagueControl::Step2, "2. Name your Team", 24, 9.5, 20);
+    label(JoinLeagueControl::Step3, "3. Click Join to Begin", 45, 9.5, 22);
+    label(JoinLeagueControl::TeamNameCaption, "Enter Your Team Name", 3, 11, 30);
     kJoinLeague.create(JoinLeagueControl::TeamName, kit::ControlKind::TextBox, "", 3, 12, 30, 1.5);
-    joinLeagueLabel(JoinLeagueControl::AdoptedCaption, "Adopted Team", 36, 11, 30);
+    label(JoinLeagueControl::AdoptedCaption, "Adopted Team", 36, 11, 30);
     kJoinLeague.create(JoinLeagueControl::AdoptedTeam, kit::ControlKind::TextBox, "", 36, 12, 30, 1.5);
-    joinLeagueLabel(JoinLeagueControl::CityPrefixCaption, "Permanent City Prefix:", 3, 14, 17);
-    joinLeagueLabel(JoinLeagueControl::CityPrefix, "", 20, 14, 20);
-    joinLeagueLabel(JoinLeagueControl::Status, "Getting data from|server. Please wait ...", 3, 15.5, 40, 2);
+    label(JoinLeagueControl::CityPrefixCaption, "Permanent City Prefix:", 3, 14, 17);
+    label(JoinLeagueControl::CityPrefix, "", 20, 14, 20);
+    label(JoinLeagueControl::Status, "Getting data from|server. Please wait ...", 3, 15.5, 40, 2);
     kJoinLeague.create(JoinLeagueControl::Join, kit::ControlKind::PictureButton, "", 50, 15, 18, 2.5);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Join, joinWindowPicture("button_join.bmp"));
     kJoinLeague.create(JoinLeagueControl::Promo, kit::ControlKind::Canvas, "", 72, 4.5, 66, 12.4375);
 
-    joinLeagueLabel(JoinLeagueControl::FranchiseCaption,
+    label(JoinLeagueControl::FranchiseCaption,
           std::string("Available Franchises ") + '\x97' + " Select a team or view its profile", 3, 17.75, 60);
-    joinLeagueLabel(JoinLeagueControl::Guide, "", 3, 18.75, 135);
+    label(JoinLeagueControl::Guide, "", 3, 18.75, 135);
     kit::allowLoadingEvents(true);
     kJoinLeague.create(JoinLeagueControl::Franchises, kit::ControlKind::ListView, "Set in %EZ_Loading", 3, 20, 136, 9);
-    joinLeagueLabel(JoinLeagueControl::ChartersCaption, "League Charters", 3, 29.5, 30);
-    joinLeagueLabel(JoinLeagueControl::LiveCaption, "Installed (Live)", 80, 29.5, 13);
-    joinLeagueLabel(JoinLeagueControl::LiveCount, "", 93, 29.5, 5);
-    joinLeagueLabel(JoinLeagueControl::DefunctCaption, "Installed (defunct)", 100, 29.5, 15);
-    joinLeagueLabel(JoinLeagueControl::DefunctCount, "", 115, 29.5, 5);
+    label(JoinLeagueControl::ChartersCaption, "League Charters", 3, 29.5, 30);
+    label(JoinLeagueControl::LiveCaption, "Installed (Live)", 80, 29.5, 13);
+    label(JoinLeagueControl::LiveCount, "", 93, 29.5, 5);
+    label(JoinLeagueControl::DefunctCaption, "Installed (defunct)", 100, 29.5, 15);
+    label(JoinLeagueControl::DefunctCount, "", 115, 29.5, 5);
     kit::allowLoadingEvents(true);
     kJoinLeague.create(JoinLeagueControl::Charters, kit::ControlKind::ListView, "Set in %EZ_Loading", 3, 30.75, 136,
                        10);
@@ -236,7 +237,7 @@ void formEvent(int cmsg)
         gJoinInstallStr.clear();
         gRequestState = 0;
         gRequestFlag = 0;
-        joinLeagueSetLabel(JoinLeagueControl::UnlockHint, "Click to Unlock");
+        setLabel(JoinLeagueControl::UnlockHint, "Click to Unlock");
         kit::doEvents();
         // the lists fill when the server job answers; until then the status says so
         kJoinLeague.enable(JoinLeagueControl::Join, false);
@@ -247,8 +248,8 @@ void formEvent(int cmsg)
             kJoinLeague.select(combo, 0);
         }
         kJoinLeague.enable(JoinLeagueControl::PrivateLeagues, false);
-        joinLeagueSetLabel(JoinLeagueControl::CityPrefix, "");
-        joinLeagueSetLabel(JoinLeagueControl::Status, "Getting data from|server. Please wait ...");
+        setLabel(JoinLeagueControl::CityPrefix, "");
+        setLabel(JoinLeagueControl::Status, "Getting data from|server. Please wait ...");
         const std::vector<std::string> installed = installedLeagues();
         askServer(kJoinLeague.name(), [installed] { return joinFetchListings(installed); }, showListings);
         kJoinLeague.setText(JoinLeagueControl::UserName, gUserName);
@@ -274,7 +275,7 @@ void formEvent(int cmsg)
     }
 }
 
-void joinLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     pressLook(cid, cmsg);
     switch (static_cast<JoinLeagueControl>(cid)) {
@@ -289,7 +290,7 @@ void joinLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case JoinLeagueControl::AdoptedTeam:
         break;
     case JoinLeagueControl::Exit:
-        joinLeagueExitButton(cid, cmsg, cval, cancel);
+        exitButton(cid, cmsg, cval, cancel);
         break;
     case JoinLeagueControl::Unlock:
         unlockButton(cid, cmsg, cval, cancel);
@@ -315,7 +316,7 @@ void joinLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel)
     }
 }
 
-void joinLeagueExitButton(int& cid, int& cmsg, int& cval, int& cancel)
+void exitButton(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
@@ -372,7 +373,7 @@ void fillFranchises()
     kJoinLeague.call(kit::lvClear, list);
     const std::string league = joinFranchiseLeague(kJoinLeague.text(JoinLeagueControl::PublicLeagues),
                                                    kJoinLeague.text(JoinLeagueControl::PrivateLeagues));
-    if (league.empty() || containsText(league, "Please"))
+    if (league.empty() || contains(league, "Please"))
         return;
     const int asked = ++gFranchiseAsk;
     askServer(kJoinLeague.name(), [league] { return joinFetchFranchises(league); },
@@ -380,7 +381,7 @@ void fillFranchises()
                   if (asked != gFranchiseAsk)
                       return; // another league was chosen meanwhile
                   if (!answer.read) {
-                      joinLeagueSetLabel(JoinLeagueControl::Guide, "The franchises could not be read from the server. Choose "
+                      setLabel(JoinLeagueControl::Guide, "The franchises could not be read from the server. Choose "
                                                          "the league again to retry.");
                       return;
                   }
@@ -415,7 +416,7 @@ void fillLeagueCharters(const std::vector<CharterRow>& rows)
 void showListings(const JoinListings& answer)
 {
     if (!answer.connected || !answer.namesRead) {
-        joinLeagueSetLabel(JoinLeagueControl::Status, "The league server did not|answer. Close and try again.");
+        setLabel(JoinLeagueControl::Status, "The league server did not|answer. Close and try again.");
         return;
     }
     const std::vector<std::string>& custom = answer.customInstalled;
@@ -425,13 +426,13 @@ void showListings(const JoinListings& answer)
         });
     kJoinLeague.enable(JoinLeagueControl::Join, true);
     kJoinLeague.enable(JoinLeagueControl::PublicLeagues, true);
-    joinLeagueSetLabel(JoinLeagueControl::LiveCount, std::to_string(counts.live));
-    joinLeagueSetLabel(JoinLeagueControl::DefunctCount, std::to_string(counts.defunct));
+    setLabel(JoinLeagueControl::LiveCount, std::to_string(counts.live));
+    setLabel(JoinLeagueControl::DefunctCount, std::to_string(counts.defunct));
     for (const std::string& name : counts.publicNames)
         kJoinLeague.addItem(JoinLeagueControl::PublicLeagues, name);
     if (answer.chartersRead)
         fillLeagueCharters(answer.charters);
-    joinLeagueSetLabel(JoinLeagueControl::Status, "Select a public or|private league to begin.");
+    setLabel(JoinLeagueControl::Status, "Select a public or|private league to begin.");
 }
 
 void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)
@@ -472,20 +473,20 @@ void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)
             kJoinLeague.show(JoinLeagueControl::TeamNameCaption, false);
             kJoinLeague.setText(JoinLeagueControl::TeamName, prefix + " " + suffix);
             kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, prefix + " " + suffix);
-            joinLeagueSetLabel(JoinLeagueControl::Guide, "You've chosen to join" + upperAscii(league) + ". " +
+            setLabel(JoinLeagueControl::Guide, "You've chosen to join" + upperAscii(league) + ". " +
                                                    "Rules for this league require keeping the team name as is.");
         } else if (column > 0 && prefixBlank) {
             kJoinLeague.setText(JoinLeagueControl::TeamName, "");
             kJoinLeague.show(JoinLeagueControl::TeamName, true);
             kJoinLeague.show(JoinLeagueControl::TeamNameCaption, true);
             kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, team);
-            joinLeagueSetLabel(JoinLeagueControl::Guide,
+            setLabel(JoinLeagueControl::Guide,
                      "Great! You'll be playing in" + upperAscii(league) + ". " +
                          "If this is the league you want, select a new name for the team you're "
                          "adopting. Otherwise select a different league.");
         } else if (column > 0) {
-            joinLeagueSetLabel(JoinLeagueControl::CityPrefix, prefix);
-            joinLeagueSetLabel(JoinLeagueControl::Guide,
+            setLabel(JoinLeagueControl::CityPrefix, prefix);
+            setLabel(JoinLeagueControl::Guide,
                      "You've chosen to join" + upperAscii(league) + ". " + "This league requires the prefix '" + prefix +
                          "' to remain in the team name. " + "You can change the suffix, e.g., " + prefix + " Lions.");
             kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, team);
@@ -524,9 +525,18 @@ void charterList(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace join_league_cpp
 
-int joinRequestFlag() { return gRequestFlag; }
-void setJoinRequestFlag(int flag) { gRequestFlag = flag; }
+int joinRequestFlag()
+{
+    using namespace join_league_cpp;
+    return gRequestFlag;
+}
+void setJoinRequestFlag(int flag)
+{
+    using namespace join_league_cpp;
+    gRequestFlag = flag;
+}
 
 std::string joinSupportEmail() { return programSetting(kSetSupportEmail); }
 
@@ -539,12 +549,14 @@ std::string leaguePictureName(const std::string& league)
 
 void FORM36_Display(const std::string& parent)
 {
+    using namespace join_league_cpp;
     kit::allowLoadingEvents(true);
     kit::formCreate(kJoinLeague.name(), "Join a League", 4, 3, kJoinWidth, kJoinHeight, "^_CDKR", parent);
 }
 
 void joinPrivateLeagueUnlocked(const std::string& league)
 {
+    using namespace join_league_cpp;
     kJoinLeague.select(JoinLeagueControl::PublicLeagues, 0);
     kJoinLeague.clearItems(JoinLeagueControl::PrivateLeagues);
     kJoinLeague.addItem(JoinLeagueControl::PrivateLeagues, kPleaseSelect);
@@ -552,8 +564,12 @@ void joinPrivateLeagueUnlocked(const std::string& league)
     kJoinLeague.select(JoinLeagueControl::PrivateLeagues, 0);
     kJoinLeague.enable(JoinLeagueControl::PrivateLeagues, true);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Unlock, joinWindowPicture("$LOCKOPEN"));
-    joinLeagueSetLabel(JoinLeagueControl::UnlockHint, "Unlocked.");
+    setLabel(JoinLeagueControl::UnlockHint, "Unlocked.");
     kit::beep("!");
 }
 
-WindowRoute joinLeagueWindow() { return {kJoinLeague.name(), joinLeagueDesign, joinLeagueEvents, FORM36_Display}; }
+WindowRoute joinLeagueWindow()
+{
+    using namespace join_league_cpp;
+    return {kJoinLeague.name(), design, events, FORM36_Display};
+}

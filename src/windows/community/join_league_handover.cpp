@@ -3,14 +3,17 @@
 
 #include "ui/module_services.h"
 
+namespace join_league_handover_cpp {
 namespace {
 
 std::vector<std::string> gRequests;
 
 } // namespace
+} // namespace join_league_handover_cpp
 
 bool leagueInstallRequested(const std::string& alias)
 {
+    using namespace join_league_handover_cpp;
     gRequests.push_back(alias);
     const ModuleServices& s = moduleServices();
     if (!moduleReady(s.installerOpen))
@@ -42,5 +45,13 @@ void leagueInstallNote(const std::string& text)
         s.installerNote(text);
 }
 
-const std::vector<std::string>& leagueInstallRequests() { return gRequests; }
-void clearLeagueInstallRequests() { gRequests.clear(); }
+const std::vector<std::string>& leagueInstallRequests()
+{
+    using namespace join_league_handover_cpp;
+    return gRequests;
+}
+void clearLeagueInstallRequests()
+{
+    using namespace join_league_handover_cpp;
+    gRequests.clear();
+}

@@ -31,6 +31,7 @@
 
 int gJoinInstallerWaitMs = 1000;
 
+namespace join_league_send_cpp {
 namespace {
 
 constexpr int kCompletionIdleMs = 30 * 1000;
@@ -49,7 +50,7 @@ void problem(const std::string& text) { box("Problem", text); }
 
 void connectionProblem(const std::string& text) { box("Connection Problem", text); }
 
-std::vector<std::string> installedAliases()
+std::vector<std::string> installedLeagues()
 {
     std::vector<std::string> out;
     for (int i = 1; i <= gLeagueCount; ++i)
@@ -117,7 +118,7 @@ void earlierRequestRead(const EarlierRequestAnswer& answer, const NewJoinRequest
     }
     const EarlierRequestRow& earlier = answer.row;
     gRequestPassCode = earlier.token;
-    const EarlierRequest decision = decideEarlierRequest(earlier, gAdminMode == 1, gInstallCode, installedAliases());
+    const EarlierRequest decision = decideEarlierRequest(earlier, gAdminMode == 1, gInstallCode, installedLeagues());
     const JoinHandover handover = parseJoinHandover(earlier.installStr);
     switch (decision) {
     case EarlierRequest::FileNew:
@@ -180,9 +181,11 @@ void earlierRequestRead(const EarlierRequestAnswer& answer, const NewJoinRequest
 }
 
 } // namespace
+} // namespace join_league_send_cpp
 
 void joinLeague(int cmsg)
 {
+    using namespace join_league_send_cpp;
     if (cmsg != kit::EvClick)
         return;
     const std::string typed = kJoinLeague.text(JoinLeagueControl::TeamName);
@@ -236,6 +239,7 @@ void joinLeague(int cmsg)
 
 void joinCompletion(int event)
 {
+    using namespace join_league_send_cpp;
     if (event == kit::EvStarted) {
         gInstallerAsked = gInstallContinued = false;
         kJoinLeague.call(kit::timerStart, JoinLeagueControl::CompletionTimer, kCompletionIdleMs);

@@ -22,13 +22,14 @@
 #include "windows/community/join_league_draw.h"
 #include "windows/community/join_status_controls.h"
 
+namespace join_status_cpp {
 namespace {
 
 constexpr int kPollMs = 7 * 1000;
 
 int gDotCounter = 0;
 
-void joinStatusSetLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setText(c, joinLabelText(text)); }
+void setLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setText(c, joinLabelText(text)); }
 
 void enableJoin() { kJoinLeague.enable(JoinLeagueControl::Join, true); }
 
@@ -55,7 +56,7 @@ void pollAnswered(const JoinStatusAnswer& answer)
     kJoinStatus.setText(JoinStatusControl::LastMessage, row.message);
     const JoinPollView view = joinPollView(row);
     if (kJoinStatus.text(JoinStatusControl::Status) != view.status)
-        joinStatusSetLabel(JoinStatusControl::Status, view.status);
+        setLabel(JoinStatusControl::Status, view.status);
     kJoinStatus.setText(JoinStatusControl::LastMessage, view.lastMessage);
     if (view.outcome == PollOutcome::Completed) {
         kJoinStatus.call(kit::timerStop, JoinStatusControl::PollTimer);
@@ -73,7 +74,7 @@ bool gPollWaiting = false;
 
 void onePoll()
 {
-    joinStatusSetLabel(JoinStatusControl::Dots, joinPollDots(gDotCounter));
+    setLabel(JoinStatusControl::Dots, joinPollDots(gDotCounter));
     if (gPollWaiting)
         return;
     gPollWaiting = true;
@@ -108,12 +109,12 @@ void showLeaguePicture(const std::string& picture)
         });
 }
 
-void joinStatusDesign();
-void joinStatusEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void joinStatusFormEvent(int cmsg);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void joinPoll(int event);
 
-void joinStatusDesign()
+void design()
 {
     kJoinStatus.create(JoinStatusControl::LeaguePicture, kit::ControlKind::Canvas, "", 1, 1, 51.375, 12.4375);
     kJoinStatus.create(JoinStatusControl::Note, kit::ControlKind::Label, "NOTE ...", 54, 1, 47, 5);
@@ -127,12 +128,12 @@ void joinStatusDesign()
     kJoinStatus.call(kit::canvasClear, JoinStatusControl::LeaguePicture);
 }
 
-void joinStatusFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted) {
         joinPoll(kit::EvStarted);
     } else if (cmsg == kit::EvShown) {
-        joinStatusSetLabel(JoinStatusControl::Note,
+        setLabel(JoinStatusControl::Note,
                  "NOTE: If you don't see a status change within a couple mins., our server is likely "
                  "busy with league tasks. An email with instructions will arrive when your join "
                  "request is complete. Be sure to check your Spam/Junk Folder!");
@@ -148,7 +149,7 @@ void joinStatusFormEvent(int cmsg)
                                     kJoinLeague.text(JoinLeagueControl::TeamName));
         if (team.empty())
             team = "your franchise";
-        joinStatusSetLabel(JoinStatusControl::SettingUp,
+        setLabel(JoinStatusControl::SettingUp,
                  "Setting up " + team + (leagueWord.empty() ? std::string() : " in the " + leagueWord + " League") +
                      " . . .");
     } else if (cmsg == kit::EvClose) {
@@ -156,7 +157,7 @@ void joinStatusFormEvent(int cmsg)
     }
 }
 
-void joinStatusEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
     switch (static_cast<JoinStatusControl>(cid)) {
     case JoinStatusControl::PollTimer:
@@ -166,7 +167,7 @@ void joinStatusEvents(int& cid, int& cmsg, int&, int&)
     case JoinStatusControl::LastMessage:
         break;
     default:
-        routeFormEvent(cid, cmsg, joinStatusFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
@@ -184,6 +185,7 @@ void joinPoll(int event)
 }
 
 } // namespace
+} // namespace join_status_cpp
 
 void FORM36A_Display(const std::string& parent)
 {
@@ -191,4 +193,8 @@ void FORM36A_Display(const std::string& parent)
     kit::formCreate(kJoinStatus.name(), "Status of Join League Request", 10, 8, 103, 19, "CR", parent);
 }
 
-WindowRoute joinStatusWindow() { return {kJoinStatus.name(), joinStatusDesign, joinStatusEvents, FORM36A_Display}; }
+WindowRoute joinStatusWindow()
+{
+    using namespace join_status_cpp;
+    return {kJoinStatus.name(), design, events, FORM36A_Display};
+}

@@ -34,6 +34,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace league_installer_cpp {
 namespace {
 
 constexpr int kIdleTimerMs = 2000;
@@ -81,7 +82,7 @@ const char* const kValidationFailed =
 // Closing: the installed-league index made again from the data folder (the
 // sample league goes once another league is there), the launcher's selector
 // rebuilt, the installer's leftover file deleted.
-void leagueInstallerClosing()
+void closing()
 {
     kLeagueInstaller.call(kit::timerStop, LeagueInstallerControl::IdleTimer);
     gJobs.clear();
@@ -249,9 +250,9 @@ void exitWindow()
         kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 100);
 }
 
-void leagueInstallerDesign();
-void leagueInstallerEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void leagueInstallerFormEvent(int cmsg);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 // The controls the owner sees once his account is validated.
 constexpr LeagueInstallerControl kValidatedControls[] = {LeagueInstallerControl::ListCaption,
                                                          LeagueInstallerControl::Leagues, LeagueInstallerControl::Install,
@@ -262,7 +263,7 @@ void accountChecked(const InstallAccountCheck& check);
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
 void restoreAll(int& cid, int& cmsg, int& cval, int& cancel);
 
-void leagueInstallerDesign()
+void design()
 {
     kit::setColors(kLeagueInstaller.name(), 0, 0, 36);
     kLeagueInstaller.create(LeagueInstallerControl::TitleBand, kit::ControlKind::Label, "Restore or Re-Install League",
@@ -300,7 +301,7 @@ void leagueInstallerDesign()
     kLeagueInstaller.show(LeagueInstallerControl::Validate, false);
 }
 
-void leagueInstallerFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     switch (cmsg) {
     case kit::EvStarted:
@@ -319,14 +320,14 @@ void leagueInstallerFormEvent(int cmsg)
         kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
         break;
     case kit::EvClose:
-        leagueInstallerClosing();
+        closing();
         break;
     default:
         break;
     }
 }
 
-void leagueInstallerEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<LeagueInstallerControl>(cid)) {
     case LeagueInstallerControl::IdleTimer:
@@ -365,7 +366,7 @@ void leagueInstallerEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case LeagueInstallerControl::TitleBand:
         break;
     default:
-        routeFormEvent(cid, cmsg, leagueInstallerFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
@@ -478,8 +479,13 @@ void restoreAll(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace league_installer_cpp
 
-int leagueInstallerState() { return gState; }
+int leagueInstallerState()
+{
+    using namespace league_installer_cpp;
+    return gState;
+}
 
 void FORM13_Display(const std::string& parent)
 {
@@ -489,7 +495,11 @@ void FORM13_Display(const std::string& parent)
 
 void leagueInstallerOpenForJoin() { FORM13_Display(kJoinLeague.name()); }
 
-void leagueInstallerInstallWhenValidated() { gInstallWhenValidated = true; }
+void leagueInstallerInstallWhenValidated()
+{
+    using namespace league_installer_cpp;
+    gInstallWhenValidated = true;
+}
 
 void leagueInstallerContinueJoin() { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }
 
@@ -501,8 +511,13 @@ void leagueInstallerCloseAfterJoin()
 
 void leagueInstallerNote(const std::string& text)
 {
+    using namespace league_installer_cpp;
     if (kit::formExists(kLeagueInstaller.name()))
         status(text);
 }
 
-WindowRoute leagueInstallerWindow() { return {kLeagueInstaller.name(), leagueInstallerDesign, leagueInstallerEvents, FORM13_Display}; }
+WindowRoute leagueInstallerWindow()
+{
+    using namespace league_installer_cpp;
+    return {kLeagueInstaller.name(), design, events, FORM13_Display};
+}

@@ -35,6 +35,7 @@ std::string gLogoReviewPath;
 int gLogoReviewColour = 111;
 int gLogoReviewChanged = 0;
 
+namespace logo_utility_cpp {
 namespace {
 
 constexpr int kPreviewW = 200, kPreviewH = 100, kPreviewMargin = 4;
@@ -129,14 +130,14 @@ void takeFile(int index)
     logoReviewDraw(0);
 }
 
-void logoUtilityDesign();
-void logoUtilityEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
 void leagueChange();
 void previous();
 void next();
 void nextBackground();
 
-void logoUtilityDesign()
+void design()
 {
     using kit::ControlKind;
     // the colours of the team customization window it opens from: light text on the dark ground
@@ -152,7 +153,7 @@ void logoUtilityDesign()
     logoReviewDraw(-1);
 }
 
-void logoUtilityEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cval;
     (void)cancel;
@@ -316,14 +317,17 @@ void logoReviewDraw(int mode)
 }
 
 } // namespace
+} // namespace logo_utility_cpp
 
 std::string logoBackgroundDescription(int colour)
 {
+    using namespace logo_utility_cpp;
     return backgroundOf(colour >= 400 && colour <= 405 ? colour : 111).description;
 }
 
 std::string logoBackgroundRgbText(int colour)
 {
+    using namespace logo_utility_cpp;
     const Background& b = backgroundOf(colour);
     return std::to_string(b.r) + "," + std::to_string(b.g) + "," + std::to_string(b.b);
 }
@@ -339,6 +343,7 @@ int logoBackgroundNext(int colour)
 
 int logoBackgroundLookup(const std::string& fileText, const std::string& fileName)
 {
+    using namespace logo_utility_cpp;
     int found = 111;
     std::istringstream in(fileText);
     std::string line;
@@ -366,6 +371,7 @@ std::string logoBackgroundLine(const std::string& fileName, int colour)
 
 std::string logoLeagueFolderCode(const std::string& leagueName)
 {
+    using namespace logo_utility_cpp;
     const std::string wanted = upperAscii(trimBlanksAndTabs(leagueName));
     for (const LeagueFolder& l : kLeagues)
         if (upperAscii(l.name) == wanted)
@@ -381,4 +387,8 @@ void FORM21A_Display(const std::string& parent)
     kit::formCreate(kLogoUtility.name(), "Logo Utility", 0, 0, 54, 16, "C", parent);
 }
 
-WindowRoute logoUtilityWindow() { return {kLogoUtility.name(), logoUtilityDesign, logoUtilityEvents, FORM21A_Display}; }
+WindowRoute logoUtilityWindow()
+{
+    using namespace logo_utility_cpp;
+    return {kLogoUtility.name(), design, events, FORM21A_Display};
+}

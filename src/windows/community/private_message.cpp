@@ -19,6 +19,7 @@
 #include "windows/community/private_message_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 
+namespace private_message_cpp {
 namespace {
 
 constexpr size_t kMessageLimit = 1000;
@@ -28,7 +29,7 @@ void display(const std::string& parent)
     kit::formCreate(kPrivateMessage.name(), "Private Message", 0, 0, 47, 30, "CR", parent);
 }
 
-void privateMessageDesign()
+void design()
 {
     using kit::ControlKind;
     // kit colours 0 on 40: the dark grey ground; light text, the pane a shade darker
@@ -58,7 +59,7 @@ void close()
     kit::formClose(kPrivateMessage.name());
 }
 
-void privateMessageEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
     switch (static_cast<PrivateMessageControl>(cid)) {
     case PrivateMessageControl::Message:
@@ -75,6 +76,7 @@ void privateMessageEvents(int& cid, int& cmsg, int&, int&)
 }
 
 } // namespace
+} // namespace private_message_cpp
 
 std::string privateMessageText(const std::string& stored)
 {
@@ -107,6 +109,7 @@ void privateMessageShow(long userId)
 
 void privateMessageOpen(long userId, const std::string& parent)
 {
+    using namespace private_message_cpp;
     askServer(std::string(), [userId] { return readOfficeMessage(userId); }, [parent](const OfficeMessage& stored) {
         if (!stored.read)
             return;
@@ -118,4 +121,8 @@ void privateMessageOpen(long userId, const std::string& parent)
     });
 }
 
-WindowRoute privateMessageWindow() { return {kPrivateMessage.name(), privateMessageDesign, privateMessageEvents, display}; }
+WindowRoute privateMessageWindow()
+{
+    using namespace private_message_cpp;
+    return {kPrivateMessage.name(), design, events, display};
+}

@@ -32,6 +32,7 @@
 
 int gArchiveFetchBusy = 0;
 
+namespace results_archive_cpp {
 namespace {
 
 // The main window's status line, its outdated-results marker (the send lamp)
@@ -40,7 +41,7 @@ constexpr MainWindowControl kMainStatus = MainWindowControl::StatusText;
 constexpr MainWindowControl kMainOutdated = MainWindowControl::SendLamp;
 constexpr MainWindowControl kMainPacket = MainWindowControl::LoadedResults;
 
-PressLook gResultsArchiveExitLook;
+PressLook gExitLook;
 
 void actionStatus(const std::string& text) { kResultsArchive.setText(ResultsArchiveControl::ActionStatus, text); }
 
@@ -162,13 +163,13 @@ bool getResults()
     return true;
 }
 
-void resultsArchiveDesign();
-void resultsArchiveEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void resultsArchiveFormEvent(int cmsg);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void getResults(int& cid, int& cmsg, int& cval, int& cancel);
 void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 
-void resultsArchiveDesign()
+void design()
 {
     kit::setColors(kResultsArchive.name(), 0, 0, 40);
     kResultsArchive.create(ResultsArchiveControl::ServerCaption, kit::ControlKind::Label,
@@ -191,7 +192,7 @@ void resultsArchiveDesign()
     kResultsArchive.call(kit::setPicture, ResultsArchiveControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
-void resultsArchiveFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted)
         opened();
@@ -199,11 +200,11 @@ void resultsArchiveFormEvent(int cmsg)
         fillLocalArchive();
 }
 
-void resultsArchiveEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ResultsArchiveControl>(cid)) {
     case ResultsArchiveControl::Exit:
-        if (exitButtonClicked(kResultsArchive.name(), cid, cmsg, gResultsArchiveExitLook))
+        if (exitButtonClicked(kResultsArchive.name(), cid, cmsg, gExitLook))
             kit::formClose(kResultsArchive.name());
         break;
     case ResultsArchiveControl::ServerArchive:
@@ -217,7 +218,7 @@ void resultsArchiveEvents(int& cid, int& cmsg, int& cval, int& cancel)
         addBoxScores(cid, cmsg, cval, cancel);
         break;
     default:
-        routeFormEvent(cid, cmsg, resultsArchiveFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
@@ -281,6 +282,7 @@ void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace results_archive_cpp
 
 void FORM28_Display(const std::string& parent)
 {
@@ -288,4 +290,8 @@ void FORM28_Display(const std::string& parent)
     kit::formCreate(kResultsArchive.name(), "Sim Results Archive", 5, 3, 106, 32, "CMR", parent);
 }
 
-WindowRoute resultsArchiveWindow() { return {kResultsArchive.name(), resultsArchiveDesign, resultsArchiveEvents, FORM28_Display}; }
+WindowRoute resultsArchiveWindow()
+{
+    using namespace results_archive_cpp;
+    return {kResultsArchive.name(), design, events, FORM28_Display};
+}

@@ -30,6 +30,7 @@
 #include "windows/community/logo_utility.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace team_customization_cpp {
 namespace {
 
 const char* const kTabs = " Logo | Name | Language";
@@ -38,7 +39,7 @@ const char* const kSuffixes = "Dozidevo Club|Dozidevo Team|Dozidevo Squad|Dozide
 constexpr double kWidth = 100, kHeight = 34;
 
 // The pressed look of the exit button, as pictureButtonPress keeps it.
-PressLook gTeamCustomizationExitLook;
+PressLook gExitLook;
 
 // The two toolbar pictures are the main window's own (loaded, or drawn as
 // its icon tiles, once per run and reused).
@@ -134,7 +135,7 @@ void centreOverDashboard()
 }
 
 // The opening (event 87): every control filled afresh from the loaded league.
-void teamCustomizationOpening()
+void opening()
 {
     kTeamCustomization.setColors(TeamCustomizationControl::LogoHelp, 0, 15);
     kTeamCustomization.setColors(TeamCustomizationControl::Preview, 0, 15);
@@ -186,17 +187,17 @@ void filesDropped()
     chooseTeamLogo(files.substr(0, files.find('|')));
 }
 
-void teamCustomizationExitButton(int cmsg)
+void exitButton(int cmsg)
 {
-    if (kTeamCustomization.call(exitButtonClicked, TeamCustomizationControl::Exit, cmsg, gTeamCustomizationExitLook))
+    if (kTeamCustomization.call(exitButtonClicked, TeamCustomizationControl::Exit, cmsg, gExitLook))
         kit::formClose(kTeamCustomization.name());
 }
 
-void teamCustomizationDesign();
-void teamCustomizationEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void teamCustomizationFormEvent(int cmsg);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 
-void teamCustomizationDesign()
+void design()
 {
     using kit::ControlKind;
     kit::setColors(kTeamCustomization.name(), 0, kWindowText, kWindowGround);
@@ -255,11 +256,11 @@ void teamCustomizationDesign()
 }
 
 // The form's own events.
-void teamCustomizationFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     switch (cmsg) {
     case kit::EvShown:
-        teamCustomizationOpening();
+        opening();
         break;
     case kit::EvFilesDropped:
         filesDropped();
@@ -271,7 +272,7 @@ void teamCustomizationFormEvent(int cmsg)
     }
 }
 
-void teamCustomizationEvents(int& cid, int& cmsg, int& cval, int&)
+void events(int& cid, int& cmsg, int& cval, int&)
 {
     switch (static_cast<TeamCustomizationControl>(cid)) {
     case TeamCustomizationControl::Import:
@@ -303,7 +304,7 @@ void teamCustomizationEvents(int& cid, int& cmsg, int& cval, int&)
             teamSuffixChange();
         break;
     case TeamCustomizationControl::Exit:
-        teamCustomizationExitButton(cmsg);
+        exitButton(cmsg);
         break;
     case TeamCustomizationControl::Title:
         if (cmsg == kit::EvOwnerDraw)
@@ -337,17 +338,23 @@ void teamCustomizationEvents(int& cid, int& cmsg, int& cval, int&)
     case TeamCustomizationControl::TitlePicture:
         break;
     default:
-        routeFormEvent(cid, cmsg, teamCustomizationFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
 } // namespace
+} // namespace team_customization_cpp
 
 void FORM21_Display(const std::string& parent)
 {
+    using namespace team_customization_cpp;
     kit::allowLoadingEvents(true);
     kit::formCreate(kTeamCustomization.name(), "Team Customization", 0, 0, kWidth, kHeight, "_C", parent);
 }
 
-WindowRoute teamCustomizationWindow() { return {kTeamCustomization.name(), teamCustomizationDesign, teamCustomizationEvents, FORM21_Display}; }
+WindowRoute teamCustomizationWindow()
+{
+    using namespace team_customization_cpp;
+    return {kTeamCustomization.name(), design, events, FORM21_Display};
+}

@@ -26,6 +26,7 @@
 
 namespace fs = std::filesystem;
 
+namespace team_customization_logo_cpp {
 namespace {
 
 constexpr int kConfirm = -1;    // the value of the posted confirm step
@@ -45,6 +46,7 @@ void drawBadges(const std::string& logoPath, bool alsoMainWindow)
 }
 
 } // namespace
+} // namespace team_customization_logo_cpp
 
 bool logoPathHasPngExtension(const std::string& path)
 {
@@ -53,6 +55,7 @@ bool logoPathHasPngExtension(const std::string& path)
 
 std::string customLogoFile()
 {
+    using namespace team_customization_logo_cpp;
     const std::string name = logoFileNameOf(myTeamName());
     // the file stays inside the archive folder whatever the team is called
     if (!isSafeFileComponent(name))
@@ -62,12 +65,14 @@ std::string customLogoFile()
 
 std::string stagedLogoFile()
 {
+    using namespace team_customization_logo_cpp;
     const std::string logo = customLogoFile();
     return logo.empty() ? std::string() : archiveFolder() + "logo-import-" + std::to_string(gLeague.gMyTeam) + ".png";
 }
 
 bool teamLogoAllowed()
 {
+    using namespace team_customization_logo_cpp;
     const int team = gLeague.gMyTeam;
     return team >= 1 && team <= gLeague.gNumTeams && !trimBlanks(myTeamName()).empty() &&
            kTeamCustomization.enabled(TeamCustomizationControl::Preview) && !customLogoFile().empty();
@@ -75,6 +80,7 @@ bool teamLogoAllowed()
 
 void chooseTeamLogo(const std::string& chosenFile)
 {
+    using namespace team_customization_logo_cpp;
     if (!teamLogoAllowed() || chosenFile.empty())
         return;
     const LogoCheck check = logoPathHasPngExtension(chosenFile) ? logoFileCheck(chosenFile) : LogoCheck::NotPng;
@@ -110,6 +116,7 @@ void importTeamLogo()
 // asked; "Yes" puts it in place of the team's logo and stores it on the server.
 void confirmTeamLogo()
 {
+    using namespace team_customization_logo_cpp;
     if (!teamLogoAllowed())
         return;
     const std::string stagedText = stagedLogoFile();

@@ -18,6 +18,7 @@
 #include "windows/community/team_customization_controls.h"
 #include "windows/community/team_customization_steps.h"
 
+namespace team_customization_name_cpp {
 namespace {
 
 // Field n (from 1) of the owner team's entry of gLgTeamCities.
@@ -48,10 +49,19 @@ std::string teamCityField(size_t n)
 }
 
 } // namespace
+} // namespace team_customization_name_cpp
 
-std::string teamCityPrefix() { return teamCityField(3); }
+std::string teamCityPrefix()
+{
+    using namespace team_customization_name_cpp;
+    return teamCityField(3);
+}
 
-bool teamHasFixedIdentity() { return !teamCityField(4).empty(); }
+bool teamHasFixedIdentity()
+{
+    using namespace team_customization_name_cpp;
+    return !teamCityField(4).empty();
+}
 
 std::string nameRequestCompose(const std::string& typed, const std::string& cityPrefix)
 {

@@ -13,6 +13,7 @@
 std::string gLogoPromptHeader;
 std::string gLogoPrompt;
 
+namespace team_customization_prompt_cpp {
 namespace {
 
 
@@ -43,10 +44,12 @@ void addLines(std::string& out, const std::vector<std::string>& lines)
 }
 
 } // namespace
+} // namespace team_customization_prompt_cpp
 
 void logoPromptTexts(const std::string& styleText, const std::string& teamName, std::string& header,
                      std::string& prompt)
 {
+    using namespace team_customization_prompt_cpp;
     std::string style = upperAscii(trimBlanks(styleText));
     if (style == "PLEASE SELECT ..." || style == "PLEASE SELECT...")
         style.clear();

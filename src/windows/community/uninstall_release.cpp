@@ -21,12 +21,13 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace uninstall_release_cpp {
 namespace {
 
 constexpr int kReleaseAsked = 100; // the value of the release button's post and of the automatic uninstall
 
-int gUninstallReleaseState = 0;
-PressLook gUninstallReleaseExitLook;
+int gState = 0;
+PressLook gExitLook;
 
 const char* const kUninstallHelp =
     "Uninstalling removes the selected league from this computer only. It does not release or surrender ownership "
@@ -84,7 +85,7 @@ void refreshLeagueLists()
     }
 }
 
-void uninstallReleaseOpened()
+void opened()
 {
     kUninstallRelease.setColors(UninstallReleaseControl::UninstallNote, 0, -1);
     kUninstallRelease.setColors(UninstallReleaseControl::ReleaseNote, 0, -1);
@@ -111,13 +112,13 @@ void uninstallReleaseOpened()
     }
 }
 
-void uninstallReleaseDesign();
-void uninstallReleaseEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void uninstallReleaseFormEvent(int cmsg);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void release(int& cid, int& cmsg, int& cval, int& cancel);
 void uninstall(int& cid, int& cmsg, int& cval, int& cancel);
 
-void uninstallReleaseDesign()
+void design()
 {
     kit::setColors(kUninstallRelease.name(), 0, 0, 40);
     kUninstallRelease.create(UninstallReleaseControl::LocalHeading, kit::ControlKind::Label, "Local Installation", 2,
@@ -141,15 +142,15 @@ void uninstallReleaseDesign()
     kUninstallRelease.call(kit::setPicture, UninstallReleaseControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
-void uninstallReleaseFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     if (cmsg == kit::EvShown)
-        uninstallReleaseOpened();
+        opened();
     else if (cmsg == kit::EvClose)
-        gUninstallReleaseState = 0;
+        gState = 0;
 }
 
-void uninstallReleaseEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<UninstallReleaseControl>(cid)) {
     case UninstallReleaseControl::UninstallNote:
@@ -162,8 +163,8 @@ void uninstallReleaseEvents(int& cid, int& cmsg, int& cval, int& cancel)
         uninstall(cid, cmsg, cval, cancel);
         break;
     case UninstallReleaseControl::Exit:
-        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gUninstallReleaseExitLook)) {
-            if (gUninstallReleaseState == 1)
+        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gExitLook)) {
+            if (gState == 1)
                 kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 1);
             kit::formClose(kUninstallRelease.name());
         }
@@ -173,7 +174,7 @@ void uninstallReleaseEvents(int& cid, int& cmsg, int& cval, int& cancel)
             kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, kReleaseAsked);
         break;
     default:
-        routeFormEvent(cid, cmsg, uninstallReleaseFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
@@ -244,7 +245,7 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
     if (alias == gLeagueAlias) {
         kUninstallRelease.enable(UninstallReleaseControl::Uninstall, false);
         kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + " league uninstalled.");
-        gUninstallReleaseState = 1;
+        gState = 1;
     } else {
         kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
                                   alias + " league uninstalled. Select another league or Exit.");
@@ -256,8 +257,13 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace uninstall_release_cpp
 
-int uninstallReleaseState() { return gUninstallReleaseState; }
+int uninstallReleaseState()
+{
+    using namespace uninstall_release_cpp;
+    return gState;
+}
 
 void FORM24_Display(const std::string& parent)
 {
@@ -265,4 +271,8 @@ void FORM24_Display(const std::string& parent)
     kit::formCreate(kUninstallRelease.name(), "Uninstall / Request Release", 10, 5, 90, 20, "CMR", parent);
 }
 
-WindowRoute uninstallReleaseWindow() { return {kUninstallRelease.name(), uninstallReleaseDesign, uninstallReleaseEvents, FORM24_Display}; }
+WindowRoute uninstallReleaseWindow()
+{
+    using namespace uninstall_release_cpp;
+    return {kUninstallRelease.name(), design, events, FORM24_Display};
+}

@@ -16,6 +16,7 @@
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 
+namespace unlock_league_cpp {
 namespace {
 
 const char* const kNote =
@@ -33,13 +34,13 @@ std::string comparable(std::string name)
     return name;
 }
 
-void unlockLeagueDesign();
-void unlockLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void unlockLeagueFormEvent(int cmsg);
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void apply(int& cid, int& cmsg, int& cval, int& cancel);
 void unlockAnswered(const UnlockAnswer& answer);
 
-void unlockLeagueDesign()
+void design()
 {
     kUnlockLeague.create(UnlockLeagueControl::CodeCaption, kit::ControlKind::Label,
                          "Enter/Paste your unlock code here:", 1, 0.4, 34, 1.25);
@@ -50,13 +51,13 @@ void unlockLeagueDesign()
     kUnlockLeague.call(kit::setPicture, UnlockLeagueControl::LockPicture, joinWindowPicture("$LOCKOPEN"));
 }
 
-void unlockLeagueFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     if (cmsg == kit::EvShown)
         kUnlockLeague.setText(UnlockLeagueControl::Note, kNote);
 }
 
-void unlockLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<UnlockLeagueControl>(cid)) {
     case UnlockLeagueControl::Apply:
@@ -66,7 +67,7 @@ void unlockLeagueEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case UnlockLeagueControl::Note:
         break;
     default:
-        routeFormEvent(cid, cmsg, unlockLeagueFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
@@ -120,9 +121,11 @@ void unlockAnswered(const UnlockAnswer& answer)
 }
 
 } // namespace
+} // namespace unlock_league_cpp
 
 bool privateLeagueInstalled(const std::string& league)
 {
+    using namespace unlock_league_cpp;
     const std::string wanted = comparable(league);
     for (int i = 1; i <= gLeagueCount; ++i)
         if (comparable(lgIndex.value(i)) == wanted)
@@ -136,4 +139,8 @@ void FORM26_Display(const std::string& parent)
     kit::formCreate(kUnlockLeague.name(), "Unlock Private League", 20, 10, 36, 11, "CMR", parent);
 }
 
-WindowRoute unlockLeagueWindow() { return {kUnlockLeague.name(), unlockLeagueDesign, unlockLeagueEvents, FORM26_Display}; }
+WindowRoute unlockLeagueWindow()
+{
+    using namespace unlock_league_cpp;
+    return {kUnlockLeague.name(), design, events, FORM26_Display};
+}
