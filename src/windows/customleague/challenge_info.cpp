@@ -16,11 +16,13 @@
 #include "ui/formevents.h"
 #include "windows/customleague/challenge_info_controls.h"
 
+namespace challenge_info_cpp {
 namespace {
 
+using C = ChallengeInfoControl;
 
 constexpr int kTextFont = 876;  // Segoe UI 11: the explanation
-constexpr int kChallengeTitleFont = 877; // Segoe UI 12 bold: the title
+constexpr int kTitleFont = 877; // Segoe UI 12 bold: the title
 constexpr int kIconSide = 32;
 
 // The question icon, drawn on the first design and kept for the rest of the run.
@@ -36,47 +38,48 @@ const std::string& questionIcon()
                     kit::Shape::Ellipse);
             kit::TextBox box;
             box.align = kit::Align::Centre;
-            s.text(1, 1, kIconSide - 1, kIconSide - 1, "?", kit::rgb(255, 255, 255), kChallengeTitleFont, box);
+            s.text(1, 1, kIconSide - 1, kIconSide - 1, "?", kit::rgb(255, 255, 255), kTitleFont, box);
         });
     }
     return gQuestionIcon;
 }
 
-void challengeInfoDesign()
+void design()
 {
     kit::defineFont(kTextFont, "Segoe UI", 11, "");
-    kit::defineFont(kChallengeTitleFont, "Segoe UI", 12, "B");
-    kChallengeInfo.create(ChallengeInfoControl::Icon, kit::ControlKind::Picture, "", 2, 0.75, 4, 2);
-    kChallengeInfo.create(ChallengeInfoControl::Title, kit::ControlKind::Label, "Challenge Mode Information", 7, 1, 58, 1.5);
-    kChallengeInfo.setFont(ChallengeInfoControl::Title, kChallengeTitleFont);
-    kChallengeInfo.create(ChallengeInfoControl::Explanation, kit::ControlKind::MultiLineText, "", 2, 3.25, 64, 28.5);
-    kChallengeInfo.setFont(ChallengeInfoControl::Explanation, kTextFont);
-    kChallengeInfo.call(kit::setReadOnly, ChallengeInfoControl::Explanation, true);
-    kChallengeInfo.create(ChallengeInfoControl::Footer, kit::ControlKind::Label, "", 2, 32.25, 64, 1);
-    kChallengeInfo.call(kit::labelTextCentred, ChallengeInfoControl::Footer);
-    kChallengeInfo.call(kit::setPicture, ChallengeInfoControl::Icon, questionIcon());
+    kit::defineFont(kTitleFont, "Segoe UI", 12, "B");
+    kChallengeInfo.create(C::Icon, kit::ControlKind::Picture, "", 2, 0.75, 4, 2);
+    kChallengeInfo.create(C::Title, kit::ControlKind::Label, "Challenge Mode Information", 7, 1, 58, 1.5);
+    kChallengeInfo.setFont(C::Title, kTitleFont);
+    kChallengeInfo.create(C::Explanation, kit::ControlKind::MultiLineText, "", 2, 3.25, 64, 28.5);
+    kChallengeInfo.setFont(C::Explanation, kTextFont);
+    kChallengeInfo.call(kit::setReadOnly, C::Explanation, true);
+    kChallengeInfo.create(C::Footer, kit::ControlKind::Label, "", 2, 32.25, 64, 1);
+    kChallengeInfo.call(kit::labelTextCentred, C::Footer);
+    kChallengeInfo.call(kit::setPicture, C::Icon, questionIcon());
 }
 
-void challengeInfoFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     if (cmsg == kit::EvShown) {
-        kChallengeInfo.setColors(ChallengeInfoControl::Explanation, 600, 780);
-        kChallengeInfo.setText(ChallengeInfoControl::Explanation, challengeModeText());
+        kChallengeInfo.setColors(C::Explanation, 600, 780);
+        kChallengeInfo.setText(C::Explanation, challengeModeText());
     }
     if (cmsg == kit::EvShown || cmsg == kit::EvStarted) {
         // the caret at the start of the text, nothing selected
-        kChallengeInfo.call(kit::setTextSelection, ChallengeInfoControl::Explanation, 0, 0);
+        kChallengeInfo.call(kit::setTextSelection, C::Explanation, 0, 0);
     }
 }
 
-void challengeInfoEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    if (static_cast<ChallengeInfoControl>(cid) == ChallengeInfoControl::Explanation)
+    if (static_cast<C>(cid) == C::Explanation)
         return;
-    routeFormEvent(cid, cmsg, challengeInfoFormEvent);
+    routeFormEvent(cid, cmsg, formEvent);
 }
 
 } // namespace
+} // namespace challenge_info_cpp
 
 void FORM30C_Display(const std::string& parent)
 {
@@ -84,4 +87,8 @@ void FORM30C_Display(const std::string& parent)
     kit::formCreate(kChallengeInfo.name(), "Challenge Mode", 12, 3, 68, 34, "CR", parent);
 }
 
-WindowRoute challengeInfoWindow() { return {kChallengeInfo.name(), challengeInfoDesign, challengeInfoEvents, FORM30C_Display}; }
+WindowRoute challengeInfoWindow()
+{
+    using namespace challenge_info_cpp;
+    return {kChallengeInfo.name(), design, events, FORM30C_Display};
+}

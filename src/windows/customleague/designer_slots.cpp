@@ -21,6 +21,7 @@ LeagueDesign gLeagueDesign;
 int gSlotDesignerLayout = 0;
 int gSlotDesignerSlot = 0;
 
+namespace designer_slots_cpp {
 namespace {
 
 bool askYesNo(const std::string& title, const std::string& text)
@@ -28,7 +29,7 @@ bool askYesNo(const std::string& title, const std::string& text)
     return kit::msgBox(kDesignerForm, title, text, "Yes|No") == "Yes";
 }
 
-void postDesignerSave() { kit::post(kDesignerForm, kDesignerSaveButton, kit::EvPosted, 1); }
+void postSave() { kit::post(kDesignerForm, kDesignerSaveButton, kit::EvPosted, 1); }
 
 void eraseSlotTeam(LeagueDesign& design, int slot)
 {
@@ -36,7 +37,7 @@ void eraseSlotTeam(LeagueDesign& design, int slot)
     design.slotTeamName[s].clear();
     design.slotRoster[s].clear();
     design.slotPark[s].clear();
-    postDesignerSave();
+    postSave();
 }
 
 // Clears the page of `layout` when it holds a team and the owner agrees.
@@ -68,9 +69,11 @@ bool clearOtherPage(LeagueDesign& design, int layout)
 }
 
 } // namespace
+} // namespace designer_slots_cpp
 
 bool slotDesignerOpen4x6(LeagueDesign& design)
 {
+    using namespace designer_slots_cpp;
     if (!clearOtherPage(design, 2))
         return false;
     gSlotDesignerLayout = 1;
@@ -79,6 +82,7 @@ bool slotDesignerOpen4x6(LeagueDesign& design)
 
 bool slotDesignerOpen2x8(LeagueDesign& design)
 {
+    using namespace designer_slots_cpp;
     if (!clearOtherPage(design, 1))
         return false;
     gSlotDesignerLayout = 2;

@@ -41,8 +41,10 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace host_panel_cpp {
 namespace {
 
+using C = HostPanelControl;
 
 constexpr int kNameFont = 878;   // Segoe UI 14 bold: the league's name
 constexpr int kButtonFont = 879; // Segoe UI 10 bold: the owner-drawn buttons
@@ -53,7 +55,7 @@ const char* const kAutoValue = "custom_auto";
 const char* const kSimMessage = "Sim Message";
 const char* const kTerminateTitle = "Verify Terminatation";
 
-const HostPanelControl kLights[] = {HostPanelControl::LightQueued, HostPanelControl::LightInSim, HostPanelControl::LightFinished, HostPanelControl::LightReady};
+const C kLights[] = {C::LightQueued, C::LightInSim, C::LightFinished, C::LightReady};
 
 int gTicks = 0;
 CustomStatusMemory gMemory;
@@ -84,15 +86,15 @@ void panelColours()
 // on a page of the dashboard, made with it at the main window's opening).
 void drawGrounds()
 {
-    kHostPanel.call(sizeToCanvasLater, HostPanelControl::Background, nb_prog_loc + "skn\\build_your_own_leagueBg.jpg");
-    kHostPanel.call(themedPanel, HostPanelControl::Panel, 0, -1, PanelDecor::None);
+    kHostPanel.call(sizeToCanvasLater, C::Background, nb_prog_loc + "skn\\build_your_own_leagueBg.jpg");
+    kHostPanel.call(themedPanel, C::Panel, 0, -1, PanelDecor::None);
 }
 
 bool autoStored() { return std::lround(valText(regReadString(HKEY_CURRENT_USER, kProgramKey, kAutoValue))) == 1; }
 
 // ---- The status check ----------------------------------------------------------
 
-void setButton(HostPanelControl c, CustomButton b)
+void setButton(C c, CustomButton b)
 {
     if (b != CustomButton::Leave)
         kHostPanel.enable(c, b == CustomButton::Enable);
@@ -104,17 +106,17 @@ void applyStatus(const CustomStatusView& v)
     if (!v.read)
         return;
     if (v.hostLabelChanged)
-        kHostPanel.setText(HostPanelControl::HostLabel, v.hostLabel);
-    if (v.displayChanged || kHostPanel.text(HostPanelControl::Messages) != v.messageText) {
-        kHostPanel.setText(HostPanelControl::Messages, v.messageText);
+        kHostPanel.setText(C::HostLabel, v.hostLabel);
+    if (v.displayChanged || kHostPanel.text(C::Messages) != v.messageText) {
+        kHostPanel.setText(C::Messages, v.messageText);
         if (v.light >= 0)
             for (int k = 0; k < 4; ++k)
                 kHostPanel.setColors(kLights[k], -1, k + 1 == v.light ? kLit : kUnlit);
-        setButton(HostPanelControl::Simulate, gSeasonOver ? CustomButton::Disable : v.simulate);
-        setButton(HostPanelControl::Reset, v.reset);
-        setButton(HostPanelControl::Terminate, v.terminate);
+        setButton(C::Simulate, gSeasonOver ? CustomButton::Disable : v.simulate);
+        setButton(C::Reset, v.reset);
+        setButton(C::Terminate, v.terminate);
     }
-    kHostPanel.setText(HostPanelControl::Playing, v.playLabel);
+    kHostPanel.setText(C::Playing, v.playLabel);
     if (v.getResults)
         kMainWindow.post(MainWindowControl::GetResults, kit::EvPosted, 0);
 }
@@ -133,8 +135,8 @@ void runStatusCheck(std::function<void(int)> then = {})
         return;
     }
     gCheckWaiting = true;
-    const CustomStatusInput input = takeCustomStatusInput(kHostPanel.checked(HostPanelControl::AutoResults),
-                                                          kHostPanel.text(HostPanelControl::HostLabel));
+    const CustomStatusInput input = takeCustomStatusInput(kHostPanel.checked(C::AutoResults),
+                                                          kHostPanel.text(C::HostLabel));
     struct Checked {
         CustomStatusView view;
         CustomStatusMemory memory;
@@ -193,7 +195,7 @@ HostPanelLeague leagueOfPanel()
     return l;
 }
 
-void fill(HostPanelControl combo, const std::vector<std::string>& items, int selected)
+void fill(C combo, const std::vector<std::string>& items, int selected)
 {
     kHostPanel.clearItems(combo);
     for (const std::string& item : items)
@@ -204,30 +206,30 @@ void fill(HostPanelControl combo, const std::vector<std::string>& items, int sel
 void refresh()
 {
     if (!customLeague()) {
-        kHostPanel.setText(HostPanelControl::Messages, "The " + gLeagueAlias +
+        kHostPanel.setText(C::Messages, "The " + gLeagueAlias +
                                             " league is not a custom league and cannot be controlled by this panel.");
-        for (HostPanelControl c : {HostPanelControl::Simulate, HostPanelControl::Reset, HostPanelControl::Terminate})
+        for (C c : {C::Simulate, C::Reset, C::Terminate})
             kHostPanel.enable(c, false);
         // no host serves a league the panel cannot control: no status, no lights
-        kHostPanel.setText(HostPanelControl::HostLabel, "HOST: N/A");
-        kHostPanel.setText(HostPanelControl::Playing, "");
-        kHostPanel.setText(HostPanelControl::LeagueName, "");
-        kHostPanel.call(kit::timerStop, HostPanelControl::Simulate);
+        kHostPanel.setText(C::HostLabel, "HOST: N/A");
+        kHostPanel.setText(C::Playing, "");
+        kHostPanel.setText(C::LeagueName, "");
+        kHostPanel.call(kit::timerStop, C::Simulate);
         return;
     }
-    kHostPanel.setText(HostPanelControl::LeagueName, gLeagueAlias);
+    kHostPanel.setText(C::LeagueName, gLeagueAlias);
     const HostPanelChoices choices = hostPanelChoices(leagueOfPanel());
-    kHostPanel.setText(HostPanelControl::Environment, choices.environment);
+    kHostPanel.setText(C::Environment, choices.environment);
     gTicks = 0;
-    kHostPanel.call(kit::timerStart, HostPanelControl::Simulate, kHostPanelTickMs);
-    fill(HostPanelControl::Rpl, choices.rpl, choices.rplSelected);
-    fill(HostPanelControl::Through, choices.through, 0);
-    kHostPanel.setText(HostPanelControl::From, choices.from);
+    kHostPanel.call(kit::timerStart, C::Simulate, kHostPanelTickMs);
+    fill(C::Rpl, choices.rpl, choices.rplSelected);
+    fill(C::Through, choices.through, 0);
+    kHostPanel.setText(C::From, choices.from);
     gSeasonOver = choices.seasonOver;
     if (gSeasonOver)
-        kHostPanel.enable(HostPanelControl::Simulate, false);
-    if (!kHostPanel.checked(HostPanelControl::AutoResults))
-        kHostPanel.setChecked(HostPanelControl::AutoResults, autoStored());
+        kHostPanel.enable(C::Simulate, false);
+    if (!kHostPanel.checked(C::AutoResults))
+        kHostPanel.setChecked(C::AutoResults, autoStored());
     runStatusCheck();
 }
 
@@ -236,7 +238,7 @@ void refresh()
 // Tells the owner why a request did not reach the league's row.
 void requestRefused(SessionWriteOutcome outcome)
 {
-    kHostPanel.setText(HostPanelControl::Messages,
+    kHostPanel.setText(C::Messages,
                        outcome == SessionWriteOutcome::NoRow
                            ? "The server holds no custom league " + gLeagueAlias +
                                  " of your account, so nothing was changed. If you built this league, contact support."
@@ -246,7 +248,7 @@ void requestRefused(SessionWriteOutcome outcome)
 
 void simulateGames()
 {
-    kHostPanel.setText(HostPanelControl::Messages, "Processing ...");
+    kHostPanel.setText(C::Messages, "Processing ...");
     runStatusCheck([](int ready) {
         if (ready != 1)
             return; // the check has put the reason into the messages
@@ -254,17 +256,17 @@ void simulateGames()
                                      "latest packet.";
         if (ftpSendQueue("get", "").rfind('Z', 0) == 0) {
             kit::msgBox(kHostPanel.name(), kSimMessage, outdated, "OK");
-            kHostPanel.setText(HostPanelControl::Messages, outdated);
+            kHostPanel.setText(C::Messages, outdated);
             return;
         }
         SimulationEvent event;
-        event.from = simulateFromText(kHostPanel.text(HostPanelControl::From));
-        event.through = kHostPanel.text(HostPanelControl::Through);
+        event.from = simulateFromText(kHostPanel.text(C::From));
+        event.through = kHostPanel.text(C::Through);
         if (!throughChosen(event.through)) {
             kit::msgBox(kHostPanel.name(), kSimMessage, "Select a THROUGH date.", "OK");
             return;
         }
-        event.rpl = kHostPanel.text(HostPanelControl::Rpl);
+        event.rpl = kHostPanel.text(C::Rpl);
         askServer(kHostPanel.name(), [alias = gLeagueAlias, user = gUserId, event] {
             return customQueueEvent(alias, user, event);
         }, [](SessionWriteOutcome outcome) {
@@ -334,27 +336,27 @@ void openDesigner()
 
 // ---- Events ------------------------------------------------------------------------
 
-void hostPanelDesign()
+void design()
 {
     panelColours();
     kit::defineFont(kNameFont, "Segoe UI", 14, "B");
     kit::defineFont(kButtonFont, "Segoe UI", 10, "B");
-    kHostPanel.create(HostPanelControl::Background, kit::ControlKind::Canvas, "", 0, 0, 112, 33);
-    kHostPanel.create(HostPanelControl::Panel, kit::ControlKind::Canvas, "", 2, 1, 68, 31);
-    kHostPanel.create(HostPanelControl::LeagueName, kit::ControlKind::Label, "League Name", 4, 2, 40, 1.75);
-    kHostPanel.setFont(HostPanelControl::LeagueName, kNameFont);
-    kHostPanel.create(HostPanelControl::HostLabel, kit::ControlKind::Label, "HOST: READY", 46, 2.25, 22, 1.25);
-    kHostPanel.create(HostPanelControl::Environment, kit::ControlKind::Label, "Sim Environment|", 4, 4.25, 40, 4.5);
-    kHostPanel.create(HostPanelControl::Playing, kit::ControlKind::Label, "", 46, 4.25, 22, 1.25);
-    kHostPanel.create(HostPanelControl::FromCaption, kit::ControlKind::Label, "Simulate FROM", 4, 9.5, 17, 1.25);
-    kHostPanel.create(HostPanelControl::From, kit::ControlKind::Label, "", 21, 9.5, 22, 1.25);
-    kHostPanel.create(HostPanelControl::ThroughCaption, kit::ControlKind::Label, "Simulate THROUGH", 4, 11.5, 17, 1.25);
-    kHostPanel.create(HostPanelControl::Through, kit::ControlKind::ComboBox, "", 21, 11.25, 22, 1.5);
-    kHostPanel.create(HostPanelControl::RplCaption, kit::ControlKind::Label, "RPL Limit", 4, 13.5, 17, 1.25);
-    kHostPanel.create(HostPanelControl::Rpl, kit::ControlKind::ComboBox, "", 21, 13.25, 22, 1.5);
-    kHostPanel.create(HostPanelControl::AutoResults, kit::ControlKind::CheckBox, "Get results automatically", 4, 15.5, 39, 1.25);
-    kHostPanel.create(HostPanelControl::Simulate, kit::ControlKind::Button, "Simulate Games", 46, 9.25, 22, 2.5);
-    const HostPanelControl captions[] = {HostPanelControl::QueuedCaption, HostPanelControl::InSimCaption, HostPanelControl::FinishedCaption, HostPanelControl::ReadyCaption};
+    kHostPanel.create(C::Background, kit::ControlKind::Canvas, "", 0, 0, 112, 33);
+    kHostPanel.create(C::Panel, kit::ControlKind::Canvas, "", 2, 1, 68, 31);
+    kHostPanel.create(C::LeagueName, kit::ControlKind::Label, "League Name", 4, 2, 40, 1.75);
+    kHostPanel.setFont(C::LeagueName, kNameFont);
+    kHostPanel.create(C::HostLabel, kit::ControlKind::Label, "HOST: READY", 46, 2.25, 22, 1.25);
+    kHostPanel.create(C::Environment, kit::ControlKind::Label, "Sim Environment|", 4, 4.25, 40, 4.5);
+    kHostPanel.create(C::Playing, kit::ControlKind::Label, "", 46, 4.25, 22, 1.25);
+    kHostPanel.create(C::FromCaption, kit::ControlKind::Label, "Simulate FROM", 4, 9.5, 17, 1.25);
+    kHostPanel.create(C::From, kit::ControlKind::Label, "", 21, 9.5, 22, 1.25);
+    kHostPanel.create(C::ThroughCaption, kit::ControlKind::Label, "Simulate THROUGH", 4, 11.5, 17, 1.25);
+    kHostPanel.create(C::Through, kit::ControlKind::ComboBox, "", 21, 11.25, 22, 1.5);
+    kHostPanel.create(C::RplCaption, kit::ControlKind::Label, "RPL Limit", 4, 13.5, 17, 1.25);
+    kHostPanel.create(C::Rpl, kit::ControlKind::ComboBox, "", 21, 13.25, 22, 1.5);
+    kHostPanel.create(C::AutoResults, kit::ControlKind::CheckBox, "Get results automatically", 4, 15.5, 39, 1.25);
+    kHostPanel.create(C::Simulate, kit::ControlKind::Button, "Simulate Games", 46, 9.25, 22, 2.5);
+    const C captions[] = {C::QueuedCaption, C::InSimCaption, C::FinishedCaption, C::ReadyCaption};
     const char* const names[] = {"Queued", "In Sim Engine", "Finished", "Results Ready"};
     for (int k = 0; k < 4; ++k) {
         kHostPanel.create(kLights[k], kit::ControlKind::Label, "", 46, 12.75 + 1.5 * k, 2, 1);
@@ -362,29 +364,29 @@ void hostPanelDesign()
         kHostPanel.create(captions[k], kit::ControlKind::Label, names[k], 49, 12.75 + 1.5 * k, 19, 1);
     }
     // the captions light on the panel's dark ground
-    for (HostPanelControl c : {HostPanelControl::LeagueName, HostPanelControl::HostLabel, HostPanelControl::Environment, HostPanelControl::Playing, HostPanelControl::FromCaption, HostPanelControl::From, HostPanelControl::ThroughCaption,
-                HostPanelControl::RplCaption, HostPanelControl::AutoResults, HostPanelControl::QueuedCaption, HostPanelControl::InSimCaption, HostPanelControl::FinishedCaption, HostPanelControl::ReadyCaption})
+    for (C c : {C::LeagueName, C::HostLabel, C::Environment, C::Playing, C::FromCaption, C::From, C::ThroughCaption,
+                C::RplCaption, C::AutoResults, C::QueuedCaption, C::InSimCaption, C::FinishedCaption, C::ReadyCaption})
         kHostPanel.setColors(c, 600, -1);
-    kHostPanel.create(HostPanelControl::Messages, kit::ControlKind::MultiLineText, "Custom Control Messages", 4, 19, 64, 8.5);
-    kHostPanel.call(kit::setReadOnly, HostPanelControl::Messages, true);
-    kHostPanel.create(HostPanelControl::Designer, kit::ControlKind::Button, "Design New League", 4, 28.75, 20, 2.25);
-    kHostPanel.create(HostPanelControl::Reset, kit::ControlKind::Button, "Reset and Replay", 26, 28.75, 20, 2.25);
-    kHostPanel.create(HostPanelControl::Terminate, kit::ControlKind::Button, "Terminate League", 48, 28.75, 20, 2.25);
-    for (HostPanelControl c : {HostPanelControl::Simulate, HostPanelControl::Designer, HostPanelControl::Reset, HostPanelControl::Terminate})
+    kHostPanel.create(C::Messages, kit::ControlKind::MultiLineText, "Custom Control Messages", 4, 19, 64, 8.5);
+    kHostPanel.call(kit::setReadOnly, C::Messages, true);
+    kHostPanel.create(C::Designer, kit::ControlKind::Button, "Design New League", 4, 28.75, 20, 2.25);
+    kHostPanel.create(C::Reset, kit::ControlKind::Button, "Reset and Replay", 26, 28.75, 20, 2.25);
+    kHostPanel.create(C::Terminate, kit::ControlKind::Button, "Terminate League", 48, 28.75, 20, 2.25);
+    for (C c : {C::Simulate, C::Designer, C::Reset, C::Terminate})
         kHostPanel.call(kit::setOwnerDrawn, c, true);
-    kHostPanel.setTooltip(HostPanelControl::Designer, "Open the designer to build a new league.");
-    kHostPanel.setTooltip(HostPanelControl::Reset, "Reset this league so you can start the replay again.");
-    kHostPanel.setTooltip(HostPanelControl::Terminate, "Do this if you are done with the league and want it off your computer.");
-    kHostPanel.enable(HostPanelControl::Designer, moduleReady(moduleServices().leagueDesigner));
-    kHostPanel.call(kit::canvasClear, HostPanelControl::Panel);
-    kHostPanel.call(kit::canvasClear, HostPanelControl::Background);
+    kHostPanel.setTooltip(C::Designer, "Open the designer to build a new league.");
+    kHostPanel.setTooltip(C::Reset, "Reset this league so you can start the replay again.");
+    kHostPanel.setTooltip(C::Terminate, "Do this if you are done with the league and want it off your computer.");
+    kHostPanel.enable(C::Designer, moduleReady(moduleServices().leagueDesigner));
+    kHostPanel.call(kit::canvasClear, C::Panel);
+    kHostPanel.call(kit::canvasClear, C::Background);
 }
 
-void hostPanelFormEvent(int cmsg, int& cancel)
+void formEvent(int cmsg, int& cancel)
 {
     switch (cmsg) {
     case kit::EvShown:
-        kHostPanel.setChecked(HostPanelControl::AutoResults, autoStored());
+        kHostPanel.setChecked(C::AutoResults, autoStored());
         drawGrounds();
         refresh();
         break;
@@ -393,7 +395,7 @@ void hostPanelFormEvent(int cmsg, int& cancel)
     case kit::EvSize: drawGrounds(); break;
     case kit::EvPosted: refresh(); break;
     case kit::EvClose:
-        regWriteString(HKEY_CURRENT_USER, kProgramKey, kAutoValue, kHostPanel.checked(HostPanelControl::AutoResults) ? " 1" : " 0");
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, kAutoValue, kHostPanel.checked(C::AutoResults) ? " 1" : " 0");
         break;
     default: break;
     }
@@ -405,17 +407,17 @@ void ownerDraw(int cid, int cval)
     drawOwnerButton(form, cid, cval, kButtonFace, kButtonText, kButtonFont);
 }
 
-void hostPanelEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    const HostPanelControl control = static_cast<HostPanelControl>(cid);
+    const C control = static_cast<C>(cid);
     if (cmsg == kit::EvOwnerDraw &&
-        (control == HostPanelControl::Simulate || control == HostPanelControl::Designer || control == HostPanelControl::Reset || control == HostPanelControl::Terminate)) {
+        (control == C::Simulate || control == C::Designer || control == C::Reset || control == C::Terminate)) {
         ownerDraw(cid, cval);
         return;
     }
     switch (control) {
-    case HostPanelControl::Form: hostPanelFormEvent(cmsg, cancel); break;
-    case HostPanelControl::Simulate:
+    case C::Form: formEvent(cmsg, cancel); break;
+    case C::Simulate:
         if (cmsg == kit::EvTimer) {
             if (++gTicks >= kChecksEvery) {
                 gTicks = 0;
@@ -426,15 +428,15 @@ void hostPanelEvents(int& cid, int& cmsg, int& cval, int& cancel)
             simulateGames();
         }
         break;
-    case HostPanelControl::Designer:
+    case C::Designer:
         if (cmsg == kit::EvClick)
             openDesigner();
         break;
-    case HostPanelControl::Reset:
+    case C::Reset:
         if (cmsg == kit::EvClick)
             resetLeague();
         break;
-    case HostPanelControl::Terminate:
+    case C::Terminate:
         if (cmsg == kit::EvClick)
             terminateLeague();
         break;
@@ -443,6 +445,7 @@ void hostPanelEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace host_panel_cpp
 
 void FORM40_Display(const std::string& parent, int pager)
 {
@@ -453,7 +456,8 @@ void FORM40_Display(const std::string& parent, int pager)
 
 WindowRoute hostPanelWindow()
 {
-    return {kHostPanel.name(), hostPanelDesign, hostPanelEvents, [](const std::string& parent) {
+    using namespace host_panel_cpp;
+    return {kHostPanel.name(), design, events, [](const std::string& parent) {
                 FORM40_Display(parent, kDashboard.id(DashboardControl::UniversePager));
             }};
 }

@@ -34,6 +34,7 @@ std::string gPicFillDivisions, gPicDesignerExit, gPicEnvironmentHelp, gPicBuildL
     gPicChallengeHelp;
 int gDesignerPictureLoads = 0;
 
+namespace league_designer_cpp {
 namespace {
 
 using C = LeagueDesignerControl;
@@ -517,13 +518,19 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace league_designer_cpp
 
 // ---- The design shown ------------------------------------------------------------------
 
-LeagueDesignerControl designerSlotControl(SlotRef slot) { return static_cast<C>(slotField(slot)); }
+LeagueDesignerControl designerSlotControl(SlotRef slot)
+{
+    using namespace league_designer_cpp;
+    return static_cast<C>(slotField(slot));
+}
 
 LeagueDesignerControl designerRowNumber(int layout, int row)
 {
+    using namespace league_designer_cpp;
     if (layout == 1 && row >= 7 && row <= 12)
         return static_cast<C>(kLeagueDesigner.id(C::FirstRow4x6) + 5 * (row - 7));
     if (layout == 1 && row >= 1 && row <= 6)
@@ -535,6 +542,7 @@ LeagueDesignerControl designerRowNumber(int layout, int row)
 
 void designerShowSlot(SlotRef slot)
 {
+    using namespace league_designer_cpp;
     const C c = designerSlotControl(slot);
     if (c == C::Form)
         return;
@@ -546,11 +554,13 @@ void designerShowSlot(SlotRef slot)
 
 void designerShowCaptions()
 {
+    using namespace league_designer_cpp;
     const std::string caption = captionLines(challengeTeamCaption(gLeagueDesign));
     kLeagueDesigner.setText(C::MyTeam4x6, caption);
     kLeagueDesigner.setText(C::MyTeam2x8, caption);
 }
 
+namespace league_designer_cpp {
 namespace {
 
 void selectByText(C c, const std::string& text)
@@ -564,9 +574,11 @@ void selectByText(C c, const std::string& text)
 }
 
 } // namespace
+} // namespace league_designer_cpp
 
 void designerShow()
 {
+    using namespace league_designer_cpp;
     for (int layout : {1, 2})
         for (SlotRef s : layoutSlots(layout))
             designerShowSlot(s);
@@ -592,6 +604,7 @@ void designerShow()
 
 void designerTake()
 {
+    using namespace league_designer_cpp;
     gLeagueDesign.leagueName = kLeagueDesigner.text(C::LeagueName);
     gLeagueDesign.alias = kLeagueDesigner.text(C::Alias);
     gLeagueDesign.schedule4x6 = kLeagueDesigner.text(C::Schedule4x6);
@@ -612,11 +625,13 @@ std::vector<std::string> designerEnvironmentItems()
 
 std::string designerFreshName()
 {
+    using namespace league_designer_cpp;
     return kit::formExists(kLeagueDesigner.name()) ? kLeagueDesigner.text(C::LeagueName) : gLeagueDesign.leagueName;
 }
 
 void designerShowPage(int page)
 {
+    using namespace league_designer_cpp;
     kLeagueDesigner.displayLayer(page);
     kLeagueDesigner.select(C::Tabs, page - 1);
     gDesignerPage = page;
@@ -632,4 +647,8 @@ void FORM30_Display(const std::string& parent)
     kit::formCreate(kLeagueDesigner.name(), "Custom League Designer", 0, 0, 158, 47, "_C", parent);
 }
 
-WindowRoute leagueDesignerWindow() { return {kLeagueDesigner.name(), design, events, FORM30_Display}; }
+WindowRoute leagueDesignerWindow()
+{
+    using namespace league_designer_cpp;
+    return {kLeagueDesigner.name(), design, events, FORM30_Display};
+}

@@ -36,6 +36,7 @@
 int gDesignerLeagueSize = 24;
 int gBuildAnswerWaitMs = 10000;
 
+namespace league_designer_commands_cpp {
 namespace {
 
 // BUILD LEAGUE's request is on its way: its answer is awaited (a second
@@ -155,9 +156,11 @@ void buildAnswered(const CustomSubmitResult& result)
 }
 
 } // namespace
+} // namespace league_designer_commands_cpp
 
 void designerClearTeams(int layout)
 {
+    using namespace league_designer_commands_cpp;
     const std::string slots = layout == 1 ? "all 24 team slots" : "all 16 team slots";
     if (!askYes("Safety Check!", "This action will erase " + slots +
                                      ", including data in slots you might have worked on in the Team Designer "
@@ -173,6 +176,7 @@ void designerClearTeams(int layout)
 
 std::string designerScheduleTip(int layout)
 {
+    using namespace league_designer_commands_cpp;
     const int teams = layout == 1 ? 24 : 16;
     const int divisions = layout == 1 ? 4 : 2;
     const C combo = layout == 1 ? C::Schedule4x6 : C::Schedule2x8;
@@ -183,6 +187,7 @@ std::string designerScheduleTip(int layout)
 
 bool designerRandomFilter()
 {
+    using namespace league_designer_commands_cpp;
     std::string status = kLeagueDesigner.text(C::RandomStatus);
     const bool ok = randomBuildFilter(randomFilters(), status);
     kLeagueDesigner.setText(C::RandomStatus, status);
@@ -191,6 +196,7 @@ bool designerRandomFilter()
 
 void designerFillDivisions()
 {
+    using namespace league_designer_commands_cpp;
     if (!designerRandomFilter())
         return;
     const int size = gRandomLeagueSize;
@@ -229,6 +235,7 @@ void designerFillDivisions()
 
 void designerCriteriaChange(int index)
 {
+    using namespace league_designer_commands_cpp;
     kLeagueDesigner.enable(C::PctRange, kLeagueDesigner.text(C::Criteria) == "Winning Percentage");
     designerRandomFilter();
     kLeagueDesigner.enable(C::PctRange, index == 0);
@@ -238,6 +245,7 @@ void designerFilterChange() { designerRandomFilter(); }
 
 void designerLeagueSizeChange(int index)
 {
+    using namespace league_designer_commands_cpp;
     if (index == 1) {
         if (kLeagueDesigner.itemCount(C::Schedule4x6) > 3)
             kLeagueDesigner.select(C::Schedule4x6, 3);
@@ -281,6 +289,7 @@ void designerOpenTemplate()
 
 void designerClose()
 {
+    using namespace league_designer_commands_cpp;
     postSave(0);
     designerRequestForget();
     // the Save runs first; the window goes after a short pause, the kit working meanwhile
@@ -298,10 +307,15 @@ void designerEnvironmentHelp()
                 "OK");
 }
 
-void designerChallengeHelp() { FORM30C_Display(kDesignerParent); }
+void designerChallengeHelp()
+{
+    using namespace league_designer_commands_cpp;
+    FORM30C_Display(kDesignerParent);
+}
 
 void designerBuildLeague(int event)
 {
+    using namespace league_designer_commands_cpp;
     if (gDesignerPage != 1 && gDesignerPage != 2)
         return;
     if (gBuildAsking)
@@ -331,6 +345,7 @@ void designerBuildLeague(int event)
 
 void designerBuildAnswerLate()
 {
+    using namespace league_designer_commands_cpp;
     kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::BuildAnswerTimer));
     if (!gBuildAsking || gBuildToldUnanswered)
         return;
@@ -342,12 +357,14 @@ void designerBuildAnswerLate()
 
 void designerBuildForget()
 {
+    using namespace league_designer_commands_cpp;
     gBuildAsking = false;
     gBuildToldUnanswered = false;
 }
 
 void designerCustomTeams()
 {
+    using namespace league_designer_commands_cpp;
     if (gDesignerPage != 1 && gDesignerPage != 2)
         return;
     const bool open = gDesignerPage == 1 ? slotDesignerOpen4x6(gLeagueDesign) : slotDesignerOpen2x8(gLeagueDesign);
@@ -364,6 +381,7 @@ void designerAiLevelChange(int index)
 
 void designerChallengeModeClick()
 {
+    using namespace league_designer_commands_cpp;
     gLeagueDesign.challengeMode = kLeagueDesigner.checked(C::ChallengeMode) ? 1 : 0;
     kLeagueDesigner.enable(C::AiLevel, gLeagueDesign.challengeMode == 1);
     if (gLeagueDesign.challengeMode == 1 && gLeagueDesign.challengeTeamControl != 0 &&
@@ -388,6 +406,7 @@ void designerPressLook(LeagueDesignerControl button, int event)
 
 void designerTabChange(int tab)
 {
+    using namespace league_designer_commands_cpp;
     if (tab < 1 || tab > 3)
         return;
     if (gDesignerLoaded == 1 && gDesignerPage == tab) {
@@ -399,6 +418,7 @@ void designerTabChange(int tab)
 
 void designerTabDraw(int value)
 {
+    using namespace league_designer_commands_cpp;
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || value < 0)
         return;

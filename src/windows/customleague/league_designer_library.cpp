@@ -39,6 +39,7 @@ std::vector<std::string> gLibraryTeamKeys;
 std::string gLibraryTeamKey;
 std::vector<std::string> gLibraryRoster;
 
+namespace league_designer_library_cpp {
 namespace {
 
 using C = LeagueDesignerControl;
@@ -106,9 +107,11 @@ void scanEnded(int value, const LibraryScan& scan)
 }
 
 } // namespace
+} // namespace league_designer_library_cpp
 
 int designerDb1Open()
 {
+    using namespace league_designer_library_cpp;
     auto file = std::make_shared<RecordFile>();
     const int err = file->open(dataFilePath("dat\\db1_struct.db"), RecordFile::Access::Read);
     gDesignerDb1 = err == 0 ? std::move(file) : nullptr;
@@ -117,12 +120,14 @@ int designerDb1Open()
 
 void designerDb1Close()
 {
+    using namespace league_designer_library_cpp;
     designerLibraryStop();
     gDesignerDb1.reset(); // a scan still running keeps its own reference
 }
 
 void designerLibraryStop()
 {
+    using namespace league_designer_library_cpp;
     if (gScanStop)
         gScanStop->store(true);
     gScanStop.reset();
@@ -130,6 +135,7 @@ void designerLibraryStop()
 
 void designerLibraryScan(int value)
 {
+    using namespace league_designer_library_cpp;
     designerLibraryStop();
     kLeagueDesigner.setProgressRange(C::RosterProgress, 0, playerdb::kMaxDbId);
     kLeagueDesigner.setProgress(C::RosterProgress, 0);
@@ -167,6 +173,7 @@ void designerLibraryScan(int value)
 
 void designerLibraryLeagueChange(int index)
 {
+    using namespace league_designer_library_cpp;
     const std::vector<LibraryLeague>& leagues = libraryLeagues();
     if (index < 0 || index >= static_cast<int>(leagues.size()))
         return;
@@ -182,6 +189,7 @@ void designerLibraryLeagueChange(int index)
 
 void designerLibrarySeasonChange()
 {
+    using namespace league_designer_library_cpp;
     designerLibraryStop();
     gLibrarySeason = static_cast<int>(valText(kLeagueDesigner.text(C::LibrarySeason)));
     gLibraryTeamKeys.clear();
@@ -190,6 +198,7 @@ void designerLibrarySeasonChange()
 
 void designerLibraryFill()
 {
+    using namespace league_designer_library_cpp;
     kLeagueDesigner.call(kit::lvSetRedraw, C::Library, false);
     kLeagueDesigner.call(kit::lvClear, C::Library);
     std::vector<std::vector<std::string>> rows;
@@ -203,6 +212,7 @@ void designerLibraryFill()
 
 void designerLibraryPrepare()
 {
+    using namespace league_designer_library_cpp;
     setColumnAlignment(kHeaderSlot, kLibraryColumns);
     kLeagueDesigner.setColors(C::Library, 784, 783);
     kLeagueDesigner.call(listViewHeaderSubclass, C::Library, kHeaderSlot);
@@ -211,6 +221,7 @@ void designerLibraryPrepare()
 
 void designerLibraryEvents(int event, int value, int& cancel)
 {
+    using namespace league_designer_library_cpp;
     switch (event) {
     case kit::EvListClick:
         if (value >= 0 && static_cast<size_t>(value) < gLibraryTeamKeys.size()) {
@@ -242,6 +253,7 @@ void designerLibraryEvents(int event, int value, int& cancel)
 
 void designerLibraryDrop(int target)
 {
+    using namespace league_designer_library_cpp;
     const kit::DragInfo drag = kit::dragInfo();
     if (drag.sourceControl != kLeagueDesigner.id(C::Library) || upperAscii(drag.sourceForm) != kLeagueDesigner.name())
         return;
@@ -262,6 +274,7 @@ void designerLibraryDrop(int target)
 
 void designerLibraryRowSize()
 {
+    using namespace league_designer_library_cpp;
     int w = 0, h = 0;
     kit::textSize("XXX", kit::controlFont(kLeagueDesigner.name(), kLeagueDesigner.id(C::Library)), w, h);
     kit::ownerMeasureAnswer(static_cast<int>(1.25 * h));
@@ -269,6 +282,7 @@ void designerLibraryRowSize()
 
 void designerLibraryRowDraw(int row)
 {
+    using namespace league_designer_library_cpp;
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || row < 0)
         return;

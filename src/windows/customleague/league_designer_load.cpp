@@ -40,6 +40,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace league_designer_load_cpp {
 namespace {
 
 using C = LeagueDesignerControl;
@@ -312,9 +313,11 @@ void pollOnce()
 }
 
 } // namespace
+} // namespace league_designer_load_cpp
 
 void designerFormEvent(int event, int value)
 {
+    using namespace league_designer_load_cpp;
     switch (event) {
     case kit::EvStarted:
         prepare();
@@ -340,6 +343,7 @@ void designerFormEvent(int event, int value)
 
 void designerRequestPoll(int event)
 {
+    using namespace league_designer_load_cpp;
     const std::string form = kLeagueDesigner.name();
     const int timer = kLeagueDesigner.id(C::RequestTimer);
     switch (event) {
@@ -363,16 +367,26 @@ void designerRequestPoll(int event)
 
 void designerRequestPending(long requestId)
 {
+    using namespace league_designer_load_cpp;
     gRequestId = requestId;
     gRequestFollowed = requestId > 0;
 }
 
-bool designerRequestFollowed() { return gRequestFollowed; }
+bool designerRequestFollowed()
+{
+    using namespace league_designer_load_cpp;
+    return gRequestFollowed;
+}
 
-void designerRequestForget() { gRequestFollowed = false; }
+void designerRequestForget()
+{
+    using namespace league_designer_load_cpp;
+    gRequestFollowed = false;
+}
 
 void designerRequestNotFiled()
 {
+    using namespace league_designer_load_cpp;
     gRequestFollowed = false;
     if (!kit::formExists(kLeagueDesigner.name()))
         return;

@@ -22,13 +22,15 @@
 #include "windows/customleague/league_designer_controls.h"
 #include "windows/customleague/request_status_controls.h"
 
+namespace request_status_cpp {
 namespace {
 
-constexpr int kRequestPollMs = 5 * 1000;
+constexpr int kPollMs = 5 * 1000;
 constexpr int kProblemPauseMs = 3000;
 
 int gDotCounter = 0;
 bool gPollWaiting = false; // a tick while an answer is awaited asks nothing
+using C = RequestStatusControl;
 // The league server answered this many polls in a row that it holds no row
 // of a request whose answer was lost. One such answer could come before the
 // server ran the request it had taken just before it stalled: two are
@@ -39,9 +41,9 @@ constexpr int kNotFoundAnswersNeeded = 2;
 
 void show(const RequestStatusView& view)
 {
-    if (kRequestStatus.text(RequestStatusControl::Status) != view.status)
-        kRequestStatus.setText(RequestStatusControl::Status, view.status);
-    kRequestStatus.setText(RequestStatusControl::LastMessage, view.message);
+    if (kRequestStatus.text(C::Status) != view.status)
+        kRequestStatus.setText(C::Status, view.status);
+    kRequestStatus.setText(C::LastMessage, view.message);
 }
 
 void answered(const RequestStatusAnswer& answer)
@@ -59,12 +61,12 @@ void answered(const RequestStatusAnswer& answer)
     case RequestReadOutcome::Read:
         break;
     }
-    if (!kRequestStatus.call(kit::timerRunning, RequestStatusControl::RequestTimer))
+    if (!kRequestStatus.call(kit::timerRunning, C::RequestTimer))
         return; // the request ended while this answer was on its way
     const RequestStatusView view = requestStatusView(answer.row);
     show(view);
     if (view.stopPolling)
-        kRequestStatus.call(kit::timerStop, RequestStatusControl::RequestTimer);
+        kRequestStatus.call(kit::timerStop, C::RequestTimer);
     if (view.stage == RequestStage::Completed) {
         // the designer's status line, and its request timer: an event posted
         // to the timer makes the designer poll again at once
@@ -73,7 +75,7 @@ void answered(const RequestStatusAnswer& answer)
         kLeagueDesigner.post(LeagueDesignerControl::RequestTimer, kit::EvPosted, 0);
     } else if (view.stage == RequestStage::Problem) {
         // the problem stays on screen a moment before the designer's poll may close the window
-        kRequestStatus.call(kit::timerStart, RequestStatusControl::ProblemPause, kProblemPauseMs);
+        kRequestStatus.call(kit::timerStart, C::ProblemPause, kProblemPauseMs);
     }
 }
 
@@ -94,7 +96,7 @@ void requestFound(const RequestFindAnswer& answer)
             return;
         gCustomRequestUnansweredAlias.clear();
         show(requestNotFiledView());
-        kRequestStatus.call(kit::timerStop, RequestStatusControl::RequestTimer);
+        kRequestStatus.call(kit::timerStop, C::RequestTimer);
         designerRequestNotFiled();
         return;
     case RequestFindAnswer::Outcome::NoConnection:
@@ -107,7 +109,7 @@ void requestFound(const RequestFindAnswer& answer)
 
 void onePoll()
 {
-    kRequestStatus.setText(RequestStatusControl::Dots, requestProgressDots(gDotCounter));
+    kRequestStatus.setText(C::Dots, requestProgressDots(gDotCounter));
     if (gPollWaiting)
         return;
     gPollWaiting = true;
@@ -136,66 +138,67 @@ void requestPoll(int event)
     if (event == kit::EvStarted) {
         gDotCounter = 0;
         gNotFoundAnswers = 0;
-        kRequestStatus.call(kit::timerStart, RequestStatusControl::RequestTimer, kRequestPollMs);
+        kRequestStatus.call(kit::timerStart, C::RequestTimer, kPollMs);
     } else if (event == kit::EvClose) {
-        kRequestStatus.call(kit::timerStop, RequestStatusControl::RequestTimer);
+        kRequestStatus.call(kit::timerStop, C::RequestTimer);
     } else if (event == kit::EvTimer) {
         onePoll();
     }
 }
 
-void requestStatusDesign()
+void design()
 {
-    kRequestStatus.create(RequestStatusControl::SidePicture, kit::ControlKind::Canvas, "", 1, 1, 22, 20);
-    kRequestStatus.create(RequestStatusControl::Note, kit::ControlKind::Label,
+    kRequestStatus.create(C::SidePicture, kit::ControlKind::Canvas, "", 1, 1, 22, 20);
+    kRequestStatus.create(C::Note, kit::ControlKind::Label,
                           "NOTE: If the status doesn't change right away, the sim engine may be busy processing other "
                           "requests. You can leave this window open. We'll email you when your league is ready to "
                           "install.",
                           25, 1, 68, 3.5);
-    kRequestStatus.create(RequestStatusControl::StatusCaption, kit::ControlKind::Label, "Status:", 25, 5, 13, 1);
-    kRequestStatus.create(RequestStatusControl::Status, kit::ControlKind::Label, "Pending. Please Wait ...", 38, 5, 55, 1);
-    kRequestStatus.create(RequestStatusControl::LastMessageCaption, kit::ControlKind::Label, "Last Message:", 25, 6.75, 13, 1);
-    kRequestStatus.create(RequestStatusControl::LastMessage, kit::ControlKind::MultiLineText, "Waiting for a response from the server ...",
+    kRequestStatus.create(C::StatusCaption, kit::ControlKind::Label, "Status:", 25, 5, 13, 1);
+    kRequestStatus.create(C::Status, kit::ControlKind::Label, "Pending. Please Wait ...", 38, 5, 55, 1);
+    kRequestStatus.create(C::LastMessageCaption, kit::ControlKind::Label, "Last Message:", 25, 6.75, 13, 1);
+    kRequestStatus.create(C::LastMessage, kit::ControlKind::MultiLineText, "Waiting for a response from the server ...",
                           25, 8, 68, 5.5);
-    kRequestStatus.call(kit::setReadOnly, RequestStatusControl::LastMessage, true);
-    kRequestStatus.create(RequestStatusControl::AutomatedNote, kit::ControlKind::Label,
+    kRequestStatus.call(kit::setReadOnly, C::LastMessage, true);
+    kRequestStatus.create(C::AutomatedNote, kit::ControlKind::Label,
                           "This is an automated process that communicates with our server. Please do not interrupt it "
                           "while your custom league is being prepared.",
                           25, 14.25, 68, 2.5);
-    kRequestStatus.create(RequestStatusControl::Dots, kit::ControlKind::Label, "", 25, 17.5, 68, 1);
-    kRequestStatus.call(kit::labelTextCentred, RequestStatusControl::Dots);
-    kRequestStatus.call(kit::canvasClear, RequestStatusControl::SidePicture);
+    kRequestStatus.create(C::Dots, kit::ControlKind::Label, "", 25, 17.5, 68, 1);
+    kRequestStatus.call(kit::labelTextCentred, C::Dots);
+    kRequestStatus.call(kit::canvasClear, C::SidePicture);
 }
 
-void requestStatusFormEvent(int cmsg)
+void formEvent(int cmsg)
 {
     if (cmsg == kit::EvShown) {
         kit::setFocus(kRequestStatus.name(), 0);
-        kRequestStatus.call(sizeToCanvas_, RequestStatusControl::SidePicture, nb_prog_loc + "skn\\sidebar.jpg", 0, "", "",
+        kRequestStatus.call(sizeToCanvas_, C::SidePicture, nb_prog_loc + "skn\\sidebar.jpg", 0, "", "",
                             PictureCaption::None);
     }
     if (cmsg == kit::EvStarted || cmsg == kit::EvClose)
         requestPoll(cmsg);
 }
 
-void requestStatusEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<RequestStatusControl>(cid)) {
-    case RequestStatusControl::RequestTimer:
+    switch (static_cast<C>(cid)) {
+    case C::RequestTimer:
         if (cmsg == kit::EvTimer)
             requestPoll(cmsg);
         break;
-    case RequestStatusControl::ProblemPause:
+    case C::ProblemPause:
         if (cmsg == kit::EvTimer)
-            kRequestStatus.call(kit::timerStop, RequestStatusControl::ProblemPause);
+            kRequestStatus.call(kit::timerStop, C::ProblemPause);
         break;
     default:
-        routeFormEvent(cid, cmsg, requestStatusFormEvent);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
 } // namespace
+} // namespace request_status_cpp
 
 void FORM30A_Display(const std::string& parent)
 {
@@ -203,4 +206,8 @@ void FORM30A_Display(const std::string& parent)
     kit::formCreate(kRequestStatus.name(), "Custom League Request", 10, 6, 95, 22, "CR", parent);
 }
 
-WindowRoute requestStatusWindow() { return {kRequestStatus.name(), requestStatusDesign, requestStatusEvents, FORM30A_Display}; }
+WindowRoute requestStatusWindow()
+{
+    using namespace request_status_cpp;
+    return {kRequestStatus.name(), design, events, FORM30A_Display};
+}

@@ -35,8 +35,10 @@ std::string gLastNegroTeamKey;
 int gLiveTeamsFilled = 0;
 int gNegroTeamsFilled = 0;
 
+namespace slot_designer_cpp {
 namespace {
 
+using C = SlotDesignerControl;
 
 constexpr double kWidth = 158, kHeight = 47;
 constexpr int kTitleFont = 14; // Arial 18 bold, defined at start-up
@@ -115,7 +117,7 @@ void tabsPaint(int value)
     if (!item || !item->surface)
         return;
     kit::Surface& s = *item->surface;
-    const bool selected = kSlotDesigner.selected(SlotDesignerControl::Tabs) == value;
+    const bool selected = kSlotDesigner.selected(C::Tabs) == value;
     s.fill(0, 0, item->width, item->height, kit::colorValue(selected ? 749 : 601));
     s.outline(0, 0, item->width, item->height, kit::colorValue(603));
     if (selected) {
@@ -146,19 +148,19 @@ void slotChange(int index)
         return;
     gSlotDesignerSlot = index;
     const auto s = static_cast<size_t>(index);
-    kSlotDesigner.setText(SlotDesignerControl::TeamName, gLeagueDesign.slotTeamName[s]);
+    kSlotDesigner.setText(C::TeamName, gLeagueDesign.slotTeamName[s]);
     slotDesignerSetParkText(trimTrailingBlanks(gLeagueDesign.slotPark[s]));
     slotDesignerShowRoster(slotRosterOf(gLeagueDesign.slotRoster[s]));
     slotParkPicture(slotDesignerParkText());
-    kSlotDesigner.setText(SlotDesignerControl::Identity, identityText());
+    kSlotDesigner.setText(C::Identity, identityText());
 }
 
 void eraseSlot()
 {
     slotDesignerShowRoster(SlotRoster{});
     slotDesignerSetParkText("");
-    kSlotDesigner.setText(SlotDesignerControl::TeamName, "");
-    kSlotDesigner.call(kit::canvasClear, SlotDesignerControl::ParkPicture);
+    kSlotDesigner.setText(C::TeamName, "");
+    kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
     if (gSlotDesignerSlot >= 1 && gSlotDesignerSlot <= kDesignSlots4x6) {
         const auto s = static_cast<size_t>(gSlotDesignerSlot);
         gLeagueDesign.slotRoster[s].clear();
@@ -172,48 +174,48 @@ void eraseSlot()
 void clearPark()
 {
     slotDesignerSetParkText("");
-    kSlotDesigner.call(kit::canvasClear, SlotDesignerControl::ParkPicture);
+    kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
 }
 
 // ---- Opening and closing ---------------------------------------------------------------
 
-void slotDesignerStarted() { parkListFill(1); }
+void started() { parkListFill(1); }
 
 void opening()
 {
-    kit::setFocus(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::Exit));
-    themedPanel(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PanelLibraries), 0, -1);
-    themedPanel(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PanelIdentity), 0, -1);
-    themedPanel(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PanelRosters), 0, -1);
-    sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::BattingPicture), programFile("skn\\batting_roster.jpg"), 0,
+    kit::setFocus(kSlotDesigner.name(), kSlotDesigner.id(C::Exit));
+    themedPanel(kSlotDesigner.name(), kSlotDesigner.id(C::PanelLibraries), 0, -1);
+    themedPanel(kSlotDesigner.name(), kSlotDesigner.id(C::PanelIdentity), 0, -1);
+    themedPanel(kSlotDesigner.name(), kSlotDesigner.id(C::PanelRosters), 0, -1);
+    sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(C::BattingPicture), programFile("skn\\batting_roster.jpg"), 0,
                   "", "");
-    sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PitchingPicture), programFile("skn\\pitching_roster.jpg"),
+    sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(C::PitchingPicture), programFile("skn\\pitching_roster.jpg"),
                   0, "", "");
-    for (SlotDesignerControl c : {SlotDesignerControl::RosterNotes, SlotDesignerControl::LiveHelp, SlotDesignerControl::NegroNotes})
+    for (C c : {C::RosterNotes, C::LiveHelp, C::NegroNotes})
         kSlotDesigner.setColors(c, 600, 753);
-    kSlotDesigner.setColors(SlotDesignerControl::Identity, 749, -1);
+    kSlotDesigner.setColors(C::Identity, 749, -1);
     for (int p = 1; p <= kRosterEntries; ++p)
         kSlotDesigner.setColors(rosterPlaceControl(p), 600, p % 2 == 1 ? 780 : 781);
-    kSlotDesigner.setChecked(SlotDesignerControl::FillNegro, true);
+    kSlotDesigner.setChecked(C::FillNegro, true);
 
-    kSlotDesigner.clearItems(SlotDesignerControl::Slot);
+    kSlotDesigner.clearItems(C::Slot);
     for (const std::string& item : splitItems(slotItems(gSlotDesignerLayout), '|'))
-        kSlotDesigner.addItem(SlotDesignerControl::Slot, item);
+        kSlotDesigner.addItem(C::Slot, item);
     if (gSlotDesignerSlot < 1)
         gSlotDesignerSlot = 1;
-    kSlotDesigner.select(SlotDesignerControl::Slot, gSlotDesignerSlot);
+    kSlotDesigner.select(C::Slot, gSlotDesignerSlot);
     slotChange(gSlotDesignerSlot);
-    kSlotDesigner.setText(SlotDesignerControl::Identity, identityText());
+    kSlotDesigner.setText(C::Identity, identityText());
     poolPageOpening();
-    kSlotDesigner.setText(SlotDesignerControl::RosterNotes, rosterNotes());
-    kSlotDesigner.setText(SlotDesignerControl::NegroNotes, negroNotes());
+    kSlotDesigner.setText(C::RosterNotes, rosterNotes());
+    kSlotDesigner.setText(C::NegroNotes, negroNotes());
     kSlotDesigner.displayLayer(1);
 }
 
 void formEvent(int cmsg)
 {
     switch (cmsg) {
-    case kit::EvStarted: slotDesignerStarted(); break;
+    case kit::EvStarted: started(); break;
     case kit::EvShown: opening(); break;
     case kit::EvClose: importsClose(); break;
     default: break;
@@ -222,86 +224,86 @@ void formEvent(int cmsg)
 
 // ---- Design ------------------------------------------------------------------------------
 
-void slotDesignerDesign()
+void design()
 {
     using kit::ControlKind;
     const std::string f = kSlotDesigner.name();
     kit::setColors(f, 0, 0, 36);
-    auto make = [](SlotDesignerControl c, ControlKind kind, const std::string& text, double col, double row, double w, double h,
+    auto make = [](C c, ControlKind kind, const std::string& text, double col, double row, double w, double h,
                    int layer) { kSlotDesigner.create(c, kind, text, col, row, w, h, layer); };
-    auto label = [&make](SlotDesignerControl c, const std::string& text, double col, double row, double w, double h = 1.25) {
+    auto label = [&make](C c, const std::string& text, double col, double row, double w, double h = 1.25) {
         make(c, ControlKind::Label, text, col, row, w, h, 0);
         kSlotDesigner.setColors(c, 600, -1);
     };
     // the three background panels, behind everything
-    make(SlotDesignerControl::PanelLibraries, ControlKind::Canvas, "", 0.5, 4.5, 56, 42, 0);
-    make(SlotDesignerControl::PanelRosters, ControlKind::Canvas, "", 57, 4.5, 51, 42, 0);
-    make(SlotDesignerControl::PanelIdentity, ControlKind::Canvas, "", 108.5, 4.5, 49, 42, 0);
+    make(C::PanelLibraries, ControlKind::Canvas, "", 0.5, 4.5, 56, 42, 0);
+    make(C::PanelRosters, ControlKind::Canvas, "", 57, 4.5, 51, 42, 0);
+    make(C::PanelIdentity, ControlKind::Canvas, "", 108.5, 4.5, 49, 42, 0);
 
     // the title
-    make(SlotDesignerControl::TitleBand, ControlKind::Label, "", 0.5, 0.5, 157, 3.5, 0);
-    kSlotDesigner.call(kit::setOwnerDrawn, SlotDesignerControl::TitleBand, true);
-    make(SlotDesignerControl::Title, ControlKind::Label, "Team Slot Designer", 2, 1.25, 60, 2, 0);
-    kSlotDesigner.setColors(SlotDesignerControl::Title, 749, -1);
-    kSlotDesigner.setFont(SlotDesignerControl::Title, kTitleFont);
-    make(SlotDesignerControl::Exit, ControlKind::PictureButton, "", 152.5, 0.8, 4, 2.9, 0);
-    kSlotDesigner.call(kit::setPicture, SlotDesignerControl::Exit, joinWindowPicture("$NEWEXIT"));
-    kSlotDesigner.setTooltip(SlotDesignerControl::Exit, "Close the team slot designer");
+    make(C::TitleBand, ControlKind::Label, "", 0.5, 0.5, 157, 3.5, 0);
+    kSlotDesigner.call(kit::setOwnerDrawn, C::TitleBand, true);
+    make(C::Title, ControlKind::Label, "Team Slot Designer", 2, 1.25, 60, 2, 0);
+    kSlotDesigner.setColors(C::Title, 749, -1);
+    kSlotDesigner.setFont(C::Title, kTitleFont);
+    make(C::Exit, ControlKind::PictureButton, "", 152.5, 0.8, 4, 2.9, 0);
+    kSlotDesigner.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    kSlotDesigner.setTooltip(C::Exit, "Close the team slot designer");
 
     // page 1: players by city
     kit::allowLoadingEvents(true);
-    make(SlotDesignerControl::PlayerList, ControlKind::ListView, "Player{17}{L}|B/T{5}{L}|Debut{7}{L}|Lg{5}{C}|Rank{9}{L}|{0}{L}", 1.5,
+    make(C::PlayerList, ControlKind::ListView, "Player{17}{L}|B/T{5}{L}|Debut{7}{L}|Lg{5}{C}|Rank{9}{L}|{0}{L}", 1.5,
          10.8, 54, 30, 1);
-    kSlotDesigner.call(kit::lvSetOwnerDraw, SlotDesignerControl::PlayerList, true);
-    kSlotDesigner.call(kit::lvSetColumnWidth, SlotDesignerControl::PlayerList, 5, 0); // the line the row stands for
-    kSlotDesigner.call(kit::dragEnable, SlotDesignerControl::PlayerList, true);
-    make(SlotDesignerControl::Pool, ControlKind::ComboBox,
+    kSlotDesigner.call(kit::lvSetOwnerDraw, C::PlayerList, true);
+    kSlotDesigner.call(kit::lvSetColumnWidth, C::PlayerList, 5, 0); // the line the row stands for
+    kSlotDesigner.call(kit::dragEnable, C::PlayerList, true);
+    make(C::Pool, ControlKind::ComboBox,
          "Please Select ...|Starters|Spot Starters|Relievers|Catchers|First Basemen|Second Basemen|Third "
          "Basemen|Shortstops|Outfielders|Utility",
          1.5, 8.8, 26, 1.5, 1);
-    kSlotDesigner.select(SlotDesignerControl::Pool, 0);
-    kSlotDesigner.setTooltip(SlotDesignerControl::Pool, "Choose the player pool to list");
-    make(SlotDesignerControl::City, ControlKind::ComboBox, "", 28.5, 8.8, 27, 1.5, 1);
-    make(SlotDesignerControl::CareerMode, ControlKind::CheckBox,
+    kSlotDesigner.select(C::Pool, 0);
+    kSlotDesigner.setTooltip(C::Pool, "Choose the player pool to list");
+    make(C::City, ControlKind::ComboBox, "", 28.5, 8.8, 27, 1.5, 1);
+    make(C::CareerMode, ControlKind::CheckBox,
          "Use Career Mode for pitchers and position players\nselected on this tab.", 1.5, 41.3, 54, 2.5, 1);
-    kSlotDesigner.setColors(SlotDesignerControl::CareerMode, 600, -1);
+    kSlotDesigner.setColors(C::CareerMode, 600, -1);
 
     // page 2: live teams
     kit::allowLoadingEvents(true);
-    make(SlotDesignerControl::LiveTeams, ControlKind::ComboBox, "Loading . . .", 1.5, 8.8, 54, 1.5, 2);
-    kSlotDesigner.select(SlotDesignerControl::LiveTeams, 0);
-    make(SlotDesignerControl::LiveHelp, ControlKind::MultiLineText,
+    make(C::LiveTeams, ControlKind::ComboBox, "Loading . . .", 1.5, 8.8, 54, 1.5, 2);
+    kSlotDesigner.select(C::LiveTeams, 0);
+    make(C::LiveHelp, ControlKind::MultiLineText,
          "Selecting a team below will populate batting and pitching rosters with the best match-to-position "
          "possible. You may have to tweak the rosters to complete them.",
          1.5, 11, 54, 4.5, 2);
-    kSlotDesigner.call(kit::setReadOnly, SlotDesignerControl::LiveHelp, true);
+    kSlotDesigner.call(kit::setReadOnly, C::LiveHelp, true);
 
     // page 3: Negro league teams
     kit::allowLoadingEvents(true);
-    make(SlotDesignerControl::NegroTeams, ControlKind::ListView, "Team{30}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}", 1.5, 8.8, 54,
+    make(C::NegroTeams, ControlKind::ListView, "Team{30}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}", 1.5, 8.8, 54,
          19, 3);
-    kSlotDesigner.call(kit::lvSetOwnerDraw, SlotDesignerControl::NegroTeams, true);
-    kSlotDesigner.call(kit::lvSetColumnWidth, SlotDesignerControl::NegroTeams, 4, 0); // the team's key
-    make(SlotDesignerControl::NegroNotes, ControlKind::MultiLineText, "", 1.5, 28.3, 54, 9.5, 3);
-    kSlotDesigner.call(kit::setReadOnly, SlotDesignerControl::NegroNotes, true);
-    make(SlotDesignerControl::FillMlb, ControlKind::CheckBox, " Fill empty slots with MLB players from same era.", 1.5, 38.5, 54, 1.5,
+    kSlotDesigner.call(kit::lvSetOwnerDraw, C::NegroTeams, true);
+    kSlotDesigner.call(kit::lvSetColumnWidth, C::NegroTeams, 4, 0); // the team's key
+    make(C::NegroNotes, ControlKind::MultiLineText, "", 1.5, 28.3, 54, 9.5, 3);
+    kSlotDesigner.call(kit::setReadOnly, C::NegroNotes, true);
+    make(C::FillMlb, ControlKind::CheckBox, " Fill empty slots with MLB players from same era.", 1.5, 38.5, 54, 1.5,
          3);
-    make(SlotDesignerControl::FillNegro, ControlKind::CheckBox, " Fill empty slots with best-matched Negro Leaguers", 1.5, 40.3, 54,
+    make(C::FillNegro, ControlKind::CheckBox, " Fill empty slots with best-matched Negro Leaguers", 1.5, 40.3, 54,
          1.5, 3);
-    kSlotDesigner.setColors(SlotDesignerControl::FillMlb, 600, -1);
-    kSlotDesigner.setColors(SlotDesignerControl::FillNegro, 600, -1);
+    kSlotDesigner.setColors(C::FillMlb, 600, -1);
+    kSlotDesigner.setColors(C::FillNegro, 600, -1);
 
     // always shown: the libraries' title, tabs and status
-    label(SlotDesignerControl::LibrariesTitle, "Player Libraries and Team Imports", 1.5, 5, 54);
+    label(C::LibrariesTitle, "Player Libraries and Team Imports", 1.5, 5, 54);
     kit::allowLoadingEvents(true);
-    make(SlotDesignerControl::Tabs, ControlKind::TabStrip, kTabs, 1.5, 6.5, 54, 1.9, 0);
-    kSlotDesigner.call(kit::setOwnerDrawn, SlotDesignerControl::Tabs, true);
-    label(SlotDesignerControl::Status, "", 1.5, 44.5, 54);
+    make(C::Tabs, ControlKind::TabStrip, kTabs, 1.5, 6.5, 54, 1.9, 0);
+    kSlotDesigner.call(kit::setOwnerDrawn, C::Tabs, true);
+    label(C::Status, "", 1.5, 44.5, 54);
 
     // the rosters
-    label(SlotDesignerControl::RostersTitle, "Team Rosters", 58, 5, 49);
-    make(SlotDesignerControl::BattingPicture, ControlKind::Canvas, "", 58, 6.7, 24, 2.7, 0);
-    make(SlotDesignerControl::PitchingPicture, ControlKind::Canvas, "", 83, 6.7, 24, 2.7, 0);
+    label(C::RostersTitle, "Team Rosters", 58, 5, 49);
+    make(C::BattingPicture, ControlKind::Canvas, "", 58, 6.7, 24, 2.7, 0);
+    make(C::PitchingPicture, ControlKind::Canvas, "", 83, 6.7, 24, 2.7, 0);
     for (int p = 1; p <= kRosterEntries; ++p) {
         const bool batting = p <= kBattingPlaces;
         const double row = 10 + 1.55 * (batting ? p - 1 : p - 1 - kBattingPlaces);
@@ -310,94 +312,94 @@ void slotDesignerDesign()
              0);
         kSlotDesigner.call(kit::setReadOnly, rosterPlaceControl(p), true);
     }
-    make(SlotDesignerControl::RosterNotes, ControlKind::MultiLineText, "", 58, 34, 49, 12, 0);
-    kSlotDesigner.call(kit::setReadOnly, SlotDesignerControl::RosterNotes, true);
+    make(C::RosterNotes, ControlKind::MultiLineText, "", 58, 34, 49, 12, 0);
+    kSlotDesigner.call(kit::setReadOnly, C::RosterNotes, true);
 
     // the identity
-    label(SlotDesignerControl::IdentityTitle, "Team Identity", 109.5, 5, 47);
-    make(SlotDesignerControl::Identity, ControlKind::Label, "New York Finest\nSlot 4\n24 Teams", 109.5, 6.6, 47, 2.6, 0);
-    make(SlotDesignerControl::Divider, ControlKind::Label, "", 109.5, 9.4, 47, 0.15, 0);
-    kSlotDesigner.setColors(SlotDesignerControl::Divider, 749, 749);
-    label(SlotDesignerControl::SlotLabel, "Team Slot:", 109.5, 10.2, 13);
-    make(SlotDesignerControl::Slot, ControlKind::ComboBox, "", 123, 9.9, 33.5, 1.5, 0);
-    label(SlotDesignerControl::NameLabel, "Team Name (alpha-numeric only) :", 109.5, 12.2, 47);
-    make(SlotDesignerControl::TeamName, ControlKind::TextBox, "", 109.5, 13.5, 47, 1.5, 0);
-    label(SlotDesignerControl::ParkLabel, "Select Park:", 109.5, 15.5, 47);
-    make(SlotDesignerControl::ParkText, ControlKind::TextBox, "", 109.5, 16.8, 42.5, 1.5, 0);
-    kSlotDesigner.call(kit::setReadOnly, SlotDesignerControl::ParkText, true);
-    make(SlotDesignerControl::ClearPark, ControlKind::PictureButton, "", 152.5, 16.7, 4, 1.7, 0);
-    kSlotDesigner.call(kit::setPicture, SlotDesignerControl::ClearPark, statusPicture("$CANCEL"));
-    kSlotDesigner.setTooltip(SlotDesignerControl::ClearPark, "Clear the park of this team slot");
-    make(SlotDesignerControl::ParkPicture, ControlKind::Canvas, "", 109.5, 18.8, 47, 11, 0);
+    label(C::IdentityTitle, "Team Identity", 109.5, 5, 47);
+    make(C::Identity, ControlKind::Label, "New York Finest\nSlot 4\n24 Teams", 109.5, 6.6, 47, 2.6, 0);
+    make(C::Divider, ControlKind::Label, "", 109.5, 9.4, 47, 0.15, 0);
+    kSlotDesigner.setColors(C::Divider, 749, 749);
+    label(C::SlotLabel, "Team Slot:", 109.5, 10.2, 13);
+    make(C::Slot, ControlKind::ComboBox, "", 123, 9.9, 33.5, 1.5, 0);
+    label(C::NameLabel, "Team Name (alpha-numeric only) :", 109.5, 12.2, 47);
+    make(C::TeamName, ControlKind::TextBox, "", 109.5, 13.5, 47, 1.5, 0);
+    label(C::ParkLabel, "Select Park:", 109.5, 15.5, 47);
+    make(C::ParkText, ControlKind::TextBox, "", 109.5, 16.8, 42.5, 1.5, 0);
+    kSlotDesigner.call(kit::setReadOnly, C::ParkText, true);
+    make(C::ClearPark, ControlKind::PictureButton, "", 152.5, 16.7, 4, 1.7, 0);
+    kSlotDesigner.call(kit::setPicture, C::ClearPark, statusPicture("$CANCEL"));
+    kSlotDesigner.setTooltip(C::ClearPark, "Clear the park of this team slot");
+    make(C::ParkPicture, ControlKind::Canvas, "", 109.5, 18.8, 47, 11, 0);
     kit::allowLoadingEvents(true);
-    make(SlotDesignerControl::ParkList, ControlKind::ListView, "YR{5}{C}|LG{5}{C}|CITY{6}{C}|Park{24}{L}", 109.5, 30.3, 47, 12.5, 0);
-    kSlotDesigner.call(kit::lvSetOwnerDraw, SlotDesignerControl::ParkList, true);
-    make(SlotDesignerControl::EraseSlot, ControlKind::Button, "Erase Slot", 109.5, 43.6, 14, 2, 0);
-    kSlotDesigner.call(kit::setOwnerDrawn, SlotDesignerControl::EraseSlot, true);
-    kSlotDesigner.setTooltip(SlotDesignerControl::EraseSlot, "Empty this team slot: name, park and rosters");
+    make(C::ParkList, ControlKind::ListView, "YR{5}{C}|LG{5}{C}|CITY{6}{C}|Park{24}{L}", 109.5, 30.3, 47, 12.5, 0);
+    kSlotDesigner.call(kit::lvSetOwnerDraw, C::ParkList, true);
+    make(C::EraseSlot, ControlKind::Button, "Erase Slot", 109.5, 43.6, 14, 2, 0);
+    kSlotDesigner.call(kit::setOwnerDrawn, C::EraseSlot, true);
+    kSlotDesigner.setTooltip(C::EraseSlot, "Empty this team slot: name, park and rosters");
 
-    kSlotDesigner.call(kit::canvasClear, SlotDesignerControl::ParkPicture);
+    kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
     parkListFill(-1);
     kSlotDesigner.displayLayer(1);
 }
 
-void slotDesignerEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (const int place = rosterPlaceOf(cid); place != 0) {
         if (cmsg == kit::EvDrop)
             rosterPlaceDrop(place);
         return;
     }
-    switch (static_cast<SlotDesignerControl>(cid)) {
-    case SlotDesignerControl::PlayerList: playerListEvents(cmsg, cval, cancel); break;
-    case SlotDesignerControl::Pool:
+    switch (static_cast<C>(cid)) {
+    case C::PlayerList: playerListEvents(cmsg, cval, cancel); break;
+    case C::Pool:
         if (cmsg == kit::EvChange)
             poolChoiceChanged();
         break;
-    case SlotDesignerControl::City:
+    case C::City:
         if (cmsg == kit::EvChange)
             cityChoiceChanged();
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Must have played in this city");
         break;
-    case SlotDesignerControl::CareerMode:
+    case C::CareerMode:
         if (cmsg == kit::EvClick)
             careerModeClicked();
         break;
-    case SlotDesignerControl::LiveTeams:
+    case C::LiveTeams:
         if (cmsg == kit::EvChange)
             liveTeamChosen();
         break;
-    case SlotDesignerControl::NegroTeams: negroListEvents(cmsg, cval); break;
-    case SlotDesignerControl::FillMlb:
-    case SlotDesignerControl::FillNegro:
+    case C::NegroTeams: negroListEvents(cmsg, cval); break;
+    case C::FillMlb:
+    case C::FillNegro:
         if (cmsg == kit::EvClick)
-            fillOptionClicked(static_cast<SlotDesignerControl>(cid));
+            fillOptionClicked(static_cast<C>(cid));
         break;
-    case SlotDesignerControl::ClearPark:
-        if (kSlotDesigner.call(exitButtonClicked, SlotDesignerControl::ClearPark, cmsg, gClearLook))
+    case C::ClearPark:
+        if (kSlotDesigner.call(exitButtonClicked, C::ClearPark, cmsg, gClearLook))
             clearPark();
         break;
-    case SlotDesignerControl::Exit:
-        if (kSlotDesigner.call(exitButtonClicked, SlotDesignerControl::Exit, cmsg, gExitLook))
+    case C::Exit:
+        if (kSlotDesigner.call(exitButtonClicked, C::Exit, cmsg, gExitLook))
             kit::formClose(kSlotDesigner.name());
         break;
-    case SlotDesignerControl::TitleBand:
+    case C::TitleBand:
         if (cmsg == kit::EvOwnerDraw)
             titleBandDraw();
         break;
-    case SlotDesignerControl::Slot:
+    case C::Slot:
         if (cmsg == kit::EvChange)
             slotChange(cval);
         break;
-    case SlotDesignerControl::ParkList: parkListEvents(cmsg, cval); break;
-    case SlotDesignerControl::TeamName:
-        if (cmsg == kit::EvChange && !kSlotDesigner.text(SlotDesignerControl::TeamName).empty()) {
+    case C::ParkList: parkListEvents(cmsg, cval); break;
+    case C::TeamName:
+        if (cmsg == kit::EvChange && !kSlotDesigner.text(C::TeamName).empty()) {
             slotDesignerNameHandling();
             slotDesignerPostSave();
         }
         break;
-    case SlotDesignerControl::EraseSlot:
+    case C::EraseSlot:
         if (cmsg == kit::EvClick)
             eraseSlot();
         else if (cmsg == kit::EvOwnerDraw) {
@@ -405,7 +407,7 @@ void slotDesignerEvents(int& cid, int& cmsg, int& cval, int& cancel)
             drawOwnerButton(form, cid, cval, 4, 15, 0);
         }
         break;
-    case SlotDesignerControl::Tabs:
+    case C::Tabs:
         if (cmsg == kit::EvOwnerDraw)
             tabsPaint(cval);
         else if (cmsg == kit::EvEraseBackground)
@@ -418,6 +420,7 @@ void slotDesignerEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace slot_designer_cpp
 
 // ---- Shared with the pages --------------------------------------------------------------
 
@@ -427,12 +430,17 @@ void slotDesignerPostSave()
         kit::post(kDesignerForm, kDesignerSaveButton, kit::EvPosted, 1);
 }
 
-std::string slotDesignerParkText() { return gSlotParkText; }
+std::string slotDesignerParkText()
+{
+    using namespace slot_designer_cpp;
+    return gSlotParkText;
+}
 
 void slotDesignerSetParkText(const std::string& parkText)
 {
+    using namespace slot_designer_cpp;
     gSlotParkText = parkText;
-    kSlotDesigner.setText(SlotDesignerControl::ParkText, slotParkShown(parkText));
+    kSlotDesigner.setText(C::ParkText, slotParkShown(parkText));
 }
 
 SlotRoster slotDesignerRoster()
@@ -473,13 +481,14 @@ void slotDesignerRowMeasure() { kit::ownerMeasureAnswer(reportRowHeight(gListFon
 
 void slotDesignerNameHandling()
 {
+    using namespace slot_designer_cpp;
     if (gSlotDesignerSlot == 0 && kit::formExists(kSlotDesigner.name()))
         kit::msgBox(kSlotDesigner.name(), "Required Information",
                     "Let's select a team slot to work on from the dropdown control before naming a team.{!}", "OK");
-    const std::string typed = kSlotDesigner.text(SlotDesignerControl::TeamName);
+    const std::string typed = kSlotDesigner.text(C::TeamName);
     const std::string clean = teamNameClean(typed);
     if (clean != typed)
-        kSlotDesigner.setText(SlotDesignerControl::TeamName, clean);
+        kSlotDesigner.setText(C::TeamName, clean);
     // the designer's slot label takes the name (the designer shows it again
     // on its Save)
     const int field = slotField(gSlotDesignerLayout, gSlotDesignerSlot);
@@ -491,10 +500,11 @@ void slotDesignerNameHandling()
 
 bool slotDesignerEditing(SlotDesignerEdit& edit)
 {
+    using namespace slot_designer_cpp;
     if (!kit::formExists(kSlotDesigner.name()) || gSlotDesignerSlot <= 0)
         return false;
     edit.slot = gSlotDesignerSlot;
-    edit.teamName = kSlotDesigner.text(SlotDesignerControl::TeamName);
+    edit.teamName = kSlotDesigner.text(C::TeamName);
     edit.park = slotDesignerParkText();
     const SlotRoster r = slotDesignerRoster();
     edit.roster.assign(r.begin(), r.end());
@@ -510,6 +520,7 @@ void leagueDesignSaveWithSlot(const std::filesystem::path& file, const std::func
 
 void FORM30B_Display(const std::string& parent)
 {
+    using namespace slot_designer_cpp;
     if (parent.empty() && !kit::formExists(kDesignerForm)) {
         // opened on its own (a tool): on the design of the working copy, on
         // the FOUR Division layout unless one is set
@@ -521,4 +532,8 @@ void FORM30B_Display(const std::string& parent)
     kit::formCreate(kSlotDesigner.name(), "Custom Team Slot Designer", 0, 0, kWidth, kHeight, "_C", parent);
 }
 
-WindowRoute slotDesignerWindow() { return {kSlotDesigner.name(), slotDesignerDesign, slotDesignerEvents, FORM30B_Display}; }
+WindowRoute slotDesignerWindow()
+{
+    using namespace slot_designer_cpp;
+    return {kSlotDesigner.name(), design, events, FORM30B_Display};
+}

@@ -28,8 +28,10 @@
 #include "windows/customleague/slot_designer.h"
 #include "windows/customleague/slot_designer_shared.h"
 
+namespace slot_designer_imports_cpp {
 namespace {
 
+using C = SlotDesignerControl;
 
 constexpr int kNegroListSlot = 103; // header slot of the Negro League Teams list
 const char* const kNegroColumns = "Team{30}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}";
@@ -66,10 +68,10 @@ void liveTeamsFill()
                       kit::msgBoxPlain("", a.error.empty() ? "The league server did not answer." : a.error);
                       return;
                   }
-                  kSlotDesigner.clearItems(SlotDesignerControl::LiveTeams);
+                  kSlotDesigner.clearItems(C::LiveTeams);
                   for (const std::string& item : liveTeamItems(a.rows))
-                      kSlotDesigner.addItem(SlotDesignerControl::LiveTeams, item);
-                  kSlotDesigner.select(SlotDesignerControl::LiveTeams, 0);
+                      kSlotDesigner.addItem(C::LiveTeams, item);
+                  kSlotDesigner.select(C::LiveTeams, 0);
                   gLiveTeamsFilled = 1;
               });
 }
@@ -85,7 +87,7 @@ void negroTeamsFill()
 {
     gNegroTeamsFilled = 1;
     gScanRunning = true;
-    kSlotDesigner.setText(SlotDesignerControl::Status, "Searching ...");
+    kSlotDesigner.setText(C::Status, "Searching ...");
     const int opening = gOpening.number;
     askServer(
         kSlotDesigner.name(),
@@ -98,7 +100,7 @@ void negroTeamsFill()
             if (!current(opening))
                 return;
             gScanRunning = false;
-            kSlotDesigner.setText(SlotDesignerControl::Status, "");
+            kSlotDesigner.setText(C::Status, "");
             if (a.stopped) {
                 gNegroTeamsFilled = 0;
                 return;
@@ -107,8 +109,8 @@ void negroTeamsFill()
             rows.reserve(a.rows.size());
             for (const NegroTeamRow& r : a.rows)
                 rows.push_back({r.team, r.season, r.league, r.record, r.key});
-            ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::NegroTeams));
-            kSlotDesigner.call(kit::lvSetRows, SlotDesignerControl::NegroTeams, std::move(rows));
+            ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams));
+            kSlotDesigner.call(kit::lvSetRows, C::NegroTeams, std::move(rows));
         });
 }
 
@@ -140,7 +142,7 @@ void showFilled(const SlotRoster& roster)
 void importEnd()
 {
     gImportRunning = false;
-    kSlotDesigner.setText(SlotDesignerControl::Status, "");
+    kSlotDesigner.setText(C::Status, "");
     slotDesignerPostSave();
 }
 
@@ -151,8 +153,8 @@ void runPass(const std::shared_ptr<ImportRun>& run, int mode);
 void nextPass(const std::shared_ptr<ImportRun>& run)
 {
     if (run->pass < kFillPasses && rosterHasEmptyPlace(slotDesignerRoster())) {
-        const int mode = kSlotDesigner.checked(SlotDesignerControl::FillMlb) ? kFillMlb
-                         : kSlotDesigner.checked(SlotDesignerControl::FillNegro) ? kFillNegro
+        const int mode = kSlotDesigner.checked(C::FillMlb) ? kFillMlb
+                         : kSlotDesigner.checked(C::FillNegro) ? kFillNegro
                                                                : -1;
         if (mode >= 0) {
             ++run->pass;
@@ -198,32 +200,38 @@ void negroTeamImport(int row)
 {
     if (row < 0 || importBusy())
         return;
-    const std::string key = kSlotDesigner.call(kit::lvCell, SlotDesignerControl::NegroTeams, row, 4);
+    const std::string key = kSlotDesigner.call(kit::lvCell, C::NegroTeams, row, 4);
     if (key.empty())
         return;
-    if (kSlotDesigner.text(SlotDesignerControl::TeamName).empty()) {
+    if (kSlotDesigner.text(C::TeamName).empty()) {
         gLastNegroTeamKey = key;
-        kSlotDesigner.setText(SlotDesignerControl::TeamName, fieldOfText(key, 1, '.') + " " + numberedField(key, 4, '.'));
+        kSlotDesigner.setText(C::TeamName, fieldOfText(key, 1, '.') + " " + numberedField(key, 4, '.'));
         slotDesignerNameHandling();
     }
     importParkAssign(key);
     auto run = std::make_shared<ImportRun>();
     run->team = negroTeamKeyOf(key);
     gImportRunning = true;
-    kSlotDesigner.setText(SlotDesignerControl::Status, "Working ...");
+    kSlotDesigner.setText(C::Status, "Working ...");
     runPass(run, kFillNegro);
 }
 
 } // namespace
+} // namespace slot_designer_imports_cpp
 
-bool importBusy() { return gScanRunning || gImportRunning; }
+bool importBusy()
+{
+    using namespace slot_designer_imports_cpp;
+    return gScanRunning || gImportRunning;
+}
 
 void tabsEvents(int cmsg, int cval, int&)
 {
+    using namespace slot_designer_imports_cpp;
     if (cmsg != kit::EvChange)
         return;
     kSlotDesigner.displayLayer(cval + 1);
-    const int tab = kSlotDesigner.selected(SlotDesignerControl::Tabs) + 1;
+    const int tab = kSlotDesigner.selected(C::Tabs) + 1;
     if (tab == 2 && gLiveTeamsFilled == 0)
         liveTeamsFill();
     else if (tab == 3 && gNegroTeamsFilled == 0)
@@ -232,23 +240,24 @@ void tabsEvents(int cmsg, int cval, int&)
 
 void negroListEvents(int cmsg, int cval)
 {
+    using namespace slot_designer_imports_cpp;
     switch (cmsg) {
     case kit::EvCreating:
         kit::setLoadText("T", kNegroColumns);
         setColumnAlignment(kNegroListSlot, kNegroColumns);
         break;
     case kit::EvShown:
-        kSlotDesigner.setColors(SlotDesignerControl::NegroTeams, 784, 783);
-        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::NegroTeams), kNegroListSlot);
-        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::NegroTeams));
+        kSlotDesigner.setColors(C::NegroTeams, 784, 783);
+        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams), kNegroListSlot);
+        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams));
         break;
     case kit::EvChange:
         // the record sorts by its wins: the text's order does
         if (cval >= 0 && cval <= 3)
-            kSlotDesigner.call(kit::lvSort, SlotDesignerControl::NegroTeams, cval, false);
+            kSlotDesigner.call(kit::lvSort, C::NegroTeams, cval, false);
         break;
     case kit::EvMeasureItem: slotDesignerRowMeasure(); break;
-    case kit::EvOwnerDraw: slotDesignerRowDraw(SlotDesignerControl::NegroTeams, kNegroListSlot, 784, 782, 783); break;
+    case kit::EvOwnerDraw: slotDesignerRowDraw(C::NegroTeams, kNegroListSlot, 784, 782, 783); break;
     case kit::EvListClick: negroTeamImport(cval); break;
     default: break;
     }
@@ -256,15 +265,17 @@ void negroListEvents(int cmsg, int cval)
 
 void fillOptionClicked(SlotDesignerControl box)
 {
-    const SlotDesignerControl other = box == SlotDesignerControl::FillMlb ? SlotDesignerControl::FillNegro : SlotDesignerControl::FillMlb;
+    using namespace slot_designer_imports_cpp;
+    const C other = box == C::FillMlb ? C::FillNegro : C::FillMlb;
     kSlotDesigner.setChecked(other, !kSlotDesigner.checked(box));
 }
 
 void liveTeamChosen()
 {
+    using namespace slot_designer_imports_cpp;
     if (importBusy())
         return;
-    const std::string item = kSlotDesigner.text(SlotDesignerControl::LiveTeams);
+    const std::string item = kSlotDesigner.text(C::LiveTeams);
     if (item.find("Loading") != std::string::npos)
         return;
     const LiveTeamChoice choice = liveTeamChoice(item);
@@ -285,8 +296,8 @@ void liveTeamChosen()
     const int team = d->gMyTeam;
     SlotRoster roster = slotDesignerRoster();
     try {
-        if (kSlotDesigner.text(SlotDesignerControl::TeamName).empty()) {
-            kSlotDesigner.setText(SlotDesignerControl::TeamName, d->gTeamName.value(team));
+        if (kSlotDesigner.text(C::TeamName).empty()) {
+            kSlotDesigner.setText(C::TeamName, d->gTeamName.value(team));
             slotDesignerNameHandling();
         }
         const FranchisePark park = franchisePark(*d, team);
@@ -307,6 +318,7 @@ void liveTeamChosen()
 
 void importsClose()
 {
+    using namespace slot_designer_imports_cpp;
     gLiveTeamsFilled = 0;
     gNegroTeamsFilled = 0;
     gOpening.stop->store(true);

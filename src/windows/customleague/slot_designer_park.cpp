@@ -16,8 +16,10 @@
 #include "windows/customleague/slot_designer.h"
 #include "windows/customleague/slot_designer_shared.h"
 
+namespace slot_designer_park_cpp {
 namespace {
 
+using C = SlotDesignerControl;
 
 constexpr int kParkListSlot = 102; // header slot of the park list
 const char* const kParkColumns = "YR{5}{C}|LG{5}{C}|CITY{6}{C}|Park{24}{L}";
@@ -26,7 +28,7 @@ void parkListClick(int row)
 {
     if (row < 0)
         return;
-    const ParkListRow cells = kSlotDesigner.call(kit::lvRow, SlotDesignerControl::ParkList, row);
+    const ParkListRow cells = kSlotDesigner.call(kit::lvRow, C::ParkList, row);
     if (cells.size() < 4)
         return;
     const std::string teamCode = lastNegroTeamCode(gLastNegroTeamKey);
@@ -36,33 +38,36 @@ void parkListClick(int row)
 }
 
 } // namespace
+} // namespace slot_designer_park_cpp
 
 void parkListFill(int flag)
 {
+    using namespace slot_designer_park_cpp;
     if (flag < 0)
         return;
-    ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkList));
-    kSlotDesigner.call(kit::lvSetRows, SlotDesignerControl::ParkList, parkListRows());
+    ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList));
+    kSlotDesigner.call(kit::lvSetRows, C::ParkList, parkListRows());
 }
 
 void parkListEvents(int cmsg, int cval)
 {
+    using namespace slot_designer_park_cpp;
     switch (cmsg) {
     case kit::EvCreating:
         kit::setLoadText("T", kParkColumns);
         setColumnAlignment(kParkListSlot, kParkColumns);
         break;
     case kit::EvShown:
-        kSlotDesigner.setColors(SlotDesignerControl::ParkList, 600, 617);
-        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkList), kParkListSlot);
-        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkList));
+        kSlotDesigner.setColors(C::ParkList, 600, 617);
+        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList), kParkListSlot);
+        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList));
         break;
     case kit::EvChange:
         if (cval >= 0 && cval <= 3)
-            kSlotDesigner.call(kit::lvSort, SlotDesignerControl::ParkList, cval, false);
+            kSlotDesigner.call(kit::lvSort, C::ParkList, cval, false);
         break;
     case kit::EvMeasureItem: slotDesignerRowMeasure(); break;
-    case kit::EvOwnerDraw: slotDesignerRowDraw(SlotDesignerControl::ParkList, kParkListSlot, 600, 780, 781); break;
+    case kit::EvOwnerDraw: slotDesignerRowDraw(C::ParkList, kParkListSlot, 600, 780, 781); break;
     case kit::EvListClick: parkListClick(cval); break;
     default: break;
     }
@@ -70,18 +75,20 @@ void parkListEvents(int cmsg, int cval)
 
 void parkPictureFromRow(const std::string& row)
 {
+    using namespace slot_designer_park_cpp;
     const std::string picture = parkModelPicture(row);
     if (!picture.empty())
-        sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkPicture), programFile("xgr\\" + picture), 0, "",
+        sizeToCanvas_(kSlotDesigner.name(), kSlotDesigner.id(C::ParkPicture), programFile("xgr\\" + picture), 0, "",
                       "");
     else
-        parkNoModelCanvas(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::ParkPicture));
+        parkNoModelCanvas(kSlotDesigner.name(), kSlotDesigner.id(C::ParkPicture));
 }
 
 void slotParkPicture(const std::string& parkText)
 {
+    using namespace slot_designer_park_cpp;
     if (parkText.empty()) {
-        kSlotDesigner.call(kit::canvasClear, SlotDesignerControl::ParkPicture);
+        kSlotDesigner.call(kit::canvasClear, C::ParkPicture);
         return;
     }
     parkPictureFromRow(slotParkRow(parkText));

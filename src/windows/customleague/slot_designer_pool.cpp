@@ -25,12 +25,14 @@
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_controls.h"
 
+namespace slot_designer_pool_cpp {
 namespace {
 
+using C = SlotDesignerControl;
 
 constexpr int kPlayerListSlot = 101; // header slot of the player list
 constexpr int kDragImages = 3;
-int gPoolDragRow = -1;
+int gDragRow = -1;
 
 std::string& dragPicture()
 {
@@ -40,12 +42,12 @@ std::string& dragPicture()
 
 void search()
 {
-    kSlotDesigner.setText(SlotDesignerControl::Status, "Searching . . .");
+    kSlotDesigner.setText(C::Status, "Searching . . .");
     {
-        ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PlayerList));
-        kSlotDesigner.call(kit::lvSetRows, SlotDesignerControl::PlayerList, poolSearch(gPoolChoice, gCityChoice));
+        ListRedrawOff off(kSlotDesigner.name(), kSlotDesigner.id(C::PlayerList));
+        kSlotDesigner.call(kit::lvSetRows, C::PlayerList, poolSearch(gPoolChoice, gCityChoice));
     }
-    kSlotDesigner.setText(SlotDesignerControl::Status, "");
+    kSlotDesigner.setText(C::Status, "");
 }
 
 // The city item of a city number: "ALT (Altoona, PA)".
@@ -59,7 +61,7 @@ void openWorkbench(int row)
 {
     if (row < 0)
         return;
-    const std::string line = kSlotDesigner.call(kit::lvCell, SlotDesignerControl::PlayerList, row, 5);
+    const std::string line = kSlotDesigner.call(kit::lvCell, C::PlayerList, row, 5);
     if (line.empty())
         return;
     int pool = 0;
@@ -73,39 +75,42 @@ void openWorkbench(int row)
 
 void dragStart(int row, int& cancel)
 {
-    const std::string line = row >= 0 ? kSlotDesigner.call(kit::lvCell, SlotDesignerControl::PlayerList, row, 5) : std::string();
+    const std::string line = row >= 0 ? kSlotDesigner.call(kit::lvCell, C::PlayerList, row, 5) : std::string();
     if (line.empty()) {
         cancel = 1;
         return;
     }
-    gPoolDragRow = row;
+    gDragRow = row;
     if (!dragPicture().empty())
         kit::pictureFree(dragPicture());
     kit::imageListFree(kDragImages);
     kit::imageListCreate(kDragImages, 135, 135);
     addPlayerPhotoTile(textToInt(fieldOfText(line, 6, ',')), 0, kDragImages, programResourceFile("$HLXICONTOUCH"));
     dragPicture() = kit::imageListPicture(kDragImages, 0);
-    kSlotDesigner.call(kit::setDragPicture, SlotDesignerControl::PlayerList, dragPicture());
+    kSlotDesigner.call(kit::setDragPicture, C::PlayerList, dragPicture());
 }
 
 } // namespace
+} // namespace slot_designer_pool_cpp
 
 void poolChoiceChanged()
 {
-    gPoolChoice = poolOfChoice(kSlotDesigner.text(SlotDesignerControl::Pool));
-    kSlotDesigner.setText(SlotDesignerControl::Status, "Working ...");
+    using namespace slot_designer_pool_cpp;
+    gPoolChoice = poolOfChoice(kSlotDesigner.text(C::Pool));
+    kSlotDesigner.setText(C::Status, "Working ...");
     kit::doEvents();
     search();
 }
 
 void cityChoiceChanged()
 {
-    const std::string text = kSlotDesigner.text(SlotDesignerControl::City);
+    using namespace slot_designer_pool_cpp;
+    const std::string text = kSlotDesigner.text(C::City);
     const std::string code = text.substr(0, text.find(" ("));
     const int city = cityNumberOfCode(code);
     if (city != 0)
         gCityChoice = city;
-    if (kSlotDesigner.text(SlotDesignerControl::Pool).find("Please Select") == std::string::npos) {
+    if (kSlotDesigner.text(C::Pool).find("Please Select") == std::string::npos) {
         if (gPoolChoice == 0)
             gPoolChoice = 1;
         search();
@@ -114,6 +119,7 @@ void cityChoiceChanged()
 
 void playerListEvents(int cmsg, int cval, int& cancel)
 {
+    using namespace slot_designer_pool_cpp;
     switch (cmsg) {
     case kit::EvCreating: {
         const std::string columns = "Player{17}{L}|B/T{5}{L}|Debut{7}{L}|Lg{5}{C}|Rank{9}{L}|{0}{L}";
@@ -122,15 +128,15 @@ void playerListEvents(int cmsg, int cval, int& cancel)
         break;
     }
     case kit::EvShown:
-        kSlotDesigner.setColors(SlotDesignerControl::PlayerList, 784, 783);
-        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PlayerList), kPlayerListSlot);
-        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(SlotDesignerControl::PlayerList));
+        kSlotDesigner.setColors(C::PlayerList, 784, 783);
+        listViewHeaderSubclass(kSlotDesigner.name(), kSlotDesigner.id(C::PlayerList), kPlayerListSlot);
+        listViewHeaderRedraw(kSlotDesigner.name(), kSlotDesigner.id(C::PlayerList));
         break;
     case kit::EvMeasureItem: slotDesignerRowMeasure(); break;
-    case kit::EvOwnerDraw: slotDesignerRowDraw(SlotDesignerControl::PlayerList, kPlayerListSlot, 784, 782, 783); break;
+    case kit::EvOwnerDraw: slotDesignerRowDraw(C::PlayerList, kPlayerListSlot, 784, 782, 783); break;
     case kit::EvChange:
         if (cval >= 0 && cval <= 4)
-            kSlotDesigner.call(kit::lvSort, SlotDesignerControl::PlayerList, cval, false);
+            kSlotDesigner.call(kit::lvSort, C::PlayerList, cval, false);
         break;
     case kit::EvListClick: openWorkbench(cval); break;
     case kit::EvDragStart: dragStart(cval, cancel); break;
@@ -140,19 +146,20 @@ void playerListEvents(int cmsg, int cval, int& cancel)
 
 void rosterPlaceDrop(int place)
 {
+    using namespace slot_designer_pool_cpp;
     kit::imageListFree(kDragImages);
     const kit::DragInfo info = kit::dragInfo();
     if (upperAscii(info.sourceForm) != kSlotDesigner.name() ||
-        info.sourceControl != kSlotDesigner.id(SlotDesignerControl::PlayerList))
+        info.sourceControl != kSlotDesigner.id(C::PlayerList))
         return;
     DropAsk ask;
     ask.slot = gSlotDesignerSlot;
-    ask.teamName = kSlotDesigner.text(SlotDesignerControl::TeamName);
+    ask.teamName = kSlotDesigner.text(C::TeamName);
     ask.park = slotDesignerParkText();
-    ask.dragInfo = gPoolDragRow >= 0;
+    ask.dragInfo = gDragRow >= 0;
     ask.pool = gPoolChoice;
-    ask.career = kSlotDesigner.checked(SlotDesignerControl::CareerMode);
-    ask.line = gPoolDragRow >= 0 ? kSlotDesigner.call(kit::lvCell, SlotDesignerControl::PlayerList, gPoolDragRow, 5) : std::string();
+    ask.career = kSlotDesigner.checked(C::CareerMode);
+    ask.line = gDragRow >= 0 ? kSlotDesigner.call(kit::lvCell, C::PlayerList, gDragRow, 5) : std::string();
     const DropAnswer a = rosterDrop(slotDesignerRoster(), place, ask, playerDatabaseSimId());
     if (a.refusal == DropRefusal::NoDragInfo)
         return;
@@ -166,18 +173,20 @@ void rosterPlaceDrop(int place)
 
 void careerModeClicked()
 {
-    gLeagueDesign.careerMode = kSlotDesigner.checked(SlotDesignerControl::CareerMode) ? "1" : "0";
+    using namespace slot_designer_pool_cpp;
+    gLeagueDesign.careerMode = kSlotDesigner.checked(C::CareerMode) ? "1" : "0";
     leagueDesignSaveWithSlot(leagueDesignWorkingCopy(nb_data_loc));
 }
 
 void poolPageOpening()
 {
-    kSlotDesigner.setChecked(SlotDesignerControl::CareerMode, gLeagueDesign.careerMode == "1");
-    kSlotDesigner.clearItems(SlotDesignerControl::City);
+    using namespace slot_designer_pool_cpp;
+    kSlotDesigner.setChecked(C::CareerMode, gLeagueDesign.careerMode == "1");
+    kSlotDesigner.clearItems(C::City);
     for (int c = 1; c <= 67; ++c)
-        kSlotDesigner.addItem(SlotDesignerControl::City, cityItem(c));
+        kSlotDesigner.addItem(C::City, cityItem(c));
     // the combo opens on the city the searches are filtered by (none before
     // the first choice)
-    kSlotDesigner.select(SlotDesignerControl::City, gCityChoice >= 1 ? gCityChoice - 1 : -1);
-    kSlotDesigner.select(SlotDesignerControl::Pool, 0);
+    kSlotDesigner.select(C::City, gCityChoice >= 1 ? gCityChoice - 1 : -1);
+    kSlotDesigner.select(C::Pool, 0);
 }
