@@ -24,9 +24,10 @@
 #include "windows/manager/lineup_visualizer_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 
-using V = LineupVisualizerControl;
-
+namespace lineup_visualizer_cpp {
 namespace {
+
+using V = LineupVisualizerControl;
 
 constexpr int kLabelFont = 65; // Segoe UI 9
 
@@ -235,6 +236,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace lineup_visualizer_cpp
 
 void FORM15_Display(const std::string& parent)
 {
@@ -250,8 +252,13 @@ void FORM15_Display(const std::string& parent)
 
 void postLineupPlan(int plan)
 {
+    using namespace lineup_visualizer_cpp;
     if (kit::formExists(kLineupVisualizer.name()))
         kLineupVisualizer.post(V::Form, kit::EvPosted, plan);
 }
 
-WindowRoute lineupVisualizerWindow() { return {kLineupVisualizer.name(), design, events, FORM15_Display}; }
+WindowRoute lineupVisualizerWindow()
+{
+    using namespace lineup_visualizer_cpp;
+    return {kLineupVisualizer.name(), design, events, FORM15_Display};
+}

@@ -31,9 +31,10 @@
 #include "windows/manager/manager_tabs.h"
 #include "windows/reports/statistical_reports_controls.h"
 
-using C = ManagerControlsControl;
-
+namespace manager_controls_cpp {
 namespace {
+
+using C = ManagerControlsControl;
 
 // Fixed tooltips, by control.
 const std::map<int, const char*>& fixedTooltips()
@@ -146,7 +147,7 @@ void displayTab(int tab)
     kManagerControls.displayLayer(tab);
 }
 
-void managerControlsDesign()
+void design()
 {
     const std::string f = kManagerControls.name();
     form4DefineFonts();
@@ -183,6 +184,7 @@ void managerControlsDesign()
 }
 
 } // namespace
+} // namespace manager_controls_cpp
 
 bool form4TabBuilt(int tab) { return tab >= 1 && tab <= 9 && (form4State().builtTabs & (1u << tab)) != 0; }
 
@@ -201,11 +203,13 @@ void form4ForgetTabs()
 
 void form4BuildTab(int tab)
 {
+    using namespace manager_controls_cpp;
     // only in the window's own form, once its design made the tab strip
     if (kit::formExists(kManagerControls.name()) && kManagerControls.exists(C::Tabs))
         buildTab(tab);
 }
 
+namespace manager_controls_cpp {
 namespace {
 
 void buildTab(int tab)
@@ -239,9 +243,11 @@ void buildTab(int tab)
 }
 
 } // namespace
+} // namespace manager_controls_cpp
 
 std::string form4FixedTooltip(int control)
 {
+    using namespace manager_controls_cpp;
     const auto& tips = fixedTooltips();
     auto it = tips.find(control);
     return it == tips.end() ? std::string() : std::string(it->second);
@@ -249,6 +255,7 @@ std::string form4FixedTooltip(int control)
 
 void FORM4_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_controls_cpp;
     if (cid == 0) {
         Form4_FormEvents(cid, cmsg, cval, cancel);
         return;
@@ -279,6 +286,7 @@ void FORM4_Events(int& cid, int& cmsg, int& cval, int& cancel)
 
 void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_controls_cpp;
     (void)cid;
     (void)cancel;
     if (cmsg == kit::EvShown) {
@@ -315,6 +323,7 @@ void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel)
 
 void Form4_Tabs_Draw(int item, int textMode)
 {
+    using namespace manager_controls_cpp;
     (void)textMode; // the window always prints its captions across
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (!d || !d->surface || item < 0)
@@ -362,13 +371,19 @@ void Form4_Tabs_EraseBg(int& cancel)
 
 bool managerTabShown(ManagerTabLayer tab)
 {
+    using namespace manager_controls_cpp;
     return kit::formExists(kManagerControls.name()) && kManagerControls.selected(C::Tabs) == static_cast<int>(tab) - 1;
 }
 
-void refillManagerTab(ManagerTabLayer tab) { kManagerControls.post(C::Tabs, kit::EvChange, static_cast<int>(tab) - 1); }
+void refillManagerTab(ManagerTabLayer tab)
+{
+    using namespace manager_controls_cpp;
+    kManagerControls.post(C::Tabs, kit::EvChange, static_cast<int>(tab) - 1);
+}
 
 void form4ShowTab(int tab)
 {
+    using namespace manager_controls_cpp;
     const ManagerTab* t = managerTab(tab);
     if (!t || !kit::formExists(kManagerControls.name()))
         return;
@@ -399,4 +414,8 @@ void openManagerControls()
     FORM4_Display("");
 }
 
-WindowRoute managerControlsWindow() { return {kManagerControls.name(), managerControlsDesign, FORM4_Events, FORM4_Display}; }
+WindowRoute managerControlsWindow()
+{
+    using namespace manager_controls_cpp;
+    return {kManagerControls.name(), design, FORM4_Events, FORM4_Display};
+}

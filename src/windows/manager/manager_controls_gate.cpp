@@ -18,9 +18,10 @@
 #include "windows/portal/diagnostic_abort.h"
 #include "windows/portal/main_window_controls.h"
 
-using C = ManagerControlsControl;
-
+namespace manager_controls_gate_cpp {
 namespace {
+
+using C = ManagerControlsControl;
 
 constexpr int kDraftLimitsAuto = 1680; // the draft planner's "Automate Draft Limits" box
 
@@ -125,6 +126,7 @@ void runExitGate()
 }
 
 } // namespace
+} // namespace manager_controls_gate_cpp
 
 std::string form4Diagnostics(int mode, bool& aborted)
 {
@@ -163,6 +165,7 @@ void applyDiagnosticAbort(const DiagnosticAbort& abort)
 
 void Form4_ExitButton(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_controls_gate_cpp;
     (void)cval;
     (void)cancel;
     pictureButtonPress(kManagerControls.name(), cid, cmsg, gExitPress.left, gExitPress.top, gExitPress.saved,

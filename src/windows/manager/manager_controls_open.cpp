@@ -46,11 +46,12 @@
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_controls.h"
 
-using C = ManagerControlsControl;
-
 std::string gDraftFilter = "0..9";
 
+namespace manager_controls_open_cpp {
 namespace {
+
+using C = ManagerControlsControl;
 
 ManagerClosing gLastClosing;
 
@@ -113,7 +114,7 @@ void quietRemove(const std::string& file)
     std::filesystem::remove(file, ec);
 }
 
-int openingCountOf(const std::string& text, const std::string& word)
+int countOf(const std::string& text, const std::string& word)
 {
     int n = 0;
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
@@ -200,15 +201,18 @@ void startStep()
 }
 
 } // namespace
+} // namespace manager_controls_open_cpp
 
 void form4DefineFonts()
 {
+    using namespace manager_controls_open_cpp;
     for (const WindowFont& wf : kFonts)
         kit::defineFont(wf.number, wf.face, wf.points, wf.style);
     kit::defineFont(kForm4TitleFont, "Segoe UI Semibold", kTitleFontPoints, "N");
     kit::defineFont(kForm4TeamFont, "Georgia", 16, "BI");
 }
 
+namespace manager_controls_open_cpp {
 namespace {
 
 void opening()
@@ -283,7 +287,7 @@ std::string unfinishedPlansText(const UnfinishedPlans& dropped)
 bool queueCode(const char* code)
 {
     const std::string queue = ftpSendQueue("add", code);
-    if (openingCountOf(queue, code) != 1)
+    if (countOf(queue, code) != 1)
         return false;
     setPendingSend(true, gLeagueAlias);
     return true;
@@ -323,7 +327,7 @@ void closing()
     } else {
         quietRemove(aCard);
     }
-    const bool draftPhase = openingCountOf(gLeague.gLeagueSetting.get(1), "draft=") > 0;
+    const bool draftPhase = countOf(gLeague.gLeagueSetting.get(1), "draft=") > 0;
     c.outdated = ftpSendQueue("get", "").find('Z') != std::string::npos;
     if (!c.outdated) {
         if (c.teamChanged)
@@ -365,9 +369,11 @@ void closing()
 }
 
 } // namespace
+} // namespace manager_controls_open_cpp
 
 void form4LeagueReplaced()
 {
+    using namespace manager_controls_open_cpp;
     if (!kit::formExists(kManagerControls.name()))
         return;
     Form4State& st = form4State();
@@ -391,6 +397,7 @@ void form4LeagueReplaced()
 
 void form4TabSurfacesShown(int tab)
 {
+    using namespace manager_controls_open_cpp;
     if (tab >= 1 && tab <= 9 && !(form4State().paintedTabs & (1u << tab)))
         paintTabSurfaces(tab);
 }
@@ -412,6 +419,7 @@ std::string form4LegendText()
 
 void layoutFrame()
 {
+    using namespace manager_controls_open_cpp;
     const std::string f = kManagerControls.name();
     const kit::Place p = kit::formPlaceOf(f);
     const double w = std::max(127.0, p.width), h = std::max(47.0, p.height);
@@ -427,6 +435,7 @@ void layoutFrame()
 
 void paintHeader()
 {
+    using namespace manager_controls_open_cpp;
     const std::string f = kManagerControls.name();
     const std::string banner = nb_prog_loc + "skn\\mgrsuite.jpg";
     if (pictureFileExists(banner)) {
@@ -456,10 +465,15 @@ void paintHeader()
                   gLeague.gMyTeam >= 1 ? gLeague.gTeamName.get(gLeague.gMyTeam) : std::string());
 }
 
-ManagerClosing lastManagerClosing() { return gLastClosing; }
+ManagerClosing lastManagerClosing()
+{
+    using namespace manager_controls_open_cpp;
+    return gLastClosing;
+}
 
 void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_controls_open_cpp;
     if (cid != 0)
         return;
     switch (cmsg) {

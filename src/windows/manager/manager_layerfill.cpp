@@ -31,6 +31,7 @@
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tab_waivers.h"
 
+namespace manager_layerfill_cpp {
 namespace {
 
 template <typename E>
@@ -175,14 +176,17 @@ std::vector<int> controlsOf(const TabKey& k)
 }
 
 } // namespace
+} // namespace manager_layerfill_cpp
 
 std::vector<int> tabControlsOf(const TabKey& k)
 {
+    using namespace manager_layerfill_cpp;
     std::vector<int> ids = controlsOf(k);
     std::erase_if(ids, [](int c) { return c <= 0; });
     return ids;
 }
 
+namespace manager_layerfill_cpp {
 namespace {
 
 // The controls of a key that the window has made.
@@ -218,9 +222,11 @@ void parkWithoutModel(const std::string& form, int canvas)
 }
 
 } // namespace
+} // namespace manager_layerfill_cpp
 
 void applyLayerModel(const LayerModel& m)
 {
+    using namespace manager_layerfill_cpp;
     const std::string f = kManagerControls.name();
     for (const TabColours& c : m.colours)
         for (int control : present(c.key))
@@ -259,6 +265,7 @@ void applyLayerModel(const LayerModel& m)
 
 void form4LayerFill(int tab)
 {
+    using namespace manager_layerfill_cpp;
     form4BuildTab(tab);
     LayerFillContext ctx;
     ctx.sendQueue = ftpSendQueue("get", "");

@@ -19,14 +19,17 @@
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_rowpaint.h"
 
+namespace manager_listpaint_cpp {
 namespace {
 
 std::string form() { return kManagerControls.name(); }
 
 } // namespace
+} // namespace manager_listpaint_cpp
 
 void form4TextColours(int control)
 {
+    using namespace manager_listpaint_cpp;
     if (!kit::colorDefined(500))
         kit::defineColor(500, 226, 216, 188);
     if (!kit::colorDefined(501))
@@ -39,6 +42,7 @@ void form4TextColours(int control)
 
 void form4ListSetUp(int control, int slot, const std::string& header)
 {
+    using namespace manager_listpaint_cpp;
     const std::string f = form();
     kit::lvSetColumns(f, control, header);
     setColumnAlignment(slot, header);
@@ -58,12 +62,14 @@ void form4ListMeasure(int control)
 
 void form4ListPaint(int control, int slot, int indent)
 {
+    using namespace manager_listpaint_cpp;
     RowPaintStyle style;
     style.headerSlot = slot;
     style.leftIndent = indent;
     form4RowPaint(form(), control, style);
 }
 
+namespace manager_listpaint_cpp {
 namespace {
 
 constexpr double kDesignWidth = 127, kDesignHeight = 47;
@@ -76,9 +82,11 @@ std::map<int, std::map<int, kit::Place>>& designPlaces()
 }
 
 } // namespace
+} // namespace manager_listpaint_cpp
 
 void form4RememberLayer(int layer, int first, int last)
 {
+    using namespace manager_listpaint_cpp;
     std::map<int, kit::Place>& places = designPlaces()[layer];
     places.clear();
     for (int id = first; id <= last; id += 5)
@@ -88,6 +96,7 @@ void form4RememberLayer(int layer, int first, int last)
 
 void form4FitLayer(int layer)
 {
+    using namespace manager_listpaint_cpp;
     const auto it = designPlaces().find(layer);
     if (it == designPlaces().end())
         return;
@@ -103,6 +112,7 @@ void form4FitLayer(int layer)
 
 void form4FitLayers()
 {
+    using namespace manager_listpaint_cpp;
     for (const auto& [layer, places] : designPlaces())
         form4FitLayer(layer);
 }

@@ -32,10 +32,12 @@
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/contract_signing.h"
 
+namespace manager_tab_contracts_cpp {
 namespace {
 
+using C = ContractsTabControl;
 
-constexpr int kContractsLabelFont = 783;   // "Segoe UI"
+constexpr int kLabelFont = 783;   // "Segoe UI"
 constexpr int kNotesFont = 784;   // "Calibri"
 constexpr int kListBack = 785;     // the lists' background
 constexpr int kLightText = 15;     // labels over the dark panels
@@ -53,16 +55,16 @@ std::vector<int>& rowSlots(int kind)
     return kind == 1 ? batters : pitchers;
 }
 
-const char* contractsForm() { return kContractsTab.formName(); }
+const char* form() { return kContractsTab.formName(); }
 
-bool open() { return kit::formExists(contractsForm()) && kContractsTab.exists(ContractsTabControl::Batters); }
+bool open() { return kit::formExists(form()) && kContractsTab.exists(C::Batters); }
 
 void fillList(int kind, int sizeHint)
 {
     if (!open())
         return;
-    const ContractsTabControl list = kind == 1 ? ContractsTabControl::Batters : ContractsTabControl::Pitchers;
-    const std::string f = contractsForm();
+    const C list = kind == 1 ? C::Batters : C::Pitchers;
+    const std::string f = form();
     const int id = kContractsTab.id(list);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
@@ -114,14 +116,14 @@ void rowClicked(int kind, int row)
     if (slot < 0 || contractPlayerName(gLeague, kind, slot) == "OPEN")
         return;
     chooseSlot(kind, slot);
-    const ContractsTabControl list = kind == 1 ? ContractsTabControl::Batters : ContractsTabControl::Pitchers;
-    if (kit::lvClickedColumn(contractsForm(), kContractsTab.id(list)) == 0) {
+    const C list = kind == 1 ? C::Batters : C::Pitchers;
+    if (kit::lvClickedColumn(form(), kContractsTab.id(list)) == 0) {
         const auto& workbench = moduleServices().workbench;
         if (moduleReady(workbench))
             workbench("", workbenchKey(kind, slot));
         return;
     }
-    kContractsTab.select(kind == 1 ? ContractsTabControl::BatterPick : ContractsTabControl::PitcherPick, comboItemOf(kind, slot));
+    kContractsTab.select(kind == 1 ? C::BatterPick : C::PitcherPick, comboItemOf(kind, slot));
     FORM53_Display("Form4");
 }
 
@@ -134,7 +136,7 @@ void comboPicked(int kind, int item)
     FORM53_Display("Form4");
 }
 
-void colourText(ContractsTabControl box)
+void colourText(C box)
 {
     if (gClassicSkin)
         kContractsTab.setColors(box, kClassicText, kClassicBack);
@@ -142,9 +144,9 @@ void colourText(ContractsTabControl box)
         kContractsTab.setColors(box, kSkinText, kSkinBack);
 }
 
-void setUpList(ContractsTabControl list, int slot)
+void setUpList(C list, int slot)
 {
-    const std::string f = contractsForm();
+    const std::string f = form();
     const int id = kContractsTab.id(list);
     setColumnAlignment(slot, kContractListColumns);
     kit::lvSetImageList(f, id, kStatusImageList);
@@ -159,7 +161,7 @@ void setUpList(ContractsTabControl list, int slot)
     kit::lvSetOwnerDraw(f, id, true);
 }
 
-void legendPicture(ContractsTabControl c, int image, double column, double row, int layer)
+void legendPicture(C c, int image, double column, double row, int layer)
 {
     kContractsTab.create(c, kit::ControlKind::Picture, "", column, row, 1.25, 1.25, layer);
     const std::string picture = kit::imageListPicture(kStatusImageList, image);
@@ -169,31 +171,31 @@ void legendPicture(ContractsTabControl c, int image, double column, double row, 
     }
 }
 
-void label(ContractsTabControl c, const std::string& text, double column, double row, double width, int layer)
+void label(C c, const std::string& text, double column, double row, double width, int layer)
 {
     kContractsTab.create(c, kit::ControlKind::Label, text, column, row, width, 1.25, layer);
-    kContractsTab.setFont(c, kContractsLabelFont);
+    kContractsTab.setFont(c, kLabelFont);
 }
 
 // The program's pointers over a list: the precise one over the link column,
 // the link one to its right.
 constexpr int kPreciseSelectCursor = 17, kLinkSelectCursor = 15;
 
-void pointerOver(ContractsTabControl list, int place)
+void pointerOver(C list, int place)
 {
     if (gCustomPointers != 1)
         return;
-    const std::string f = contractsForm();
+    const std::string f = form();
     const int id = kContractsTab.id(list);
     const int x = place & 0xFFFF;
     kit::setCursor(f, id, x < kit::lvColumnWidth(f, id, 0) ? kPreciseSelectCursor : kLinkSelectCursor);
 }
 
-void paintRow(ContractsTabControl list)
+void paintRow(C list)
 {
     RowPaintStyle style;
-    style.headerSlot = list == ContractsTabControl::Batters ? kBatterContractsSlot : kPitcherContractsSlot;
-    form4RowPaint(contractsForm(), kContractsTab.id(list), style);
+    style.headerSlot = list == C::Batters ? kBatterContractsSlot : kPitcherContractsSlot;
+    form4RowPaint(form(), kContractsTab.id(list), style);
 }
 
 void drawCaption(const char* title)
@@ -204,9 +206,11 @@ void drawCaption(const char* title)
 }
 
 } // namespace
+} // namespace manager_tab_contracts_cpp
 
 int contractRowSlot(int kind, int row)
 {
+    using namespace manager_tab_contracts_cpp;
     const std::vector<int>& slots = rowSlots(kind);
     return row >= 0 && row < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(row)] : -1;
 }
@@ -214,12 +218,14 @@ int contractRowSlot(int kind, int row)
 // The contract signing refills the lists, made first when the tab was never shown.
 void Form4_BatterContractsFill(int sizeHint)
 {
+    using namespace manager_tab_contracts_cpp;
     form4BuildTab(static_cast<int>(ManagerTabLayer::Contracts));
     fillList(1, sizeHint);
 }
 
 void Form4_PitcherContractsFill(int sizeHint)
 {
+    using namespace manager_tab_contracts_cpp;
     (void)sizeHint;
     form4BuildTab(static_cast<int>(ManagerTabLayer::Contracts));
     fillList(2, kPitcherHint);
@@ -227,56 +233,57 @@ void Form4_PitcherContractsFill(int sizeHint)
 
 void designContractsTab(int layer)
 {
-    const std::string f = contractsForm();
-    kit::defineFont(kContractsLabelFont, "Segoe UI", 9);
+    using namespace manager_tab_contracts_cpp;
+    const std::string f = form();
+    kit::defineFont(kLabelFont, "Segoe UI", 9);
     kit::defineFont(kNotesFont, "Calibri", 9);
     kit::defineColor(kClassicBack, 226, 216, 188);
     kit::defineColor(kClassicText, 52, 42, 30);
     using K = kit::ControlKind;
     // panels first: the controls above them come later
-    kContractsTab.create(ContractsTabControl::PanelBatters, K::Canvas, "", 86.25, 7, 40.25, 8.25, layer);
-    kContractsTab.create(ContractsTabControl::PanelPitchers, K::Canvas, "", 86.25, 15.75, 40.25, 13.5, layer);
-    kContractsTab.create(ContractsTabControl::PanelNotes, K::Canvas, "", 86.25, 29.75, 40.25, 15.25, layer);
-    for (ContractsTabControl c : {ContractsTabControl::PanelBatters, ContractsTabControl::PanelPitchers, ContractsTabControl::PanelNotes})
+    kContractsTab.create(C::PanelBatters, K::Canvas, "", 86.25, 7, 40.25, 8.25, layer);
+    kContractsTab.create(C::PanelPitchers, K::Canvas, "", 86.25, 15.75, 40.25, 13.5, layer);
+    kContractsTab.create(C::PanelNotes, K::Canvas, "", 86.25, 29.75, 40.25, 15.25, layer);
+    for (C c : {C::PanelBatters, C::PanelPitchers, C::PanelNotes})
         kContractsTab.call(kit::canvasClear, c);
 
-    kContractsTab.create(ContractsTabControl::BatterCaption, K::Label, kBatterTitle, 1, 7, 84.5, 1.5, layer);
-    kit::setOwnerDrawn(f, kContractsTab.id(ContractsTabControl::BatterCaption), true);
-    kContractsTab.create(ContractsTabControl::Batters, K::ListView, kContractListColumns, 1, 8.6, 84.5, 17.25, layer, "IAF");
-    setUpList(ContractsTabControl::Batters, kBatterContractsSlot);
+    kContractsTab.create(C::BatterCaption, K::Label, kBatterTitle, 1, 7, 84.5, 1.5, layer);
+    kit::setOwnerDrawn(f, kContractsTab.id(C::BatterCaption), true);
+    kContractsTab.create(C::Batters, K::ListView, kContractListColumns, 1, 8.6, 84.5, 17.25, layer, "IAF");
+    setUpList(C::Batters, kBatterContractsSlot);
     Form4_BatterContractsFill(-1);
-    kContractsTab.create(ContractsTabControl::PitcherCaption, K::Label, kPitcherTitle, 1, 26.25, 84.5, 1.5, layer);
-    kit::setOwnerDrawn(f, kContractsTab.id(ContractsTabControl::PitcherCaption), true);
-    kContractsTab.create(ContractsTabControl::Pitchers, K::ListView, kContractListColumns, 1, 27.85, 84.5, 17.15, layer, "IAF");
-    setUpList(ContractsTabControl::Pitchers, kPitcherContractsSlot);
+    kContractsTab.create(C::PitcherCaption, K::Label, kPitcherTitle, 1, 26.25, 84.5, 1.5, layer);
+    kit::setOwnerDrawn(f, kContractsTab.id(C::PitcherCaption), true);
+    kContractsTab.create(C::Pitchers, K::ListView, kContractListColumns, 1, 27.85, 84.5, 17.15, layer, "IAF");
+    setUpList(C::Pitchers, kPitcherContractsSlot);
     Form4_PitcherContractsFill(-1);
 
-    label(ContractsTabControl::BatterPickCaption, "Edit Batter Contract", 87.5, 7.5, 20, layer);
-    kContractsTab.create(ContractsTabControl::BatterPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 9, 37.75, 1.5,
+    label(C::BatterPickCaption, "Edit Batter Contract", 87.5, 7.5, 20, layer);
+    kContractsTab.create(C::BatterPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 9, 37.75, 1.5,
                          layer);
-    label(ContractsTabControl::PitcherPickCaption, "Edit Pitcher Contract", 87.5, 11.25, 20, layer);
-    kContractsTab.create(ContractsTabControl::PitcherPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 12.75, 37.75,
+    label(C::PitcherPickCaption, "Edit Pitcher Contract", 87.5, 11.25, 20, layer);
+    kContractsTab.create(C::PitcherPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 12.75, 37.75,
                          1.5, layer);
-    for (ContractsTabControl c : {ContractsTabControl::BatterPick, ContractsTabControl::PitcherPick}) {
-        kContractsTab.setFont(c, kContractsLabelFont);
+    for (C c : {C::BatterPick, C::PitcherPick}) {
+        kContractsTab.setFont(c, kLabelFont);
         kContractsTab.select(c, 0);
     }
-    kContractsTab.create(ContractsTabControl::Notifications, K::MultiLineText, "Notifications:", 87.5, 16.25, 37.75, 12.5, layer);
-    kContractsTab.create(ContractsTabControl::Abbreviations, K::MultiLineText, "Abbreviations:", 87.5, 30.25, 20.5, 14.25, layer);
-    for (ContractsTabControl c : {ContractsTabControl::Notifications, ContractsTabControl::Abbreviations}) {
+    kContractsTab.create(C::Notifications, K::MultiLineText, "Notifications:", 87.5, 16.25, 37.75, 12.5, layer);
+    kContractsTab.create(C::Abbreviations, K::MultiLineText, "Abbreviations:", 87.5, 30.25, 20.5, 14.25, layer);
+    for (C c : {C::Notifications, C::Abbreviations}) {
         kContractsTab.setFont(c, kNotesFont);
         kit::setReadOnly(f, kContractsTab.id(c), true);
         colourText(c);
     }
     const struct {
-        ContractsTabControl picture, text;
+        C picture, text;
         int image;
         const char* caption;
-    } legend[] = {{ContractsTabControl::UnsignedIcon, ContractsTabControl::UnsignedText, kImageUnsigned, "-  Unsigned"},
-                  {ContractsTabControl::WaivableIcon, ContractsTabControl::WaivableText, kImageWaivable, "-  Can be Waived"},
-                  {ContractsTabControl::ReleasedIcon, ContractsTabControl::ReleasedText, kImageReleased, "-  Released / Dropped"},
-                  {ContractsTabControl::TradedIcon, ContractsTabControl::TradedText, kImageTraded, "-  Traded"},
-                  {ContractsTabControl::DrafteeIcon, ContractsTabControl::DrafteeText, contractTypeImage(kContractUnsignedDraftee),
+    } legend[] = {{C::UnsignedIcon, C::UnsignedText, kImageUnsigned, "-  Unsigned"},
+                  {C::WaivableIcon, C::WaivableText, kImageWaivable, "-  Can be Waived"},
+                  {C::ReleasedIcon, C::ReleasedText, kImageReleased, "-  Released / Dropped"},
+                  {C::TradedIcon, C::TradedText, kImageTraded, "-  Traded"},
+                  {C::DrafteeIcon, C::DrafteeText, contractTypeImage(kContractUnsignedDraftee),
                    "-  Drafted Automatically by the Sim"}};
     double row = 30.75;
     for (const auto& l : legend) {
@@ -285,51 +292,52 @@ void designContractsTab(int layer)
         row += 2.25;
     }
     // the last legend text takes two lines
-    kContractsTab.place(ContractsTabControl::DrafteeText, 110.25, row - 2.25 - 0.125, 15.75, 2.5);
-    for (ContractsTabControl c : {ContractsTabControl::BatterPickCaption, ContractsTabControl::PitcherPickCaption, ContractsTabControl::UnsignedText, ContractsTabControl::WaivableText, ContractsTabControl::ReleasedText,
-                ContractsTabControl::TradedText, ContractsTabControl::DrafteeText})
+    kContractsTab.place(C::DrafteeText, 110.25, row - 2.25 - 0.125, 15.75, 2.5);
+    for (C c : {C::BatterPickCaption, C::PitcherPickCaption, C::UnsignedText, C::WaivableText, C::ReleasedText,
+                C::TradedText, C::DrafteeText})
         kContractsTab.setColors(c, kLightText, -1);
-    kContractsTab.setText(ContractsTabControl::DrafteeText, "-  Drafted Automatically by the Sim");
+    kContractsTab.setText(C::DrafteeText, "-  Drafted Automatically by the Sim");
 }
 
 bool contractsTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<ContractsTabControl>(cid)) {
-    case ContractsTabControl::BatterCaption:
-    case ContractsTabControl::PitcherCaption:
+    using namespace manager_tab_contracts_cpp;
+    switch (static_cast<C>(cid)) {
+    case C::BatterCaption:
+    case C::PitcherCaption:
         if (cmsg == kit::EvOwnerDraw)
-            drawCaption(static_cast<ContractsTabControl>(cid) == ContractsTabControl::BatterCaption ? kBatterTitle : kPitcherTitle);
+            drawCaption(static_cast<C>(cid) == C::BatterCaption ? kBatterTitle : kPitcherTitle);
         return true;
-    case ContractsTabControl::BatterPick:
-    case ContractsTabControl::PitcherPick:
+    case C::BatterPick:
+    case C::PitcherPick:
         if (cmsg == kit::EvChange)
-            comboPicked(static_cast<ContractsTabControl>(cid) == ContractsTabControl::BatterPick ? 1 : 2, cval);
+            comboPicked(static_cast<C>(cid) == C::BatterPick ? 1 : 2, cval);
         return true;
-    case ContractsTabControl::Batters:
-    case ContractsTabControl::Pitchers:
+    case C::Batters:
+    case C::Pitchers:
         if (cmsg == kit::EvOwnerDraw)
-            paintRow(static_cast<ContractsTabControl>(cid));
+            paintRow(static_cast<C>(cid));
         else if (cmsg == kit::EvMeasureItem)
             form4RowMeasure();
         else if (cmsg == kit::EvMouseMove)
-            pointerOver(static_cast<ContractsTabControl>(cid), cval);
+            pointerOver(static_cast<C>(cid), cval);
         else if (cmsg == kit::EvCursor)
             cancel = 1;
         else if (cmsg == kit::EvListClick)
-            rowClicked(static_cast<ContractsTabControl>(cid) == ContractsTabControl::Batters ? 1 : 2, cval);
+            rowClicked(static_cast<C>(cid) == C::Batters ? 1 : 2, cval);
         return true;
-    case ContractsTabControl::Notifications:
-    case ContractsTabControl::Abbreviations:
-    case ContractsTabControl::UnsignedIcon:
-    case ContractsTabControl::WaivableIcon:
-    case ContractsTabControl::ReleasedIcon:
-    case ContractsTabControl::TradedIcon:
-    case ContractsTabControl::DrafteeIcon:
-    case ContractsTabControl::UnsignedText:
-    case ContractsTabControl::WaivableText:
-    case ContractsTabControl::ReleasedText:
-    case ContractsTabControl::TradedText:
-    case ContractsTabControl::DrafteeText:
+    case C::Notifications:
+    case C::Abbreviations:
+    case C::UnsignedIcon:
+    case C::WaivableIcon:
+    case C::ReleasedIcon:
+    case C::TradedIcon:
+    case C::DrafteeIcon:
+    case C::UnsignedText:
+    case C::WaivableText:
+    case C::ReleasedText:
+    case C::TradedText:
+    case C::DrafteeText:
         return true;
     default:
         return false;

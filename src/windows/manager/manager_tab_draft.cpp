@@ -45,27 +45,29 @@
 #include "windows/personnel/draft_picks.h"
 #include "windows/personnel/draft_results.h"
 
-
+namespace manager_tab_draft_cpp {
 namespace {
+
+using C = DraftPlannerControl;
 
 // The eleven limit sliders in the order shown, with their pools and labels.
 struct LimitSlot {
-    DraftPlannerControl slider;
-    DraftPlannerControl label;
+    C slider;
+    C label;
     int pool;
 };
 constexpr std::array<LimitSlot, 11> kLimitSlots = {{
-    {DraftPlannerControl::LimitSP, DraftPlannerControl::LabelSP, 1},
-    {DraftPlannerControl::LimitSSP, DraftPlannerControl::LabelSSP, 2},
-    {DraftPlannerControl::LimitRP, DraftPlannerControl::LabelRP, 3},
-    {DraftPlannerControl::LimitOEP, DraftPlannerControl::LabelOEP, 4},
-    {DraftPlannerControl::LimitC, DraftPlannerControl::LabelC, 6},
-    {DraftPlannerControl::Limit1B, DraftPlannerControl::Label1B, 7},
-    {DraftPlannerControl::Limit2B, DraftPlannerControl::Label2B, 8},
-    {DraftPlannerControl::Limit3B, DraftPlannerControl::Label3B, 9},
-    {DraftPlannerControl::LimitSS, DraftPlannerControl::LabelSS, 10},
-    {DraftPlannerControl::LimitOF, DraftPlannerControl::LabelOF, 11},
-    {DraftPlannerControl::LimitOEB, DraftPlannerControl::LabelOEB, 12},
+    {C::LimitSP, C::LabelSP, 1},
+    {C::LimitSSP, C::LabelSSP, 2},
+    {C::LimitRP, C::LabelRP, 3},
+    {C::LimitOEP, C::LabelOEP, 4},
+    {C::LimitC, C::LabelC, 6},
+    {C::Limit1B, C::Label1B, 7},
+    {C::Limit2B, C::Label2B, 8},
+    {C::Limit3B, C::Label3B, 9},
+    {C::LimitSS, C::LabelSS, 10},
+    {C::LimitOF, C::LabelOF, 11},
+    {C::LimitOEB, C::LabelOEB, 12},
 }};
 
 const LimitSlot* limitSlotOfSlider(int control)
@@ -86,17 +88,17 @@ const LimitSlot* limitSlotOfPool(int pool)
 
 // The picture buttons with their pictures in the program folder's "skn\".
 struct PictureButton {
-    DraftPlannerControl control;
+    C control;
     const char* picture;
 };
 constexpr std::array<PictureButton, 7> kPictureButtons = {{
-    {DraftPlannerControl::Picks, "button_picks.bmp"},
-    {DraftPlannerControl::EraseCard, "button_erase_card.bmp"},
-    {DraftPlannerControl::Stop, "button_stop.bmp"},
-    {DraftPlannerControl::Print, "button_print.bmp"},
-    {DraftPlannerControl::Archive, "button_archive.bmp"},
-    {DraftPlannerControl::EraseTags, "button_erase_tags.bmp"},
-    {DraftPlannerControl::DraftTips, "button_tips.bmp"},
+    {C::Picks, "button_picks.bmp"},
+    {C::EraseCard, "button_erase_card.bmp"},
+    {C::Stop, "button_stop.bmp"},
+    {C::Print, "button_print.bmp"},
+    {C::Archive, "button_archive.bmp"},
+    {C::EraseTags, "button_erase_tags.bmp"},
+    {C::DraftTips, "button_tips.bmp"},
 }};
 
 // The pressed look of each picture button (pictureButtonPress).
@@ -115,9 +117,9 @@ constexpr int kImageOnCard = 44;
 // The array index of each row the pool list shows.
 std::vector<long> gPoolRowIndex;
 
-std::string draftForm() { return kDraftPlanner.name(); }
+std::string form() { return kDraftPlanner.name(); }
 
-bool exists(DraftPlannerControl c) { return kDraftPlanner.exists(c); }
+bool exists(C c) { return kDraftPlanner.exists(c); }
 
 void setLimitLabel(const LimitSlot& s, int limit)
 {
@@ -157,24 +159,24 @@ std::string poolName(const std::string& displayLine, const std::string& planLine
 
 // The draft layer the boxes choose: the supplemental layer only while
 // "Supplemental" is checked and "Regular" is not.
-bool supplementalLayer() { return !kDraftPlanner.checked(DraftPlannerControl::Regular) && kDraftPlanner.checked(DraftPlannerControl::Supplemental); }
+bool supplementalLayer() { return !kDraftPlanner.checked(C::Regular) && kDraftPlanner.checked(C::Supplemental); }
 
 HandFilter handFilter()
 {
-    if (kDraftPlanner.checked(DraftPlannerControl::HandLefties))
+    if (kDraftPlanner.checked(C::HandLefties))
         return HandFilter::Lefties;
-    if (kDraftPlanner.checked(DraftPlannerControl::HandRighties))
+    if (kDraftPlanner.checked(C::HandRighties))
         return HandFilter::Righties;
     return HandFilter::All;
 }
 
-void postSearch() { kDraftPlanner.post(DraftPlannerControl::PoolChoice, kit::EvPosted, -1); }
+void postSearch() { kDraftPlanner.post(C::PoolChoice, kit::EvPosted, -1); }
 
-void showTips(const std::string& text) { kDraftPlanner.setText(DraftPlannerControl::Tips, fieldOfText(text, 1, '|')); }
+void showTips(const std::string& text) { kDraftPlanner.setText(C::Tips, fieldOfText(text, 1, '|')); }
 
 // ---- Design -------------------------------------------------------------------
 
-void createLabel(DraftPlannerControl c, const std::string& text, double column, double row, double width, int layer,
+void createLabel(C c, const std::string& text, double column, double row, double width, int layer,
                  int fore = 15)
 {
     kDraftPlanner.create(c, kit::ControlKind::Label, text, column, row, width, 1.5, layer);
@@ -183,61 +185,61 @@ void createLabel(DraftPlannerControl c, const std::string& text, double column, 
 
 void designPoolSide(int layer)
 {
-    createLabel(DraftPlannerControl::PoolsHeading, "Player Pools and Filters", 1.5, 6.75, 40, layer);
-    kDraftPlanner.setFont(DraftPlannerControl::PoolsHeading, 782);
-    kDraftPlanner.create(DraftPlannerControl::PoolChoice, kit::ControlKind::ComboBox,
+    createLabel(C::PoolsHeading, "Player Pools and Filters", 1.5, 6.75, 40, layer);
+    kDraftPlanner.setFont(C::PoolsHeading, 782);
+    kDraftPlanner.create(C::PoolChoice, kit::ControlKind::ComboBox,
                          "Select Players . . .|Starting Pitchers|Spot Starters|Relievers|Pitching Odds and Ends|"
                          "Catchers|First Basemen|Second Basemen|Third Basemen|Shortstops|Oufielders|"
                          "Batting Odds and Ends",
                          1.5, 8.75, 27, 1.5, layer);
-    kDraftPlanner.select(DraftPlannerControl::PoolChoice, 0);
-    kDraftPlanner.create(DraftPlannerControl::SortByName, kit::ControlKind::Button, "A..Z", 29.25, 8.75, 6, 1.5, layer);
-    kDraftPlanner.create(DraftPlannerControl::SortByValue, kit::ControlKind::Button, "VAL", 35.75, 8.75, 6, 1.5, layer);
-    kDraftPlanner.create(DraftPlannerControl::HandAll, kit::ControlKind::OptionButton, "All", 1.5, 10.75, 8, 1.5, layer);
-    kDraftPlanner.create(DraftPlannerControl::HandLefties, kit::ControlKind::OptionButton, "Lefties", 10.5, 10.75, 11, 1.5, layer);
-    kDraftPlanner.create(DraftPlannerControl::HandRighties, kit::ControlKind::OptionButton, "Righties", 22.5, 10.75, 12, 1.5, layer);
-    kDraftPlanner.create(DraftPlannerControl::Regular, kit::ControlKind::CheckBox, "Regular", 1.5, 12.5, 11, 1.5, layer);
-    kDraftPlanner.create(DraftPlannerControl::Supplemental, kit::ControlKind::CheckBox, "Supplemental", 13.5, 12.5, 16, 1.5, layer);
-    createLabel(DraftPlannerControl::UnitsLabel, "Sup. Units Allocated:", 1.5, 14.25, 21, layer);
-    kDraftPlanner.create(DraftPlannerControl::Units, kit::ControlKind::ComboBox, "600|100|500", 23, 14.25, 10, 1.5, layer);
-    kDraftPlanner.select(DraftPlannerControl::Units, 0);
-    for (DraftPlannerControl c : {DraftPlannerControl::HandAll, DraftPlannerControl::HandLefties, DraftPlannerControl::HandRighties, DraftPlannerControl::Regular, DraftPlannerControl::Supplemental})
+    kDraftPlanner.select(C::PoolChoice, 0);
+    kDraftPlanner.create(C::SortByName, kit::ControlKind::Button, "A..Z", 29.25, 8.75, 6, 1.5, layer);
+    kDraftPlanner.create(C::SortByValue, kit::ControlKind::Button, "VAL", 35.75, 8.75, 6, 1.5, layer);
+    kDraftPlanner.create(C::HandAll, kit::ControlKind::OptionButton, "All", 1.5, 10.75, 8, 1.5, layer);
+    kDraftPlanner.create(C::HandLefties, kit::ControlKind::OptionButton, "Lefties", 10.5, 10.75, 11, 1.5, layer);
+    kDraftPlanner.create(C::HandRighties, kit::ControlKind::OptionButton, "Righties", 22.5, 10.75, 12, 1.5, layer);
+    kDraftPlanner.create(C::Regular, kit::ControlKind::CheckBox, "Regular", 1.5, 12.5, 11, 1.5, layer);
+    kDraftPlanner.create(C::Supplemental, kit::ControlKind::CheckBox, "Supplemental", 13.5, 12.5, 16, 1.5, layer);
+    createLabel(C::UnitsLabel, "Sup. Units Allocated:", 1.5, 14.25, 21, layer);
+    kDraftPlanner.create(C::Units, kit::ControlKind::ComboBox, "600|100|500", 23, 14.25, 10, 1.5, layer);
+    kDraftPlanner.select(C::Units, 0);
+    for (C c : {C::HandAll, C::HandLefties, C::HandRighties, C::Regular, C::Supplemental})
         kDraftPlanner.setColors(c, 15, -1);
-    kDraftPlanner.create(DraftPlannerControl::Pool, kit::ControlKind::ListView, kPoolColumns, 1.5, 16.25, 40.5, 28.75, layer);
-    const std::string f = draftForm();
-    const int pool = kDraftPlanner.id(DraftPlannerControl::Pool);
+    kDraftPlanner.create(C::Pool, kit::ControlKind::ListView, kPoolColumns, 1.5, 16.25, 40.5, 28.75, layer);
+    const std::string f = form();
+    const int pool = kDraftPlanner.id(C::Pool);
     setColumnAlignment(kPoolHeaderSlot, kPoolColumns);
     kit::lvSetImageList(f, pool, kStatusImageList);
     listViewHeaderSubclass(f, pool, kPoolHeaderSlot);
     kit::dragEnable(f, pool, true);
-    draftListSetUp(DraftPlannerControl::Pool);
+    draftListSetUp(C::Pool);
 }
 
 void designDetails(int layer)
 {
-    createLabel(DraftPlannerControl::DetailsHeading, "Details", 43.5, 6.75, 40, layer);
-    kDraftPlanner.setFont(DraftPlannerControl::DetailsHeading, 782);
-    kDraftPlanner.create(DraftPlannerControl::Information, kit::ControlKind::Label, "DRAFT INFORMATION PANEL", 43.5, 8.5, 40.5, 7.5,
+    createLabel(C::DetailsHeading, "Details", 43.5, 6.75, 40, layer);
+    kDraftPlanner.setFont(C::DetailsHeading, 782);
+    kDraftPlanner.create(C::Information, kit::ControlKind::Label, "DRAFT INFORMATION PANEL", 43.5, 8.5, 40.5, 7.5,
                          layer);
-    kDraftPlanner.setColors(DraftPlannerControl::Information, 15, -1);
-    kDraftPlanner.create(DraftPlannerControl::Tips, kit::ControlKind::MultiLineText, "Tips/Hints/Diagnostics", 85, 6.75, 40.5, 9.5,
+    kDraftPlanner.setColors(C::Information, 15, -1);
+    kDraftPlanner.create(C::Tips, kit::ControlKind::MultiLineText, "Tips/Hints/Diagnostics", 85, 6.75, 40.5, 9.5,
                          layer);
-    kDraftPlanner.call(kit::setReadOnly, DraftPlannerControl::Tips, true);
+    kDraftPlanner.call(kit::setReadOnly, C::Tips, true);
     kit::defineColor(500, 226, 216, 188);
     kit::defineColor(501, 52, 42, 30);
     if (gClassicSkin != 0)
-        kDraftPlanner.setColors(DraftPlannerControl::Tips, 501, 500);
+        kDraftPlanner.setColors(C::Tips, 501, 500);
     else
-        kDraftPlanner.setColors(DraftPlannerControl::Tips, 711, 710);
+        kDraftPlanner.setColors(C::Tips, 711, 710);
 }
 
 void designLimits(int layer)
 {
-    createLabel(DraftPlannerControl::LimitsHeading, "Limits", 43.5, 16.5, 20, layer);
-    kDraftPlanner.setFont(DraftPlannerControl::LimitsHeading, 782);
-    kDraftPlanner.create(DraftPlannerControl::AutoLimits, kit::ControlKind::CheckBox, "Automate Draft Limits", 100, 16.5, 25.5, 1.5,
+    createLabel(C::LimitsHeading, "Limits", 43.5, 16.5, 20, layer);
+    kDraftPlanner.setFont(C::LimitsHeading, 782);
+    kDraftPlanner.create(C::AutoLimits, kit::ControlKind::CheckBox, "Automate Draft Limits", 100, 16.5, 25.5, 1.5,
                          layer);
-    kDraftPlanner.setColors(DraftPlannerControl::AutoLimits, 15, -1);
+    kDraftPlanner.setColors(C::AutoLimits, 15, -1);
     for (size_t i = 0; i < kLimitSlots.size(); ++i) {
         const LimitSlot& s = kLimitSlots[i];
         const double column = 43.5 + 7.5 * static_cast<double>(i);
@@ -250,11 +252,11 @@ void designLimits(int layer)
 
 void designButtons(int layer)
 {
-    kDraftPlanner.create(DraftPlannerControl::ButtonPanelLeft, kit::ControlKind::Canvas, "", 43.5, 21.75, 21, 2.75, layer);
-    kDraftPlanner.create(DraftPlannerControl::ButtonPanelRight, kit::ControlKind::Canvas, "", 66, 21.75, 16, 2.75, layer);
-    kDraftPlanner.call(kit::canvasClear, DraftPlannerControl::ButtonPanelLeft);
-    kDraftPlanner.call(kit::canvasClear, DraftPlannerControl::ButtonPanelRight);
-    const std::string f = draftForm();
+    kDraftPlanner.create(C::ButtonPanelLeft, kit::ControlKind::Canvas, "", 43.5, 21.75, 21, 2.75, layer);
+    kDraftPlanner.create(C::ButtonPanelRight, kit::ControlKind::Canvas, "", 66, 21.75, 16, 2.75, layer);
+    kDraftPlanner.call(kit::canvasClear, C::ButtonPanelLeft);
+    kDraftPlanner.call(kit::canvasClear, C::ButtonPanelRight);
+    const std::string f = form();
     for (size_t i = 0; i < kPictureButtons.size(); ++i) {
         const PictureButton& b = kPictureButtons[i];
         const double column = i < 4 ? 44.25 + 5.0 * static_cast<double>(i) : 66.75 + 5.0 * static_cast<double>(i - 4);
@@ -264,8 +266,8 @@ void designButtons(int layer)
             kDraftPlanner.call(kit::setPicture, b.control, picture);
         kit::subclassControl(f, kDraftPlanner.id(b.control), true);
     }
-    kDraftPlanner.enable(DraftPlannerControl::Print, moduleReady(moduleServices().printDraftCard));
-    kDraftPlanner.create(DraftPlannerControl::Trash, kit::ControlKind::Canvas, "", 120.5, 21.5, 5, 3, layer);
+    kDraftPlanner.enable(C::Print, moduleReady(moduleServices().printDraftCard));
+    kDraftPlanner.create(C::Trash, kit::ControlKind::Canvas, "", 120.5, 21.5, 5, 3, layer);
 }
 
 // ---- Pool search --------------------------------------------------------------
@@ -291,7 +293,7 @@ void search(int value)
     }
     const int last = draftListFill(s);
     if (gDraftPlanList.get(0).empty()) {
-        kit::msgBox(draftForm(), kPoolSearchTitle, "No Players Found in Pool # " + std::to_string(pool), "OK");
+        kit::msgBox(form(), kPoolSearchTitle, "No Players Found in Pool # " + std::to_string(pool), "OK");
         return;
     }
     Form4_DraftPoolFill(last);
@@ -306,15 +308,15 @@ void limitMoved(const LimitSlot& s, int value)
     setLimitLabel(s, value);
 }
 
-void layerClicked(DraftPlannerControl box, bool nowChecked)
+void layerClicked(C box, bool nowChecked)
 {
-    if (box == DraftPlannerControl::Regular) {
+    if (box == C::Regular) {
         if (nowChecked)
-            kDraftPlanner.setChecked(DraftPlannerControl::Supplemental, false);
+            kDraftPlanner.setChecked(C::Supplemental, false);
         else
-            kDraftPlanner.setChecked(DraftPlannerControl::Supplemental, gLeague.gUseSupplementalDraft == "Y");
+            kDraftPlanner.setChecked(C::Supplemental, gLeague.gUseSupplementalDraft == "Y");
     } else {
-        kDraftPlanner.setChecked(DraftPlannerControl::Regular, !nowChecked);
+        kDraftPlanner.setChecked(C::Regular, !nowChecked);
     }
     runDraftLimitsCheck();
     // the window's start step sets the value sort; the search runs after it
@@ -345,14 +347,14 @@ void eraseTags()
 void stopDrafting()
 {
     if (countMarker(gLeague.gLeagueSetting.get(1), "draft") != 1) {
-        kit::msgBox(draftForm(), kStopDraftingTitle,
+        kit::msgBox(form(), kStopDraftingTitle,
                     "{i}This league is not presently in the drafting season. If it were, pressing this button would "
                     "indicate to the commissioner that you had finished drafting.",
                     "OK");
         return;
     }
     const std::string answer =
-        kit::msgBox(draftForm(), kStopDraftingTitle,
+        kit::msgBox(form(), kStopDraftingTitle,
                     "{i}By clicking 'Yes' you will clear your draft card and indicate to the commissioner that you "
                     "don't want any players in the next draft event! Don't do this unless you're sure what it means! "
                     "Are you done drafting players for the upcoming season?",
@@ -369,30 +371,30 @@ void stopDrafting()
         ftpSendQueue("add", "D");
 }
 
-void buttonClicked(DraftPlannerControl c)
+void buttonClicked(C c)
 {
     switch (c) {
-    case DraftPlannerControl::Picks:
+    case C::Picks:
         FORM52_Display("FORM4");
         break;
-    case DraftPlannerControl::EraseCard:
+    case C::EraseCard:
         eraseCard();
         break;
-    case DraftPlannerControl::Stop:
+    case C::Stop:
         stopDrafting();
         break;
-    case DraftPlannerControl::Print:
+    case C::Print:
         if (const auto& print = moduleServices().printDraftCard; moduleReady(print))
             print(gLeagueAlias);
         break;
-    case DraftPlannerControl::Archive:
+    case C::Archive:
         FORM54_Display("FORM4");
         break;
-    case DraftPlannerControl::EraseTags:
+    case C::EraseTags:
         eraseTags();
         break;
-    case DraftPlannerControl::DraftTips:
-        kDraftPlanner.setText(DraftPlannerControl::Tips, draftingTips(1));
+    case C::DraftTips:
+        kDraftPlanner.setText(C::Tips, draftingTips(1));
         break;
     default:
         break;
@@ -409,7 +411,7 @@ bool pictureButtonEvent(int cid, int cmsg)
         } else if (cmsg == kit::EvButtonDown || cmsg == kit::EvButtonUp || cmsg == kit::EvMouseEnter ||
                    cmsg == kit::EvMouseLeave) {
             PressState& p = gPress[i];
-            pictureButtonPress(draftForm(), cid, cmsg, p.left, p.top, p.saved, p.down);
+            pictureButtonPress(form(), cid, cmsg, p.left, p.top, p.saved, p.down);
         }
         return true;
     }
@@ -421,10 +423,10 @@ bool pictureButtonEvent(int cid, int cmsg)
 void poolListEvent(int cmsg, int cval)
 {
     if (cmsg == kit::EvDragStart) {
-        setDraftDragTile(DraftPlannerControl::Pool, fieldOfText(draftPoolRowLine(cval), 3, ','));
+        setDraftDragTile(C::Pool, fieldOfText(draftPoolRowLine(cval), 3, ','));
         return;
     }
-    if (cmsg != kit::EvListClick || kit::lvClickedColumn(draftForm(), kDraftPlanner.id(DraftPlannerControl::Pool)) != 0)
+    if (cmsg != kit::EvListClick || kit::lvClickedColumn(form(), kDraftPlanner.id(C::Pool)) != 0)
         return;
     const std::string line = draftPoolRowLine(cval);
     const auto& workbench = moduleServices().workbench;
@@ -435,6 +437,7 @@ void poolListEvent(int cmsg, int cval)
 }
 
 } // namespace
+} // namespace manager_tab_draft_cpp
 
 int draftPoolOfChoice(int value, int lastPool)
 {
@@ -447,15 +450,20 @@ int draftPoolOfChoice(int value, int lastPool)
     return 0;
 }
 
-void Form4_DraftPoolSearch(int value) { search(value); }
+void Form4_DraftPoolSearch(int value)
+{
+    using namespace manager_tab_draft_cpp;
+    search(value);
+}
 
 void Form4_DraftPoolFill(int lastIndex)
 {
-    const std::string f = draftForm();
+    using namespace manager_tab_draft_cpp;
+    const std::string f = form();
     form4BuildTab(static_cast<int>(ManagerTabLayer::Draft)); // the workbench fills it before its first showing
-    if (!exists(DraftPlannerControl::Pool))
+    if (!exists(C::Pool))
         return;
-    const int list = kDraftPlanner.id(DraftPlannerControl::Pool);
+    const int list = kDraftPlanner.id(C::Pool);
     kit::lvSetRedraw(f, list, false);
     kit::lvClear(f, list);
     gPoolRowIndex.clear();
@@ -481,6 +489,7 @@ void Form4_DraftPoolFill(int lastIndex)
 
 std::vector<std::string> draftPoolRowLines()
 {
+    using namespace manager_tab_draft_cpp;
     std::vector<std::string> lines;
     for (long j : gPoolRowIndex)
         lines.push_back(j <= gDraftPlanList.ubound() ? gDraftPlanList.get(j) : std::string());
@@ -489,6 +498,7 @@ std::vector<std::string> draftPoolRowLines()
 
 long draftPoolRowIndex(int row)
 {
+    using namespace manager_tab_draft_cpp;
     if (row < 0 || row >= static_cast<int>(gPoolRowIndex.size()))
         return -1;
     const long j = gPoolRowIndex[static_cast<size_t>(row)];
@@ -510,11 +520,12 @@ std::string draftWorkbenchKey(const std::string& line, const std::string& group)
 
 void setDraftDragTile(DraftPlannerControl source, const std::string& number)
 {
+    using namespace manager_tab_draft_cpp;
     // one tile at a time: the previous drag's is freed
     static std::string tile;
     kit::imageListCreate(kDragTileList, 135, 135);
     addPlayerPhotoTile(static_cast<int32_t>(valText(number)), 0, kDragTileList,
-                       source == DraftPlannerControl::Pool ? "$HLXICONTOUCH" : "$HLXICONUPDOWN");
+                       source == C::Pool ? "$HLXICONTOUCH" : "$HLXICONUPDOWN");
     const int count = kit::imageListCount(kDragTileList);
     const std::string picture = count > 0 ? kit::imageListPicture(kDragTileList, count - 1) : std::string();
     kDraftPlanner.call(kit::setDragPicture, source, picture);
@@ -525,31 +536,35 @@ void setDraftDragTile(DraftPlannerControl source, const std::string& number)
 
 std::string runDraftLimitsCheck()
 {
-    const bool autoBox = exists(DraftPlannerControl::AutoLimits) && kDraftPlanner.checked(DraftPlannerControl::AutoLimits);
-    const std::string tips = exists(DraftPlannerControl::Tips) ? kDraftPlanner.text(DraftPlannerControl::Tips) : std::string();
+    using namespace manager_tab_draft_cpp;
+    const bool autoBox = exists(C::AutoLimits) && kDraftPlanner.checked(C::AutoLimits);
+    const std::string tips = exists(C::Tips) ? kDraftPlanner.text(C::Tips) : std::string();
     const DraftLimitsResult r = draftLimitsCheck(autoBox, tips);
     applyDraftSliderMoves(r.moves);
     if (r.question.ask) {
-        const std::string answer = kit::msgBox(draftForm(), r.question.title, r.question.text + "{?}", "Yes|No");
-        kDraftPlanner.setText(DraftPlannerControl::Tips, draftUnitsAnswer(gLeague, r.question, answer == "Yes"));
+        const std::string answer = kit::msgBox(form(), r.question.title, r.question.text + "{?}", "Yes|No");
+        kDraftPlanner.setText(C::Tips, draftUnitsAnswer(gLeague, r.question, answer == "Yes"));
     }
     return r.text;
 }
 
 DraftPlannerControl draftLimitSliderOf(int pool)
 {
+    using namespace manager_tab_draft_cpp;
     const LimitSlot* s = limitSlotOfPool(pool);
     return s ? s->slider : DraftPlannerControl{};
 }
 
 DraftPlannerControl draftLimitLabelOf(int pool)
 {
+    using namespace manager_tab_draft_cpp;
     const LimitSlot* s = limitSlotOfPool(pool);
     return s ? s->label : DraftPlannerControl{};
 }
 
 void applyDraftSliderMoves(const std::vector<SliderMove>& moves)
 {
+    using namespace manager_tab_draft_cpp;
     for (const SliderMove& m : moves) {
         const LimitSlot* s = limitSlotOfPool(m.pool);
         if (!s || !exists(s->slider))
@@ -561,29 +576,31 @@ void applyDraftSliderMoves(const std::vector<SliderMove>& moves)
 
 void placeDraftTab()
 {
-    if (!exists(DraftPlannerControl::Card))
+    using namespace manager_tab_draft_cpp;
+    if (!exists(C::Card))
         return;
-    const kit::Place p = kit::formPlaceOf(draftForm());
+    const kit::Place p = kit::formPlaceOf(form());
     const double w = std::max(127.0, p.width), h = std::max(47.0, p.height);
     const double bottom = h - 2.25;
     const double left = 43.5, right = w - 1.5, width = right - left;
-    kDraftPlanner.place(DraftPlannerControl::Background, 0, 6.25, w, h - 7.75);
-    kDraftPlanner.place(DraftPlannerControl::Pool, 1.5, 16.25, 40.5, bottom - 16.25);
+    kDraftPlanner.place(C::Background, 0, 6.25, w, h - 7.75);
+    kDraftPlanner.place(C::Pool, 1.5, 16.25, 40.5, bottom - 16.25);
     const double half = (width - 1.5) / 2;
-    kDraftPlanner.place(DraftPlannerControl::DetailsHeading, left, 6.75, half, 1.5);
-    kDraftPlanner.place(DraftPlannerControl::Information, left, 8.5, half, 7.5);
-    kDraftPlanner.place(DraftPlannerControl::Tips, left + half + 1.5, 6.75, half, 9.25);
-    kDraftPlanner.place(DraftPlannerControl::AutoLimits, right - 25.5, 16.5, 25.5, 1.5);
+    kDraftPlanner.place(C::DetailsHeading, left, 6.75, half, 1.5);
+    kDraftPlanner.place(C::Information, left, 8.5, half, 7.5);
+    kDraftPlanner.place(C::Tips, left + half + 1.5, 6.75, half, 9.25);
+    kDraftPlanner.place(C::AutoLimits, right - 25.5, 16.5, 25.5, 1.5);
     const double slot = width / static_cast<double>(kLimitSlots.size());
     for (size_t i = 0; i < kLimitSlots.size(); ++i) {
         const double column = left + slot * static_cast<double>(i);
         kDraftPlanner.place(kLimitSlots[i].label, column, 18.25, slot - 0.25, 1.5);
         kDraftPlanner.place(kLimitSlots[i].slider, column, 19.75, slot - 0.25, 1.5);
     }
-    kDraftPlanner.place(DraftPlannerControl::Trash, right - 5, 21.5, 5, 3);
-    kDraftPlanner.place(DraftPlannerControl::Card, left, 25, width, bottom - 25);
+    kDraftPlanner.place(C::Trash, right - 5, 21.5, 5, 3);
+    kDraftPlanner.place(C::Card, left, 25, width, bottom - 25);
 }
 
+namespace manager_tab_draft_cpp {
 namespace {
 
 // The tab placed for the window's size with the pictures of the surfaces
@@ -591,48 +608,52 @@ namespace {
 void layoutDraftTab()
 {
     placeDraftTab();
-    const std::string f = draftForm();
-    sizeToCanvasLater(f, kDraftPlanner.id(DraftPlannerControl::Background), nb_prog_loc + "skn\\draft_plannerBg.jpg");
-    kDraftPlanner.call(kit::canvasClear, DraftPlannerControl::Trash);
-    HLX_DrawPNGToCanvas(f, kDraftPlanner.id(DraftPlannerControl::Trash), nb_prog_loc + "skn\\trash.png",
+    const std::string f = form();
+    sizeToCanvasLater(f, kDraftPlanner.id(C::Background), nb_prog_loc + "skn\\draft_plannerBg.jpg");
+    kDraftPlanner.call(kit::canvasClear, C::Trash);
+    HLX_DrawPNGToCanvas(f, kDraftPlanner.id(C::Trash), nb_prog_loc + "skn\\trash.png",
                         kit::colorValue(gClassicSkin != 0 ? 746 : 752), false, 4, false);
 }
 
 } // namespace
+} // namespace manager_tab_draft_cpp
 
 void draftPlannerFilled()
 {
-    if (!exists(DraftPlannerControl::Card))
+    using namespace manager_tab_draft_cpp;
+    if (!exists(C::Card))
         return;
     layoutDraftTab();
     for (const LimitSlot& s : kLimitSlots)
         setLimitLabel(s, gLeague.gDraftPoolLimit.get(s.pool));
     Form4_DraftCardFill(1);
     // the draft text first, then what the limit check found
-    const std::string check = kDraftPlanner.text(DraftPlannerControl::Tips);
+    const std::string check = kDraftPlanner.text(C::Tips);
     const std::string seed = fieldOfText(draftSeedBuildText(), 1, '|');
-    kDraftPlanner.setText(DraftPlannerControl::Tips, trimWhitespace(check).empty() ? seed : seed + "\r\n\r\n" + check);
+    kDraftPlanner.setText(C::Tips, trimWhitespace(check).empty() ? seed : seed + "\r\n\r\n" + check);
 }
 
 void designDraftTab(int layer)
 {
-    kDraftPlanner.create(DraftPlannerControl::Background, kit::ControlKind::Canvas, "", 0, 6.25, 127, 39.25, layer);
-    kDraftPlanner.call(kit::canvasClear, DraftPlannerControl::Background);
+    using namespace manager_tab_draft_cpp;
+    kDraftPlanner.create(C::Background, kit::ControlKind::Canvas, "", 0, 6.25, 127, 39.25, layer);
+    kDraftPlanner.call(kit::canvasClear, C::Background);
     designPoolSide(layer);
     designDetails(layer);
     designLimits(layer);
     designButtons(layer);
     designDraftCard(layer);
     // the window's dispatcher answers the tooltip requests of these
-    for (int id = static_cast<int>(DraftPlannerControl::SortByName); id <= static_cast<int>(DraftPlannerControl::Background); id += 5)
+    for (int id = static_cast<int>(C::SortByName); id <= static_cast<int>(C::Background); id += 5)
         if (const std::string tip = form4FixedTooltip(id); !tip.empty())
-            kit::setTooltip(draftForm(), id, tip);
+            kit::setTooltip(form(), id, tip);
     Form4_DraftCardFill(1);
 }
 
 bool draftTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    if (cid < static_cast<int>(DraftPlannerControl::SortByName) || cid > static_cast<int>(DraftPlannerControl::Background))
+    using namespace manager_tab_draft_cpp;
+    if (cid < static_cast<int>(C::SortByName) || cid > static_cast<int>(C::Background))
         return false;
     if (pictureButtonEvent(cid, cmsg))
         return true;
@@ -643,48 +664,48 @@ bool draftTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setTooltipText("Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(s->pool)));
         return true;
     }
-    switch (static_cast<DraftPlannerControl>(cid)) {
-    case DraftPlannerControl::PoolChoice:
+    switch (static_cast<C>(cid)) {
+    case C::PoolChoice:
         if (cmsg == kit::EvChange || cmsg == kit::EvPosted)
             search(cval);
         break;
-    case DraftPlannerControl::SortByName:
-    case DraftPlannerControl::SortByValue:
+    case C::SortByName:
+    case C::SortByValue:
         if (cmsg == kit::EvClick) {
-            gDraftFilter = static_cast<DraftPlannerControl>(cid) == DraftPlannerControl::SortByName ? "A..Z" : "0..9";
+            gDraftFilter = static_cast<C>(cid) == C::SortByName ? "A..Z" : "0..9";
             postSearch();
         }
         break;
-    case DraftPlannerControl::HandAll:
-    case DraftPlannerControl::HandLefties:
-    case DraftPlannerControl::HandRighties:
+    case C::HandAll:
+    case C::HandLefties:
+    case C::HandRighties:
         if (cmsg == kit::EvClick)
             postSearch();
         break;
-    case DraftPlannerControl::Regular:
-    case DraftPlannerControl::Supplemental:
+    case C::Regular:
+    case C::Supplemental:
         if (cmsg == kit::EvClick)
-            layerClicked(static_cast<DraftPlannerControl>(cid), cval != 0);
+            layerClicked(static_cast<C>(cid), cval != 0);
         break;
-    case DraftPlannerControl::Units:
+    case C::Units:
         if (cmsg == kit::EvChange) {
-            gLeague.gDraftCardOption.set(1, kDraftPlanner.text(DraftPlannerControl::Units));
+            gLeague.gDraftCardOption.set(1, kDraftPlanner.text(C::Units));
             runDraftLimitsCheck();
         }
         break;
-    case DraftPlannerControl::AutoLimits:
+    case C::AutoLimits:
         if (cmsg == kit::EvClick)
             regWriteString(HKEY_CURRENT_USER, kProgramKey, "draflimits_auto", cval != 0 ? "1" : "0");
         break;
-    case DraftPlannerControl::Pool:
-        if (!draftListLookEvent(DraftPlannerControl::Pool, cmsg, cval))
+    case C::Pool:
+        if (!draftListLookEvent(C::Pool, cmsg, cval))
             poolListEvent(cmsg, cval);
         if (cmsg == kit::EvCursor)
             cancel = 1;
         break;
-    case DraftPlannerControl::Card:
-    case DraftPlannerControl::Trash:
-        draftCardEvents(static_cast<DraftPlannerControl>(cid), cmsg, cval, cancel);
+    case C::Card:
+    case C::Trash:
+        draftCardEvents(static_cast<C>(cid), cmsg, cval, cancel);
         break;
     default:
         break;

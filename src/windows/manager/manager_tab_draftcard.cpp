@@ -32,14 +32,16 @@
 #include "windows/manager/manager_tab_draftcard.h"
 #include "windows/personnel/draft_contingency.h"
 
-
+namespace manager_tab_draftcard_cpp {
 namespace {
+
+using C = DraftPlannerControl;
 
 constexpr const char* kCardColumns =
     "D{3}{L}|C{3}{L}|${3}{L}|CAR{5}{C}|#{4}{C}|Player{24}{L}|Val{5}{C}|Bid{5}{C}|Pool{6}{C}|Pos{7}{C}|Set{5}{C}|"
     "Contingency{50}{L}";
 
-constexpr int kDraftCardImageDatabase = 10;
+constexpr int kImageDatabase = 10;
 constexpr int kImageContingency = 18;
 constexpr int kImageBid = 19;
 
@@ -52,8 +54,8 @@ int slotOfRow(int row)
     return row >= 0 && row < static_cast<int>(gCardRowSlot.size()) ? gCardRowSlot[static_cast<size_t>(row)] : 0;
 }
 
-std::string draftCardForm() { return kDraftPlanner.name(); }
-int cardList() { return kDraftPlanner.id(DraftPlannerControl::Card); }
+std::string form() { return kDraftPlanner.name(); }
+int cardList() { return kDraftPlanner.id(C::Card); }
 
 std::string field(const std::string& entry, int n) { return fieldOfText(entry, n, ','); }
 
@@ -137,7 +139,7 @@ std::vector<std::string> cardRow(int slot, const std::string& entry, const SetLi
 
 void lowerLimitsAfterDelete(int pool)
 {
-    if (!kDraftPlanner.checked(DraftPlannerControl::AutoLimits) || pool < 1)
+    if (!kDraftPlanner.checked(C::AutoLimits) || pool < 1)
         return;
     if (gDraftLimitsAuto == 1) {
         if (draftPoolLimit(pool, -1, 2).result == 0)
@@ -147,7 +149,7 @@ void lowerLimitsAfterDelete(int pool)
     }
 }
 
-void cardFullBox() { kit::msgBox(draftCardForm(), kDraftCardFullTitle, std::string(kDraftCardFullText) + "{i}", "OK"); }
+void cardFullBox() { kit::msgBox(form(), kDraftCardFullTitle, std::string(kDraftCardFullText) + "{i}", "OK"); }
 
 // A pool player dropped on the card at a slot's row (0 below the last row).
 void poolPlayerDropped(int poolRow, int slot)
@@ -177,7 +179,7 @@ void poolPlayerDropped(int poolRow, int slot)
     if (career) {
         const int32_t dbId = static_cast<int32_t>(valText(field(entry, 7)));
         const std::string first = getRecStr(static_cast<int32_t>(valText(field(entry, 3))), "FY");
-        kit::msgBox(draftCardForm(), "Information Only",
+        kit::msgBox(form(), "Information Only",
                     name + " debuted in " + std::to_string(db2Get(dbId, 570)) + ", " +
                         "prior to his first official MLB season in " + first +
                         ". He will be set to CAR mode in order to respect the season boundary established for this "
@@ -203,24 +205,24 @@ void poolPlayerDropped(int poolRow, int slot)
     Form4_DraftPoolFill(gDraftListSel);
 }
 
-void dropped(DraftPlannerControl target)
+void dropped(C target)
 {
     const kit::DragInfo drag = kit::dragInfo();
-    if (drag.sourceForm != draftCardForm())
+    if (drag.sourceForm != form())
         return;
-    if (drag.sourceControl == kDraftPlanner.id(DraftPlannerControl::Card)) {
+    if (drag.sourceControl == kDraftPlanner.id(C::Card)) {
         const int slot = slotOfRow(drag.item);
         if (slot == 0)
             return;
-        if (target == DraftPlannerControl::Trash) {
+        if (target == C::Trash) {
             const int pool = draftCardDelete(gLeague, slot);
             lowerLimitsAfterDelete(pool);
             Form4_DraftCardFill(-1);
-        } else if (target == DraftPlannerControl::Card && slotOfRow(drag.targetItem) > 0) {
+        } else if (target == C::Card && slotOfRow(drag.targetItem) > 0) {
             draftCardMove(gLeague, slot, slotOfRow(drag.targetItem));
             Form4_DraftCardFill(-1);
         }
-    } else if (drag.sourceControl == kDraftPlanner.id(DraftPlannerControl::Pool) && target == DraftPlannerControl::Card) {
+    } else if (drag.sourceControl == kDraftPlanner.id(C::Pool) && target == C::Card) {
         poolPlayerDropped(drag.item, drag.targetItem >= 0 ? slotOfRow(drag.targetItem) : 0);
     }
 }
@@ -239,7 +241,7 @@ void bidDialog(int slot)
                                "'Draft Bids and Bonuses' Note: this is not a salary bid, but a draft bid, and it "
                                "applies only to bid-Type draft events! ";
     const std::string answer =
-        kit::inputBox(draftCardForm(), prompt, "Add/Change Bid", std::to_string(gLeague.gDraftCardPickNo.get(slot)));
+        kit::inputBox(form(), prompt, "Add/Change Bid", std::to_string(gLeague.gDraftCardPickNo.get(slot)));
     const double bid = std::nearbyint(valText(answer));
     gLeague.gDraftCardPickNo.set(slot, static_cast<int32_t>(std::clamp(bid, -2147483647.0, 2147483647.0)));
     draftCardSortByBids();
@@ -257,7 +259,7 @@ void careerToggle(int slot)
         if (mustBeCareer(entry)) {
             std::string shown = name;
             shown.erase(std::remove(shown.begin(), shown.end(), kCareerMark), shown.end());
-            kit::msgBox(draftCardForm(), "Information Only", shown + " must be in CAR mode.{i}", "OK");
+            kit::msgBox(form(), "Information Only", shown + " must be in CAR mode.{i}", "OK");
             return;
         }
         std::string cleared = entry;
@@ -274,7 +276,7 @@ void cellClicked(int row)
     const int slot = slotOfRow(row);
     if (slot < 1 || slot > kDraftCardSlots || gLeague.gDraftCardPick.get(slot).empty())
         return;
-    const int column = kit::lvClickedColumn(draftCardForm(), cardList());
+    const int column = kit::lvClickedColumn(form(), cardList());
     if (column == 0) {
         const auto& workbench = moduleServices().workbench;
         if (!moduleReady(workbench))
@@ -297,16 +299,18 @@ void cellClicked(int row)
 }
 
 } // namespace
+} // namespace manager_tab_draftcard_cpp
 
 void designDraftCard(int layer)
 {
-    kDraftPlanner.create(DraftPlannerControl::Card, kit::ControlKind::ListView, kCardColumns, 43.5, 25, 82, 20, layer);
-    const std::string f = draftCardForm();
+    using namespace manager_tab_draftcard_cpp;
+    kDraftPlanner.create(C::Card, kit::ControlKind::ListView, kCardColumns, 43.5, 25, 82, 20, layer);
+    const std::string f = form();
     setColumnAlignment(kCardHeaderSlot, kCardColumns);
     kit::lvSetImageList(f, cardList(), kStatusImageList);
     listViewHeaderSubclass(f, cardList(), kCardHeaderSlot);
     kit::dragEnable(f, cardList(), true);
-    draftListSetUp(DraftPlannerControl::Card);
+    draftListSetUp(C::Card);
     // the card starts with the system's pointer; moves over it choose the program's own
     if (gCustomPointers == 1)
         kit::setCursor(f, cardList(), 0);
@@ -314,12 +318,13 @@ void designDraftCard(int layer)
 
 void draftListSetUp(DraftPlannerControl list)
 {
+    using namespace manager_tab_draftcard_cpp;
     constexpr int kDraftListBack = 786;
     if (gClassicSkin != 0)
         kit::defineColor(kDraftListBack, 58, 38, 48);
     else
         kit::defineColor(kDraftListBack, 43, 56, 49);
-    const std::string f = draftCardForm();
+    const std::string f = form();
     const int id = kDraftPlanner.id(list);
     kDraftPlanner.setColors(list, gListColors[0], kDraftListBack);
     kit::lvSetOwnerDraw(f, id, true);
@@ -328,9 +333,10 @@ void draftListSetUp(DraftPlannerControl list)
 
 bool draftListLookEvent(DraftPlannerControl list, int cmsg, int cval)
 {
-    const std::string f = draftCardForm();
+    using namespace manager_tab_draftcard_cpp;
+    const std::string f = form();
     const int id = kDraftPlanner.id(list);
-    const bool card = list == DraftPlannerControl::Card;
+    const bool card = list == C::Card;
     switch (cmsg) {
     case kit::EvMeasureItem:
         form4RowMeasure();
@@ -355,10 +361,11 @@ bool draftListLookEvent(DraftPlannerControl list, int cmsg, int cval)
 
 void Form4_DraftCardFill(int flag)
 {
+    using namespace manager_tab_draftcard_cpp;
     (void)flag;
-    const std::string f = draftCardForm();
+    const std::string f = form();
     form4BuildTab(static_cast<int>(ManagerTabLayer::Draft)); // the workbench fills it before its first showing
-    if (!kDraftPlanner.exists(DraftPlannerControl::Card))
+    if (!kDraftPlanner.exists(C::Card))
         return;
     const NextDraft next = nextDraftOf(gLeague);
     const bool bidDraft = next.type >= 4 && next.type <= 6;
@@ -372,28 +379,29 @@ void Form4_DraftCardFill(int flag)
             continue;
         const int row = kit::lvAddRow(f, cardList(), cardRow(s, entry, lists));
         gCardRowSlot.push_back(s);
-        kit::lvSetCellImage(f, cardList(), row, 0, kDraftCardImageDatabase);
+        kit::lvSetCellImage(f, cardList(), row, 0, kImageDatabase);
         kit::lvSetCellImage(f, cardList(), row, 1, kImageContingency);
         if (bidDraft)
             kit::lvSetCellImage(f, cardList(), row, 2, kImageBid);
     }
     kit::lvSetRedraw(f, cardList(), true);
     const std::string text = runDraftLimitsCheck();
-    kDraftPlanner.setColors(DraftPlannerControl::Tips, 0, 33);
-    kDraftPlanner.setText(DraftPlannerControl::Tips, fieldOfText(text, 1, '|'));
+    kDraftPlanner.setColors(C::Tips, 0, 33);
+    kDraftPlanner.setText(C::Tips, fieldOfText(text, 1, '|'));
 }
 
 void draftCardEvents(DraftPlannerControl c, int cmsg, int cval, int& cancel)
 {
+    using namespace manager_tab_draftcard_cpp;
     if (cmsg == kit::EvDrop) {
         dropped(c);
         return;
     }
-    if (c != DraftPlannerControl::Card || draftListLookEvent(c, cmsg, cval))
+    if (c != C::Card || draftListLookEvent(c, cmsg, cval))
         return;
     if (cmsg == kit::EvDragStart) {
         if (const int slot = slotOfRow(cval); slot > 0)
-            setDraftDragTile(DraftPlannerControl::Card, field(gLeague.gDraftCardPick.get(slot), 3));
+            setDraftDragTile(C::Card, field(gLeague.gDraftCardPick.get(slot), 3));
     } else if (cmsg == kit::EvCursor)
         cancel = 1;
     else if (cmsg == kit::EvListClick)

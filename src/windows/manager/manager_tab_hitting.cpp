@@ -31,14 +31,15 @@
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/batting_overrides.h"
 
-using H = HittingControl;
-
+namespace manager_tab_hitting_cpp {
 namespace {
+
+using H = HittingControl;
 
 constexpr int kListRows = 23;
 constexpr int kHeaderSlot = 3;   // the list's header painter slot
-constexpr int kHittingLabelFont = 65;   // Segoe UI 9
-constexpr int kHittingLightText = 15;   // on the dark panels
+constexpr int kLabelFont = 65;   // Segoe UI 9
+constexpr int kLightText = 15;   // on the dark panels
 constexpr const char* kSacBuntItems =
     "Computer|Only for a tie at home (9th)|Tie at home, insurance (8th/9th)|Tie at home, insurance, general strategy";
 constexpr const char* kRosterCaption = "Batting Roster Overrides At-A-Glance";
@@ -47,8 +48,8 @@ constexpr const char* kRosterCaption = "Batting Roster Overrides At-A-Glance";
 enum Column : int { ColD, ColS, ColBatter, ColBats, ColLight, ColCap, ColIcon1, ColIcon2, ColIcon3, ColIcon4, ColPool };
 
 std::string f() { return kManagerControls.name(); }
-int hittingId(H c) { return static_cast<int>(c); }
-bool has(H c) { return kit::controlExists(f(), hittingId(c)); }
+int id(H c) { return static_cast<int>(c); }
+bool has(H c) { return kit::controlExists(f(), id(c)); }
 
 std::string columnText()
 {
@@ -66,7 +67,7 @@ bool namedSlot(int s)
 
 void activeRosterText()
 {
-    kit::setText(f(), hittingId(H::ActiveRosterBar), "Active Roster Size:" + numText(countActiveRoster()));
+    kit::setText(f(), id(H::ActiveRosterBar), "Active Roster Size:" + numText(countActiveRoster()));
 }
 
 void addBatterRow(int s)
@@ -74,7 +75,7 @@ void addBatterRow(int s)
     LeagueData& d = gLeague;
     const int me = d.gMyTeam;
     const std::string name = d.gBatterName.get(me, s);
-    const int list = hittingId(H::RosterList);
+    const int list = id(H::RosterList);
     if (name == kOpenSlotName) {
         const int row = kit::lvAddRow(f(), list, {"", "", zeroPadded(s + 1, 2) + "-"});
         (void)row;
@@ -133,17 +134,17 @@ void addBatterRow(int s)
 void fillChooser()
 {
     const LeagueData& d = gLeague;
-    kit::clearItems(f(), hittingId(H::BatterChooser));
+    kit::clearItems(f(), id(H::BatterChooser));
     int selected = -1, item = 0;
     for (int s = 0; s <= d.brLimit; ++s) {
         if (!namedSlot(s))
             continue;
-        kit::addItem(f(), hittingId(H::BatterChooser), d.gBatterName.get(d.gMyTeam, s));
+        kit::addItem(f(), id(H::BatterChooser), d.gBatterName.get(d.gMyTeam, s));
         if (s == gSelBatterSlot)
             selected = item;
         ++item;
     }
-    kit::selectItem(f(), hittingId(H::BatterChooser), selected);
+    kit::selectItem(f(), id(H::BatterChooser), selected);
 }
 
 // The batter slot of chooser item `item` (-1 when none).
@@ -174,7 +175,7 @@ void rosterClick(int row)
     if (!namedSlot(row))
         return;
     LeagueData& d = gLeague;
-    switch (kit::lvClickedColumn(f(), hittingId(H::RosterList))) {
+    switch (kit::lvClickedColumn(f(), id(H::RosterList))) {
     case ColD:
         openWorkbench(row);
         return;
@@ -183,7 +184,7 @@ void rosterClick(int row)
             return;
         const int flag = d.gRosterBatterActive.get(row) == 1 ? 0 : 1;
         d.gRosterBatterActive.set(row, flag);
-        kit::lvSetCellImage(f(), hittingId(H::RosterList), row, ColS, flag + 3);
+        kit::lvSetCellImage(f(), id(H::RosterList), row, ColS, flag + 3);
         activeRosterText();
         return;
     }
@@ -197,11 +198,11 @@ void rosterClick(int row)
 void strategyTooltip(int cid)
 {
     const LeagueData& d = gLeague;
-    if (cid == hittingId(H::HitAndRun))
+    if (cid == id(H::HitAndRun))
         kit::setTooltipText(tendencyTip(d.gPitchTendency3));
-    else if (cid == hittingId(H::BuntForHit))
+    else if (cid == id(H::BuntForHit))
         kit::setTooltipText(tendencyTip(d.gPitchTendency4));
-    else if (cid == hittingId(H::ConcedeTie))
+    else if (cid == id(H::ConcedeTie))
         kit::setTooltipText(inningTip(std::to_string(d.gConcedeTieInning)));
     else if (const int k = strategyOfSlider(cid); k >= 0)
         kit::setTooltipText(isInningStrategy(k) ? inningTip(d.gStrategyText.get(k)) : runTip(d.gStrategyText.get(k)));
@@ -210,28 +211,28 @@ void strategyTooltip(int cid)
 void sliderChange(int cid, int value)
 {
     LeagueData& d = gLeague;
-    if (cid == hittingId(H::HitAndRun))
+    if (cid == id(H::HitAndRun))
         d.gPitchTendency3 = static_cast<int16_t>(value);
-    else if (cid == hittingId(H::BuntForHit))
+    else if (cid == id(H::BuntForHit))
         d.gPitchTendency4 = static_cast<int16_t>(value);
-    else if (cid == hittingId(H::ConcedeTie))
+    else if (cid == id(H::ConcedeTie))
         d.gConcedeTieInning = value;
     else if (const int k = strategyOfSlider(cid); k >= 0)
         d.gStrategyText.set(k, std::to_string(value));
 }
 
-void hittingLabel(H c, const std::string& text, double col, double row, double w, int layer)
+void label(H c, const std::string& text, double col, double row, double w, int layer)
 {
-    kit::controlCreate(f(), hittingId(c), kit::ControlKind::Label, text, col, row, w, 1, layer);
-    kit::setColors(f(), hittingId(c), kHittingLightText, -1);
-    kit::setFont(f(), hittingId(c), kHittingLabelFont);
+    kit::controlCreate(f(), id(c), kit::ControlKind::Label, text, col, row, w, 1, layer);
+    kit::setColors(f(), id(c), kLightText, -1);
+    kit::setFont(f(), id(c), kLabelFont);
 }
 
 void slider(H lab, const std::string& text, H c, double col, double row, double w, int layer)
 {
-    hittingLabel(lab, text, col, row, w, layer);
-    kit::controlCreate(f(), hittingId(c), kit::ControlKind::Slider, "0", col, row + 1, w, 1.5, layer);
-    kit::setTooltip(f(), hittingId(c), " ");
+    label(lab, text, col, row, w, layer);
+    kit::controlCreate(f(), id(c), kit::ControlKind::Slider, "0", col, row + 1, w, 1.5, layer);
+    kit::setTooltip(f(), id(c), " ");
 }
 
 // The strategy sliders in the order of gStrategyText 0..8.
@@ -242,14 +243,17 @@ constexpr HittingControl kStrategySliders[9] = {
 };
 
 } // namespace
+} // namespace manager_tab_hitting_cpp
 
 HittingControl strategySlider(int strategy)
 {
+    using namespace manager_tab_hitting_cpp;
     return strategy >= 0 && strategy < 9 ? kStrategySliders[strategy] : HittingControl{};
 }
 
 int strategyOfSlider(int control)
 {
+    using namespace manager_tab_hitting_cpp;
     for (int k = 0; k < 9; ++k)
         if (static_cast<int>(kStrategySliders[k]) == control)
             return k;
@@ -258,10 +262,11 @@ int strategyOfSlider(int control)
 
 void Form4_BattingRosterFill()
 {
+    using namespace manager_tab_hitting_cpp;
     form4BuildTab(static_cast<int>(ManagerTabLayer::Hitting)); // the personnel windows refill it from outside
     if (!has(H::RosterList))
         return;
-    const int list = hittingId(H::RosterList);
+    const int list = id(H::RosterList);
     kit::lvSetRedraw(f(), list, false);
     kit::lvClear(f(), list);
     kit::lvReserve(f(), list, 21);
@@ -274,27 +279,28 @@ void Form4_BattingRosterFill()
 
 void designHittingTab(int layer)
 {
+    using namespace manager_tab_hitting_cpp;
     using K = kit::ControlKind;
     const std::string form = f();
     // the panels first, the controls over them after
-    kit::controlCreate(form, hittingId(H::RosterPanel), K::Canvas, "", 0.75, 7, 38.5, 14, layer);
-    kit::controlCreate(form, hittingId(H::StrategiesPanel), K::Canvas, "", 40, 7, 86.25, 14, layer);
+    kit::controlCreate(form, id(H::RosterPanel), K::Canvas, "", 0.75, 7, 38.5, 14, layer);
+    kit::controlCreate(form, id(H::StrategiesPanel), K::Canvas, "", 40, 7, 86.25, 14, layer);
     for (H c : {H::RosterPanel, H::StrategiesPanel})
-        kit::canvasClear(form, hittingId(c));
+        kit::canvasClear(form, id(c));
 
-    kit::controlCreate(form, hittingId(H::RosterTitle), K::Label, "Batting Roster", 2, 7.5, 36, 1.5, layer);
-    kit::setColors(form, hittingId(H::RosterTitle), kHittingLightText, -1);
-    kit::setFont(form, hittingId(H::RosterTitle), 781);
-    hittingLabel(H::OverridesLabel, "Player Adjustment Overrides", 2, 10, 36, layer);
-    kit::controlCreate(form, hittingId(H::BatterChooser), K::ComboBox, "", 2, 11.25, 36, 1.5, layer);
-    kit::setTooltip(form, hittingId(H::BatterChooser), "Change individual controls for a member of your batting roster");
-    kit::controlCreate(form, hittingId(H::ActiveRosterBar), K::Label, "Active Roster Size:", 2, 15, 36, 1.5, layer, "C");
-    kit::setColors(form, hittingId(H::ActiveRosterBar), 15, 102);
-    kit::setOwnerDrawn(form, hittingId(H::ActiveRosterBar), true);
+    kit::controlCreate(form, id(H::RosterTitle), K::Label, "Batting Roster", 2, 7.5, 36, 1.5, layer);
+    kit::setColors(form, id(H::RosterTitle), kLightText, -1);
+    kit::setFont(form, id(H::RosterTitle), 781);
+    label(H::OverridesLabel, "Player Adjustment Overrides", 2, 10, 36, layer);
+    kit::controlCreate(form, id(H::BatterChooser), K::ComboBox, "", 2, 11.25, 36, 1.5, layer);
+    kit::setTooltip(form, id(H::BatterChooser), "Change individual controls for a member of your batting roster");
+    kit::controlCreate(form, id(H::ActiveRosterBar), K::Label, "Active Roster Size:", 2, 15, 36, 1.5, layer, "C");
+    kit::setColors(form, id(H::ActiveRosterBar), 15, 102);
+    kit::setOwnerDrawn(form, id(H::ActiveRosterBar), true);
 
-    kit::controlCreate(form, hittingId(H::StrategiesTitle), K::Label, "Managerial Strategies", 41.5, 7.5, 40, 1.5, layer);
-    kit::setColors(form, hittingId(H::StrategiesTitle), kHittingLightText, -1);
-    kit::setFont(form, hittingId(H::StrategiesTitle), 781);
+    kit::controlCreate(form, id(H::StrategiesTitle), K::Label, "Managerial Strategies", 41.5, 7.5, 40, 1.5, layer);
+    kit::setColors(form, id(H::StrategiesTitle), kLightText, -1);
+    kit::setFont(form, id(H::StrategiesTitle), 781);
     // the general strategies in the first column, then the infield draw, the
     // outfield draw and the guarding of the lines, each label over its slider
     // (the first column as wide as the sacrifice bunt's longest choice)
@@ -302,9 +308,9 @@ void designHittingTab(int layer)
     slider(H::HitAndRunLabel, "Hit and Run", H::HitAndRun, c1, 9, w1, layer);
     slider(H::ConcedeTieLabel, "Inning to Concede Tie", H::ConcedeTie, c1, 11.75, w1, layer);
     slider(H::BuntForHitLabel, "Bunt for a Hit", H::BuntForHit, c1, 14.5, w1, layer);
-    hittingLabel(H::SacBuntLabel, "Sacrifice Bunt", c1, 17.25, w1, layer);
-    kit::controlCreate(form, hittingId(H::SacBunt), K::ComboBox, kSacBuntItems, c1, 18.25, w1, 1.5, layer);
-    kit::setFont(form, hittingId(H::SacBunt), kHittingLabelFont);
+    label(H::SacBuntLabel, "Sacrifice Bunt", c1, 17.25, w1, layer);
+    kit::controlCreate(form, id(H::SacBunt), K::ComboBox, kSacBuntItems, c1, 18.25, w1, 1.5, layer);
+    kit::setFont(form, id(H::SacBunt), kLabelFont);
     const struct {
         H label;
         const char* text;
@@ -324,33 +330,35 @@ void designHittingTab(int layer)
     for (int i = 0; i < 9; ++i) {
         const auto& g = draws[i];
         const double row = 9 + (i % 3) * 3.75;
-        hittingLabel(g.label, g.text, g.column, row, w, layer);
-        kit::controlPlace(form, hittingId(g.label), g.column, row, w, 2);
-        kit::controlCreate(form, hittingId(g.control), K::Slider, "0", g.column, row + 2, w, 1.5, layer);
-        kit::setTooltip(form, hittingId(g.control), " ");
+        label(g.label, g.text, g.column, row, w, layer);
+        kit::controlPlace(form, id(g.label), g.column, row, w, 2);
+        kit::controlCreate(form, id(g.control), K::Slider, "0", g.column, row + 2, w, 1.5, layer);
+        kit::setTooltip(form, id(g.control), " ");
     }
 
-    kit::controlCreate(form, hittingId(H::RosterCaption), K::Canvas, "", 0.75, 21.5, 125.5, 1.5, layer);
-    kit::controlCreate(form, hittingId(H::RosterList), K::ListView, columnText(), 0.75, 23, 125.5, 22, layer);
-    kit::setTooltip(form, hittingId(H::RosterList), "Click player lines to access overrides");
-    kit::lvSetImageList(form, hittingId(H::RosterList), 1);
+    kit::controlCreate(form, id(H::RosterCaption), K::Canvas, "", 0.75, 21.5, 125.5, 1.5, layer);
+    kit::controlCreate(form, id(H::RosterList), K::ListView, columnText(), 0.75, 23, 125.5, 22, layer);
+    kit::setTooltip(form, id(H::RosterList), "Click player lines to access overrides");
+    kit::lvSetImageList(form, id(H::RosterList), 1);
     setColumnAlignment(kHeaderSlot, columnText());
-    kit::lvSetOwnerDraw(form, hittingId(H::RosterList), true);
-    kit::lvSetRowHeight(form, hittingId(H::RosterList), form4RowHeight());
-    listViewHeaderSubclass(form, hittingId(H::RosterList), kHeaderSlot);
-    captionBar(form, hittingId(H::RosterCaption), kRosterCaption, "C");
+    kit::lvSetOwnerDraw(form, id(H::RosterList), true);
+    kit::lvSetRowHeight(form, id(H::RosterList), form4RowHeight());
+    listViewHeaderSubclass(form, id(H::RosterList), kHeaderSlot);
+    captionBar(form, id(H::RosterCaption), kRosterCaption, "C");
     fillChooser();
     Form4_BattingRosterFill();
 }
 
 void paintHittingCaption()
 {
+    using namespace manager_tab_hitting_cpp;
     if (has(H::RosterCaption))
-        captionBar(f(), hittingId(H::RosterCaption), kRosterCaption, "C");
+        captionBar(f(), id(H::RosterCaption), kRosterCaption, "C");
 }
 
 bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_hitting_cpp;
     (void)cancel;
     switch (static_cast<H>(cid)) {
     case H::HitAndRun:

@@ -42,9 +42,10 @@
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_tabs.h"
 
-using L = LineupControl;
-
+namespace manager_tab_lineups_cpp {
 namespace {
+
+using L = LineupControl;
 
 constexpr int kBatA[9] = {565, 570, 575, 580, 590, 595, 600, 615, 925};
 constexpr int kPosA[9] = {880, 875, 870, 865, 860, 855, 850, 845, 930};
@@ -67,8 +68,8 @@ constexpr const char* kVisualizerTip = "Opens a window to see your players in de
 
 int gDayMax = 0; // the last daily row the day buttons reach
 
-std::string lineupsForm() { return kManagerControls.name(); }
-int lineupsId(L c) { return static_cast<int>(c); }
+std::string f() { return kManagerControls.name(); }
+int id(L c) { return static_cast<int>(c); }
 bool dh() { return gLeague.gDesignatedHitter == "Y"; }
 
 // Where a combo of the grid stands: column 0 A, 1 B, 2 daily; order 1..9.
@@ -90,11 +91,11 @@ Entry entryOf(int cid)
     return {};
 }
 
-void lineupsRefresh() { form4LayerFill(4); }
+void refresh() { form4LayerFill(4); }
 
 bool yes(const std::string& text)
 {
-    return kit::msgBox(lineupsForm(), "Confirm Clear Lineup", text, "Yes|Cancel") == "Yes";
+    return kit::msgBox(f(), "Confirm Clear Lineup", text, "Yes|Cancel") == "Yes";
 }
 
 // The batter slot of a chosen item of a batter list (-1 for none).
@@ -106,8 +107,8 @@ int slotOfItem(int item)
 
 void autoFixes(int slot)
 {
-    kit::post(lineupsForm(), lineupsId(L::AutoStart), kit::EvPosted, slot);
-    kit::post(lineupsForm(), lineupsId(L::AutoActivate), kit::EvPosted, slot);
+    kit::post(f(), id(L::AutoStart), kit::EvPosted, slot);
+    kit::post(f(), id(L::AutoActivate), kit::EvPosted, slot);
 }
 
 void entryChange(const Entry& e, int v)
@@ -145,11 +146,11 @@ void generate(int type)
         std::string buttons;
         for (const std::string& b : q.buttons)
             buttons += (buttons.empty() ? "" : "|") + b;
-        answer = kit::msgBox(lineupsForm(), q.title, q.text, buttons);
+        answer = kit::msgBox(f(), q.title, q.text, buttons);
     }
     const RecommendLineupResult r = recommendLineup(type, answer);
     if (!r.failure.empty())
-        kit::msgBox(lineupsForm(), "Recommend Lineup", r.failure, "OK");
+        kit::msgBox(f(), "Recommend Lineup", r.failure, "OK");
 }
 
 void stepDay(int by)
@@ -157,10 +158,10 @@ void stepDay(int by)
     const int next = gLineupPlanDay + by;
     if (next >= 0 && next <= gDayMax)
         gLineupPlanDay = next;
-    kit::setSliderRange(lineupsForm(), lineupsId(L::Day), 0, gDayMax);
-    kit::setSliderValue(lineupsForm(), lineupsId(L::Day), gLineupPlanDay);
-    lineupsRefresh();
-    kit::post(lineupsForm(), lineupsId(L::RefreshDaily), kit::EvPosted, 0);
+    kit::setSliderRange(f(), id(L::Day), 0, gDayMax);
+    kit::setSliderValue(f(), id(L::Day), gLineupPlanDay);
+    refresh();
+    kit::post(f(), id(L::RefreshDaily), kit::EvPosted, 0);
 }
 
 std::string lineupFolder()
@@ -179,14 +180,14 @@ void lineupSave()
     const LeagueData& d = gLeague;
     const LineupFileText t = lineupFileTextOf(d, gLineupPlanDay);
     if (!t.refusal.empty()) {
-        kit::msgBox(lineupsForm(), kLineupSaveTitle, t.refusal, "OK");
+        kit::msgBox(f(), kLineupSaveTitle, t.refusal, "OK");
         return;
     }
     const std::string date = gLineupPlanDay >= gGameCheckList.lbound() && gLineupPlanDay <= gGameCheckList.ubound()
                                  ? fieldOfText(gGameCheckList.get(gLineupPlanDay), 1, ',')
                                  : std::string();
     const std::string folder = lineupFolder();
-    const std::string file = kit::fileSaveDialog(lineupsForm(), "Save Daily Plan Lineup", "Text Files|*.txt|", folder,
+    const std::string file = kit::fileSaveDialog(f(), "Save Daily Plan Lineup", "Text Files|*.txt|", folder,
                                                  lineupFileProposedName(d, date));
     if (file.empty())
         return;
@@ -205,7 +206,7 @@ void lineupLoad()
 {
     if (gLineupPlanDay < 0 || gLineupPlanDay > 15)
         return;
-    const std::string file = kit::fileOpenDialog(lineupsForm(), "Open Daily Plan Lineup", "Text Files|*.txt|All Files|*.*|",
+    const std::string file = kit::fileOpenDialog(f(), "Open Daily Plan Lineup", "Text Files|*.txt|All Files|*.*|",
                                                  lineupFolder());
     if (file.empty())
         return;
@@ -218,14 +219,14 @@ void lineupLoad()
     text << in.rdbuf();
     const LineupFileRead r = readLineupFileText(gLeague, text.str());
     if (!r.message.empty()) {
-        kit::msgBox(lineupsForm(), kLineupOpenTitle, r.message + "\r\n" + kLineupUnchanged, "OK");
+        kit::msgBox(f(), kLineupOpenTitle, r.message + "\r\n" + kLineupUnchanged, "OK");
         return;
     }
     applyLineupFile(gLeague, gLineupPlanDay, r);
-    lineupsRefresh();
+    refresh();
     postLineupPlan(kDailyPlanCode);
     if (r.missing)
-        kit::msgBox(lineupsForm(), kLineupOpenTitle, kLineupPlayersMissing, "OK");
+        kit::msgBox(f(), kLineupOpenTitle, kLineupPlayersMissing, "OK");
 }
 
 void scout()
@@ -233,8 +234,8 @@ void scout()
     const auto& scout = moduleServices().scout;
     if (!moduleReady(scout))
         return;
-    const std::string day = trimBlanks(kit::controlText(lineupsForm(), lineupsId(L::DayDate)));
-    const std::string starter = trimBlanks(fieldOfText(kit::controlText(lineupsForm(), lineupsId(L::OpposingStarter)), 1, ','));
+    const std::string day = trimBlanks(kit::controlText(f(), id(L::DayDate)));
+    const std::string starter = trimBlanks(fieldOfText(kit::controlText(f(), id(L::OpposingStarter)), 1, ','));
     const LeagueData& d = gLeague;
     for (int i = 0; i <= 15 && i <= gGameCheckList.ubound(); ++i) {
         if (trimBlanks(fieldOfText(gGameCheckList.get(i), 1, ',')) != day ||
@@ -253,12 +254,12 @@ void scout()
 
 constexpr int kSmallFont = 65; // Segoe UI 9
 constexpr int kTitleFont = 781; // Segoe UI 11
-constexpr int kLineupsLightText = 15;  // on the dark panels
+constexpr int kLightText = 15;  // on the dark panels
 
 void combo(int cid, double col, double row, double w, int layer)
 {
-    kit::controlCreate(lineupsForm(), cid, kit::ControlKind::ComboBox, "", col, row, w, 1.5, layer);
-    kit::setFont(lineupsForm(), cid, kSmallFont);
+    kit::controlCreate(f(), cid, kit::ControlKind::ComboBox, "", col, row, w, 1.5, layer);
+    kit::setFont(f(), cid, kSmallFont);
 }
 
 // On a batter combo's closed face, after its chosen item: the drop-down
@@ -279,7 +280,7 @@ void comboArrow()
 void batterCombo(int cid, double col, double row, double w, int layer)
 {
     combo(cid, col, row, w, layer);
-    kit::setOwnerDrawn(lineupsForm(), cid, true);
+    kit::setOwnerDrawn(f(), cid, true);
 }
 
 // The diagnostic text box and list: dark brown on parchment in the classic
@@ -289,37 +290,37 @@ void diagnosticColours(int cid)
     if (gClassicSkin != 0) {
         kit::defineColor(500, 226, 216, 188);
         kit::defineColor(501, 52, 42, 30);
-        kit::setColors(lineupsForm(), cid, 501, 500);
+        kit::setColors(f(), cid, 501, 500);
     } else {
-        kit::setColors(lineupsForm(), cid, gListColors[0], gListColors[1]);
+        kit::setColors(f(), cid, gListColors[0], gListColors[1]);
     }
 }
 
-void lineupsLabel(int cid, const std::string& text, double col, double row, double w, int layer, double h = 1,
+void label(int cid, const std::string& text, double col, double row, double w, int layer, double h = 1,
            const std::string& props = "")
 {
-    kit::controlCreate(lineupsForm(), cid, kit::ControlKind::Label, text, col, row, w, h, layer, props);
-    kit::setColors(lineupsForm(), cid, kLineupsLightText, -1);
-    kit::setFont(lineupsForm(), cid, kSmallFont);
+    kit::controlCreate(f(), cid, kit::ControlKind::Label, text, col, row, w, h, layer, props);
+    kit::setColors(f(), cid, kLightText, -1);
+    kit::setFont(f(), cid, kSmallFont);
 }
 
 void title(int cid, const std::string& text, double col, double row, double w, int layer)
 {
-    lineupsLabel(cid, text, col, row, w, layer, 1.25);
-    kit::setFont(lineupsForm(), cid, kTitleFont);
+    label(cid, text, col, row, w, layer, 1.25);
+    kit::setFont(f(), cid, kTitleFont);
 }
 
 void button(int cid, const std::string& text, double col, double row, double w, int layer, double h = 1.5)
 {
-    kit::controlCreate(lineupsForm(), cid, kit::ControlKind::Button, text, col, row, w, h, layer);
-    kit::setFont(lineupsForm(), cid, kSmallFont);
+    kit::controlCreate(f(), cid, kit::ControlKind::Button, text, col, row, w, h, layer);
+    kit::setFont(f(), cid, kSmallFont);
 }
 
 void option(int cid, const std::string& text, double col, double row, double w, int layer, kit::ControlKind kind)
 {
-    kit::controlCreate(lineupsForm(), cid, kind, text, col, row, w, 1.25, layer);
-    kit::setColors(lineupsForm(), cid, kLineupsLightText, -1);
-    kit::setFont(lineupsForm(), cid, kSmallFont);
+    kit::controlCreate(f(), cid, kind, text, col, row, w, 1.25, layer);
+    kit::setColors(f(), cid, kLightText, -1);
+    kit::setFont(f(), cid, kSmallFont);
 }
 
 // The picture of the two refresh buttons: a circling arrow.
@@ -353,37 +354,42 @@ std::string refreshPicture()
 }
 
 } // namespace
+} // namespace manager_tab_lineups_cpp
 
 LineupRowControls lineupRowControls(int order)
 {
+    using namespace manager_tab_lineups_cpp;
     const int i = std::clamp(order, 1, 9) - 1;
     return {kBatA[i], kPosA[i], kBatB[i], kPosB[i], kBatD[i], kPosD[i]};
 }
 
 void form4LineupDiagnosticRefresh()
 {
-    const std::string form = lineupsForm();
+    using namespace manager_tab_lineups_cpp;
+    const std::string form = f();
     form4BuildTab(static_cast<int>(ManagerTabLayer::Lineups)); // the batting overrides refresh it from outside
-    if (kit::controlExists(form, lineupsId(L::DiagnosticList)))
+    if (kit::controlExists(form, id(L::DiagnosticList)))
         form4LineupDiagnosticShow(lineupDiagnostic(true, diagGamesToCheck(2)));
 }
 
 void form4LineupDiagnosticShow(const LineupDiagnosticResult& r)
 {
-    const std::string form = lineupsForm();
-    if (!kit::controlExists(form, lineupsId(L::DiagnosticList)))
+    using namespace manager_tab_lineups_cpp;
+    const std::string form = f();
+    if (!kit::controlExists(form, id(L::DiagnosticList)))
         return;
     std::vector<std::vector<std::string>> rows;
     for (const LineupListRow& row : r.rows)
         rows.push_back({row.date, row.plan, row.status});
-    kit::lvSetRows(form, lineupsId(L::DiagnosticList), rows);
-    kit::setText(form, lineupsId(L::Diagnostic), r.panelText());
+    kit::lvSetRows(form, id(L::DiagnosticList), rows);
+    kit::setText(form, id(L::Diagnostic), r.panelText());
 }
 
 void designLineupTab(int layer)
 {
+    using namespace manager_tab_lineups_cpp;
     using K = kit::ControlKind;
-    const std::string form = lineupsForm();
+    const std::string form = f();
     const int ninth = dh() ? layer : kHiddenLayer;
     // the panels behind the groups first
     const double panels[4][4] = {{0.75, 7, 51.25, 37.75}, {52.75, 7, 38, 37.75}, {91, 7, 35.25, 17}, {91, 24.5, 35.25, 20.25}};
@@ -394,97 +400,98 @@ void designLineupTab(int layer)
 
     // plan mode and the split columns
     title(690, "Sim Plan (Default)", 1.5, 7.5, 20, layer);
-    option(lineupsId(L::SimGenerated), "Sim-Generated", 1.5, 8.75, 20, layer, K::OptionButton);
-    kit::setTooltip(form, lineupsId(L::SimGenerated), kSimGeneratedTip);
+    option(id(L::SimGenerated), "Sim-Generated", 1.5, 8.75, 20, layer, K::OptionButton);
+    kit::setTooltip(form, id(L::SimGenerated), kSimGeneratedTip);
     title(705, "Split Plan", 1.5, 10.25, 20, layer);
-    option(lineupsId(L::HomeAway), "Home-Away Split", 1.5, 11.5, 20, layer, K::OptionButton);
-    kit::setTooltip(form, lineupsId(L::HomeAway), kHomeAwayTip);
-    option(lineupsId(L::LeftRight), "Left-Right Split", 22.5, 11.5, 20, layer, K::OptionButton);
-    kit::setTooltip(form, lineupsId(L::LeftRight), kLeftRightTip);
-    lineupsLabel(lineupsId(L::HeaderA), "Hm", 4.75, 13, 23.25, layer, 1, "C");
-    lineupsLabel(lineupsId(L::HeaderB), "Rd", 28.25, 13, 23.25, layer, 1, "C");
+    option(id(L::HomeAway), "Home-Away Split", 1.5, 11.5, 20, layer, K::OptionButton);
+    kit::setTooltip(form, id(L::HomeAway), kHomeAwayTip);
+    option(id(L::LeftRight), "Left-Right Split", 22.5, 11.5, 20, layer, K::OptionButton);
+    kit::setTooltip(form, id(L::LeftRight), kLeftRightTip);
+    label(id(L::HeaderA), "Hm", 4.75, 13, 23.25, layer, 1, "C");
+    label(id(L::HeaderB), "Rd", 28.25, 13, 23.25, layer, 1, "C");
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
-        lineupsLabel(kOrderSplit[i], kOrderNames[i], 1.5, row + 0.25, 3.25, lay);
+        label(kOrderSplit[i], kOrderNames[i], 1.5, row + 0.25, 3.25, lay);
         batterCombo(kBatA[i], 4.75, row, 16.75, lay);
         combo(kPosA[i], 21.75, row, 6.25, lay);
         batterCombo(kBatB[i], 28.25, row, 16.75, lay);
         combo(kPosB[i], 45.25, row, 6.25, lay);
     }
-    button(lineupsId(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 24.5, layer);
-    button(lineupsId(L::GenerateLeftRight), "Generate Left-Right", 26.5, 30.5, 24.75, layer);
-    option(lineupsId(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 21, layer, K::CheckBox);
-    button(lineupsId(L::ClearSplit), "Clear Split", 26.5, 32.25, 24.75, layer);
+    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 24.5, layer);
+    button(id(L::GenerateLeftRight), "Generate Left-Right", 26.5, 30.5, 24.75, layer);
+    option(id(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 21, layer, K::CheckBox);
+    button(id(L::ClearSplit), "Clear Split", 26.5, 32.25, 24.75, layer);
     title(1025, "Diagnostic Panel", 1.5, 34.25, 30, layer);
-    kit::controlCreate(form, lineupsId(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
+    kit::controlCreate(form, id(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
                        49.75, 9, layer);
-    kit::setReadOnly(form, lineupsId(L::Diagnostic), true);
-    diagnosticColours(lineupsId(L::Diagnostic));
+    kit::setReadOnly(form, id(L::Diagnostic), true);
+    diagnosticColours(id(L::Diagnostic));
 
     // the daily column
     title(665, "Daily Plan", 53.5, 7.5, 36, layer);
-    button(lineupsId(L::PreviousDay), "<<", 53.5, 9, 4.5, layer);
-    kit::controlCreate(form, lineupsId(L::Day), K::Slider, "0", 58.25, 9, 26.75, 1.5, layer);
-    kit::setTooltip(form, lineupsId(L::Day), " ");
-    button(lineupsId(L::NextDay), ">>", 85.25, 9, 4.5, layer);
-    lineupsLabel(lineupsId(L::DayDate), "Apr 19", 57.25, 10.75, 29, layer, 1, "C");
-    title(lineupsId(L::DailyTitle), "Today's Lineup", 53.5, 12.25, 36.25, layer);
+    button(id(L::PreviousDay), "<<", 53.5, 9, 4.5, layer);
+    kit::controlCreate(form, id(L::Day), K::Slider, "0", 58.25, 9, 26.75, 1.5, layer);
+    kit::setTooltip(form, id(L::Day), " ");
+    button(id(L::NextDay), ">>", 85.25, 9, 4.5, layer);
+    label(id(L::DayDate), "Apr 19", 57.25, 10.75, 29, layer, 1, "C");
+    title(id(L::DailyTitle), "Today's Lineup", 53.5, 12.25, 36.25, layer);
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
-        lineupsLabel(kOrderDaily[i], kOrderNames[i], 53.5, row + 0.25, 4, lay);
+        label(kOrderDaily[i], kOrderNames[i], 53.5, row + 0.25, 4, lay);
         batterCombo(kBatD[i], 57.75, row, 22.75, lay);
         combo(kPosD[i], 80.75, row, 9, lay);
     }
-    button(lineupsId(L::GenerateDaily), "Generate Lineup", 53.5, 30.5, 18, layer);
-    button(lineupsId(L::Erase), "ERASE", 71.75, 30.5, 18, layer);
-    button(lineupsId(L::Load), "LOAD Lineup\nFrom File", 53.5, 32.25, 18, layer, 2.5);
-    button(lineupsId(L::Save), "SAVE Lineup\nTo File", 71.75, 32.25, 18, layer, 2.5);
-    lineupsLabel(lineupsId(L::CopyLabel), "Copy today's lineup from this day:", 53.5, 35, 36.25, layer);
-    combo(lineupsId(L::CopyFrom), 53.5, 36, 36.25, layer);
-    kit::controlCreate(form, lineupsId(L::AutoStart), K::CheckBox, "", 53.5, 37.875, 1.75, 1.25, layer);
-    lineupsLabel(1015, "Automatically assign bench players to starting role when I put them in a lineup", 55.5, 37.75, 34.25,
+    button(id(L::GenerateDaily), "Generate Lineup", 53.5, 30.5, 18, layer);
+    button(id(L::Erase), "ERASE", 71.75, 30.5, 18, layer);
+    button(id(L::Load), "LOAD Lineup\nFrom File", 53.5, 32.25, 18, layer, 2.5);
+    button(id(L::Save), "SAVE Lineup\nTo File", 71.75, 32.25, 18, layer, 2.5);
+    label(id(L::CopyLabel), "Copy today's lineup from this day:", 53.5, 35, 36.25, layer);
+    combo(id(L::CopyFrom), 53.5, 36, 36.25, layer);
+    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 53.5, 37.875, 1.75, 1.25, layer);
+    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 55.5, 37.75, 34.25,
           layer, 2);
-    kit::controlCreate(form, lineupsId(L::AutoActivate), K::CheckBox, "", 53.5, 40.125, 1.75, 1.25, layer);
-    lineupsLabel(1020, "Automatically make inactive players active when I put them in a lineup", 55.5, 40, 34.25, layer,
+    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 53.5, 40.125, 1.75, 1.25, layer);
+    label(1020, "Automatically make inactive players active when I put them in a lineup", 55.5, 40, 34.25, layer,
           2);
-    button(lineupsId(L::LaunchVisualizer), "Launch Visualizer", 53.5, 42.5, 20, layer, 1.75);
-    kit::setTooltip(form, lineupsId(L::LaunchVisualizer), kVisualizerTip);
-    kit::controlCreate(form, lineupsId(L::RefreshSplit), K::PictureButton, "", 74.25, 42.5, 3.5, 1.75, layer);
-    kit::controlCreate(form, lineupsId(L::RefreshDaily), K::PictureButton, "", 78.25, 42.5, 3.5, 1.75, layer);
+    button(id(L::LaunchVisualizer), "Launch Visualizer", 53.5, 42.5, 20, layer, 1.75);
+    kit::setTooltip(form, id(L::LaunchVisualizer), kVisualizerTip);
+    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 74.25, 42.5, 3.5, 1.75, layer);
+    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 78.25, 42.5, 3.5, 1.75, layer);
     for (L b : {L::RefreshSplit, L::RefreshDaily})
-        kit::setPicture(form, lineupsId(b), refreshPicture());
-    kit::setTooltip(form, lineupsId(L::RefreshSplit), "Refresh Spilt Plan Lineup in the Visualizer Window");
-    kit::setTooltip(form, lineupsId(L::RefreshDaily), "Refresh Daily Plan Lineup in the Visualizer Window");
+        kit::setPicture(form, id(b), refreshPicture());
+    kit::setTooltip(form, id(L::RefreshSplit), "Refresh Spilt Plan Lineup in the Visualizer Window");
+    kit::setTooltip(form, id(L::RefreshDaily), "Refresh Daily Plan Lineup in the Visualizer Window");
 
     // the game panel
-    title(lineupsId(L::Opponent), "Opposing Team", 92, 7.5, 33.5, layer);
-    lineupsLabel(975, "Opposing Pitcher", 92, 9, 20, layer);
-    lineupsLabel(lineupsId(L::OpposingStarter), "Opposing Pitcher", 92, 10.25, 20, layer);
-    lineupsLabel(980, "Start Status", 112.5, 9, 13, layer);
-    lineupsLabel(lineupsId(L::StartStatus), "Status", 112.5, 10.25, 13, layer);
-    button(lineupsId(L::Scout), "SCOUT", 112.5, 11.5, 13, layer, 1.25);
-    lineupsLabel(lineupsId(L::Ballpark), "Ballpark", 92, 12, 20, layer);
-    kit::controlCreate(form, lineupsId(L::ParkPicture), K::Canvas, "", 92, 13.25, 33.5, 8.75, layer);
-    kit::canvasClear(form, lineupsId(L::ParkPicture));
-    lineupsLabel(lineupsId(L::HomeRunFactorLeft), " LF", 92, 22.25, 11, layer, 1, "C");
-    lineupsLabel(lineupsId(L::ParkFactor), "TPF", 103.25, 22.25, 11, layer, 1, "C");
-    lineupsLabel(lineupsId(L::HomeRunFactorRight), "RF", 114.5, 22.25, 11, layer, 1, "C");
-    kit::controlCreate(form, lineupsId(L::DiagnosticList), K::ListView, kDiagnosticColumns, 92, 25.25, 33.5, 19, layer);
-    kit::setTooltip(form, lineupsId(L::DiagnosticList), "This is a diagnostic pass/fail itemized by date");
+    title(id(L::Opponent), "Opposing Team", 92, 7.5, 33.5, layer);
+    label(975, "Opposing Pitcher", 92, 9, 20, layer);
+    label(id(L::OpposingStarter), "Opposing Pitcher", 92, 10.25, 20, layer);
+    label(980, "Start Status", 112.5, 9, 13, layer);
+    label(id(L::StartStatus), "Status", 112.5, 10.25, 13, layer);
+    button(id(L::Scout), "SCOUT", 112.5, 11.5, 13, layer, 1.25);
+    label(id(L::Ballpark), "Ballpark", 92, 12, 20, layer);
+    kit::controlCreate(form, id(L::ParkPicture), K::Canvas, "", 92, 13.25, 33.5, 8.75, layer);
+    kit::canvasClear(form, id(L::ParkPicture));
+    label(id(L::HomeRunFactorLeft), " LF", 92, 22.25, 11, layer, 1, "C");
+    label(id(L::ParkFactor), "TPF", 103.25, 22.25, 11, layer, 1, "C");
+    label(id(L::HomeRunFactorRight), "RF", 114.5, 22.25, 11, layer, 1, "C");
+    kit::controlCreate(form, id(L::DiagnosticList), K::ListView, kDiagnosticColumns, 92, 25.25, 33.5, 19, layer);
+    kit::setTooltip(form, id(L::DiagnosticList), "This is a diagnostic pass/fail itemized by date");
     setColumnAlignment(kDiagnosticSlot, kDiagnosticColumns);
-    kit::lvSetOwnerDraw(form, lineupsId(L::DiagnosticList), true);
-    kit::lvSetRowHeight(form, lineupsId(L::DiagnosticList), form4RowHeight());
-    diagnosticColours(lineupsId(L::DiagnosticList));
-    listViewHeaderSubclass(form, lineupsId(L::DiagnosticList), kDiagnosticSlot);
-    listViewHeaderRedraw(form, lineupsId(L::DiagnosticList));
+    kit::lvSetOwnerDraw(form, id(L::DiagnosticList), true);
+    kit::lvSetRowHeight(form, id(L::DiagnosticList), form4RowHeight());
+    diagnosticColours(id(L::DiagnosticList));
+    listViewHeaderSubclass(form, id(L::DiagnosticList), kDiagnosticSlot);
+    listViewHeaderRedraw(form, id(L::DiagnosticList));
 
     // what the later modules serve stays disabled until they come
-    kit::enable(form, lineupsId(L::Scout), moduleReady(moduleServices().scout));
+    kit::enable(form, id(L::Scout), moduleReady(moduleServices().scout));
     gDayMax = lastPlannerRow(diagGamesToCheck(2));
 }
 
+namespace manager_tab_lineups_cpp {
 namespace {
 
 // A batter or position combo of the grid. The batter combos draw their
@@ -492,7 +499,7 @@ namespace {
 bool gridEvent(const Entry& e, int cid, int cmsg, int cval)
 {
     if (cmsg == kit::EvOwnerDraw && e.batter) {
-        drawListItem(lineupsForm(), cid, cval, kit::controlFont(lineupsForm(), cid), 1, 0);
+        drawListItem(f(), cid, cval, kit::controlFont(f(), cid), 1, 0);
         comboArrow();
     } else if (cmsg == kit::EvChange) {
         entryChange(e, cval);
@@ -517,7 +524,7 @@ bool planEvent(L c, int cmsg)
         if (c == s.radio) {
             if (cmsg == kit::EvClick) {
                 setMode(s.mode);
-                lineupsRefresh();
+                refresh();
                 postLineupPlan(s.plan);
             } else if (cmsg == kit::EvTooltip) {
                 kit::setTooltipText(s.tip);
@@ -535,7 +542,7 @@ bool planEvent(L c, int cmsg)
             if (cmsg == kit::EvClick) {
                 setMode(g.mode);
                 generate(g.type);
-                lineupsRefresh();
+                refresh();
                 postLineupPlan(g.plan);
             }
             return true;
@@ -546,7 +553,7 @@ bool planEvent(L c, int cmsg)
             setMode(2);
             form4LineupDiagnosticRefresh();
             postLineupPlan(0);
-            lineupsRefresh();
+            refresh();
         } else if (cmsg == kit::EvTooltip) {
             kit::setTooltipText(kSimGeneratedTip);
         }
@@ -556,7 +563,7 @@ bool planEvent(L c, int cmsg)
             const int plan = clearSplitPair(d);
             if (plan > 0)
                 postLineupPlan(plan);
-            lineupsRefresh();
+            refresh();
         }
         return true;
     default:
@@ -579,7 +586,7 @@ bool dailyEvent(L c, int cmsg, int cval)
             const std::string date = day >= d.gDayDate.lbound() && day <= d.gDayDate.ubound() ? d.gDayDate.get(day) : "";
             if (yes("Are you sure you want to clear the lineup for " + date + "?")) {
                 eraseDailyRow(d, gLineupPlanDay);
-                lineupsRefresh();
+                refresh();
                 postLineupPlan(kDailyPlanCode);
             }
         }
@@ -593,7 +600,7 @@ bool dailyEvent(L c, int cmsg, int cval)
         return true;
     case L::CopyFrom:
         if (cmsg == kit::EvChange && copyDailyRow(d, cval, gLineupPlanDay)) {
-            lineupsRefresh();
+            refresh();
             postLineupPlan(kDailyPlanCode);
         } else if (cmsg == kit::EvTooltip) {
             kit::setTooltipText("");
@@ -608,10 +615,10 @@ bool dailyEvent(L c, int cmsg, int cval)
         if (cmsg == kit::EvChange) {
             gLineupPlanDay = std::clamp(cval, 0, kLastStoredDailyRow);
         } else if (cmsg == kit::EvMouseEnter) {
-            lineupsRefresh();
+            refresh();
             postLineupPlan(kDailyPlanCode);
         } else if (cmsg == kit::EvTooltip) {
-            kit::setTooltipText(kit::controlText(lineupsForm(), lineupsId(L::DayDate)));
+            kit::setTooltipText(kit::controlText(f(), id(L::DayDate)));
         }
         return true;
     default:
@@ -627,19 +634,19 @@ bool optionEvent(L c, int cmsg, int cval)
     case L::AutoStart:
     case L::AutoActivate: {
         const bool start = c == L::AutoStart;
-        const bool checked = kit::isChecked(lineupsForm(), lineupsId(c));
+        const bool checked = kit::isChecked(f(), id(c));
         if (cmsg == kit::EvPosted) {
             if (checked && cval >= 0 && cval <= d.brLimit)
                 start ? autoAssignStart(d, cval) : autoActivate(d, cval);
         } else if (cmsg == kit::EvClick) {
             regWriteNumber(HKEY_CURRENT_USER, kProgramKey, start ? "lu_start_flag" : "lu_activate_flag", checked ? 1 : 0);
-            lineupsRefresh();
+            refresh();
         }
         return true;
     }
     case L::DistributeRpl:
         if (cmsg == kit::EvClick)
-            d.gBullpenSetting.set(18, kit::isChecked(lineupsForm(), lineupsId(c)) ? 0 : 1);
+            d.gBullpenSetting.set(18, kit::isChecked(f(), id(c)) ? 0 : 1);
         return true;
     default:
         return false;
@@ -673,7 +680,7 @@ bool panelEvent(L c, int cid, int cmsg)
         if (cmsg == kit::EvMeasureItem)
             form4RowMeasure();
         else if (cmsg == kit::EvOwnerDraw)
-            form4RowPaint(lineupsForm(), cid, RowPaintStyle{kDiagnosticSlot, 5, 0, nullptr});
+            form4RowPaint(f(), cid, RowPaintStyle{kDiagnosticSlot, 5, 0, nullptr});
         return true;
     default:
         return false;
@@ -681,9 +688,11 @@ bool panelEvent(L c, int cid, int cmsg)
 }
 
 } // namespace
+} // namespace manager_tab_lineups_cpp
 
 bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_lineups_cpp;
     (void)cancel;
     if (const Entry e = entryOf(cid); e.column >= 0)
         return gridEvent(e, cid, cmsg, cval);

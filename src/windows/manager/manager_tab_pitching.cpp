@@ -39,9 +39,10 @@
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/pitching_overrides.h"
 
-using P = PitchingControl;
-
+namespace manager_tab_pitching_cpp {
 namespace {
+
+using P = PitchingControl;
 
 // Header slot of the staff list.
 constexpr int kStaffSlot = 1;
@@ -56,7 +57,7 @@ constexpr int kIconWorkbench = 10, kIconInjured = 5, kIconUnsigned = 9, kIconWai
 // Staff list columns.
 constexpr int kColWorkbench = 0, kColActive = 1;
 
-std::string pitchingForm() { return kPitchingTab.name(); }
+std::string f() { return kPitchingTab.name(); }
 
 std::vector<int>& chooserSlots()
 {
@@ -111,7 +112,7 @@ void setActiveRosterText()
     kPitchingTab.setText(P::ActiveRoster, "Active Roster Size:" + numText(countActiveRoster()));
 }
 
-void pitchingOpenOverrides()
+void openOverrides()
 {
     if (kit::formExists(kOverridesForm)) {
         kit::formMinimise(kOverridesForm, false);
@@ -123,7 +124,7 @@ void pitchingOpenOverrides()
 }
 
 // The workbench key of a pitcher of the own team.
-std::string pitchingWorkbenchKey(int s) { return workbenchPlayerKey(2, gLeague.gMyTeam, 2, s); }
+std::string workbenchKey(int s) { return workbenchPlayerKey(2, gLeague.gMyTeam, 2, s); }
 
 void staffClick(int r)
 {
@@ -138,7 +139,7 @@ void staffClick(int r)
             return;
         gSelPitcherSlot = r;
         gWorkbenchTeam = me;
-        workbench("", pitchingWorkbenchKey(r));
+        workbench("", workbenchKey(r));
     } else if (column == kColActive) {
         if (d.gPitcherContract.value(me, 2, r) <= 0)
             return;
@@ -152,7 +153,7 @@ void staffClick(int r)
     } else {
         gSelPitcherSlot = r;
         kPitchingTab.call(kit::lvSelectRow, P::Staff, r);
-        pitchingOpenOverrides();
+        openOverrides();
     }
 }
 
@@ -162,7 +163,7 @@ void chooserChanged(int item)
     if (item < 0 || item >= static_cast<int>(slots.size()))
         return;
     gSelPitcherSlot = slots[static_cast<size_t>(item)];
-    pitchingOpenOverrides();
+    openOverrides();
 }
 
 // One combo of a role panel: its caption above it and the bullpen setting it
@@ -260,27 +261,34 @@ std::string pitchTendencyTip(int v)
 
 void paintActiveRoster()
 {
-    form4ActiveRosterBarPaint(pitchingForm(), kPitchingTab.id(P::ActiveRoster),
+    form4ActiveRosterBarPaint(f(), kPitchingTab.id(P::ActiveRoster),
                               "Active Roster Size:" + numText(countActiveRoster()), -1);
 }
 
 void staffMouseMove(int value)
 {
-    form4ListPointer(pitchingForm(), kPitchingTab.id(P::Staff), kit::placeX(value), {17, 16}, 15);
+    form4ListPointer(f(), kPitchingTab.id(P::Staff), kit::placeX(value), {17, 16}, 15);
 }
 
 } // namespace
+} // namespace manager_tab_pitching_cpp
 
-const std::vector<int>& pitchingChooserSlots() { return chooserSlots(); }
+const std::vector<int>& pitchingChooserSlots()
+{
+    using namespace manager_tab_pitching_cpp;
+    return chooserSlots();
+}
 
 PitchingControl roleTitleControl(PitcherRole role)
 {
+    using namespace manager_tab_pitching_cpp;
     const RolePanel* r = rolePanelOf(role);
     return r ? r->title : PitchingControl{};
 }
 
 std::vector<PitchingControl> rolePanelControls(PitcherRole role)
 {
+    using namespace manager_tab_pitching_cpp;
     std::vector<PitchingControl> controls;
     if (const RolePanel* r = rolePanelOf(role)) {
         for (const RoleCombo& c : r->combos)
@@ -292,6 +300,7 @@ std::vector<PitchingControl> rolePanelControls(PitcherRole role)
 
 void pitchingChooserFill()
 {
+    using namespace manager_tab_pitching_cpp;
     if (!kPitchingTab.exists(P::Chooser))
         return;
     const LeagueData& d = gLeague;
@@ -314,12 +323,13 @@ void pitchingChooserFill()
 
 void Form4_PitchingRosterFill()
 {
+    using namespace manager_tab_pitching_cpp;
     form4BuildTab(static_cast<int>(ManagerTabLayer::Pitching)); // the personnel windows refill it from outside
     if (!kPitchingTab.exists(P::Staff))
         return;
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
-    const std::string form = pitchingForm();
+    const std::string form = f();
     const int id = kPitchingTab.id(P::Staff);
     kit::lvSetRedraw(form, id, false);
     kit::lvClear(form, id);
@@ -395,8 +405,9 @@ void Form4_PitchingRosterFill()
 
 void designPitchingTab(int layer)
 {
+    using namespace manager_tab_pitching_cpp;
     using kit::ControlKind;
-    const std::string form = pitchingForm();
+    const std::string form = f();
     auto make = [&](P c, ControlKind kind, const std::string& text, double x, double y, double w, double h) {
         kPitchingTab.create(c, kind, text, x, y, w, h, layer);
     };
@@ -472,6 +483,7 @@ void designPitchingTab(int layer)
 
 bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_pitching_cpp;
     (void)cancel;
     if (cid < 180 || cid > 360)
         return false;
@@ -504,7 +516,7 @@ bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         } else if (cmsg == kit::EvOwnerDraw) {
             RowPaintStyle style;
             style.headerSlot = kStaffSlot;
-            form4RowPaint(pitchingForm(), cid, style);
+            form4RowPaint(f(), cid, style);
         } else if (cmsg == kit::EvListClick) {
             staffClick(cval);
         } else if (cmsg == kit::EvMouseMove) {

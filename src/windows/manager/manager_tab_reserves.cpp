@@ -41,9 +41,10 @@
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/shortterm_signing.h"
 
-using R = ReserveTabControl;
-
+namespace manager_tab_reserves_cpp {
 namespace {
+
+using R = ReserveTabControl;
 
 constexpr int kReserveSlot = 5;
 constexpr int kLinkImage = 10, kNewImage = 11, kCancelImage = 24;
@@ -52,7 +53,7 @@ constexpr const char* kListHeader =
     "{3}{L}|{3}{L}|Days Left{11}{C}|Player{17}{L}|Pool{6}{C}|Pool Rank{10}{C}|Percentile{11}{C}|Era Rank{10}{C}|"
     "Percentile{11}{C}|Total Rank{10}{C}|Percentile{11}{C}|Messages{65}{L}";
 
-std::string reservesForm() { return kReserveTab.name(); }
+std::string form() { return kReserveTab.name(); }
 
 // The fields of a slot's entry before the first "|" and the "^" items after it.
 std::vector<std::string> headOf(int slot)
@@ -139,7 +140,7 @@ std::string careerNotice(int slot, bool question)
 
 void paintTransactions()
 {
-    const std::string f = reservesForm();
+    const std::string f = form();
     const int id = kReserveTab.id(R::Transactions);
     for (const std::string& pic : transactionsStatus().pictures)
         sizeToCanvas_(f, id, nb_prog_loc + "skn\\" + pic, 0, "", "");
@@ -147,7 +148,7 @@ void paintTransactions()
 
 void paintPhoto()
 {
-    const std::string f = reservesForm();
+    const std::string f = form();
     const int id = kReserveTab.id(R::Photo);
     const int32_t simId = slotHolds(gSelPickRow) ? textToInt(item(headOf(gSelPickRow), 6)) : 0;
     const std::string pic = simId > 0 ? loadPictureFile(playerPhotoFile(simId), 0, 0, true) : std::string();
@@ -156,7 +157,7 @@ void paintPhoto()
         kit::pictureFree(pic);
 }
 
-void reservesCareerToggle()
+void careerToggle()
 {
     const int slot = gSelPickRow;
     if (!slotHolds(slot))
@@ -179,7 +180,7 @@ void reservesCareerToggle()
         }
         Form4_ReserveListFill(0);
     } else if (marks == 1 && reserveMustPlayCareer(gLeague, slot)) {
-        kit::msgBox(reservesForm(), "Information Only", plainName(name) + " must play in CAR mode.{i}", "OK");
+        kit::msgBox(form(), "Information Only", plainName(name) + " must play in CAR mode.{i}", "OK");
     } else {
         replaceEntry(slot, std::string(1, kCareerMark), "");
         Form4_ReserveListFill(0);
@@ -192,7 +193,7 @@ void makeOffer()
 {
     if (!slotHolds(gSelPickRow))
         return;
-    const std::string answer = kit::inputBox(reservesForm(), "Enter your offer to " + plainName(slotName(gSelPickRow)) +
+    const std::string answer = kit::inputBox(form(), "Enter your offer to " + plainName(slotName(gSelPickRow)) +
                                                          " in UNITS.",
                                              "Signing Bonus Offer", "0");
     const std::string offer = reserveOfferText(answer);
@@ -207,7 +208,7 @@ void signShortTerm()
     if (!slotHolds(slot))
         return;
     if (reserveMustPlayCareer(gLeague, slot) &&
-        kit::msgBox(reservesForm(), "Query", careerNotice(slot, true), "Yes|No") != "Yes")
+        kit::msgBox(form(), "Query", careerNotice(slot, true), "Yes|No") != "Yes")
         return;
     FORM50_Display("Form4");
     setDetails();
@@ -221,11 +222,11 @@ void signLongTerm()
     // the earlier decision stays until the owner confirms the contract
     bool noticed = false;
     if (reserveMustPlayCareer(gLeague, slot)) {
-        kit::msgBox(reservesForm(), "Information Only", careerNotice(slot, false), "OK");
+        kit::msgBox(form(), "Information Only", careerNotice(slot, false), "OK");
         noticed = true;
     }
     const std::string answer =
-        kit::msgBox(reservesForm(), "Verify Contract",
+        kit::msgBox(form(), "Verify Contract",
                     "Are you sure you want to sign " + plainName(slotName(slot)) +
                         " to a long-term (Type 6) contract?",
                     "Yes|Cancel");
@@ -279,7 +280,7 @@ void selectPlayer(int index)
 // Header clicks: the rows sorted on the column, as text or as numbers.
 void sortList(int column)
 {
-    const std::string f = reservesForm();
+    const std::string f = form();
     const int id = kReserveTab.id(R::List);
     const bool asText = column == 3 || column == 4 || column == 5 || column == 7 || column == 9 || column == 11;
     struct Row {
@@ -308,7 +309,7 @@ void sortList(int column)
     kit::lvSetRedraw(f, id, true);
 }
 
-void reservesOpenWorkbench(int slot)
+void openWorkbench(int slot)
 {
     const std::vector<std::string> f = headOf(slot);
     const std::string key = "1," + item(f, 6) + "," + item(f, 5) + "," + item(f, 3) + "," + item(f, 4) + ",OTF," +
@@ -318,7 +319,7 @@ void reservesOpenWorkbench(int slot)
         workbench("", key);
 }
 
-void reservesCellClicked(int row)
+void cellClicked(int row)
 {
     const int rows = kReserveTab.call(kit::lvRowCount, R::List);
     if (row < 0 || row >= rows)
@@ -331,7 +332,7 @@ void reservesCellClicked(int row)
         }
     kReserveTab.call(kit::lvSelectRow, R::List, row);
     if (kReserveTab.call(kit::lvClickedColumn, R::List) == 0)
-        reservesOpenWorkbench(gSelPickRow);
+        openWorkbench(gSelPickRow);
     else
         form4LayerFill(5);
 }
@@ -344,12 +345,12 @@ void listEvents(int cmsg, int cval, int& cancel)
         sortList(cval);
         break;
     case kit::EvListClick:
-        reservesCellClicked(cval);
+        cellClicked(cval);
         break;
     case kit::EvMouseMove:
         if (gCustomPointers == 1) {
             const int x = kit::placeX(cval);
-            kit::setCursor(reservesForm(), id, x < kit::lvColumnWidth(reservesForm(), id, 0) ? 17 : 15);
+            kit::setCursor(form(), id, x < kit::lvColumnWidth(form(), id, 0) ? 17 : 15);
         }
         break;
     case kit::EvOwnerDraw:
@@ -373,11 +374,12 @@ void paintCaption()
 
 void ownerButton(int cid, int cval, int face)
 {
-    std::string f = reservesForm();
+    std::string f = form();
     drawOwnerButton(f, cid, cval, face, 33, 0);
 }
 
 } // namespace
+} // namespace manager_tab_reserves_cpp
 
 std::string reserveRankText(const std::string& rankingPair)
 {
@@ -420,6 +422,7 @@ int reservePoolNumber(const std::string& code)
 
 bool reserveMustPlayCareer(const LeagueData& d, int slot)
 {
+    using namespace manager_tab_reserves_cpp;
     if (slot < 1 || slot > 20)
         return false;
     const std::vector<std::string> f = splitText(fieldOfText(d.gOtfContract.get(slot), 1, '|'), ',');
@@ -429,13 +432,14 @@ bool reserveMustPlayCareer(const LeagueData& d, int slot)
 
 void Form4_ReserveListFill(int unused)
 {
+    using namespace manager_tab_reserves_cpp;
     (void)unused;
     if (!kReserveTab.exists(R::List))
         return;
     const LeagueData& d = gLeague;
     if (d.gCareerMode == 1 && d.gReserveRoster == "Off")
         return;
-    const std::string f = reservesForm();
+    const std::string f = form();
     const int id = kReserveTab.id(R::List);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
@@ -467,6 +471,7 @@ void Form4_ReserveListFill(int unused)
 
 void form4ReserveLayerShown()
 {
+    using namespace manager_tab_reserves_cpp;
     if (!kReserveTab.exists(R::List))
         return;
     // the background is the tab's painted surface: read once when the tab is
@@ -484,7 +489,8 @@ void form4ReserveLayerShown()
 
 void designReserveTab(int layer)
 {
-    const std::string f = reservesForm();
+    using namespace manager_tab_reserves_cpp;
+    const std::string f = form();
     kReserveTab.create(R::Background, kit::ControlKind::Canvas, "", 0, 6.125, 126.625, 39.25, layer);
     kReserveTab.create(R::Caption, kit::ControlKind::Label, "Reserve Roster", 1, 6.75, 60, 1.75, layer);
     kit::setOwnerDrawn(f, kReserveTab.id(R::Caption), true);
@@ -524,11 +530,12 @@ void designReserveTab(int layer)
 
 bool reserveTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_reserves_cpp;
     static int left = 0, top = 0, saved = 0, down = 0; // the cancel button's pressed look
     switch (static_cast<R>(cid)) {
     case R::Career:
         if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            reservesCareerToggle();
+            careerToggle();
         else if (cmsg == kit::EvOwnerDraw)
             ownerButton(cid, cval, 40);
         return true;
@@ -557,7 +564,7 @@ bool reserveTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             ownerButton(cid, cval, 0);
         return true;
     case R::Cancel:
-        pictureButtonPress(reservesForm(), cid, cmsg, left, top, saved, down);
+        pictureButtonPress(form(), cid, cmsg, left, top, saved, down);
         if (cmsg == kit::EvClick)
             cancelAction();
         return true;

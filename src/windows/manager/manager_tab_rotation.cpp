@@ -38,11 +38,13 @@
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tabs.h"
 
-
 int gRotationDragIndex = 0;
 int gRotationDragSlot = 0;
 
+namespace manager_tab_rotation_cpp {
 namespace {
+
+using R = RotationControl;
 
 const char* const kRotationColumns = "#{5}{R}|Pitcher{23}{L}|T{3}{C}|FAT{6}{C}| {40}{C}";
 // The upcoming games' columns fit the list's width whole, its last team too
@@ -70,7 +72,7 @@ constexpr int kUpcomingRows = 15, kEligibleRows = 17, kEmptyRotationRows = 9;
 // The drag tile's image list.
 constexpr int kDragImages = 3;
 
-std::string rotationForm() { return kRotationTab.name(); }
+std::string f() { return kRotationTab.name(); }
 
 std::string oneDecimal(double v)
 {
@@ -95,7 +97,7 @@ void freeDragTile()
 }
 
 // The dragged pitcher's photo tile with its corner icon, shown by the drag.
-void makeDragTile(RotationControl source, int slot, const char* icon)
+void makeDragTile(R source, int slot, const char* icon)
 {
     freeDragTile();
     kit::imageListCreate(kDragImages, 135, 135);
@@ -106,14 +108,14 @@ void makeDragTile(RotationControl source, int slot, const char* icon)
 
 void showRotationMessage()
 {
-    kRotationTab.setText(RotationControl::Message, fieldOfText(diagnostics(2, 0, 0).text, 1, '|'));
+    kRotationTab.setText(R::Message, fieldOfText(diagnostics(2, 0, 0).text, 1, '|'));
 }
 
 void setSlider()
 {
-    kRotationTab.call(kit::setSliderRange, RotationControl::Depth, 3, 11);
-    kRotationTab.call(kit::setSliderValue, RotationControl::Depth, gLeague.gRotationSize.value(gLeague.gMyTeam));
-    kRotationTab.setTooltip(RotationControl::Depth, numText(gLeague.gRotationSize.value(gLeague.gMyTeam)) + "-man");
+    kRotationTab.call(kit::setSliderRange, R::Depth, 3, 11);
+    kRotationTab.call(kit::setSliderValue, R::Depth, gLeague.gRotationSize.value(gLeague.gMyTeam));
+    kRotationTab.setTooltip(R::Depth, numText(gLeague.gRotationSize.value(gLeague.gMyTeam)) + "-man");
 }
 
 void setRadios()
@@ -121,13 +123,13 @@ void setRadios()
     const int mode = gLeague.gRotationMode.value(gLeague.gMyTeam);
     if (mode != kRotationStandard && mode != kRotationExtended)
         return;
-    kRotationTab.setChecked(RotationControl::Standard, mode == kRotationStandard);
-    kRotationTab.setChecked(RotationControl::Extended, mode == kRotationExtended);
+    kRotationTab.setChecked(R::Standard, mode == kRotationStandard);
+    kRotationTab.setChecked(R::Extended, mode == kRotationExtended);
 }
 
-void rotationSetUpList(RotationControl list, const char* columns, int slot)
+void setUpList(R list, const char* columns, int slot)
 {
-    const std::string form = rotationForm();
+    const std::string form = f();
     const int id = kRotationTab.id(list);
     kit::lvSetColumns(form, id, columns);
     setColumnAlignment(slot, columns);
@@ -144,8 +146,8 @@ void rotationSetUpList(RotationControl list, const char* columns, int slot)
 
 bool noGameRow(int row)
 {
-    const std::string date = trimBlanks(kRotationTab.call(kit::lvCell, RotationControl::Upcoming, row, kColDate));
-    const std::string starter = kRotationTab.call(kit::lvCell, RotationControl::Upcoming, row, kColStarter);
+    const std::string date = trimBlanks(kRotationTab.call(kit::lvCell, R::Upcoming, row, kColDate));
+    const std::string starter = kRotationTab.call(kit::lvCell, R::Upcoming, row, kColStarter);
     return date.empty() || starter.find("No Game") != std::string::npos;
 }
 
@@ -171,14 +173,14 @@ void paintScoutButtons(kit::Surface& s, const RowCell& c)
 
 void scoutClick(int row)
 {
-    if (kRotationTab.call(kit::lvClickedColumn, RotationControl::Upcoming) != kColScout || row < 0 || row >= kUpcomingRows)
+    if (kRotationTab.call(kit::lvClickedColumn, R::Upcoming) != kColScout || row < 0 || row >= kUpcomingRows)
         return;
     const auto& scout = moduleServices().scout;
     // a row without a game has nothing to scout
     if (!moduleReady(scout) || noGameRow(row))
         return;
-    const int x = kRotationTab.call(kit::lvClickedOffset, RotationControl::Upcoming);
-    const std::string date = kRotationTab.call(kit::lvCell, RotationControl::Upcoming, row, kColDate);
+    const int x = kRotationTab.call(kit::lvClickedOffset, R::Upcoming);
+    const std::string date = kRotationTab.call(kit::lvCell, R::Upcoming, row, kColDate);
     if (x >= kScoutB && x <= kScoutB + kScoutBox) {
         const int team = static_cast<int>(valText(gRotationPreview.value(row, 0)));
         const int park = static_cast<int>(valText(gRotationPreview.value(row, 1)));
@@ -187,7 +189,7 @@ void scoutClick(int row)
     }
     if (x < kScoutP || x > kScoutP + kScoutBox)
         return;
-    const std::string opposing = trimBlanks(kRotationTab.call(kit::lvCell, RotationControl::Upcoming, row, kColOpposing));
+    const std::string opposing = trimBlanks(kRotationTab.call(kit::lvCell, R::Upcoming, row, kColOpposing));
     for (int i = 0; i <= 15; ++i) {
         if (trimBlanks(fieldOfText(gGameCheckList.value(i), 1, ',')) != trimBlanks(date))
             continue;
@@ -214,11 +216,11 @@ void refreshAfterChange()
 void dropOnRotation()
 {
     const kit::DragInfo d = kit::dragInfo();
-    if (d.sourceForm != rotationForm())
+    if (d.sourceForm != f())
         return;
     LeagueData& l = gLeague;
     const int me = l.gMyTeam;
-    if (d.sourceControl == kRotationTab.id(RotationControl::Rotation)) {
+    if (d.sourceControl == kRotationTab.id(R::Rotation)) {
         const int depth = l.gRotationSize.value(me);
         const int t = d.targetItem >= 0 ? d.targetItem + 1 : depth;
         if (t == gRotationDragIndex)
@@ -226,9 +228,9 @@ void dropOnRotation()
         rotationMove(l, gRotationDragIndex, gRotationDragSlot, t);
         freeDragTile();
         refreshAfterChange();
-    } else if (d.sourceControl == kRotationTab.id(RotationControl::Eligible)) {
+    } else if (d.sourceControl == kRotationTab.id(R::Eligible)) {
         if (!rotationInsert(l, d.targetItem, gRotationDragIndex))
-            kit::msgBox(rotationForm(), "Maximum Depth Reached", "You have reached the maximum rotation depth.", "OK");
+            kit::msgBox(f(), "Maximum Depth Reached", "You have reached the maximum rotation depth.", "OK");
         freeDragTile();
         setSlider();
         Form4_RotationEligibleFill();
@@ -243,7 +245,7 @@ void dropOnRotation()
 void dropOnTrash()
 {
     const kit::DragInfo d = kit::dragInfo();
-    if (d.sourceForm != rotationForm() || d.sourceControl != kRotationTab.id(RotationControl::Rotation))
+    if (d.sourceForm != f() || d.sourceControl != kRotationTab.id(R::Rotation))
         return;
     rotationTrash(gLeague, gRotationDragIndex);
     freeDragTile();
@@ -278,8 +280,8 @@ void paintReset()
     s.solid(0, 0, d->width, d->height, ink, d->selected ? kit::colourMean(ground, ink) : ground, kit::Shape::Rounded, 4);
     kit::TextBox box;
     box.align = kit::Align::Centre;
-    s.text(0, 0, d->width, d->height, kRotationTab.text(RotationControl::Reset), ink,
-           kit::controlFont(rotationForm(), kRotationTab.id(RotationControl::Reset)), box);
+    s.text(0, 0, d->width, d->height, kRotationTab.text(R::Reset), ink,
+           kit::controlFont(f(), kRotationTab.id(R::Reset)), box);
 }
 
 void paintLabel(int control)
@@ -287,19 +289,21 @@ void paintLabel(int control)
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (!d || !d->surface)
         return;
-    if (control == kRotationTab.id(RotationControl::RotationFrame) || control == kRotationTab.id(RotationControl::EligibleFrame) ||
-        control == kRotationTab.id(RotationControl::UpcomingFrame))
+    if (control == kRotationTab.id(R::RotationFrame) || control == kRotationTab.id(R::EligibleFrame) ||
+        control == kRotationTab.id(R::UpcomingFrame))
         drawThemedFrame(*d->surface, d->width, d->height);
     else
-        drawThemedCaption(*d->surface, d->width, d->height, kit::controlText(rotationForm(), control));
+        drawThemedCaption(*d->surface, d->width, d->height, kit::controlText(f(), control));
 }
 
 } // namespace
+} // namespace manager_tab_rotation_cpp
 
 // ---- the lists -------------------------------------------------------------------------------
 
 std::string rotationEligibleKey(int s, const std::string& light)
 {
+    using namespace manager_tab_rotation_cpp;
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
     if (!rotationEligible(d, s))
@@ -334,37 +338,39 @@ std::string rotationEligibleKey(int s, const std::string& light)
 
 void Form4_RotationListFill()
 {
-    if (!kRotationTab.exists(RotationControl::Rotation))
+    using namespace manager_tab_rotation_cpp;
+    if (!kRotationTab.exists(R::Rotation))
         return;
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
     const int depth = d.gRotationSize.value(me), next = d.gRotationNext.value(me);
-    kRotationTab.call(kit::lvSetRedraw, RotationControl::Rotation, false);
-    kRotationTab.call(kit::lvClear, RotationControl::Rotation);
+    kRotationTab.call(kit::lvSetRedraw, R::Rotation, false);
+    kRotationTab.call(kit::lvClear, R::Rotation);
     for (int i = 1; i <= std::min(depth, kRotationPositions); ++i) {
         const int s = d.gRotation.value(me, i);
         const std::string name = d.gPitcherName.value(me, s);
-        const int row = kRotationTab.call(kit::lvAddRow, RotationControl::Rotation,
+        const int row = kRotationTab.call(kit::lvAddRow, R::Rotation,
                                           std::vector<std::string>{numText(i), name == "OPEN" ? "" : name,
                                                                    d.gPitcherThrows.value(me, s),
                                                                    oneDecimal(d.gPitcherFat.value(me, s)), " "});
         if (i == next)
-            kRotationTab.call(kit::lvSetCellImage, RotationControl::Rotation, row, 0, kIconNextStarter);
+            kRotationTab.call(kit::lvSetCellImage, R::Rotation, row, 0, kIconNextStarter);
     }
     for (int i = 0; i < kEmptyRotationRows; ++i)
-        kRotationTab.call(kit::lvAddRow, RotationControl::Rotation, std::vector<std::string>{""});
-    kRotationTab.call(kit::lvSetRedraw, RotationControl::Rotation, true);
+        kRotationTab.call(kit::lvAddRow, R::Rotation, std::vector<std::string>{""});
+    kRotationTab.call(kit::lvSetRedraw, R::Rotation, true);
 }
 
 void Form4_UpcomingGamesFill()
 {
+    using namespace manager_tab_rotation_cpp;
     rotationNextTwelve();
-    if (!kRotationTab.exists(RotationControl::Upcoming))
+    if (!kRotationTab.exists(R::Upcoming))
         return;
     const LeagueData& d = gLeague;
     const int checked = diagGamesToCheck(2);
-    kRotationTab.call(kit::lvSetRedraw, RotationControl::Upcoming, false);
-    kRotationTab.call(kit::lvClear, RotationControl::Upcoming);
+    kRotationTab.call(kit::lvSetRedraw, R::Upcoming, false);
+    kRotationTab.call(kit::lvClear, R::Upcoming);
     for (int r = 0; r < kUpcomingRows; ++r) {
         const std::string g = gGameCheckList.value(r);
         const std::string e = d.gScoutStarter.value(d.gMyTeam, r + 1);
@@ -389,15 +395,16 @@ void Form4_UpcomingGamesFill()
             fieldOfText(section(2), 4, ',') + " " + section(3),
             fieldOfText(section(4), 2, ',') + " " + section(5),
         };
-        const int row = kRotationTab.call(kit::lvAddRow, RotationControl::Upcoming, cells);
+        const int row = kRotationTab.call(kit::lvAddRow, R::Upcoming, cells);
         const bool covered = r <= checked || d.gCustomLeague != 0;
-        kRotationTab.call(kit::lvSetCellImage, RotationControl::Upcoming, row, 0, covered ? kIconChecked : kIconUnchecked);
+        kRotationTab.call(kit::lvSetCellImage, R::Upcoming, row, 0, covered ? kIconChecked : kIconUnchecked);
     }
-    kRotationTab.call(kit::lvSetRedraw, RotationControl::Upcoming, true);
+    kRotationTab.call(kit::lvSetRedraw, R::Upcoming, true);
 }
 
 void Form4_RotationEligibleFill()
 {
+    using namespace manager_tab_rotation_cpp;
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
     const auto& light = moduleServices().usageLight;
@@ -413,30 +420,31 @@ void Form4_RotationEligibleFill()
     gForm4PitcherRowSlot.reset();
     for (size_t j = 0; j < keys.size(); ++j)
         gForm4PitcherRowSlot.set(static_cast<int>(j), keys[j].second);
-    if (!kRotationTab.exists(RotationControl::Eligible))
+    if (!kRotationTab.exists(R::Eligible))
         return;
-    kRotationTab.call(kit::lvSetRedraw, RotationControl::Eligible, false);
-    kRotationTab.call(kit::lvClear, RotationControl::Eligible);
+    kRotationTab.call(kit::lvSetRedraw, R::Eligible, false);
+    kRotationTab.call(kit::lvClear, R::Eligible);
     for (const auto& [key, slot] : keys) {
-        if (key.empty() || kRotationTab.call(kit::lvRowCount, RotationControl::Eligible) >= kEligibleRows)
+        if (key.empty() || kRotationTab.call(kit::lvRowCount, R::Eligible) >= kEligibleRows)
             break;
         const std::vector<std::string> fields = splitText(key.substr(key.find('^') + 1), ',');
         std::vector<std::string> cells = {"", fieldOfText(fields[0], 2, '|')};
         for (size_t i = 1; i < fields.size(); ++i)
             cells.push_back(fields[i]);
         cells.push_back(" ");
-        const int row = kRotationTab.call(kit::lvAddRow, RotationControl::Eligible, cells);
-        kRotationTab.call(kit::lvSetCellImage, RotationControl::Eligible, row, 0, kIconEligible);
+        const int row = kRotationTab.call(kit::lvAddRow, R::Eligible, cells);
+        kRotationTab.call(kit::lvSetCellImage, R::Eligible, row, 0, kIconEligible);
         const std::string code = fieldOfText(fields[0], 1, '|');
         if (!trimBlanks(code).empty())
-            kRotationTab.call(kit::lvSetCellImage, RotationControl::Eligible, row, 1, static_cast<int>(valText(code)));
+            kRotationTab.call(kit::lvSetCellImage, R::Eligible, row, 1, static_cast<int>(valText(code)));
     }
-    kRotationTab.call(kit::lvSetRedraw, RotationControl::Eligible, true);
+    kRotationTab.call(kit::lvSetRedraw, R::Eligible, true);
 }
 
 void rotationTabRefresh()
 {
-    if (!kRotationTab.exists(RotationControl::Rotation))
+    using namespace manager_tab_rotation_cpp;
+    if (!kRotationTab.exists(R::Rotation))
         return;
     setRadios();
     Form4_RotationListFill();
@@ -446,51 +454,52 @@ void rotationTabRefresh()
 
 void designRotationTab(int layer)
 {
+    using namespace manager_tab_rotation_cpp;
     using kit::ControlKind;
-    const std::string form = rotationForm();
-    auto make = [&](RotationControl c, ControlKind kind, const std::string& text, double x, double y, double w, double h) {
+    const std::string form = f();
+    auto make = [&](R c, ControlKind kind, const std::string& text, double x, double y, double w, double h) {
         kRotationTab.create(c, kind, text, x, y, w, h, layer);
     };
     // painted surfaces first: the controls over them are made later
-    make(RotationControl::Panel, ControlKind::Canvas, "", 41.5, 18.25, 31, 5.5);
-    make(RotationControl::RotationFrame, ControlKind::Label, "", 0.5, 6.375, 40.5, 17.5);
-    make(RotationControl::EligibleFrame, ControlKind::Label, "", 41.25, 6.375, 85.25, 11.625);
-    make(RotationControl::UpcomingFrame, ControlKind::Label, "", 0.5, 24.125, 126, 21.125);
-    for (RotationControl c : {RotationControl::RotationFrame, RotationControl::EligibleFrame, RotationControl::UpcomingFrame})
+    make(R::Panel, ControlKind::Canvas, "", 41.5, 18.25, 31, 5.5);
+    make(R::RotationFrame, ControlKind::Label, "", 0.5, 6.375, 40.5, 17.5);
+    make(R::EligibleFrame, ControlKind::Label, "", 41.25, 6.375, 85.25, 11.625);
+    make(R::UpcomingFrame, ControlKind::Label, "", 0.5, 24.125, 126, 21.125);
+    for (R c : {R::RotationFrame, R::EligibleFrame, R::UpcomingFrame})
         kit::setOwnerDrawn(form, kRotationTab.id(c), true);
-    make(RotationControl::RotationCaption, ControlKind::Label, "Current Rotation", 1, 6.75, 39.5, 1.25);
-    make(RotationControl::EligibleCaption, ControlKind::Label, "Eligible for Rotation", 41.75, 6.75, 84.25, 1.25);
-    make(RotationControl::UpcomingCaption, ControlKind::Label, "Current Rotation Applied to Upcoming Games", 1, 24.5, 125, 1.25);
-    for (RotationControl c : {RotationControl::RotationCaption, RotationControl::EligibleCaption, RotationControl::UpcomingCaption})
+    make(R::RotationCaption, ControlKind::Label, "Current Rotation", 1, 6.75, 39.5, 1.25);
+    make(R::EligibleCaption, ControlKind::Label, "Eligible for Rotation", 41.75, 6.75, 84.25, 1.25);
+    make(R::UpcomingCaption, ControlKind::Label, "Current Rotation Applied to Upcoming Games", 1, 24.5, 125, 1.25);
+    for (R c : {R::RotationCaption, R::EligibleCaption, R::UpcomingCaption})
         kit::setOwnerDrawn(form, kRotationTab.id(c), true);
 
-    make(RotationControl::Rotation, ControlKind::ListView, kRotationColumns, 1, 8, 39.5, 15.5);
-    rotationSetUpList(RotationControl::Rotation, kRotationColumns, kRotationSlot);
-    kRotationTab.setTooltip(RotationControl::Rotation, "Drag eligible pitchers here to insert in rotation.");
-    make(RotationControl::Eligible, ControlKind::ListView, kEligibleColumns, 41.75, 8, 84.25, 9.625);
-    rotationSetUpList(RotationControl::Eligible, kEligibleColumns, kEligibleSlot);
-    kRotationTab.setTooltip(RotationControl::Eligible, "Drag Eligible Pitchers into starting rotation");
-    for (RotationControl c : {RotationControl::Rotation, RotationControl::Eligible})
+    make(R::Rotation, ControlKind::ListView, kRotationColumns, 1, 8, 39.5, 15.5);
+    setUpList(R::Rotation, kRotationColumns, kRotationSlot);
+    kRotationTab.setTooltip(R::Rotation, "Drag eligible pitchers here to insert in rotation.");
+    make(R::Eligible, ControlKind::ListView, kEligibleColumns, 41.75, 8, 84.25, 9.625);
+    setUpList(R::Eligible, kEligibleColumns, kEligibleSlot);
+    kRotationTab.setTooltip(R::Eligible, "Drag Eligible Pitchers into starting rotation");
+    for (R c : {R::Rotation, R::Eligible})
         kRotationTab.call(kit::dragEnable, c, true);
 
-    make(RotationControl::Standard, ControlKind::OptionButton, "Standard", 42.25, 18.625, 10, 1.25);
-    kRotationTab.setTooltip(RotationControl::Standard, "Use a Standard 3 - 5 Man Rotation");
-    kRotationTab.setColors(RotationControl::Standard, 15, -1);
-    make(RotationControl::Extended, ControlKind::OptionButton, "Extended", 52.75, 18.625, 10, 1.25);
-    kRotationTab.setTooltip(RotationControl::Extended, "Use an Extended (6 - 11 Man) Rotation");
-    kRotationTab.setColors(RotationControl::Extended, 15, -1);
-    make(RotationControl::Depth, ControlKind::Slider, numText(gLeague.gRotationSize.value(gLeague.gMyTeam)), 42.25, 20.125, 21, 1.5);
-    make(RotationControl::Reset, ControlKind::Button, "Reset", 42.25, 21.875, 10, 1.5);
-    kRotationTab.setColors(RotationControl::Reset, 41, 32);
-    kit::setOwnerDrawn(form, kRotationTab.id(RotationControl::Reset), true);
-    kRotationTab.setTooltip(RotationControl::Reset, "Move #1 slot to the top of the planner?");
-    make(RotationControl::Trash, ControlKind::Canvas, "", 64.75, 18.5, 7.5, 5);
-    make(RotationControl::Message, ControlKind::Label, "", 73.25, 18.25, 52.75, 5.5);
-    kRotationTab.setColors(RotationControl::Message, 0, -1);
+    make(R::Standard, ControlKind::OptionButton, "Standard", 42.25, 18.625, 10, 1.25);
+    kRotationTab.setTooltip(R::Standard, "Use a Standard 3 - 5 Man Rotation");
+    kRotationTab.setColors(R::Standard, 15, -1);
+    make(R::Extended, ControlKind::OptionButton, "Extended", 52.75, 18.625, 10, 1.25);
+    kRotationTab.setTooltip(R::Extended, "Use an Extended (6 - 11 Man) Rotation");
+    kRotationTab.setColors(R::Extended, 15, -1);
+    make(R::Depth, ControlKind::Slider, numText(gLeague.gRotationSize.value(gLeague.gMyTeam)), 42.25, 20.125, 21, 1.5);
+    make(R::Reset, ControlKind::Button, "Reset", 42.25, 21.875, 10, 1.5);
+    kRotationTab.setColors(R::Reset, 41, 32);
+    kit::setOwnerDrawn(form, kRotationTab.id(R::Reset), true);
+    kRotationTab.setTooltip(R::Reset, "Move #1 slot to the top of the planner?");
+    make(R::Trash, ControlKind::Canvas, "", 64.75, 18.5, 7.5, 5);
+    make(R::Message, ControlKind::Label, "", 73.25, 18.25, 52.75, 5.5);
+    kRotationTab.setColors(R::Message, 0, -1);
 
-    make(RotationControl::Upcoming, ControlKind::ListView, kUpcomingColumns, 1, 25.75, 125, 19.25);
-    rotationSetUpList(RotationControl::Upcoming, kUpcomingColumns, kUpcomingSlot);
-    kRotationTab.setTooltip(RotationControl::Upcoming, "Click B, P buttons to scout opponent.");
+    make(R::Upcoming, ControlKind::ListView, kUpcomingColumns, 1, 25.75, 125, 19.25);
+    setUpList(R::Upcoming, kUpcomingColumns, kUpcomingSlot);
+    kRotationTab.setTooltip(R::Upcoming, "Click B, P buttons to scout opponent.");
 
     setSlider();
     setRadios();
@@ -501,20 +510,21 @@ void designRotationTab(int layer)
 
 bool rotationTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_rotation_cpp;
     if (cid < 100 || cid > 175)
         return false;
-    const RotationControl c = static_cast<RotationControl>(cid);
+    const R c = static_cast<R>(cid);
     switch (c) {
-    case RotationControl::Rotation:
-    case RotationControl::Eligible:
-    case RotationControl::Upcoming:
+    case R::Rotation:
+    case R::Eligible:
+    case R::Upcoming:
         if (cmsg == kit::EvMeasureItem) {
             form4RowMeasure();
         } else if (cmsg == kit::EvOwnerDraw) {
             RowPaintStyle style;
-            if (c == RotationControl::Rotation) {
+            if (c == R::Rotation) {
                 style.headerSlot = kRotationSlot;
-            } else if (c == RotationControl::Eligible) {
+            } else if (c == R::Eligible) {
                 style.headerSlot = kEligibleSlot;
                 style.leftIndent = 6;
                 style.rightIndent = 6;
@@ -523,15 +533,15 @@ bool rotationTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
                 style.leftIndent = 0;
                 style.extra = paintScoutButtons;
             }
-            form4RowPaint(rotationForm(), cid, style);
-        } else if (cmsg == kit::EvTooltip && c == RotationControl::Upcoming) {
+            form4RowPaint(f(), cid, style);
+        } else if (cmsg == kit::EvTooltip && c == R::Upcoming) {
             kit::setTooltipText("Click B, P buttons to scout opponent.");
-        } else if (cmsg == kit::EvCursor && c != RotationControl::Upcoming) {
+        } else if (cmsg == kit::EvCursor && c != R::Upcoming) {
             if (gCustomPointers == 1) {
-                kit::setCursor(rotationForm(), cid, 13);
+                kit::setCursor(f(), cid, 13);
                 cancel = 1;
             }
-        } else if (cmsg == kit::EvDragStart && c == RotationControl::Rotation) {
+        } else if (cmsg == kit::EvDragStart && c == R::Rotation) {
             // the rotation holds positions 1 to 11 only
             if (cval < 0 || cval >= kRotationPositions) {
                 cancel = 1;
@@ -540,31 +550,31 @@ bool rotationTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             gRotationDragIndex = cval + 1;
             gRotationDragSlot = gLeague.gRotation.value(gLeague.gMyTeam, gRotationDragIndex);
             makeDragTile(c, gRotationDragSlot, "$HLXICONUPDOWN");
-        } else if (cmsg == kit::EvDragStart && c == RotationControl::Eligible) {
+        } else if (cmsg == kit::EvDragStart && c == R::Eligible) {
             gRotationDragIndex = gForm4PitcherRowSlot.value(cval);
             makeDragTile(c, gRotationDragIndex, "$HLXICONLEFT");
-        } else if (cmsg == kit::EvDrop && c == RotationControl::Rotation) {
+        } else if (cmsg == kit::EvDrop && c == R::Rotation) {
             dropOnRotation();
-        } else if (cmsg == kit::EvListClick && c == RotationControl::Upcoming) {
+        } else if (cmsg == kit::EvListClick && c == R::Upcoming) {
             scoutClick(cval);
         }
         return true;
-    case RotationControl::Trash:
+    case R::Trash:
         if (cmsg == kit::EvDrop)
             dropOnTrash();
         return true;
-    case RotationControl::Standard:
-    case RotationControl::Extended:
+    case R::Standard:
+    case R::Extended:
         if (cmsg == kit::EvClick)
-            chooseType(c == RotationControl::Standard ? kRotationStandard : kRotationExtended);
+            chooseType(c == R::Standard ? kRotationStandard : kRotationExtended);
         return true;
-    case RotationControl::Depth:
+    case R::Depth:
         if (cmsg == kit::EvChange)
             depthMoved(cval);
         else if (cmsg == kit::EvMouseEnter)
             Form4_UpcomingGamesFill();
         return true;
-    case RotationControl::Reset:
+    case R::Reset:
         if (cmsg == kit::EvClick) {
             gLeague.gRotationNext.set(gLeague.gMyTeam, 1);
             Form4_UpcomingGamesFill();
@@ -574,17 +584,17 @@ bool rotationTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             paintReset();
         }
         return true;
-    case RotationControl::UpcomingCaption:
-    case RotationControl::RotationCaption:
-    case RotationControl::EligibleCaption:
-    case RotationControl::RotationFrame:
-    case RotationControl::EligibleFrame:
-    case RotationControl::UpcomingFrame:
+    case R::UpcomingCaption:
+    case R::RotationCaption:
+    case R::EligibleCaption:
+    case R::RotationFrame:
+    case R::EligibleFrame:
+    case R::UpcomingFrame:
         if (cmsg == kit::EvOwnerDraw)
             paintLabel(cid);
         return true;
-    case RotationControl::Message:
-    case RotationControl::Panel:
+    case R::Message:
+    case R::Panel:
         return true;
     default:
         return false;

@@ -27,9 +27,10 @@
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_timer.h"
 
-using T = TradeTabControl;
-
+namespace manager_tab_trades_cpp {
 namespace {
+
+using T = TradeTabControl;
 
 constexpr int kOffersSlot = 9;
 constexpr const char* kOffersHeader = "#{3}{L}|Originator{22}{L}| {3}{C}| {3}{C}| {3}{C}| {3}{C}| {3}{C}|"
@@ -46,7 +47,7 @@ std::string teamNameOf(const LeagueData& d, int team)
 void openNegotiator() { FORM7_Display("FORM4"); }
 
 // The painted controls: the caption, the frame and the action pictures.
-void tradesPaintCaption(int control, const std::string& text)
+void paintCaption(int control, const std::string& text)
 {
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (!d || !d->surface)
@@ -173,6 +174,7 @@ void offersEvents(int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace manager_tab_trades_cpp
 
 std::string tradeCommunicationText(const std::string& offerText)
 {
@@ -192,6 +194,7 @@ std::string tradeCommunicationText(const std::string& offerText)
 
 std::vector<TradeOfferListRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team)
 {
+    using namespace manager_tab_trades_cpp;
     std::vector<TradeOfferListRow> rows;
     for (int j = 0; j <= kTradeListLast && j <= scan.gTradeOfferText.ubound(); ++j) {
         const std::string text = scan.gTradeOfferText.value(j);
@@ -217,6 +220,7 @@ std::vector<TradeOfferListRow> tradeOfferRows(const TradeScanState& scan, const 
 
 void Form4_TradeOffersFill(int unused)
 {
+    using namespace manager_tab_trades_cpp;
     (void)unused;
     if (!kTradeTab.exists(T::Offers))
         return;
@@ -239,6 +243,7 @@ void Form4_TradeOffersFill(int unused)
 
 void designTradeTab(int layer)
 {
+    using namespace manager_tab_trades_cpp;
     const std::string f = kTradeTab.name();
     kTradeTab.create(T::Frame, kit::ControlKind::Label, "Label  56", 0.5, 6.5, 42, 24.5, layer);
     kit::setOwnerDrawn(f, kTradeTab.id(T::Frame), true);
@@ -287,12 +292,14 @@ void designTradeTab(int layer)
 
 void form4TradeLayerShown()
 {
+    using namespace manager_tab_trades_cpp;
     if (kTradeTab.exists(T::Panel))
         themedPanel(kTradeTab.name(), kTradeTab.id(T::Panel), 0, 0);
 }
 
 bool tradeTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_trades_cpp;
     switch (static_cast<T>(cid)) {
     case T::Bulletin:
         if (cmsg == kit::EvPosted)
@@ -312,11 +319,11 @@ bool tradeTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case T::Caption:
         if (cmsg == kit::EvOwnerDraw)
-            tradesPaintCaption(cid, "Registered Trade Offers");
+            paintCaption(cid, "Registered Trade Offers");
         return true;
     case T::Frame:
         if (cmsg == kit::EvOwnerDraw)
-            tradesPaintCaption(cid, "");
+            paintCaption(cid, "");
         return true;
     case T::Offers:
         offersEvents(cmsg, cval, cancel);

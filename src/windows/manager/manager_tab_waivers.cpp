@@ -37,13 +37,14 @@
 #include "windows/manager/manager_tabs.h"
 #include "windows/portal/loading_popup.h"
 
-using W = WaiverTabControl;
-
+namespace manager_tab_waivers_cpp {
 namespace {
 
+using W = WaiverTabControl;
+
 constexpr int kWaiversSlot = 14, kSelectionSlot = 15;
-constexpr int kWaiversLinkImage = 10;
-constexpr char kWaiversNegroMark = static_cast<char>(185);
+constexpr int kLinkImage = 10;
+constexpr char kNegroMark = static_cast<char>(185);
 constexpr const char* kSelectionHeader = "Pool{5}|Sal*{5}{C}|Player{18}|Year{30}{L}";
 constexpr const char* kWaiversHeader = " {3}{L}|Val{5}{C}|Sal*{6}{C}|Pool{7}|B/T{5}{C}|Player{50}{L}";
 constexpr const char* kReportsWindow = "FORM31";
@@ -75,15 +76,18 @@ constexpr Trackbar kTrackbars[] = {
 };
 
 } // namespace
+} // namespace manager_tab_waivers_cpp
 
 WaiverTabControl waiverMaximumOf(int pool)
 {
+    using namespace manager_tab_waivers_cpp;
     for (const Trackbar& t : kTrackbars)
         if (t.pool == pool)
             return t.bar;
     return WaiverTabControl{};
 }
 
+namespace manager_tab_waivers_cpp {
 namespace {
 
 const Trackbar* trackbarOf(int control)
@@ -94,12 +98,12 @@ const Trackbar* trackbarOf(int control)
     return nullptr;
 }
 
-std::string waiversForm() { return kWaiverTab.name(); }
-std::string waiversField(const std::string& text, int n) { return fieldOfText(text, n, ','); }
+std::string form() { return kWaiverTab.name(); }
+std::string field(const std::string& text, int n) { return fieldOfText(text, n, ','); }
 
 bool specialRights()
 {
-    return gLeague.gExtraPlayerAccess == "Y" && valText(waiversField(gLeague.gSpecialRights, 7)) > 0;
+    return gLeague.gExtraPlayerAccess == "Y" && valText(field(gLeague.gSpecialRights, 7)) > 0;
 }
 
 void closeLoadingPopup()
@@ -127,7 +131,7 @@ void viewPlayers()
     const int n = poolPlayersFill(first, fieldOfText(gLeague.gSimDate, 2, ':'), "reg");
     gWaiverSimDay = first;
     Form4_WaiverListFill(n);
-    kit::setFocus(waiversForm(), kWaiverTab.id(W::Waivers));
+    kit::setFocus(form(), kWaiverTab.id(W::Waivers));
 }
 
 void specialAccess()
@@ -146,20 +150,20 @@ void specialAccess()
 std::string claimOfRow(int row)
 {
     const std::string list = gWaiverList.value(row), data = gWaiverData.value(row);
-    return waiversField(list, 2) + "," + waiversField(list, 3) + "," + waiversField(list, 1) + "," + waiversField(list, 5) + "," +
-           waiversField(list, 6) + "," + waiversField(data, 1) + "," + waiversField(data, 2);
+    return field(list, 2) + "," + field(list, 3) + "," + field(list, 1) + "," + field(list, 5) + "," +
+           field(list, 6) + "," + field(data, 1) + "," + field(data, 2);
 }
 
 // A player whose first official season is after the league's season boundary
 // plays in career mode: the claim's last name carries the career mark.
 std::string withCareerRule(const std::string& claim)
 {
-    const int first = textToInt(getRecStr(textToInt(waiversField(claim, 7)), "FY"));
+    const int first = textToInt(getRecStr(textToInt(field(claim, 7)), "FY"));
     if (first <= 0 || valText(gLeague.gSeasonBoundary) >= first)
         return claim;
-    const int debut = db2Get(textToInt(waiversField(claim, 6)), 570);
-    kit::msgBox(waiversForm(), "Information Only",
-                waiversField(claim, 5) + " " + waiversField(claim, 4) + " debuted in " + std::to_string(debut) + ", " +
+    const int debut = db2Get(textToInt(field(claim, 6)), 570);
+    kit::msgBox(form(), "Information Only",
+                field(claim, 5) + " " + field(claim, 4) + " debuted in " + std::to_string(debut) + ", " +
                     "prior to his first official MLB season in " + std::to_string(first) +
                     ". He will be set to CAR mode in order to respect the season boundary established for this "
                     "league.{i}",
@@ -173,33 +177,33 @@ std::string withCareerRule(const std::string& claim)
     return out;
 }
 
-constexpr int kWaiversDragImages = 3;
+constexpr int kDragImages = 3;
 
-std::string& waiversDragPicture()
+std::string& dragPicture()
 {
     static std::string picture;
     return picture;
 }
 
 // The dragged player's photo tile with its corner icon, shown by the drag.
-void waiversMakeDragTile(W source, int32_t playerNo, const char* icon)
+void makeDragTile(W source, int32_t playerNo, const char* icon)
 {
-    if (!waiversDragPicture().empty())
-        kit::pictureFree(waiversDragPicture());
-    kit::imageListFree(kWaiversDragImages);
-    kit::imageListCreate(kWaiversDragImages, 135, 135);
-    addPlayerPhotoTile(playerNo, 0, kWaiversDragImages, programResourceFile(icon));
-    waiversDragPicture() = kit::imageListPicture(kWaiversDragImages, 0);
-    kWaiverTab.call(kit::setDragPicture, source, waiversDragPicture());
+    if (!dragPicture().empty())
+        kit::pictureFree(dragPicture());
+    kit::imageListFree(kDragImages);
+    kit::imageListCreate(kDragImages, 135, 135);
+    addPlayerPhotoTile(playerNo, 0, kDragImages, programResourceFile(icon));
+    dragPicture() = kit::imageListPicture(kDragImages, 0);
+    kWaiverTab.call(kit::setDragPicture, source, dragPicture());
 }
 
-void refuseFullList() { kit::msgBox(waiversForm(), "Selection List Full", std::string(kWaiverListFullText) + "{!}", "OK"); }
+void refuseFullList() { kit::msgBox(form(), "Selection List Full", std::string(kWaiverListFullText) + "{!}", "OK"); }
 
 void afterDrop()
 {
     Form4_WaiverSelectionFill();
     setCheckText();
-    kit::post(waiversForm(), 0, kit::EvPosted, 8);
+    kit::post(form(), 0, kit::EvPosted, 8);
 }
 
 void dropOnSelection(const kit::DragInfo& drag)
@@ -227,7 +231,7 @@ void dropOnSelection(const kit::DragInfo& drag)
     afterDrop();
 }
 
-void waiversDropOnTrash(const kit::DragInfo& drag)
+void dropOnTrash(const kit::DragInfo& drag)
 {
     if (drag.sourceControl != kWaiverTab.id(W::Selection) || drag.item < 0)
         return;
@@ -235,13 +239,13 @@ void waiversDropOnTrash(const kit::DragInfo& drag)
         afterDrop();
 }
 
-void waiversOpenWorkbench(int row)
+void openWorkbench(int row)
 {
     const std::string list = gWaiverList.value(row), data = gWaiverData.value(row);
     if (list.empty() || (gWaiverGroup != "W" && gWaiverGroup != "WS"))
         return;
-    const std::string key = "1," + waiversField(data, 2) + "," + waiversField(data, 1) + "," + waiversField(list, 4) + "," +
-                            waiversField(list, 1) + "," + gWaiverGroup + "," + db1Get(textToInt(waiversField(data, 1)), 1);
+    const std::string key = "1," + field(data, 2) + "," + field(data, 1) + "," + field(list, 4) + "," +
+                            field(list, 1) + "," + gWaiverGroup + "," + db1Get(textToInt(field(data, 1)), 1);
     if (const auto& workbench = moduleServices().workbench; moduleReady(workbench))
         workbench("", key);
 }
@@ -258,12 +262,12 @@ void listLook(W list, int slot, int& cmsg, int& cval, int& cancel)
         break;
     case kit::EvCursor:
         if (gCustomPointers == 1)
-            kit::setCursor(waiversForm(), id, 13);
+            kit::setCursor(form(), id, 13);
         cancel = 1;
         break;
     case kit::EvMouseMove:
         if (gCustomPointers == 1 && list == W::Waivers)
-            kit::setCursor(waiversForm(), id, kit::placeX(cval) < kit::lvColumnWidth(waiversForm(), id, 0) ? 17 : 13);
+            kit::setCursor(form(), id, kit::placeX(cval) < kit::lvColumnWidth(form(), id, 0) ? 17 : 13);
         break;
     default:
         break;
@@ -275,14 +279,14 @@ void waiversEvents(int& cmsg, int& cval, int& cancel)
     switch (cmsg) {
     case kit::EvListClick:
         if (kWaiverTab.call(kit::lvClickedColumn, W::Waivers) == 0)
-            waiversOpenWorkbench(cval);
+            openWorkbench(cval);
         break;
     case kit::EvDragStart:
         // only a row that holds a player is dragged
         if (cval < 0 || gWaiverList.value(cval).empty())
             cancel = 1;
         else
-            waiversMakeDragTile(W::Waivers, textToInt(waiversField(gWaiverData.value(cval), 2)), "$HLXICONTOUCH");
+            makeDragTile(W::Waivers, textToInt(field(gWaiverData.value(cval), 2)), "$HLXICONTOUCH");
         break;
     default:
         listLook(W::Waivers, kWaiversSlot, cmsg, cval, cancel);
@@ -297,7 +301,7 @@ void selectionEvents(int& cmsg, int& cval, int& cancel)
         if (cval < 0 || cval >= waiverClaimCount(gLeague.gWaiverSelection))
             cancel = 1;
         else
-            waiversMakeDragTile(W::Selection, textToInt(waiversField(gLeague.gWaiverSelection.get(cval + 1), 7)),
+            makeDragTile(W::Selection, textToInt(field(gLeague.gWaiverSelection.get(cval + 1), 7)),
                          "$HLXICONUPDOWN");
         break;
     case kit::EvDrop:
@@ -309,7 +313,7 @@ void selectionEvents(int& cmsg, int& cval, int& cancel)
     }
 }
 
-void waiversPaintCaption(const std::string& text)
+void paintCaption(const std::string& text)
 {
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (d && d->surface)
@@ -317,6 +321,7 @@ void waiversPaintCaption(const std::string& text)
 }
 
 } // namespace
+} // namespace manager_tab_waivers_cpp
 
 int waiverClaimCount(const StrArray<1>& selection)
 {
@@ -361,9 +366,10 @@ bool waiverClaimMove(StrArray<1>& selection, int from, int to)
 
 void Form4_WaiverSelectionFill()
 {
+    using namespace manager_tab_waivers_cpp;
     if (!kWaiverTab.exists(W::Selection))
         return;
-    const std::string f = waiversForm();
+    const std::string f = form();
     const int id = kWaiverTab.id(W::Selection);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
@@ -371,19 +377,20 @@ void Form4_WaiverSelectionFill()
         const std::string claim = gLeague.gWaiverSelection.value(k);
         if (claim.empty())
             continue;
-        const long salary = prorateBySeasonLeft(static_cast<long>(valText(waiversField(claim, 1))), gLeague.gMyTeam);
-        const int season = db2Get(textToInt(waiversField(claim, 6)), 2);
+        const long salary = prorateBySeasonLeft(static_cast<long>(valText(field(claim, 1))), gLeague.gMyTeam);
+        const int season = db2Get(textToInt(field(claim, 6)), 2);
         kit::lvAddRow(f, id,
-                      {gPoolCode.value(textToInt(waiversField(claim, 3))), std::to_string(salary),
-                       waiversField(claim, 4) + ", " + waiversField(claim, 5), season > 0 ? std::to_string(season) : ""});
+                      {gPoolCode.value(textToInt(field(claim, 3))), std::to_string(salary),
+                       field(claim, 4) + ", " + field(claim, 5), season > 0 ? std::to_string(season) : ""});
     }
     kit::lvSetRedraw(f, id, true);
 }
 
 void Form4_WaiverListFill(int n)
 {
+    using namespace manager_tab_waivers_cpp;
     if (kWaiverTab.exists(W::Waivers)) {
-        const std::string f = waiversForm();
+        const std::string f = form();
         const int id = kWaiverTab.id(W::Waivers);
         kit::lvSetRedraw(f, id, false);
         kit::lvClear(f, id);
@@ -391,15 +398,15 @@ void Form4_WaiverListFill(int n)
             const std::string list = gWaiverList.value(i);
             if (list.empty())
                 continue;
-            const long value = static_cast<long>(valText(waiversField(list, 2)));
-            std::string name = waiversField(list, 5) + "," + waiversField(list, 6);
-            if (db2Get(textToInt(waiversField(gWaiverData.value(i), 1)), 1) > 6)
-                name += kWaiversNegroMark;
+            const long value = static_cast<long>(valText(field(list, 2)));
+            std::string name = field(list, 5) + "," + field(list, 6);
+            if (db2Get(textToInt(field(gWaiverData.value(i), 1)), 1) > 6)
+                name += kNegroMark;
             const int row =
                 kit::lvAddRow(f, id,
-                              {"", waiversField(list, 2), std::to_string(prorateBySeasonLeft(value, gLeague.gMyTeam)),
-                               gPoolCode.value(textToInt(waiversField(list, 1))), waiversField(list, 3), name});
-            kit::lvSetCellImage(f, id, row, 0, kWaiversLinkImage);
+                              {"", field(list, 2), std::to_string(prorateBySeasonLeft(value, gLeague.gMyTeam)),
+                               gPoolCode.value(textToInt(field(list, 1))), field(list, 3), name});
+            kit::lvSetCellImage(f, id, row, 0, kLinkImage);
         }
         kit::lvSetRedraw(f, id, true);
     }
@@ -408,7 +415,8 @@ void Form4_WaiverListFill(int n)
 
 void designWaiverTab(int layer)
 {
-    const std::string f = waiversForm();
+    using namespace manager_tab_waivers_cpp;
+    const std::string f = form();
     kWaiverTab.create(W::WaiversPanel, kit::ControlKind::Canvas, "", 0.5, 6.5, 62, 27, layer);
     kWaiverTab.create(W::SelectionPanel, kit::ControlKind::Canvas, "", 63.5, 6.5, 38.5, 27, layer);
     kWaiverTab.create(W::WaiversCaption, kit::ControlKind::Label, "Players Currently on Waivers", 1, 7, 61, 1.5,
@@ -459,7 +467,8 @@ void designWaiverTab(int layer)
 
 void form4WaiverLayerShown()
 {
-    const std::string f = waiversForm();
+    using namespace manager_tab_waivers_cpp;
+    const std::string f = form();
     if (!kWaiverTab.exists(W::Trash))
         return;
     for (W c : {W::WaiversPanel, W::SelectionPanel})
@@ -472,6 +481,7 @@ void form4WaiverLayerShown()
 
 bool waiverTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace manager_tab_waivers_cpp;
     if (const Trackbar* t = trackbarOf(cid)) {
         if (cmsg == kit::EvChange) {
             gLeague.gWaiverMaxByPool.set(t->pool, cval);
@@ -490,13 +500,13 @@ bool waiverTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case W::Trash:
         if (cmsg == kit::EvDrop)
-            waiversDropOnTrash(kit::dragInfo());
+            dropOnTrash(kit::dragInfo());
         return true;
     case W::ViewPlayers:
         if (cmsg == kit::EvClick)
             viewPlayers();
         else if (cmsg == kit::EvOwnerDraw) {
-            std::string f = waiversForm();
+            std::string f = form();
             drawOwnerButton(f, cid, cval, 0, 32, 0);
         }
         return true;
@@ -508,17 +518,17 @@ bool waiverTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
                                                   "limited-time access to additional players via the Waiver Wire."
                                                 : "You do not have any special rights.");
         } else if (cmsg == kit::EvOwnerDraw) {
-            std::string f = waiversForm();
+            std::string f = form();
             drawOwnerButton(f, cid, cval, 0, 32, 0);
         }
         return true;
     case W::WaiversCaption:
         if (cmsg == kit::EvOwnerDraw)
-            waiversPaintCaption("Players Currently on Waivers");
+            paintCaption("Players Currently on Waivers");
         return true;
     case W::SelectionCaption:
         if (cmsg == kit::EvOwnerDraw)
-            waiversPaintCaption("Selection List");
+            paintCaption("Selection List");
         return true;
     default:
         break;
