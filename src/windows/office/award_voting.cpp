@@ -28,8 +28,10 @@
 #include "windows/office/award_voting_controls.h"
 #include "windows/office/office_look.h"
 
+namespace award_voting_cpp {
 namespace {
 
+using C = AwardVotingControl;
 using K = kit::ControlKind;
 
 constexpr int kBannerFont = 797;
@@ -55,11 +57,11 @@ std::string form() { return kAwardVoting.name(); }
 struct BallotSide {
     StrArray<1>& names;
     I16Array<1>& votes;
-    AwardVotingControl candidates, values, remaining;
+    C candidates, values, remaining;
     int listColumn; // the candidates' column of the ballot list
 };
-BallotSide mvpSide() { return {gBallotMvpName, gBallotMvpVotes, AwardVotingControl::MvpCandidates, AwardVotingControl::MvpVotes, AwardVotingControl::MvpRemaining, 1}; }
-BallotSide cySide() { return {gBallotCyName, gBallotCyVotes, AwardVotingControl::CyCandidates, AwardVotingControl::CyVotes, AwardVotingControl::CyRemaining, 4}; }
+BallotSide mvpSide() { return {gBallotMvpName, gBallotMvpVotes, C::MvpCandidates, C::MvpVotes, C::MvpRemaining, 1}; }
+BallotSide cySide() { return {gBallotCyName, gBallotCyVotes, C::CyCandidates, C::CyVotes, C::CyRemaining, 4}; }
 
 Ballot ballotOf(const BallotSide& side)
 {
@@ -107,18 +109,18 @@ void readBallotFile()
 
 void listFill()
 {
-    kAwardVoting.call(kit::lvSetRedraw, AwardVotingControl::BallotList, false);
-    kAwardVoting.call(kit::lvClear, AwardVotingControl::BallotList);
+    kAwardVoting.call(kit::lvSetRedraw, C::BallotList, false);
+    kAwardVoting.call(kit::lvClear, C::BallotList);
     for (int i = 1; i <= kBallotPositions; ++i) {
         const std::string mvp = gBallotMvpName.value(i), cy = gBallotCyName.value(i);
         if (mvp.empty() || cy.empty())
             continue;
-        kAwardVoting.call(kit::lvAddRow, AwardVotingControl::BallotList,
+        kAwardVoting.call(kit::lvAddRow, C::BallotList,
                           std::vector<std::string>{std::to_string(gBallotMvpVotes.value(i)), ballotCandidateLabel(mvp),
                                                    std::to_string(gBallotCyVotes.value(i)), "",
                                                    ballotCandidateLabel(cy)});
     }
-    kAwardVoting.call(kit::lvSetRedraw, AwardVotingControl::BallotList, true);
+    kAwardVoting.call(kit::lvSetRedraw, C::BallotList, true);
 }
 
 void candidateList(const BallotSide& side)
@@ -134,7 +136,7 @@ void candidateList(const BallotSide& side)
     kAwardVoting.select(side.candidates, items.empty() ? -1 : 0);
 }
 
-void showStatus(const std::string& text) { kAwardVoting.setText(AwardVotingControl::Status, text); }
+void showStatus(const std::string& text) { kAwardVoting.setText(C::Status, text); }
 
 // The values still free on the ballot; the list shows "0" after every rebuild.
 void rebuildValues(const BallotSide& side)
@@ -158,11 +160,11 @@ void recount(const BallotSide& side)
 
 void selectCandidateRow(const BallotSide& side, const std::string& name)
 {
-    const int rows = kAwardVoting.call(kit::lvRowCount, AwardVotingControl::BallotList);
+    const int rows = kAwardVoting.call(kit::lvRowCount, C::BallotList);
     for (int r = 0; r < rows; ++r) {
-        const std::string cell = ballotCandidateName(kAwardVoting.call(kit::lvCell, AwardVotingControl::BallotList, r, side.listColumn));
+        const std::string cell = ballotCandidateName(kAwardVoting.call(kit::lvCell, C::BallotList, r, side.listColumn));
         if (lowerAscii(cell) == lowerAscii(name)) {
-            kAwardVoting.call(kit::lvSelectRow, AwardVotingControl::BallotList, r);
+            kAwardVoting.call(kit::lvSelectRow, C::BallotList, r);
             return;
         }
     }
@@ -223,7 +225,7 @@ void viewCandidates()
 
 void paintBanner()
 {
-    kit::canvasDraw(form(), kAwardVoting.id(AwardVotingControl::Banner), [](kit::Surface& s) {
+    kit::canvasDraw(form(), kAwardVoting.id(C::Banner), [](kit::Surface& s) {
         s.gradient(0, 0, 784, 56, kit::rgb(0, 0, 0), kit::rgb(45, 76, 105), false);
         s.line(0, 55, 784, 55, kit::rgb(196, 158, 82));
     });
@@ -248,71 +250,71 @@ std::string awardsPicture()
     return gAwardsPicture;
 }
 
-void caption(AwardVotingControl c, const std::string& text, double column, double row, double width)
+void caption(C c, const std::string& text, double column, double row, double width)
 {
     kAwardVoting.create(c, K::Label, text, column, row, width, 1.5);
     kAwardVoting.setColors(c, 612, -1);
     kAwardVoting.setFont(c, kCaptionFont);
 }
 
-void awardVotingDesign()
+void design()
 {
     kit::setColors(form(), 0, 600, 617);
     kit::defineFont(kBannerFont, "Impossible - 500", 20, "");
     kit::defineFont(kCaptionFont, "Segoe UI Semibold", 11, "B");
     kit::defineFont(kCountFont, "Segoe UI", 14, "B");
 
-    kAwardVoting.create(AwardVotingControl::Banner, K::Canvas, "[[0,6,3]]", 0, 0, 98, 3.5);
-    kAwardVoting.create(AwardVotingControl::Title, K::Label, "CAST YOUR END-OF-SEASON AWARDS VOTE", 2, 0.6, 80, 2.5);
-    kAwardVoting.setFont(AwardVotingControl::Title, kBannerFont);
-    kAwardVoting.create(AwardVotingControl::Exit, K::PictureButton, "", 92.5, 0.5, 4.5, 2.5, 0, "2T");
-    kAwardVoting.call(kit::setPicture, AwardVotingControl::Exit, officeExitPicture());
-    kAwardVoting.setTooltip(AwardVotingControl::Exit, "EXIT");
+    kAwardVoting.create(C::Banner, K::Canvas, "[[0,6,3]]", 0, 0, 98, 3.5);
+    kAwardVoting.create(C::Title, K::Label, "CAST YOUR END-OF-SEASON AWARDS VOTE", 2, 0.6, 80, 2.5);
+    kAwardVoting.setFont(C::Title, kBannerFont);
+    kAwardVoting.create(C::Exit, K::PictureButton, "", 92.5, 0.5, 4.5, 2.5, 0, "2T");
+    kAwardVoting.call(kit::setPicture, C::Exit, officeExitPicture());
+    kAwardVoting.setTooltip(C::Exit, "EXIT");
 
-    caption(AwardVotingControl::BallotCaption, "Award Ballot", 1, 4.25, 40);
-    kAwardVoting.create(AwardVotingControl::BallotList, K::ListView, "", 1, 6, 64.5, 26, 0, "-MOTV");
-    kAwardVoting.call(kit::lvSetColumns, AwardVotingControl::BallotList, kColumns);
+    caption(C::BallotCaption, "Award Ballot", 1, 4.25, 40);
+    kAwardVoting.create(C::BallotList, K::ListView, "", 1, 6, 64.5, 26, 0, "-MOTV");
+    kAwardVoting.call(kit::lvSetColumns, C::BallotList, kColumns);
     // the list's own width less its frame: the gap column closed, the votes as
     // wide as their titles, the candidates (name and club) share the rest
     for (const auto& [column, pixels] : {std::pair{0, 42}, std::pair{1, 213}, std::pair{2, 42}, std::pair{3, 0},
                                          std::pair{4, 213}})
-        kAwardVoting.call(kit::lvSetColumnWidth, AwardVotingControl::BallotList, column, pixels);
-    kAwardVoting.setColors(AwardVotingControl::BallotList, 784, 783);
-    kAwardVoting.call(kit::lvSetAlternate, AwardVotingControl::BallotList, long(kit::rgb(205, 212, 214)), long(kit::rgb(192, 200, 204)));
-    kAwardVoting.call(kit::lvSetGridLines, AwardVotingControl::BallotList, false);
+        kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, column, pixels);
+    kAwardVoting.setColors(C::BallotList, 784, 783);
+    kAwardVoting.call(kit::lvSetAlternate, C::BallotList, long(kit::rgb(205, 212, 214)), long(kit::rgb(192, 200, 204)));
+    kAwardVoting.call(kit::lvSetGridLines, C::BallotList, false);
 
-    caption(AwardVotingControl::InformationCaption, "Award Information", 66, 4.25, 30);
-    caption(AwardVotingControl::MvpCandidateCaption, "MVP Candidate", 66, 6.25, 22);
-    kAwardVoting.create(AwardVotingControl::MvpCandidates, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5", 66, 7.75, 22, 1.75, 0,
+    caption(C::InformationCaption, "Award Information", 66, 4.25, 30);
+    caption(C::MvpCandidateCaption, "MVP Candidate", 66, 6.25, 22);
+    kAwardVoting.create(C::MvpCandidates, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5", 66, 7.75, 22, 1.75, 0,
                         "$OTV");
-    caption(AwardVotingControl::MvpVotesCaption, "Votes", 90, 6.25, 7);
-    kAwardVoting.create(AwardVotingControl::MvpVotes, K::ComboBox, kVoteValues, 90, 7.75, 6.5, 1.75, 0, "ATV");
-    caption(AwardVotingControl::CyCandidateCaption, "Cy Young Candidate", 66, 10.25, 22);
-    kAwardVoting.create(AwardVotingControl::CyCandidates, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5", 66, 11.75, 22, 1.75, 0,
+    caption(C::MvpVotesCaption, "Votes", 90, 6.25, 7);
+    kAwardVoting.create(C::MvpVotes, K::ComboBox, kVoteValues, 90, 7.75, 6.5, 1.75, 0, "ATV");
+    caption(C::CyCandidateCaption, "Cy Young Candidate", 66, 10.25, 22);
+    kAwardVoting.create(C::CyCandidates, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5", 66, 11.75, 22, 1.75, 0,
                         "$OTV");
-    caption(AwardVotingControl::CyVotesCaption, "Votes", 90, 10.25, 7);
-    kAwardVoting.create(AwardVotingControl::CyVotes, K::ComboBox, kVoteValues, 90, 11.75, 6.5, 1.75, 0, "ATV");
-    for (AwardVotingControl combo : {AwardVotingControl::MvpCandidates, AwardVotingControl::MvpVotes, AwardVotingControl::CyCandidates, AwardVotingControl::CyVotes})
+    caption(C::CyVotesCaption, "Votes", 90, 10.25, 7);
+    kAwardVoting.create(C::CyVotes, K::ComboBox, kVoteValues, 90, 11.75, 6.5, 1.75, 0, "ATV");
+    for (C combo : {C::MvpCandidates, C::MvpVotes, C::CyCandidates, C::CyVotes})
         kAwardVoting.setColors(combo, 15, 102);
 
-    kAwardVoting.create(AwardVotingControl::AwardsPicture, K::Picture, "", 66, 14.25, 4, 3.5);
-    kAwardVoting.call(kit::setPicture, AwardVotingControl::AwardsPicture, awardsPicture());
-    kAwardVoting.create(AwardVotingControl::MvpRemainingCaption, K::Label, "MVP Votes Remaining:", 70.5, 14.5, 22, 1.5);
-    kAwardVoting.create(AwardVotingControl::CyRemainingCaption, K::Label, "CY Yound Votes Remaining:", 70.5, 16.5, 22, 1.5);
-    for (AwardVotingControl c : {AwardVotingControl::MvpRemainingCaption, AwardVotingControl::CyRemainingCaption})
+    kAwardVoting.create(C::AwardsPicture, K::Picture, "", 66, 14.25, 4, 3.5);
+    kAwardVoting.call(kit::setPicture, C::AwardsPicture, awardsPicture());
+    kAwardVoting.create(C::MvpRemainingCaption, K::Label, "MVP Votes Remaining:", 70.5, 14.5, 22, 1.5);
+    kAwardVoting.create(C::CyRemainingCaption, K::Label, "CY Yound Votes Remaining:", 70.5, 16.5, 22, 1.5);
+    for (C c : {C::MvpRemainingCaption, C::CyRemainingCaption})
         kAwardVoting.setColors(c, 612, -1);
-    kAwardVoting.create(AwardVotingControl::MvpRemaining, K::Label, "15", 92.5, 14.25, 4.5, 1.75, 0, "CNT");
-    kAwardVoting.create(AwardVotingControl::CyRemaining, K::Label, "15", 92.5, 16.25, 4.5, 1.75, 0, "CNT");
-    for (AwardVotingControl count : {AwardVotingControl::MvpRemaining, AwardVotingControl::CyRemaining})
+    kAwardVoting.create(C::MvpRemaining, K::Label, "15", 92.5, 14.25, 4.5, 1.75, 0, "CNT");
+    kAwardVoting.create(C::CyRemaining, K::Label, "15", 92.5, 16.25, 4.5, 1.75, 0, "CNT");
+    for (C count : {C::MvpRemaining, C::CyRemaining})
         kAwardVoting.setFont(count, kCountFont);
 
-    kAwardVoting.create(AwardVotingControl::Status, K::MultiLineText,
+    kAwardVoting.create(C::Status, K::MultiLineText,
                         "In order to send your ballot, at least 30 total votes must be cast for each award.", 66, 19.5,
                         30.5, 8.5, 0, "MTV");
-    kit::setReadOnly(form(), kAwardVoting.id(AwardVotingControl::Status), true);
-    kAwardVoting.setColors(AwardVotingControl::Status, 600, 601);
-    kAwardVoting.create(AwardVotingControl::SendBallot, K::Button, "Send Ballot", 66, 29.5, 14, 2.5);
-    kAwardVoting.create(AwardVotingControl::ViewCandidates, K::Button, "View\nCandidates", 82.5, 29.5, 14, 2.5);
+    kit::setReadOnly(form(), kAwardVoting.id(C::Status), true);
+    kAwardVoting.setColors(C::Status, 600, 601);
+    kAwardVoting.create(C::SendBallot, K::Button, "Send Ballot", 66, 29.5, 14, 2.5);
+    kAwardVoting.create(C::ViewCandidates, K::Button, "View\nCandidates", 82.5, 29.5, 14, 2.5);
     listFill();
 }
 
@@ -321,17 +323,17 @@ void awardVotingDesign()
 void opening()
 {
     paintBanner();
-    kAwardVoting.setColors(AwardVotingControl::Title, 749, -1);
+    kAwardVoting.setColors(C::Title, 749, -1);
     const bool open = votingOpen();
-    for (AwardVotingControl c : {AwardVotingControl::MvpVotes, AwardVotingControl::CyVotes, AwardVotingControl::SendBallot})
+    for (C c : {C::MvpVotes, C::CyVotes, C::SendBallot})
         kAwardVoting.enable(c, open);
     showStatus(open ? kRulesOpen : kRulesClosed);
     candidateList(mvpSide());
     candidateList(cySide());
-    kAwardVoting.enable(AwardVotingControl::ViewCandidates, moduleReady(moduleServices().playerReports));
+    kAwardVoting.enable(C::ViewCandidates, moduleReady(moduleServices().playerReports));
     readBallotFile();
     listFill();
-    for (AwardVotingControl c : {AwardVotingControl::MvpVotes, AwardVotingControl::CyVotes, AwardVotingControl::MvpRemaining, AwardVotingControl::CyRemaining})
+    for (C c : {C::MvpVotes, C::CyVotes, C::MvpRemaining, C::CyRemaining})
         kAwardVoting.post(c, kit::EvPosted, 1);
 }
 
@@ -341,49 +343,51 @@ void exitButton(int cmsg)
         kit::setTooltipText("EXIT");
         return;
     }
-    officeExitPress(form(), kAwardVoting.id(AwardVotingControl::Exit), cmsg);
+    officeExitPress(form(), kAwardVoting.id(C::Exit), cmsg);
     if (cmsg == kit::EvClick)
         kit::formClose(form());
 }
 
-void awardVotingEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<AwardVotingControl>(cid)) {
-    case AwardVotingControl::Exit: exitButton(cmsg); break;
-    case AwardVotingControl::MvpVotes: voteEvents(mvpSide(), cmsg); break;
-    case AwardVotingControl::CyVotes: voteEvents(cySide(), cmsg); break;
-    case AwardVotingControl::MvpRemaining:
+    switch (static_cast<C>(cid)) {
+    case C::Exit: exitButton(cmsg); break;
+    case C::MvpVotes: voteEvents(mvpSide(), cmsg); break;
+    case C::CyVotes: voteEvents(cySide(), cmsg); break;
+    case C::MvpRemaining:
         if (cmsg == kit::EvPosted)
             recount(mvpSide());
         break;
-    case AwardVotingControl::CyRemaining:
+    case C::CyRemaining:
         if (cmsg == kit::EvPosted)
             recount(cySide());
         break;
-    case AwardVotingControl::SendBallot:
+    case C::SendBallot:
         if (cmsg == kit::EvClick)
             sendBallot();
         break;
-    case AwardVotingControl::ViewCandidates:
+    case C::ViewCandidates:
         if (cmsg == kit::EvClick)
             viewCandidates();
         break;
-    case AwardVotingControl::Form:
+    case C::Form:
         if (cmsg == kit::EvStarted)
             opening();
         else if (cmsg == kit::EvShown)
-            kit::setFocus(form(), kAwardVoting.id(AwardVotingControl::Exit));
+            kit::setFocus(form(), kAwardVoting.id(C::Exit));
         break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace award_voting_cpp
 
 std::string ballotFileName() { return team8(gLeague.gMyTeamName) + ".bal"; }
 
 void FORM46_Display(const std::string& parent)
 {
+    using namespace award_voting_cpp;
     if (kit::formExists(form())) {
         kit::formShow(form(), true);
         return;
@@ -392,4 +396,8 @@ void FORM46_Display(const std::string& parent)
     kit::formCreate(form(), "Award Voting", 0, 0, 98, 33, "CT", parent);
 }
 
-WindowRoute awardVotingWindow() { return {kAwardVoting.name(), awardVotingDesign, awardVotingEvents, FORM46_Display}; }
+WindowRoute awardVotingWindow()
+{
+    using namespace award_voting_cpp;
+    return {kAwardVoting.name(), design, events, FORM46_Display};
+}

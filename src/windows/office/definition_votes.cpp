@@ -25,12 +25,14 @@
 #include "windows/office/office_snapshot.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace definition_votes_cpp {
 namespace {
 
+using C = DefinitionVotesControl;
 using K = kit::ControlKind;
 
-constexpr int kDefinitionVotesBannerFont = 797;
-constexpr int kDefinitionVotesCountFont = 794;
+constexpr int kBannerFont = 797;
+constexpr int kCountFont = 794;
 
 const char* const kOptions[kDefinitionOptions] = {
     "Use traditional Halcyra Sim Dozidevo eras for the draft.",
@@ -41,11 +43,11 @@ const char* const kOptions[kDefinitionOptions] = {
     "Reveal random season for players.",
 };
 
-std::string definitionVotesForm() { return kDefinitionVotes.name(); }
+std::string form() { return kDefinitionVotes.name(); }
 
-DefinitionVotesControl voteBox(int option) { return static_cast<DefinitionVotesControl>(100 + 5 * option); }
-DefinitionVotesControl countText(int option) { return static_cast<DefinitionVotesControl>(130 + 5 * option); }
-DefinitionVotesControl settingBox(int option) { return static_cast<DefinitionVotesControl>(165 + 5 * option); }
+C voteBox(int option) { return static_cast<C>(100 + 5 * option); }
+C countText(int option) { return static_cast<C>(130 + 5 * option); }
+C settingBox(int option) { return static_cast<C>(165 + 5 * option); }
 
 int32_t ownVote(int item) { return gLeague.gDefinitionVote.value(gLeague.gMyTeam, item); }
 void setOwnVote(int item, int32_t vote)
@@ -82,23 +84,23 @@ void refill()
 {
     // the settings as the league runs today (checks are only ever set here)
     if (occurrences(gLeague.gDraftEra, "Standard") == 1)
-        kDefinitionVotes.setChecked(DefinitionVotesControl::SetTraditionalEras, true);
+        kDefinitionVotes.setChecked(C::SetTraditionalEras, true);
     else
-        kDefinitionVotes.setChecked(DefinitionVotesControl::SetRandomSets, true);
+        kDefinitionVotes.setChecked(C::SetRandomSets, true);
     if (gLeague.gUseSupplementalDraft == "Y")
-        kDefinitionVotes.setChecked(DefinitionVotesControl::SetSupplementalDraft, true);
+        kDefinitionVotes.setChecked(C::SetSupplementalDraft, true);
     if (gLeague.gExtraPlayerAccess == "Y")
-        kDefinitionVotes.setChecked(DefinitionVotesControl::SetNewOwnerAccess, true);
+        kDefinitionVotes.setChecked(C::SetNewOwnerAccess, true);
     if (gLeague.gDraftPickTrading == "Y")
-        kDefinitionVotes.setChecked(DefinitionVotesControl::SetPickTrading, true);
-    kDefinitionVotes.setChecked(DefinitionVotesControl::SetRandomSeason, true);
+        kDefinitionVotes.setChecked(C::SetPickTrading, true);
+    kDefinitionVotes.setChecked(C::SetRandomSeason, true);
     for (int o = 0; o < kDefinitionOptions; ++o)
         kDefinitionVotes.enable(settingBox(o), false);
 
     // the owner's votes: one of the first two is always on
     const bool traditional = ownVote(1) == 0;
-    kDefinitionVotes.setChecked(DefinitionVotesControl::VoteTraditionalEras, traditional);
-    kDefinitionVotes.setChecked(DefinitionVotesControl::VoteRandomSets, !traditional);
+    kDefinitionVotes.setChecked(C::VoteTraditionalEras, traditional);
+    kDefinitionVotes.setChecked(C::VoteRandomSets, !traditional);
     for (int o = 2; o < kDefinitionOptions; ++o)
         if (ownVote(definitionItemOf(o)) == 1)
             kDefinitionVotes.setChecked(voteBox(o), true);
@@ -107,7 +109,7 @@ void refill()
     for (int o = 0; o < kDefinitionOptions; ++o)
         kDefinitionVotes.setText(countText(o),
                                  std::to_string(counts.inFavour[o]) + " / " + std::to_string(counts.voters));
-    kDefinitionVotes.setText(DefinitionVotesControl::Rules, rulesText());
+    kDefinitionVotes.setText(C::Rules, rulesText());
 }
 
 // ---- the snapshot rule -----------------------------------------------------------
@@ -125,63 +127,63 @@ void closingSequence()
 
 // ---- design --------------------------------------------------------------------
 
-void definitionVotesPaintBanner()
+void paintBanner()
 {
-    kit::canvasDraw(definitionVotesForm(), kDefinitionVotes.id(DefinitionVotesControl::Banner), [](kit::Surface& s) {
+    kit::canvasDraw(form(), kDefinitionVotes.id(C::Banner), [](kit::Surface& s) {
         s.gradient(0, 0, 628, 48, kit::rgb(0, 0, 0), kit::rgb(45, 76, 105), false);
         s.line(0, 47, 628, 47, kit::rgb(196, 158, 82));
         kit::TextBox box;
         box.align = kit::Align::Centre;
-        s.text(0, 0, 628, 48, gLeagueAlias + " Configuration", kit::rgb(246, 231, 185), kDefinitionVotesBannerFont, box);
+        s.text(0, 0, 628, 48, gLeagueAlias + " Configuration", kit::rgb(246, 231, 185), kBannerFont, box);
     });
 }
 
-void definitionVotesDesign()
+void design()
 {
-    kit::setColors(definitionVotesForm(), 0, 600, 617);
-    kit::defineFont(kDefinitionVotesBannerFont, "Impossible - 500", 22, "");
-    kit::defineFont(kDefinitionVotesCountFont, "Segoe UI", 10, "B");
-    kDefinitionVotes.create(DefinitionVotesControl::Banner, K::Canvas, "League Definition Settings", 0, 0, 78.5, 3, 0);
-    kDefinitionVotes.create(DefinitionVotesControl::Exit, K::PictureButton, "", 73, 0.25, 4.5, 2.5, 0, "2RT");
-    kDefinitionVotes.call(kit::setPicture, DefinitionVotesControl::Exit, officeExitPicture());
-    kDefinitionVotes.setTooltip(DefinitionVotesControl::Exit, "EXIT");
-    kDefinitionVotes.create(DefinitionVotesControl::Tabs, K::TabStrip, "Current Voting|Active Settings", 1, 3.5, 76.5, 1.75, 0);
+    kit::setColors(form(), 0, 600, 617);
+    kit::defineFont(kBannerFont, "Impossible - 500", 22, "");
+    kit::defineFont(kCountFont, "Segoe UI", 10, "B");
+    kDefinitionVotes.create(C::Banner, K::Canvas, "League Definition Settings", 0, 0, 78.5, 3, 0);
+    kDefinitionVotes.create(C::Exit, K::PictureButton, "", 73, 0.25, 4.5, 2.5, 0, "2RT");
+    kDefinitionVotes.call(kit::setPicture, C::Exit, officeExitPicture());
+    kDefinitionVotes.setTooltip(C::Exit, "EXIT");
+    kDefinitionVotes.create(C::Tabs, K::TabStrip, "Current Voting|Active Settings", 1, 3.5, 76.5, 1.75, 0);
 
-    kDefinitionVotes.create(DefinitionVotesControl::VotesFrame, K::Frame, "Owner Votes in Favor (Vote by checking or unchecking boxes)", 1.5,
+    kDefinitionVotes.create(C::VotesFrame, K::Frame, "Owner Votes in Favor (Vote by checking or unchecking boxes)", 1.5,
                             5.75, 75.5, 14, 1);
-    kDefinitionVotes.create(DefinitionVotesControl::SettingsFrame, K::Frame, "Current Settings", 1.5, 5.75, 75.5, 14, 2);
+    kDefinitionVotes.create(C::SettingsFrame, K::Frame, "Current Settings", 1.5, 5.75, 75.5, 14, 2);
     for (int o = 0; o < kDefinitionOptions; ++o) {
         const double row = 7.75 + 1.9 * o;
         kDefinitionVotes.create(voteBox(o), K::CheckBox, kOptions[o], 3.5, row, 56, 1.5, 1, "T");
         kDefinitionVotes.setColors(voteBox(o), 600, -1);
         kDefinitionVotes.create(countText(o), K::Label, o == 0 ? "16 / 24" : "16", 62, row, 12, 1.5, 1, "CNST");
         kDefinitionVotes.setColors(countText(o), 605, -1);
-        kDefinitionVotes.setFont(countText(o), kDefinitionVotesCountFont);
+        kDefinitionVotes.setFont(countText(o), kCountFont);
         kDefinitionVotes.create(settingBox(o), K::CheckBox, kOptions[o], 3.5, row, 56, 1.5, 2);
         kDefinitionVotes.setColors(settingBox(o), 600, -1);
     }
-    kDefinitionVotes.create(DefinitionVotesControl::Rules, K::MultiLineText, "", 1.5, 20.5, 75.5, 10, 0, "EFMTV");
-    kit::setReadOnly(definitionVotesForm(), kDefinitionVotes.id(DefinitionVotesControl::Rules), true);
-    kDefinitionVotes.setColors(DefinitionVotesControl::Rules, 600, 601);
+    kDefinitionVotes.create(C::Rules, K::MultiLineText, "", 1.5, 20.5, 75.5, 10, 0, "EFMTV");
+    kit::setReadOnly(form(), kDefinitionVotes.id(C::Rules), true);
+    kDefinitionVotes.setColors(C::Rules, 600, 601);
     kDefinitionVotes.displayLayer(1);
 }
 
 // ---- events ----------------------------------------------------------------------
 
-void optionCheck(DefinitionVotesControl box, int cmsg)
+void optionCheck(C box, int cmsg)
 {
     if (cmsg != kit::EvClick)
         return;
     const bool on = kDefinitionVotes.checked(box);
     switch (box) {
-    case DefinitionVotesControl::VoteTraditionalEras:
+    case C::VoteTraditionalEras:
         if (on)
-            kDefinitionVotes.setChecked(DefinitionVotesControl::VoteRandomSets, false);
+            kDefinitionVotes.setChecked(C::VoteRandomSets, false);
         setOwnVote(1, on ? 0 : 1);
         break;
-    case DefinitionVotesControl::VoteRandomSets:
+    case C::VoteRandomSets:
         if (on)
-            kDefinitionVotes.setChecked(DefinitionVotesControl::VoteTraditionalEras, false);
+            kDefinitionVotes.setChecked(C::VoteTraditionalEras, false);
         setOwnVote(1, on ? 1 : 0);
         break;
     default:
@@ -190,18 +192,18 @@ void optionCheck(DefinitionVotesControl box, int cmsg)
                 setOwnVote(definitionItemOf(o), on ? 1 : 0);
         break;
     }
-    kDefinitionVotes.post(DefinitionVotesControl::Form, kit::EvPosted, -1);
+    kDefinitionVotes.post(C::Form, kit::EvPosted, -1);
 }
 
-void definitionVotesExitButton(int cmsg)
+void exitButton(int cmsg)
 {
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("EXIT");
         return;
     }
-    officeExitPress(definitionVotesForm(), kDefinitionVotes.id(DefinitionVotesControl::Exit), cmsg);
+    officeExitPress(form(), kDefinitionVotes.id(C::Exit), cmsg);
     if (cmsg == kit::EvClick)
-        kit::formClose(definitionVotesForm());
+        kit::formClose(form());
 }
 
 void windowEvent(int cmsg)
@@ -209,52 +211,59 @@ void windowEvent(int cmsg)
     switch (cmsg) {
     case kit::EvStarted:
         takeOpeningCopy();
-        definitionVotesPaintBanner();
+        paintBanner();
         refill();
         break;
-    case kit::EvShown: kit::setFocus(definitionVotesForm(), kDefinitionVotes.id(DefinitionVotesControl::Exit)); break;
+    case kit::EvShown: kit::setFocus(form(), kDefinitionVotes.id(C::Exit)); break;
     case kit::EvPosted: refill(); break;
     case kit::EvClose: closingSequence(); break;
     default: break;
     }
 }
 
-void definitionVotesEvents(int& cid, int& cmsg, int& cval, int&)
+void events(int& cid, int& cmsg, int& cval, int&)
 {
-    const DefinitionVotesControl control = static_cast<DefinitionVotesControl>(cid);
+    const C control = static_cast<C>(cid);
     switch (control) {
-    case DefinitionVotesControl::VoteTraditionalEras:
-    case DefinitionVotesControl::VoteRandomSets:
-    case DefinitionVotesControl::VoteSupplementalDraft:
-    case DefinitionVotesControl::VoteNewOwnerAccess:
-    case DefinitionVotesControl::VotePickTrading:
-    case DefinitionVotesControl::VoteRandomSeason: optionCheck(control, cmsg); break;
-    case DefinitionVotesControl::Exit: definitionVotesExitButton(cmsg); break;
-    case DefinitionVotesControl::Tabs:
+    case C::VoteTraditionalEras:
+    case C::VoteRandomSets:
+    case C::VoteSupplementalDraft:
+    case C::VoteNewOwnerAccess:
+    case C::VotePickTrading:
+    case C::VoteRandomSeason: optionCheck(control, cmsg); break;
+    case C::Exit: exitButton(cmsg); break;
+    case C::Tabs:
         if (cmsg == kit::EvChange)
             kDefinitionVotes.displayLayer(cval + 1);
         break;
-    case DefinitionVotesControl::Form: windowEvent(cmsg); break;
+    case C::Form: windowEvent(cmsg); break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace definition_votes_cpp
 
 void FORM47_Display(const std::string& parent)
 {
-    if (kit::formExists(definitionVotesForm())) {
-        kit::formShow(definitionVotesForm(), true);
+    using namespace definition_votes_cpp;
+    if (kit::formExists(form())) {
+        kit::formShow(form(), true);
         return;
     }
     kit::allowLoadingEvents(true);
-    kit::formCreate(definitionVotesForm(), "Vote to Change Definitions", 0, 0, 78.5, 31.25, "C", parent);
+    kit::formCreate(form(), "Vote to Change Definitions", 0, 0, 78.5, 31.25, "C", parent);
 }
 
 void closeDefinitionVotes()
 {
-    if (kit::formExists(definitionVotesForm()))
-        kit::formClose(definitionVotesForm());
+    using namespace definition_votes_cpp;
+    if (kit::formExists(form()))
+        kit::formClose(form());
 }
 
-WindowRoute definitionVotesWindow() { return {kDefinitionVotes.name(), definitionVotesDesign, definitionVotesEvents, FORM47_Display}; }
+WindowRoute definitionVotesWindow()
+{
+    using namespace definition_votes_cpp;
+    return {kDefinitionVotes.name(), design, events, FORM47_Display};
+}

@@ -28,17 +28,19 @@
 
 int gLoanConfirmPauseMs = 2000;
 
+namespace loan_request_cpp {
 namespace {
 
+using C = LoanRequestControl;
 using K = kit::ControlKind;
 
-constexpr int kLoanRequestCaptionFont = 798;
+constexpr int kCaptionFont = 798;
 
-std::string loanRequestForm() { return kLoanRequest.name(); }
+std::string form() { return kLoanRequest.name(); }
 
 int surchargePercent() { return gLeague.gLeagueStructure.value(8, 4); }
 
-std::string loanRequestRulesText()
+std::string rulesText()
 {
     return "Loans must be between 50 and 500 units. An interest surcharge of " + std::to_string(surchargePercent()) +
            "% will be assessed as a origination fee with "
@@ -54,24 +56,24 @@ const char* const kReminder = "As a reminder, your loan will re-pay automaticall
                               "next qualified event "
                               "for this league runs.";
 
-void loanRequestDesign()
+void design()
 {
-    kit::setColors(loanRequestForm(), 0, 600, 617);
-    kLoanRequest.create(LoanRequestControl::Rules, K::MultiLineText, "", 1.5, 1, 37, 10.5, 0, "MTV");
-    kit::setReadOnly(loanRequestForm(), kLoanRequest.id(LoanRequestControl::Rules), true);
-    kLoanRequest.setColors(LoanRequestControl::Rules, 600, 601);
-    kLoanRequest.create(LoanRequestControl::AmountCaption, K::Label, "Enter Units to Borrow:", 1.5, 12.75, 20, 1.5, 0, "^I");
-    kLoanRequest.setColors(LoanRequestControl::AmountCaption, 612, -1);
-    kLoanRequest.setFont(LoanRequestControl::AmountCaption, kLoanRequestCaptionFont);
-    kLoanRequest.create(LoanRequestControl::Amount, K::TextBox, "0", 22, 12.5, 10, 1.75, 0, ">EST");
-    kLoanRequest.setColors(LoanRequestControl::Amount, 605, 601);
-    kLoanRequest.create(LoanRequestControl::Cancel, K::Button, "Cancel", 1.5, 15.75, 12, 2, 0, "T");
-    kLoanRequest.create(LoanRequestControl::Exit, K::PictureButton, "", 34, 15.25, 4.5, 2.5, 0, "2T");
-    kLoanRequest.call(kit::setPicture, LoanRequestControl::Exit, officeExitPicture());
-    kLoanRequest.setTooltip(LoanRequestControl::Exit, "EXIT");
+    kit::setColors(form(), 0, 600, 617);
+    kLoanRequest.create(C::Rules, K::MultiLineText, "", 1.5, 1, 37, 10.5, 0, "MTV");
+    kit::setReadOnly(form(), kLoanRequest.id(C::Rules), true);
+    kLoanRequest.setColors(C::Rules, 600, 601);
+    kLoanRequest.create(C::AmountCaption, K::Label, "Enter Units to Borrow:", 1.5, 12.75, 20, 1.5, 0, "^I");
+    kLoanRequest.setColors(C::AmountCaption, 612, -1);
+    kLoanRequest.setFont(C::AmountCaption, kCaptionFont);
+    kLoanRequest.create(C::Amount, K::TextBox, "0", 22, 12.5, 10, 1.75, 0, ">EST");
+    kLoanRequest.setColors(C::Amount, 605, 601);
+    kLoanRequest.create(C::Cancel, K::Button, "Cancel", 1.5, 15.75, 12, 2, 0, "T");
+    kLoanRequest.create(C::Exit, K::PictureButton, "", 34, 15.25, 4.5, 2.5, 0, "2T");
+    kLoanRequest.call(kit::setPicture, C::Exit, officeExitPicture());
+    kLoanRequest.setTooltip(C::Exit, "EXIT");
 }
 
-void failure(const std::string& text) { kit::msgBox(loanRequestForm(), "Loan Request", "{!}" + text, "OK"); }
+void failure(const std::string& text) { kit::msgBox(form(), "Loan Request", "{!}" + text, "OK"); }
 
 // Writes and queues the request; false (nothing left on file or in the queue)
 // after telling the owner why it was not filed.
@@ -101,10 +103,10 @@ bool fileRequest(const std::string& typed)
 
 void sendRequest()
 {
-    const std::string typed = kLoanRequest.text(LoanRequestControl::Amount);
+    const std::string typed = kLoanRequest.text(C::Amount);
     const double amount = loanAmountValue(typed);
     if (loanAmountAccepted(amount) && fileRequest(typed)) {
-        kLoanRequest.setText(LoanRequestControl::Rules, kReminder);
+        kLoanRequest.setText(C::Rules, kReminder);
         gLeague.gLoanPrincipal = loanPrincipalOf(amount);
         gLeague.gLoanCashIn = gLeague.gLoanPrincipal;
         gLeague.gLoanPayment = loanOriginationFee(gLeague.gLoanPrincipal, surchargePercent());
@@ -113,60 +115,66 @@ void sendRequest()
         setPendingSend(true, gLeagueAlias);
         if (gLoanConfirmPauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(gLoanConfirmPauseMs));
-        kit::msgBox(loanRequestForm(), "Loan Request", "Your loan request is now on file.", "OK");
+        kit::msgBox(form(), "Loan Request", "Your loan request is now on file.", "OK");
     }
-    kit::formClose(loanRequestForm());
+    kit::formClose(form());
 }
 
-void loanRequestExitButton(int cmsg)
+void exitButton(int cmsg)
 {
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("EXIT");
         return;
     }
-    officeExitPress(loanRequestForm(), kLoanRequest.id(LoanRequestControl::Exit), cmsg);
+    officeExitPress(form(), kLoanRequest.id(C::Exit), cmsg);
     if (cmsg == kit::EvClick)
         sendRequest();
 }
 
-void loanRequestLoad(int cmsg)
+void load(int cmsg)
 {
     switch (cmsg) {
     case kit::EvStarted:
-        kLoanRequest.setText(LoanRequestControl::Rules, loanRequestRulesText());
-        kLoanRequest.setText(LoanRequestControl::Amount, "0");
+        kLoanRequest.setText(C::Rules, rulesText());
+        kLoanRequest.setText(C::Amount, "0");
         break;
-    case kit::EvShown: kit::setFocus(loanRequestForm(), kLoanRequest.id(LoanRequestControl::Amount)); break;
+    case kit::EvShown: kit::setFocus(form(), kLoanRequest.id(C::Amount)); break;
     default: break;
     }
 }
 
-void loanRequestEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<LoanRequestControl>(cid)) {
-    case LoanRequestControl::Amount: break;
-    case LoanRequestControl::Cancel:
+    switch (static_cast<C>(cid)) {
+    case C::Amount: break;
+    case C::Cancel:
         if (cmsg == kit::EvClick)
-            kit::formClose(loanRequestForm());
+            kit::formClose(form());
         break;
-    case LoanRequestControl::Exit: loanRequestExitButton(cmsg); break;
-    case LoanRequestControl::Form: loanRequestLoad(cmsg); break;
+    case C::Exit: exitButton(cmsg); break;
+    case C::Form: load(cmsg); break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace loan_request_cpp
 
 std::string loanRequestFileName() { return team8(gLeague.gMyTeamName) + ".loa"; }
 
 void FORM45_Display(const std::string& parent)
 {
-    if (kit::formExists(loanRequestForm())) {
-        kit::formShow(loanRequestForm(), true);
+    using namespace loan_request_cpp;
+    if (kit::formExists(form())) {
+        kit::formShow(form(), true);
         return;
     }
     kit::allowLoadingEvents(true);
-    kit::formCreate(loanRequestForm(), "Loan Request", 0, 0, 40, 18.75, "CMR", parent);
+    kit::formCreate(form(), "Loan Request", 0, 0, 40, 18.75, "CMR", parent);
 }
 
-WindowRoute loanRequestWindow() { return {kLoanRequest.name(), loanRequestDesign, loanRequestEvents, FORM45_Display}; }
+WindowRoute loanRequestWindow()
+{
+    using namespace loan_request_cpp;
+    return {kLoanRequest.name(), design, events, FORM45_Display};
+}

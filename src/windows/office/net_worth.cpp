@@ -12,50 +12,53 @@
 #include "windows/office/net_worth_controls.h"
 #include "windows/office/office_look.h"
 
+namespace net_worth_cpp {
 namespace {
 
+using C = NetWorthControl;
 
-void netWorthDesign()
+void design()
 {
     kit::setColors(kNetWorth.name(), 0, 600, 617);
-    kNetWorth.create(NetWorthControl::Projection, kit::ControlKind::MultiLineText, "", 1, 1, 46, 21, 0, "MTV");
-    kit::setReadOnly(kNetWorth.name(), kNetWorth.id(NetWorthControl::Projection), true);
-    kNetWorth.setColors(NetWorthControl::Projection, 600, 601);
-    kNetWorth.create(NetWorthControl::Exit, kit::ControlKind::PictureButton, "", 48.5, 1, 4.5, 2.5, 0, "2T");
-    kNetWorth.call(kit::setPicture, NetWorthControl::Exit, officeExitPicture());
-    kNetWorth.setTooltip(NetWorthControl::Exit, "EXIT");
+    kNetWorth.create(C::Projection, kit::ControlKind::MultiLineText, "", 1, 1, 46, 21, 0, "MTV");
+    kit::setReadOnly(kNetWorth.name(), kNetWorth.id(C::Projection), true);
+    kNetWorth.setColors(C::Projection, 600, 601);
+    kNetWorth.create(C::Exit, kit::ControlKind::PictureButton, "", 48.5, 1, 4.5, 2.5, 0, "2T");
+    kNetWorth.call(kit::setPicture, C::Exit, officeExitPicture());
+    kNetWorth.setTooltip(C::Exit, "EXIT");
 }
 
-void netWorthExitButton(int cmsg)
+void exitButton(int cmsg)
 {
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("EXIT");
         return;
     }
-    officeExitPress(kNetWorth.name(), kNetWorth.id(NetWorthControl::Exit), cmsg);
+    officeExitPress(kNetWorth.name(), kNetWorth.id(C::Exit), cmsg);
     if (cmsg == kit::EvClick)
         kit::formClose(kNetWorth.name());
 }
 
-void netWorthLoad(int cmsg)
+void load(int cmsg)
 {
     if (cmsg != kit::EvShown)
         return;
-    kNetWorth.setText(NetWorthControl::Projection,
+    kNetWorth.setText(C::Projection,
                       netWorthProjectionText(gLeague.gTeamName.value(gLeague.gMyTeam), gLeague.gSpecialRights));
-    kit::setFocus(kNetWorth.name(), kNetWorth.id(NetWorthControl::Exit));
+    kit::setFocus(kNetWorth.name(), kNetWorth.id(C::Exit));
 }
 
-void netWorthEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<NetWorthControl>(cid)) {
-    case NetWorthControl::Exit: netWorthExitButton(cmsg); break;
-    case NetWorthControl::Form: netWorthLoad(cmsg); break;
+    switch (static_cast<C>(cid)) {
+    case C::Exit: exitButton(cmsg); break;
+    case C::Form: load(cmsg); break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace net_worth_cpp
 
 void FORM44_Display(const std::string& parent)
 {
@@ -63,4 +66,8 @@ void FORM44_Display(const std::string& parent)
     kit::formCreate(kNetWorth.name(), "Projected Blanace", 0, 0, 54, 23, "CMR", parent);
 }
 
-WindowRoute netWorthWindow() { return {kNetWorth.name(), netWorthDesign, netWorthEvents, FORM44_Display}; }
+WindowRoute netWorthWindow()
+{
+    using namespace net_worth_cpp;
+    return {kNetWorth.name(), design, events, FORM44_Display};
+}

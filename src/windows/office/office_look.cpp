@@ -11,6 +11,7 @@
 #include "ui/pictures.h"
 #include "ui/places.h"
 
+namespace office_look_cpp {
 namespace {
 
 std::mutex gExitLock; // guards gExitPicture and gPress
@@ -34,9 +35,11 @@ std::string drawnExitPicture()
 }
 
 } // namespace
+} // namespace office_look_cpp
 
 std::string officeExitPicture()
 {
+    using namespace office_look_cpp;
     std::lock_guard<std::mutex> g(gExitLock);
     if (!gExitPicture.empty() && kit::pictureExists(gExitPicture))
         return gExitPicture;
@@ -49,6 +52,7 @@ std::string officeExitPicture()
 
 void officeExitPress(const std::string& form, int button, int event)
 {
+    using namespace office_look_cpp;
     PressState* p = nullptr;
     {
         std::lock_guard<std::mutex> g(gExitLock);

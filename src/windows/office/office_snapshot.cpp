@@ -11,6 +11,7 @@
 #include "leaguedata/teamaccess.h"
 #include "server/sendqueue.h"
 
+namespace office_snapshot_cpp {
 namespace {
 
 std::string leagueCopy(const char* name) { return leagueFolderFile(name).string(); }
@@ -23,9 +24,11 @@ void copyTeamFile(const char* name)
 }
 
 } // namespace
+} // namespace office_snapshot_cpp
 
 void teamFileOpeningCopy(const char* openCopy)
 {
+    using namespace office_snapshot_cpp;
     try {
         copyTeamFile(openCopy);
     } catch (...) {
@@ -35,6 +38,7 @@ void teamFileOpeningCopy(const char* openCopy)
 
 bool teamFileCloseAndQueue(const char* openCopy, const char* closeCopy)
 {
+    using namespace office_snapshot_cpp;
     if (writeTeam(0, "") != 1) {
         // the writer has told the owner; a file it did not write is not sent
         std::error_code ec;

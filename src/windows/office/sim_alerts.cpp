@@ -11,29 +11,31 @@
 #include "windows/office/office_look.h"
 #include "windows/office/sim_alerts_controls.h"
 
+namespace sim_alerts_cpp {
 namespace {
 
+using C = SimAlertsControl;
 using K = kit::ControlKind;
 
-constexpr int kSimAlertsBannerFont = 797;
+constexpr int kBannerFont = 797;
 constexpr int kNoteFont = 798;
 
-std::string simAlertsForm() { return kSimAlerts.name(); }
+std::string form() { return kSimAlerts.name(); }
 
-void simAlertsPaintBanner()
+void paintBanner()
 {
-    kit::canvasDraw(simAlertsForm(), kSimAlerts.id(SimAlertsControl::Banner), [](kit::Surface& s) {
+    kit::canvasDraw(form(), kSimAlerts.id(C::Banner), [](kit::Surface& s) {
         s.gradient(0, 0, 608, 40, kit::rgb(0, 0, 0), kit::rgb(45, 76, 105), false);
         s.line(0, 39, 608, 39, kit::rgb(196, 158, 82));
         kit::TextBox box;
         box.align = kit::Align::Left;
-        s.text(16, 0, 600, 40, "Sim Alerts", kit::rgb(246, 231, 185), kSimAlertsBannerFont, box);
+        s.text(16, 0, 600, 40, "Sim Alerts", kit::rgb(246, 231, 185), kBannerFont, box);
     });
 }
 
 void paintInfoIcon()
 {
-    kit::canvasDraw(simAlertsForm(), kSimAlerts.id(SimAlertsControl::InfoIcon), [](kit::Surface& s) {
+    kit::canvasDraw(form(), kSimAlerts.id(C::InfoIcon), [](kit::Surface& s) {
         s.fill(0, 0, 32, 32, kit::rgb(17, 23, 28));
         s.solid(2, 2, 30, 30, kit::rgb(104, 176, 232), kit::rgb(47, 105, 162), kit::Shape::Ellipse);
         kit::TextBox box;
@@ -42,63 +44,64 @@ void paintInfoIcon()
     });
 }
 
-void simAlertsDesign()
+void design()
 {
-    kit::setColors(simAlertsForm(), 0, 600, 617);
-    kit::defineFont(kSimAlertsBannerFont, "Impossible - 500", 20, "");
+    kit::setColors(form(), 0, 600, 617);
+    kit::defineFont(kBannerFont, "Impossible - 500", 20, "");
     kit::defineFont(kNoteFont, "Segoe UI Semibold", 11, "B");
-    kSimAlerts.create(SimAlertsControl::Banner, K::Canvas, "", 0, 0, 76, 2.5, 0, "^CO");
-    kSimAlerts.create(SimAlertsControl::Exit, K::PictureButton, "", 70.5, 0.1, 4.5, 2.3, 0, "2T");
-    kSimAlerts.call(kit::setPicture, SimAlertsControl::Exit, officeExitPicture());
-    kSimAlerts.setTooltip(SimAlertsControl::Exit, "EXIT");
-    kSimAlerts.create(SimAlertsControl::Alerts, K::MultiLineText, "1- Test.", 1.5, 3.25, 73, 12.5, 0, "MV");
-    kit::setReadOnly(simAlertsForm(), kSimAlerts.id(SimAlertsControl::Alerts), true);
-    kSimAlerts.setColors(SimAlertsControl::Alerts, 605, 601);
-    kSimAlerts.create(SimAlertsControl::InfoIcon, K::Canvas, "", 1.5, 16.5, 4, 2, 0, "+");
-    kSimAlerts.create(SimAlertsControl::Note, K::Label,
+    kSimAlerts.create(C::Banner, K::Canvas, "", 0, 0, 76, 2.5, 0, "^CO");
+    kSimAlerts.create(C::Exit, K::PictureButton, "", 70.5, 0.1, 4.5, 2.3, 0, "2T");
+    kSimAlerts.call(kit::setPicture, C::Exit, officeExitPicture());
+    kSimAlerts.setTooltip(C::Exit, "EXIT");
+    kSimAlerts.create(C::Alerts, K::MultiLineText, "1- Test.", 1.5, 3.25, 73, 12.5, 0, "MV");
+    kit::setReadOnly(form(), kSimAlerts.id(C::Alerts), true);
+    kSimAlerts.setColors(C::Alerts, 605, 601);
+    kSimAlerts.create(C::InfoIcon, K::Canvas, "", 1.5, 16.5, 4, 2, 0, "+");
+    kSimAlerts.create(C::Note, K::Label,
                       "These notifications come courtesy of the simulator engine for your information only.\n"
                       "Once you close this window you can still see them on the Manager's Desk.",
                       6.5, 16.25, 68, 2.75, 0, "IL");
-    kSimAlerts.setColors(SimAlertsControl::Note, 612, -1);
+    kSimAlerts.setColors(C::Note, 612, -1);
 }
 
-void simAlertsExitButton(int cmsg)
+void exitButton(int cmsg)
 {
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("EXIT");
         return;
     }
-    officeExitPress(simAlertsForm(), kSimAlerts.id(SimAlertsControl::Exit), cmsg);
+    officeExitPress(form(), kSimAlerts.id(C::Exit), cmsg);
     if (cmsg == kit::EvClick)
-        kit::formClose(simAlertsForm());
+        kit::formClose(form());
 }
 
-void simAlertsLoad(int cmsg)
+void load(int cmsg)
 {
     switch (cmsg) {
     case kit::EvStarted: {
-        simAlertsPaintBanner();
+        paintBanner();
         paintInfoIcon();
         const std::string text = simAlertsText(gLeague);
         if (!text.empty())
-            kSimAlerts.setText(SimAlertsControl::Alerts, text);
+            kSimAlerts.setText(C::Alerts, text);
         break;
     }
-    case kit::EvShown: kit::setFocus(simAlertsForm(), kSimAlerts.id(SimAlertsControl::Exit)); break;
+    case kit::EvShown: kit::setFocus(form(), kSimAlerts.id(C::Exit)); break;
     default: break;
     }
 }
 
-void simAlertsEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<SimAlertsControl>(cid)) {
-    case SimAlertsControl::Exit: simAlertsExitButton(cmsg); break;
-    case SimAlertsControl::Form: simAlertsLoad(cmsg); break;
+    switch (static_cast<C>(cid)) {
+    case C::Exit: exitButton(cmsg); break;
+    case C::Form: load(cmsg); break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace sim_alerts_cpp
 
 std::string simAlertsText(const LeagueData& d)
 {
@@ -113,10 +116,15 @@ std::string simAlertsText(const LeagueData& d)
 
 void FORM49_Display(const std::string& parent)
 {
-    if (kit::formExists(simAlertsForm()))
-        kit::formClose(simAlertsForm());
+    using namespace sim_alerts_cpp;
+    if (kit::formExists(form()))
+        kit::formClose(form());
     kit::allowLoadingEvents(true);
-    kit::formCreate(simAlertsForm(), "Sim Alerts", 0, 0, 76, 20, "CMT", parent);
+    kit::formCreate(form(), "Sim Alerts", 0, 0, 76, 20, "CMT", parent);
 }
 
-WindowRoute simAlertsWindow() { return {kSimAlerts.name(), simAlertsDesign, simAlertsEvents, FORM49_Display}; }
+WindowRoute simAlertsWindow()
+{
+    using namespace sim_alerts_cpp;
+    return {kSimAlerts.name(), design, events, FORM49_Display};
+}

@@ -38,8 +38,10 @@
 #include "windows/office/team_finances_controls.h"
 #include "windows/office/values_table.h"
 
+namespace team_finances_cpp {
 namespace {
 
+using C = TeamFinancesControl;
 using K = kit::ControlKind;
 
 constexpr int kTitleFont = 797;
@@ -58,41 +60,41 @@ const char* const kSuppColumns = "Item{22}{L}|Units{7}{R}";
 
 std::string gDrawnHelp, gDrawnCancel; // kit pictures of the help and cancel buttons, drawn once
 
-std::string teamFinancesForm() { return kTeamFinances.name(); }
+std::string form() { return kTeamFinances.name(); }
 
-void make(TeamFinancesControl c, K kind, const std::string& text, double column, double row, double width, double height, int layer)
+void make(C c, K kind, const std::string& text, double column, double row, double width, double height, int layer)
 {
     kTeamFinances.create(c, kind, text, column, row, width, height, layer);
 }
 
-void teamFinancesCaption(TeamFinancesControl c, const std::string& text, double column, double row, double width, int layer)
+void caption(C c, const std::string& text, double column, double row, double width, int layer)
 {
     make(c, K::Label, text, column, row, width, 1.25, layer);
     kTeamFinances.setColors(c, 600, -1);
 }
 
-void figure(TeamFinancesControl c, double column, double row, double width, int layer)
+void figure(C c, double column, double row, double width, int layer)
 {
     make(c, K::Label, "", column, row, width, 1.25, layer);
     kTeamFinances.setColors(c, 605, -1);
     kTeamFinances.setFont(c, kFigureFont);
 }
 
-void section(TeamFinancesControl c, const std::string& text, double column, double row, double width, int layer)
+void section(C c, const std::string& text, double column, double row, double width, int layer)
 {
     make(c, K::Label, text, column, row, width, 1.5, layer);
     kTeamFinances.setColors(c, 612, -1);
     kTeamFinances.setFont(c, kSectionFont);
 }
 
-void valueBox(TeamFinancesControl c, double column, double row, double width, int layer)
+void valueBox(C c, double column, double row, double width, int layer)
 {
     make(c, K::TextBox, "", column, row, width, 1.5, layer);
-    kit::setReadOnly(teamFinancesForm(), kTeamFinances.id(c), true);
+    kit::setReadOnly(form(), kTeamFinances.id(c), true);
     kTeamFinances.setColors(c, 605, 601);
 }
 
-void ledgerList(TeamFinancesControl c, const char* columns, int slot, double row, double height, int layer)
+void ledgerList(C c, const char* columns, int slot, double row, double height, int layer)
 {
     make(c, K::ListView, "", 2, row, 112, height, layer);
     kTeamFinances.call(kit::lvSetColumns, c, columns);
@@ -118,7 +120,7 @@ std::string drawnTile(const char* glyph, kit::Colour ink)
 
 // Section headings (a line item in capitals without units) in gold, the
 // TOTAL row on a band of its own.
-void setLines(TeamFinancesControl list, const std::vector<LedgerRow>& rows)
+void setLines(C list, const std::vector<LedgerRow>& rows)
 {
     kTeamFinances.call(kit::lvSetRedraw, list, false);
     kTeamFinances.call(kit::lvClear, list);
@@ -137,73 +139,73 @@ void setLines(TeamFinancesControl list, const std::vector<LedgerRow>& rows)
 void revenueLedgerFill(int mode)
 {
     if (mode != -1)
-        setLines(TeamFinancesControl::RevenueLedger, revenueLedgerRows(gLeague, financeFigures(gLeague)));
+        setLines(C::RevenueLedger, revenueLedgerRows(gLeague, financeFigures(gLeague)));
 }
 
 void expenseLedgerFill(int mode)
 {
     if (mode != -1)
-        setLines(TeamFinancesControl::ExpenseLedger, expenseLedgerRows(gLeague, financeFigures(gLeague)));
+        setLines(C::ExpenseLedger, expenseLedgerRows(gLeague, financeFigures(gLeague)));
 }
 
 void scheduleAFill()
 {
-    kTeamFinances.call(kit::lvSetRedraw, TeamFinancesControl::ScheduleA, false);
-    kTeamFinances.call(kit::lvClear, TeamFinancesControl::ScheduleA);
+    kTeamFinances.call(kit::lvSetRedraw, C::ScheduleA, false);
+    kTeamFinances.call(kit::lvClear, C::ScheduleA);
     for (const std::string& entry : scheduleARows(gLeague.gTeamLedger.value(gLeague.gMyTeam)))
-        kTeamFinances.call(kit::lvAddRow, TeamFinancesControl::ScheduleA, std::vector<std::string>{entry, ""});
-    kTeamFinances.call(kit::lvSetRedraw, TeamFinancesControl::ScheduleA, true);
+        kTeamFinances.call(kit::lvAddRow, C::ScheduleA, std::vector<std::string>{entry, ""});
+    kTeamFinances.call(kit::lvSetRedraw, C::ScheduleA, true);
 }
 
 void scheduleBFill()
 {
-    kTeamFinances.call(kit::lvSetRedraw, TeamFinancesControl::ScheduleB, false);
-    kTeamFinances.call(kit::lvClear, TeamFinancesControl::ScheduleB);
+    kTeamFinances.call(kit::lvSetRedraw, C::ScheduleB, false);
+    kTeamFinances.call(kit::lvClear, C::ScheduleB);
     for (const std::vector<std::string>& row : scheduleBRows(gLeague))
-        kTeamFinances.call(kit::lvAddRow, TeamFinancesControl::ScheduleB, row);
-    kTeamFinances.call(kit::lvSetRedraw, TeamFinancesControl::ScheduleB, true);
+        kTeamFinances.call(kit::lvAddRow, C::ScheduleB, row);
+    kTeamFinances.call(kit::lvSetRedraw, C::ScheduleB, true);
 }
 
 void suppAccountFill()
 {
-    kTeamFinances.call(kit::lvSetRedraw, TeamFinancesControl::SuppAccount, false);
-    kTeamFinances.call(kit::lvClear, TeamFinancesControl::SuppAccount);
+    kTeamFinances.call(kit::lvSetRedraw, C::SuppAccount, false);
+    kTeamFinances.call(kit::lvClear, C::SuppAccount);
     for (const LedgerRow& r : suppAccountRows(gLeague, financeFigures(gLeague)))
-        kTeamFinances.call(kit::lvAddRow, TeamFinancesControl::SuppAccount, std::vector<std::string>{r[0], r[1]});
-    kTeamFinances.call(kit::lvSetRedraw, TeamFinancesControl::SuppAccount, true);
+        kTeamFinances.call(kit::lvAddRow, C::SuppAccount, std::vector<std::string>{r[0], r[1]});
+    kTeamFinances.call(kit::lvSetRedraw, C::SuppAccount, true);
 }
 
 void ticketPriceControls()
 {
-    kTeamFinances.call(kit::setSliderRange, TeamFinancesControl::TicketPrice, 1, 9);
-    kTeamFinances.call(kit::setSliderValue, TeamFinancesControl::TicketPrice, gLeague.gTicketPrice < 1 ? 5 : gLeague.gTicketPrice);
-    kTeamFinances.setChecked(TeamFinancesControl::SimPrice, !(gLeague.gTicketPrice > 0 && gLeague.gPriceChangesLeft > 0));
+    kTeamFinances.call(kit::setSliderRange, C::TicketPrice, 1, 9);
+    kTeamFinances.call(kit::setSliderValue, C::TicketPrice, gLeague.gTicketPrice < 1 ? 5 : gLeague.gTicketPrice);
+    kTeamFinances.setChecked(C::SimPrice, !(gLeague.gTicketPrice > 0 && gLeague.gPriceChangesLeft > 0));
 }
 
 // The figures of the overview and both ledgers, from the team record as it stands.
 void refresh()
 {
-    kTeamFinances.show(TeamFinancesControl::OneSeasonNote, gLeague.gLgDuration > 0);
+    kTeamFinances.show(C::OneSeasonNote, gLeague.gLgDuration > 0);
     if (gLeague.gPriceChangesLeft < 0)
         gLeague.gPriceChangesLeft = 0;
     const FinanceFigures f = financeFigures(gLeague);
     const OverviewTexts t = overviewTexts(gLeague, f);
-    kTeamFinances.setText(TeamFinancesControl::BalanceForward, t.balanceForward);
-    kTeamFinances.setText(TeamFinancesControl::SeasonRevenue, t.seasonRevenue);
-    kTeamFinances.setText(TeamFinancesControl::SeasonExpenses, t.seasonExpenses);
-    kTeamFinances.setText(TeamFinancesControl::CurrentBalance, t.currentBalance);
-    kTeamFinances.setText(TeamFinancesControl::SuppAccountTotal, t.suppTotal);
-    kTeamFinances.setText(TeamFinancesControl::SuppTotal, t.suppTotal);
-    kTeamFinances.setText(TeamFinancesControl::InterestRate, t.interestRate);
-    kTeamFinances.setText(TeamFinancesControl::PriceChanges, t.priceChanges);
-    kTeamFinances.setText(TeamFinancesControl::PendingDeposit, t.pendingDeposit);
-    kTeamFinances.setText(TeamFinancesControl::PendingWithdrawal, t.pendingWithdrawal);
-    kTeamFinances.setText(TeamFinancesControl::LoanPrincipal, t.loanPrincipal);
-    kTeamFinances.setText(TeamFinancesControl::LoanRights, t.loanRights);
-    kTeamFinances.setText(TeamFinancesControl::TrainerRights, t.trainerRights);
-    kTeamFinances.setText(TeamFinancesControl::NetWorth, t.netWorth);
-    kTeamFinances.setText(TeamFinancesControl::ProjectedBalance, t.projectedBalance);
-    kTeamFinances.setText(TeamFinancesControl::FiscalRating, t.fiscalRating);
+    kTeamFinances.setText(C::BalanceForward, t.balanceForward);
+    kTeamFinances.setText(C::SeasonRevenue, t.seasonRevenue);
+    kTeamFinances.setText(C::SeasonExpenses, t.seasonExpenses);
+    kTeamFinances.setText(C::CurrentBalance, t.currentBalance);
+    kTeamFinances.setText(C::SuppAccountTotal, t.suppTotal);
+    kTeamFinances.setText(C::SuppTotal, t.suppTotal);
+    kTeamFinances.setText(C::InterestRate, t.interestRate);
+    kTeamFinances.setText(C::PriceChanges, t.priceChanges);
+    kTeamFinances.setText(C::PendingDeposit, t.pendingDeposit);
+    kTeamFinances.setText(C::PendingWithdrawal, t.pendingWithdrawal);
+    kTeamFinances.setText(C::LoanPrincipal, t.loanPrincipal);
+    kTeamFinances.setText(C::LoanRights, t.loanRights);
+    kTeamFinances.setText(C::TrainerRights, t.trainerRights);
+    kTeamFinances.setText(C::NetWorth, t.netWorth);
+    kTeamFinances.setText(C::ProjectedBalance, t.projectedBalance);
+    kTeamFinances.setText(C::FiscalRating, t.fiscalRating);
     ticketPriceControls();
     revenueLedgerFill(1);
     expenseLedgerFill(1);
@@ -211,18 +213,18 @@ void refresh()
 
 void postTransferRefresh()
 {
-    for (TeamFinancesControl c : {TeamFinancesControl::RevenueLedger, TeamFinancesControl::ExpenseLedger, TeamFinancesControl::SuppAccount, TeamFinancesControl::Form})
+    for (C c : {C::RevenueLedger, C::ExpenseLedger, C::SuppAccount, C::Form})
         kTeamFinances.post(c, kit::EvPosted, -1);
 }
 
 // ---- the snapshot rule -----------------------------------------------------------
 
-void teamFinancesTakeOpeningCopy() { teamFileOpeningCopy(kFinancesOpenCopy); }
+void takeOpeningCopy() { teamFileOpeningCopy(kFinancesOpenCopy); }
 
-void teamFinancesClosingSequence()
+void closingSequence()
 {
     gLeague.gTicketPrice =
-        ticketPriceAtClose(gLeague.gTicketPrice, gLeague.gPriceChangesLeft, kTeamFinances.checked(TeamFinancesControl::SimPrice));
+        ticketPriceAtClose(gLeague.gTicketPrice, gLeague.gPriceChangesLeft, kTeamFinances.checked(C::SimPrice));
     teamFileCloseAndQueue(kFinancesOpenCopy, kFinancesCloseCopy);
 }
 
@@ -232,25 +234,25 @@ void paintBackground()
 {
     const std::string file = nb_prog_loc + "skn\\ledger-Bg.jpg";
     if (pictureFileExists(file)) {
-        kTeamFinances.call(sizeToCanvas_, TeamFinancesControl::Background, file, 0, "", "", PictureCaption::None);
+        kTeamFinances.call(sizeToCanvas_, C::Background, file, 0, "", "", PictureCaption::None);
         return;
     }
-    kit::canvasDraw(teamFinancesForm(), kTeamFinances.id(TeamFinancesControl::Background), [](kit::Surface& s) {
+    kit::canvasDraw(form(), kTeamFinances.id(C::Background), [](kit::Surface& s) {
         s.gradient(0, 0, 928, 656, kit::rgb(30, 40, 48), kit::rgb(14, 19, 24));
     });
 }
 
 void paintHeaderBand()
 {
-    kit::canvasDraw(teamFinancesForm(), kTeamFinances.id(TeamFinancesControl::HeaderBand), [](kit::Surface& s) {
+    kit::canvasDraw(form(), kTeamFinances.id(C::HeaderBand), [](kit::Surface& s) {
         s.gradient(0, 0, 928, 52, kit::rgb(0, 0, 0), kit::rgb(45, 76, 105), false);
         s.line(0, 51, 928, 51, kit::rgb(196, 158, 82));
     });
 }
 
-void teamFinancesDesign()
+void design()
 {
-    kit::setColors(teamFinancesForm(), 0, 600, 36);
+    kit::setColors(form(), 0, 600, 36);
     kit::defineFont(kTitleFont, "Impossible - 500", 26, "");
     kit::defineFont(kSectionFont, "Segoe UI Semibold", 11, "B");
     kit::defineFont(kFigureFont, "Segoe UI", 10, "B");
@@ -260,157 +262,157 @@ void teamFinancesDesign()
         gDrawnCancel = drawnTile("X", kit::rgb(238, 88, 74));
 
     // the ground first: the controls of every tab stand over it
-    make(TeamFinancesControl::Background, K::Canvas, "", 0, 0, 116, 41, 0);
-    make(TeamFinancesControl::HeaderBand, K::Canvas, "", 0, 0, 116, 3.25, 0);
+    make(C::Background, K::Canvas, "", 0, 0, 116, 41, 0);
+    make(C::HeaderBand, K::Canvas, "", 0, 0, 116, 3.25, 0);
 
     // ---- Overview ----
-    make(TeamFinancesControl::SnapshotPanel, K::Canvas, "", 2, 6, 54, 32.5, 1);
-    make(TeamFinancesControl::LoanPanel, K::Canvas, "", 58, 6, 56, 15, 1);
-    make(TeamFinancesControl::TrainingPanel, K::Canvas, "", 58, 22.5, 56, 16, 1);
+    make(C::SnapshotPanel, K::Canvas, "", 2, 6, 54, 32.5, 1);
+    make(C::LoanPanel, K::Canvas, "", 58, 6, 56, 15, 1);
+    make(C::TrainingPanel, K::Canvas, "", 58, 22.5, 56, 16, 1);
     // the snapshot reads as sums: revenue less expenses above the first rule
     // give the current balance, which with the supplemental account above the
     // second rule gives the net worth; the balance forward, already in the
     // revenue, stands apart with the status figures
-    teamFinancesCaption(TeamFinancesControl::RevenueCaption, "Season Revenue", 5, 9, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::ExpensesCaption, "Season Expenses", 5, 11, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::BalanceCaption, "Current Balance*", 5, 13.75, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::OutstandingCaption, "Outstanding Balance", 61, 9.5, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::LoanRightsCaption, "Loan Rights?", 61, 11.5, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::NetWorthCaption, "Net Worth", 5, 18.5, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::ProjectedCaption, "Projected Balance", 5, 27, 24, 1);
-    teamFinancesCaption(TeamFinancesControl::FiscalCaption, "Fiscal Rating", 5, 29, 24, 1);
-    make(TeamFinancesControl::RequestLoan, K::Button, "Request Loan", 61, 15.5, 20, 2, 1);
-    make(TeamFinancesControl::ProjectionHelp, K::PictureButton, "", 49, 26.75, 3, 1.75, 1);
-    kTeamFinances.call(kit::setPicture, TeamFinancesControl::ProjectionHelp, gDrawnHelp);
-    make(TeamFinancesControl::ActivateTrainer, K::Button, "Activate Trainer", 61, 30, 20, 2, 1);
-    section(TeamFinancesControl::SnapshotTitle, "Financial Snapshot", 4, 6.75, 40, 1);
-    make(TeamFinancesControl::ForwardNote, K::Label,
+    caption(C::RevenueCaption, "Season Revenue", 5, 9, 24, 1);
+    caption(C::ExpensesCaption, "Season Expenses", 5, 11, 24, 1);
+    caption(C::BalanceCaption, "Current Balance*", 5, 13.75, 24, 1);
+    caption(C::OutstandingCaption, "Outstanding Balance", 61, 9.5, 24, 1);
+    caption(C::LoanRightsCaption, "Loan Rights?", 61, 11.5, 24, 1);
+    caption(C::NetWorthCaption, "Net Worth", 5, 18.5, 24, 1);
+    caption(C::ProjectedCaption, "Projected Balance", 5, 27, 24, 1);
+    caption(C::FiscalCaption, "Fiscal Rating", 5, 29, 24, 1);
+    make(C::RequestLoan, K::Button, "Request Loan", 61, 15.5, 20, 2, 1);
+    make(C::ProjectionHelp, K::PictureButton, "", 49, 26.75, 3, 1.75, 1);
+    kTeamFinances.call(kit::setPicture, C::ProjectionHelp, gDrawnHelp);
+    make(C::ActivateTrainer, K::Button, "Activate Trainer", 61, 30, 20, 2, 1);
+    section(C::SnapshotTitle, "Financial Snapshot", 4, 6.75, 40, 1);
+    make(C::ForwardNote, K::Label,
          "* Amount carried to/from previous/next season. See 'Revenue' Tab Line Item 'Units Forwarded'", 5, 33.5, 48,
          3, 1);
-    kTeamFinances.setColors(TeamFinancesControl::ForwardNote, 609, -1);
-    teamFinancesCaption(TeamFinancesControl::TrainerRightsCaption, "Trainer Rights?", 61, 26.5, 24, 1);
-    section(TeamFinancesControl::StatusTitle, "Financial Status", 4, 22.75, 40, 1);
-    section(TeamFinancesControl::TrainingTitle, "Training Staff", 60, 23.25, 40, 1);
-    section(TeamFinancesControl::LoanTitle, "Loan Services", 60, 6.75, 40, 1);
-    figure(TeamFinancesControl::SeasonRevenue, 32, 9, 16, 1);
-    figure(TeamFinancesControl::SeasonExpenses, 32, 11, 16, 1);
-    figure(TeamFinancesControl::CurrentBalance, 32, 13.75, 16, 1);
-    figure(TeamFinancesControl::ProjectedBalance, 32, 27, 16, 1);
-    figure(TeamFinancesControl::FiscalRating, 32, 29, 22, 1);
-    figure(TeamFinancesControl::NetWorth, 32, 18.5, 16, 1);
-    figure(TeamFinancesControl::LoanPrincipal, 88, 9.5, 16, 1);
-    figure(TeamFinancesControl::LoanRights, 88, 11.5, 16, 1);
-    figure(TeamFinancesControl::TrainerRights, 88, 26.5, 16, 1);
-    teamFinancesCaption(TeamFinancesControl::SuppCaption, "Supplemental", 5, 15.75, 24, 1);
-    figure(TeamFinancesControl::SuppTotal, 32, 15.75, 16, 1);
-    teamFinancesCaption(TeamFinancesControl::ForwardCaption, "Balance Forward", 5, 25, 24, 1);
-    figure(TeamFinancesControl::BalanceForward, 32, 25, 16, 1);
-    make(TeamFinancesControl::BalanceRule, K::Label, "", 5, 12.75, 46, 0.125, 1);
-    kTeamFinances.setColors(TeamFinancesControl::BalanceRule, -1, 612);
-    make(TeamFinancesControl::NetWorthRule, K::Label, "", 5, 17.5, 46, 0.125, 1);
-    kTeamFinances.setColors(TeamFinancesControl::NetWorthRule, -1, 612);
+    kTeamFinances.setColors(C::ForwardNote, 609, -1);
+    caption(C::TrainerRightsCaption, "Trainer Rights?", 61, 26.5, 24, 1);
+    section(C::StatusTitle, "Financial Status", 4, 22.75, 40, 1);
+    section(C::TrainingTitle, "Training Staff", 60, 23.25, 40, 1);
+    section(C::LoanTitle, "Loan Services", 60, 6.75, 40, 1);
+    figure(C::SeasonRevenue, 32, 9, 16, 1);
+    figure(C::SeasonExpenses, 32, 11, 16, 1);
+    figure(C::CurrentBalance, 32, 13.75, 16, 1);
+    figure(C::ProjectedBalance, 32, 27, 16, 1);
+    figure(C::FiscalRating, 32, 29, 22, 1);
+    figure(C::NetWorth, 32, 18.5, 16, 1);
+    figure(C::LoanPrincipal, 88, 9.5, 16, 1);
+    figure(C::LoanRights, 88, 11.5, 16, 1);
+    figure(C::TrainerRights, 88, 26.5, 16, 1);
+    caption(C::SuppCaption, "Supplemental", 5, 15.75, 24, 1);
+    figure(C::SuppTotal, 32, 15.75, 16, 1);
+    caption(C::ForwardCaption, "Balance Forward", 5, 25, 24, 1);
+    figure(C::BalanceForward, 32, 25, 16, 1);
+    make(C::BalanceRule, K::Label, "", 5, 12.75, 46, 0.125, 1);
+    kTeamFinances.setColors(C::BalanceRule, -1, 612);
+    make(C::NetWorthRule, K::Label, "", 5, 17.5, 46, 0.125, 1);
+    kTeamFinances.setColors(C::NetWorthRule, -1, 612);
 
     // ---- Revenue, Expenses, Performance Revenue ----
-    ledgerList(TeamFinancesControl::RevenueLedger, kLedgerColumns, kRevenueSlot, 8, 30.5, 2);
-    section(TeamFinancesControl::RevenueTitle, "Team Revenue", 2, 6, 60, 2);
-    ledgerList(TeamFinancesControl::ExpenseLedger, kLedgerColumns, kExpenseSlot, 8, 30.5, 3);
-    section(TeamFinancesControl::ExpenseTitle, "Team Expenses", 2, 6, 60, 3);
-    ledgerList(TeamFinancesControl::ScheduleA, kScheduleAColumns, kScheduleASlot, 8, 26.5, 4);
+    ledgerList(C::RevenueLedger, kLedgerColumns, kRevenueSlot, 8, 30.5, 2);
+    section(C::RevenueTitle, "Team Revenue", 2, 6, 60, 2);
+    ledgerList(C::ExpenseLedger, kLedgerColumns, kExpenseSlot, 8, 30.5, 3);
+    section(C::ExpenseTitle, "Team Expenses", 2, 6, 60, 3);
+    ledgerList(C::ScheduleA, kScheduleAColumns, kScheduleASlot, 8, 26.5, 4);
     scheduleAFill();
-    teamFinancesCaption(TeamFinancesControl::BonusNote, "(b) - Half this amount was paid as a bonus according to contract.", 2, 35.25, 80, 4);
-    make(TeamFinancesControl::ValuesTable, K::Button, "Values Table", 96, 35, 18, 2, 4);
-    section(TeamFinancesControl::ScheduleATitle, "Performance Revenues - Schedule A", 2, 6, 60, 4);
+    caption(C::BonusNote, "(b) - Half this amount was paid as a bonus according to contract.", 2, 35.25, 80, 4);
+    make(C::ValuesTable, K::Button, "Values Table", 96, 35, 18, 2, 4);
+    section(C::ScheduleATitle, "Performance Revenues - Schedule A", 2, 6, 60, 4);
 
     // ---- Attendance Revenue ----
-    ledgerList(TeamFinancesControl::ScheduleB, kScheduleBColumns, kScheduleBSlot, 8, 11, 5);
+    ledgerList(C::ScheduleB, kScheduleBColumns, kScheduleBSlot, 8, 11, 5);
     // the month column holds "Season Total"; the spacer column takes what is left
-    kTeamFinances.call(kit::lvSetColumnWidth, TeamFinancesControl::ScheduleB, 0, 104);
-    kTeamFinances.call(kit::lvSetColumnWidth, TeamFinancesControl::ScheduleB, 8, 24);
+    kTeamFinances.call(kit::lvSetColumnWidth, C::ScheduleB, 0, 104);
+    kTeamFinances.call(kit::lvSetColumnWidth, C::ScheduleB, 8, 24);
     scheduleBFill();
-    make(TeamFinancesControl::PricePanel, K::Canvas, "", 2, 20.5, 112, 13, 5);
-    section(TeamFinancesControl::ScheduleBTitle, "Home Attendance and Gate Receipts - Schedule B", 2, 6, 80, 5);
-    teamFinancesCaption(TeamFinancesControl::PriceScale, "Higher <------  Ticket Prices  -------> Lower", 14, 23.5, 50, 5);
-    teamFinancesCaption(TeamFinancesControl::PriceChangesCaption, "Price Changes Remaining", 76, 26.6, 23, 5);
-    valueBox(TeamFinancesControl::PriceChanges, 100, 26.5, 6, 5);
-    make(TeamFinancesControl::TicketPrice, K::Slider, "5", 12, 25.75, 56, 2.5, 5);
-    kTeamFinances.call(kit::setSliderRange, TeamFinancesControl::TicketPrice, 1, 9);
-    kTeamFinances.call(kit::setSliderTicks, TeamFinancesControl::TicketPrice, 1);
-    kTeamFinances.setTooltip(TeamFinancesControl::TicketPrice, "");
-    make(TeamFinancesControl::SimPrice, K::CheckBox, "Let Sim Control Ticket Prices", 14, 29.5, 40, 1.5, 5);
-    kTeamFinances.setColors(TeamFinancesControl::SimPrice, 600, -1);
+    make(C::PricePanel, K::Canvas, "", 2, 20.5, 112, 13, 5);
+    section(C::ScheduleBTitle, "Home Attendance and Gate Receipts - Schedule B", 2, 6, 80, 5);
+    caption(C::PriceScale, "Higher <------  Ticket Prices  -------> Lower", 14, 23.5, 50, 5);
+    caption(C::PriceChangesCaption, "Price Changes Remaining", 76, 26.6, 23, 5);
+    valueBox(C::PriceChanges, 100, 26.5, 6, 5);
+    make(C::TicketPrice, K::Slider, "5", 12, 25.75, 56, 2.5, 5);
+    kTeamFinances.call(kit::setSliderRange, C::TicketPrice, 1, 9);
+    kTeamFinances.call(kit::setSliderTicks, C::TicketPrice, 1);
+    kTeamFinances.setTooltip(C::TicketPrice, "");
+    make(C::SimPrice, K::CheckBox, "Let Sim Control Ticket Prices", 14, 29.5, 40, 1.5, 5);
+    kTeamFinances.setColors(C::SimPrice, 600, -1);
 
     // ---- Supplemental Draft Reserve ----
-    make(TeamFinancesControl::SuppPanel, K::Canvas, "", 2, 6, 112, 20, 6);
-    make(TeamFinancesControl::SuppAccount, K::ListView, "", 5, 10, 31, 5.5, 6);
-    kTeamFinances.call(kit::lvSetColumns, TeamFinancesControl::SuppAccount, kSuppColumns);
-    kTeamFinances.setColors(TeamFinancesControl::SuppAccount, 600, 617);
+    make(C::SuppPanel, K::Canvas, "", 2, 6, 112, 20, 6);
+    make(C::SuppAccount, K::ListView, "", 5, 10, 31, 5.5, 6);
+    kTeamFinances.call(kit::lvSetColumns, C::SuppAccount, kSuppColumns);
+    kTeamFinances.setColors(C::SuppAccount, 600, 617);
     suppAccountFill();
-    valueBox(TeamFinancesControl::SuppAccountTotal, 80, 10, 12, 6);
-    valueBox(TeamFinancesControl::InterestRate, 80, 12.25, 12, 6);
-    valueBox(TeamFinancesControl::PendingDeposit, 80, 14.5, 12, 6);
-    valueBox(TeamFinancesControl::PendingWithdrawal, 80, 16.75, 12, 6);
-    section(TeamFinancesControl::SuppTitle, "Supplemental Draft Account", 4, 6.75, 60, 6);
-    teamFinancesCaption(TeamFinancesControl::SuppTotalCaption, "Supplemental Account Total", 52, 10.1, 26, 6);
-    teamFinancesCaption(TeamFinancesControl::InterestCaption, "Interest Rate", 52, 12.35, 26, 6);
-    make(TeamFinancesControl::Deposit, K::Button, "Deposit", 52, 20.5, 14, 2, 6);
-    make(TeamFinancesControl::Withdraw, K::Button, "Withdraw", 68, 20.5, 14, 2, 6);
-    make(TeamFinancesControl::CancelTransfer, K::PictureButton, "", 84, 20.6, 3, 1.75, 6);
-    kTeamFinances.call(kit::setPicture, TeamFinancesControl::CancelTransfer, gDrawnCancel);
-    kTeamFinances.setTooltip(TeamFinancesControl::CancelTransfer, "Cancel Deposit / Withdrawal");
-    teamFinancesCaption(TeamFinancesControl::PendingDepositCaption, "Pending Deposit", 52, 14.6, 26, 6);
-    teamFinancesCaption(TeamFinancesControl::PendingWithdrawalCaption, "Pending Withdrawal", 52, 16.85, 26, 6);
+    valueBox(C::SuppAccountTotal, 80, 10, 12, 6);
+    valueBox(C::InterestRate, 80, 12.25, 12, 6);
+    valueBox(C::PendingDeposit, 80, 14.5, 12, 6);
+    valueBox(C::PendingWithdrawal, 80, 16.75, 12, 6);
+    section(C::SuppTitle, "Supplemental Draft Account", 4, 6.75, 60, 6);
+    caption(C::SuppTotalCaption, "Supplemental Account Total", 52, 10.1, 26, 6);
+    caption(C::InterestCaption, "Interest Rate", 52, 12.35, 26, 6);
+    make(C::Deposit, K::Button, "Deposit", 52, 20.5, 14, 2, 6);
+    make(C::Withdraw, K::Button, "Withdraw", 68, 20.5, 14, 2, 6);
+    make(C::CancelTransfer, K::PictureButton, "", 84, 20.6, 3, 1.75, 6);
+    kTeamFinances.call(kit::setPicture, C::CancelTransfer, gDrawnCancel);
+    kTeamFinances.setTooltip(C::CancelTransfer, "Cancel Deposit / Withdrawal");
+    caption(C::PendingDepositCaption, "Pending Deposit", 52, 14.6, 26, 6);
+    caption(C::PendingWithdrawalCaption, "Pending Withdrawal", 52, 16.85, 26, 6);
 
     // ---- every tab ----
-    make(TeamFinancesControl::Title, K::Label, "Team Finances", 2, 0.35, 60, 2.5, 0);
-    kTeamFinances.setColors(TeamFinancesControl::Title, 605, -1);
-    kTeamFinances.setFont(TeamFinancesControl::Title, kTitleFont);
-    make(TeamFinancesControl::Exit, K::PictureButton, "", 110.5, 0.4, 4.5, 2.5, 0);
-    kTeamFinances.call(kit::setPicture, TeamFinancesControl::Exit, officeExitPicture());
-    kTeamFinances.setTooltip(TeamFinancesControl::Exit, "EXIT");
-    make(TeamFinancesControl::Tabs, K::TabStrip, kTabs, 1, 3.75, 114, 1.75, 0);
-    make(TeamFinancesControl::OneSeasonNote, K::Label,
+    make(C::Title, K::Label, "Team Finances", 2, 0.35, 60, 2.5, 0);
+    kTeamFinances.setColors(C::Title, 605, -1);
+    kTeamFinances.setFont(C::Title, kTitleFont);
+    make(C::Exit, K::PictureButton, "", 110.5, 0.4, 4.5, 2.5, 0);
+    kTeamFinances.call(kit::setPicture, C::Exit, officeExitPicture());
+    kTeamFinances.setTooltip(C::Exit, "EXIT");
+    make(C::Tabs, K::TabStrip, kTabs, 1, 3.75, 114, 1.75, 0);
+    make(C::OneSeasonNote, K::Label,
          "This league lasts only 1 season(s). All financial data can be safely ignored.", 2, 39.25, 112, 1.25, 0);
-    kTeamFinances.setColors(TeamFinancesControl::OneSeasonNote, 614, -1);
-    kTeamFinances.setTooltip(TeamFinancesControl::ActivateTrainer, "");
+    kTeamFinances.setColors(C::OneSeasonNote, 614, -1);
+    kTeamFinances.setTooltip(C::ActivateTrainer, "");
     kTeamFinances.displayLayer(1);
 }
 
 // ---- events ----------------------------------------------------------------------
 
-void teamFinancesOpening()
+void opening()
 {
-    teamFinancesTakeOpeningCopy();
-    for (TeamFinancesControl panel : {TeamFinancesControl::SnapshotPanel, TeamFinancesControl::LoanPanel, TeamFinancesControl::TrainingPanel, TeamFinancesControl::SuppPanel, TeamFinancesControl::PricePanel})
-        themedPanel(teamFinancesForm(), kTeamFinances.id(panel), 0, -1);
+    takeOpeningCopy();
+    for (C panel : {C::SnapshotPanel, C::LoanPanel, C::TrainingPanel, C::SuppPanel, C::PricePanel})
+        themedPanel(form(), kTeamFinances.id(panel), 0, -1);
     paintBackground();
     paintHeaderBand();
-    const std::pair<TeamFinancesControl, int> headers[] = {{TeamFinancesControl::RevenueLedger, kRevenueSlot},
-                                         {TeamFinancesControl::ExpenseLedger, kExpenseSlot},
-                                         {TeamFinancesControl::ScheduleA, kScheduleASlot},
-                                         {TeamFinancesControl::ScheduleB, kScheduleBSlot}};
+    const std::pair<C, int> headers[] = {{C::RevenueLedger, kRevenueSlot},
+                                         {C::ExpenseLedger, kExpenseSlot},
+                                         {C::ScheduleA, kScheduleASlot},
+                                         {C::ScheduleB, kScheduleBSlot}};
     for (const auto& [list, slot] : headers) {
-        listViewHeaderSubclass(teamFinancesForm(), kTeamFinances.id(list), slot);
-        listViewHeaderRedraw(teamFinancesForm(), kTeamFinances.id(list));
+        listViewHeaderSubclass(form(), kTeamFinances.id(list), slot);
+        listViewHeaderRedraw(form(), kTeamFinances.id(list));
     }
     if (gListFontSet == 1)
-        kit::formSetOpacity(teamFinancesForm(), 0);
-    kTeamFinances.post(TeamFinancesControl::Form, kit::EvPosted, 0);
+        kit::formSetOpacity(form(), 0);
+    kTeamFinances.post(C::Form, kit::EvPosted, 0);
 }
 
 void shown()
 {
-    kit::setFocus(teamFinancesForm(), kTeamFinances.id(TeamFinancesControl::Exit));
+    kit::setFocus(form(), kTeamFinances.id(C::Exit));
     if (gListFontSet == 1)
-        kit::formFade(teamFinancesForm(), 50, 100, 5, gTransitionDelay);
+        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
 }
 
-void teamFinancesWindowEvent(int cmsg)
+void windowEvent(int cmsg)
 {
     switch (cmsg) {
-    case kit::EvStarted: teamFinancesOpening(); break;
+    case kit::EvStarted: opening(); break;
     case kit::EvShown: shown(); break;
     case kit::EvPosted: refresh(); break;
-    case kit::EvClose: teamFinancesClosingSequence(); break;
+    case kit::EvClose: closingSequence(); break;
     default: break;
     }
 }
@@ -420,12 +422,12 @@ void deposit()
     const FinanceFigures f = financeFigures(gLeague);
     const int room = f.depositRoom;
     if (room < 1) {
-        kit::msgBox(teamFinancesForm(), "Account at Maximum Holdings",
+        kit::msgBox(form(), "Account at Maximum Holdings",
                     "You already have the maximum allowable units in your Supplemental Draft Account.", "OK");
         return;
     }
     const std::string roomText = std::to_string(room);
-    const double x = valText(kit::inputBox(teamFinancesForm(),
+    const double x = valText(kit::inputBox(form(),
                                            "Enter in units (up to " + roomText +
                                                " units) the amount you wish to deposit into your Supplemental Draft "
                                                "Account:",
@@ -441,7 +443,7 @@ void withdraw()
 {
     const int limit = financeFigures(gLeague).withdrawalLimit;
     const std::string limitText = (limit >= 0 ? " " : "") + std::to_string(limit);
-    const double x = valText(kit::inputBox(teamFinancesForm(),
+    const double x = valText(kit::inputBox(form(),
                                            "Enter units to withdraw (up to " + limitText +
                                                " units) from your Supplemental Draft Account:",
                                            "Supplemental Draft Account", limitText));
@@ -455,10 +457,10 @@ void withdraw()
 void ticketPrice(int cmsg, int cval)
 {
     if (cmsg == kit::EvTooltip) {
-        kit::setTooltipText(ticketPriceTip(kTeamFinances.call(kit::sliderValue, TeamFinancesControl::TicketPrice)));
+        kit::setTooltipText(ticketPriceTip(kTeamFinances.call(kit::sliderValue, C::TicketPrice)));
         return;
     }
-    if (cmsg == kit::EvChange && !kTeamFinances.checked(TeamFinancesControl::SimPrice))
+    if (cmsg == kit::EvChange && !kTeamFinances.checked(C::SimPrice))
         gLeague.gTicketPrice = cval;
 }
 
@@ -466,17 +468,17 @@ void simPrice(int cmsg)
 {
     if (cmsg != kit::EvClick)
         return;
-    const bool sim = kTeamFinances.checked(TeamFinancesControl::SimPrice);
+    const bool sim = kTeamFinances.checked(C::SimPrice);
     if (sim) {
         gLeague.gTicketPrice = 0;
     } else {
         gLeague.gTicketPrice = 5;
-        kTeamFinances.setColors(TeamFinancesControl::TicketPrice, 15, 102);
-        kTeamFinances.call(kit::setSliderRange, TeamFinancesControl::TicketPrice, 1, 9);
-        kTeamFinances.call(kit::setSliderValue, TeamFinancesControl::TicketPrice, 5);
+        kTeamFinances.setColors(C::TicketPrice, 15, 102);
+        kTeamFinances.call(kit::setSliderRange, C::TicketPrice, 1, 9);
+        kTeamFinances.call(kit::setSliderValue, C::TicketPrice, 5);
     }
-    kTeamFinances.show(TeamFinancesControl::TicketPrice, !sim);
-    kTeamFinances.show(TeamFinancesControl::PriceScale, !sim);
+    kTeamFinances.show(C::TicketPrice, !sim);
+    kTeamFinances.show(C::PriceScale, !sim);
 }
 
 void activateTrainer(int cmsg)
@@ -487,7 +489,7 @@ void activateTrainer(int cmsg)
     }
     if (cmsg == kit::EvClick && gLeague.gTrainerStatus == 1) {
         gLeague.gTrainerStatus = 2;
-        kTeamFinances.setText(TeamFinancesControl::TrainerRights, trainerRightsText(2));
+        kTeamFinances.setText(C::TrainerRights, trainerRightsText(2));
     }
 }
 
@@ -499,107 +501,114 @@ void requestLoan(int cmsg)
         FORM45_Display("Form42");
         return;
     }
-    kit::msgBox(teamFinancesForm(), "Loan Information",
+    kit::msgBox(form(), "Loan Information",
                 "You do not have rights to a loan at the present time. Loan rights are based on achievement and "
                 "accompany higher class levels.",
                 "OK");
 }
 
-void pressed(TeamFinancesControl button, int cmsg)
+void pressed(C button, int cmsg)
 {
-    officeExitPress(teamFinancesForm(), kTeamFinances.id(button), cmsg);
+    officeExitPress(form(), kTeamFinances.id(button), cmsg);
 }
 
-void teamFinancesEvents(int& cid, int& cmsg, int& cval, int&)
+void events(int& cid, int& cmsg, int& cval, int&)
 {
-    switch (static_cast<TeamFinancesControl>(cid)) {
-    case TeamFinancesControl::RequestLoan: requestLoan(cmsg); break;
-    case TeamFinancesControl::ProjectionHelp:
-        pressed(TeamFinancesControl::ProjectionHelp, cmsg);
+    switch (static_cast<C>(cid)) {
+    case C::RequestLoan: requestLoan(cmsg); break;
+    case C::ProjectionHelp:
+        pressed(C::ProjectionHelp, cmsg);
         if (cmsg == kit::EvClick)
             FORM44_Display("FORM42");
         break;
-    case TeamFinancesControl::ActivateTrainer: activateTrainer(cmsg); break;
-    case TeamFinancesControl::RevenueLedger:
+    case C::ActivateTrainer: activateTrainer(cmsg); break;
+    case C::RevenueLedger:
         if (cmsg == kit::EvPosted)
             revenueLedgerFill(cval);
         break;
-    case TeamFinancesControl::ExpenseLedger:
+    case C::ExpenseLedger:
         if (cmsg == kit::EvPosted)
             expenseLedgerFill(cval);
         break;
-    case TeamFinancesControl::ScheduleA:
+    case C::ScheduleA:
         if (cmsg == kit::EvPosted)
             scheduleAFill();
         break;
-    case TeamFinancesControl::ScheduleB: break;
-    case TeamFinancesControl::ValuesTable:
+    case C::ScheduleB: break;
+    case C::ValuesTable:
         if (cmsg == kit::EvClick)
             FORM43_Display("FORM42");
         break;
-    case TeamFinancesControl::TicketPrice: ticketPrice(cmsg, cval); break;
-    case TeamFinancesControl::SimPrice: simPrice(cmsg); break;
-    case TeamFinancesControl::SuppAccount:
+    case C::TicketPrice: ticketPrice(cmsg, cval); break;
+    case C::SimPrice: simPrice(cmsg); break;
+    case C::SuppAccount:
         if (cmsg == kit::EvPosted)
             suppAccountFill();
         break;
-    case TeamFinancesControl::Deposit:
+    case C::Deposit:
         if (cmsg == kit::EvClick)
             deposit();
         break;
-    case TeamFinancesControl::Withdraw:
+    case C::Withdraw:
         if (cmsg == kit::EvClick)
             withdraw();
         break;
-    case TeamFinancesControl::CancelTransfer:
+    case C::CancelTransfer:
         if (cmsg == kit::EvTooltip) {
             kit::setTooltipText("Cancel Deposit / Withdrawal");
             return;
         }
-        pressed(TeamFinancesControl::CancelTransfer, cmsg);
+        pressed(C::CancelTransfer, cmsg);
         if (cmsg == kit::EvClick) {
             gLeague.gSuppDeposit = 0;
             gLeague.gSuppWithdraw = 0;
             postTransferRefresh();
         }
         break;
-    case TeamFinancesControl::Exit:
-        pressed(TeamFinancesControl::Exit, cmsg);
+    case C::Exit:
+        pressed(C::Exit, cmsg);
         if (cmsg == kit::EvClick)
-            kit::formClose(teamFinancesForm());
+            kit::formClose(form());
         break;
-    case TeamFinancesControl::Tabs:
+    case C::Tabs:
         if (cmsg == kit::EvChange)
             kTeamFinances.displayLayer(cval + 1);
         break;
-    case TeamFinancesControl::PriceChanges:
-    case TeamFinancesControl::SuppAccountTotal:
-    case TeamFinancesControl::InterestRate:
-    case TeamFinancesControl::PendingDeposit:
-    case TeamFinancesControl::PendingWithdrawal: break;
+    case C::PriceChanges:
+    case C::SuppAccountTotal:
+    case C::InterestRate:
+    case C::PendingDeposit:
+    case C::PendingWithdrawal: break;
     default:
         if (cid == 0)
-            teamFinancesWindowEvent(cmsg);
+            windowEvent(cmsg);
         break;
     }
 }
 
 } // namespace
+} // namespace team_finances_cpp
 
 void FORM42_Display(const std::string& parent)
 {
-    if (kit::formExists(teamFinancesForm())) {
-        kit::formShow(teamFinancesForm(), true);
+    using namespace team_finances_cpp;
+    if (kit::formExists(form())) {
+        kit::formShow(form(), true);
         return;
     }
     kit::allowLoadingEvents(true);
-    kit::formCreate(teamFinancesForm(), "Team Finances", 0, 0, 116, 41, "C", parent);
+    kit::formCreate(form(), "Team Finances", 0, 0, 116, 41, "C", parent);
 }
 
 void closeTeamFinances()
 {
-    if (kit::formExists(teamFinancesForm()))
-        kit::formClose(teamFinancesForm());
+    using namespace team_finances_cpp;
+    if (kit::formExists(form()))
+        kit::formClose(form());
 }
 
-WindowRoute teamFinancesWindow() { return {kTeamFinances.name(), teamFinancesDesign, teamFinancesEvents, FORM42_Display}; }
+WindowRoute teamFinancesWindow()
+{
+    using namespace team_finances_cpp;
+    return {kTeamFinances.name(), design, events, FORM42_Display};
+}

@@ -56,6 +56,7 @@ int gTradeOurTeam = 0;
 int gTradeTheirTeam = 0;
 std::string gTradeProjection;
 
+namespace trade_negotiator_cpp {
 namespace {
 
 using C = TradeNegotiatorControl;
@@ -896,7 +897,7 @@ void created()
     W.post(C::Form, kit::EvPosted, 1);
 }
 
-void tradeNegotiatorShown()
+void shown()
 {
     if (gListFontSet == 1)
         kit::formFade(W.name(), 50, 100, 5, gTransitionDelay);
@@ -919,7 +920,7 @@ void closing()
 void formEvent(int cmsg, int cval)
 {
     switch (cmsg) {
-    case kit::EvShown: tradeNegotiatorShown(); break;
+    case kit::EvShown: shown(); break;
     case kit::EvStarted: created(); break;
     case kit::EvPosted:
         if (cval == 1)
@@ -1054,14 +1055,24 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace trade_negotiator_cpp
 
 // ---- Shared with the send -------------------------------------------------------------
 
-std::string tradeNegotiatorUnits(bool ours) { return W.text(ours ? C::OurUnits : C::TheirUnits); }
-std::string tradeNegotiatorNote() { return W.text(C::Notes); }
+std::string tradeNegotiatorUnits(bool ours)
+{
+    using namespace trade_negotiator_cpp;
+    return W.text(ours ? C::OurUnits : C::TheirUnits);
+}
+std::string tradeNegotiatorNote()
+{
+    using namespace trade_negotiator_cpp;
+    return W.text(C::Notes);
+}
 
 bool tradeNegotiatorDuplicatePlayer()
 {
+    using namespace trade_negotiator_cpp;
     for (int side = 0; side < 2; ++side) {
         const std::string a = fieldOfText(slotKey(kSlots[side * 3]), 2, ';');
         const std::string b = fieldOfText(slotKey(kSlots[side * 3 + 1]), 2, ';');
@@ -1098,6 +1109,7 @@ TradeAnswerButtons tradeAnswerButtons(int state, const std::string& record)
 
 void FORM7_Display(const std::string& parent)
 {
+    using namespace trade_negotiator_cpp;
     // every opening starts from empty slots: a new offer is composed into
     // them, an existing one is read back into them
     for (StrArray<1>* a : {&gTradeDesk.gTradeOfferPlayersA, &gTradeDesk.gTradeOfferPlayersB,
@@ -1132,4 +1144,8 @@ void openTradeNegotiator(int offerIndex, const std::string& parent)
     FORM7_Display(parent);
 }
 
-WindowRoute tradeNegotiatorWindow() { return {W.name(), design, events, FORM7_Display}; }
+WindowRoute tradeNegotiatorWindow()
+{
+    using namespace trade_negotiator_cpp;
+    return {W.name(), design, events, FORM7_Display};
+}

@@ -18,11 +18,13 @@
 #include "windows/office/trade_negotiator_offer.h"
 #include "ui/serverreply.h"
 
+namespace trade_negotiator_send_cpp {
 namespace {
 
+const auto& W = kTradeNegotiator;
 const char* const kSendTitle = "Trade Send Alert!";
 
-void sendAlert(const std::string& text) { kit::msgBox(kTradeNegotiator.name(), kSendTitle, text + "{!}", "OK"); }
+void sendAlert(const std::string& text) { kit::msgBox(W.name(), kSendTitle, text + "{!}", "OK"); }
 
 // Offers of the scanner's table in use (a whole record each).
 int offersInUse()
@@ -38,6 +40,7 @@ int offersInUse()
 }
 
 } // namespace
+} // namespace trade_negotiator_send_cpp
 
 bool tradeUnitsValid(const std::string& units)
 {
@@ -63,13 +66,14 @@ std::string tradeNoteOf(const std::string& typed)
 
 void tradeNegotiatorSend()
 {
+    using namespace trade_negotiator_send_cpp;
     const int from = gLeague.gMyTeam;
     const std::string teams = tradeTeamsOf(gTradeDesk.workingOffer, gLeague.gNumTeams);
     const int to = textToInt(fieldOfText(teams, 2, '|'));
     if (to == from && to != 0) {
         sendAlert("Something went wrong in the coding of this trade, so it cannot be sent and we are aborting the "
                   "trade.");
-        kit::formClose(kTradeNegotiator.name());
+        kit::formClose(W.name());
         return;
     }
     if (gTradeDraftState != 0)
@@ -103,7 +107,7 @@ void tradeNegotiatorSend()
     if (record == "FAIL") {
         sendAlert("You haven't specified anything to trade, so this trade cannot be sent and we are aborting the "
                   "trade.");
-        kit::formClose(kTradeNegotiator.name());
+        kit::formClose(W.name());
         return;
     }
     record = tradeMarkSent(record);
@@ -122,9 +126,9 @@ void tradeNegotiatorSend()
     row.valueFrom = gTradeValueGive;
     row.valueTo = gTradeValueGet;
     // the row goes in on a server job; Send waits for its answer
-    kTradeNegotiator.enable(TradeNegotiatorControl::Send, false);
-    askServer(kTradeNegotiator.name(), [row] { return tradeOfferInsert(row); }, [](bool sent) {
-        kTradeNegotiator.enable(TradeNegotiatorControl::Send, true);
+    W.enable(TradeNegotiatorControl::Send, false);
+    askServer(W.name(), [row] { return tradeOfferInsert(row); }, [](bool sent) {
+        W.enable(TradeNegotiatorControl::Send, true);
         if (!sent) {
             sendAlert("The offer could not be sent to the league server. Please check your connection and click "
                       "'Send Offer' again.");
@@ -132,7 +136,7 @@ void tradeNegotiatorSend()
         }
         // sent: this window sends no second time
         gTradeDraftState = 1;
-        kit::formClose(kTradeNegotiator.name());
+        kit::formClose(W.name());
         if (!gTradeScanThread.isActive())
             startTradeScanThread();
     });
@@ -140,8 +144,9 @@ void tradeNegotiatorSend()
 
 void tradeNegotiatorAnswer(const std::string& code)
 {
+    using namespace trade_negotiator_send_cpp;
     if (code == "{AC}" &&
-        kit::msgBox(kTradeNegotiator.name(), "Confirm Action",
+        kit::msgBox(W.name(), "Confirm Action",
                     "Are you sure you want to accept this offer? WARNING - there is no way to reverse this "
                     "decision!{!}",
                     "Yes|No") != "Yes")
@@ -149,19 +154,19 @@ void tradeNegotiatorAnswer(const std::string& code)
     // the row is written on a server job; the answer buttons wait for it
     for (TradeNegotiatorControl c : {TradeNegotiatorControl::Withdraw, TradeNegotiatorControl::Accept,
                                      TradeNegotiatorControl::Refuse})
-        kTradeNegotiator.enable(c, false);
+        W.enable(c, false);
     askServer(std::string(), [change = tradeStatusChangeOf(gTradeDesk.gTradeDraft, code)] {
         return tradeStatusWrite(change);
     }, [](bool written) {
         if (written && !gTradeScanThread.isActive())
             startTradeScanThread();
-        if (!kit::formExists(kTradeNegotiator.name()))
+        if (!kit::formExists(W.name()))
             return;
         if (!written)
-            kit::msgBox(kTradeNegotiator.name(), "Trade Offer",
+            kit::msgBox(W.name(), "Trade Offer",
                         "This offer could not be changed: it is not an offer your team may answer in this way, or the "
                         "league server could not be reached.{!}",
                         "OK");
-        kit::formClose(kTradeNegotiator.name());
+        kit::formClose(W.name());
     });
 }

@@ -12,23 +12,24 @@
 #include "leaguedata/photos.h"
 #include "platform/strings.h"
 
+namespace tradepainters_cpp {
 namespace {
 
 // Scratch fonts, made for one painting and freed after it.
-constexpr int kTradePaintersFontTitle = 795;
+constexpr int kFontTitle = 795;
 constexpr int kFontText = 796;
 constexpr int kFontSmall = 797;
 
 struct ScratchFonts {
     ScratchFonts()
     {
-        kit::defineFont(kTradePaintersFontTitle, "Segoe UI", 10.5, "B");
+        kit::defineFont(kFontTitle, "Segoe UI", 10.5, "B");
         kit::defineFont(kFontText, "Segoe UI", 9, "B");
         kit::defineFont(kFontSmall, "Segoe UI", 8);
     }
     ~ScratchFonts()
     {
-        kit::freeFont(kTradePaintersFontTitle);
+        kit::freeFont(kFontTitle);
         kit::freeFont(kFontText);
         kit::freeFont(kFontSmall);
     }
@@ -131,6 +132,7 @@ void onCanvas(const std::string& form, int canvas, const std::function<void(kit:
 }
 
 } // namespace
+} // namespace tradepainters_cpp
 
 std::string tradeMeterVerdict(int give, int get)
 {
@@ -153,6 +155,7 @@ TradeLook tradeLookOfSkin() { return gClassicSkin != 0 ? TradeLook::Classic : Tr
 void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int get, const std::string& balanceText,
                          TradeLook look)
 {
+    using namespace tradepainters_cpp;
     if (width < 2 * kMeterMargin + 8 || height < 8)
         return;
     ScratchFonts fonts;
@@ -166,7 +169,7 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
     s.outline(0, 0, width, height, gold);
 
     // title and the two sides' values
-    s.text(0, 4, width, 22, "TRADE VALUE", ink, kTradePaintersFontTitle, centred());
+    s.text(0, 4, width, 22, "TRADE VALUE", ink, kFontTitle, centred());
     kit::TextBox left;
     left.ellipsis = true;
     kit::TextBox right = left;
@@ -216,6 +219,7 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
 void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slotText, const std::string& slotKey,
                           TradeLook look)
 {
+    using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
@@ -268,6 +272,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
 
 void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotText, TradeLook look)
 {
+    using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
@@ -297,6 +302,7 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
 
 void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& unitsText, TradeLook look)
 {
+    using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
@@ -306,24 +312,27 @@ void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& units
         emptyHint(s, w, h, "Enter Financial Units");
         return;
     }
-    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, kTradePaintersFontTitle, centred());
+    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, kFontTitle, centred());
 }
 
 void tradePlayerPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText,
                           const std::string& slotKey)
 {
+    using namespace tradepainters_cpp;
     const TradeLook look = tradeLookOfSkin();
     onCanvas(form, canvas, [=](kit::Surface& s) { drawTradePlayerPanel(s, width, height, slotText, slotKey, look); });
 }
 
 void tradePickPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText)
 {
+    using namespace tradepainters_cpp;
     const TradeLook look = tradeLookOfSkin();
     onCanvas(form, canvas, [=](kit::Surface& s) { drawTradePickPanel(s, width, height, slotText, look); });
 }
 
 void tradeUnitsPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& unitsText)
 {
+    using namespace tradepainters_cpp;
     const TradeLook look = tradeLookOfSkin();
     onCanvas(form, canvas, [=](kit::Surface& s) { drawTradeUnitsPanel(s, width, height, unitsText, look); });
 }

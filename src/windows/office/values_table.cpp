@@ -14,39 +14,41 @@
 #include "windows/office/office_look.h"
 #include "windows/office/values_table_controls.h"
 
+namespace values_table_cpp {
 namespace {
 
+using C = ValuesTableControl;
 constexpr int kTableFont = 796;
 
 void valuesTableFill()
 {
-    kValuesTable.call(kit::lvSetRedraw, ValuesTableControl::Table, false);
-    kValuesTable.call(kit::lvClear, ValuesTableControl::Table);
+    kValuesTable.call(kit::lvSetRedraw, C::Table, false);
+    kValuesTable.call(kit::lvClear, C::Table);
     for (const LedgerRow& r : valuesTableRows(gLeague))
-        kValuesTable.call(kit::lvAddRow, ValuesTableControl::Table, std::vector<std::string>{r[0], r[1]});
-    kValuesTable.call(kit::lvSetRedraw, ValuesTableControl::Table, true);
+        kValuesTable.call(kit::lvAddRow, C::Table, std::vector<std::string>{r[0], r[1]});
+    kValuesTable.call(kit::lvSetRedraw, C::Table, true);
 }
 
-void valuesTableDesign()
+void design()
 {
     kit::setColors(kValuesTable.name(), 0, 600, 617);
-    kValuesTable.create(ValuesTableControl::Table, kit::ControlKind::ListView, "", 1, 1, 47.5, 25, 0, "#STV");
-    kValuesTable.call(kit::lvSetColumns, ValuesTableControl::Table, "Units{8}{C}|Rare Events and Plateaus{50}{L}");
+    kValuesTable.create(C::Table, kit::ControlKind::ListView, "", 1, 1, 47.5, 25, 0, "#STV");
+    kValuesTable.call(kit::lvSetColumns, C::Table, "Units{8}{C}|Rare Events and Plateaus{50}{L}");
     // the event column takes the list's width beside the units and the scroll bar
-    kValuesTable.call(kit::lvSetColumnWidth, ValuesTableControl::Table, 1,
-                      kit::columnsToPixels(47.5) - kValuesTable.call(kit::lvColumnWidth, ValuesTableControl::Table, 0) - 22);
+    kValuesTable.call(kit::lvSetColumnWidth, C::Table, 1,
+                      kit::columnsToPixels(47.5) - kValuesTable.call(kit::lvColumnWidth, C::Table, 0) - 22);
     kit::defineFont(kTableFont, "Segoe UI Semibold", 10, "");
-    kValuesTable.setFont(ValuesTableControl::Table, kTableFont);
-    kValuesTable.setColors(ValuesTableControl::Table, 600, 617);
-    kValuesTable.call(kit::lvSetAlternate, ValuesTableControl::Table, kit::rgb(24, 34, 42), kit::rgb(30, 43, 54));
+    kValuesTable.setFont(C::Table, kTableFont);
+    kValuesTable.setColors(C::Table, 600, 617);
+    kValuesTable.call(kit::lvSetAlternate, C::Table, kit::rgb(24, 34, 42), kit::rgb(30, 43, 54));
     valuesTableFill();
-    kValuesTable.create(ValuesTableControl::Exit, kit::ControlKind::PictureButton, "", 49.5, 1, 4.5, 2.5, 0, "2T");
-    kValuesTable.call(kit::setPicture, ValuesTableControl::Exit, officeExitPicture());
+    kValuesTable.create(C::Exit, kit::ControlKind::PictureButton, "", 49.5, 1, 4.5, 2.5, 0, "2T");
+    kValuesTable.call(kit::setPicture, C::Exit, officeExitPicture());
 }
 
-void valuesTableEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    if (static_cast<ValuesTableControl>(cid) != ValuesTableControl::Exit)
+    if (static_cast<C>(cid) != C::Exit)
         return;
     officeExitPress(kValuesTable.name(), cid, cmsg);
     if (cmsg == kit::EvClick)
@@ -54,10 +56,15 @@ void valuesTableEvents(int& cid, int& cmsg, int&, int&)
 }
 
 } // namespace
+} // namespace values_table_cpp
 
 void FORM43_Display(const std::string& parent)
 {
     kit::formCreate(kValuesTable.name(), "Values Table", 0, 0, 55, 27, "CMR", parent);
 }
 
-WindowRoute valuesTableWindow() { return {kValuesTable.name(), valuesTableDesign, valuesTableEvents, FORM43_Display}; }
+WindowRoute valuesTableWindow()
+{
+    using namespace values_table_cpp;
+    return {kValuesTable.name(), design, events, FORM43_Display};
+}
