@@ -47,6 +47,7 @@
 #include "windows/personnel/personnel_pictures.h"
 #include "windows/personnel/personnel_window.h"
 
+namespace batting_overrides_cpp {
 namespace {
 
 using C = BattingOverridesControl;
@@ -1034,6 +1035,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace batting_overrides_cpp
 
 int platoonComplement(int situation)
 {
@@ -1051,6 +1053,7 @@ int platoonComplement(int situation)
 
 std::vector<std::string> battingRateCells(const std::function<double(int)>& x)
 {
+    using namespace batting_overrides_cpp;
     return {
         rateText(x(1), x(0), 3, false),
         rateText(x(90), x(89), 3, true),
@@ -1065,6 +1068,7 @@ std::vector<std::string> battingRateCells(const std::function<double(int)>& x)
 
 void Form6_CompareFill(int s)
 {
+    using namespace batting_overrides_cpp;
     if (s < 0 || !kit::formExists(kBattingOverrides.name()))
         return;
     const LeagueData& d = gLeague;
@@ -1100,6 +1104,7 @@ void FORM6_Display(const std::string& parent)
 
 void battingOverridesFollow()
 {
+    using namespace batting_overrides_cpp;
     if (!kit::formExists(kBattingOverrides.name()))
         return;
     kit::formMinimise(kBattingOverrides.name(), false);
@@ -1111,9 +1116,14 @@ void battingOverridesFollow()
     runAssessment(); // whichever layer shows
 }
 
-int battingOverridesSlot() { return kit::formExists(kBattingOverrides.name()) ? st().slot : -1; }
+int battingOverridesSlot()
+{
+    using namespace batting_overrides_cpp;
+    return kit::formExists(kBattingOverrides.name()) ? st().slot : -1;
+}
 
 WindowRoute battingOverridesWindow()
 {
+    using namespace batting_overrides_cpp;
     return {kBattingOverrides.name(), design, events, FORM6_Display};
 }

@@ -40,8 +40,10 @@
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/personnel/contract_signing_controls.h"
 
+namespace contract_signing_cpp {
 namespace {
 
+using C = ContractSigningControl;
 
 // The window's fonts and colours, defined while it is open.
 constexpr int kTextFont = 790;    // "Calibri"
@@ -51,8 +53,8 @@ constexpr int kCaptionFont = 793; // the player's caption
 constexpr int kCheckFont = 794;   // "Tahoma"
 constexpr int kClassicBack = 510, kClassicText = 511;
 constexpr int kGridBack = 500, kGridText = 501;
-constexpr int kContractSkinBack = 710, kContractSkinText = 711;
-constexpr int kContractLightText = 15; // labels over the dark panels
+constexpr int kSkinBack = 710, kSkinText = 711;
+constexpr int kLightText = 15; // labels over the dark panels
 
 constexpr const char* kGridTitle = "Salary Grid (Season Salary in Units)";
 // The grid's last column, its height in rows (six rows of two lines under its
@@ -97,19 +99,19 @@ struct Form53State {
     std::string gForm53Photo;
     int exitLeft = 0, exitTop = 0, exitSaved = 0, exitDown = 0;
 };
-Form53State& contractState()
+Form53State& st()
 {
     static Form53State s;
     return s;
 }
 
-const char* contractForm() { return kContractSigning.formName(); }
+const char* form() { return kContractSigning.formName(); }
 
 // The player the window acts on: the one it showed when it opened, whatever
 // is chosen on the contracts tab meanwhile.
-int side() { return contractState().kind; }
-int contractSlot() { return contractState().slot; }
-std::string name() { return contractPlayerName(gLeague, side(), contractSlot()); }
+int side() { return st().kind; }
+int slot() { return st().slot; }
+std::string name() { return contractPlayerName(gLeague, side(), slot()); }
 
 std::string numberText(long long v) { return std::to_string(v); }
 
@@ -123,7 +125,7 @@ std::string contractPicture(int type)
 
 std::string confirmBox(const std::string& title, const std::string& text, const std::string& picture = "")
 {
-    return kit::msgBoxPicture(contractForm(), title, text, "Confirm|Cancel", picture);
+    return kit::msgBoxPicture(form(), title, text, "Confirm|Cancel", picture);
 }
 
 void refillLists(int sizeHint)
@@ -132,7 +134,7 @@ void refillLists(int sizeHint)
     Form4_PitcherContractsFill(sizeHint);
 }
 
-void showSalary() { kContractSigning.setText(ContractSigningControl::Salary, numberText(getSalary(gLeague.gMyTeam, side(), contractSlot()))); }
+void showSalary() { kContractSigning.setText(C::Salary, numberText(getSalary(gLeague.gMyTeam, side(), slot()))); }
 
 // ---- set-up ----------------------------------------------------------------
 
@@ -140,8 +142,8 @@ void fitDescription();
 
 void fillGrid()
 {
-    const std::string f = contractForm();
-    const int list = kContractSigning.id(ContractSigningControl::Grid);
+    const std::string f = form();
+    const int list = kContractSigning.id(C::Grid);
     kit::lvClear(f, list);
     for (int t = 1; t <= 6; ++t) {
         std::vector<std::string> row{"Type " + std::to_string(t)};
@@ -157,8 +159,8 @@ void fillGrid()
 // the window is shown, the list's width is its own).
 void fitDescription()
 {
-    const std::string f = contractForm();
-    const int list = kContractSigning.id(ContractSigningControl::Grid);
+    const std::string f = form();
+    const int list = kContractSigning.id(C::Grid);
     int salaries = 0;
     for (int p = 0; p < kDescriptionColumn; ++p)
         salaries += kit::lvColumnWidth(f, list, p);
@@ -166,7 +168,7 @@ void fitDescription()
         kit::lvSetColumnWidth(f, list, kDescriptionColumn, room);
 }
 
-void fillCombo(ContractSigningControl combo, const std::vector<std::string>& items, int selected)
+void fillCombo(C combo, const std::vector<std::string>& items, int selected)
 {
     kContractSigning.clearItems(combo);
     for (const std::string& item : items)
@@ -177,106 +179,106 @@ void fillCombo(ContractSigningControl combo, const std::vector<std::string>& ite
 void showRandomizeState()
 {
     const RandomizeRecord r = randomizeRecordOf(gLeague);
-    kContractSigning.setText(ContractSigningControl::RandomizeLeft, maskText(r.chances, "* "));
+    kContractSigning.setText(C::RandomizeLeft, maskText(r.chances, "* "));
 }
 
-void colourText(ContractSigningControl box)
+void colourText(C box)
 {
     if (gClassicSkin)
         kContractSigning.setColors(box, kClassicText, kClassicBack);
     else
-        kContractSigning.setColors(box, kContractSkinText, kContractSkinBack);
+        kContractSigning.setColors(box, kSkinText, kSkinBack);
 }
 
 void setUp()
 {
-    const std::string f = contractForm();
-    contractState().kind = gContractSide == 2 ? 2 : 1;
-    contractState().slot = contractState().kind == 1 ? gSelBatterSlot : gSelPitcherSlot;
+    const std::string f = form();
+    st().kind = gContractSide == 2 ? 2 : 1;
+    st().slot = st().kind == 1 ? gSelBatterSlot : gSelPitcherSlot;
     if (gListFontSet == 1)
         kit::formSetOpacity(f, 0);
-    sizeToCanvas_(f, kContractSigning.id(ContractSigningControl::Banner), nb_prog_loc + "skn\\banner_contracts.png", 0, "", "");
-    themedPanel(f, kContractSigning.id(ContractSigningControl::Panel), 0, 0);
-    contractState().signingPendingFlag = 0;
-    contractState().renegotiationPendingFlag = 0;
+    sizeToCanvas_(f, kContractSigning.id(C::Banner), nb_prog_loc + "skn\\banner_contracts.png", 0, "", "");
+    themedPanel(f, kContractSigning.id(C::Panel), 0, 0);
+    st().signingPendingFlag = 0;
+    st().renegotiationPendingFlag = 0;
 
     const LeagueData& d = gLeague;
-    const int kind = side(), s = contractSlot(), team = d.gMyTeam;
+    const int kind = side(), s = slot(), team = d.gMyTeam;
     const ContractRecord r = contractRecordOf(d, kind, s);
     const int pool = kind == 1 ? d.gBatterPool.get(team, s) : d.gPitcherPool.get(team, s);
     const int era = kind == 1 ? d.gBatterEra.get(team, s) : d.gPitcherEra.get(team, s);
     const std::string caption = name() + ", " + gPoolCode.value(pool) + ", " + gEraRange.value(era);
 
-    contractState().gForm53Photo = loadPictureFile(playerPhotoFile(leaguePlayerNumber(d, kind, s)), 0, 0, true);
-    framedPanel(f, kContractSigning.id(ContractSigningControl::Photo), contractState().gForm53Photo);
+    st().gForm53Photo = loadPictureFile(playerPhotoFile(leaguePlayerNumber(d, kind, s)), 0, 0, true);
+    framedPanel(f, kContractSigning.id(C::Photo), st().gForm53Photo);
     // the profile comes from assessment and scouting; without it the box stays empty
     const auto& profile = moduleServices().playerProfile;
-    kContractSigning.setText(ContractSigningControl::Profile, moduleReady(profile) ? profile(team, kind, s) : std::string());
+    kContractSigning.setText(C::Profile, moduleReady(profile) ? profile(team, kind, s) : std::string());
     playerContractGrid(s, kind);
     const std::string mark = kind == 1 ? d.gBatterMark.get(team, s) : d.gPitcherMark.get(team, s);
 
-    kContractSigning.setText(ContractSigningControl::Caption, caption);
+    kContractSigning.setText(C::Caption, caption);
     fillGrid();
-    kContractSigning.setChecked(ContractSigningControl::CareerMode, mark == "C");
+    kContractSigning.setChecked(C::CareerMode, mark == "C");
 
     const ContractActions a = contractActionsOf(d, kind, s);
-    for (ContractSigningControl c : {ContractSigningControl::Sign, ContractSigningControl::SignType, ContractSigningControl::SignSeasons})
+    for (C c : {C::Sign, C::SignType, C::SignSeasons})
         kContractSigning.enable(c, a.sign);
-    kContractSigning.enable(ContractSigningControl::Extend, a.extend);
-    kContractSigning.enable(ContractSigningControl::BuyOut, a.buyOut);
-    kContractSigning.enable(ContractSigningControl::Release, a.release);
-    for (ContractSigningControl c : {ContractSigningControl::Renegotiate, ContractSigningControl::RenegotiateType, ContractSigningControl::RenegotiateSeasons})
+    kContractSigning.enable(C::Extend, a.extend);
+    kContractSigning.enable(C::BuyOut, a.buyOut);
+    kContractSigning.enable(C::Release, a.release);
+    for (C c : {C::Renegotiate, C::RenegotiateType, C::RenegotiateSeasons})
         kContractSigning.enable(c, a.renegotiate);
-    kContractSigning.enable(ContractSigningControl::Drop, a.drop);
-    kContractSigning.enable(ContractSigningControl::Randomize, a.randomize);
+    kContractSigning.enable(C::Drop, a.drop);
+    kContractSigning.enable(C::Randomize, a.randomize);
 
     const ContractChoices ch = contractChoicesOf(d, kind, s);
-    fillCombo(ContractSigningControl::SignType, ch.signType, ch.signTypeSelected);
-    fillCombo(ContractSigningControl::SignSeasons, ch.signSeasons, ch.signSeasonsSelected);
+    fillCombo(C::SignType, ch.signType, ch.signTypeSelected);
+    fillCombo(C::SignSeasons, ch.signSeasons, ch.signSeasonsSelected);
     if (!ch.signing) {
-        kContractSigning.enable(ContractSigningControl::SignType, false);
-        kContractSigning.enable(ContractSigningControl::SignSeasons, false);
+        kContractSigning.enable(C::SignType, false);
+        kContractSigning.enable(C::SignSeasons, false);
     }
     if (!ch.renegotiateType.empty()) {
-        fillCombo(ContractSigningControl::RenegotiateType, ch.renegotiateType, ch.renegotiateTypeSelected);
-        fillCombo(ContractSigningControl::RenegotiateSeasons, ch.renegotiateSeasons, ch.renegotiateSeasonsSelected);
+        fillCombo(C::RenegotiateType, ch.renegotiateType, ch.renegotiateTypeSelected);
+        fillCombo(C::RenegotiateSeasons, ch.renegotiateSeasons, ch.renegotiateSeasonsSelected);
     } else {
-        kContractSigning.clearItems(ContractSigningControl::RenegotiateType);
-        kContractSigning.clearItems(ContractSigningControl::RenegotiateSeasons);
+        kContractSigning.clearItems(C::RenegotiateType);
+        kContractSigning.clearItems(C::RenegotiateSeasons);
     }
     const RandomizeRecord rr = randomizeRecordOf(d);
-    kContractSigning.setText(ContractSigningControl::Randomize, rr.number != 0 && rr.number == leaguePlayerNumber(d, kind, s)
+    kContractSigning.setText(C::Randomize, rr.number != 0 && rr.number == leaguePlayerNumber(d, kind, s)
                                                ? "Randomize Requested."
                                                : "Randomize Season");
 
-    kContractSigning.setText(ContractSigningControl::BuyoutsLeft, maskText(d.gBuyoutsLeft, "* "));
-    kContractSigning.setText(ContractSigningControl::RenegotiationsLeft, maskText(d.gRenegotiationsLeft, "* "));
+    kContractSigning.setText(C::BuyoutsLeft, maskText(d.gBuyoutsLeft, "* "));
+    kContractSigning.setText(C::RenegotiationsLeft, maskText(d.gRenegotiationsLeft, "* "));
     showRandomizeState();
 
     std::string help;
     for (const char* line : kHelpLines)
         help += std::string(help.empty() ? "" : "\r\n") + line;
-    kContractSigning.setText(ContractSigningControl::Help, help);
-    kContractSigning.setText(ContractSigningControl::Salary, r.type > 0 && r.seasons > 0
+    kContractSigning.setText(C::Help, help);
+    kContractSigning.setText(C::Salary, r.type > 0 && r.seasons > 0
                                             ? numberText(getSalary(team, kind, s))
                                             : std::string("?"));
-    kContractSigning.setText(ContractSigningControl::GridCaption, kGridTitle);
+    kContractSigning.setText(C::GridCaption, kGridTitle);
 }
 
-void contractShown()
+void shown()
 {
     if (gListFontSet == 1)
-        kit::formFade(contractForm(), 50, 100, 5, gTransitionDelay);
+        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
 }
 
-void contractClosing()
+void closing()
 {
     refillLists(-1);
     if (kit::formExists(kManagerControls.name()))
         form4LayerFill(6);
-    if (!contractState().gForm53Photo.empty()) {
-        kit::pictureFree(contractState().gForm53Photo);
-        contractState().gForm53Photo.clear();
+    if (!st().gForm53Photo.empty()) {
+        kit::pictureFree(st().gForm53Photo);
+        st().gForm53Photo.clear();
     }
     kit::freeColor(kClassicBack);
     kit::freeColor(kClassicText);
@@ -288,8 +290,8 @@ int roundedText(const std::string& text) { return static_cast<int>(std::lround(v
 
 void makeOriginalSigning()
 {
-    const int type = roundedText(kContractSigning.text(ContractSigningControl::SignType));
-    const int n = roundedText(kContractSigning.text(ContractSigningControl::SignSeasons));
+    const int type = roundedText(kContractSigning.text(C::SignType));
+    const int n = roundedText(kContractSigning.text(C::SignSeasons));
     const std::string answer =
         confirmBox("Contract Signature",
                    "Please confirm that you wish to sign " + name() + " to a Type " + std::to_string(type) +
@@ -298,11 +300,11 @@ void makeOriginalSigning()
                        "changes already made.",
                    contractPicture(type));
     if (answer == "Confirm") {
-        signContract(gLeague, side(), contractSlot(), type, n);
-        contractState().signingPendingFlag = 0;
+        signContract(gLeague, side(), slot(), type, n);
+        st().signingPendingFlag = 0;
         showSalary();
-        for (ContractSigningControl c : {ContractSigningControl::Sign, ContractSigningControl::Extend, ContractSigningControl::BuyOut, ContractSigningControl::Release, ContractSigningControl::Renegotiate, ContractSigningControl::Drop, ContractSigningControl::SignType, ContractSigningControl::SignSeasons,
-                    ContractSigningControl::RenegotiateType, ContractSigningControl::RenegotiateSeasons})
+        for (C c : {C::Sign, C::Extend, C::BuyOut, C::Release, C::Renegotiate, C::Drop, C::SignType, C::SignSeasons,
+                    C::RenegotiateType, C::RenegotiateSeasons})
             kContractSigning.enable(c, false);
     }
     refillLists(1);
@@ -310,14 +312,14 @@ void makeOriginalSigning()
 
 void extendOneSeason()
 {
-    const int type = contractRecordOf(gLeague, side(), contractSlot()).type;
+    const int type = contractRecordOf(gLeague, side(), slot()).type;
     const std::string answer = confirmBox(
         "Contract Extension",
         "Please confirm that you wish to extend the current contract for " + name() +
             " one (1) additional season. Be advised that his salary level may rise as a result of this extension.",
         contractPicture(type == 2 ? 2 : 3));
     if (answer == "Confirm") {
-        extendContract(gLeague, side(), contractSlot());
+        extendContract(gLeague, side(), slot());
         showSalary();
     }
     refillLists(1);
@@ -325,28 +327,28 @@ void extendOneSeason()
 
 void buyOut()
 {
-    const int remaining = contractRecordOf(gLeague, side(), contractSlot()).remaining;
-    const std::string typed = kit::inputBox(contractForm(), "Enter Seasons to Buy (Seasons Remaining =" +
+    const int remaining = contractRecordOf(gLeague, side(), slot()).remaining;
+    const std::string typed = kit::inputBox(form(), "Enter Seasons to Buy (Seasons Remaining =" +
                                                         numText(remaining) + "):",
                                             name() + "  - Contract Buyout", "");
     const double n = valText(typed);
     if (n > 0 && n <= remaining) {
         const int seasons = static_cast<int>(std::lround(n));
-        const long cost = buyoutCostOf(gLeague, side(), contractSlot(), seasons);
+        const long cost = buyoutCostOf(gLeague, side(), slot(), seasons);
         std::string text = "Your total buyout cost will be " + maskText(cost, "* ") + " units. \r\n\r\n";
         if (remaining - seasons > 0)
             text += "Since this is not a complete buyout, the salary level for the remainder of the contract will "
                     "rise due to less favorable discount rates.";
         if (confirmBox(name() + " - Buyout Confirmation", text) == "Confirm" &&
-            buyOutSeasons(gLeague, side(), contractSlot(), seasons))
+            buyOutSeasons(gLeague, side(), slot(), seasons))
             showSalary();
     }
-    kContractSigning.setText(ContractSigningControl::BuyoutsLeft, maskText(gLeague.gBuyoutsLeft, "* "));
+    kContractSigning.setText(C::BuyoutsLeft, maskText(gLeague.gBuyoutsLeft, "* "));
 }
 
 void releaseOnWaiversClicked()
 {
-    std::string fee = waiverFeeText(gLeague, side(), contractSlot());
+    std::string fee = waiverFeeText(gLeague, side(), slot());
     if (fee.empty())
         fee = "no stated fee";
     const std::string answer = confirmBox(name() + " - Waiver Release Confirmation",
@@ -354,7 +356,7 @@ void releaseOnWaiversClicked()
                                               ". Are you sure you want to release him?");
     if (answer != "Confirm")
         return;
-    releaseOnWaivers(gLeague, side(), contractSlot());
+    releaseOnWaivers(gLeague, side(), slot());
     if (side() == 1)
         Form4_BatterContractsFill(1);
     else
@@ -371,12 +373,12 @@ int renegotiationType(const std::string& text)
 
 void renegotiate()
 {
-    const int type = renegotiationType(kContractSigning.text(ContractSigningControl::RenegotiateType));
-    const std::string termText = kContractSigning.text(ContractSigningControl::RenegotiateSeasons);
+    const int type = renegotiationType(kContractSigning.text(C::RenegotiateType));
+    const std::string termText = kContractSigning.text(C::RenegotiateSeasons);
     const int n = roundedText(termText);
     // a term shown as "---" may not be set: refused before anything is asked
-    if (!renegotiationAllowed(gLeague, side(), contractSlot(), type, n)) {
-        kit::msgBox(contractForm(), "Contract Renegotiation",
+    if (!renegotiationAllowed(gLeague, side(), slot(), type, n)) {
+        kit::msgBox(form(), "Contract Renegotiation",
                     "{!}The term " + termText + " cannot be set in a renegotiation of " + name() +
                         "'s contract. Please choose a number of seasons from the list.");
         return;
@@ -386,12 +388,12 @@ void renegotiate()
                                               std::to_string(type) + " contract for " + std::to_string(n) +
                                               " seasons. ",
                                           contractPicture(type));
-    if (answer == "Confirm" && renegotiateContract(gLeague, side(), contractSlot(), type, n)) {
-        contractState().renegotiationPendingFlag = 0;
+    if (answer == "Confirm" && renegotiateContract(gLeague, side(), slot(), type, n)) {
+        st().renegotiationPendingFlag = 0;
         showSalary();
     }
     refillLists(1);
-    kContractSigning.setText(ContractSigningControl::RenegotiationsLeft, maskText(gLeague.gRenegotiationsLeft, "* "));
+    kContractSigning.setText(C::RenegotiationsLeft, maskText(gLeague.gRenegotiationsLeft, "* "));
 }
 
 void dropClicked()
@@ -403,7 +405,7 @@ void dropClicked()
                     ? " Drop him now you make more room on your batting roster for the next draft event."
                     : " Drop him now you make more room on your pitching roster for the next draft event.";
     if (confirmBox("Confirm Drop: " + name(), text) == "Confirm")
-        dropWithoutSigning(gLeague, side(), contractSlot());
+        dropWithoutSigning(gLeague, side(), slot());
     if (const auto& refill = moduleServices().rosterListsRefill; moduleReady(refill))
         refill();
     refillLists(1);
@@ -418,36 +420,36 @@ void randomizeSeason()
         text += "NOTE: While you possess more than 1 re-randomize chances, you can only request one per league "
                 "event.";
     if (confirmBox("Re-Randomize Request for " + name(), text) == "Confirm") {
-        requestRandomize(gLeague, side(), contractSlot());
-        kContractSigning.setText(ContractSigningControl::Randomize, "Randomize Requested.");
+        requestRandomize(gLeague, side(), slot());
+        kContractSigning.setText(C::Randomize, "Randomize Requested.");
     }
     const RandomizeRecord r = randomizeRecordOf(gLeague);
-    kContractSigning.enable(ContractSigningControl::Randomize, r.chances > 0 && r.number == 0);
+    kContractSigning.enable(C::Randomize, r.chances > 0 && r.number == 0);
     showRandomizeState();
 }
 
-void contractExitClicked()
+void exitClicked()
 {
     const std::string start = "You may have selected the contract type or seasons for " + name() +
                               " without clicking the ";
-    if (contractState().signingPendingFlag == 1 &&
-        kit::msgBox(contractForm(), "Contract Signature",
+    if (st().signingPendingFlag == 1 &&
+        kit::msgBox(form(), "Contract Signature",
                     start + "'Make Original Signing' button. You must press the button in order to put your "
                             "signature on his contract. Are you sure you're done with this player?",
                     "Yes|No") == "No")
         return;
-    if (contractState().renegotiationPendingFlag == 1 &&
-        kit::msgBox(contractForm(), "Renegotiation of Contract",
+    if (st().renegotiationPendingFlag == 1 &&
+        kit::msgBox(form(), "Renegotiation of Contract",
                     start + "'Renegotiate Contract' button. You must press the button in order to re-sign his "
                             "contract. Are you sure you're done with this player?",
                     "Yes|No") == "No")
         return;
-    kit::formClose(contractForm());
+    kit::formClose(form());
 }
 
 // ---- design and events -----------------------------------------------------
 
-void contractMake(ContractSigningControl c, kit::ControlKind kind, const std::string& text, double column, double row, double width,
+void make(C c, kit::ControlKind kind, const std::string& text, double column, double row, double width,
           double height, int font)
 {
     kContractSigning.create(c, kind, text, column, row, width, height);
@@ -455,17 +457,17 @@ void contractMake(ContractSigningControl c, kit::ControlKind kind, const std::st
         kContractSigning.setFont(c, font);
 }
 
-void number(ContractSigningControl c, const std::string& text, double column, double row, const std::string& tip)
+void number(C c, const std::string& text, double column, double row, const std::string& tip)
 {
-    contractMake(c, kit::ControlKind::Label, text, column, row, 4, 1.5, kNumberFont);
-    kContractSigning.setColors(c, kContractLightText, -1);
+    make(c, kit::ControlKind::Label, text, column, row, 4, 1.5, kNumberFont);
+    kContractSigning.setColors(c, kLightText, -1);
     if (!tip.empty())
         kContractSigning.setTooltip(c, tip);
 }
 
-void contractDesign()
+void design()
 {
-    const std::string f = contractForm();
+    const std::string f = form();
     kit::setColors(f, 0, 0, 36);
     kit::defineFont(kTextFont, "Calibri", 7.5);
     kit::defineFont(kLabelFont, "Segoe UI", 9);
@@ -478,61 +480,61 @@ void contractDesign()
     kit::defineColor(kGridText, 52, 42, 30);
 
     using K = kit::ControlKind;
-    contractMake(ContractSigningControl::Banner, K::Canvas, "", 0, 0, 116, 5, 0);
-    contractMake(ContractSigningControl::Exit, K::PictureButton, "", 111, 0.75, 4, 2.5, 0);
-    kContractSigning.call(kit::setPicture, ContractSigningControl::Exit, joinWindowPicture("$NEWEXIT"));
-    contractMake(ContractSigningControl::Caption, K::Label, "Player Name, 1B", 2, 5.5, 80, 2, kCaptionFont);
-    kContractSigning.setColors(ContractSigningControl::Caption, 32, -1);
+    make(C::Banner, K::Canvas, "", 0, 0, 116, 5, 0);
+    make(C::Exit, K::PictureButton, "", 111, 0.75, 4, 2.5, 0);
+    kContractSigning.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    make(C::Caption, K::Label, "Player Name, 1B", 2, 5.5, 80, 2, kCaptionFont);
+    kContractSigning.setColors(C::Caption, 32, -1);
 
-    contractMake(ContractSigningControl::Photo, K::Canvas, "", 2, 8, 14, 18, 0);
-    contractMake(ContractSigningControl::Panel, K::Canvas, "", 17.5, 7.75, 45, 18.5, 0);
-    contractMake(ContractSigningControl::SignTypeCaption, K::Label, "Contract Type", 40, 8, 10, 1.25, kLabelFont);
-    contractMake(ContractSigningControl::SignSeasonsCaption, K::Label, "Seasons", 51, 8, 7, 1.25, kLabelFont);
-    contractMake(ContractSigningControl::Sign, K::Button, "Make Original Signing", 19, 9.5, 20, 1.75, kLabelFont);
-    contractMake(ContractSigningControl::SignType, K::ComboBox, "", 40, 9.6, 10, 1.5, kLabelFont);
-    contractMake(ContractSigningControl::SignSeasons, K::ComboBox, "", 51, 9.6, 6.5, 1.5, kLabelFont);
-    contractMake(ContractSigningControl::Extend, K::Button, "Extend One Season", 19, 12, 20, 1.75, kLabelFont);
-    contractMake(ContractSigningControl::BuyOut, K::Button, "Buy Out", 19, 14.5, 20, 1.75, kLabelFont);
-    number(ContractSigningControl::BuyoutsLeft, "1", 40, 14.6, "Number of buyout options you currently own");
-    contractMake(ContractSigningControl::Release, K::Button, "Release on Waivers", 19, 17, 20, 1.75, kLabelFont);
-    contractMake(ContractSigningControl::RenegotiateTypeCaption, K::Label, "Contract Type", 40, 18.3, 10, 1.25, kLabelFont);
-    contractMake(ContractSigningControl::RenegotiateSeasonsCaption, K::Label, "Seasons", 51, 18.3, 7, 1.25, kLabelFont);
-    contractMake(ContractSigningControl::Renegotiate, K::Button, "Renegotiate Contract", 19, 19.75, 20, 1.75, kLabelFont);
-    contractMake(ContractSigningControl::RenegotiateType, K::ComboBox, "", 40, 19.85, 10, 1.5, kLabelFont);
-    contractMake(ContractSigningControl::RenegotiateSeasons, K::ComboBox, "", 51, 19.85, 6.5, 1.5, kLabelFont);
-    number(ContractSigningControl::RenegotiationsLeft, "14", 58, 19.85, "Number of renegotiation options you currently own");
-    contractMake(ContractSigningControl::Drop, K::Button, "Drop Without Signing", 19, 23, 20, 1.75, kLabelFont);
-    contractMake(ContractSigningControl::Randomize, K::Button, "Randomize Season", 40, 23, 17.5, 1.75, kLabelFont);
-    number(ContractSigningControl::RandomizeLeft, "1", 58, 23.1, "Number of randomize options you currently own");
+    make(C::Photo, K::Canvas, "", 2, 8, 14, 18, 0);
+    make(C::Panel, K::Canvas, "", 17.5, 7.75, 45, 18.5, 0);
+    make(C::SignTypeCaption, K::Label, "Contract Type", 40, 8, 10, 1.25, kLabelFont);
+    make(C::SignSeasonsCaption, K::Label, "Seasons", 51, 8, 7, 1.25, kLabelFont);
+    make(C::Sign, K::Button, "Make Original Signing", 19, 9.5, 20, 1.75, kLabelFont);
+    make(C::SignType, K::ComboBox, "", 40, 9.6, 10, 1.5, kLabelFont);
+    make(C::SignSeasons, K::ComboBox, "", 51, 9.6, 6.5, 1.5, kLabelFont);
+    make(C::Extend, K::Button, "Extend One Season", 19, 12, 20, 1.75, kLabelFont);
+    make(C::BuyOut, K::Button, "Buy Out", 19, 14.5, 20, 1.75, kLabelFont);
+    number(C::BuyoutsLeft, "1", 40, 14.6, "Number of buyout options you currently own");
+    make(C::Release, K::Button, "Release on Waivers", 19, 17, 20, 1.75, kLabelFont);
+    make(C::RenegotiateTypeCaption, K::Label, "Contract Type", 40, 18.3, 10, 1.25, kLabelFont);
+    make(C::RenegotiateSeasonsCaption, K::Label, "Seasons", 51, 18.3, 7, 1.25, kLabelFont);
+    make(C::Renegotiate, K::Button, "Renegotiate Contract", 19, 19.75, 20, 1.75, kLabelFont);
+    make(C::RenegotiateType, K::ComboBox, "", 40, 19.85, 10, 1.5, kLabelFont);
+    make(C::RenegotiateSeasons, K::ComboBox, "", 51, 19.85, 6.5, 1.5, kLabelFont);
+    number(C::RenegotiationsLeft, "14", 58, 19.85, "Number of renegotiation options you currently own");
+    make(C::Drop, K::Button, "Drop Without Signing", 19, 23, 20, 1.75, kLabelFont);
+    make(C::Randomize, K::Button, "Randomize Season", 40, 23, 17.5, 1.75, kLabelFont);
+    number(C::RandomizeLeft, "1", 58, 23.1, "Number of randomize options you currently own");
 
-    contractMake(ContractSigningControl::SalaryCaption, K::Label, "Salary (Units)", 64, 8, 12, 1.25, kLabelFont);
-    contractMake(ContractSigningControl::Salary, K::Label, "45", 64, 9.5, 12, 1.75, kNumberFont);
-    contractMake(ContractSigningControl::CareerMode, K::CheckBox, "Drafted in Career Mode", 78, 9.6, 22, 1.5, kCheckFont);
-    contractMake(ContractSigningControl::ComboNote, K::Label,
+    make(C::SalaryCaption, K::Label, "Salary (Units)", 64, 8, 12, 1.25, kLabelFont);
+    make(C::Salary, K::Label, "45", 64, 9.5, 12, 1.75, kNumberFont);
+    make(C::CareerMode, K::CheckBox, "Drafted in Career Mode", 78, 9.6, 22, 1.5, kCheckFont);
+    make(C::ComboNote, K::Label,
          "Click the buttons 'Make Original Signing' and 'Renegotiate Contract' in order to activate selections in "
          "the dropdown boxes.",
          64, 11.75, 50, 2.5, kLabelFont);
-    contractMake(ContractSigningControl::Help, K::MultiLineText, "", 64, 14.5, 50, 11.75, kTextFont);
-    kit::setReadOnly(f, kContractSigning.id(ContractSigningControl::Help), true);
+    make(C::Help, K::MultiLineText, "", 64, 14.5, 50, 11.75, kTextFont);
+    kit::setReadOnly(f, kContractSigning.id(C::Help), true);
 
-    contractMake(ContractSigningControl::GridCaption, K::Label, kGridTitle, 2, 27, 112, 1.5, 0);
-    kit::setOwnerDrawn(f, kContractSigning.id(ContractSigningControl::GridCaption), true);
-    contractMake(ContractSigningControl::Grid, K::ListView, kGridColumns, 2, 28.6, 112, kGridHeight, 0);
+    make(C::GridCaption, K::Label, kGridTitle, 2, 27, 112, 1.5, 0);
+    kit::setOwnerDrawn(f, kContractSigning.id(C::GridCaption), true);
+    make(C::Grid, K::ListView, kGridColumns, 2, 28.6, 112, kGridHeight, 0);
     // a contract type's description is read whole: on two lines of its row
-    kContractSigning.call(kit::lvSetWordWrap, ContractSigningControl::Grid, true);
-    kContractSigning.call(kit::lvSetRowHeight, ContractSigningControl::Grid,
-                          2 * kContractSigning.call(kit::lvRowHeight, ContractSigningControl::Grid) - kGridRowPadding);
-    contractMake(ContractSigningControl::Profile, K::MultiLineText, "", 2, 28.6 + kGridHeight + 0.5, 112, 5, kTextFont);
-    kit::setReadOnly(f, kContractSigning.id(ContractSigningControl::Profile), true);
-    for (ContractSigningControl box : {ContractSigningControl::Help, ContractSigningControl::Profile})
+    kContractSigning.call(kit::lvSetWordWrap, C::Grid, true);
+    kContractSigning.call(kit::lvSetRowHeight, C::Grid,
+                          2 * kContractSigning.call(kit::lvRowHeight, C::Grid) - kGridRowPadding);
+    make(C::Profile, K::MultiLineText, "", 2, 28.6 + kGridHeight + 0.5, 112, 5, kTextFont);
+    kit::setReadOnly(f, kContractSigning.id(C::Profile), true);
+    for (C box : {C::Help, C::Profile})
         colourText(box);
-    for (ContractSigningControl c : {ContractSigningControl::SignTypeCaption, ContractSigningControl::SignSeasonsCaption, ContractSigningControl::RenegotiateTypeCaption, ContractSigningControl::RenegotiateSeasonsCaption,
-                ContractSigningControl::SalaryCaption, ContractSigningControl::Salary, ContractSigningControl::ComboNote, ContractSigningControl::CareerMode})
-        kContractSigning.setColors(c, kContractLightText, -1);
+    for (C c : {C::SignTypeCaption, C::SignSeasonsCaption, C::RenegotiateTypeCaption, C::RenegotiateSeasonsCaption,
+                C::SalaryCaption, C::Salary, C::ComboNote, C::CareerMode})
+        kContractSigning.setColors(c, kLightText, -1);
     if (gClassicSkin)
-        kContractSigning.setColors(ContractSigningControl::Grid, kGridText, kGridBack);
+        kContractSigning.setColors(C::Grid, kGridText, kGridBack);
     else
-        kContractSigning.setColors(ContractSigningControl::Grid, kContractSkinText, kContractSkinBack);
+        kContractSigning.setColors(C::Grid, kSkinText, kSkinBack);
 }
 
 void drawGridCaption()
@@ -548,66 +550,66 @@ void changed(int& flag, int cmsg)
         flag = 1;
 }
 
-void contractEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cancel;
     const bool click = cmsg == kit::EvClick;
-    switch (static_cast<ContractSigningControl>(cid)) {
-    case ContractSigningControl::Form:
+    switch (static_cast<C>(cid)) {
+    case C::Form:
         if (cmsg == kit::EvStarted)
             setUp();
         else if (cmsg == kit::EvShown) {
             fitDescription();
-            contractShown();
+            shown();
         }
         else if (cmsg == kit::EvClose)
-            contractClosing();
+            closing();
         break;
-    case ContractSigningControl::Exit:
-        pictureButtonPress(contractForm(), cid, cmsg, contractState().exitLeft, contractState().exitTop, contractState().exitSaved, contractState().exitDown);
+    case C::Exit:
+        pictureButtonPress(form(), cid, cmsg, st().exitLeft, st().exitTop, st().exitSaved, st().exitDown);
         // the manager controls' exit gate asks the window to close by posting -1
         if (click || (cmsg == kit::EvPosted && cval == -1))
-            contractExitClicked();
+            exitClicked();
         break;
-    case ContractSigningControl::GridCaption:
+    case C::GridCaption:
         if (cmsg == kit::EvOwnerDraw)
             drawGridCaption();
         break;
-    case ContractSigningControl::Sign:
+    case C::Sign:
         if (click)
             makeOriginalSigning();
         break;
-    case ContractSigningControl::Extend:
+    case C::Extend:
         if (click)
             extendOneSeason();
         break;
-    case ContractSigningControl::BuyOut:
+    case C::BuyOut:
         if (click)
             buyOut();
         break;
-    case ContractSigningControl::Release:
+    case C::Release:
         if (click)
             releaseOnWaiversClicked();
         break;
-    case ContractSigningControl::Renegotiate:
+    case C::Renegotiate:
         if (click)
             renegotiate();
         break;
-    case ContractSigningControl::Drop:
+    case C::Drop:
         if (click)
             dropClicked();
         break;
-    case ContractSigningControl::Randomize:
+    case C::Randomize:
         if (click)
             randomizeSeason();
         break;
-    case ContractSigningControl::SignType:
-    case ContractSigningControl::SignSeasons:
-        changed(contractState().signingPendingFlag, cmsg);
+    case C::SignType:
+    case C::SignSeasons:
+        changed(st().signingPendingFlag, cmsg);
         break;
-    case ContractSigningControl::RenegotiateType:
-    case ContractSigningControl::RenegotiateSeasons:
-        changed(contractState().renegotiationPendingFlag, cmsg);
+    case C::RenegotiateType:
+    case C::RenegotiateSeasons:
+        changed(st().renegotiationPendingFlag, cmsg);
         break;
     default:
         break;
@@ -615,6 +617,7 @@ void contractEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace contract_signing_cpp
 
 void FORM53_Display(const std::string& parent)
 {
@@ -625,4 +628,8 @@ void FORM53_Display(const std::string& parent)
     kit::formCreate(kContractSigning.name(), "Contract Signing Window", 0, 0, 116, 48.5, "C", parent);
 }
 
-WindowRoute contractSigningWindow() { return {kContractSigning.name(), contractDesign, contractEvents, FORM53_Display}; }
+WindowRoute contractSigningWindow()
+{
+    using namespace contract_signing_cpp;
+    return {kContractSigning.name(), design, events, FORM53_Display};
+}

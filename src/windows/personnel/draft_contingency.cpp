@@ -12,8 +12,10 @@
 #include "ui/module_services.h"
 #include "windows/personnel/draft_contingency_controls.h"
 
+namespace draft_contingency_cpp {
 namespace {
 
+using C = DraftContingencyControl;
 
 // The combo item the owner chose, -1 while he chose none.
 int gChosenItem = -1;
@@ -25,20 +27,20 @@ std::string entryName(const std::string& entry) { return entry.substr(0, entry.f
 void opened()
 {
     gChosenItem = -1;
-    kDraftContingency.clearItems(DraftContingencyControl::Players);
+    kDraftContingency.clearItems(C::Players);
     for (int s = 1; s < gSelCardRow; ++s)
-        kDraftContingency.addItem(DraftContingencyControl::Players, entryName(gLeague.gDraftCardPick.get(s)));
+        kDraftContingency.addItem(C::Players, entryName(gLeague.gDraftCardPick.get(s)));
     if (gSelCardRow > 1)
-        kDraftContingency.select(DraftContingencyControl::Players, 0);
+        kDraftContingency.select(C::Players, 0);
     const std::string entry = chosenSlotValid() ? gLeague.gDraftCardPick.get(gSelCardRow) : std::string();
-    kDraftContingency.setText(DraftContingencyControl::Sentence, "Draft " + entryName(entry) + " only if I can't get...");
+    kDraftContingency.setText(C::Sentence, "Draft " + entryName(entry) + " only if I can't get...");
 }
 
 // Apply: an entry without a contingency becomes contingent on the chosen
 // player, or on slot 1's player when the owner chose none.
 void apply()
 {
-    if (chosenSlotValid() && kDraftContingency.itemCount(DraftContingencyControl::Players) > 0) {
+    if (chosenSlotValid() && kDraftContingency.itemCount(C::Players) > 0) {
         const std::string entry = gLeague.gDraftCardPick.get(gSelCardRow);
         const int slot = gChosenItem >= 0 ? gChosenItem + 1 : 1;
         const std::string other = slot < gSelCardRow ? gLeague.gDraftCardPick.get(slot) : std::string();
@@ -55,41 +57,41 @@ void remove()
     kit::formClose(kDraftContingency.name());
 }
 
-void contingencyDesign()
+void design()
 {
     kit::setColors(kDraftContingency.name(), 0, 0, 40);
-    kDraftContingency.create(DraftContingencyControl::Sentence, kit::ControlKind::Label, "Draft this player only if I can't get...", 2, 1,
+    kDraftContingency.create(C::Sentence, kit::ControlKind::Label, "Draft this player only if I can't get...", 2, 1,
                              32, 1.5);
-    kDraftContingency.create(DraftContingencyControl::Players, kit::ControlKind::ComboBox, "Player One|Player Two", 2, 3, 32, 1.5);
-    kDraftContingency.create(DraftContingencyControl::Apply, kit::ControlKind::Button, "Apply", 2, 7.5, 9, 1.75);
-    kDraftContingency.create(DraftContingencyControl::Cancel, kit::ControlKind::Button, "Cancel", 13.5, 7.5, 9, 1.75);
-    kDraftContingency.create(DraftContingencyControl::Remove, kit::ControlKind::Button, "Remove", 25, 7.5, 9, 1.75);
-    kDraftContingency.setTooltip(DraftContingencyControl::Remove, "Remove Selected Contingency");
+    kDraftContingency.create(C::Players, kit::ControlKind::ComboBox, "Player One|Player Two", 2, 3, 32, 1.5);
+    kDraftContingency.create(C::Apply, kit::ControlKind::Button, "Apply", 2, 7.5, 9, 1.75);
+    kDraftContingency.create(C::Cancel, kit::ControlKind::Button, "Cancel", 13.5, 7.5, 9, 1.75);
+    kDraftContingency.create(C::Remove, kit::ControlKind::Button, "Remove", 25, 7.5, 9, 1.75);
+    kDraftContingency.setTooltip(C::Remove, "Remove Selected Contingency");
 }
 
-void contingencyEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cancel;
-    switch (static_cast<DraftContingencyControl>(cid)) {
-    case DraftContingencyControl::Apply:
+    switch (static_cast<C>(cid)) {
+    case C::Apply:
         if (cmsg == kit::EvClick)
             apply();
         break;
-    case DraftContingencyControl::Cancel:
+    case C::Cancel:
         if (cmsg == kit::EvClick)
             kit::formClose(kDraftContingency.name());
         break;
-    case DraftContingencyControl::Players:
+    case C::Players:
         if (cmsg == kit::EvChange)
             gChosenItem = cval;
         break;
-    case DraftContingencyControl::Remove:
+    case C::Remove:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Remove Selected Contingency");
         else if (cmsg == kit::EvClick)
             remove();
         break;
-    case DraftContingencyControl::Sentence:
+    case C::Sentence:
         break;
     default:
         if (cid != 0)
@@ -103,9 +105,11 @@ void contingencyEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace draft_contingency_cpp
 
 void FORM51_Display(const std::string& parent)
 {
+    using namespace draft_contingency_cpp;
     const std::string entry = chosenSlotValid() ? gLeague.gDraftCardPick.get(gSelCardRow) : std::string();
     if (draftContingencyCount(gLeague) >= kDraftContingencyLimit && entry.find('^') == std::string::npos) {
         kit::msgBox(parent, "Contingency Limit Reached",
@@ -118,4 +122,8 @@ void FORM51_Display(const std::string& parent)
     kit::formCreate(kDraftContingency.name(), "Apply Contingency", 0, 0, 36, 11.5, "C", parent);
 }
 
-WindowRoute draftContingencyWindow() { return {kDraftContingency.name(), contingencyDesign, contingencyEvents, FORM51_Display}; }
+WindowRoute draftContingencyWindow()
+{
+    using namespace draft_contingency_cpp;
+    return {kDraftContingency.name(), design, events, FORM51_Display};
+}

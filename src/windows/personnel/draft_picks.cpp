@@ -15,91 +15,94 @@
 #include "windows/personnel/draft_picks_controls.h"
 #include "windows/personnel/draft_title_band.h"
 
+namespace draft_picks_cpp {
 namespace {
 
 // The program's heading font (bold, 18 points), defined at start-up.
 constexpr int kTitleFont = 14;
 
+using C = DraftPicksControl;
 
 const char* const kDraftItems = "Next Draft|Draft After Next|Farthest Draft";
 const char* const kRoundItems = "1st|2nd|3rd|4th";
 
 PressLook gExitLook;
 
-int chosen(DraftPicksControl combo, int count)
+int chosen(C combo, int count)
 {
     const int i = kDraftPicks.selected(combo);
     return i >= 0 && i < count ? i + 1 : 1;
 }
 
-void draftPicksFill()
+void fill()
 {
-    const DraftPickRound round = draftPickRound(gLeague, chosen(DraftPicksControl::Draft, 3), chosen(DraftPicksControl::Round, 4));
-    kDraftPicks.setText(DraftPicksControl::SeedNote, round.note);
-    kDraftPicks.clearItems(DraftPicksControl::Original);
-    kDraftPicks.clearItems(DraftPicksControl::Current);
+    const DraftPickRound round = draftPickRound(gLeague, chosen(C::Draft, 3), chosen(C::Round, 4));
+    kDraftPicks.setText(C::SeedNote, round.note);
+    kDraftPicks.clearItems(C::Original);
+    kDraftPicks.clearItems(C::Current);
     for (const std::string& item : round.originalItems)
-        kDraftPicks.addItem(DraftPicksControl::Original, item);
+        kDraftPicks.addItem(C::Original, item);
     for (const std::string& item : round.currentItems)
-        kDraftPicks.addItem(DraftPicksControl::Current, item);
-    kDraftPicks.setText(DraftPicksControl::MyPicks, round.myPicks);
+        kDraftPicks.addItem(C::Current, item);
+    kDraftPicks.setText(C::MyPicks, round.myPicks);
 }
 
-void label(DraftPicksControl c, const std::string& text, double column, double row, double width)
+void label(C c, const std::string& text, double column, double row, double width)
 {
     kDraftPicks.create(c, kit::ControlKind::Label, text, column, row, width, 1.25);
 }
 
-void draftPicksDesign()
+void design()
 {
     kit::setColors(kDraftPicks.name(), 0, 0, 36);
-    kDraftPicks.create(DraftPicksControl::Title, kit::ControlKind::Label, "Draft Picks and Seeds", 2, 0.5, 50, 2.25);
-    kDraftPicks.setColors(DraftPicksControl::Title, 32, -1);
-    kDraftPicks.setFont(DraftPicksControl::Title, kTitleFont);
-    kit::setOwnerDrawn(kDraftPicks.name(), kDraftPicks.id(DraftPicksControl::Title), true);
-    kDraftPicks.create(DraftPicksControl::Exit, kit::ControlKind::PictureButton, "", 67, 0.5, 4, 2.5);
-    kDraftPicks.call(kit::setPicture, DraftPicksControl::Exit, joinWindowPicture("$NEWEXIT"));
-    label(DraftPicksControl::DraftCaption, "Draft", 2, 3.5, 8);
-    kDraftPicks.create(DraftPicksControl::Draft, kit::ControlKind::ComboBox, kDraftItems, 10, 3.25, 22, 1.5);
-    label(DraftPicksControl::RoundCaption, "Round", 35, 3.5, 8);
-    kDraftPicks.create(DraftPicksControl::Round, kit::ControlKind::ComboBox, kRoundItems, 43, 3.25, 12, 1.5);
-    kDraftPicks.select(DraftPicksControl::Draft, 0);
-    kDraftPicks.select(DraftPicksControl::Round, 0);
-    kDraftPicks.create(DraftPicksControl::SeedNote, kit::ControlKind::Label, kOfficialSeedNote, 2, 5.5, 69, 1.25);
-    label(DraftPicksControl::OriginalCaption, "Original Holder", 2, 7.25, 26);
-    label(DraftPicksControl::CurrentCaption, "Current Holder", 29, 7.25, 26);
-    label(DraftPicksControl::MyPicksCaption, "My Picks", 56, 7.25, 15);
-    kDraftPicks.create(DraftPicksControl::Original, kit::ControlKind::ListBox, "", 2, 8.75, 26, 22);
-    kDraftPicks.create(DraftPicksControl::Current, kit::ControlKind::ListBox, "", 29, 8.75, 26, 22);
-    kDraftPicks.create(DraftPicksControl::MyPicks, kit::ControlKind::MultiLineText, "Your picks in this round", 56, 8.75, 15, 22);
+    kDraftPicks.create(C::Title, kit::ControlKind::Label, "Draft Picks and Seeds", 2, 0.5, 50, 2.25);
+    kDraftPicks.setColors(C::Title, 32, -1);
+    kDraftPicks.setFont(C::Title, kTitleFont);
+    kit::setOwnerDrawn(kDraftPicks.name(), kDraftPicks.id(C::Title), true);
+    kDraftPicks.create(C::Exit, kit::ControlKind::PictureButton, "", 67, 0.5, 4, 2.5);
+    kDraftPicks.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    label(C::DraftCaption, "Draft", 2, 3.5, 8);
+    kDraftPicks.create(C::Draft, kit::ControlKind::ComboBox, kDraftItems, 10, 3.25, 22, 1.5);
+    label(C::RoundCaption, "Round", 35, 3.5, 8);
+    kDraftPicks.create(C::Round, kit::ControlKind::ComboBox, kRoundItems, 43, 3.25, 12, 1.5);
+    kDraftPicks.select(C::Draft, 0);
+    kDraftPicks.select(C::Round, 0);
+    kDraftPicks.create(C::SeedNote, kit::ControlKind::Label, kOfficialSeedNote, 2, 5.5, 69, 1.25);
+    label(C::OriginalCaption, "Original Holder", 2, 7.25, 26);
+    label(C::CurrentCaption, "Current Holder", 29, 7.25, 26);
+    label(C::MyPicksCaption, "My Picks", 56, 7.25, 15);
+    kDraftPicks.create(C::Original, kit::ControlKind::ListBox, "", 2, 8.75, 26, 22);
+    kDraftPicks.create(C::Current, kit::ControlKind::ListBox, "", 29, 8.75, 26, 22);
+    kDraftPicks.create(C::MyPicks, kit::ControlKind::MultiLineText, "Your picks in this round", 56, 8.75, 15, 22);
 }
 
-void draftPicksEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cancel;
-    switch (static_cast<DraftPicksControl>(cid)) {
-    case DraftPicksControl::Exit:
+    switch (static_cast<C>(cid)) {
+    case C::Exit:
         // the exit gate of the manager controls closes the window by posting -1
         if (exitButtonClicked(kDraftPicks.name(), cid, cmsg, gExitLook) || (cmsg == kit::EvPosted && cval == -1))
             kit::formClose(kDraftPicks.name());
         break;
-    case DraftPicksControl::Title:
+    case C::Title:
         if (cmsg == kit::EvOwnerDraw)
             paintDraftTitleBand(kDraftPicks.name(), cid, 0, 40, 32);
         break;
-    case DraftPicksControl::Draft:
-    case DraftPicksControl::Round:
+    case C::Draft:
+    case C::Round:
         if (cmsg == kit::EvChange)
             kit::post(kDraftPicks.name(), 0, kit::EvPosted, -1);
         break;
     default:
         if (cid == 0 && (cmsg == kit::EvShown || cmsg == kit::EvPosted))
-            draftPicksFill();
+            fill();
         break;
     }
 }
 
 } // namespace
+} // namespace draft_picks_cpp
 
 void FORM52_Display(const std::string& parent)
 {
@@ -107,4 +110,8 @@ void FORM52_Display(const std::string& parent)
     kit::formCreate(kDraftPicks.name(), "Draft Picks", 0, 0, 73, 32, "C", parent);
 }
 
-WindowRoute draftPicksWindow() { return {kDraftPicks.name(), draftPicksDesign, draftPicksEvents, FORM52_Display}; }
+WindowRoute draftPicksWindow()
+{
+    using namespace draft_picks_cpp;
+    return {kDraftPicks.name(), design, events, FORM52_Display};
+}

@@ -25,13 +25,15 @@
 
 namespace fs = std::filesystem;
 
+namespace draft_results_cpp {
 namespace {
 
 // The program's heading font (bold, 18 points), defined at start-up.
-constexpr int kDraftResultsTitleFont = 14;
+constexpr int kTitleFont = 14;
 
+using C = DraftResultsControl;
 
-PressLook gDraftResultsExitLook;
+PressLook gExitLook;
 
 std::string withoutLeadingZeros(const std::string& digits)
 {
@@ -98,79 +100,81 @@ void show(int index)
     if (!readDraftResult(archiveFolder() / name, shown))
         return; // the list and the title stay as they were
     const std::string form = kDraftResults.name();
-    const int list = kDraftResults.id(DraftResultsControl::Outcome);
+    const int list = kDraftResults.id(C::Outcome);
     kit::lvSetRedraw(form, list, false);
     kit::lvClear(form, list);
     for (const std::string& row : shown.rows)
         kit::lvAddRow(form, list, {row});
-    kDraftResults.setText(DraftResultsControl::FileTitle, shown.title);
+    kDraftResults.setText(C::FileTitle, shown.title);
     kit::lvSetRedraw(form, list, true);
 }
 
-void draftResultsOpened()
+void opened()
 {
-    kDraftResults.setColors(DraftResultsControl::Outcome, 40, 15);
+    kDraftResults.setColors(C::Outcome, 40, 15);
     // names of an earlier opening or of another league go first
     gDraftResultFile.reset();
     const std::vector<std::string> names = draftResultNames(archiveFolder());
     for (size_t i = 0; i < names.size() && static_cast<long>(i) <= gDraftResultFile.ubound(); ++i)
         gDraftResultFile.set(static_cast<int>(i), names[i]);
-    kDraftResults.clearItems(DraftResultsControl::Files);
+    kDraftResults.clearItems(C::Files);
     for (const std::string& name : names)
-        kDraftResults.addItem(DraftResultsControl::Files, draftResultShownName(name));
+        kDraftResults.addItem(C::Files, draftResultShownName(name));
     if (!names.empty()) {
-        kDraftResults.select(DraftResultsControl::Files, 0);
+        kDraftResults.select(C::Files, 0);
         show(0);
     }
 }
 
-void draftResultsDesign()
+void design()
 {
-    kDraftResults.create(DraftResultsControl::Title, kit::ControlKind::Label, "Draft Results", 2, 0.5, 60, 2.25);
-    kDraftResults.setColors(DraftResultsControl::Title, 40, -1);
-    kDraftResults.setFont(DraftResultsControl::Title, kDraftResultsTitleFont);
-    kit::setOwnerDrawn(kDraftResults.name(), kDraftResults.id(DraftResultsControl::Title), true);
-    kDraftResults.create(DraftResultsControl::Exit, kit::ControlKind::PictureButton, "", 110, 0.5, 4, 2.5);
-    kDraftResults.call(kit::setPicture, DraftResultsControl::Exit, joinWindowPicture("$NEWEXIT"));
-    kDraftResults.create(DraftResultsControl::FileCaption, kit::ControlKind::Label, "Loaded File", 2, 3.25, 12, 1.25);
-    kDraftResults.create(DraftResultsControl::Files, kit::ControlKind::ComboBox, "Draft_Result_0.dra", 14, 3, 40, 1.5);
-    kDraftResults.create(DraftResultsControl::FileTitle, kit::ControlKind::Label, "", 56, 3.25, 58, 1.25);
-    kDraftResults.create(DraftResultsControl::Outcome, kit::ControlKind::ListView, "Draft Pick and Outcome{108}{L}", 2, 5, 112, 30);
+    kDraftResults.create(C::Title, kit::ControlKind::Label, "Draft Results", 2, 0.5, 60, 2.25);
+    kDraftResults.setColors(C::Title, 40, -1);
+    kDraftResults.setFont(C::Title, kTitleFont);
+    kit::setOwnerDrawn(kDraftResults.name(), kDraftResults.id(C::Title), true);
+    kDraftResults.create(C::Exit, kit::ControlKind::PictureButton, "", 110, 0.5, 4, 2.5);
+    kDraftResults.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    kDraftResults.create(C::FileCaption, kit::ControlKind::Label, "Loaded File", 2, 3.25, 12, 1.25);
+    kDraftResults.create(C::Files, kit::ControlKind::ComboBox, "Draft_Result_0.dra", 14, 3, 40, 1.5);
+    kDraftResults.create(C::FileTitle, kit::ControlKind::Label, "", 56, 3.25, 58, 1.25);
+    kDraftResults.create(C::Outcome, kit::ControlKind::ListView, "Draft Pick and Outcome{108}{L}", 2, 5, 112, 30);
 }
 
-void draftResultsEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cancel;
-    switch (static_cast<DraftResultsControl>(cid)) {
-    case DraftResultsControl::Exit:
-        if (exitButtonClicked(kDraftResults.name(), cid, cmsg, gDraftResultsExitLook) || (cmsg == kit::EvPosted && cval == -1))
+    switch (static_cast<C>(cid)) {
+    case C::Exit:
+        if (exitButtonClicked(kDraftResults.name(), cid, cmsg, gExitLook) || (cmsg == kit::EvPosted && cval == -1))
             kit::formClose(kDraftResults.name());
         break;
-    case DraftResultsControl::Files:
-        if (cmsg == kit::EvChange && !kDraftResults.text(DraftResultsControl::Files).empty()) {
+    case C::Files:
+        if (cmsg == kit::EvChange && !kDraftResults.text(C::Files).empty()) {
             show(cval);
-            kit::setFocus(kDraftResults.name(), kDraftResults.id(DraftResultsControl::Exit));
+            kit::setFocus(kDraftResults.name(), kDraftResults.id(C::Exit));
         }
         break;
-    case DraftResultsControl::Title:
+    case C::Title:
         if (cmsg == kit::EvOwnerDraw)
             paintDraftTitleBand(kDraftResults.name(), cid, 36, 40, 15);
         break;
-    case DraftResultsControl::Outcome:
-    case DraftResultsControl::FileCaption:
-    case DraftResultsControl::FileTitle:
+    case C::Outcome:
+    case C::FileCaption:
+    case C::FileTitle:
         break;
     default:
         if (cid == 0 && cmsg == kit::EvShown)
-            draftResultsOpened();
+            opened();
         break;
     }
 }
 
 } // namespace
+} // namespace draft_results_cpp
 
 std::string draftResultShownName(const std::string& name)
 {
+    using namespace draft_results_cpp;
     const std::string stem = hasDraExtension(name) ? name.substr(0, name.size() - 4) : name;
     const std::string prefix = "Draft_Result_";
     const std::string id = stem.rfind(prefix, 0) == 0 ? stem.substr(prefix.size()) : std::string();
@@ -182,6 +186,7 @@ std::string draftResultShownName(const std::string& name)
 
 bool draftResultNewerFirst(const std::string& a, const std::string& b)
 {
+    using namespace draft_results_cpp;
     const std::vector<std::string> ra = numberRuns(a), rb = numberRuns(b);
     for (size_t i = 0; i < ra.size() && i < rb.size(); ++i)
         if (const int c = compareNumbers(ra[i], rb[i]); c != 0)
@@ -193,6 +198,7 @@ bool draftResultNewerFirst(const std::string& a, const std::string& b)
 
 std::vector<std::string> draftResultNames(const fs::path& archive)
 {
+    using namespace draft_results_cpp;
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(archive, ec), end; !ec && it != end; it.increment(ec)) {
@@ -246,4 +252,8 @@ void FORM54_Display(const std::string& parent)
     kit::formCreate(kDraftResults.name(), "Draft Result Viewer", 0, 0, 116, 36, "CM", parent);
 }
 
-WindowRoute draftResultsWindow() { return {kDraftResults.name(), draftResultsDesign, draftResultsEvents, FORM54_Display}; }
+WindowRoute draftResultsWindow()
+{
+    using namespace draft_results_cpp;
+    return {kDraftResults.name(), design, events, FORM54_Display};
+}

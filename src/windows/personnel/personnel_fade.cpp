@@ -23,6 +23,7 @@
 #include "ui/logos.h"
 #include "ui/pictures.h"
 
+namespace personnel_fade_cpp {
 namespace {
 
 constexpr int kBoxWidth = 200, kBoxHeight = 100, kMargin = 4;
@@ -236,6 +237,7 @@ const char* phaseName(Phase p)
 }
 
 } // namespace
+} // namespace personnel_fade_cpp
 
 int& personnelFadeStepMs()
 {
@@ -245,6 +247,7 @@ int& personnelFadeStepMs()
 
 void personnelFadeStart(const FadeTwin& twin)
 {
+    using namespace personnel_fade_cpp;
     personnelFadeStop(twin.form);
     bump(twin.form);
     FadeRun& r = runs()[key(twin.form)];
@@ -254,6 +257,7 @@ void personnelFadeStart(const FadeTwin& twin)
 
 void personnelFadeReselect(const std::string& form)
 {
+    using namespace personnel_fade_cpp;
     FadeRun* r = runOf(form);
     if (!r || r->phase == Phase::Ended)
         return; // a run ended by its record shows nothing more until the window opens again
@@ -264,6 +268,7 @@ void personnelFadeReselect(const std::string& form)
 
 void personnelFadeStop(const std::string& form)
 {
+    using namespace personnel_fade_cpp;
     FadeRun* r = runOf(form);
     if (!r)
         return;
@@ -275,6 +280,7 @@ void personnelFadeStop(const std::string& form)
 
 bool personnelFadeTick(const std::string& form, int timer)
 {
+    using namespace personnel_fade_cpp;
     FadeRun* r = runOf(form);
     if (!r || r->twin.timer != timer)
         return false;
@@ -284,6 +290,7 @@ bool personnelFadeTick(const std::string& form, int timer)
 
 FadeView personnelFadeView(const std::string& form)
 {
+    using namespace personnel_fade_cpp;
     FadeView v;
     auto g = generations().find(key(form));
     v.generation = g == generations().end() ? 0 : g->second;

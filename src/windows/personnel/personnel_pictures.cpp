@@ -6,6 +6,7 @@
 
 #include "kit/pictures.h"
 
+namespace personnel_pictures_cpp {
 namespace {
 
 constexpr kit::Colour kInk = kit::rgb(52, 42, 30);
@@ -41,9 +42,11 @@ void storyboard(kit::Surface& s)
 }
 
 } // namespace
+} // namespace personnel_pictures_cpp
 
 std::string personnelPicture(const std::string& name)
 {
+    using namespace personnel_pictures_cpp;
     static std::map<std::string, std::string> made;
     if (auto it = made.find(name); it != made.end() && kit::pictureExists(it->second))
         return it->second;

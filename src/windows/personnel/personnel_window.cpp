@@ -24,6 +24,7 @@
 #include "windows/personnel/personnel_bio.h"
 #include "windows/personnel/personnel_fade.h"
 
+namespace personnel_window_cpp {
 namespace {
 
 // The assessment rows' colours: the program's table colours of each skin.
@@ -69,9 +70,11 @@ int assessmentFont(const PersonnelWindow& w)
 }
 
 } // namespace
+} // namespace personnel_window_cpp
 
 bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cmsg, int cval, int& cancel)
 {
+    using namespace personnel_window_cpp;
     if (cmsg == kit::EvTimer && personnelFadeTick(w.form, cid))
         return true;
     if (cmsg == kit::EvTimer && cid == kPersonnelFillTimer) {
@@ -132,6 +135,7 @@ void personnelFillAfterDrawing(const PersonnelWindow& w, PersonnelState& s)
 
 void personnelBriefingToggle(const PersonnelWindow& w, PersonnelState& s)
 {
+    using namespace personnel_window_cpp;
     if (s.briefingOn == 1) {
         kit::displayLayer(w.form, 1);
         kit::setText(w.form, w.briefing, "BRIEFING");
@@ -146,6 +150,7 @@ void personnelBriefingToggle(const PersonnelWindow& w, PersonnelState& s)
 
 void personnelDrawAssessmentRow(const PersonnelWindow& w)
 {
+    using namespace personnel_window_cpp;
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0 || item->item >= kit::itemCount(w.form, w.assessment))
         return;
@@ -181,6 +186,7 @@ void personnelDrawAssessmentRow(const PersonnelWindow& w)
 
 void personnelMeasureAssessmentRow(const PersonnelWindow& w)
 {
+    using namespace personnel_window_cpp;
     int width = 0, h = 0;
     kit::textSize("XXX", assessmentFont(w), width, h);
     kit::ownerMeasureAnswer(h * 5 / 4);

@@ -41,22 +41,24 @@
 #include "windows/personnel/personnel_window.h"
 #include "windows/personnel/pitching_overrides_controls.h"
 
+namespace pitching_overrides_cpp {
 namespace {
 
+using C = PitchingOverridesControl;
 
 constexpr int kNoPitcher = 18;       // a bullpen role left to the simulation
 
 // The window's fonts and colours, defined while it is open.
-constexpr int kPitchingNameFont = 85;
-constexpr int kPitchingLabelFont = 86, kHeadingFont = 87, kSmallFont = 88, kBioFont = 89, kButtonFont = 84;
-constexpr int kPitchingPaneBack = 500, kPaneText = 501;
+constexpr int kNameFont = 85;
+constexpr int kLabelFont = 86, kHeadingFont = 87, kSmallFont = 88, kBioFont = 89, kButtonFont = 84;
+constexpr int kPaneBack = 500, kPaneText = 501;
 constexpr int kBioClassicText = 502, kBioClassicBack = 503;
 constexpr int kSkinPaneBack = 710, kSkinPaneText = 711;
 constexpr int kBioSkinBack = 740;
 constexpr int kLogoBack = 111; // the logos' default accent colour
-constexpr int kPitchingLightText = 15; // labels over the dark panels
+constexpr int kLightText = 15; // labels over the dark panels
 
-const char* const kPitchingHintStart = "Move mouse over controls for hints and explanations...";
+const char* const kHintStart = "Move mouse over controls for hints and explanations...";
 
 struct Form5State {
     int slot = -1;                 // the pitcher shown and edited
@@ -64,77 +66,77 @@ struct Form5State {
     bool fadeStarted = false;
     PersonnelState shared; // the buttons' looks, the briefing, the photo and the backdrop
 };
-Form5State& pitchingState()
+Form5State& st()
 {
     static Form5State s;
     return s;
 }
 
-const char* pitchingForm() { return kPitchingOverrides.formName(); }
+const char* form() { return kPitchingOverrides.formName(); }
 LeagueData& league() { return gLeague; }
-int pitchingTeam() { return gLeague.gMyTeam; }
-int pitchingSlot() { return pitchingState().slot; }
-std::string pitcherName(int s) { return gLeague.gPitcherName.value(pitchingTeam(), s); }
-const PersonnelWindow& pitchingWindow();
+int team() { return gLeague.gMyTeam; }
+int slot() { return st().slot; }
+std::string pitcherName(int s) { return gLeague.gPitcherName.value(team(), s); }
+const PersonnelWindow& window();
 
 // ---- the combo boxes and what they store -----------------------------------
 
 // A combo whose item i (1 and up) stores i + offset, item 0 ("Sim") stores 0.
 struct OffsetCombo {
-    PitchingOverridesControl control;
+    C control;
     int offset;
     I32Array<1> LeagueData::*values;
     const char* items;
 };
 const OffsetCombo kOffsetCombos[] = {
-    {PitchingOverridesControl::MinBfpSp, 8, &LeagueData::gRosterMinBfpSp,
+    {C::MinBfpSp, 8, &LeagueData::gRosterMinBfpSp,
      "Sim|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35"},
-    {PitchingOverridesControl::MaxBfpSp, 17, &LeagueData::gRosterMaxBfpSp,
+    {C::MaxBfpSp, 17, &LeagueData::gRosterMaxBfpSp,
      "Sim|18|19|20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38|39|40|41|42|43|44|45|46|47|48|49|50|51|52|53"},
-    {PitchingOverridesControl::MinBfpRp, 0, &LeagueData::gRosterMinBfpRp, "Sim|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18"},
-    {PitchingOverridesControl::MaxBfpRp, 1, &LeagueData::gRosterMaxBfpRp,
+    {C::MinBfpRp, 0, &LeagueData::gRosterMinBfpRp, "Sim|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18"},
+    {C::MaxBfpRp, 1, &LeagueData::gRosterMaxBfpRp,
      "Sim|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38"},
-    {PitchingOverridesControl::PhInning, 3, &LeagueData::gRosterPhInning,
+    {C::PhInning, 3, &LeagueData::gRosterPhInning,
      "Sim|4th Inning|5th Inning|6th Inning|7th Inning|8th Inning|9th Inning"},
-    {PitchingOverridesControl::MaxEr, 3, &LeagueData::gRosterMaxEr, "Sim|4|5|6|7"},
+    {C::MaxEr, 3, &LeagueData::gRosterMaxEr, "Sim|4|5|6|7"},
 };
 
 // A combo that stores its item index.
 struct IndexCombo {
-    PitchingOverridesControl control;
+    C control;
     I32Array<1> LeagueData::*values;
     const char* items;
 };
 const IndexCombo kIndexCombos[] = {
-    {PitchingOverridesControl::Role, &LeagueData::gRosterPitcherRole, "Sim|Starter Only|Reliever Only"},
-    {PitchingOverridesControl::ReliefOrder, &LeagueData::gRosterReliefOrder, "Sim|Long, A|Long, B|Short, A|Short, B|Short, C"},
+    {C::Role, &LeagueData::gRosterPitcherRole, "Sim|Starter Only|Reliever Only"},
+    {C::ReliefOrder, &LeagueData::gRosterReliefOrder, "Sim|Long, A|Long, B|Short, A|Short, B|Short, C"},
 };
 
 struct Slider {
-    PitchingOverridesControl control;
+    C control;
     int low, high;
     I32Array<1> LeagueData::*values;
     const char* scale;
 };
 const Slider kSliders[] = {
-    {PitchingOverridesControl::SpHook, 1, 9, &LeagueData::gRosterSpHook, "Scale: 1 - 9"},
-    {PitchingOverridesControl::RpHook, 1, 9, &LeagueData::gRosterRpHook, "Scale: 1 - 9"},
-    {PitchingOverridesControl::Trouble, 1, 5, &LeagueData::gRosterTroubleHook, "Scale: 1 - 5"},
-    {PitchingOverridesControl::Strength, 4, 12, &LeagueData::gRosterReliefStrength, "Scale 4 - 12"},
+    {C::SpHook, 1, 9, &LeagueData::gRosterSpHook, "Scale: 1 - 9"},
+    {C::RpHook, 1, 9, &LeagueData::gRosterRpHook, "Scale: 1 - 9"},
+    {C::Trouble, 1, 5, &LeagueData::gRosterTroubleHook, "Scale: 1 - 5"},
+    {C::Strength, 4, 12, &LeagueData::gRosterReliefStrength, "Scale 4 - 12"},
 };
 
 // A bullpen role: its slot, the manager controls' label and its texts.
 struct RoleBox {
-    PitchingOverridesControl control;
+    C control;
     int16_t LeagueData::*holder;
     PitchingControl label;
     const char* title;
     const char* mark;
 };
 const RoleBox kRoles[] = {
-    {PitchingOverridesControl::Closer, &LeagueData::gCloserSlot, PitchingControl::CloserTitle, "Closing Pitcher", " (CL)"},
-    {PitchingOverridesControl::SetUp, &LeagueData::gSetUpSlot, PitchingControl::SetUpTitle, "Set-Up Pitcher", " (SU)"},
-    {PitchingOverridesControl::MopUp, &LeagueData::gMopUpSlot, PitchingControl::MopUpTitle, "Mop-Up Pitcher", " (MU)"},
+    {C::Closer, &LeagueData::gCloserSlot, PitchingControl::CloserTitle, "Closing Pitcher", " (CL)"},
+    {C::SetUp, &LeagueData::gSetUpSlot, PitchingControl::SetUpTitle, "Set-Up Pitcher", " (SU)"},
+    {C::MopUp, &LeagueData::gMopUpSlot, PitchingControl::MopUpTitle, "Mop-Up Pitcher", " (MU)"},
 };
 
 // ---- hover help --------------------------------------------------------------
@@ -142,17 +144,17 @@ const RoleBox kRoles[] = {
 const std::string kBlank = "\r\n\r\n";
 const std::string kLine = "\r\n";
 
-std::string pitchingHintOf(PitchingOverridesControl c)
+std::string hintOf(C c)
 {
-    const std::string name = pitchingSlot() >= 0 ? pitcherName(pitchingSlot()) : std::string();
+    const std::string name = slot() >= 0 ? pitcherName(slot()) : std::string();
     switch (c) {
-    case PitchingOverridesControl::Strength:
+    case C::Strength:
         return "STRENGTH NEEDED TO RELIEVE EXPLANATION:" + kBlank +
                "Indicates the minimum strength (on the FAT, or fatigue, scale) needed for a pitcher to appear. "
                "6 is the default setting. Settings higher than 6 may make your relievers marginally more effective, "
                "but unless your pen is very deep, it may also make it difficult to find eligible relievers. "
                "Settings above 10 will greatly reduce the frequency of appearance.";
-    case PitchingOverridesControl::MinBfpSp:
+    case C::MinBfpSp:
         return "MIN BFP as SP EXPLANATION:" + kBlank +
                "This number indicates the MINIMUM number of batters this pitcher must face "
                " when he STARTS a game. For reference, an average pitcher would face"
@@ -162,14 +164,14 @@ std::string pitchingHintOf(PitchingOverridesControl c)
                "Use with caution. High minimums may affect when/if setup pitchers and closers appear."
                "This setting will also override your trouble rating and hooks ratings. Let the computer decide if "
                "you are unsure about this setting.";
-    case PitchingOverridesControl::MaxBfpSp:
+    case C::MaxBfpSp:
         return "MAX BFP as SP EXPLANATION:" + kBlank +
                "This number indicates the opposing batters faced threshold when this pitcher STARTS a game. "
                "If you select 30, for example, the computer "
                "will attempt to replace this pitcher after the 30th batter comes to the plate (unless a shut-out or "
                "no-hitter is in progress). "
                "Let the computer decide if you are unsure about this setting.";
-    case PitchingOverridesControl::MinBfpRp:
+    case C::MinBfpRp:
         return "MIN BFP as RP EXPLANATION:" + kBlank +
                "This indicates the MINIMUM number of batters this pitcher must face "
                "as a RELIEVER. The higher you set this "
@@ -181,13 +183,13 @@ std::string pitchingHintOf(PitchingOverridesControl c)
                kBlank +
                "This setting also overrides your trouble setting and hook ratings. Let the computer decide if you "
                "are unsure about this setting.";
-    case PitchingOverridesControl::MaxBfpRp:
+    case C::MaxBfpRp:
         return "Max BFP As RP EXPLANATION:" + kBlank +
                "This indicates the MAXIMUM number of batters this pitcher can face "
                " as a RELIEVER. The higher you set this "
                "number, the longer this pitcher could pitch, provided he is still competitive and stays "
                "out of trouble. Let the computer decide if you are unsure about this setting.";
-    case PitchingOverridesControl::PhInning:
+    case C::PhInning:
         return "EARLIEST INN for PH EXPLANATION:" + kBlank +
                "This indicates the earliest inning at which the computer can begin to assess "
                "whether the starting pitcher should be lifted for a pinch hitter. Keep in mind that a starter can "
@@ -200,7 +202,7 @@ std::string pitchingHintOf(PitchingOverridesControl c)
                "  2) Giving a good-hitting pitcher more chances to produce at the plate." + kLine +
                "  3) Helping starters with large inning totals to get more innings." + kBlank +
                "If you let the computer decide, starters will not be lifted for pinch hitters before the 6th inning.";
-    case PitchingOverridesControl::Role:
+    case C::Role:
         return "PRIMARY ROLE EXPLANATION:" + kBlank +
                "By default, the computer will attempt to use pitchers as they were actually used. "
                "However, you may restrict a pitcher to a starting or relief role if desired. You may further define "
@@ -209,7 +211,7 @@ std::string pitchingHintOf(PitchingOverridesControl c)
                "assigned to pitch the 8th and 9th innings, allowing them to enter earlier may mean they have to bat "
                "in order to fulfill their assigned roles! You "
                "can customize setup and closer controls on the Pitching Tab.";
-    case PitchingOverridesControl::ReliefOrder:
+    case C::ReliefOrder:
         return "RELIEF ORDER EXPLANATION:" + kBlank +
                "A-Level indicates highest preference, B-Level lower preference, and C-Level lowest preference." +
                kBlank +
@@ -225,25 +227,25 @@ std::string pitchingHintOf(PitchingOverridesControl c)
                "As always, actual pitcher selections depend on a complex set of factors, "
                "including current fatigue ratings, your specified uses, whether the game has gone into extra "
                "innings, and so on.";
-    case PitchingOverridesControl::Closer:
+    case C::Closer:
         return "CLOSER ROLE EXPLANATION:" + kBlank +
                "If you don't assign a closer the sim will make decisions for you.  "
                "If you select " +
                name + " as a closer, you can configure closer settings on the Pitching Tab of the Manager Window. ";
-    case PitchingOverridesControl::SetUp:
+    case C::SetUp:
         return "SET-UP ROLE EXPLANATION:" + kBlank +
                "If you don't assign a Set-Up pitcher the sim will make decisions for you.  "
                "If you select " +
                name +
                " as a set-up pitcher, you should configure your Set-up settings on the Pitching Tab of the Manager "
                "Window. ";
-    case PitchingOverridesControl::MopUp:
+    case C::MopUp:
         return "MOP-UP ROLE EXPLANATION:" + kBlank +
                "If you don't assign a mop-up pitcher the sim will make decisions for you.  "
                "A mop-up pitcher enters in a game you expect to lose so that you don't burn out your bullpen. If you "
                "select " +
                name + " as a mop-up, you should configure mop-up settings on the Pitching Tab of the Manager Window. ";
-    case PitchingOverridesControl::MaxEr:
+    case C::MaxEr:
         return "Maximum ER EXPLANATION:" + kBlank +
                "This number indicates the number of Earned Runs at which your SP will be pulled. "
                " This setting overrides Hook and Trouble settings, and potentially adds stress on your bullpen, so "
@@ -295,32 +297,32 @@ std::string windowPicture(const std::string& name)
 }
 
 // The backdrop, the header and the panels, painted on a worker and shown as they come.
-void pitchingPaintFrame()
+void paintFrame()
 {
     PersonnelFrame frame;
-    frame.backdrop = kPitchingOverrides.id(PitchingOverridesControl::Backdrop);
+    frame.backdrop = kPitchingOverrides.id(C::Backdrop);
     frame.top = frame.bottom = kit::rgb(24, 22, 20);
-    frame.header = kPitchingOverrides.id(PitchingOverridesControl::Header);
+    frame.header = kPitchingOverrides.id(C::Header);
     frame.headerFile = nb_prog_loc + "skn\\pitching_roster_overrides.png";
-    for (PitchingOverridesControl panel : {PitchingOverridesControl::OutingPanel, PitchingOverridesControl::AssignmentsPanel, PitchingOverridesControl::IdentityPanel})
+    for (C panel : {C::OutingPanel, C::AssignmentsPanel, C::IdentityPanel})
         frame.panels.push_back({kPitchingOverrides.id(panel)});
-    frame.panels.push_back({kPitchingOverrides.id(PitchingOverridesControl::BiographyPanel), PanelDecor::Monogram});
-    personnelPaintFrame(pitchingWindow(), frame);
+    frame.panels.push_back({kPitchingOverrides.id(C::BiographyPanel), PanelDecor::Monogram});
+    personnelPaintFrame(window(), frame);
 }
 
 // ---- the fill ----------------------------------------------------------------
 
-FadeTwin pitchingFadeTwin()
+FadeTwin fadeTwin()
 {
     FadeTwin t;
-    t.form = pitchingForm();
-    t.canvas = kPitchingOverrides.id(PitchingOverridesControl::Logo);
-    t.caption = kPitchingOverrides.id(PitchingOverridesControl::LogoCaption);
+    t.form = form();
+    t.canvas = kPitchingOverrides.id(C::Logo);
+    t.caption = kPitchingOverrides.id(C::LogoCaption);
     t.sprite = 1; // "FADERP"
-    t.timer = kPitchingOverrides.id(PitchingOverridesControl::FadeTimer);
-    t.slot = [] { return pitchingSlot(); };
-    t.number = [](int s) { return gLeague.gPitcherNumber.value(pitchingTeam(), s); };
-    t.dbId = [](int s) { return gLeague.gPitcherDbId.value(pitchingTeam(), s); };
+    t.timer = kPitchingOverrides.id(C::FadeTimer);
+    t.slot = [] { return slot(); };
+    t.number = [](int s) { return gLeague.gPitcherNumber.value(team(), s); };
+    t.dbId = [](int s) { return gLeague.gPitcherDbId.value(team(), s); };
     t.name = [](int s) { return pitcherName(s); };
     t.readErrText = " reading id_structure() in MyFade5().";
     t.fadeErrText = " in fadeInEffect5Personnel().";
@@ -330,55 +332,55 @@ FadeTwin pitchingFadeTwin()
 void fillChooser()
 {
     const LeagueData& d = league();
-    Form5State& s = pitchingState();
+    Form5State& s = st();
     s.chooserSlots.clear();
-    kPitchingOverrides.clearItems(PitchingOverridesControl::Chooser);
+    kPitchingOverrides.clearItems(C::Chooser);
     int selected = -1;
     for (int i = 0; i <= d.prLimit; ++i) {
-        if (d.gPitcherName.value(pitchingTeam(), i) == "OPEN")
+        if (d.gPitcherName.value(team(), i) == "OPEN")
             continue;
         if (i == s.slot)
             selected = static_cast<int>(s.chooserSlots.size());
         s.chooserSlots.push_back(i);
-        kPitchingOverrides.addItem(PitchingOverridesControl::Chooser, d.gPitcherName.value(pitchingTeam(), i));
+        kPitchingOverrides.addItem(C::Chooser, d.gPitcherName.value(team(), i));
     }
-    kPitchingOverrides.select(PitchingOverridesControl::Chooser, selected);
+    kPitchingOverrides.select(C::Chooser, selected);
 }
 
 void showPhoto()
 {
-    personnelShowPhoto(pitchingWindow(), kPitchingOverrides.id(PitchingOverridesControl::Photo), pitchingState().shared,
-                       gLeague.gPitcherNumber.value(pitchingTeam(), pitchingSlot()));
+    personnelShowPhoto(window(), kPitchingOverrides.id(C::Photo), st().shared,
+                       gLeague.gPitcherNumber.value(team(), slot()));
 }
 
 void showRoleBoxes()
 {
     for (const RoleBox& r : kRoles)
-        kPitchingOverrides.setChecked(r.control, league().*r.holder == pitchingSlot());
+        kPitchingOverrides.setChecked(r.control, league().*r.holder == slot());
 }
 
-void pitchingRunAssessment()
+void runAssessment()
 {
     const LeagueData& d = league();
-    const int s = pitchingSlot();
-    kPitchingOverrides.clearItems(PitchingOverridesControl::Assessment);
-    kPitchingOverrides.setText(PitchingOverridesControl::Narrative, "");
+    const int s = slot();
+    kPitchingOverrides.clearItems(C::Assessment);
+    kPitchingOverrides.setText(C::Narrative, "");
     const auto& assess = moduleServices().assessment;
     if (!moduleReady(assess) || s < 0)
         return;
     const int career = hasCareerMark(pitcherName(s)) ? -1 : 0;
     const PlayerAssessment a =
-        assess(2, d.gPitcherDbId.value(pitchingTeam(), s), pitchingTeam(), s, d.gPitcherNumber.value(pitchingTeam(), s), career);
+        assess(2, d.gPitcherDbId.value(team(), s), team(), s, d.gPitcherNumber.value(team(), s), career);
     for (const std::string& row : a.rows)
-        kPitchingOverrides.addItem(PitchingOverridesControl::Assessment, row);
-    kPitchingOverrides.setText(PitchingOverridesControl::Narrative, a.narrative);
+        kPitchingOverrides.addItem(C::Assessment, row);
+    kPitchingOverrides.setText(C::Narrative, a.narrative);
 }
 
-void pitchingFill()
+void fill()
 {
     LeagueData& d = league();
-    Form5State& st5 = pitchingState();
-    const int t = pitchingTeam();
+    Form5State& st5 = st();
+    const int t = team();
     const int previous = st5.slot;
     st5.slot = gSelPitcherSlot >= 0 && gSelPitcherSlot <= d.prLimit ? gSelPitcherSlot : 0;
     const int s = st5.slot;
@@ -386,17 +388,17 @@ void pitchingFill()
     fillChooser();
     showPhoto();
     const std::string name = pitcherName(s);
-    kPitchingOverrides.setText(PitchingOverridesControl::CareerMode, !name.empty() && name.back() == kCareerMark ? "Career Mode" : "");
+    kPitchingOverrides.setText(C::CareerMode, !name.empty() && name.back() == kCareerMark ? "Career Mode" : "");
 
-    kPitchingOverrides.setChecked(PitchingOverridesControl::Active, d.gRosterPitcherActive.value(s) == 1);
-    kPitchingOverrides.setChecked(PitchingOverridesControl::NoSwing, d.gRosterNoSwing.value(s) == 1);
+    kPitchingOverrides.setChecked(C::Active, d.gRosterPitcherActive.value(s) == 1);
+    kPitchingOverrides.setChecked(C::NoSwing, d.gRosterNoSwing.value(s) == 1);
     showRoleBoxes();
 
-    kPitchingOverrides.setText(PitchingOverridesControl::NameBlock, name + "\r\nThrows: " + d.gPitcherThrows.value(t, s) + "\r\n" +
+    kPitchingOverrides.setText(C::NameBlock, name + "\r\nThrows: " + d.gPitcherThrows.value(t, s) + "\r\n" +
                                                  gPoolCode.value(d.gPitcherPool.value(t, s)) + ", " +
                                                  gEraRange.value(d.gPitcherEra.value(t, s)));
     const auto& profile = moduleServices().playerProfile;
-    kPitchingOverrides.setText(PitchingOverridesControl::Profile, moduleReady(profile) ? profile(t, 2, s) : std::string());
+    kPitchingOverrides.setText(C::Profile, moduleReady(profile) ? profile(t, 2, s) : std::string());
 
     for (const Slider& sl : kSliders) {
         kPitchingOverrides.call(kit::setSliderRange, sl.control, sl.low, sl.high);
@@ -411,105 +413,105 @@ void pitchingFill()
         const int v = (d.*c.values).value(s);
         kPitchingOverrides.select(c.control, v >= 0 && v < kPitchingOverrides.itemCount(c.control) ? v : -1);
     }
-    kPitchingOverrides.enable(PitchingOverridesControl::Active, d.gPitcherContract.value(t, 2, s) != 0);
+    kPitchingOverrides.enable(C::Active, d.gPitcherContract.value(t, 2, s) != 0);
 
-    showPlayerBiography(kPitchingOverrides.name(), kPitchingOverrides.id(PitchingOverridesControl::Biography), d.gPitcherNumber.value(t, s));
+    showPlayerBiography(kPitchingOverrides.name(), kPitchingOverrides.id(C::Biography), d.gPitcherNumber.value(t, s));
 
     if (!st5.fadeStarted) {
         st5.fadeStarted = true;
-        personnelFadeStart(pitchingFadeTwin());
+        personnelFadeStart(fadeTwin());
     } else if (previous != s) {
-        personnelFadeReselect(pitchingForm());
+        personnelFadeReselect(form());
     }
     if (previous != s && previous >= 0)
-        pitchingRunAssessment();
+        runAssessment();
 }
 
 // ---- edits ---------------------------------------------------------------------
 
 void activeClicked()
 {
-    if (pitchingSlot() < 0)
+    if (slot() < 0)
         return;
-    league().gRosterPitcherActive.set(pitchingSlot(), kPitchingOverrides.checked(PitchingOverridesControl::Active) ? 1 : 0);
+    league().gRosterPitcherActive.set(slot(), kPitchingOverrides.checked(C::Active) ? 1 : 0);
     if (kit::formExists("FORM4"))
         Form4_RotationEligibleFill();
 }
 
 void noSwingClicked()
 {
-    if (pitchingSlot() < 0)
+    if (slot() < 0)
         return;
-    league().gRosterNoSwing.set(pitchingSlot(), kPitchingOverrides.checked(PitchingOverridesControl::NoSwing) ? 1 : 0);
+    league().gRosterNoSwing.set(slot(), kPitchingOverrides.checked(C::NoSwing) ? 1 : 0);
 }
 
-void sliderMoved(PitchingOverridesControl c, int value)
+void sliderMoved(C c, int value)
 {
     for (const Slider& sl : kSliders)
-        if (sl.control == c && pitchingSlot() >= 0)
-            (league().*sl.values).set(pitchingSlot(), value);
+        if (sl.control == c && slot() >= 0)
+            (league().*sl.values).set(slot(), value);
 }
 
-void comboChanged(PitchingOverridesControl c, int item)
+void comboChanged(C c, int item)
 {
-    if (pitchingSlot() < 0 || item < 0 || item > 99)
+    if (slot() < 0 || item < 0 || item > 99)
         return; // no valid item: nothing is stored
     for (const OffsetCombo& oc : kOffsetCombos)
         if (oc.control == c)
-            (league().*oc.values).set(pitchingSlot(), item == 0 ? 0 : item + oc.offset);
+            (league().*oc.values).set(slot(), item == 0 ? 0 : item + oc.offset);
     for (const IndexCombo& ic : kIndexCombos)
         if (ic.control == c)
-            (league().*ic.values).set(pitchingSlot(), item);
+            (league().*ic.values).set(slot(), item);
 }
 
 void roleClicked(const RoleBox& r)
 {
-    if (pitchingSlot() < 0)
+    if (slot() < 0)
         return;
     LeagueData& d = league();
     int16_t& holder = d.*r.holder;
     std::string label;
-    if (holder == pitchingSlot()) {
+    if (holder == slot()) {
         holder = kNoPitcher;
         label = r.title;
     } else {
-        holder = static_cast<int16_t>(pitchingSlot());
-        label = pitcherName(pitchingSlot()) + r.mark;
+        holder = static_cast<int16_t>(slot());
+        label = pitcherName(slot()) + r.mark;
     }
-    kPitchingOverrides.setChecked(r.control, holder == pitchingSlot());
+    kPitchingOverrides.setChecked(r.control, holder == slot());
     if (kit::formExists(kPitchingTab.name()))
         kPitchingTab.setText(r.label, label);
 }
 
-void pitchingChooserChanged(int item)
+void chooserChanged(int item)
 {
-    const std::vector<int>& slots = pitchingState().chooserSlots;
+    const std::vector<int>& slots = st().chooserSlots;
     if (item < 0 || item >= static_cast<int>(slots.size()))
         return;
     gSelPitcherSlot = slots[static_cast<size_t>(item)];
-    kPitchingOverrides.post(PitchingOverridesControl::Form, kit::EvPosted, -1);
+    kPitchingOverrides.post(C::Form, kit::EvPosted, -1);
 }
 
 void workbenchClicked()
 {
     const auto& workbench = moduleServices().workbench;
-    if (!moduleReady(workbench) || pitchingSlot() < 0)
+    if (!moduleReady(workbench) || slot() < 0)
         return;
-    gWorkbenchTeam = pitchingTeam();
-    workbench("", workbenchPlayerKey(2, gLeague.gMyTeam, 2, pitchingSlot()));
+    gWorkbenchTeam = team();
+    workbench("", workbenchPlayerKey(2, gLeague.gMyTeam, 2, slot()));
 }
 
 void reportsClicked()
 {
     const auto& reports = moduleServices().reports;
-    if (!moduleReady(reports) || pitchingSlot() < 0)
+    if (!moduleReady(reports) || slot() < 0)
         return;
-    reports("", "3|3|" + zeroPadded(pitchingTeam(), 2) + "|" + zeroPadded(pitchingSlot(), 2));
+    reports("", "3|3|" + zeroPadded(team(), 2) + "|" + zeroPadded(slot(), 2));
 }
 
-void pitchingExitClicked()
+void exitClicked()
 {
-    kit::formClose(pitchingForm());
+    kit::formClose(form());
     if (kit::formExists(kPitchingTab.name()))
         Form4_PitchingRosterFill();
 }
@@ -518,27 +520,27 @@ void pitchingExitClicked()
 
 void loaded()
 {
-    kit::formSetMinMax(pitchingForm(), 1, 1, 150, 46);
-    kit::setFocus(pitchingForm(), kPitchingOverrides.id(PitchingOverridesControl::Exit));
+    kit::formSetMinMax(form(), 1, 1, 150, 46);
+    kit::setFocus(form(), kPitchingOverrides.id(C::Exit));
     kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
 }
 
-void pitchingStarted()
+void started()
 {
-    kit::setTooltipDelays(pitchingForm(), 1500, 5000, 1500);
+    kit::setTooltipDelays(form(), 1500, 5000, 1500);
     loadMonogram();
-    pitchingPaintFrame();
-    kPitchingOverrides.post(PitchingOverridesControl::Form, kit::EvPosted, 0);
+    paintFrame();
+    kPitchingOverrides.post(C::Form, kit::EvPosted, 0);
 }
 
-void pitchingClosing()
+void closing()
 {
-    Form5State& s = pitchingState();
-    personnelFadeStop(pitchingForm());
+    Form5State& s = st();
+    personnelFadeStop(form());
     personnelFreePhoto(s.shared);
-    for (int font : {kPitchingNameFont, kPitchingLabelFont, kHeadingFont, kSmallFont, kBioFont, kButtonFont})
+    for (int font : {kNameFont, kLabelFont, kHeadingFont, kSmallFont, kBioFont, kButtonFont})
         kit::freeFont(font);
-    for (int colour : {kPitchingPaneBack, kPaneText, kBioClassicText, kBioClassicBack})
+    for (int colour : {kPaneBack, kPaneText, kBioClassicText, kBioClassicBack})
         kit::freeColor(colour);
     s.slot = -1;
     s.fadeStarted = false;
@@ -549,214 +551,214 @@ void pitchingClosing()
 
 // ---- design --------------------------------------------------------------------
 
-void pitchingMake(PitchingOverridesControl c, kit::ControlKind kind, const std::string& text, double column, double row, double width,
-          double height, int layer, int font = kPitchingLabelFont)
+void make(C c, kit::ControlKind kind, const std::string& text, double column, double row, double width,
+          double height, int layer, int font = kLabelFont)
 {
     kPitchingOverrides.create(c, kind, text, column, row, width, height, layer);
     if (font)
         kPitchingOverrides.setFont(c, font);
 }
 
-void pitchingLabel(PitchingOverridesControl c, const std::string& text, double column, double row, double width, int layer = 1,
-           int font = kPitchingLabelFont)
+void label(C c, const std::string& text, double column, double row, double width, int layer = 1,
+           int font = kLabelFont)
 {
-    pitchingMake(c, kit::ControlKind::Label, text, column, row, width, 1.25, layer, font);
-    kPitchingOverrides.setColors(c, kPitchingLightText, -1);
+    make(c, kit::ControlKind::Label, text, column, row, width, 1.25, layer, font);
+    kPitchingOverrides.setColors(c, kLightText, -1);
 }
 
-void slider(PitchingOverridesControl c, PitchingOverridesControl title, const char* titleText, PitchingOverridesControl low, const char* lowText, PitchingOverridesControl high, const char* highText,
+void slider(C c, C title, const char* titleText, C low, const char* lowText, C high, const char* highText,
             double row)
 {
-    pitchingLabel(title, titleText, 40, row, 24);
-    pitchingLabel(low, lowText, 40, row + 1.5, 7);
-    pitchingMake(c, kit::ControlKind::Slider, "5", 47, row + 1.25, 14, 1.75, 1, 0);
-    pitchingLabel(high, highText, 61.5, row + 1.5, 6.5);
+    label(title, titleText, 40, row, 24);
+    label(low, lowText, 40, row + 1.5, 7);
+    make(c, kit::ControlKind::Slider, "5", 47, row + 1.25, 14, 1.75, 1, 0);
+    label(high, highText, 61.5, row + 1.5, 6.5);
 }
 
-void combo(PitchingOverridesControl c, const char* items, PitchingOverridesControl caption, const char* captionText, double row)
+void combo(C c, const char* items, C caption, const char* captionText, double row)
 {
-    pitchingLabel(caption, captionText, 70, row + 0.15, 16.5);
-    pitchingMake(c, kit::ControlKind::ComboBox, items, 86.5, row, 10.5, 1.5, 1);
+    label(caption, captionText, 70, row + 0.15, 16.5);
+    make(c, kit::ControlKind::ComboBox, items, 86.5, row, 10.5, 1.5, 1);
     kPitchingOverrides.select(c, 0);
 }
 
-void pitchingPaneColours(PitchingOverridesControl c)
+void paneColours(C c)
 {
     if (gClassicSkin)
-        kPitchingOverrides.setColors(c, kPaneText, kPitchingPaneBack);
+        kPitchingOverrides.setColors(c, kPaneText, kPaneBack);
     else
         kPitchingOverrides.setColors(c, kSkinPaneText, kSkinPaneBack);
 }
 
-void pitchingDesign()
+void design()
 {
-    const std::string f = pitchingForm();
+    const std::string f = form();
     using K = kit::ControlKind;
     kit::setColors(f, 0, 0, 36);
-    personnelDefineNameFont(kPitchingNameFont);
-    kit::defineFont(kPitchingLabelFont, "Segoe UI", 9);
+    personnelDefineNameFont(kNameFont);
+    kit::defineFont(kLabelFont, "Segoe UI", 9);
     kit::defineFont(kHeadingFont, "Segoe UI", 11, "B");
     kit::defineFont(kButtonFont, "Segoe UI", 9, "B");
     kit::defineFont(kSmallFont, "Segoe UI", 8.5);
     kit::defineFont(kBioFont, "Calibri", 11);
-    kit::defineColor(kPitchingPaneBack, 226, 216, 188);
+    kit::defineColor(kPaneBack, 226, 216, 188);
     kit::defineColor(kPaneText, 52, 42, 30);
     kit::defineColor(kBioClassicText, 60, 48, 34);
     kit::defineColor(kBioClassicBack, 244, 235, 207);
 
     // layer 0: the backdrop, the header strip and the pitcher's identity
-    pitchingMake(PitchingOverridesControl::Backdrop, K::Canvas, "", 0, 0, 150, 44, 0, 0);
-    pitchingMake(PitchingOverridesControl::Header, K::Canvas, "", 0, 0, 150, 4, 0, 0);
-    pitchingMake(PitchingOverridesControl::Exit, K::PictureButton, "", 145.5, 0.5, 3.5, 2.9, 0, 0);
-    kPitchingOverrides.call(kit::setPicture, PitchingOverridesControl::Exit, joinWindowPicture("$NEWEXIT"));
-    pitchingMake(PitchingOverridesControl::IdentityPanel, K::Canvas, "", 0.75, 4.5, 36.5, 39, 0, 0);
-    pitchingMake(PitchingOverridesControl::Photo, K::Canvas, "", 2, 5.25, 14, 11.5, 0, 0);
-    pitchingMake(PitchingOverridesControl::NameBlock, K::Label, "Player Name", 16.5, 5.25, 20.25, 7, 0, kPitchingNameFont);
-    kPitchingOverrides.setColors(PitchingOverridesControl::NameBlock, kPitchingLightText, -1);
-    pitchingLabel(PitchingOverridesControl::CareerMode, "", 16.75, 12.5, 20, 0, kHeadingFont);
-    pitchingMake(PitchingOverridesControl::Workbench, K::PictureButton, "", 17, 14.25, 3.5, 2.25, 0, 0);
-    kPitchingOverrides.call(kit::setPicture, PitchingOverridesControl::Workbench, windowPicture("$LINK"));
-    kPitchingOverrides.setTooltip(PitchingOverridesControl::Workbench, "Link to Database");
-    pitchingMake(PitchingOverridesControl::Reports, K::PictureButton, "", 21.5, 14.25, 3.5, 2.25, 0, 0);
-    kPitchingOverrides.call(kit::setPicture, PitchingOverridesControl::Reports, windowPicture("$REPORTGO"));
-    kPitchingOverrides.setTooltip(PitchingOverridesControl::Reports, "Link to Reports");
-    pitchingMake(PitchingOverridesControl::Briefing, K::Button, "BRIEFING", 25.5, 14.25, 11.25, 2.25, 0, kButtonFont);
-    pitchingMake(PitchingOverridesControl::Chooser, K::ComboBox, "", 2, 17.5, 34.5, 1.5, 0);
-    kPitchingOverrides.setTooltip(PitchingOverridesControl::Chooser, "To edit, select a pitcher from this list!");
-    pitchingLabel(PitchingOverridesControl::LogoCaption, "", 2, 19.5, 34.5, 0);
-    pitchingMake(PitchingOverridesControl::Logo, K::Canvas, "", 6.75, 21, 25, 6.25, 0, 0);
-    kPitchingOverrides.setColors(PitchingOverridesControl::Logo, -1, kLogoBack);
-    pitchingLabel(PitchingOverridesControl::ProfileTitle, "Profile", 2, 28, 20, 0, kHeadingFont);
-    pitchingMake(PitchingOverridesControl::Profile, K::MultiLineText, "Circulation and Injuries", 2, 29.5, 34.5, 13.25, 0, kSmallFont);
-    kit::setReadOnly(f, kPitchingOverrides.id(PitchingOverridesControl::Profile), true);
-    pitchingPaneColours(PitchingOverridesControl::Profile);
+    make(C::Backdrop, K::Canvas, "", 0, 0, 150, 44, 0, 0);
+    make(C::Header, K::Canvas, "", 0, 0, 150, 4, 0, 0);
+    make(C::Exit, K::PictureButton, "", 145.5, 0.5, 3.5, 2.9, 0, 0);
+    kPitchingOverrides.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    make(C::IdentityPanel, K::Canvas, "", 0.75, 4.5, 36.5, 39, 0, 0);
+    make(C::Photo, K::Canvas, "", 2, 5.25, 14, 11.5, 0, 0);
+    make(C::NameBlock, K::Label, "Player Name", 16.5, 5.25, 20.25, 7, 0, kNameFont);
+    kPitchingOverrides.setColors(C::NameBlock, kLightText, -1);
+    label(C::CareerMode, "", 16.75, 12.5, 20, 0, kHeadingFont);
+    make(C::Workbench, K::PictureButton, "", 17, 14.25, 3.5, 2.25, 0, 0);
+    kPitchingOverrides.call(kit::setPicture, C::Workbench, windowPicture("$LINK"));
+    kPitchingOverrides.setTooltip(C::Workbench, "Link to Database");
+    make(C::Reports, K::PictureButton, "", 21.5, 14.25, 3.5, 2.25, 0, 0);
+    kPitchingOverrides.call(kit::setPicture, C::Reports, windowPicture("$REPORTGO"));
+    kPitchingOverrides.setTooltip(C::Reports, "Link to Reports");
+    make(C::Briefing, K::Button, "BRIEFING", 25.5, 14.25, 11.25, 2.25, 0, kButtonFont);
+    make(C::Chooser, K::ComboBox, "", 2, 17.5, 34.5, 1.5, 0);
+    kPitchingOverrides.setTooltip(C::Chooser, "To edit, select a pitcher from this list!");
+    label(C::LogoCaption, "", 2, 19.5, 34.5, 0);
+    make(C::Logo, K::Canvas, "", 6.75, 21, 25, 6.25, 0, 0);
+    kPitchingOverrides.setColors(C::Logo, -1, kLogoBack);
+    label(C::ProfileTitle, "Profile", 2, 28, 20, 0, kHeadingFont);
+    make(C::Profile, K::MultiLineText, "Circulation and Injuries", 2, 29.5, 34.5, 13.25, 0, kSmallFont);
+    kit::setReadOnly(f, kPitchingOverrides.id(C::Profile), true);
+    paneColours(C::Profile);
 
     // layer 1: the overrides (middle) and the biography with the hints (right)
-    pitchingMake(PitchingOverridesControl::OutingPanel, K::Canvas, "", 38, 4.5, 60.25, 22.25, 1, 0);
-    pitchingMake(PitchingOverridesControl::AssignmentsPanel, K::Canvas, "", 38, 27.25, 60.25, 16.25, 1, 0);
-    pitchingLabel(PitchingOverridesControl::OutingTitle, "Outing Preferences", 40, 5.25, 26, 1, kHeadingFont);
-    pitchingMake(PitchingOverridesControl::Active, K::CheckBox, "Active (available to pitch)", 70, 5.25, 27, 1.5, 1);
-    kPitchingOverrides.setColors(PitchingOverridesControl::Active, kPitchingLightText, -1);
-    slider(PitchingOverridesControl::SpHook, PitchingOverridesControl::SpHookTitle, "Starting Pitcher Hook", PitchingOverridesControl::SpHookFaster, "Faster", PitchingOverridesControl::SpHookSlower, "Slower",
+    make(C::OutingPanel, K::Canvas, "", 38, 4.5, 60.25, 22.25, 1, 0);
+    make(C::AssignmentsPanel, K::Canvas, "", 38, 27.25, 60.25, 16.25, 1, 0);
+    label(C::OutingTitle, "Outing Preferences", 40, 5.25, 26, 1, kHeadingFont);
+    make(C::Active, K::CheckBox, "Active (available to pitch)", 70, 5.25, 27, 1.5, 1);
+    kPitchingOverrides.setColors(C::Active, kLightText, -1);
+    slider(C::SpHook, C::SpHookTitle, "Starting Pitcher Hook", C::SpHookFaster, "Faster", C::SpHookSlower, "Slower",
            7.25);
-    slider(PitchingOverridesControl::RpHook, PitchingOverridesControl::RpHookTitle, "Relief Pitcher Hook", PitchingOverridesControl::RpHookFaster, "Faster", PitchingOverridesControl::RpHookSlower, "Slower",
+    slider(C::RpHook, C::RpHookTitle, "Relief Pitcher Hook", C::RpHookFaster, "Faster", C::RpHookSlower, "Slower",
            11);
-    slider(PitchingOverridesControl::Trouble, PitchingOverridesControl::TroubleTitle, "Working Thru Trouble", PitchingOverridesControl::TroubleImpatient, "Impatient", PitchingOverridesControl::TroublePatient,
+    slider(C::Trouble, C::TroubleTitle, "Working Thru Trouble", C::TroubleImpatient, "Impatient", C::TroublePatient,
            "Patient", 14.75);
-    slider(PitchingOverridesControl::Strength, PitchingOverridesControl::StrengthTitle, "Strength to Relieve", PitchingOverridesControl::StrengthLess, "Less", PitchingOverridesControl::StrengthMore, "More",
+    slider(C::Strength, C::StrengthTitle, "Strength to Relieve", C::StrengthLess, "Less", C::StrengthMore, "More",
            18.5);
     for (const Slider& sl : kSliders) {
         kPitchingOverrides.call(kit::setSliderRange, sl.control, sl.low, sl.high);
         kPitchingOverrides.call(kit::setSliderTicks, sl.control, 1);
         kPitchingOverrides.setTooltip(sl.control, sl.scale);
     }
-    combo(PitchingOverridesControl::MinBfpSp, kOffsetCombos[0].items, PitchingOverridesControl::MinBfpSpLabel, "Minimum BFP as SP", 7.5);
-    combo(PitchingOverridesControl::MaxBfpSp, kOffsetCombos[1].items, PitchingOverridesControl::MaxBfpSpLabel, "Maximum BFP as SP", 10.25);
-    combo(PitchingOverridesControl::MinBfpRp, kOffsetCombos[2].items, PitchingOverridesControl::MinBfpRpLabel, "Minimum BFP as RP", 13);
-    combo(PitchingOverridesControl::MaxBfpRp, kOffsetCombos[3].items, PitchingOverridesControl::MaxBfpRpLabel, "Maximum BFP as RP", 15.75);
-    combo(PitchingOverridesControl::PhInning, kOffsetCombos[4].items, PitchingOverridesControl::PhInningLabel, "Earliest Inn for PH", 18.5);
+    combo(C::MinBfpSp, kOffsetCombos[0].items, C::MinBfpSpLabel, "Minimum BFP as SP", 7.5);
+    combo(C::MaxBfpSp, kOffsetCombos[1].items, C::MaxBfpSpLabel, "Maximum BFP as SP", 10.25);
+    combo(C::MinBfpRp, kOffsetCombos[2].items, C::MinBfpRpLabel, "Minimum BFP as RP", 13);
+    combo(C::MaxBfpRp, kOffsetCombos[3].items, C::MaxBfpRpLabel, "Maximum BFP as RP", 15.75);
+    combo(C::PhInning, kOffsetCombos[4].items, C::PhInningLabel, "Earliest Inn for PH", 18.5);
 
-    pitchingLabel(PitchingOverridesControl::AssignmentsTitle, "Assignments", 40, 28, 26, 1, kHeadingFont);
-    pitchingLabel(PitchingOverridesControl::RoleLabel, "Primary Role", 40, 30.15, 13);
-    pitchingMake(PitchingOverridesControl::Role, K::ComboBox, kIndexCombos[0].items, 53, 30, 17, 1.5, 1);
-    pitchingLabel(PitchingOverridesControl::ReliefOrderLabel, "Relief Order", 40, 32.65, 13);
-    pitchingMake(PitchingOverridesControl::ReliefOrder, K::ComboBox, kIndexCombos[1].items, 53, 32.5, 17, 1.5, 1);
-    pitchingLabel(PitchingOverridesControl::MaxErLabel, "Maximim ER", 40, 35.15, 13);
-    pitchingMake(PitchingOverridesControl::MaxEr, K::ComboBox, kOffsetCombos[5].items, 53, 35, 9, 1.5, 1);
-    for (PitchingOverridesControl c : {PitchingOverridesControl::Role, PitchingOverridesControl::ReliefOrder, PitchingOverridesControl::MaxEr})
+    label(C::AssignmentsTitle, "Assignments", 40, 28, 26, 1, kHeadingFont);
+    label(C::RoleLabel, "Primary Role", 40, 30.15, 13);
+    make(C::Role, K::ComboBox, kIndexCombos[0].items, 53, 30, 17, 1.5, 1);
+    label(C::ReliefOrderLabel, "Relief Order", 40, 32.65, 13);
+    make(C::ReliefOrder, K::ComboBox, kIndexCombos[1].items, 53, 32.5, 17, 1.5, 1);
+    label(C::MaxErLabel, "Maximim ER", 40, 35.15, 13);
+    make(C::MaxEr, K::ComboBox, kOffsetCombos[5].items, 53, 35, 9, 1.5, 1);
+    for (C c : {C::Role, C::ReliefOrder, C::MaxEr})
         kPitchingOverrides.select(c, 0);
-    pitchingMake(PitchingOverridesControl::Closer, K::CheckBox, "Closing Pitcher", 74, 30, 23, 1.5, 1);
-    pitchingMake(PitchingOverridesControl::SetUp, K::CheckBox, "Set-Up Pitcher", 74, 32.5, 23, 1.5, 1);
-    pitchingMake(PitchingOverridesControl::MopUp, K::CheckBox, "Mop-Up Pitcher", 74, 35, 23, 1.5, 1);
-    pitchingMake(PitchingOverridesControl::NoSwing, K::CheckBox,
+    make(C::Closer, K::CheckBox, "Closing Pitcher", 74, 30, 23, 1.5, 1);
+    make(C::SetUp, K::CheckBox, "Set-Up Pitcher", 74, 32.5, 23, 1.5, 1);
+    make(C::MopUp, K::CheckBox, "Mop-Up Pitcher", 74, 35, 23, 1.5, 1);
+    make(C::NoSwing, K::CheckBox,
          "Prevent pitcher from swinging in a close game when sacrifice bunt attempt is possible", 40, 38.5, 57,
          1.5, 1, kSmallFont);
-    for (PitchingOverridesControl c : {PitchingOverridesControl::Closer, PitchingOverridesControl::SetUp, PitchingOverridesControl::MopUp, PitchingOverridesControl::NoSwing})
-        kPitchingOverrides.setColors(c, kPitchingLightText, -1);
+    for (C c : {C::Closer, C::SetUp, C::MopUp, C::NoSwing})
+        kPitchingOverrides.setColors(c, kLightText, -1);
 
-    pitchingMake(PitchingOverridesControl::BiographyPanel, K::Canvas, "", 99, 4.5, 50.25, 39, 1, 0);
-    pitchingMake(PitchingOverridesControl::Storyboard, K::Picture, "", 100, 5.25, 48.25, 2.5, 1, 0);
-    kPitchingOverrides.call(kit::setPicture, PitchingOverridesControl::Storyboard, windowPicture("$STORYBOARD"));
-    pitchingMake(PitchingOverridesControl::Biography, K::RichText, "", 100, 8, 48.25, 19.5, 1, kBioFont);
+    make(C::BiographyPanel, K::Canvas, "", 99, 4.5, 50.25, 39, 1, 0);
+    make(C::Storyboard, K::Picture, "", 100, 5.25, 48.25, 2.5, 1, 0);
+    kPitchingOverrides.call(kit::setPicture, C::Storyboard, windowPicture("$STORYBOARD"));
+    make(C::Biography, K::RichText, "", 100, 8, 48.25, 19.5, 1, kBioFont);
     if (gClassicSkin)
-        kPitchingOverrides.setColors(PitchingOverridesControl::Biography, kBioClassicText, kBioClassicBack);
+        kPitchingOverrides.setColors(C::Biography, kBioClassicText, kBioClassicBack);
     else
-        kPitchingOverrides.setColors(PitchingOverridesControl::Biography, kSkinPaneText, kBioSkinBack);
-    pitchingLabel(PitchingOverridesControl::HintsTitle, "", 100, 28, 48.25);
-    pitchingMake(PitchingOverridesControl::Hints, K::MultiLineText, kPitchingHintStart, 100, 29.5, 48.25, 13.25, 1, kSmallFont);
-    kit::setReadOnly(f, kPitchingOverrides.id(PitchingOverridesControl::Hints), true);
-    pitchingPaneColours(PitchingOverridesControl::Hints);
+        kPitchingOverrides.setColors(C::Biography, kSkinPaneText, kBioSkinBack);
+    label(C::HintsTitle, "", 100, 28, 48.25);
+    make(C::Hints, K::MultiLineText, kHintStart, 100, 29.5, 48.25, 13.25, 1, kSmallFont);
+    kit::setReadOnly(f, kPitchingOverrides.id(C::Hints), true);
+    paneColours(C::Hints);
 
     // layer 2: the briefing over the middle and right columns
-    pitchingLabel(PitchingOverridesControl::BriefingTitle, "Briefing", 39, 4.75, 30, 2, kHeadingFont);
-    pitchingMake(PitchingOverridesControl::Assessment, K::ListBox, "", 39, 6.5, 58.5, 36.5, 2, kSmallFont);
-    kit::setOwnerDrawn(f, kPitchingOverrides.id(PitchingOverridesControl::Assessment), true);
-    pitchingPaneColours(PitchingOverridesControl::Assessment);
-    pitchingLabel(PitchingOverridesControl::AssessmentTitle, "Assessment", 100, 4.75, 30, 2, kHeadingFont);
-    pitchingMake(PitchingOverridesControl::Narrative, K::MultiLineText, "", 100, 6.5, 48.25, 36.5, 2, kSmallFont);
-    kit::setReadOnly(f, kPitchingOverrides.id(PitchingOverridesControl::Narrative), true);
-    pitchingPaneColours(PitchingOverridesControl::Narrative);
+    label(C::BriefingTitle, "Briefing", 39, 4.75, 30, 2, kHeadingFont);
+    make(C::Assessment, K::ListBox, "", 39, 6.5, 58.5, 36.5, 2, kSmallFont);
+    kit::setOwnerDrawn(f, kPitchingOverrides.id(C::Assessment), true);
+    paneColours(C::Assessment);
+    label(C::AssessmentTitle, "Assessment", 100, 4.75, 30, 2, kHeadingFont);
+    make(C::Narrative, K::MultiLineText, "", 100, 6.5, 48.25, 36.5, 2, kSmallFont);
+    kit::setReadOnly(f, kPitchingOverrides.id(C::Narrative), true);
+    paneColours(C::Narrative);
 
-    kPitchingOverrides.enable(PitchingOverridesControl::Workbench, moduleReady(moduleServices().workbench));
-    kPitchingOverrides.enable(PitchingOverridesControl::Reports, moduleReady(moduleServices().reports));
+    kPitchingOverrides.enable(C::Workbench, moduleReady(moduleServices().workbench));
+    kPitchingOverrides.enable(C::Reports, moduleReady(moduleServices().reports));
     kPitchingOverrides.displayLayer(1);
-    pitchingState().shared.briefingOn = 0;
+    st().shared.briefingOn = 0;
 }
 
 // ---- events ----------------------------------------------------------------------
 
-const PersonnelWindow& pitchingWindow()
+const PersonnelWindow& window()
 {
     // the form's start is the window's loading, its showing the window's start
     static const PersonnelWindow w = personnelWindowOf(
-        kPitchingOverrides, PitchingOverridesControl::Assessment, kSmallFont, {loaded, pitchingStarted, pitchingFill, pitchingClosing, nullptr},
-        {pitchingExitClicked, workbenchClicked, reportsClicked, pitchingChooserChanged, pitchingRunAssessment});
+        kPitchingOverrides, C::Assessment, kSmallFont, {loaded, started, fill, closing, nullptr},
+        {exitClicked, workbenchClicked, reportsClicked, chooserChanged, runAssessment});
     return w;
 }
 
-void pitchingEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    const PitchingOverridesControl c = static_cast<PitchingOverridesControl>(cid);
+    const C c = static_cast<C>(cid);
     if (cmsg == kit::EvMouseMove) {
-        const std::string hint = pitchingHintOf(c);
-        if (!hint.empty() && kPitchingOverrides.text(PitchingOverridesControl::Hints) != hint)
-            kPitchingOverrides.setText(PitchingOverridesControl::Hints, hint);
+        const std::string hint = hintOf(c);
+        if (!hint.empty() && kPitchingOverrides.text(C::Hints) != hint)
+            kPitchingOverrides.setText(C::Hints, hint);
     }
-    if (personnelEvent(pitchingWindow(), pitchingState().shared, cid, cmsg, cval, cancel))
+    if (personnelEvent(window(), st().shared, cid, cmsg, cval, cancel))
         return;
     const bool click = cmsg == kit::EvClick;
     switch (c) {
-    case PitchingOverridesControl::Active:
+    case C::Active:
         if (click)
             activeClicked();
         break;
-    case PitchingOverridesControl::NoSwing:
+    case C::NoSwing:
         if (click)
             noSwingClicked();
         break;
-    case PitchingOverridesControl::SpHook:
-    case PitchingOverridesControl::RpHook:
-    case PitchingOverridesControl::Trouble:
-    case PitchingOverridesControl::Strength:
+    case C::SpHook:
+    case C::RpHook:
+    case C::Trouble:
+    case C::Strength:
         if (cmsg == kit::EvChange)
             sliderMoved(c, cval);
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText(std::to_string(kPitchingOverrides.call(kit::sliderValue, c)));
         break;
-    case PitchingOverridesControl::MinBfpSp:
-    case PitchingOverridesControl::MaxBfpSp:
-    case PitchingOverridesControl::MinBfpRp:
-    case PitchingOverridesControl::MaxBfpRp:
-    case PitchingOverridesControl::PhInning:
-    case PitchingOverridesControl::MaxEr:
-    case PitchingOverridesControl::Role:
-    case PitchingOverridesControl::ReliefOrder:
+    case C::MinBfpSp:
+    case C::MaxBfpSp:
+    case C::MinBfpRp:
+    case C::MaxBfpRp:
+    case C::PhInning:
+    case C::MaxEr:
+    case C::Role:
+    case C::ReliefOrder:
         if (cmsg == kit::EvChange)
             comboChanged(c, cval);
         break;
-    case PitchingOverridesControl::Closer:
-    case PitchingOverridesControl::SetUp:
-    case PitchingOverridesControl::MopUp:
+    case C::Closer:
+    case C::SetUp:
+    case C::MopUp:
         if (click)
             for (const RoleBox& r : kRoles)
                 if (r.control == c)
@@ -768,21 +770,35 @@ void pitchingEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace pitching_overrides_cpp
 
-int pitchingOverridesSlot() { return pitchingState().slot; }
+int pitchingOverridesSlot()
+{
+    using namespace pitching_overrides_cpp;
+    return st().slot;
+}
 
-const std::vector<int>& pitchingOverridesChooserSlots() { return pitchingState().chooserSlots; }
+const std::vector<int>& pitchingOverridesChooserSlots()
+{
+    using namespace pitching_overrides_cpp;
+    return st().chooserSlots;
+}
 
 void FORM5_Display(const std::string& parent)
 {
+    using namespace pitching_overrides_cpp;
     if (kit::formExists(kPitchingOverrides.name())) {
-        kPitchingOverrides.post(PitchingOverridesControl::Form, kit::EvPosted, 0);
+        kPitchingOverrides.post(C::Form, kit::EvPosted, 0);
         return;
     }
-    pitchingState().slot = -1;
-    pitchingState().fadeStarted = false;
+    st().slot = -1;
+    st().fadeStarted = false;
     kit::allowLoadingEvents(true);
     kit::formCreate(kPitchingOverrides.name(), "Pitching Roster Overrides", 0, 0, 150, 44, "^_CRZ", parent);
 }
 
-WindowRoute pitchingOverridesWindow() { return {kPitchingOverrides.name(), pitchingDesign, pitchingEvents, FORM5_Display}; }
+WindowRoute pitchingOverridesWindow()
+{
+    using namespace pitching_overrides_cpp;
+    return {kPitchingOverrides.name(), design, events, FORM5_Display};
+}

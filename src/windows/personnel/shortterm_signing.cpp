@@ -15,8 +15,10 @@
 #include "leaguedata/leaguearrays.h"
 #include "windows/personnel/shortterm_signing_controls.h"
 
+namespace shortterm_signing_cpp {
 namespace {
 
+using C = ShortTermSigningControl;
 
 constexpr int kWindowFont = 9;
 constexpr int kIconSize = 32;
@@ -42,33 +44,33 @@ std::string questionIcon()
     return icon;
 }
 
-int shortTermSlot() { return gSelPickRow; }
-bool slotValid() { return shortTermSlot() >= 1 && shortTermSlot() <= kReserveSlots; }
+int slot() { return gSelPickRow; }
+bool slotValid() { return slot() >= 1 && slot() <= kReserveSlots; }
 
 void fillLengths()
 {
     std::vector<std::string> items;
-    for (const ShortTermLength& l : shortTermOffersOf(gLeague, shortTermSlot()))
+    for (const ShortTermLength& l : shortTermOffersOf(gLeague, slot()))
         items.push_back(l.name);
-    kShortTermSigning.enable(ShortTermSigningControl::Apply, !items.empty());
+    kShortTermSigning.enable(C::Apply, !items.empty());
     if (items.empty())
         items.push_back(kCurrentlyUnsignable);
-    kShortTermSigning.clearItems(ShortTermSigningControl::Length);
+    kShortTermSigning.clearItems(C::Length);
     for (const std::string& item : items)
-        kShortTermSigning.addItem(ShortTermSigningControl::Length, item);
-    kShortTermSigning.select(ShortTermSigningControl::Length, 0);
+        kShortTermSigning.addItem(C::Length, item);
+    kShortTermSigning.select(C::Length, 0);
 }
 
 void choose()
 {
-    const std::string code = shortTermCodeOf(kShortTermSigning.text(ShortTermSigningControl::Length));
+    const std::string code = shortTermCodeOf(kShortTermSigning.text(C::Length));
     if (!code.empty() && slotValid())
-        gLeague.gOtfOffer.set(shortTermSlot(), code);
+        gLeague.gOtfOffer.set(slot(), code);
 }
 
-void shortTermApply()
+void apply()
 {
-    if (slotValid() && gLeague.gOtfOffer.get(shortTermSlot()) == kNoDecision)
+    if (slotValid() && gLeague.gOtfOffer.get(slot()) == kNoDecision)
         choose();
     kit::formClose(kShortTermSigning.name());
 }
@@ -76,39 +78,39 @@ void shortTermApply()
 void cancel()
 {
     if (slotValid())
-        gLeague.gOtfOffer.set(shortTermSlot(), std::string(kNoDecision));
+        gLeague.gOtfOffer.set(slot(), std::string(kNoDecision));
     kit::formClose(kShortTermSigning.name());
 }
 
-void shortTermDesign()
+void design()
 {
-    const auto control = [](ShortTermSigningControl c, kit::ControlKind kind, const std::string& text, double column, double row,
+    const auto control = [](C c, kit::ControlKind kind, const std::string& text, double column, double row,
                             double width, double height) {
         kShortTermSigning.create(c, kind, text, column, row, width, height);
         kShortTermSigning.setFont(c, kWindowFont);
     };
-    control(ShortTermSigningControl::Question, kit::ControlKind::Picture, "", 1, 1, 4, 2);
-    kShortTermSigning.call(kit::setPicture, ShortTermSigningControl::Question, questionIcon());
-    control(ShortTermSigningControl::Prompt, kit::ControlKind::Label, "Select a short-term contract option:", 6, 0.75, 31, 1.25);
-    control(ShortTermSigningControl::Length, kit::ControlKind::ComboBox, "", 6, 2.5, 31, 1.5);
-    control(ShortTermSigningControl::Apply, kit::ControlKind::Button, "Apply", 14, 5.5, 11, 2);
-    control(ShortTermSigningControl::Cancel, kit::ControlKind::Button, "Cancel", 26, 5.5, 11, 2);
+    control(C::Question, kit::ControlKind::Picture, "", 1, 1, 4, 2);
+    kShortTermSigning.call(kit::setPicture, C::Question, questionIcon());
+    control(C::Prompt, kit::ControlKind::Label, "Select a short-term contract option:", 6, 0.75, 31, 1.25);
+    control(C::Length, kit::ControlKind::ComboBox, "", 6, 2.5, 31, 1.5);
+    control(C::Apply, kit::ControlKind::Button, "Apply", 14, 5.5, 11, 2);
+    control(C::Cancel, kit::ControlKind::Button, "Cancel", 26, 5.5, 11, 2);
 }
 
-void shortTermEvents(int& cid, int& cmsg, int& cval, int& cancelFlag)
+void events(int& cid, int& cmsg, int& cval, int& cancelFlag)
 {
     (void)cval;
     (void)cancelFlag;
-    switch (static_cast<ShortTermSigningControl>(cid)) {
-    case ShortTermSigningControl::Apply:
+    switch (static_cast<C>(cid)) {
+    case C::Apply:
         if (cmsg == kit::EvClick)
-            shortTermApply();
+            apply();
         break;
-    case ShortTermSigningControl::Cancel:
+    case C::Cancel:
         if (cmsg == kit::EvClick)
             cancel();
         break;
-    case ShortTermSigningControl::Length:
+    case C::Length:
         if (cmsg == kit::EvChange)
             choose();
         break;
@@ -120,6 +122,7 @@ void shortTermEvents(int& cid, int& cmsg, int& cval, int& cancelFlag)
 }
 
 } // namespace
+} // namespace shortterm_signing_cpp
 
 void FORM50_Display(const std::string& parent)
 {
@@ -127,4 +130,8 @@ void FORM50_Display(const std::string& parent)
     kit::formCreate(kShortTermSigning.name(), "Short-Term Reserve Signing", 0, 0, 39, 9, "CMST", parent);
 }
 
-WindowRoute shortTermSigningWindow() { return {kShortTermSigning.name(), shortTermDesign, shortTermEvents, FORM50_Display}; }
+WindowRoute shortTermSigningWindow()
+{
+    using namespace shortterm_signing_cpp;
+    return {kShortTermSigning.name(), design, events, FORM50_Display};
+}
