@@ -11,6 +11,7 @@
 #include "windows/portal/charter.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace almanac_cpp {
 namespace {
 
 const char* const kForm = kDashboard.formName();
@@ -85,20 +86,24 @@ void fitTextColumn(DashboardControl list)
 }
 
 } // namespace
+} // namespace almanac_cpp
 
 void almanacFitTextColumns()
 {
+    using namespace almanac_cpp;
     fitTextColumn(DashboardControl::SymbolList);
     fitTextColumn(DashboardControl::GlossaryList);
 }
 
 std::string symbolExplanation(int picture)
 {
+    using namespace almanac_cpp;
     return picture >= 0 && picture < 58 ? kExplanations[picture] : "";
 }
 
 std::vector<GlossaryRow> glossaryRows()
 {
+    using namespace almanac_cpp;
     std::vector<GlossaryRow> rows;
     for (int i = 1; i <= kGlossaryMax; ++i) {
         const std::string entry = gGlossary.value(i);
@@ -115,6 +120,7 @@ std::vector<GlossaryRow> glossaryRows()
 
 void symbolsFill()
 {
+    using namespace almanac_cpp;
     const DashboardControl list = DashboardControl::SymbolList;
     kDashboard.call(kit::lvSetRedraw, list, false);
     kDashboard.call(kit::lvClear, list);
@@ -131,6 +137,7 @@ void symbolsFill()
 
 void glossaryFill()
 {
+    using namespace almanac_cpp;
     const DashboardControl list = DashboardControl::GlossaryList;
     kDashboard.call(kit::lvSetRedraw, list, false);
     kDashboard.call(kit::lvClear, list);
@@ -146,6 +153,7 @@ void glossaryFill()
 
 void symbolsEvents(int& cid, int& cmsg, int&, int&)
 {
+    using namespace almanac_cpp;
     switch (cmsg) {
     case kit::EvCreating:
         kit::setLoadText("P", "IA");
@@ -168,6 +176,7 @@ void symbolsEvents(int& cid, int& cmsg, int&, int&)
 
 void glossaryEvents(int& cid, int& cmsg, int&, int&)
 {
+    using namespace almanac_cpp;
     switch (cmsg) {
     case kit::EvCreating:
         kit::setLoadText("P", "C");

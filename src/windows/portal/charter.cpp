@@ -19,18 +19,21 @@
 #include "platform/textvalue.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace charter_cpp {
 namespace {
 
-const char* const kCharterForm = kDashboard.formName();
+const char* const kForm = kDashboard.formName();
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
 long numberOf(const std::string& text) { return textToInt(text); }
 
 } // namespace
+} // namespace charter_cpp
 
 std::vector<std::string> charterRows(const LeagueData& d)
 {
+    using namespace charter_cpp;
     const auto cell = [&](int r, int c) { return static_cast<int>(d.gLeagueStructure.value(r, c)); };
     std::vector<std::string> rows;
     std::string row;
@@ -175,25 +178,27 @@ void charterFill()
 
 void charterEvents(int& cid, int& cmsg, int&, int&)
 {
+    using namespace charter_cpp;
     switch (cmsg) {
     case kit::EvCreating:
         kit::setLoadText("P", "C");
         setColumnAlignment(90, "Category{28}{L}|Setting{67}{L}");
         break;
     case kit::EvShown:
-        kit::setColors(kCharterForm, cid, 600, 617);
-        listViewHeaderSubclass(kCharterForm, cid, 90);
-        listViewHeaderRedraw(kCharterForm, cid);
+        kit::setColors(kForm, cid, 600, 617);
+        listViewHeaderSubclass(kForm, cid, 90);
+        listViewHeaderRedraw(kForm, cid);
         break;
     case kit::EvPosted: charterFill(); break;
-    case kit::EvMeasureItem: listRowMeasure(kCharterForm, cid); break;
-    case kit::EvOwnerDraw: listRowDraw(kCharterForm, cid, 90); break;
+    case kit::EvMeasureItem: listRowMeasure(kForm, cid); break;
+    case kit::EvOwnerDraw: listRowDraw(kForm, cid, 90); break;
     default: break;
     }
 }
 
 void configVoteClick(int&, int& cmsg, int&, int&)
 {
+    using namespace charter_cpp;
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Vote to change this league's configuration.");
         return;
@@ -201,7 +206,7 @@ void configVoteClick(int&, int& cmsg, int&, int&)
     if (cmsg != kit::EvClick)
         return;
     if (gLeague.gLgConfigVote != "Y")
-        kit::msgBox(kCharterForm, "Configuration Changes",
+        kit::msgBox(kForm, "Configuration Changes",
                     "This league does not allow owners to vote for configuration changes.{S}", "{OK}");
 }
 

@@ -42,9 +42,10 @@
 
 std::string gPortalPic;
 
+namespace dashboard_cpp {
 namespace {
 
-const char* const kDashboardForm = kDashboard.formName();
+const char* const kForm = kDashboard.formName();
 constexpr int kBannerFont = 790;
 constexpr int kBannerFontSmall = 789; // the banner's face a few points smaller, for a long team name
 constexpr int kTickMs = 100;
@@ -169,7 +170,7 @@ constexpr double kDesignWidth = 114;
 
 void fitToWidth()
 {
-    const double sx = std::max(1.0, kit::formPlaceOf(kDashboardForm).width / kDesignWidth);
+    const double sx = std::max(1.0, kit::formPlaceOf(kForm).width / kDesignWidth);
     for (const auto& table : {std::span<const DesignRow>(kBackgrounds), std::span<const DesignRow>(kControls)})
         for (const DesignRow& s : table)
             kDashboard.place(s.control, s.column * sx, s.row, s.width * sx, s.height);
@@ -277,7 +278,7 @@ void hostPanelOnPage()
 {
     const auto& hostPanel = moduleServices().hostPanel;
     if (moduleReady(hostPanel) && !kit::formExists(kHostPanel.name()))
-        hostPanel(kDashboardForm, kDashboard.id(DashboardControl::UniversePager));
+        hostPanel(kForm, kDashboard.id(DashboardControl::UniversePager));
 }
 
 // The file and size each picture canvas shows (or is reading on a worker):
@@ -324,7 +325,7 @@ void pageButtonDraw(int control)
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item)
         return;
-    std::string form = kDashboardForm;
+    std::string form = kForm;
     drawOwnerButton(form, control, 0, pageOfButton(control) == gPage ? 31 : 41, 0, 0);
 }
 
@@ -370,8 +371,8 @@ void refresh()
 void start()
 {
     fitToWidth();
-    const kit::Place p = kit::formPlaceOf(kDashboardForm);
-    kit::formSetMinMax(kDashboardForm, p.width, p.height, 999, 999);
+    const kit::Place p = kit::formPlaceOf(kForm);
+    kit::formSetMinMax(kForm, p.width, p.height, 999, 999);
     kit::defineFont(kBannerFont, "Agency FB", 20, "B");
     kit::defineFont(kBannerFontSmall, "Agency FB", 16, "B");
     std::time_t now = std::time(nullptr);
@@ -409,13 +410,14 @@ void start()
     pictureGround(DashboardControl::Trophy);
     kDashboard.call(kit::timerStart, DashboardControl::RotatorTickTimer, kTickMs);
     kDashboard.call(kit::timerStart, DashboardControl::RotatorRestartTimer, kRestartMs);
-    kit::post(kDashboardForm, 0, kit::EvPosted, 1);
+    kit::post(kForm, 0, kit::EvPosted, 1);
     // the Universe page's panel, unseen until that page is chosen, is made
     // after the shown page is drawn
     kDashboard.post(DashboardControl::UniversePager, kit::EvPosted, 0);
 }
 
 } // namespace
+} // namespace dashboard_cpp
 
 std::string dashboardPortalPicture(const std::string& alias, int customLeague)
 {
@@ -450,8 +452,13 @@ std::string teamBannerTitle(const std::string& teamName, const std::string& suff
 
 std::string dashboardPictureFolder() { return nb_prog_loc + "Graphics\\"; }
 
-int dashboardPage() { return gPage; }
+int dashboardPage()
+{
+    using namespace dashboard_cpp;
+    return gPage;
+}
 
+namespace dashboard_cpp {
 namespace {
 
 int pageOfButton(int control)
@@ -472,7 +479,7 @@ void showDashboardPage(int layer)
         hostPanelOnPage();
     gPage = layer;
     gDashboardLayer = layer;
-    kit::displayLayer(kDashboardForm, layer);
+    kit::displayLayer(kForm, layer);
     if (layer >= 1 && layer < 32 && !(gPagesDrawn & (1u << layer)))
         drawPageBackgrounds(layer);
     for (DashboardControl b : {DashboardControl::PageCalendar, DashboardControl::PageDesk, DashboardControl::PageCharter, DashboardControl::PageAlmanac,
@@ -506,7 +513,7 @@ void FORM23_Design()
                      DashboardControl::RotatorPlay, DashboardControl::ClassLevel, DashboardControl::Vote, DashboardControl::NotebookSave, DashboardControl::NotebookCut,
                      DashboardControl::NotebookPaste, DashboardControl::NotebookFont, DashboardControl::NotebookErase})
         kDashboard.setTooltip(c, " ");
-    kit::displayLayer(kDashboardForm, 1);
+    kit::displayLayer(kForm, 1);
 }
 
 void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
@@ -515,7 +522,7 @@ void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     switch (cmsg) {
     case kit::EvCreating: gPortalPic = dashboardPortalPicture(gLeagueAlias, gLeague.gCustomLeague); break;
-    case kit::EvStarted: kit::formShow(kDashboardForm, true); break;
+    case kit::EvStarted: kit::formShow(kForm, true); break;
     case kit::EvShown: start(); break;
     case kit::EvPosted:
         if (cval < 99)
@@ -616,15 +623,18 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace dashboard_cpp
 
 void FORM23_Display(const std::string& parent, double column, double row)
 {
+    using namespace dashboard_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kDashboardForm, "", column, row, kDashboardColumns, kDashboardRows, "CK{MDI-C}", parent);
+    kit::formCreate(kForm, "", column, row, kDashboardColumns, kDashboardRows, "CK{MDI-C}", parent);
 }
 
 WindowRoute dashboardWindow()
 {
+    using namespace dashboard_cpp;
     return {kDashboard.name(), FORM23_Design, FORM23_Events,
             [](const std::string& parent) { FORM23_Display(parent, 0, 0); }};
 }

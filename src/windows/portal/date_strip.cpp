@@ -14,30 +14,32 @@
 #include "windows/portal/datepage.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace date_strip_cpp {
 namespace {
 
+using C = DateStripControl;
 constexpr int kCards = 7;
 constexpr int kDateFont = 792;
 constexpr int kEventFont = 793;
 constexpr double kWidth = 166; // wider than the dashboard's pager, which scrolls it sideways
 constexpr double kHeight = 9;
 
-const DateStripControl kEventLabels[kCards] = {DateStripControl::Events0, DateStripControl::Events1, DateStripControl::Events2, DateStripControl::Events3, DateStripControl::Events4, DateStripControl::Events5, DateStripControl::Events6};
-const DateStripControl kDateLabels[kCards] = {DateStripControl::Date0, DateStripControl::Date1, DateStripControl::Date2, DateStripControl::Date3, DateStripControl::Date4, DateStripControl::Date5, DateStripControl::Date6};
+const C kEventLabels[kCards] = {C::Events0, C::Events1, C::Events2, C::Events3, C::Events4, C::Events5, C::Events6};
+const C kDateLabels[kCards] = {C::Date0, C::Date1, C::Date2, C::Date3, C::Date4, C::Date5, C::Date6};
 
-std::string dateStripLabelText(std::string s)
+std::string labelText(std::string s)
 {
     std::replace(s.begin(), s.end(), '|', '\n');
     return s;
 }
 
 // The event label and the date header of a card (offset 0 to 6).
-DateStripControl eventLabel(int offset) { return kEventLabels[offset]; }
-DateStripControl dateLabel(int offset) { return kDateLabels[offset]; }
+C eventLabel(int offset) { return kEventLabels[offset]; }
+C dateLabel(int offset) { return kDateLabels[offset]; }
 
 void dateLabelDraw(int offset)
 {
-    const DateStripControl control = dateLabel(offset);
+    const C control = dateLabel(offset);
     int W = 0, H = 0;
     kDateStrip.call(kit::canvasSize, control, W, H);
     // the first card's header runs from black to white, the others to colour 102
@@ -62,7 +64,7 @@ void FORM12_Design()
         const double column = k * card;
         kDateStrip.create(dateLabel(k), kit::ControlKind::Canvas, "", column + 0.125, 0.125, card - 0.25, 1.5);
         kDateStrip.create(eventLabel(k), kit::ControlKind::Label,
-                          k == 0 ? dateStripLabelText("7 Regular Season|Dates on tap in this event") : "", column + 0.125, 1.75,
+                          k == 0 ? labelText("7 Regular Season|Dates on tap in this event") : "", column + 0.125, 1.75,
                           card - 0.25, kHeight - 1.875);
         kDateStrip.setFont(eventLabel(k), kEventFont);
     }
@@ -88,7 +90,7 @@ void Form12_Fill()
         const int offset = i - gCalFirstRow;
         if (offset >= kCards)
             continue;
-        kDateStrip.setText(eventLabel(offset), dateStripLabelText(calendarField(row, 3) + "  " + calendarField(row, 4)));
+        kDateStrip.setText(eventLabel(offset), labelText(calendarField(row, 3) + "  " + calendarField(row, 4)));
     }
     Form12_DateLabelDraw();
 }
@@ -116,6 +118,7 @@ void FORM12_Events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace date_strip_cpp
 
 std::string form12DateText(int offset)
 {
@@ -125,6 +128,7 @@ std::string form12DateText(int offset)
 
 void FORM12_Display(const std::string& parentForm, int pager)
 {
+    using namespace date_strip_cpp;
     kit::allowLoadingEvents(true);
     kit::formCreate(kDateStrip.name(), "", 0, 0, kWidth, kHeight, "", parentForm);
     // the page lives in the parent's pager, which scrolls it sideways
@@ -135,6 +139,7 @@ void postDateStripRefill() { kit::post(kDateStrip.name(), 0, kit::EvPosted, -1);
 
 WindowRoute dateStripWindow()
 {
+    using namespace date_strip_cpp;
     return {kDateStrip.name(), FORM12_Design, FORM12_Events, [](const std::string& parent) {
                 FORM12_Display(parent, kDashboard.id(DashboardControl::DatePager));
             }};

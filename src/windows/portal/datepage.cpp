@@ -12,6 +12,7 @@
 #include "windows/portal/date_strip.h"
 #include "platform/strings.h"
 
+namespace datepage_cpp {
 namespace {
 
 constexpr int kPositions = 40;
@@ -25,6 +26,7 @@ int computerYear()
 }
 
 } // namespace
+} // namespace datepage_cpp
 
 CalendarWindow calendarWindowFor(int todayRow, int position, int yearDays)
 {
@@ -58,6 +60,7 @@ std::string calendarField(const std::string& row, int i)
 
 void calendarWindowMove(int&, int& cmsg, int& cval, int&)
 {
+    using namespace datepage_cpp;
     if (cmsg == kit::EvChange) {
         const CalendarWindow w =
             calendarWindowFor(gCalTodayRow, std::clamp(cval, 0, kPositions), daysInYear(computerYear()));
@@ -71,6 +74,7 @@ void calendarWindowMove(int&, int& cmsg, int& cval, int&)
 
 void calendarBarReset()
 {
+    using namespace datepage_cpp;
     // the bar runs from today (0) to forty days on, a tick a day; the rows stay as they are
     const DashboardControl bar = DashboardControl::CalendarBar;
     kDashboard.call(kit::setSliderRange, bar, 0, kPositions);

@@ -9,6 +9,7 @@
 #include "windows/personnel/pitching_overrides_controls.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace diagnostic_abort_cpp {
 namespace {
 
 template <typename C>
@@ -18,9 +19,11 @@ DiagnosticPost postTo(const kit::FormRef<C>& form, C control, bool onlyWhenShown
 }
 
 } // namespace
+} // namespace diagnostic_abort_cpp
 
 DiagnosticAbortPlan diagnosticAbortPlan()
 {
+    using namespace diagnostic_abort_cpp;
     DiagnosticAbortPlan p;
     p.windowPosts = {postTo(kPitchingOverrides, PitchingOverridesControl::Exit, true),
                      postTo(kDraftPicks, DraftPicksControl::Exit, true),

@@ -14,9 +14,10 @@
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace headerstrip_cpp {
 namespace {
 
-const char* const kHeaderStripForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 
 // The banner drawn when the header picture is not installed: a dark band with
 // a gold rule, the product's name and the league's name.
@@ -51,6 +52,7 @@ void drawOwnBanner(kit::Surface& s, const std::string& leagueName, bool strip)
 }
 
 } // namespace
+} // namespace headerstrip_cpp
 
 std::string form2HeaderPicture() { return nb_prog_loc + "Graphics\\hlx_header_black.bmp"; }
 std::string form2StripPicture() { return nb_prog_loc + "skn\\tb_strip.png"; }
@@ -68,6 +70,7 @@ std::string form2BannerLeagueName(const std::string& alias)
 
 void form2CanvasPicture(MainWindowControl canvas, const std::string& file, const std::string& leagueName)
 {
+    using namespace headerstrip_cpp;
     if (pictureFileExists(file)) {
         kMainWindow.call(sizeToCanvas_, canvas, file, 0, "", "", PictureCaption::None);
         return;

@@ -12,6 +12,7 @@
 #include "platform/strings.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace import_windows_cpp {
 namespace {
 
 struct HeldWindow {
@@ -55,9 +56,11 @@ void showTabsAgain(const std::string& form, const std::vector<std::pair<int, int
 }
 
 } // namespace
+} // namespace import_windows_cpp
 
 void holdLeagueWindows(const std::vector<std::string>& keptOpen)
 {
+    using namespace import_windows_cpp;
     std::vector<HeldWindow> held;
     // in the order of opening: an opener comes back before what it opened
     for (const std::string& form : kit::formNames())
@@ -72,6 +75,7 @@ void holdLeagueWindows(const std::vector<std::string>& keptOpen)
 
 void reopenHeldLeagueWindows()
 {
+    using namespace import_windows_cpp;
     std::vector<HeldWindow> held = std::move(gHeldWindows);
     gHeldWindows.clear();
     if (!kit::formExists(kMainWindow.formName()))
@@ -91,10 +95,15 @@ void reopenHeldLeagueWindows()
     }
 }
 
-void forgetHeldLeagueWindows() { gHeldWindows.clear(); }
+void forgetHeldLeagueWindows()
+{
+    using namespace import_windows_cpp;
+    gHeldWindows.clear();
+}
 
 std::vector<std::string> heldLeagueWindows()
 {
+    using namespace import_windows_cpp;
     std::vector<std::string> names;
     for (const HeldWindow& h : gHeldWindows)
         names.push_back(h.form);

@@ -81,13 +81,16 @@ bool waitBounded(const std::function<bool()>& running)
     return true;
 }
 
+namespace launcher_cpp {
 namespace {
 bool gKeepAliveRunning = false; // a keep-alive pass runs on a server job
 }
+} // namespace launcher_cpp
 
+namespace launcher_cpp {
 namespace {
 
-const char* const kLauncherForm = kLauncherWindow.formName();
+const char* const kForm = kLauncherWindow.formName();
 
 constexpr const char* kTextDriverMissing =
     "We've detected that the ODBC driver required to communicate with the Halcyra Dozidevo database is missing or "
@@ -163,7 +166,7 @@ void step86()
     // answered (linkChecked): its connection is no part of the launcher's
     // first drawing, whose picture area it fills later, and no part of the
     // sessions that check counts.
-    kit::formShow(kLauncherForm, true);
+    kit::formShow(kForm, true);
     if (!gUserName.empty()) {
         openWindow("FORM19", "");
         openWindow("FORM19", "");
@@ -205,7 +208,7 @@ int linkThread(int)
         std::lock_guard<std::mutex> g(gLinkLock);
         gLink = r;
     }
-    kit::post(kLauncherForm, 0, kit::EvPosted, kLinkChecked);
+    kit::post(kForm, 0, kit::EvPosted, kLinkChecked);
     return 0;
 }
 
@@ -217,8 +220,8 @@ void startLinkCheck()
     gLinkAbandoned = false;
     gLinkPending.store(true);
     // the launcher unloaded before it was drawn runs nothing of this
-    kit::formWhenDrawn(kLauncherForm, [] {
-        if (gLinkAbandoned || !kit::formExists(kLauncherForm) || !gLinkThread.start(linkThread, 0))
+    kit::formWhenDrawn(kForm, [] {
+        if (gLinkAbandoned || !kit::formExists(kForm) || !gLinkThread.start(linkThread, 0))
             gLinkPending.store(false);
     });
 }
@@ -226,9 +229,9 @@ void startLinkCheck()
 // Refuses the start: the box, no access, the launcher closed.
 void refuseStart(const char* title, const std::string& text)
 {
-    kit::msgBox(kLauncherForm, title, text, "OK");
+    kit::msgBox(kForm, title, text, "OK");
     gLauncherAccess = 0;
-    kit::formClose(kLauncherForm);
+    kit::formClose(kForm);
 }
 
 // The session limit, the connection and the owner check as the worker found
@@ -265,12 +268,12 @@ void step87()
 {
     // 1. the database driver
     if (!odbcDriverInstalled()) {
-        const std::string answer = kit::msgBox(kLauncherForm, "ODBC DRIVER", kTextDriverMissing, "Yes|No");
+        const std::string answer = kit::msgBox(kForm, "ODBC DRIVER", kTextDriverMissing, "Yes|No");
         if (answer == "Yes") {
             const std::string installer =
                 nativePath(nb_prog_loc + "odbc\\mysql-connector-odbc-8.0.37-win32.msi").string();
             openLink(installer);
-            kit::formClose(kLauncherForm);
+            kit::formClose(kForm);
             return;
         }
     }
@@ -280,11 +283,11 @@ void step87()
                          PictureCaption::None);
     // 3. the program's icon
     const std::string icon = programPicture("$HLXICON1");
-    kit::formSetIcon(kLauncherForm, icon);
+    kit::formSetIcon(kForm, icon);
     kit::pictureFree(icon);
     // 4. a fixed size
-    const kit::Place p = kit::formPlaceOf(kLauncherForm);
-    kit::formSetMinMax(kLauncherForm, p.width, p.height, p.width, p.height);
+    const kit::Place p = kit::formPlaceOf(kForm);
+    kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
     // 5. the administrator override
     kLauncherWindow.enable(LauncherWindowControl::AdminOverride, gAdminMode == 1);
     // 6. heading colours
@@ -314,7 +317,7 @@ void linkChecked()
     if (gLinkAbandoned)
         return;
     const bool goOn = accountCheck(r);
-    if (goOn && kit::formExists(kLauncherForm)) {
+    if (goOn && kit::formExists(kForm)) {
         kLauncherWindow.setText(LauncherWindowControl::StatusBar, r.connected ? kLinkConnected : "");
         portalRotatorStart();
     }
@@ -325,11 +328,11 @@ void linkChecked()
             startLoginMonitorThread(gLoginMonitorThread);
         // the graph anchors
         if (LoadAnchorsCSV() == 0)
-            kit::msgBox(kLauncherForm, "Load Failure",
+            kit::msgBox(kForm, "Load Failure",
                         "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not "
                         "display correctly.",
                         "OK");
-        if (kit::formExists(kLauncherForm))
+        if (kit::formExists(kForm))
             loadingStage1();
     }
     gLinkPending.store(false);
@@ -350,7 +353,7 @@ void loadingStage1()
     kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
     // 4. the build check
     const std::string check = buildCheck();
-    if (!kit::formExists(kLauncherForm))
+    if (!kit::formExists(kForm))
         return;
     const std::string status = check.substr(0, check.find('|'));
     if (versionInfo.empty())
@@ -383,7 +386,7 @@ void loadingStage1()
     }
     // 8. the greeting, once a run
     if (gLauncherGreeting.empty()) {
-        askServer(kLauncherForm, [] { return todaysNote(); }, [](const std::string& note) {
+        askServer(kForm, [] { return todaysNote(); }, [](const std::string& note) {
             std::string today = replaceAll(note, "|", "\r\n");
             today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
             gLauncherGreeting = setLanguage("Form1", "Text4") + today;
@@ -420,8 +423,8 @@ void finishUploads()
     const std::string sending = league.empty() ? pendingSendLeague() : league;
     const int files = std::max(1, queuedFileCount(sending));
     // the launcher, closing, is still on the screen: out of the task bar too
-    if (kit::formMinimised(kLauncherForm))
-        kit::formMinimise(kLauncherForm, false);
+    if (kit::formMinimised(kForm))
+        kit::formMinimise(kForm, false);
     kLauncherWindow.setText(LauncherWindowControl::StatusText, kLauncherSendingText);
     kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, files);
     for (int pass = 0; gSendChangesThread.isActive(); ++pass) {
@@ -506,13 +509,19 @@ void shutDown()
 }
 
 } // namespace
+} // namespace launcher_cpp
 
 bool sessionLimitExceeded(int sessions) { return sessions > kMaxAccountSessions; }
 
-bool launcherLinkPending() { return gLinkPending.load(); }
+bool launcherLinkPending()
+{
+    using namespace launcher_cpp;
+    return gLinkPending.load();
+}
 
 void launcherThreadRegister(int position, const std::string& handle, std::function<bool()> running, bool wait)
 {
+    using namespace launcher_cpp;
     std::lock_guard<std::mutex> g(gThreadListLock);
     auto& list = threadList();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const ThreadEntry& e) { return e.handle == handle; }),
@@ -522,6 +531,7 @@ void launcherThreadRegister(int position, const std::string& handle, std::functi
 
 void launcherThreadUnregister(const std::string& handle)
 {
+    using namespace launcher_cpp;
     std::lock_guard<std::mutex> g(gThreadListLock);
     auto& list = threadList();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const ThreadEntry& e) { return e.handle == handle; }),
@@ -581,6 +591,7 @@ std::string launcherPictureFile(const std::string& programRelative, const std::s
 
 void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace launcher_cpp;
     if (cid != 0)
         return;
     switch (cmsg) {
@@ -594,7 +605,7 @@ void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
             linkChecked();
         else if (cval == 99)
             gLauncherAccess = 0;
-        if (kit::formExists(kLauncherForm))
+        if (kit::formExists(kForm))
             postedEnd();
         break;
     case kit::EvCloseRequest:
@@ -609,6 +620,7 @@ void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
 
 void FORM1_KeepAliveTimer(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace launcher_cpp;
     (void)cid;
     (void)cval;
     (void)cancel;

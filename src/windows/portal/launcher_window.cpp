@@ -42,6 +42,7 @@
 
 int gForm1Cursor = 0;
 
+namespace launcher_window_cpp {
 namespace {
 
 // The league's wire, read on a server job; only the answer for the league
@@ -57,7 +58,7 @@ void showLeagueWire(const std::string& league)
 }
 
 using C = LauncherWindowControl;
-const char* const kLauncherWindowForm = kLauncherWindow.formName();
+const char* const kForm = kLauncherWindow.formName();
 
 void Form1_CanvasClear(C canvas);
 void Form1_TextColour(int& cid, int& cmsg, int& cval, int& cancel);
@@ -94,6 +95,7 @@ const ButtonPicture kButtonPictures[] = {
     {C::Exit, "NEWEXIT.bmp", "button_exit.png"},
 };
 } // namespace
+} // namespace launcher_window_cpp
 
 bool launcherCloseSession(int value)
 {
@@ -106,6 +108,7 @@ bool launcherCloseSession(int value)
 
 void launcherPicturesPrefetch()
 {
+    using namespace launcher_window_cpp;
     // two workers: the buttons, which the window's design takes one after
     // the other in this order, and the two large pictures, which it shows
     // last. Each picture decodes in a few milliseconds: more workers would
@@ -118,6 +121,7 @@ void launcherPicturesPrefetch()
                           launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)});
 }
 
+namespace launcher_window_cpp {
 namespace {
 
 std::map<C, std::string>& buttonPictures()
@@ -139,10 +143,10 @@ std::map<int, PressState>& pressStates()
 void pressLook(int cid, int cmsg)
 {
     PressState& p = pressStates()[cid];
-    pictureButtonPress(kLauncherWindowForm, cid, cmsg, p.left, p.top, p.saved, p.down);
+    pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
 }
 
-void launcherWindowOpenWindow(const std::string& name, const std::string& parent)
+void openWindow(const std::string& name, const std::string& parent)
 {
     if (const WindowRoute* route = findWindowRoute(name); route && route->display)
         route->display(parent);
@@ -219,10 +223,12 @@ void fillSelector()
 }
 
 } // namespace
+} // namespace launcher_window_cpp
 
 void launcherLeagueWireRefresh(const std::string& league)
 {
-    if (!kit::formExists(kLauncherWindowForm))
+    using namespace launcher_window_cpp;
+    if (!kit::formExists(kForm))
         return;
     const std::string shown = trimWhitespace(kLauncherWindow.text(C::LeagueSelector));
     if (!shown.empty() && lowerAscii(shown) == lowerAscii(trimWhitespace(league)))
@@ -233,10 +239,12 @@ void launcherLeagueWireRefresh(const std::string& league)
 
 void FORM1_Display(const std::string& parent)
 {
+    using namespace launcher_window_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kLauncherWindowForm, kForm1Caption, 0, 0, 156, 46, "^_CDKM", parent);
+    kit::formCreate(kForm, kForm1Caption, 0, 0, 156, 46, "^_CDKM", parent);
 }
 
+namespace launcher_window_cpp {
 namespace {
 
 void FORM1_Design()
@@ -249,7 +257,7 @@ void FORM1_Design()
     kit::defineFont(kFontSmall, "Verdana", 8);
     gFontSegoe = kFontHeading;
     gFontGeorgia = kFontGeorgia;
-    kit::setColors(kLauncherWindowForm, 0, 600, 750);
+    kit::setColors(kForm, 0, 600, 750);
 
     // The drawn panels lie under the controls, so they are made first.
     canvas(C::HeaderCanvas, 0, 0, 156, 5.25);
@@ -304,7 +312,7 @@ void FORM1_Design()
     kLauncherWindow.enable(C::AdminOverride, false);
 
     kLauncherWindow.create(C::StatusBar, kit::ControlKind::StatusBar, "", 0, 44.75, 156, 1.25, 0);
-    kit::displayLayer(kLauncherWindowForm, kForm1LeagueLayer);
+    kit::displayLayer(kForm, kForm1LeagueLayer);
 }
 
 void Form1_CanvasClear(C canvas)
@@ -353,7 +361,7 @@ void FORM1_Events(int& cid, int& cmsg, int& cval, int& cancel)
 void Form1_TextColour(int& cid, int& cmsg, int&, int&)
 {
     if (cmsg == kit::EvShown)
-        kit::setColors(kLauncherWindowForm, cid, 600, 752);
+        kit::setColors(kForm, cid, 600, 752);
 }
 
 int form1LeagueIndexRebuild()
@@ -394,7 +402,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
         fillSelector();
         break;
     case kit::EvChange: {
-        const std::string league = kit::controlText(kLauncherWindowForm, cid);
+        const std::string league = kit::controlText(kForm, cid);
         showLeagueWire(league);
         portalRotatorPause();
         std::string picture = league;
@@ -409,7 +417,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
     case kit::EvCursor:
         if (gCustomPointers == 1) {
             gForm1Cursor = leagueInstalled() ? 15 : 20;
-            kit::setCursor(kLauncherWindowForm, cid, gForm1Cursor);
+            kit::setCursor(kForm, cid, gForm1Cursor);
             cancel = 1;
         }
         break;
@@ -423,7 +431,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     if (cmsg == kit::EvCursor) {
         if (gCustomPointers == 1) {
             gForm1Cursor = leagueInstalled() ? 15 : 20;
-            kit::setCursor(kLauncherWindowForm, cid, gForm1Cursor);
+            kit::setCursor(kForm, cid, gForm1Cursor);
             cancel = 1;
         }
         return;
@@ -434,7 +442,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
         return;
     const std::string league = kLauncherWindow.text(C::LeagueSelector);
     if (!leagueInstalled()) {
-        kit::msgBox(kLauncherWindowForm, "Message!",
+        kit::msgBox(kForm, "Message!",
                     "Unfortunately, we can't open the main window until at least one league is installed on your "
                     "device. Get started by joining a league or designing a league.{i}",
                     "OK");
@@ -453,7 +461,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     gLeague.gMyTeamName = "";
     portalRotatorPause();
     if (gChatReady.load() == kTrue)
-        launcherWindowOpenWindow("FORM2", "");
+        openWindow("FORM2", "");
 }
 
 void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
@@ -463,7 +471,7 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
         if (!leagueInstalled()) {
             if (gCustomPointers == 1) {
                 gForm1Cursor = 17;
-                kit::setCursor(kLauncherWindowForm, cid, gForm1Cursor);
+                kit::setCursor(kForm, cid, gForm1Cursor);
             }
             cancel = 1;
         }
@@ -471,7 +479,7 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
     }
     if ((cmsg == kit::EvClick || cmsg == kit::EvPosted) && gChatReady.load() == kTrue) {
         FORM11_Display("");
-        launcherWindowOpenWindow("FORM36", "Form1");
+        openWindow("FORM36", "Form1");
     }
 }
 
@@ -483,7 +491,7 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()) && !launcherCloseSession(1))
         return;
     if (gChatReady.load() == kTrue)
-        launcherWindowOpenWindow("FORM13", "Form1");
+        openWindow("FORM13", "Form1");
 }
 
 void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
@@ -491,7 +499,7 @@ void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
     pressLook(cid, cmsg);
     const auto& designer = moduleServices().leagueDesigner;
     if (cmsg == kit::EvClick && !moduleReady(designer))
-        kit::msgBox(kLauncherWindowForm, "Design a League", "The league designer is not available in this version of HLX.{i}");
+        kit::msgBox(kForm, "Design a League", "The league designer is not available in this version of HLX.{i}");
     else if (cmsg == kit::EvClick)
         designer("Form1");
     else if (cmsg == kit::EvCursor)
@@ -502,7 +510,7 @@ void Form1_Uninstall(int& cid, int& cmsg, int&, int&)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        launcherWindowOpenWindow("FORM24", "Form1");
+        openWindow("FORM24", "Form1");
 }
 
 std::string form1ProductsAddress()
@@ -530,22 +538,22 @@ void Form1_Exit(int& cid, int& cmsg, int&, int&)
     if (!launcherCloseSession(0))
         return;
     kit::doEvents();
-    kit::formClose(kLauncherWindowForm);
+    kit::formClose(kForm);
 }
 
 void Form1_AccountToggle(int& cid, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick)
         return;
-    const std::string caption = upperAscii(kit::controlText(kLauncherWindowForm, cid));
+    const std::string caption = upperAscii(kit::controlText(kForm, cid));
     if (caption == "ACCOUNT") {
-        kit::hideLayer(kLauncherWindowForm, kForm1LeagueLayer);
-        kit::showLayer(kLauncherWindowForm, kForm1AccountLayer);
-        kit::setText(kLauncherWindowForm, cid, "Go Back");
+        kit::hideLayer(kForm, kForm1LeagueLayer);
+        kit::showLayer(kForm, kForm1AccountLayer);
+        kit::setText(kForm, cid, "Go Back");
     } else if (caption == "GO BACK") {
-        kit::hideLayer(kLauncherWindowForm, kForm1AccountLayer);
-        kit::showLayer(kLauncherWindowForm, kForm1LeagueLayer);
-        kit::setText(kLauncherWindowForm, cid, "Account");
+        kit::hideLayer(kForm, kForm1AccountLayer);
+        kit::showLayer(kForm, kForm1LeagueLayer);
+        kit::setText(kForm, cid, "Account");
     }
 }
 
@@ -553,17 +561,17 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick)
         return;
-    std::string answer = kit::inputBox(kLauncherWindowForm, "Use as (username):", "Override Admin", "");
+    std::string answer = kit::inputBox(kForm, "Use as (username):", "Override Admin", "");
     if (answer.empty())
         return;
     answer = trimBlanks(answer);
-    askServer(kLauncherWindowForm, [answer] { return lookupOwnerAccount(answer); }, [answer](const OwnerAccountRow& row) {
+    askServer(kForm, [answer] { return lookupOwnerAccount(answer); }, [answer](const OwnerAccountRow& row) {
         if (row.userId <= 0) {
-            kit::msgBox(kLauncherWindowForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
+            kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
             return;
         }
         if (row.installCode.empty()) {
-            kit::msgBox(kLauncherWindowForm, "Override Admin",
+            kit::msgBox(kForm, "Override Admin",
                         "The selected account is incomplete. No registry values were changed.", "OK");
             return;
         }
@@ -573,10 +581,15 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
         gInstallCode = row.installCode;
         gAdminPhrase = "";
         gAdminMode = 0;
-        kit::post(kLauncherWindowForm, 0, kit::EvPosted, 1);
+        kit::post(kForm, 0, kit::EvPosted, 1);
     });
 }
 
 } // namespace
+} // namespace launcher_window_cpp
 
-WindowRoute launcherWindow() { return {kLauncherWindow.name(), FORM1_Design, FORM1_Events, FORM1_Display}; }
+WindowRoute launcherWindow()
+{
+    using namespace launcher_window_cpp;
+    return {kLauncherWindow.name(), FORM1_Design, FORM1_Events, FORM1_Display};
+}

@@ -54,9 +54,10 @@
 int gLeagueSwitching = 0;
 int gTeamSwitchBusy = 0;
 
+namespace leagueswitch_cpp {
 namespace {
 
-const char* const kLeagueSwitchForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 
 // Controls of the main window and its neighbours that the switches use.
 
@@ -166,6 +167,7 @@ bool queueHoldsFiles(const std::string& queue)
 }
 
 } // namespace
+} // namespace leagueswitch_cpp
 
 // ---- Texts ------------------------------------------------------------------------------------
 
@@ -186,6 +188,7 @@ std::string leagueNotLoadedText()
 
 void addLeagueSwitchReset(const std::string& owner, std::function<void()> reset, bool teamSwitch)
 {
+    using namespace leagueswitch_cpp;
     for (SwitchReset& r : switchResets())
         if (r.owner == owner) {
             r.reset = std::move(reset);
@@ -207,6 +210,7 @@ void resetSelectionState()
 
 void leagueSwitchResetArrays()
 {
+    using namespace leagueswitch_cpp;
     resetStep([] { recreateForLeagueSwitch(gLeague); });
     resetStep([] { recreateProgramArraysForLeagueSwitch(); });
     resetStep([] { gTradeDesk.clear(); });
@@ -221,6 +225,7 @@ void leagueSwitchResetArrays()
 
 void waitForServerThreads()
 {
+    using namespace leagueswitch_cpp;
     waitForThread(gTradeScanThread);
     waitForThread(gSendChangesThread);
     waitForThread(gGetResultsThread);
@@ -229,6 +234,7 @@ void waitForServerThreads()
 
 bool waitForRunningSend(const std::string& status)
 {
+    using namespace leagueswitch_cpp;
     if (!gSendChangesThread.isActive())
         return false;
     kMainWindow.setText(MainWindowControl::StatusText, status);
@@ -247,6 +253,7 @@ void leagueSwitchEvents(int&, int& cmsg, int& cval, int&)
 
 LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
 {
+    using namespace leagueswitch_cpp;
     if (gLeagueSwitching == kTrue)
         return LeagueSwitchResult::Ignored;
     if (kLauncherWindow.exists(LauncherWindowControl::LeagueSelector))
@@ -356,6 +363,7 @@ void teamSwitchEvents(int&, int& cmsg, int& cval, int&)
 
 TeamSwitchResult teamSwitch(int index)
 {
+    using namespace leagueswitch_cpp;
     if (gTeamSwitchBusy == kTrue)
         return TeamSwitchResult::Ignored;
     const int teams = gLeague.gNumTeams;
@@ -387,7 +395,7 @@ TeamSwitchResult teamSwitch(int index)
     }
 
     kMainWindow.enable(MainWindowControl::TeamCombo, false);
-    kit::enable(kLeagueSwitchForm, 0, false);
+    kit::enable(kForm, 0, false);
 
     // The owner's changes go up for the team they were made for before another
     // team is managed; what could not be sent stays aside for that team.
@@ -430,7 +438,7 @@ TeamSwitchResult teamSwitch(int index)
     kMainWindow.enable(MainWindowControl::TeamCombo, true);
     loadParkPictures(
         static_cast<int>(valText(getDelimitedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ","))));
-    kit::enable(kLeagueSwitchForm, 0, true);
+    kit::enable(kForm, 0, true);
     gTeamSwitchBusy = 0;
     return TeamSwitchResult::Switched;
 }
@@ -439,6 +447,7 @@ TeamSwitchResult teamSwitch(int index)
 
 std::string heldSendQueue(const std::string& alias, int team)
 {
+    using namespace leagueswitch_cpp;
     for (const auto& [t, codes] : heldEntries(alias))
         if (t == team)
             return codes;
@@ -447,6 +456,7 @@ std::string heldSendQueue(const std::string& alias, int team)
 
 void holdSendQueueForTeam(const std::string& alias, int team)
 {
+    using namespace leagueswitch_cpp;
     const std::string queue = ftpSendQueueFor(alias, std::string(), "get", std::string());
     if (!queueHoldsFiles(queue))
         return;
@@ -478,6 +488,7 @@ void holdSendQueueForTeam(const std::string& alias, int team)
 
 bool restoreSendQueueForTeam(const std::string& alias, int team)
 {
+    using namespace leagueswitch_cpp;
     auto entries = heldEntries(alias);
     std::string codes;
     for (auto it = entries.begin(); it != entries.end(); ++it)

@@ -6,6 +6,7 @@
 #include "kit/ownerdraw.h"
 #include "windows/portal/leagueswitch.h"
 
+namespace leagueswitch_draw_cpp {
 namespace {
 
 constexpr int kSelectedFill = 15;
@@ -41,6 +42,7 @@ void draw(const std::string& form, int control, int cval, int font, bool closedS
 }
 
 } // namespace
+} // namespace leagueswitch_draw_cpp
 
 int selectorItemHeight(int font)
 {
@@ -51,6 +53,7 @@ int selectorItemHeight(int font)
 
 void selectorItemPaint(kit::Surface& s, int width, int height, const SelectorItem& item, int font)
 {
+    using namespace leagueswitch_draw_cpp;
     const kit::Colour fill = kit::colorValue(item.selected ? kSelectedFill : kItemFill);
     s.fill(0, 0, width, height, fill);
     s.outline(0, 0, width, height, kit::colorValue(kFrame));
@@ -59,15 +62,25 @@ void selectorItemPaint(kit::Surface& s, int width, int height, const SelectorIte
     s.text(0, 0, width, height, item.text, kit::colorValue(item.selected ? kSelectedText : kItemText), font, box);
 }
 
-void Form2_LeagueItemMeasure(int, int font) { measure(font); }
-void Form2_TeamItemMeasure(int, int font) { measure(font); }
+void Form2_LeagueItemMeasure(int, int font)
+{
+    using namespace leagueswitch_draw_cpp;
+    measure(font);
+}
+void Form2_TeamItemMeasure(int, int font)
+{
+    using namespace leagueswitch_draw_cpp;
+    measure(font);
+}
 
 void Form2_LeagueItemDraw(const std::string& form, int control, int cval, int font)
 {
+    using namespace leagueswitch_draw_cpp;
     draw(form, control, cval, font, true);
 }
 
 void Form2_TeamItemDraw(const std::string& form, int control, int cval, int font)
 {
+    using namespace leagueswitch_draw_cpp;
     draw(form, control, cval, font, false);
 }

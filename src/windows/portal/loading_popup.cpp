@@ -10,17 +10,19 @@
 
 int gForm11LifeMs = 3000;
 
+namespace loading_popup_cpp {
 namespace {
 
+using C = LoadingPopupControl;
 constexpr int kFontLoading = 105;
 
 void FORM11_Design()
 {
     kit::defineFont(kFontLoading, "Verdana", 12, "B");
     kit::setColors(kLoadingPopup.name(), 0, 25, 15);
-    kLoadingPopup.create(LoadingPopupControl::Text, kit::ControlKind::Label, "Loading . . .", 5.875, 2.5625, 16.75, 2.5625, 0, "IL");
-    kLoadingPopup.setFont(LoadingPopupControl::Text, kFontLoading);
-    kLoadingPopup.setColors(LoadingPopupControl::Text, 25, 15);
+    kLoadingPopup.create(C::Text, kit::ControlKind::Label, "Loading . . .", 5.875, 2.5625, 16.75, 2.5625, 0, "IL");
+    kLoadingPopup.setFont(C::Text, kFontLoading);
+    kLoadingPopup.setColors(C::Text, 25, 15);
 }
 
 void FORM11_Show(int& cid, int& cmsg, int&, int&)
@@ -34,9 +36,9 @@ void FORM11_Show(int& cid, int& cmsg, int&, int&)
 void FORM11_Timer(int& cmsg)
 {
     switch (cmsg) {
-    case kit::EvStarted: kLoadingPopup.call(kit::timerStart, LoadingPopupControl::LifeTimer, gForm11LifeMs); break;
+    case kit::EvStarted: kLoadingPopup.call(kit::timerStart, C::LifeTimer, gForm11LifeMs); break;
     case kit::EvTimer: kit::formClose(kLoadingPopup.name()); break;
-    case kit::EvClose: kLoadingPopup.call(kit::timerStop, LoadingPopupControl::LifeTimer); break;
+    case kit::EvClose: kLoadingPopup.call(kit::timerStop, C::LifeTimer); break;
     default: break;
     }
 }
@@ -47,7 +49,7 @@ void FORM11_Events(int& cid, int& cmsg, int& cval, int& cancel)
         FORM11_Show(cid, cmsg, cval, cancel);
         if (cmsg == kit::EvStarted || cmsg == kit::EvClose)
             FORM11_Timer(cmsg);
-    } else if (static_cast<LoadingPopupControl>(cid) == LoadingPopupControl::LifeTimer) {
+    } else if (static_cast<C>(cid) == C::LifeTimer) {
         FORM11_Timer(cmsg);
     } else {
         FORM11_Show(cid, cmsg, cval, cancel);
@@ -55,6 +57,7 @@ void FORM11_Events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace loading_popup_cpp
 
 void FORM11_Display(const std::string& parent)
 {
@@ -64,5 +67,6 @@ void FORM11_Display(const std::string& parent)
 
 WindowRoute loadingPopupWindow()
 {
+    using namespace loading_popup_cpp;
     return {kLoadingPopup.name(), FORM11_Design, FORM11_Events, FORM11_Display};
 }

@@ -48,9 +48,10 @@ int gForm2Opening = 0;
 int gForm2HeaderPending = 0;
 std::string gMyLogoFile;
 
+namespace main_window_cpp {
 namespace {
 
-const char* const kMainWindowForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 constexpr int kMainFont = 60;     // "Segoe UI" 9 points, the window's own controls
 constexpr int kCaptionFont = 65;  // the group captions of the left column
 
@@ -61,12 +62,12 @@ void Form2_ExitToPortal(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_StatusText(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_LoadedResultsDraw(int& cid, int& cmsg, int& cval, int& cancel);
 
-void mainWindowLabel(MainWindowControl c, const std::string& text, double column, double row, double width, double height = 1)
+void label(MainWindowControl c, const std::string& text, double column, double row, double width, double height = 1)
 {
     kMainWindow.create(c, kit::ControlKind::Label, text, column, row, width, height);
 }
 
-void mainWindowCanvas(MainWindowControl c, double column, double row, double width, double height)
+void canvas(MainWindowControl c, double column, double row, double width, double height)
 {
     kMainWindow.create(c, kit::ControlKind::Canvas, "", column, row, width, height);
 }
@@ -82,7 +83,7 @@ void ownerButton(MainWindowControl c, const std::string& text, double column, do
 // administrator buttons on it.
 void form2Layout()
 {
-    const kit::Place p = kit::formPlaceOf(kMainWindowForm);
+    const kit::Place p = kit::formPlaceOf(kForm);
     const double w = p.width > 0 ? p.width : 157;
     const double h = p.height > 0 ? p.height : 47;
     kMainWindow.place(MainWindowControl::ToolbarStrip, 0, 0.0625, w, 4.4375);
@@ -91,7 +92,7 @@ void form2Layout()
     kMainWindow.place(MainWindowControl::LeftPanel, 0, 10.3125, 28, h - 11.6875);
     kMainWindow.place(MainWindowControl::TeamWire, 1.0625, 34.8125, 25.875, h - 36.5625);
     kMainWindow.place(MainWindowControl::ClientArea, 27.875, 10.9375, w - 27.875, h - 12.375);
-    kit::mdiClientArea(kMainWindowForm, 27.875, 10.9375, w - 27.875, h - 12.375); // where the dashboard stands
+    kit::mdiClientArea(kForm, 27.875, 10.9375, w - 27.875, h - 12.375); // where the dashboard stands
     kMainWindow.place(MainWindowControl::NoteStrip, 0, h - 1.375, w, 1.375);
     kMainWindow.place(MainWindowControl::Admin, w - 12.5, h - 1.3125, 5.5, 1.25);
     kMainWindow.place(MainWindowControl::AuditLog, w - 6.25, h - 1.3125, 5.5, 1.25);
@@ -101,7 +102,7 @@ void closeLeagueWindowsAndReturn()
 {
     for (const std::string& f : leagueWindows())
         kit::formClose(f);
-    kit::formClose(kMainWindowForm);
+    kit::formClose(kForm);
     kit::formClose("FORM20");
     form2RestoreLauncher();
 }
@@ -177,16 +178,16 @@ void openingRoutine()
     for (MainWindowControl c : {MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
         kMainWindow.setFont(c, kMainFont);
     if (gListFontSet == 1)
-        kit::formSetOpacity(kMainWindowForm, 0); // unseen until the shown routine fades it in
+        kit::formSetOpacity(kForm, 0); // unseen until the shown routine fades it in
     if (gAdminMode != 1) {
         kMainWindow.show(MainWindowControl::AuditLog, false);
         kMainWindow.show(MainWindowControl::Admin, false);
     }
     const std::string icon = programPicture("$HLXICON1");
-    kit::formSetIcon(kMainWindowForm, icon);
+    kit::formSetIcon(kForm, icon);
     kit::pictureFree(icon);
     listViewColorsLoad();
-    formSizeRestore(kMainWindowForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
+    formSizeRestore(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     form2Layout();
     form2CanvasPicture(MainWindowControl::HeaderBanner, form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
     form2CanvasPicture(MainWindowControl::ToolbarStrip, form2StripPicture(), "");
@@ -240,52 +241,56 @@ void shownRoutine()
     gForm2Open = 1;
     kit::traySetIcon("FORM1", "", ""); // the launcher's tray icon goes
     form2FirstRunShown();
-    kit::setFocus(kMainWindowForm, 0); // the keyboard focus goes to the window, now in front
+    kit::setFocus(kForm, 0); // the keyboard focus goes to the window, now in front
     if (gListFontSet == 1)
-        kit::formFade(kMainWindowForm, 50, 100, 5, gTransitionDelay);
+        kit::formFade(kForm, 50, 100, 5, gTransitionDelay);
 }
 
 void closingRoutine()
 {
-    formSizeSave(kMainWindowForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
+    formSizeSave(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     if (gListFontSet == 1)
-        kit::formFade(kMainWindowForm, 50, 0, 5, 0);
+        kit::formFade(kForm, 50, 0, 5, 0);
     kit::freeFont(kMainFont);
     kit::freeFont(kCaptionFont);
     form2ResumeLauncherBanners();
 }
 
 } // namespace
+} // namespace main_window_cpp
 
 void form2WaitingPacketLoaded(int result)
 {
+    using namespace main_window_cpp;
     // a league that did not load goes back to the launcher even when the
     // loader's close of the window came first
-    if (kit::formExists(kMainWindowForm) || result > 1)
+    if (kit::formExists(kForm) || result > 1)
         leagueIn(result);
     kit::answerArrived();
 }
 
 void FORM2_Display(const std::string& parent)
 {
+    using namespace main_window_cpp;
     form2InstallResultRoad();
     kit::allowLoadingEvents(true);
-    kit::formCreate(kMainWindowForm, kForm2Caption, 0, 0, 157, 47, "_CKZ{MDI-P}", parent);
+    kit::formCreate(kForm, kForm2Caption, 0, 0, 157, 47, "_CKZ{MDI-P}", parent);
 }
 
+namespace main_window_cpp {
 namespace {
 
 void FORM2_Design()
 {
     using kit::ControlKind;
     // Surfaces first, so that the controls on them stay in front.
-    mainWindowCanvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);
-    mainWindowCanvas(MainWindowControl::HeaderBanner, 0, 4.5625, 157, 6.3125);
+    canvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);
+    canvas(MainWindowControl::HeaderBanner, 0, 4.5625, 157, 6.3125);
     Form2_ThemeBanner(-1);
-    mainWindowCanvas(MainWindowControl::LeftPanel, 0, 10.3125, 28, 35.3125);
-    mainWindowCanvas(MainWindowControl::ClientArea, 27.875, 10.9375, 129.125, 34.625);
+    canvas(MainWindowControl::LeftPanel, 0, 10.3125, 28, 35.3125);
+    canvas(MainWindowControl::ClientArea, 27.875, 10.9375, 129.125, 34.625);
     kMainWindow.setColors(MainWindowControl::ClientArea, -1, 111);
-    mainWindowCanvas(MainWindowControl::NoteStrip, 0, 45.625, 157, 1.375);
+    canvas(MainWindowControl::NoteStrip, 0, 45.625, 157, 1.375);
 
     // Controls that are never shown: the trade text and the league-close target.
     kMainWindow.create(MainWindowControl::TradeText, ControlKind::MultiLineText, "", 160, 1, 10, 2, 2);
@@ -294,15 +299,15 @@ void FORM2_Design()
     form2ToolbarCreate();
 
     // The left column.
-    mainWindowLabel(MainWindowControl::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
+    label(MainWindowControl::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
     kMainWindow.create(MainWindowControl::LeagueCombo, ControlKind::ComboBox, "", 1.0625, 11.8125, 25.875, 1.5);
     kMainWindow.create(MainWindowControl::TeamCombo, ControlKind::ComboBox, "", 1.0625, 13.5625, 25.875, 1.5);
     // both selectors draw their items themselves (the item painters of the league switch)
     kMainWindow.call(kit::setOwnerDrawn, MainWindowControl::LeagueCombo, true);
     kMainWindow.call(kit::setOwnerDrawn, MainWindowControl::TeamCombo, true);
-    mainWindowLabel(MainWindowControl::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
-    mainWindowCanvas(MainWindowControl::Badge, 1.5, 17, 25, 6.25);
-    mainWindowLabel(MainWindowControl::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);
+    label(MainWindowControl::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
+    canvas(MainWindowControl::Badge, 1.5, 17, 25, 6.25);
+    label(MainWindowControl::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);
     ownerButton(MainWindowControl::Archive, "Archive", 19.9375, 24.375, 7, 1.125);
     kMainWindow.show(MainWindowControl::Archive, form2ToolbarOffers(MainWindowControl::Archive));
     // The loaded results label: the loader writes "Loaded Packet = " and the id
@@ -316,7 +321,7 @@ void FORM2_Design()
     kMainWindow.create(MainWindowControl::SendLamp, ControlKind::Label, "", 24.9375, 29.0625, 2, 0.875);
     kMainWindow.create(MainWindowControl::StatusText, ControlKind::MultiLineText, "", 1.0625, 30.5625, 25.875,
                        2.875);
-    mainWindowLabel(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
+    label(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
     kMainWindow.create(MainWindowControl::TeamWire, ControlKind::MultiLineText, "", 1.0625, 34.8125, 25.875,
                        10.4375);
 
@@ -327,7 +332,7 @@ void FORM2_Design()
     for (MainWindowControl c : {MainWindowControl::Archive, MainWindowControl::Bulb, MainWindowControl::GetResults, MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
         kMainWindow.setTooltip(c, form2Tooltip(c));
 
-    kit::displayLayer(kMainWindowForm, 1);
+    kit::displayLayer(kForm, 1);
     int bulb = kMainWindow.id(MainWindowControl::Bulb), shown = kit::EvShown, value = 0, cancel = 0;
     Form2_PacketBulb(bulb, shown, value, cancel);
 }
@@ -375,7 +380,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Admin:
         if (cmsg == kit::EvOwnerDraw) {
-            std::string form = kMainWindowForm;
+            std::string form = kForm;
             drawOwnerButton(form, cid, cval, 24, 15, kMainFont);
         } else {
             Form2_AdminPrompt(cid, cmsg, cval, cancel);
@@ -385,7 +390,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Bulb: Form2_PacketBulb(cid, cmsg, cval, cancel); break;
     case MainWindowControl::AuditLog:
         if (cmsg == kit::EvOwnerDraw) {
-            std::string form = kMainWindowForm;
+            std::string form = kForm;
             drawOwnerButton(form, cid, cval, 16, 15, kMainFont);
         } else {
             Form2_OpenAudit(cid, cmsg, cval, cancel);
@@ -402,7 +407,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvMeasureItem)
             Form2_LeagueItemMeasure(cval, kMainFont);
         else if (cmsg == kit::EvOwnerDraw)
-            Form2_LeagueItemDraw(kMainWindowForm, cid, cval, kMainFont);
+            Form2_LeagueItemDraw(kForm, cid, cval, kMainFont);
         else
             leagueSwitchEvents(cid, cmsg, cval, cancel);
         break;
@@ -412,7 +417,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvMeasureItem)
             Form2_TeamItemMeasure(cval, kMainFont);
         else if (cmsg == kit::EvOwnerDraw)
-            Form2_TeamItemDraw(kMainWindowForm, cid, cval, kMainFont);
+            Form2_TeamItemDraw(kForm, cid, cval, kMainFont);
         else if (cmsg == kit::EvChange)
             teamSwitchEvents(cid, cmsg, cval, cancel);
         else
@@ -439,7 +444,7 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
     case kit::EvClose: closingRoutine(); break;
     case kit::EvSizeLimits:
         gDashboardState = 2;
-        kit::formSetMinMax(kMainWindowForm, gFormMinW, gFormMinH, gFormMaxW, gFormMaxH);
+        kit::formSetMinMax(kForm, gFormMinW, gFormMinH, gFormMaxW, gFormMaxH);
         kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
         form2Layout();
         form2HeaderStrip(gMyLogoFile);
@@ -512,6 +517,7 @@ void Form2_LoadedResultsDraw(int&, int& cmsg, int&, int&)
 }
 
 } // namespace
+} // namespace main_window_cpp
 
 void Form2_ThemeBanner(int flag)
 {
@@ -523,4 +529,8 @@ void Form2_ThemeBanner(int flag)
     form2CanvasPicture(MainWindowControl::HeaderBanner, file, form2BannerLeagueName(gLeagueAlias));
 }
 
-WindowRoute mainWindow() { return {kMainWindow.name(), FORM2_Design, FORM2_Events, FORM2_Display}; }
+WindowRoute mainWindow()
+{
+    using namespace main_window_cpp;
+    return {kMainWindow.name(), FORM2_Design, FORM2_Events, FORM2_Display};
+}

@@ -43,6 +43,7 @@
 #include "windows/portal/main_window_session.h"
 #include "windows/portal/launcher_window.h"
 
+namespace main_window_notices_cpp {
 namespace {
 
 const char* const kMain = kMainWindow.formName();
@@ -64,7 +65,7 @@ std::mutex gPendingLock; // guards gPending and gPendingDone
 std::function<void()> gPending;
 bool gPendingDone = false;
 
-void noticesOpenWindow(const char* form, const std::string& parent)
+void openWindow(const char* form, const std::string& parent)
 {
     if (const WindowRoute* route = findWindowRoute(form); route && route->display)
         route->display(parent);
@@ -135,9 +136,11 @@ void guiCall(const std::function<void()>& call)
 }
 
 } // namespace
+} // namespace main_window_notices_cpp
 
 void drawNotice(const Notice& n)
 {
+    using namespace main_window_notices_cpp;
     if (chatWindowNotice(n))
         return;
     switch (n.kind) {
@@ -186,7 +189,7 @@ void drawNotice(const Notice& n)
             kManagerControls.post(ManagerControlsControl::Form, kit::EvPosted, kManagerLeagueReplaced);
         break;
     case NoticeKind::DraftResultsArchived:
-        noticesOpenWindow(kDraftResults.formName(), kMain);
+        openWindow(kDraftResults.formName(), kMain);
         break;
     case NoticeKind::LeagueList:
         leagueSelector(n.text, n.value, n.league);
@@ -243,7 +246,7 @@ void drawNotice(const Notice& n)
             form2TeamWireFill();
         break;
     case NoticeKind::SimAlerts:
-        noticesOpenWindow(kSimAlerts.formName(), kMain);
+        openWindow(kSimAlerts.formName(), kMain);
         break;
 
     // ---- the upload and the trade scan ----
@@ -298,11 +301,13 @@ void drawNotice(const Notice& n)
 
 std::string askInWindow(const Question& q)
 {
+    using namespace main_window_notices_cpp;
     return kit::msgBox(askingWindow(q.kind), q.title, q.text, q.buttons == "YN" ? "Yes|No" : q.buttons);
 }
 
 bool runPendingGuiCall()
 {
+    using namespace main_window_notices_cpp;
     std::function<void()> call;
     {
         std::lock_guard<std::mutex> g(gPendingLock);
@@ -320,6 +325,7 @@ bool runPendingGuiCall()
 
 NoticeSink programNoticeSink()
 {
+    using namespace main_window_notices_cpp;
     NoticeSink s;
     s.notify = [](const Notice& n) {
         if (kit::onGuiThread())

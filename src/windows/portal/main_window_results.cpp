@@ -26,9 +26,10 @@
 #include "windows/portal/main_window_handlers.h"
 #include "windows/portal/headerstrip.h"
 
+namespace main_window_results_cpp {
 namespace {
 
-const char* const kResultsForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 
 // TRUE while the team combo fills; events arriving meanwhile are ignored.
 int gTeamComboBusy = 0;
@@ -87,9 +88,11 @@ void teamComboFill()
 }
 
 } // namespace
+} // namespace main_window_results_cpp
 
 void Form2_TeamCombo_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    using namespace main_window_results_cpp;
     if (cmsg == kit::EvShown || cmsg == kit::EvPosted) {
         teamComboFill();
         return;
@@ -101,6 +104,7 @@ void Form2_TeamCombo_Events(int& cid, int& cmsg, int& cval, int& cancel)
 
 void Form2_PacketBulb(int&, int& cmsg, int&, int&)
 {
+    using namespace main_window_results_cpp;
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("When this light is yellow it means a new packet is ready for the currently-loaded league.");
         return;
@@ -116,6 +120,7 @@ void Form2_PacketBulb(int&, int& cmsg, int&, int&)
 
 void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
 {
+    using namespace main_window_results_cpp;
     if (cmsg == kit::EvClick || cmsg == kit::EvPosted) {
         resultFetchStart();
         return;
@@ -128,15 +133,16 @@ void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
         return;
     }
     if (cmsg == kit::EvOwnerDraw) {
-        std::string form = kResultsForm;
+        std::string form = kForm;
         drawOwnerButton(form, kMainWindow.id(MainWindowControl::GetResults), 0, 41, 15, 60);
     }
 }
 
 void Form2_Archive(int& cid, int& cmsg, int& cval, int&)
 {
+    using namespace main_window_results_cpp;
     if (cmsg == kit::EvOwnerDraw) {
-        std::string form = kResultsForm;
+        std::string form = kForm;
         drawOwnerButton(form, cid, cval, 41, 15, 60);
     } else if (cmsg == kit::EvClick) {
         FORM28_Display("Form2");

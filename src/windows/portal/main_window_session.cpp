@@ -24,11 +24,12 @@
 #include "windows/portal/main_window_handlers.h"
 #include "server/leagueuninstall.h"
 
+namespace main_window_session_cpp {
 namespace {
 
-const char* const kSessionForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 
-std::string sessionOwnerTeamName()
+std::string ownerTeamName()
 {
     if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
         return gLeague.gTeamName.get(gLeague.gMyTeam);
@@ -36,6 +37,7 @@ std::string sessionOwnerTeamName()
 }
 
 } // namespace
+} // namespace main_window_session_cpp
 
 void form2InstallResultRoad() { installProgramNoticeSink(); }
 
@@ -43,13 +45,14 @@ int form2LoadLeague() { return loadTeam(); }
 
 std::string form2LeagueLoaded()
 {
+    using namespace main_window_session_cpp;
     FORM23_Display("Form2", 0, 0);
     kit::mdiMaximise("FORM23", true); // kept filling the client area
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     form2TeamWireFill();
     const std::string logo = teamLogoFile(gLeague.gMyTeam);
-    kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, sessionOwnerTeamName());
+    kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, ownerTeamName());
     std::string shown = gLeagueAlias;
     for (size_t at = shown.find("Custom_"); at != std::string::npos; at = shown.find("Custom_"))
         shown.erase(at, 7);

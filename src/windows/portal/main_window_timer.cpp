@@ -30,12 +30,15 @@ int gTradeScanTicks = 0;
 int gTradeScanCount = 0;
 std::string gForm2TrayNote;
 
+namespace main_window_timer_cpp {
 namespace {
 std::vector<std::string> gTrayNotes; // the last ten balloons, oldest first
 } // namespace
+} // namespace main_window_timer_cpp
 
 void form2TrayBalloon(const std::string& note, const std::string& form)
 {
+    using namespace main_window_timer_cpp;
     // shown on the window's tray icon; without a tray the main window's status text says it
     showTrayNote(form, note, kMainWindow.name(), kMainWindow.id(MainWindowControl::StatusText));
     gForm2TrayNote = note;
@@ -44,16 +47,21 @@ void form2TrayBalloon(const std::string& note, const std::string& form)
         gTrayNotes.erase(gTrayNotes.begin());
 }
 
-std::vector<std::string> form2TrayNotes() { return gTrayNotes; }
+std::vector<std::string> form2TrayNotes()
+{
+    using namespace main_window_timer_cpp;
+    return gTrayNotes;
+}
 
+namespace main_window_timer_cpp {
 namespace {
 
-const char* const kTimerForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 
 // TRUE while the run-time cap box is open: ticks meanwhile do not open a second one.
 bool gShutdownBoxOpen = false;
 
-void timerPump(int passes)
+void pump(int passes)
 {
     for (int i = 0; i < passes; ++i)
         kit::doEvents();
@@ -81,7 +89,7 @@ void tradeAlerts()
     const TradeScanState scan = tradeScanState();
     if (!scan.gTradeScanFound && !scan.gTradeScanChanged)
         return;
-    const std::string alertForm = kit::formVisible(kManagerControls.name()) ? kManagerControls.name() : kTimerForm;
+    const std::string alertForm = kit::formVisible(kManagerControls.name()) ? kManagerControls.name() : kForm;
     const std::string league = scan.gTradeScanText;
     const std::string updated = "ALERT! You have one or more updated trade offers in the " + league + " league.";
     if (scan.gTradeScanChanged) {
@@ -156,12 +164,12 @@ void runTimeCap()
     if (gTradeScanCount < kRunTimeCapScans || gShutdownBoxOpen)
         return;
     gShutdownBoxOpen = true;
-    const std::string answer = kit::msgBox(kTimerForm, kShutdownTitle, kShutdownText, "OK");
+    const std::string answer = kit::msgBox(kForm, kShutdownTitle, kShutdownText, "OK");
     gShutdownBoxOpen = false;
     if (answer != "OK")
         return; // dismissed: asked again at the next tick
     kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
-    timerPump(10);
+    pump(10);
     kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
 }
 
@@ -176,9 +184,11 @@ void tick()
 }
 
 } // namespace
+} // namespace main_window_timer_cpp
 
 void form2TimerEvents(int&, int& cmsg, int&, int&)
 {
+    using namespace main_window_timer_cpp;
     switch (cmsg) {
     case kit::EvStarted:
     case kit::EvShown: kMainWindow.call(kit::timerStart, MainWindowControl::Timer, kForm2TimerNormalMs); break;

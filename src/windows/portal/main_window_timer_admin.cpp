@@ -18,20 +18,23 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
 
+namespace main_window_timer_admin_cpp {
 namespace {
 
-const char* const kTimerAdminForm = kMainWindow.formName();
+const char* const kForm = kMainWindow.formName();
 
 std::string askPhrase()
 {
     // the phrase is a secret: its characters are not shown as typed
-    return kit::inputBox(kTimerAdminForm, kAdminPromptText, kAdminPromptTitle, "", true);
+    return kit::inputBox(kForm, kAdminPromptText, kAdminPromptTitle, "", true);
 }
 
 } // namespace
+} // namespace main_window_timer_admin_cpp
 
 void Form2_AdminPrompt(int&, int& cmsg, int&, int&)
 {
+    using namespace main_window_timer_admin_cpp;
     if (cmsg != kit::EvClick)
         return;
     const std::string answer = askPhrase();
@@ -45,11 +48,11 @@ void Form2_AdminPrompt(int&, int& cmsg, int&, int&)
         kMainWindow.show(MainWindowControl::Admin, true);
         kMainWindow.enable(MainWindowControl::TeamCombo, true);
         kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
-        kit::msgBox(kTimerAdminForm, kAdminPasswordTitle, "You must now Exit and Restart this software{!}", "OK");
+        kit::msgBox(kForm, kAdminPasswordTitle, "You must now Exit and Restart this software{!}", "OK");
         kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
         return;
     }
-    kit::msgBox(kTimerAdminForm, kAdminPasswordTitle, "You entered an invalid Password.{!}", "OK");
+    kit::msgBox(kForm, kAdminPasswordTitle, "You entered an invalid Password.{!}", "OK");
     kMainWindow.show(MainWindowControl::AuditLog, false);
     kMainWindow.show(MainWindowControl::Admin, false);
     kMainWindow.enable(MainWindowControl::TeamCombo, false);

@@ -31,9 +31,11 @@
 #include "windows/reports/season_records.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace main_window_toolbar_cpp {
 namespace {
 
-const char* const kToolbarForm = kMainWindow.formName();
+using C = MainWindowControl;
+const char* const kForm = kMainWindow.formName();
 
 struct ToolbarButton {
     MainWindowControl control;
@@ -47,34 +49,34 @@ struct ToolbarButton {
 // In the order of their groups: the left group from column 0.25, the right
 // group ending at column 148.75.
 const ToolbarButton kButtons[] = {
-    {MainWindowControl::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
-    {MainWindowControl::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
+    {C::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
+    {C::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
      "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
-    {MainWindowControl::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
+    {C::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
      "Monitor revenues, expenses, payroll, and the long-term health of your franchise"},
-    {MainWindowControl::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
+    {C::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
      "Analyze ballpark effects, browse available venues, and oversee your franchise's home field."},
-    {MainWindowControl::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
+    {C::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
      "Research players and evaluate talent across dozidevo history"},
-    {MainWindowControl::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
-    {MainWindowControl::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
+    {C::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
+    {C::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
      "Unlock powerful reports, historical insights, and advanced dozidevo analysis."},
-    {MainWindowControl::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
+    {C::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
      "Relive the day's action with traditional dozidevo box scores and game summaries"},
-    {MainWindowControl::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
+    {C::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
      "Step back into the action and experience games as they unfolded"},
-    {MainWindowControl::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
+    {C::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
      "Dozidevo remembers. Explore the enduring records of your league"},
-    {MainWindowControl::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
+    {C::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
      "HLX Videos - Tutorials, Tips and Sim Experiences"},
-    {MainWindowControl::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
+    {C::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
      "Connect with fellow owners through league discussion, trade talks, and community updates"},
-    {MainWindowControl::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
-    {MainWindowControl::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
+    {C::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
+    {C::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
      "Fine-tune application preferences, display options, and simulation settings"},
-    {MainWindowControl::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
+    {C::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
      "Your companion to mastering the depth and strategy of Halcyra Sim Dozidevo"},
-    {MainWindowControl::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
+    {C::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
 };
 
 constexpr double kLeftColumns[] = {0.25, 10.5, 18.375, 26.25, 34.125, 42, 52, 59.875, 67.75, 75.625};
@@ -82,17 +84,17 @@ constexpr double kRightStep = 7.9;    // 109.25 to 148.75 in six buttons
 constexpr double kRightLast = 148.75; // column of the last button of a 157-column window
 
 // The pressed look of each button: place and state as pictureButtonPress keeps them.
-struct ToolbarPressState {
+struct PressState {
     int left = 0, top = 0, saved = 0, down = 0;
 };
-std::map<MainWindowControl, ToolbarPressState> gPress;
+std::map<C, PressState> gPress;
 
 // The toolbar pictures: loaded (or drawn) at the first design, kept for the run.
 std::mutex gPicturesLock; // guards gPictures
-std::map<MainWindowControl, std::string> gPictures;
+std::map<C, std::string> gPictures;
 
 
-const ToolbarButton* buttonOf(MainWindowControl control)
+const ToolbarButton* buttonOf(C control)
 {
     for (const ToolbarButton& b : kButtons)
         if (b.control == control)
@@ -137,71 +139,77 @@ std::string toolbarPicture(const ToolbarButton& b)
 void linkButton(int cid, int cmsg)
 {
     if (cmsg == kit::EvClick)
-        openLink(form2LinkAddress(static_cast<MainWindowControl>(cid)));
+        openLink(form2LinkAddress(static_cast<C>(cid)));
 }
 
 } // namespace
+} // namespace main_window_toolbar_cpp
 
 std::string form2ToolbarPictureOf(MainWindowControl control)
 {
+    using namespace main_window_toolbar_cpp;
     const ToolbarButton* b = buttonOf(control);
     return b ? toolbarPicture(*b) : std::string();
 }
 
 bool form2ToolbarOffers(MainWindowControl control)
 {
+    using namespace main_window_toolbar_cpp;
     switch (control) {
-    case MainWindowControl::Exit:
-    case MainWindowControl::Finances:
-    case MainWindowControl::Awards:
-    case MainWindowControl::Videos:
-    case MainWindowControl::Website:
-    case MainWindowControl::Guide:
-    case MainWindowControl::Settings:
-    case MainWindowControl::TeamLogo:
-    case MainWindowControl::Archive:
-    case MainWindowControl::Chat:
-    case MainWindowControl::Manager:
-    case MainWindowControl::BoxScores:
-    case MainWindowControl::Stats:
-    case MainWindowControl::Replays:
-    case MainWindowControl::Records:
-    case MainWindowControl::Ballparks: return true;
+    case C::Exit:
+    case C::Finances:
+    case C::Awards:
+    case C::Videos:
+    case C::Website:
+    case C::Guide:
+    case C::Settings:
+    case C::TeamLogo:
+    case C::Archive:
+    case C::Chat:
+    case C::Manager:
+    case C::BoxScores:
+    case C::Stats:
+    case C::Replays:
+    case C::Records:
+    case C::Ballparks: return true;
     // the windows of the modules that come later, once start-up has their services
-    case MainWindowControl::Workbench: return moduleReady(moduleServices().workbench);
+    case C::Workbench: return moduleReady(moduleServices().workbench);
     default: return false;
     }
 }
 
 std::string form2Tooltip(MainWindowControl control)
 {
+    using namespace main_window_toolbar_cpp;
     if (const ToolbarButton* b = buttonOf(control))
         return b->tooltip;
     switch (control) {
-    case MainWindowControl::Archive: return "Sim Results Archive";
-    case MainWindowControl::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
-    case MainWindowControl::GetResults: return "Get the latest results!";
-    case MainWindowControl::LeagueCombo: return "Select a League";
-    case MainWindowControl::TeamCombo: return "Select a Team";
+    case C::Archive: return "Sim Results Archive";
+    case C::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
+    case C::GetResults: return "Get the latest results!";
+    case C::LeagueCombo: return "Select a League";
+    case C::TeamCombo: return "Select a Team";
     default: return "";
     }
 }
 
 void form2ToolbarCreate()
 {
+    using namespace main_window_toolbar_cpp;
     for (const ToolbarButton& b : kButtons) {
         if (!form2ToolbarOffers(b.control))
             continue;
         kMainWindow.create(b.control, kit::ControlKind::PictureButton, "", 0, 0.3125, 8, 4);
         kMainWindow.call(kit::setPicture, b.control, toolbarPicture(b));
         kMainWindow.setTooltip(b.control, b.tooltip);
-        gPress[b.control] = ToolbarPressState{};
+        gPress[b.control] = PressState{};
     }
     form2ToolbarPlace(157);
 }
 
 void form2ToolbarPlace(double formWidth)
 {
+    using namespace main_window_toolbar_cpp;
     int left = 0;
     int right = 0;
     for (const ToolbarButton& b : kButtons)
@@ -222,27 +230,29 @@ void form2ToolbarPlace(double formWidth)
 
 void form2ToolbarPress(int cid, int cmsg)
 {
-    auto it = gPress.find(static_cast<MainWindowControl>(cid));
+    using namespace main_window_toolbar_cpp;
+    auto it = gPress.find(static_cast<C>(cid));
     if (it == gPress.end())
         return;
-    ToolbarPressState& p = it->second;
-    pictureButtonPress(kToolbarForm, cid, cmsg, p.left, p.top, p.saved, p.down);
+    PressState& p = it->second;
+    pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
 }
 
 std::string form2LinkAddress(MainWindowControl control)
 {
+    using namespace main_window_toolbar_cpp;
     const char* name = "";
     const char* fallback = "";
     switch (control) {
-    case MainWindowControl::Videos:
+    case C::Videos:
         name = "videos_url";
         fallback = "https://www.youtube.com/@halcyrasim";
         break;
-    case MainWindowControl::Website:
+    case C::Website:
         name = "website_url";
         fallback = "https://www.halcyrasim.com/products";
         break;
-    case MainWindowControl::Guide:
+    case C::Guide:
         name = "guide_url";
         fallback = "https://www.halcyrasim.com/guide";
         break;
@@ -254,18 +264,21 @@ std::string form2LinkAddress(MainWindowControl control)
 
 void Form2_Videos(int& cid, int& cmsg, int&, int&)
 {
+    using namespace main_window_toolbar_cpp;
     form2ToolbarPress(cid, cmsg);
     linkButton(cid, cmsg);
 }
 
 void Form2_Website(int& cid, int& cmsg, int&, int&)
 {
+    using namespace main_window_toolbar_cpp;
     form2ToolbarPress(cid, cmsg);
     linkButton(cid, cmsg);
 }
 
 void Form2_Guide(int& cid, int& cmsg, int&, int&)
 {
+    using namespace main_window_toolbar_cpp;
     form2ToolbarPress(cid, cmsg);
     linkButton(cid, cmsg);
 }
@@ -342,13 +355,14 @@ void Form2_Replays(int& cid, int& cmsg, int&, int&)
 
 void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
 {
+    using namespace main_window_toolbar_cpp;
     form2ToolbarPress(cid, cmsg);
-    const MainWindowControl control = static_cast<MainWindowControl>(cid);
+    const C control = static_cast<C>(cid);
     if (cmsg != kit::EvClick || !form2ToolbarOffers(control))
         return;
     const ModuleServices& s = moduleServices();
     switch (control) {
-    case MainWindowControl::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
+    case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
     default: break;
     }
 }

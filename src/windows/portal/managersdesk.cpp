@@ -18,12 +18,14 @@
 #include "windows/portal/dashboard.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace managersdesk_cpp {
 namespace {
 
-const char* const kManagersDeskForm = kDashboard.formName();
+const char* const kForm = kDashboard.formName();
 
 
 } // namespace
+} // namespace managersdesk_cpp
 
 std::string classLevelPicture(double level)
 {

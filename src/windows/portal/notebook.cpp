@@ -21,9 +21,10 @@
 #include "platform/textvalue.h"
 #include "windows/portal/dashboard_controls.h"
 
+namespace notebook_cpp {
 namespace {
 
-const char* const kNotebookForm = kDashboard.formName();
+const char* const kForm = kDashboard.formName();
 const char* const kValue = "notebookInfo";
 constexpr int kNotebookFont = 791;
 
@@ -45,6 +46,7 @@ void applyFont(const NotebookFont& f)
 }
 
 } // namespace
+} // namespace notebook_cpp
 
 std::string notebookFile() { return nb_data_loc + "my_notebook.rtf"; }
 
@@ -60,6 +62,7 @@ bool notebookWrite(const std::string& text) { return atomicWrite(nativePath(note
 
 NotebookFont notebookFontRead()
 {
+    using namespace notebook_cpp;
     NotebookFont f;
     const std::string info = regReadString(HKEY_CURRENT_USER, kProgramKey, kValue);
     if (info.empty())
@@ -73,12 +76,14 @@ NotebookFont notebookFontRead()
 
 void notebookFontWrite(const NotebookFont& f)
 {
+    using namespace notebook_cpp;
     regWriteString(HKEY_CURRENT_USER, kProgramKey, kValue,
                    f.name + "|" + numberText(f.size) + "|" + f.style + "|" + numberText(static_cast<double>(f.colour)));
 }
 
 std::string notebookFontText(const NotebookFont& f)
 {
+    using namespace notebook_cpp;
     // the style letters the owner reads as words; the kit's others (V, L, F) say nothing to him
     std::string text = f.name;
     for (auto [letter, word] : {std::pair{'B', " Bold"}, {'I', " Italic"}, {'U', " Underlined"}})
@@ -107,6 +112,7 @@ void notebookSetText(int, const std::string& text) { kDashboard.setText(Dashboar
 
 void notebookLoad()
 {
+    using namespace notebook_cpp;
     const std::filesystem::path file = nativePath(notebookFile());
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
@@ -119,9 +125,10 @@ void notebookLoad()
 
 bool notebookSave()
 {
+    using namespace notebook_cpp;
     if (notebookWrite(kDashboard.text(DashboardControl::Notebook)))
         return true;
-    kit::msgBox(kNotebookForm, "Desk Notes", "Your notebook could not be saved to " + notebookFile() + ".{!}", "{OK}");
+    kit::msgBox(kForm, "Desk Notes", "Your notebook could not be saved to " + notebookFile() + ".{!}", "{OK}");
     return false;
 }
 
@@ -135,13 +142,14 @@ void notebookSaveClick(int&, int& cmsg, int&, int&)
 
 void notebookErase(int&, int& cmsg, int&, int&)
 {
+    using namespace notebook_cpp;
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Erase all Text!");
         return;
     }
     if (cmsg != kit::EvClick)
         return;
-    if (kit::msgBox(kNotebookForm, "Confirm Erase", "Are you sure you want to erase everything in your notebook?", "Yes|No") !=
+    if (kit::msgBox(kForm, "Confirm Erase", "Are you sure you want to erase everything in your notebook?", "Yes|No") !=
         "Yes")
         return;
     notebookSetText(0, "");
@@ -149,13 +157,14 @@ void notebookErase(int&, int& cmsg, int&, int&)
     std::filesystem::remove(nativePath(notebookFile()), ec);
 }
 
+namespace notebook_cpp {
 namespace {
 
 // The pressed look of the Cut and Paste buttons, as pictureButtonPress keeps it.
-struct NotebookPressState {
+struct PressState {
     int left = 0, top = 0, saved = 0, down = 0;
 };
-NotebookPressState gCutPress, gPastePress;
+PressState gCutPress, gPastePress;
 
 // The notebook's selection as start S and end E, S not above E.
 void notebookSelection(long& start, long& end)
@@ -167,10 +176,12 @@ void notebookSelection(long& start, long& end)
 }
 
 } // namespace
+} // namespace notebook_cpp
 
 void notebookCut(int& cid, int& cmsg, int&, int&)
 {
-    pictureButtonPress(kNotebookForm, cid, cmsg, gCutPress.left, gCutPress.top, gCutPress.saved, gCutPress.down);
+    using namespace notebook_cpp;
+    pictureButtonPress(kForm, cid, cmsg, gCutPress.left, gCutPress.top, gCutPress.saved, gCutPress.down);
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Cut Text");
         return;
@@ -187,7 +198,8 @@ void notebookCut(int& cid, int& cmsg, int&, int&)
 
 void notebookPaste(int& cid, int& cmsg, int&, int&)
 {
-    pictureButtonPress(kNotebookForm, cid, cmsg, gPastePress.left, gPastePress.top, gPastePress.saved, gPastePress.down);
+    using namespace notebook_cpp;
+    pictureButtonPress(kForm, cid, cmsg, gPastePress.left, gPastePress.top, gPastePress.saved, gPastePress.down);
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Paste Text from Clipboard");
         return;
@@ -213,6 +225,7 @@ std::string notebookStyleLetters(bool bold, bool italic)
 
 void notebookChooseFont(int&, int& cmsg, int&, int&)
 {
+    using namespace notebook_cpp;
     if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Select Font");
         return;
@@ -225,7 +238,7 @@ void notebookChooseFont(int&, int& cmsg, int&, int&)
     choice.points = f.size;
     choice.bold = f.style.find('B') != std::string::npos;
     choice.italic = f.style.find('I') != std::string::npos;
-    if (!kit::fontDialog(kNotebookForm, "Select Font", choice))
+    if (!kit::fontDialog(kForm, "Select Font", choice))
         return;
     f.name = choice.face;
     f.size = choice.points;

@@ -30,9 +30,10 @@ std::vector<std::string> gPortalCaptions{""};
 int gPortalCount = 0;
 std::atomic<bool> gPortalRun{false};
 
+namespace portal_cpp {
 namespace {
 
-constexpr const char* kPortalLauncher = "FORM1";
+constexpr const char* kLauncher = "FORM1";
 constexpr int kBannerCanvas = 325;
 constexpr int kBannerCaption = 315;
 
@@ -84,6 +85,7 @@ std::atomic<bool> gPortalDrawBusy{false};
 thread_local bool tOnBannerThread = false;
 
 } // namespace
+} // namespace portal_cpp
 
 int Portal_LoadBannerList()
 {
@@ -104,6 +106,7 @@ int Portal_LoadBannerList()
 
 void portalRotator()
 {
+    using namespace portal_cpp;
     const int n = Portal_LoadBannerList();
     if (n == 0)
         return;
@@ -120,8 +123,8 @@ void portalRotator()
                 // while the rotation runs (a call of its own: a drawing on the
                 // banner's canvas would copy the picture it shows, to draw nothing)
                 kit::runOnGui([caption] {
-                    if (gPortalRun.load() && kit::formExists(kPortalLauncher))
-                        kit::setText(kPortalLauncher, kBannerCaption, caption);
+                    if (gPortalRun.load() && kit::formExists(kLauncher))
+                        kit::setText(kLauncher, kBannerCaption, caption);
                 });
             }
             for (int w = 0; w < 50; ++w)
@@ -133,6 +136,7 @@ void portalRotator()
 
 int portalThread(int)
 {
+    using namespace portal_cpp;
     tOnBannerThread = true;
     portalRotator();
     BannerThread& b = banner();
@@ -144,6 +148,7 @@ int portalThread(int)
 
 void portalRotatorStart()
 {
+    using namespace portal_cpp;
     if (gPortalRun.load())
         return;
     BannerThread& b = banner();
@@ -172,6 +177,7 @@ void portalRotatorStart()
 
 void portalRotatorPause()
 {
+    using namespace portal_cpp;
     if (!gPortalRun.load())
         return;
     BannerThread& b = banner();
@@ -183,6 +189,7 @@ void portalRotatorPause()
 
 bool portalThreadExists()
 {
+    using namespace portal_cpp;
     BannerThread& b = banner();
     std::lock_guard<std::mutex> g(b.lock);
     return b.exists;
@@ -190,15 +197,21 @@ bool portalThreadExists()
 
 bool portalThreadHeld()
 {
+    using namespace portal_cpp;
     BannerThread& b = banner();
     std::lock_guard<std::mutex> g(b.lock);
     return b.exists && b.held;
 }
 
-int portalBannersShown() { return banner().shown.load(); }
+int portalBannersShown()
+{
+    using namespace portal_cpp;
+    return banner().shown.load();
+}
 
 bool portalRotatorStop(int waitMs)
 {
+    using namespace portal_cpp;
     BannerThread& b = banner();
     {
         std::lock_guard<std::mutex> g(b.lock);
@@ -237,6 +250,7 @@ std::string portalBaseUrl()
 
 int urlDownloadFile(const std::string& url, const std::string& path)
 {
+    using namespace portal_cpp;
     // the address and the path as the fixed buffers of the download call hold them
     const std::string address = url.substr(0, 2047);
     const std::string file = path.substr(0, 1023);
@@ -285,13 +299,15 @@ std::string getPortalImage(const std::string& rawName)
 
 int portalCanvasShow(const std::string& path)
 {
-    if (!path.empty() && kit::formExists(kPortalLauncher))
+    using namespace portal_cpp;
+    if (!path.empty() && kit::formExists(kLauncher))
         return portalCanvasDraw(path);
     return 0;
 }
 
 int portalCanvasDraw(const std::string& path)
 {
+    using namespace portal_cpp;
     bool expected = false;
     if (!gPortalDrawBusy.compare_exchange_strong(expected, true))
         return 0;
@@ -304,7 +320,7 @@ int portalCanvasDraw(const std::string& path)
         auto stillWanted = [fromBannerThread] { return !fromBannerThread || gPortalRun.load(); };
         std::error_code ec;
         int w = 0, h = 0;
-        kit::canvasSize(kPortalLauncher, kBannerCanvas, w, h);
+        kit::canvasSize(kLauncher, kBannerCanvas, w, h);
         const std::string picture = std::filesystem::is_regular_file(nativePath(path), ec) && w > 0 && h > 0
                                         ? loadPictureFile(path, w, h, true)
                                         : std::string();
@@ -313,16 +329,16 @@ int portalCanvasDraw(const std::string& path)
             // shared with the picture (drawn into the canvas's own buffer
             // only where it cannot be)
             kit::runOnGui([picture, stillWanted, w, h] {
-                if (stillWanted() && kit::formExists(kPortalLauncher) &&
-                    !kit::canvasShowPicture(kPortalLauncher, kBannerCanvas, picture))
-                    kit::canvasDraw(kPortalLauncher, kBannerCanvas, [picture, w, h](kit::Surface& s) {
+                if (stillWanted() && kit::formExists(kLauncher) &&
+                    !kit::canvasShowPicture(kLauncher, kBannerCanvas, picture))
+                    kit::canvasDraw(kLauncher, kBannerCanvas, [picture, w, h](kit::Surface& s) {
                         s.picture(picture, 0, 0, w, h);
                     }, "PortalRotatorCanvas");
                 kit::pictureFree(picture);
             });
             result = 1;
         } else {
-            kit::canvasDraw(kPortalLauncher, kBannerCanvas, [stillWanted](kit::Surface& s) {
+            kit::canvasDraw(kLauncher, kBannerCanvas, [stillWanted](kit::Surface& s) {
                 if (stillWanted())
                     s.fill(0, 0, s.width(), s.height(), kit::rgb(255, 255, 255));
             }, "PortalRotatorCanvas");

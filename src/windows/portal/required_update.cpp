@@ -43,9 +43,11 @@ const UpdateModule updateModule[7] = {
     {"v7_app", "Main Engine", ""},
 };
 
+namespace required_update_cpp {
 namespace {
 
-const char* const kRequiredUpdateForm = kRequiredUpdate.formName();
+using C = RequiredUpdateControl;
+const char* const kForm = kRequiredUpdate.formName();
 constexpr int kMainEngine = 6;
 // The module list's columns, widths in characters.
 const char* const kModuleColumns = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
@@ -65,9 +67,9 @@ std::string buildText(double build)
 
 void showRows()
 {
-    kRequiredUpdate.call(kit::lvClear, RequiredUpdateControl::ModuleList);
+    kRequiredUpdate.call(kit::lvClear, C::ModuleList);
     for (const Form17Row& row : gRows)
-        kRequiredUpdate.call(kit::lvAddRow, RequiredUpdateControl::ModuleList, std::vector<std::string>(row.begin(), row.end()));
+        kRequiredUpdate.call(kit::lvAddRow, C::ModuleList, std::vector<std::string>(row.begin(), row.end()));
 }
 
 void setStatus(int row, const std::string& status)
@@ -78,12 +80,12 @@ void setStatus(int row, const std::string& status)
     showRows();
 }
 
-void step(const std::string& text) { kRequiredUpdate.setText(RequiredUpdateControl::StepDetails, text); }
+void step(const std::string& text) { kRequiredUpdate.setText(C::StepDetails, text); }
 
 void stopRun(const std::string& text)
 {
     step(text);
-    kRequiredUpdate.enable(RequiredUpdateControl::Install, true);
+    kRequiredUpdate.enable(C::Install, true);
 }
 
 // Waits `ms` while the window keeps processing its events.
@@ -152,9 +154,9 @@ bool installModule(int module, const std::string& archive, const std::string& sh
 // controls): a new step text or row status, the progress bar's position, and
 // the end of the download phase (value 1 when every file arrived and passed
 // the signed list).
-constexpr RequiredUpdateControl kStepPosted = RequiredUpdateControl::StepDetails;
-constexpr RequiredUpdateControl kProgressPosted = RequiredUpdateControl::Progress;
-constexpr RequiredUpdateControl kDonePosted = RequiredUpdateControl::Install;
+constexpr C kStepPosted = C::StepDetails;
+constexpr C kProgressPosted = C::Progress;
+constexpr C kDonePosted = C::Install;
 
 // One module archive to fetch.
 struct UpdateJob {
@@ -328,6 +330,7 @@ void Form17_InstallUpdates(int& cid, int& cmsg, int& cval, int& cancel);
 void Form17_ModuleListFill();
 
 } // namespace
+} // namespace required_update_cpp
 
 UpdateServerAccount updateServerAccount()
 {
@@ -352,18 +355,28 @@ std::string moduleFolder(int module)
     }
 }
 
-std::vector<Form17Row> form17Rows() { return gRows; }
+std::vector<Form17Row> form17Rows()
+{
+    using namespace required_update_cpp;
+    return gRows;
+}
 
-std::string form17FailureReason() { return gFailureReason; }
+std::string form17FailureReason()
+{
+    using namespace required_update_cpp;
+    return gFailureReason;
+}
 
 void FORM17_Display(const std::string& parent)
 {
+    using namespace required_update_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kRequiredUpdateForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
+    kit::formCreate(kForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
 }
 
 std::string currentBuildText(const std::string& installed)
 {
+    using namespace required_update_cpp;
     const auto build = [&](int k) { return buildText(installedBuild(installed, k)); };
     const std::string engine = build(kMainEngine);
     std::string others;
@@ -373,47 +386,48 @@ std::string currentBuildText(const std::string& installed)
     return "Current Build: " + engine + (others.empty() ? "" : " (" + others + ")");
 }
 
+namespace required_update_cpp {
 namespace {
 
 void FORM17_Design()
 {
     using kit::ControlKind;
     // the launcher's other windows' colours: light text on the dark ground
-    kit::setColors(kRequiredUpdateForm, 0, 600, 617);
+    kit::setColors(kForm, 0, 600, 617);
     // The picture of the window, the width of the window.
-    kRequiredUpdate.create(RequiredUpdateControl::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
-    kRequiredUpdate.create(RequiredUpdateControl::Notice, ControlKind::Label, kUpdateRequiredNotice, 2, 4.5, 91, 2);
-    kRequiredUpdate.create(RequiredUpdateControl::ModuleList, ControlKind::ListView, kModuleColumns, 2, 6.5, 91, 7);
-    kRequiredUpdate.create(RequiredUpdateControl::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
-    kRequiredUpdate.create(RequiredUpdateControl::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
-    kRequiredUpdate.setProgressRange(RequiredUpdateControl::Progress, 1, 100);
-    kRequiredUpdate.create(RequiredUpdateControl::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
-    kRequiredUpdate.create(RequiredUpdateControl::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
-    kRequiredUpdate.create(RequiredUpdateControl::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
+    kRequiredUpdate.create(C::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
+    kRequiredUpdate.create(C::Notice, ControlKind::Label, kUpdateRequiredNotice, 2, 4.5, 91, 2);
+    kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kModuleColumns, 2, 6.5, 91, 7);
+    kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
+    kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
+    kRequiredUpdate.setProgressRange(C::Progress, 1, 100);
+    kRequiredUpdate.create(C::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
+    kRequiredUpdate.create(C::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
+    kRequiredUpdate.create(C::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
     // "|" breaks the warning's line
-    kRequiredUpdate.create(RequiredUpdateControl::Warning, ControlKind::Label,
+    kRequiredUpdate.create(C::Warning, ControlKind::Label,
                        replaceAll("  Please do not close this window or turn off your computer.|  Your software may "
                                   "restart automatically after the update.",
                                   "|", "\n"),
                        2, 20, 62, 3);
-    kRequiredUpdate.create(RequiredUpdateControl::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
+    kRequiredUpdate.create(C::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
     Form17_ModuleListFill();
 }
 
 void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    const RequiredUpdateControl control = static_cast<RequiredUpdateControl>(cid);
+    const C control = static_cast<C>(cid);
     if (cmsg == kit::EvPosted && control == kStepPosted) {
         showReported();
         return;
     }
     if (cmsg == kit::EvPosted && control == kProgressPosted) {
-        kRequiredUpdate.setProgress(RequiredUpdateControl::Progress, cval);
+        kRequiredUpdate.setProgress(C::Progress, cval);
         return;
     }
     switch (control) {
-    case RequiredUpdateControl::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
-    case RequiredUpdateControl::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
+    case C::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
+    case C::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
     default: Form17_FormEvents(cid, cmsg, cval, cancel); break;
     }
 }
@@ -430,16 +444,16 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
-        kRequiredUpdate.call(sizeToCanvas_, RequiredUpdateControl::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
+        kRequiredUpdate.call(sizeToCanvas_, C::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
                              PictureCaption::None);
-        kRequiredUpdate.setText(RequiredUpdateControl::CurrentBuild, currentBuildText(versionInfo));
+        kRequiredUpdate.setText(C::CurrentBuild, currentBuildText(versionInfo));
         // the sentences and the button follow the rows of the module table:
         // with none, the window says the software is up to date and offers no install
         bool any = false;
         for (int k = 1; k <= kModuleCount; ++k)
             any = any || outdated(k);
-        kRequiredUpdate.setText(RequiredUpdateControl::Notice, any ? kUpdateRequiredNotice : kUpToDateNotice);
-        kRequiredUpdate.enable(RequiredUpdateControl::Install, any && !gDownloadThread.isActive());
+        kRequiredUpdate.setText(C::Notice, any ? kUpdateRequiredNotice : kUpToDateNotice);
+        kRequiredUpdate.enable(C::Install, any && !gDownloadThread.isActive());
         step(any ? "Required updates are ready to install." : "");
     }
 }
@@ -468,13 +482,13 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
             installPhase();
         } else {
             gFailureReason = gRun ? gRun->reason : std::string();
-            kRequiredUpdate.enable(RequiredUpdateControl::Install, true);
+            kRequiredUpdate.enable(C::Install, true);
         }
         return;
     }
     if (cmsg != kit::EvClick || gDownloadThread.isActive())
         return;
-    kRequiredUpdate.enable(RequiredUpdateControl::Install, false);
+    kRequiredUpdate.enable(C::Install, false);
     gFailureReason.clear();
 
     // Download phase, on a worker: one connection per module. The main
@@ -550,7 +564,7 @@ void installPhase()
     }
 
     versionInfo = readVersionInfo();
-    kRequiredUpdate.setText(RequiredUpdateControl::CurrentBuild, currentBuildText(versionInfo));
+    kRequiredUpdate.setText(C::CurrentBuild, currentBuildText(versionInfo));
 
     if (outdated(kMainEngine)) {
         setStatus(static_cast<int>(gRows.size()) - 1, "New Version Required");
@@ -559,21 +573,23 @@ void installPhase()
         step(text);
         gRestartForUpdate = 1;
         kit::doEvents();
-        kit::msgBox(kRequiredUpdateForm, "Required Update", text + "{i}", "");
+        kit::msgBox(kForm, "Required Update", text + "{i}", "");
         pause(1000);
-        kit::formClose(kRequiredUpdateForm);
+        kit::formClose(kForm);
         return;
     }
     step("All required updates were installed successfully.");
     gSoftwareUpToDate = 0;
     kit::doEvents();
     pause(750);
-    kit::formClose(kRequiredUpdateForm);
+    kit::formClose(kForm);
 }
 
 } // namespace
+} // namespace required_update_cpp
 
 WindowRoute requiredUpdateWindow()
 {
+    using namespace required_update_cpp;
     return {kRequiredUpdate.name(), FORM17_Design, FORM17_Events, FORM17_Display};
 }

@@ -22,6 +22,7 @@ int gDashboardLayer = 1;
 std::string gRotatorPicture;
 std::string gRotatorSprite;
 
+namespace rotator_cpp {
 namespace {
 
 const DashboardControl kCanvas = DashboardControl::Rotator;
@@ -40,7 +41,7 @@ struct RotatorRun {
     int nextGame = 0;  // where the walk goes on
     int width = 0, height = 0;
 };
-RotatorRun gRotatorRun; // GUI thread only
+RotatorRun gRun; // GUI thread only
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -78,7 +79,7 @@ void end()
     clearSlide();
     kit::freeFont(kFontBold);
     kit::freeFont(kFontPlain);
-    gRotatorRun = RotatorRun();
+    gRun = RotatorRun();
 }
 
 void drawSlide(kit::Surface& s, int W, int H, const ScoreGame& g)
@@ -156,8 +157,8 @@ bool publishSlide(int game)
         kDashboard.call(kit::spriteCreate, kCanvas, kSprite, gRotatorPicture, 0, 0, -1L);
         gRotatorSprite = "FORM23_CANVAS7_ROTATOR";
         kDashboard.call(kit::spriteShow, kCanvas, kSprite, true);
-        gRotatorRun.width = W;
-        gRotatorRun.height = H;
+        gRun.width = W;
+        gRun.height = H;
         return true;
     } catch (...) {
         showMessage("error  " + std::to_string(currentErrorNumber()) + " when rotator was drawing score slide", 0);
@@ -173,7 +174,7 @@ void advance()
     auto list = boxScoreList();
     const int count = std::min<int>(gBoxListCount.load(), list ? list->games() : 0);
     const std::string me = gLeague.gTeamName.value(gLeague.gMyTeam);
-    for (int g = gRotatorRun.nextGame; g < count; ++g) {
+    for (int g = gRun.nextGame; g < count; ++g) {
         if (universeShown()) {
             gDashboardState = 1;
             end();
@@ -185,14 +186,14 @@ void advance()
             end();
             return;
         }
-        gRotatorRun.phase = RotatorPhase::Showing;
-        gRotatorRun.game = g;
-        gRotatorRun.nextGame = g + 1;
-        gRotatorRun.ticks = 0;
+        gRun.phase = RotatorPhase::Showing;
+        gRun.game = g;
+        gRun.nextGame = g + 1;
+        gRun.ticks = 0;
         return;
     }
-    gRotatorRun.phase = RotatorPhase::Closing;
-    gRotatorRun.ticks = 0;
+    gRun.phase = RotatorPhase::Closing;
+    gRun.ticks = 0;
 }
 
 void top()
@@ -209,21 +210,23 @@ void top()
     }
     if (r == 0) {
         clearSlide();
-        gRotatorRun.phase = RotatorPhase::Empty;
-        gRotatorRun.ticks = 0;
-        gRotatorRun.game = -1;
+        gRun.phase = RotatorPhase::Empty;
+        gRun.ticks = 0;
+        gRun.game = -1;
         return;
     }
-    gRotatorRun.topResult = r;
-    gRotatorRun.topSummary = summary;
-    gRotatorRun.nextGame = 0;
+    gRun.topResult = r;
+    gRun.topSummary = summary;
+    gRun.nextGame = 0;
     advance();
 }
 
 } // namespace
+} // namespace rotator_cpp
 
 ScoreGame scoreGameOf(const BoxScoreList& list, int game)
 {
+    using namespace rotator_cpp;
     ScoreGame g;
     const std::string first = list.line(game, 1);
     g.title = first.substr(0, first.find('-'));
@@ -237,6 +240,7 @@ ScoreGame scoreGameOf(const BoxScoreList& list, int game)
 
 bool scoreGameQualifies(const ScoreGame& g, int contentMode, const std::string& myTeamName)
 {
+    using namespace rotator_cpp;
     if (contentMode == 2 && g.visitor != myTeamName && g.home != myTeamName)
         return false;
     if (blank(g.visitor) || blank(g.home) || blank(g.visitorRhe) || blank(g.homeRhe))
@@ -320,9 +324,18 @@ SlideGeometry slideGeometry(int W, int H)
     return q;
 }
 
-RotatorPhase rotatorPhase() { return gRotatorRun.phase; }
-int rotatorGame() { return gRotatorRun.phase == RotatorPhase::Showing ? gRotatorRun.game : -1; }
+RotatorPhase rotatorPhase()
+{
+    using namespace rotator_cpp;
+    return gRun.phase;
+}
+int rotatorGame()
+{
+    using namespace rotator_cpp;
+    return gRun.phase == RotatorPhase::Showing ? gRun.game : -1;
+}
 
+namespace rotator_cpp {
 namespace {
 
 // Starts the walk from the first game, leaving gDashboardState as it is.
@@ -330,16 +343,18 @@ void startFromTheTop()
 {
     kit::defineFont(kFontBold, "Verdana", 8, "CB");
     kit::defineFont(kFontPlain, "Verdana", 8, "C");
-    gRotatorRun = RotatorRun();
-    gRotatorRun.phase = RotatorPhase::Empty; // running; top() decides
+    gRun = RotatorRun();
+    gRun.phase = RotatorPhase::Empty; // running; top() decides
     top();
 }
 
 } // namespace
+} // namespace rotator_cpp
 
 void rotatorStart()
 {
-    if (gRotatorRun.phase != RotatorPhase::Idle)
+    using namespace rotator_cpp;
+    if (gRun.phase != RotatorPhase::Idle)
         return;
     gDashboardState = 0;
     startFromTheTop();
@@ -347,24 +362,27 @@ void rotatorStart()
 
 void rotatorPause()
 {
+    using namespace rotator_cpp;
     gDashboardState = 3;
     // a box left empty between two runs shows the first game, held there
-    if (gRotatorRun.phase == RotatorPhase::Idle)
+    if (gRun.phase == RotatorPhase::Idle)
         startFromTheTop();
 }
 
 void rotatorPlay()
 {
+    using namespace rotator_cpp;
     gDashboardState = 1;
     // on from the first game at once, without an empty box in between
-    if (gRotatorRun.phase != RotatorPhase::Idle)
+    if (gRun.phase != RotatorPhase::Idle)
         end();
     rotatorStart();
 }
 
 void rotatorTick()
 {
-    switch (gRotatorRun.phase) {
+    using namespace rotator_cpp;
+    switch (gRun.phase) {
     case RotatorPhase::Idle: return;
     case RotatorPhase::Empty:
         if (stopAsked()) {
@@ -372,8 +390,8 @@ void rotatorTick()
             return;
         }
         // paused over an empty box: a game that comes is shown, and held
-        if (++gRotatorRun.ticks >= kEmptyTicks) {
-            gRotatorRun.ticks = 0;
+        if (++gRun.ticks >= kEmptyTicks) {
+            gRun.ticks = 0;
             std::string summary;
             const int r = scoreSlideCheck(summary);
             if (r < 0)
@@ -394,21 +412,21 @@ void rotatorTick()
         }
         int W = 0, H = 0;
         kDashboard.call(kit::canvasSize, kCanvas, W, H);
-        if ((W != gRotatorRun.width || H != gRotatorRun.height) && !publishSlide(gRotatorRun.game)) {
+        if ((W != gRun.width || H != gRun.height) && !publishSlide(gRun.game)) {
             end();
             return;
         }
         if (pausedNow())
             return; // the slide stays up while paused
-        if (++gRotatorRun.ticks < kSlideTicks)
+        if (++gRun.ticks < kSlideTicks)
             return;
-        gRotatorRun.ticks = 0;
-        if (gRotatorRun.topResult == 1) {
+        gRun.ticks = 0;
+        if (gRun.topResult == 1) {
             std::string summary;
             const int r = scoreSlideCheck(summary);
             if (r < 0)
                 end();
-            else if (r != 1 || summary != gRotatorRun.topSummary)
+            else if (r != 1 || summary != gRun.topSummary)
                 top();
             return; // the same slide for another 40 ticks
         }
@@ -425,11 +443,11 @@ void rotatorTick()
         }
         if (pausedNow()) {
             // the last slide is still up: it stays while paused
-            gRotatorRun.phase = RotatorPhase::Showing;
-            gRotatorRun.ticks = 0;
+            gRun.phase = RotatorPhase::Showing;
+            gRun.ticks = 0;
             return;
         }
-        if (++gRotatorRun.ticks >= kEmptyTicks)
+        if (++gRun.ticks >= kEmptyTicks)
             end();
         return;
     }
@@ -437,12 +455,14 @@ void rotatorTick()
 
 void rotatorStop()
 {
-    if (gRotatorRun.phase != RotatorPhase::Idle)
+    using namespace rotator_cpp;
+    if (gRun.phase != RotatorPhase::Idle)
         end();
 }
 
 void rotatorRestartCheck()
 {
-    if (gRotatorRun.phase == RotatorPhase::Idle && gDashboardState.load() < 3)
+    using namespace rotator_cpp;
+    if (gRun.phase == RotatorPhase::Idle && gDashboardState.load() < 3)
         rotatorStart();
 }

@@ -29,9 +29,10 @@
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace settings_window_cpp {
 namespace {
 
-const char* const kSettingsForm = kSettingsWindow.formName();
+const char* const kForm = kSettingsWindow.formName();
 constexpr int kTitleFont = 66;  // "Impossible - 500" 22 points
 constexpr int kWindowFont = 67; // the window's labels and boxes
 // The install code is the account's database password: the window shows it masked.
@@ -40,14 +41,14 @@ const char* const kMaskedPassword = "********";
 // The exit button's pressed look.
 PressLook gExitLook;
 
-void settingsLabel(SettingsWindowControl c, const std::string& text, double column, double row, double width, int layer)
+void label(SettingsWindowControl c, const std::string& text, double column, double row, double width, int layer)
 {
     kSettingsWindow.create(c, kit::ControlKind::Label, text, column, row, width, 1.25, layer);
     kSettingsWindow.setFont(c, kWindowFont);
     kSettingsWindow.setColors(c, 600, -1);
 }
 
-void settingsOpeningRoutine()
+void openingRoutine()
 {
     kSettingsWindow.setColors(SettingsWindowControl::Title, 600, 753);
     kSettingsWindow.setText(SettingsWindowControl::Password, std::string("Password: ") + kMaskedPassword);
@@ -60,6 +61,7 @@ void settingsOpeningRoutine()
 }
 
 } // namespace
+} // namespace settings_window_cpp
 
 bool emailAddressAccepted(const std::string& address)
 {
@@ -84,10 +86,12 @@ bool emailChangeRequest(const std::string& address)
 
 void FORM16_Display(const std::string& parent)
 {
+    using namespace settings_window_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kSettingsForm, "Settings", 25, 9, 108, 29, "C", parent);
+    kit::formCreate(kForm, "Settings", 25, 9, 108, 29, "C", parent);
 }
 
+namespace settings_window_cpp {
 namespace {
 
 void Form16_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
@@ -106,7 +110,7 @@ void FORM16_Design()
     using kit::ControlKind;
     kit::defineFont(kTitleFont, "Impossible - 500", 22, "");
     kit::defineFont(kWindowFont, "Segoe UI", 9.5, "");
-    kit::setColors(kSettingsForm, 0, 600, 617);
+    kit::setColors(kForm, 0, 600, 617);
 
     // Every tab: the picture, the title, the tabs and the exit button.
     kSettingsWindow.create(SettingsWindowControl::Picture, ControlKind::Picture, "", 1, 0.5, 6, 3);
@@ -128,9 +132,9 @@ void FORM16_Design()
     kSettingsWindow.call(kit::setOwnerDrawn, SettingsWindowControl::Tabs, true);
 
     // Email.
-    settingsLabel(SettingsWindowControl::UserName, "Username: ", 4, 7.5, 60, 1);
-    settingsLabel(SettingsWindowControl::Password, "Password: ", 4, 9.25, 60, 1);
-    settingsLabel(SettingsWindowControl::EmailCaption, "Email", 4, 11.5, 30, 1);
+    label(SettingsWindowControl::UserName, "Username: ", 4, 7.5, 60, 1);
+    label(SettingsWindowControl::Password, "Password: ", 4, 9.25, 60, 1);
+    label(SettingsWindowControl::EmailCaption, "Email", 4, 11.5, 30, 1);
     kSettingsWindow.create(SettingsWindowControl::Email, ControlKind::TextBox, "", 4, 12.75, 60, 1.5, 1);
     kSettingsWindow.setFont(SettingsWindowControl::Email, kWindowFont);
     kSettingsWindow.create(SettingsWindowControl::Apply, ControlKind::Button, "Apply", 66, 12.625, 14, 1.75, 1);
@@ -143,16 +147,16 @@ void FORM16_Design()
     kSettingsWindow.setColors(SettingsWindowControl::Notifications, 600, -1);
 
     // Display.
-    settingsLabel(SettingsWindowControl::ShowDepthCaption, "Workbench Display Filter", 4, 7.5, 40, 3);
+    label(SettingsWindowControl::ShowDepthCaption, "Workbench Display Filter", 4, 7.5, 40, 3);
     kSettingsWindow.create(SettingsWindowControl::ShowDepth, ControlKind::ComboBox, kDepthItems, 4, 8.75, 40, 1.5, 3);
-    settingsLabel(SettingsWindowControl::PointersCaption, "Mouse Pointers", 4, 11.25, 40, 3);
+    label(SettingsWindowControl::PointersCaption, "Mouse Pointers", 4, 11.25, 40, 3);
     kSettingsWindow.create(SettingsWindowControl::Pointers, ControlKind::ComboBox, kPointerItems, 4, 12.5, 40, 1.5, 3);
     kSettingsWindow.create(SettingsWindowControl::Tooltips, ControlKind::CheckBox, "Show Tooltips", 4, 15, 40, 1.5, 3);
     for (SettingsWindowControl c : {SettingsWindowControl::ShowDepth, SettingsWindowControl::Pointers, SettingsWindowControl::Tooltips})
         kSettingsWindow.setFont(c, kWindowFont);
     kSettingsWindow.setColors(SettingsWindowControl::Tooltips, 600, -1);
 
-    kit::displayLayer(kSettingsForm, 1);
+    kit::displayLayer(kForm, 1);
 }
 
 void FORM16_Events(int& cid, int& cmsg, int& cval, int& cancel)
@@ -182,7 +186,7 @@ void Form16_FormEvents(int& cid, int& cmsg, int&, int&)
     if (cid != 0)
         return;
     if (cmsg == kit::EvStarted)
-        settingsOpeningRoutine();
+        openingRoutine();
     else if (cmsg == kit::EvFreeing) {
         kit::freeFont(kTitleFont);
         kit::freeFont(kWindowFont);
@@ -198,7 +202,7 @@ void Form16_EmailApply(int&, int& cmsg, int&, int&)
     const std::string address = kSettingsWindow.text(SettingsWindowControl::Email);
     if (!emailAddressAccepted(address))
         return;
-    const std::string answer = kit::msgBox(kSettingsForm, "Confirm New E-mail Address",
+    const std::string answer = kit::msgBox(kForm, "Confirm New E-mail Address",
                                            "New Address: " + address + "\n\nIs this 100% correct? Please double-check.",
                                            "Yes|No");
     if (answer != "Yes")
@@ -233,12 +237,12 @@ void Form16_PointerChange(int&, int& cmsg, int&, int&)
 
 void Form16_ExitButton(int& cid, int& cmsg, int&, int&)
 {
-    if (!exitButtonClicked(kSettingsForm, cid, cmsg, gExitLook))
+    if (!exitButtonClicked(kForm, cid, cmsg, gExitLook))
         return;
     const bool on = kSettingsWindow.checked(SettingsWindowControl::Tooltips);
     settings("[DISTOOLTIPSTATE]", on ? "Enabled" : "Disabled", "G", 0);
     gTooltipsOff = on ? 0 : 1;
-    kit::formClose(kSettingsForm);
+    kit::formClose(kForm);
 }
 
 void Form16_TitleDraw(int&, int&, int&, int&)
@@ -256,7 +260,7 @@ void Form16_TitleDraw(int&, int&, int&, int&)
 
 void Form16_TabChange(int&, int&, int& cval, int&)
 {
-    kit::displayLayer(kSettingsForm, cval + 1);
+    kit::displayLayer(kForm, cval + 1);
 }
 
 void Form16_TabDraw(int&, int&, int& cval, int&)
@@ -285,5 +289,10 @@ void Form16_TabDraw(int&, int&, int& cval, int&)
 }
 
 } // namespace
+} // namespace settings_window_cpp
 
-WindowRoute settingsWindow() { return {kSettingsWindow.name(), FORM16_Design, FORM16_Events, FORM16_Display}; }
+WindowRoute settingsWindow()
+{
+    using namespace settings_window_cpp;
+    return {kSettingsWindow.name(), FORM16_Design, FORM16_Events, FORM16_Display};
+}

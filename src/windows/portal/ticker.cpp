@@ -9,11 +9,12 @@
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/main_window_controls.h"
 
+namespace ticker_cpp {
 namespace {
 
 const char* const kMainForm = kMainWindow.formName();
 
-std::string tickerOwnerTeamName()
+std::string ownerTeamName()
 {
     if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
         return gLeague.gTeamName.get(gLeague.gMyTeam);
@@ -23,9 +24,11 @@ std::string tickerOwnerTeamName()
 std::string entry(const StrArray<1>& list, int n) { return list.inBounds(n) ? list.get(n) : std::string(); }
 
 } // namespace
+} // namespace ticker_cpp
 
 bool newsTicker(int intervalMs)
 {
+    using namespace ticker_cpp;
     if (!kit::formExists(kMainForm))
         return false;
     mwcRandom(1);
@@ -33,12 +36,21 @@ bool newsTicker(int intervalMs)
     return true;
 }
 
-void newsTickerStop() { kit::timerStop(kMainForm, kNewsTickerTimer); }
+void newsTickerStop()
+{
+    using namespace ticker_cpp;
+    kit::timerStop(kMainForm, kNewsTickerTimer);
+}
 
-bool newsTickerRunning() { return kit::timerRunning(kMainForm, kNewsTickerTimer); }
+bool newsTickerRunning()
+{
+    using namespace ticker_cpp;
+    return kit::timerRunning(kMainForm, kNewsTickerTimer);
+}
 
 std::string newsTickerTickWith(const std::function<int(int low, int high)>& draw)
 {
+    using namespace ticker_cpp;
     const int news = gNewsFlashCount, tips = gTipsCount, team = gTickerList3Count;
     const int total = news + tips + team;
     if (total < 1)
@@ -56,7 +68,7 @@ std::string newsTickerTickWith(const std::function<int(int low, int high)>& draw
             shown = entry(gTips, n - news);
             continue;
         }
-        shown = tickerOwnerTeamName() + " News: " + entry(gTickerList3, n - news - tips);
+        shown = ownerTeamName() + " News: " + entry(gTickerList3, n - news - tips);
     }
     if (!shown.empty())
         kDashboard.setText(DashboardControl::NewsThread, shown);

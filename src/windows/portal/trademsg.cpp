@@ -15,8 +15,10 @@
 
 int gTradePopupCountdown = -1;
 
+namespace trademsg_cpp {
 namespace {
 
+using C = TradePopupControl;
 constexpr int kPopupFont = 68; // "Arial" 9 points
 constexpr kit::Colour kBackground = kit::rgb(240, 248, 255);
 constexpr kit::Colour kGreen = kit::rgb(0, 100, 0);
@@ -28,7 +30,7 @@ void paint()
 {
     const std::string line = gShownLine;
     const bool border = gBorderOn;
-    kTradePopup.call(kit::canvasDraw, TradePopupControl::Message, [line, border](kit::Surface& s) {
+    kTradePopup.call(kit::canvasDraw, C::Message, [line, border](kit::Surface& s) {
         const int w = s.width(), h = s.height();
         s.fill(0, 0, w, h, kBackground);
         if (border)
@@ -41,13 +43,13 @@ void paint()
 void tradeMessagePopupDesign()
 {
     kit::defineFont(kPopupFont, "Arial", 9, "");
-    kTradePopup.create(TradePopupControl::Message, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
+    kTradePopup.create(C::Message, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
 }
 
 void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
 {
     if (cid == 0 && cmsg == kit::EvStarted) {
-        kTradePopup.call(kit::timerStart, TradePopupControl::CountdownTimer, 500);
+        kTradePopup.call(kit::timerStart, C::CountdownTimer, 500);
         gTradePopupCountdown = 8;
         gBorderOn = false;
         gShownLine = tradePopupFirstLine(gTradePopupCountdown);
@@ -58,19 +60,20 @@ void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
         kit::freeFont(kPopupFont);
         return;
     }
-    if (static_cast<TradePopupControl>(cid) != TradePopupControl::CountdownTimer || cmsg != kit::EvTimer)
+    if (static_cast<C>(cid) != C::CountdownTimer || cmsg != kit::EvTimer)
         return;
     gShownLine = tradePopupTickLine(gTradePopupCountdown);
     gBorderOn = !gBorderOn;
     paint();
     --gTradePopupCountdown;
     if (gTradePopupCountdown < 0) {
-        kTradePopup.call(kit::timerStop, TradePopupControl::CountdownTimer);
+        kTradePopup.call(kit::timerStop, C::CountdownTimer);
         kit::formClose(kTradePopup.name());
     }
 }
 
 } // namespace
+} // namespace trademsg_cpp
 
 std::string tradePopupFirstLine(int countdown)
 {
@@ -80,7 +83,11 @@ std::string tradePopupTickLine(int countdown)
 {
     return "Closing in: " + zeroPadded(std::max(countdown, 0), 2) + "    ";
 }
-std::string tradePopupShownLine() { return kit::formExists(kTradePopup.name()) ? gShownLine : std::string(); }
+std::string tradePopupShownLine()
+{
+    using namespace trademsg_cpp;
+    return kit::formExists(kTradePopup.name()) ? gShownLine : std::string();
+}
 
 void tradeMessagePopup()
 {
@@ -91,6 +98,7 @@ void tradeMessagePopup()
 
 WindowRoute tradePopupWindow()
 {
+    using namespace trademsg_cpp;
     return {kTradePopup.name(), tradeMessagePopupDesign, tradeMessagePopupProc,
             [](const std::string&) { tradeMessagePopup(); }};
 }
