@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 int gReportLayer = 1;
 
+namespace printable_reports_cpp {
 namespace {
 
 using C = PrintableReportsControl;
@@ -232,6 +233,7 @@ void events(int& cid, int& cmsg, int& cval, int&)
 }
 
 } // namespace
+} // namespace printable_reports_cpp
 
 std::vector<std::string> archivedReportNames(const std::string& folder)
 {
@@ -251,8 +253,13 @@ std::vector<std::string> archivedReportNames(const std::string& folder)
 
 void FORM18_Display(const std::string& parent)
 {
+    using namespace printable_reports_cpp;
     kit::allowLoadingEvents(true);
     kit::formCreate(W.name(), "Printable Reports", 0, 0, 62, 19, "C", parent);
 }
 
-WindowRoute printableReportsWindow() { return {W.name(), design, events, FORM18_Display}; }
+WindowRoute printableReportsWindow()
+{
+    using namespace printable_reports_cpp;
+    return {W.name(), design, events, FORM18_Display};
+}
