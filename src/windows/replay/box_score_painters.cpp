@@ -10,6 +10,7 @@
 #include "platform/strings.h"
 #include "ui/palette.h"
 
+namespace box_score_painters_cpp {
 namespace {
 
 struct FontDef {
@@ -31,7 +32,7 @@ constexpr int kInitialFont = 799;
 constexpr int kBannerScratchFont = 797;
 constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-kit::Colour boxScoreColour(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
+kit::Colour kc(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
 
 int nearest(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -42,9 +43,11 @@ void stretchPicture(kit::Surface& s, const std::string& picture, int width, int 
 }
 
 } // namespace
+} // namespace box_score_painters_cpp
 
 void defineBoxScoreFonts()
 {
+    using namespace box_score_painters_cpp;
     for (const FontDef& f : kFonts)
         kit::defineFont(f.number, f.face, f.points, f.style);
     if (!kit::fontDefined(kInitialFont))
@@ -53,6 +56,7 @@ void defineBoxScoreFonts()
 
 void freeBoxScoreFonts()
 {
+    using namespace box_score_painters_cpp;
     for (const FontDef& f : kFonts)
         kit::freeFont(f.number);
 }
@@ -62,6 +66,7 @@ const std::vector<std::string> kPitchingStripCaptions = {"Pitcher", "IP", "H", "
 
 kit::Colour bannerRowColour(int y, int height)
 {
+    using namespace box_score_painters_cpp;
     const double f = height > 0 ? static_cast<double>(y) / height : 0;
     const double t = f < 0.5 ? 2 * f : 2 * (1 - f);
     return kit::rgb(nearest(28 + 30 * t), nearest(30 + 31 * t), nearest(32 + 32 * t));
@@ -69,6 +74,7 @@ kit::Colour bannerRowColour(int y, int height)
 
 void drawClubBanner(kit::Surface& s, int w, int h, const BannerLook& look)
 {
+    using namespace box_score_painters_cpp;
     const int bh = h - 18, bw = 2 * bh, t = (h - bh) / 2;
     const int d = nearest(bh * 0.85);
     const int m = (bw - d) / 2 + 14;
@@ -196,6 +202,7 @@ std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::st
 void drawSidebar(kit::Surface& s, int width, int height, const std::string& picture, const std::string& summary,
                  bool classic)
 {
+    using namespace box_score_painters_cpp;
     stretchPicture(s, picture, width, height);
     if (trimBlanks(summary).empty())
         return;
@@ -242,6 +249,7 @@ void drawSidebar(kit::Surface& s, int width, int height, const std::string& pict
 
 void drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, const std::string& notes, bool classic)
 {
+    using namespace box_score_painters_cpp;
     stretchPicture(s, picture, w, h);
     if (trimBlanks(notes).empty())
         return;
@@ -264,6 +272,7 @@ void drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, con
 void drawLineScorePage(kit::Surface& s, int width, int height, const std::string& picture, const LineScoreGrid& grid,
                        const std::string& caption, bool classic)
 {
+    using namespace box_score_painters_cpp;
     if (picture.empty())
         s.fill(0, 0, width, height, kit::rgb(24, 30, 28));
     stretchPicture(s, picture, width, height);
@@ -293,8 +302,8 @@ void drawLineScorePage(kit::Surface& s, int width, int height, const std::string
         const std::string* texts[] = {&c.visitor, &c.home};
         for (int r = 1; r <= 2; ++r) {
             const PaintBox b = lineScoreGridBox(gridWidth, gridHeight, k, r);
-            s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, boxScoreColour(c.paper, kit::rgb(46, 46, 46)));
-            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], boxScoreColour(c.ink, ink), 784, centre);
+            s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, kc(c.paper, kit::rgb(46, 46, 46)));
+            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], kc(c.ink, ink), 784, centre);
         }
     }
     s.restore();

@@ -47,8 +47,10 @@ int gBoxListPicked = 0;
 std::string gCurrentParkRow;
 std::vector<int> gVisitorBatterHR, gHomeBatterHR;
 
+namespace box_score_viewer_cpp {
 namespace {
 
+using C = BoxScoreViewerControl;
 
 constexpr int kDisplayNow = 99;   // display request: show the game now
 constexpr int kDisplayIfNew = -1; // display request: show it unless on view
@@ -58,9 +60,9 @@ constexpr int kNamesFont = 82;
 constexpr int kGameListFont = 796;
 constexpr int kScrollBar = 16;
 // where the viewer's size and place are kept, and its largest size in kit units
-constexpr const char* kBoxScoreSizeKey = "[DISBOX]";
-constexpr const char* kBoxScorePlaceKey = "[DISBOXLOC]";
-constexpr double kBoxScoreMaxWidth = 194, kMaxHeight = 54.65;
+constexpr const char* kSizeKey = "[DISBOX]";
+constexpr const char* kPlaceKey = "[DISBOXLOC]";
+constexpr double kMaxWidth = 194, kMaxHeight = 54.65;
 
 int gBoxViewShown = 0;
 int gBoxViewOpening = 0;
@@ -91,8 +93,8 @@ constexpr const char* kPlayerTemplate = "Player{15}{L}|pos{5}{C}||ab{4}{C}|r{3}{
 
 bool classicSkin() { return gClassicSkin != 0; }
 
-int pixelWidth(BoxScoreViewerControl c) { return kit::columnsToPixels(kBoxScoreViewer.placeOf(c).width); }
-int pixelHeight(BoxScoreViewerControl c) { return kit::rowsToPixels(kBoxScoreViewer.placeOf(c).height); }
+int pixelWidth(C c) { return kit::columnsToPixels(kBoxScoreViewer.placeOf(c).width); }
+int pixelHeight(C c) { return kit::rowsToPixels(kBoxScoreViewer.placeOf(c).height); }
 
 std::shared_ptr<const BoxScoreList> currentList()
 {
@@ -102,17 +104,17 @@ std::shared_ptr<const BoxScoreList> currentList()
 
 // ---- the four lists -----------------------------------------------------------------------
 
-bool isBatting(BoxScoreViewerControl list) { return list == BoxScoreViewerControl::VisitorBatting || list == BoxScoreViewerControl::HomeBatting; }
+bool isBatting(C list) { return list == C::VisitorBatting || list == C::HomeBatting; }
 
 // The list's scroll bar shows when its rows do not fit on one page.
-bool listHasScrollBar(BoxScoreViewerControl list)
+bool listHasScrollBar(C list)
 {
     const int rowHeight = std::max(1, kBoxScoreViewer.call(kit::lvRowHeight, list));
     const int perPage = pixelHeight(list) / rowHeight;
     return perPage > 0 && perPage < kBoxScoreViewer.call(kit::lvRowCount, list);
 }
 
-void drawStrip(BoxScoreViewerControl list, BoxScoreViewerControl strip)
+void drawStrip(C list, C strip)
 {
     const int width = pixelWidth(strip), height = pixelHeight(strip);
     std::vector<int> widths;
@@ -128,7 +130,7 @@ void drawStrip(BoxScoreViewerControl list, BoxScoreViewerControl strip)
 
 // Sets the list's nine columns (batting: the width left of the scroll bar)
 // and redraws its heading strip.
-void layoutColumns(BoxScoreViewerControl list, BoxScoreViewerControl strip)
+void layoutColumns(C list, C strip)
 {
     const bool batting = isBatting(list);
     int width = pixelWidth(list) - kScrollBar;
@@ -153,7 +155,7 @@ void layoutColumns(BoxScoreViewerControl list, BoxScoreViewerControl strip)
     drawStrip(list, strip);
 }
 
-void fillList(BoxScoreViewerControl list, const BoxRows& rows, int blanks)
+void fillList(C list, const BoxRows& rows, int blanks)
 {
     kBoxScoreViewer.call(kit::lvSetRedraw, list, false);
     kBoxScoreViewer.call(kit::lvClear, list);
@@ -172,7 +174,7 @@ void statRowMeasure()
     kit::ownerMeasureAnswer(height < 20 || height > 30 ? 23 : height);
 }
 
-void statRowDraw(BoxScoreViewerControl list)
+void statRowDraw(C list)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
@@ -202,7 +204,7 @@ void statRowDraw(BoxScoreViewerControl list)
     }
 }
 
-std::vector<std::vector<std::string>> listRows(BoxScoreViewerControl list)
+std::vector<std::vector<std::string>> listRows(C list)
 {
     std::vector<std::vector<std::string>> out;
     const int n = kBoxScoreViewer.call(kit::lvRowCount, list);
@@ -215,13 +217,13 @@ std::vector<std::vector<std::string>> listRows(BoxScoreViewerControl list)
 
 // The banners, the sidebar and the notes strip are painted on a worker, their
 // pictures read and scaled there (ui/canvas_paintings.h).
-CanvasPainting boxPainting(BoxScoreViewerControl canvas, std::function<void(kit::Surface&)> paint)
+CanvasPainting boxPainting(C canvas, std::function<void(kit::Surface&)> paint)
 {
     return {kBoxScoreViewer.name(), kBoxScoreViewer.id(canvas), pixelWidth(canvas), pixelHeight(canvas),
             std::move(paint)};
 }
 
-CanvasPainting bannerPainting(BoxScoreViewerControl canvas, int team, const std::string& name, bool home)
+CanvasPainting bannerPainting(C canvas, int team, const std::string& name, bool home)
 {
     const int h = pixelHeight(canvas);
     const int bh = h - 18, bw = 2 * bh;
@@ -252,10 +254,10 @@ CanvasPainting bannerPainting(BoxScoreViewerControl canvas, int team, const std:
 
 CanvasPainting sidebarPainting(const std::string& summary)
 {
-    const int w = pixelWidth(BoxScoreViewerControl::Sidebar), h = pixelHeight(BoxScoreViewerControl::Sidebar);
+    const int w = pixelWidth(C::Sidebar), h = pixelHeight(C::Sidebar);
     const bool classic = classicSkin();
     const std::string file = boxSkinFile(classic ? "sidebar_c.jpg" : "sidebar_m.jpg", w, h);
-    return boxPainting(BoxScoreViewerControl::Sidebar, [w, h, classic, file, summary](kit::Surface& s) {
+    return boxPainting(C::Sidebar, [w, h, classic, file, summary](kit::Surface& s) {
         const std::string picture = boxSkinPictureOf(file, w, h);
         if (picture.empty())
             s.fill(0, 0, w, h, classic ? kit::rgb(52, 40, 28) : kit::rgb(30, 36, 42));
@@ -267,11 +269,11 @@ CanvasPainting sidebarPainting(const std::string& summary)
 
 CanvasPainting notesPainting(const std::string& notes)
 {
-    const int w = pixelWidth(BoxScoreViewerControl::Notes), h = pixelHeight(BoxScoreViewerControl::Notes);
+    const int w = pixelWidth(C::Notes), h = pixelHeight(C::Notes);
     const bool classic = classicSkin();
     const std::string file =
         boxSkinFile(classic ? "parchment_detail_strip_c.jpg" : "parchment_detail_strip_m.jpg", w, h);
-    return boxPainting(BoxScoreViewerControl::Notes, [w, h, classic, file, notes](kit::Surface& s) {
+    return boxPainting(C::Notes, [w, h, classic, file, notes](kit::Surface& s) {
         const std::string picture = boxSkinPictureOf(file, w, h);
         if (picture.empty())
             s.fill(0, 0, w, h, kit::rgb(236, 226, 198));
@@ -293,18 +295,18 @@ std::vector<CanvasPainting> drawPark(const std::string& header)
                                                    park.leagueIndex >= 7 ? 1 : 0)
                                           : std::string();
     const std::string picture = numberedField(gCurrentParkRow, 2, '|');
-    kBoxScoreViewer.call(kit::canvasClear, BoxScoreViewerControl::ParkPicture);
+    kBoxScoreViewer.call(kit::canvasClear, C::ParkPicture);
     std::string file;
     if (gCurrentParkRow.find(".jpg") != std::string::npos) {
         file = nb_prog_loc + "xgr\\" + picture;
     } else if (const auto& noModel = moduleServices().parkNoModelCanvas; moduleReady(noModel)) {
-        noModel(kBoxScoreViewer.name(), kBoxScoreViewer.id(BoxScoreViewerControl::ParkPicture));
+        noModel(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::ParkPicture));
         return {};
     } else {
         // without the ballparks the program's own stadium stands in, the park's caption over it
         file = nb_prog_loc + "xgr\\ai_stadium_1.jpg";
     }
-    const int canvas = kBoxScoreViewer.id(BoxScoreViewerControl::ParkPicture);
+    const int canvas = kBoxScoreViewer.id(C::ParkPicture);
     int w = 0, h = 0;
     CanvasPainter painter = parkPicturePainter(canvas, file, park.caption, "");
     if (!painter.paint || !kit::canvasSize(kBoxScoreViewer.name(), canvas, w, h))
@@ -320,7 +322,7 @@ std::vector<CanvasPainting> drawPark(const std::string& header)
 void layoutViewer()
 {
     spreadDesignedLayout(kBoxScoreViewer.name(), gDesigned,
-                         [](int control) { return static_cast<BoxScoreViewerControl>(control) == BoxScoreViewerControl::Exit; });
+                         [](int control) { return static_cast<C>(control) == C::Exit; });
     lineScorePageFit();
 }
 
@@ -333,7 +335,7 @@ void Form9_ShowGame()
     if (g != gBoxViewGame) {
         // a game past the list (a request or an index kept from a longer list) shows the last
         gBoxViewGame = g;
-        kBoxScoreViewer.select(BoxScoreViewerControl::GameList, g);
+        kBoxScoreViewer.select(C::GameList, g);
     }
     const BoxScoreList& l = *list;
     const std::string header = l.line(g, 1);
@@ -347,24 +349,24 @@ void Form9_ShowGame()
     const BoxRows vp = boxPitchingRows(l, g, BoxSide::Visitor), hp = boxPitchingRows(l, g, BoxSide::Home);
     gVisitorBatterHR = vb.homeRuns;
     gHomeBatterHR = hb.homeRuns;
-    fillList(BoxScoreViewerControl::VisitorBatting, vb, 10);
-    layoutColumns(BoxScoreViewerControl::VisitorBatting, BoxScoreViewerControl::VisitorBattingStrip);
-    fillList(BoxScoreViewerControl::HomeBatting, hb, 10);
-    layoutColumns(BoxScoreViewerControl::HomeBatting, BoxScoreViewerControl::HomeBattingStrip);
-    fillList(BoxScoreViewerControl::VisitorPitching, vp, 7);
-    layoutColumns(BoxScoreViewerControl::VisitorPitching, BoxScoreViewerControl::VisitorPitchingStrip);
-    fillList(BoxScoreViewerControl::HomePitching, hp, 7);
-    layoutColumns(BoxScoreViewerControl::HomePitching, BoxScoreViewerControl::HomePitchingStrip);
+    fillList(C::VisitorBatting, vb, 10);
+    layoutColumns(C::VisitorBatting, C::VisitorBattingStrip);
+    fillList(C::HomeBatting, hb, 10);
+    layoutColumns(C::HomeBatting, C::HomeBattingStrip);
+    fillList(C::VisitorPitching, vp, 7);
+    layoutColumns(C::VisitorPitching, C::VisitorPitchingStrip);
+    fillList(C::HomePitching, hp, 7);
+    layoutColumns(C::HomePitching, C::HomePitchingStrip);
 
     const std::string notes = l.games() > 0 ? boxNotesText(l, g) : std::string();
     std::vector<CanvasPainting> paintings = drawPark(header);
 
-    for (BoxScoreViewerControl label : {BoxScoreViewerControl::VisitorName, BoxScoreViewerControl::HomeName}) {
+    for (C label : {C::VisitorName, C::HomeName}) {
         kBoxScoreViewer.setFont(label, kNamesFont);
         kBoxScoreViewer.setColors(label, 30, -1);
     }
-    kBoxScoreViewer.setText(BoxScoreViewerControl::VisitorName, upperAscii(numberedField(header, 2, ',')));
-    kBoxScoreViewer.setText(BoxScoreViewerControl::HomeName, upperAscii(numberedField(header, 3, ',')));
+    kBoxScoreViewer.setText(C::VisitorName, upperAscii(numberedField(header, 2, ',')));
+    kBoxScoreViewer.setText(C::HomeName, upperAscii(numberedField(header, 3, ',')));
 
     SummaryInputs in;
     in.visitor = vName;
@@ -374,16 +376,16 @@ void Form9_ShowGame()
     in.visitorRhe = vLine.totals;
     in.homeRhe = hLine.totals;
     in.notes = notes;
-    in.visitorBatting = listRows(BoxScoreViewerControl::VisitorBatting);
-    in.homeBatting = listRows(BoxScoreViewerControl::HomeBatting);
-    in.visitorPitching = listRows(BoxScoreViewerControl::VisitorPitching);
-    in.homePitching = listRows(BoxScoreViewerControl::HomePitching);
+    in.visitorBatting = listRows(C::VisitorBatting);
+    in.homeBatting = listRows(C::HomeBatting);
+    in.visitorPitching = listRows(C::VisitorPitching);
+    in.homePitching = listRows(C::HomePitching);
     in.visitorBatterHR = gVisitorBatterHR;
     in.homeBatterHR = gHomeBatterHR;
     const BoxPark teams = boxPark(header);
     paintings.push_back(notesPainting(notes));
-    paintings.push_back(bannerPainting(BoxScoreViewerControl::VisitorBanner, teams.visitorTeam, vName, false));
-    paintings.push_back(bannerPainting(BoxScoreViewerControl::HomeBanner, teams.homeTeam, hName, true));
+    paintings.push_back(bannerPainting(C::VisitorBanner, teams.visitorTeam, vName, false));
+    paintings.push_back(bannerPainting(C::HomeBanner, teams.homeTeam, hName, true));
     paintings.push_back(sidebarPainting(l.games() > 0 ? gameSummaryText(in) : std::string()));
     paintCanvasesOnWorker(std::move(paintings));
 }
@@ -392,22 +394,22 @@ void Form9_ShowGame()
 
 void selectGameInList()
 {
-    kBoxScoreViewer.select(BoxScoreViewerControl::GameList, gBoxViewGame);
+    kBoxScoreViewer.select(C::GameList, gBoxViewGame);
 }
 
 void postDisplay(int value)
 {
     ++gBoxDisplaysQueued;
-    kBoxScoreViewer.post(BoxScoreViewerControl::Form, kit::EvPosted, value);
+    kBoxScoreViewer.post(C::Form, kit::EvPosted, value);
 }
 
 void listGames()
 {
     const std::shared_ptr<const BoxScoreList> list = currentList();
-    kBoxScoreViewer.clearItems(BoxScoreViewerControl::GameList);
+    kBoxScoreViewer.clearItems(C::GameList);
     for (int i = 0; i <= kMaxListedGames && !list->gameKey(i).empty(); ++i)
-        kBoxScoreViewer.addItem(BoxScoreViewerControl::GameList, boxGameListItem(list->gameKey(i)));
-    kBoxScoreViewer.post(BoxScoreViewerControl::Next, kit::EvPosted, 0);
+        kBoxScoreViewer.addItem(C::GameList, boxGameListItem(list->gameKey(i)));
+    kBoxScoreViewer.post(C::Next, kit::EvPosted, 0);
 }
 
 void stepOwnerGame(int step)
@@ -430,7 +432,7 @@ void fileSelect(int choice)
     gBoxViewMode = choice;
     gBoxListCount.store(fillBoxScoresList(choice, ""));
     gBoxViewGame = 0;
-    kBoxScoreViewer.post(BoxScoreViewerControl::ListGames, kit::EvPosted, 0);
+    kBoxScoreViewer.post(C::ListGames, kit::EvPosted, 0);
 }
 
 void gameListPick(int choice)
@@ -440,7 +442,7 @@ void gameListPick(int choice)
     gBoxListPicked = choice;
     gBoxViewGame = choice;
     postDisplay(kDisplayNow);
-    kBoxScoreViewer.select(BoxScoreViewerControl::GameList, choice);
+    kBoxScoreViewer.select(C::GameList, choice);
 }
 
 void gameListMeasure()
@@ -459,7 +461,7 @@ void gameListDraw()
     kit::Surface& s = *item->surface;
     const bool classic = classicSkin();
     const int row = item->item;
-    const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(BoxScoreViewerControl::GameList, row));
+    const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(C::GameList, row));
     kit::Colour paper, date, matchup;
     if (item->selected) {
         paper = kit::colorValue(classic ? 720 : 743);
@@ -500,18 +502,18 @@ void gameListDraw()
 
 void chooserFill()
 {
-    kBoxScoreViewer.clearItems(BoxScoreViewerControl::FileChooser);
+    kBoxScoreViewer.clearItems(C::FileChooser);
     int n = 0;
     for (int i = 0; i <= kMaxChooserFiles; ++i) {
         const std::string name = gBoxArchiveFiles.value(i);
         if (name.empty())
             break;
-        kBoxScoreViewer.addItem(BoxScoreViewerControl::FileChooser, name);
+        kBoxScoreViewer.addItem(C::FileChooser, name);
         ++n;
     }
     if (n == 0)
-        kBoxScoreViewer.addItem(BoxScoreViewerControl::FileChooser, "Boxscore.csv");
-    kBoxScoreViewer.select(BoxScoreViewerControl::FileChooser, std::clamp(gBoxViewMode, 0, std::max(0, n - 1)));
+        kBoxScoreViewer.addItem(C::FileChooser, "Boxscore.csv");
+    kBoxScoreViewer.select(C::FileChooser, std::clamp(gBoxViewMode, 0, std::max(0, n - 1)));
 }
 
 void opening()
@@ -522,9 +524,9 @@ void opening()
         kit::formClose(kBoxScoreViewer.name());
         return;
     }
-    formSizeRestore(kBoxScoreViewer.name(), kBoxScoreSizeKey, kBoxScorePlaceKey, kBoxScoreMaxWidth, kMaxHeight);
+    formSizeRestore(kBoxScoreViewer.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     layoutViewer();
-    FORM10_Display(kBoxScoreViewer.name(), kBoxScoreViewer.id(BoxScoreViewerControl::Pager));
+    FORM10_Display(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Pager));
     if (gListFontSet == 1)
         kit::formSetOpacity(kBoxScoreViewer.name(), 0); // unseen until the shown event fades it in
     chooserFill();
@@ -533,7 +535,7 @@ void opening()
         gBoxViewGame = gBoxViewArchive;
     }
     listGames();
-    kBoxScoreViewer.post(BoxScoreViewerControl::Next, kit::EvPosted, gBoxViewGame);
+    kBoxScoreViewer.post(C::Next, kit::EvPosted, gBoxViewGame);
     postDisplay(kDisplayIfNew);
 }
 
@@ -554,26 +556,26 @@ void displayRequest(int value)
     gBoxViewShown = 1;
 }
 
-void boxScoreShown()
+void shown()
 {
-    kit::setFocus(kBoxScoreViewer.name(), kBoxScoreViewer.id(BoxScoreViewerControl::Exit));
+    kit::setFocus(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Exit));
     gBoxViewOpening = 0;
     gBoxViewShown = 0;
     if (gListFontSet == 1)
         kit::formFade(kBoxScoreViewer.name(), 50, 100, 5, gTransitionDelay);
 }
 
-void boxScoreClosing()
+void closing()
 {
     forgetCanvasPaintings(kBoxScoreViewer.name());
     forgetCanvasPaintings(kLineScorePage.name());
-    formSizeSave(kBoxScoreViewer.name(), kBoxScoreSizeKey, kBoxScorePlaceKey, kBoxScoreMaxWidth, kMaxHeight);
+    formSizeSave(kBoxScoreViewer.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     if (gListFontSet == 1)
         kit::formFade(kBoxScoreViewer.name(), 50, 0, 5, gTransitionDelay);
     freeBoxScoreFonts();
 }
 
-void boxScoreWindowEvents(int cmsg, int cval, int& cancel)
+void windowEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
     case kit::EvCloseRequest: cancel = 0; break;
@@ -582,7 +584,7 @@ void boxScoreWindowEvents(int cmsg, int cval, int& cancel)
         gBoxDisplaysQueued = 0;
         break;
     case kit::EvStarted: opening(); break;
-    case kit::EvShown: boxScoreShown(); break;
+    case kit::EvShown: shown(); break;
     case kit::EvSize:
         layoutViewer();
         gBoxViewShown = 0;
@@ -590,54 +592,54 @@ void boxScoreWindowEvents(int cmsg, int cval, int& cancel)
             postDisplay(kDisplayIfNew);
         break;
     case kit::EvPosted: displayRequest(cval); break;
-    case kit::EvClose: boxScoreClosing(); break;
+    case kit::EvClose: closing(); break;
     default: break;
     }
 }
 
-void boxScoreDesign()
+void design()
 {
     using K = kit::ControlKind;
     defineBoxScoreFonts();
     const auto& v = kBoxScoreViewer;
-    v.create(BoxScoreViewerControl::ParkPicture, K::Canvas, "", 0.25, 0.25, 29.75, 10);
-    v.create(BoxScoreViewerControl::Sidebar, K::Canvas, "", 0.25, 10.5, 29.75, 34.25);
-    v.create(BoxScoreViewerControl::Exit, K::PictureButton, "", 0.75, 0.5, 3.5, 2);
-    v.call(kit::setPicture, BoxScoreViewerControl::Exit, joinWindowPicture("$NEWEXIT"));
-    v.create(BoxScoreViewerControl::Previous, K::Button, "<<", 1, 11, 4, 1.5);
-    v.create(BoxScoreViewerControl::ListGames, K::Button, "List Games", 5.5, 11, 19, 1.5);
-    v.create(BoxScoreViewerControl::Next, K::Button, ">>", 25, 11, 4, 1.5);
-    for (BoxScoreViewerControl c : {BoxScoreViewerControl::Previous, BoxScoreViewerControl::Next})
+    v.create(C::ParkPicture, K::Canvas, "", 0.25, 0.25, 29.75, 10);
+    v.create(C::Sidebar, K::Canvas, "", 0.25, 10.5, 29.75, 34.25);
+    v.create(C::Exit, K::PictureButton, "", 0.75, 0.5, 3.5, 2);
+    v.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    v.create(C::Previous, K::Button, "<<", 1, 11, 4, 1.5);
+    v.create(C::ListGames, K::Button, "List Games", 5.5, 11, 19, 1.5);
+    v.create(C::Next, K::Button, ">>", 25, 11, 4, 1.5);
+    for (C c : {C::Previous, C::Next})
         v.call(kit::setOwnerDrawn, c, true);
-    v.setColors(BoxScoreViewerControl::ListGames, 15, 0);
-    v.setTooltip(BoxScoreViewerControl::Previous, "Go back to my previous game");
-    v.setTooltip(BoxScoreViewerControl::Next, "Advance to my next game");
-    v.setTooltip(BoxScoreViewerControl::ListGames, "List games in the list box below");
-    v.create(BoxScoreViewerControl::FileChooser, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 1, 13, 28, 1.5);
-    v.select(BoxScoreViewerControl::FileChooser, 0);
-    v.create(BoxScoreViewerControl::GameList, K::ListBox, " Click 'List Games' to list games", 1, 15, 28, 12);
-    v.call(kit::setOwnerDrawn, BoxScoreViewerControl::GameList, true);
+    v.setColors(C::ListGames, 15, 0);
+    v.setTooltip(C::Previous, "Go back to my previous game");
+    v.setTooltip(C::Next, "Advance to my next game");
+    v.setTooltip(C::ListGames, "List games in the list box below");
+    v.create(C::FileChooser, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 1, 13, 28, 1.5);
+    v.select(C::FileChooser, 0);
+    v.create(C::GameList, K::ListBox, " Click 'List Games' to list games", 1, 15, 28, 12);
+    v.call(kit::setOwnerDrawn, C::GameList, true);
     const bool classic = classicSkin();
-    v.setColors(BoxScoreViewerControl::GameList, classic ? 721 : 704, classic ? 730 : 735);
+    v.setColors(C::GameList, classic ? 721 : 704, classic ? 730 : 735);
 
-    v.create(BoxScoreViewerControl::Pager, K::Pager, "", 30.25, 0.25, 95.5, 5.9375);
-    v.setColors(BoxScoreViewerControl::Pager, 0, 24);
-    v.create(BoxScoreViewerControl::VisitorBanner, K::Canvas, "", 30.25, 6.375, 47.625, 4.25);
-    v.create(BoxScoreViewerControl::HomeBanner, K::Canvas, "", 78.125, 6.375, 47.625, 4.25);
-    v.create(BoxScoreViewerControl::VisitorName, K::Label, "Label  1", 47.75, 9.125, 29.5, 1.125);
-    v.create(BoxScoreViewerControl::HomeName, K::Label, "Label  2", 95.625, 9.125, 29.5, 1.125);
-    for (BoxScoreViewerControl label : {BoxScoreViewerControl::VisitorName, BoxScoreViewerControl::HomeName}) {
+    v.create(C::Pager, K::Pager, "", 30.25, 0.25, 95.5, 5.9375);
+    v.setColors(C::Pager, 0, 24);
+    v.create(C::VisitorBanner, K::Canvas, "", 30.25, 6.375, 47.625, 4.25);
+    v.create(C::HomeBanner, K::Canvas, "", 78.125, 6.375, 47.625, 4.25);
+    v.create(C::VisitorName, K::Label, "Label  1", 47.75, 9.125, 29.5, 1.125);
+    v.create(C::HomeName, K::Label, "Label  2", 95.625, 9.125, 29.5, 1.125);
+    for (C label : {C::VisitorName, C::HomeName}) {
         v.setColors(label, 12, -1);
         v.setFont(label, 4);
     }
     struct ListPlace {
-        BoxScoreViewerControl list, strip;
+        C list, strip;
         double column, row, height;
     } const lists[] = {
-        {BoxScoreViewerControl::VisitorBatting, BoxScoreViewerControl::VisitorBattingStrip, 30.25, 10.75, 18.1875},
-        {BoxScoreViewerControl::HomeBatting, BoxScoreViewerControl::HomeBattingStrip, 78.125, 10.75, 18.1875},
-        {BoxScoreViewerControl::VisitorPitching, BoxScoreViewerControl::VisitorPitchingStrip, 30.25, 30.5, 8.4375},
-        {BoxScoreViewerControl::HomePitching, BoxScoreViewerControl::HomePitchingStrip, 78.125, 30.5, 8.4375},
+        {C::VisitorBatting, C::VisitorBattingStrip, 30.25, 10.75, 18.1875},
+        {C::HomeBatting, C::HomeBattingStrip, 78.125, 10.75, 18.1875},
+        {C::VisitorPitching, C::VisitorPitchingStrip, 30.25, 30.5, 8.4375},
+        {C::HomePitching, C::HomePitchingStrip, 78.125, 30.5, 8.4375},
     };
     for (const ListPlace& p : lists) {
         v.create(p.strip, K::Canvas, "", p.column, p.row, 47.625, 1.375);
@@ -646,25 +648,25 @@ void boxScoreDesign()
         v.call(kit::lvSetHeaderVisible, p.list, false);
         v.call(kit::lvSetOwnerDraw, p.list, true);
     }
-    v.create(BoxScoreViewerControl::Notes, K::Canvas, "", 30.25, 40.5, 95.5, 4.25);
-    for (BoxScoreViewerControl c : {BoxScoreViewerControl::ParkPicture, BoxScoreViewerControl::Sidebar, BoxScoreViewerControl::VisitorBanner, BoxScoreViewerControl::HomeBanner, BoxScoreViewerControl::Notes, BoxScoreViewerControl::VisitorBattingStrip,
-                BoxScoreViewerControl::HomeBattingStrip, BoxScoreViewerControl::VisitorPitchingStrip, BoxScoreViewerControl::HomePitchingStrip})
+    v.create(C::Notes, K::Canvas, "", 30.25, 40.5, 95.5, 4.25);
+    for (C c : {C::ParkPicture, C::Sidebar, C::VisitorBanner, C::HomeBanner, C::Notes, C::VisitorBattingStrip,
+                C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
         v.call(kit::canvasClear, c);
     std::vector<int> controls;
-    for (BoxScoreViewerControl c : {BoxScoreViewerControl::ParkPicture, BoxScoreViewerControl::Sidebar, BoxScoreViewerControl::Exit, BoxScoreViewerControl::Previous, BoxScoreViewerControl::ListGames, BoxScoreViewerControl::Next, BoxScoreViewerControl::FileChooser, BoxScoreViewerControl::GameList,
-                BoxScoreViewerControl::Pager, BoxScoreViewerControl::VisitorBanner, BoxScoreViewerControl::HomeBanner, BoxScoreViewerControl::VisitorName, BoxScoreViewerControl::HomeName, BoxScoreViewerControl::VisitorBattingStrip,
-                BoxScoreViewerControl::VisitorBatting, BoxScoreViewerControl::HomeBattingStrip, BoxScoreViewerControl::HomeBatting, BoxScoreViewerControl::VisitorPitchingStrip, BoxScoreViewerControl::VisitorPitching,
-                BoxScoreViewerControl::HomePitchingStrip, BoxScoreViewerControl::HomePitching, BoxScoreViewerControl::Notes})
+    for (C c : {C::ParkPicture, C::Sidebar, C::Exit, C::Previous, C::ListGames, C::Next, C::FileChooser, C::GameList,
+                C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName, C::VisitorBattingStrip,
+                C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip, C::VisitorPitching,
+                C::HomePitchingStrip, C::HomePitching, C::Notes})
         controls.push_back(v.id(c));
     gDesigned = recordDesignedLayout(v.name(), controls);
 }
 
-void boxScoreEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    const BoxScoreViewerControl control = static_cast<BoxScoreViewerControl>(cid);
+    const C control = static_cast<C>(cid);
     switch (control) {
-    case BoxScoreViewerControl::Form: boxScoreWindowEvents(cmsg, cval, cancel); break;
-    case BoxScoreViewerControl::Exit:
+    case C::Form: windowEvents(cmsg, cval, cancel); break;
+    case C::Exit:
         pictureButtonPress(kBoxScoreViewer.name(), cid, cmsg, gBoxExitPress.left, gBoxExitPress.top,
                            gBoxExitPress.saved, gBoxExitPress.down);
         if (cmsg == kit::EvClick)
@@ -672,7 +674,7 @@ void boxScoreEvents(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == kit::EvPosted)
             kit::formClose(kBoxScoreViewer.name());
         break;
-    case BoxScoreViewerControl::GameList:
+    case C::GameList:
         if (cmsg == kit::EvMeasureItem)
             gameListMeasure();
         else if (cmsg == kit::EvOwnerDraw)
@@ -682,30 +684,30 @@ void boxScoreEvents(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == 32 || cmsg == 600)
             cancel = 1;
         break;
-    case BoxScoreViewerControl::Previous:
-    case BoxScoreViewerControl::Next:
+    case C::Previous:
+    case C::Next:
         if (cmsg == kit::EvOwnerDraw) {
             std::string form = kBoxScoreViewer.name();
             drawOwnerButton(form, cid, cval, 0, 15, kNamesFont);
         } else if (cmsg == kit::EvClick) {
-            stepOwnerGame(control == BoxScoreViewerControl::Previous ? -1 : +1);
-        } else if (cmsg == kit::EvPosted && control == BoxScoreViewerControl::Next) {
+            stepOwnerGame(control == C::Previous ? -1 : +1);
+        } else if (cmsg == kit::EvPosted && control == C::Next) {
             selectGameInList();
             postDisplay(kDisplayNow);
         }
         break;
-    case BoxScoreViewerControl::ListGames:
+    case C::ListGames:
         if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
             listGames();
         break;
-    case BoxScoreViewerControl::FileChooser:
+    case C::FileChooser:
         if (cmsg == kit::EvChange)
             fileSelect(cval);
         break;
-    case BoxScoreViewerControl::HomePitching:
-    case BoxScoreViewerControl::VisitorPitching:
-    case BoxScoreViewerControl::VisitorBatting:
-    case BoxScoreViewerControl::HomeBatting:
+    case C::HomePitching:
+    case C::VisitorPitching:
+    case C::VisitorBatting:
+    case C::HomeBatting:
         if (cmsg == kit::EvMeasureItem)
             statRowMeasure();
         else if (cmsg == kit::EvOwnerDraw)
@@ -718,6 +720,7 @@ void boxScoreEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace box_score_viewer_cpp
 
 void FORM9_Display(const std::string& parent)
 {
@@ -735,4 +738,8 @@ void openBoxScoreViewerFromMain()
         kit::formMinimise(kBoxScoreViewer.name(), false);
 }
 
-WindowRoute boxScoreViewerWindow() { return {kBoxScoreViewer.name(), boxScoreDesign, boxScoreEvents, FORM9_Display}; }
+WindowRoute boxScoreViewerWindow()
+{
+    using namespace box_score_viewer_cpp;
+    return {kBoxScoreViewer.name(), design, events, FORM9_Display};
+}

@@ -23,6 +23,7 @@ std::string gFieldPictureName;
 FieldPicture gFieldPicture;
 ReplayFieldLabels gFieldLabels;
 
+namespace field_painter_cpp {
 namespace {
 
 using namespace replaypanels;
@@ -88,9 +89,11 @@ void drawLabel(kit::Surface& s, const FieldLabelBox& b)
 }
 
 } // namespace
+} // namespace field_painter_cpp
 
 int loadParkCalibration(const std::string& picture, const std::string& calibrationFile)
 {
+    using namespace field_painter_cpp;
     if (!calibrationFile.empty())
         gCalibrationFile = calibrationFile;
     gFieldPictureName = picture;
@@ -107,12 +110,14 @@ int loadParkCalibration(const std::string& picture, const std::string& calibrati
 
 void setFieldLabels(const ReplayFieldLabels& labels)
 {
+    using namespace field_painter_cpp;
     gFieldLabels = storedFieldLabels(labels);
 }
 
 void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, int pictureWidth, int pictureHeight,
                     const ParkCalibration& calibration, const ReplayFieldLabels& labels)
 {
+    using namespace field_painter_cpp;
     s.fill(0, 0, w, h, kit::colorValue(kFieldGroundColour));
     if (!picture.empty() && pictureWidth > 0 && pictureHeight > 0) {
         FieldGeometry& g = gFieldPicture.geometry;
@@ -132,16 +137,27 @@ void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, i
     kit::freeFont(kLabelFont);
 }
 
+namespace field_painter_cpp {
 namespace {
 HeldDrawing gFieldViewHold;
 } // namespace
+} // namespace field_painter_cpp
 
-void holdFieldView() { gFieldViewHold.hold(); }
+void holdFieldView()
+{
+    using namespace field_painter_cpp;
+    gFieldViewHold.hold();
+}
 
-bool releaseFieldView() { return gFieldViewHold.release(); }
+bool releaseFieldView()
+{
+    using namespace field_painter_cpp;
+    return gFieldViewHold.release();
+}
 
 int drawFieldView()
 {
+    using namespace field_painter_cpp;
     if (!gFieldViewHold.drawNow())
         return 1;
     int w = 0, h = 0;
@@ -162,6 +178,7 @@ int drawFieldView()
 
 void parkViewShow(const std::string& picture, int mode)
 {
+    using namespace field_painter_cpp;
     if (!picture.empty()) {
         loadParkCalibration(picture, nb_prog_loc + "xgr\\park_calibration.txt");
         drawFieldView();
@@ -183,15 +200,18 @@ void parkViewShow(const std::string& picture, int mode)
 
 void prefetchParkPictures(const std::string& picture)
 {
+    using namespace field_painter_cpp;
     if (!trimBlanks(picture).empty())
         prefetchPictureFiles({xgrFile(picture), xgrFile(parkLayoutFile(picture))});
 }
 
 void baseStatePicture(int outs, const std::string& first, const std::string& second, const std::string& third)
 {
+    using namespace field_painter_cpp;
     drawPictureFit(kViewer, kBaseState, nb_prog_loc + "skn\\" + baseStateFile(outs, first, second, third));
 }
 
+namespace field_painter_cpp {
 namespace {
 
 const std::string kPanelSeparator = " \x95 "; // a blank, the bullet, a blank
@@ -204,15 +224,18 @@ std::string trimRight(const std::string& text)
 }
 
 } // namespace
+} // namespace field_painter_cpp
 
 std::string parkPanelTitle(const ParkConfigRecord& park)
 {
+    using namespace field_painter_cpp;
     const std::string name = trimRight(park.parkName);
     return park.year > 0 ? name + " (" + std::to_string(park.year) + ")" : name;
 }
 
 std::string parkPanelFences(const ParkConfigRecord& park)
 {
+    using namespace field_painter_cpp;
     static const char* const kNames[5] = {"LF ", "LC ", "CF ", "RC ", "RF "};
     std::string line;
     for (int i = 0; i < 5; ++i) {
@@ -224,6 +247,7 @@ std::string parkPanelFences(const ParkConfigRecord& park)
 
 std::string parkPanelFactors(const ParkConfigRecord& park, bool rightHanded)
 {
+    using namespace field_painter_cpp;
     const size_t side = rightHanded ? parkconfig::Right : parkconfig::Left;
     auto factor = [&](parkconfig::Stat stat) { return std::to_string(park.statFactors[static_cast<size_t>(stat)][side]); };
     return std::string(rightHanded ? "RHB   HR " : "LHB   HR ") + factor(parkconfig::HR) + kPanelSeparator + "2B " +
@@ -232,6 +256,7 @@ std::string parkPanelFactors(const ParkConfigRecord& park, bool rightHanded)
 
 std::string parkCapacityText(int32_t capacity)
 {
+    using namespace field_painter_cpp;
     std::string digits = std::to_string(capacity < 0 ? -static_cast<int64_t>(capacity) : capacity);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<size_t>(at), ",");
@@ -240,11 +265,13 @@ std::string parkCapacityText(int32_t capacity)
 
 std::string parkSurfaceText(const std::string& surface)
 {
+    using namespace field_painter_cpp;
     return "Surface: " + std::string(surface == "N" ? "Natural Grass" : surface == "A" ? "Artificial Turf" : "");
 }
 
 void paintParkPanel(kit::Surface& s, int w, int h, const ParkConfigRecord& park)
 {
+    using namespace field_painter_cpp;
     (void)h;
     const kit::Colour ink = kit::colorValue(kPanelInk);
     kit::defineFont(kTitleFont, "Segoe UI", 12, "B");
@@ -262,6 +289,7 @@ void paintParkPanel(kit::Surface& s, int w, int h, const ParkConfigRecord& park)
 
 void parkPanel(int record)
 {
+    using namespace field_painter_cpp;
     if (record == -1) {
         kit::canvasClear(kViewer, kParkPanel);
         return;
@@ -285,6 +313,7 @@ void parkPanel(int record)
 
 std::string parkReferencePhoto(int record)
 {
+    using namespace field_painter_cpp;
     ParkConfigRecord park;
     if (record < 1 || record > parkConfigCount() || readParkConfig(record, park) != 0)
         return {};
@@ -298,6 +327,7 @@ std::string parkReferencePhoto(int record)
 
 bool showParkReferencePhoto(int record)
 {
+    using namespace field_painter_cpp;
     const std::string file = parkReferencePhoto(record);
     if (file.empty())
         return false;
@@ -307,6 +337,7 @@ bool showParkReferencePhoto(int record)
 
 int scopeLines(const std::string& row)
 {
+    using namespace field_painter_cpp;
     if (!kit::controlExists(kViewer, kBatterScope))
         return 0;
     kit::clearItems(kViewer, kBatterScope);

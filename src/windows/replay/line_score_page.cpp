@@ -15,8 +15,10 @@
 #include "windows/replay/box_score_skins.h"
 #include "windows/replay/box_score_viewer_controls.h"
 
+namespace line_score_page_cpp {
 namespace {
 
+using C = LineScorePageControl;
 
 struct PageState {
     LineScoreGrid grid = LineScoreGrid::design();
@@ -37,11 +39,11 @@ void paint()
     if (!kit::formExists(kLineScorePage.name()))
         return;
     int w = 0, h = 0;
-    kLineScorePage.call(kit::canvasSize, LineScorePageControl::Canvas, w, h);
+    kLineScorePage.call(kit::canvasSize, C::Canvas, w, h);
     const bool classic = gClassicSkin != 0;
     const std::string file = boxSkinFile(classic ? "linescore_c.jpg" : "linescore_m.jpg", w, h);
     const PageState st = page();
-    paintCanvasesOnWorker({{kLineScorePage.name(), kLineScorePage.id(LineScorePageControl::Canvas), w, h,
+    paintCanvasesOnWorker({{kLineScorePage.name(), kLineScorePage.id(C::Canvas), w, h,
                             [w, h, file, classic, grid = st.grid, caption = st.caption](kit::Surface& s) {
                                 const std::string picture = boxSkinPictureOf(file, w, h);
                                 drawLineScorePage(s, w, h, picture, grid, caption, classic);
@@ -50,18 +52,18 @@ void paint()
                             }}});
 }
 
-void lineScoreDesign()
+void design()
 {
     const PageState was = page();
     page() = PageState{};
     page().host = was.host;
     page().pager = was.pager;
     const kit::Place me = kit::formPlaceOf(kLineScorePage.name());
-    kLineScorePage.create(LineScorePageControl::Canvas, kit::ControlKind::Canvas, "", 0, 0, me.width, me.height);
-    kLineScorePage.call(kit::canvasClear, LineScorePageControl::Canvas);
+    kLineScorePage.create(C::Canvas, kit::ControlKind::Canvas, "", 0, 0, me.width, me.height);
+    kLineScorePage.call(kit::canvasClear, C::Canvas);
 }
 
-void lineScoreEvents(int& cid, int& cmsg, int&, int& cancel)
+void events(int& cid, int& cmsg, int&, int& cancel)
 {
     if (cid != 0)
         return;
@@ -75,9 +77,11 @@ void lineScoreEvents(int& cid, int& cmsg, int&, int& cancel)
 }
 
 } // namespace
+} // namespace line_score_page_cpp
 
 void FORM10_Display(const std::string& parentForm, int pager)
 {
+    using namespace line_score_page_cpp;
     // the page takes the pager's size, so that it never scrolls
     const kit::Place at = kit::controlPlaceOf(parentForm, pager);
     page().host = parentForm;
@@ -90,6 +94,7 @@ void FORM10_Display(const std::string& parentForm, int pager)
 void boxlineScore(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
                   const std::string& homeName, const std::string& caption)
 {
+    using namespace line_score_page_cpp;
     page().grid.apply(visitorLine, homeLine, visitorName, homeName);
     page().caption = caption;
     paint();
@@ -97,20 +102,26 @@ void boxlineScore(const std::string& visitorLine, const std::string& homeLine, c
 
 void lineScorePageFit()
 {
+    using namespace line_score_page_cpp;
     const PageState& st = page();
     if (!kit::formExists(kLineScorePage.name()) || !kit::controlExists(st.host, st.pager))
         return;
     const kit::Place at = kit::controlPlaceOf(st.host, st.pager);
     kit::formPlace(kLineScorePage.name(), 0, 0, at.width, at.height);
-    kLineScorePage.call(kit::controlPlace, LineScorePageControl::Canvas, 0.0, 0.0, at.width, at.height);
+    kLineScorePage.call(kit::controlPlace, C::Canvas, 0.0, 0.0, at.width, at.height);
     paint();
 }
 
-const LineScoreGrid& lineScorePageGrid() { return page().grid; }
+const LineScoreGrid& lineScorePageGrid()
+{
+    using namespace line_score_page_cpp;
+    return page().grid;
+}
 
 WindowRoute lineScorePageWindow()
 {
-    return {kLineScorePage.name(), lineScoreDesign, lineScoreEvents, [](const std::string& parent) {
+    using namespace line_score_page_cpp;
+    return {kLineScorePage.name(), design, events, [](const std::string& parent) {
                 // opened by its name alone, the page comes up where it lives: the
                 // box score viewer opens and hosts it
                 if (parent.empty() && !kit::formExists(kBoxScoreViewer.name()))

@@ -23,8 +23,10 @@
 #include "windows/replay/replay_viewer_controls.h"
 #include "windows/replay/replay_viewer_lists.h"
 
+namespace replay_archives_cpp {
 namespace {
 
+using C = ReplayArchivesControl;
 using K = kit::ControlKind;
 
 constexpr int kItemFont = 941, kHeadingFont = 942, kButtonFont = 943;
@@ -39,7 +41,7 @@ std::vector<std::string> archiveFiles()
     return files;
 }
 
-void fill(ReplayArchivesControl combo, const std::vector<std::string>& items)
+void fill(C combo, const std::vector<std::string>& items)
 {
     kReplayArchivesWindow.clearItems(combo);
     for (size_t i = 0; i < items.size() && i < static_cast<size_t>(kReplayListEntries); ++i)
@@ -53,7 +55,7 @@ void fillGames()
     std::vector<std::string> shown;
     for (const std::string& label : replayArchives().list().labels)
         shown.push_back(replayGameShown(label));
-    fill(ReplayArchivesControl::Games, shown);
+    fill(C::Games, shown);
 }
 
 void fillArchives()
@@ -63,7 +65,7 @@ void fillArchives()
     const std::string league = trimChars(replaceAll(gLeagueDir, "Leagues\\", ""), "\\", "\\");
     for (const std::string& file : archiveFiles())
         shown.push_back(replayArchiveShown(file, league));
-    fill(ReplayArchivesControl::Archives, shown);
+    fill(C::Archives, shown);
 }
 
 std::string ownerTeamName()
@@ -85,36 +87,36 @@ bool loadGame(const std::string& archive, int index)
 
 void askViewerRedraw() { kReplayViewer.post(ReplayViewerControl::Form, kit::EvPosted, -1); }
 
-void archivesDesign()
+void design()
 {
     const auto& f = kReplayArchivesWindow;
     kit::defineFont(kItemFont, "Verdana", 8);
     kit::defineFont(kHeadingFont, "Verdana", 8, "B");
     kit::defineFont(kButtonFont, "Verdana", 8, "B");
     const std::string samples = "Item 1|Item 2|Item 3|Item 4|Item 5";
-    f.create(ReplayArchivesControl::Done, K::Button, "Done", 0.75, 0.5625, 8.375, 1.5, 0, "T");
-    f.setFont(ReplayArchivesControl::Done, kDoneFont);
+    f.create(C::Done, K::Button, "Done", 0.75, 0.5625, 8.375, 1.5, 0, "T");
+    f.setFont(C::Done, kDoneFont);
     // a combo is one item high; its list drops below it
-    f.create(ReplayArchivesControl::Games, K::ComboBox, samples, 0.875, 5.125, 49.25, 1.5, 0, "$JOTV");
-    f.setFont(ReplayArchivesControl::Games, kItemFont);
-    f.setColors(ReplayArchivesControl::Games, 0, 34);
-    f.create(ReplayArchivesControl::GamesHeading, K::Label, "Select Game", 0.75, 4.25, 17, 1, 0, "IL");
-    f.setFont(ReplayArchivesControl::GamesHeading, kHeadingFont);
-    f.setColors(ReplayArchivesControl::GamesHeading, 0, 15);
-    f.create(ReplayArchivesControl::Previous, K::Button, "<<", 0.75, 2.3125, 4.125, 1.4375, 0, "T");
-    f.create(ReplayArchivesControl::Next, K::Button, ">>", 5, 2.3125, 4.125, 1.4375, 0, "T");
-    f.create(ReplayArchivesControl::Archives, K::ComboBox, samples, 11.125, 1.6875, 39, 1.5, 0, "$JOTV");
-    f.setFont(ReplayArchivesControl::Archives, kItemFont);
-    f.setColors(ReplayArchivesControl::Archives, 15, 24);
-    f.create(ReplayArchivesControl::ArchivesHeading, K::Label, "Select Archive", 11.375, 0.875, 21.75, 1, 0, "IL");
-    f.setFont(ReplayArchivesControl::ArchivesHeading, kHeadingFont);
-    f.setColors(ReplayArchivesControl::ArchivesHeading, 0, 15);
-    for (ReplayArchivesControl c : {ReplayArchivesControl::Previous, ReplayArchivesControl::Next})
+    f.create(C::Games, K::ComboBox, samples, 0.875, 5.125, 49.25, 1.5, 0, "$JOTV");
+    f.setFont(C::Games, kItemFont);
+    f.setColors(C::Games, 0, 34);
+    f.create(C::GamesHeading, K::Label, "Select Game", 0.75, 4.25, 17, 1, 0, "IL");
+    f.setFont(C::GamesHeading, kHeadingFont);
+    f.setColors(C::GamesHeading, 0, 15);
+    f.create(C::Previous, K::Button, "<<", 0.75, 2.3125, 4.125, 1.4375, 0, "T");
+    f.create(C::Next, K::Button, ">>", 5, 2.3125, 4.125, 1.4375, 0, "T");
+    f.create(C::Archives, K::ComboBox, samples, 11.125, 1.6875, 39, 1.5, 0, "$JOTV");
+    f.setFont(C::Archives, kItemFont);
+    f.setColors(C::Archives, 15, 24);
+    f.create(C::ArchivesHeading, K::Label, "Select Archive", 11.375, 0.875, 21.75, 1, 0, "IL");
+    f.setFont(C::ArchivesHeading, kHeadingFont);
+    f.setColors(C::ArchivesHeading, 0, 15);
+    for (C c : {C::Previous, C::Next})
         f.setFont(c, kButtonFont);
-    for (ReplayArchivesControl c : {ReplayArchivesControl::Games, ReplayArchivesControl::Archives})
+    for (C c : {C::Games, C::Archives})
         f.call(kit::setOwnerDrawn, c, true);
-    f.select(ReplayArchivesControl::Games, 0);
-    f.select(ReplayArchivesControl::Archives, 0);
+    f.select(C::Games, 0);
+    f.select(C::Archives, 0);
 }
 
 void opened()
@@ -156,18 +158,18 @@ void jump(int direction)
     if (archive.empty())
         return;
     // from the chosen item: the game numbers need not run 1, 2, 3 ... in the list
-    const int i = ownerGameSearch(replayArchives().list().labels, kReplayArchivesWindow.selected(ReplayArchivesControl::Games), direction,
+    const int i = ownerGameSearch(replayArchives().list().labels, kReplayArchivesWindow.selected(C::Games), direction,
                                   ownerTeamName());
     if (i < 0)
         return;
-    kReplayArchivesWindow.select(ReplayArchivesControl::Games, i);
+    kReplayArchivesWindow.select(C::Games, i);
     loadGame(archive, i);
     askViewerRedraw();
 }
 
 // The combos' items: the chosen one 15 on 0 in an outline of colour 8, the
 // others 8 on 32 in colour 31's outline.
-void drawItem(ReplayArchivesControl combo)
+void drawItem(C combo)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
@@ -177,7 +179,7 @@ void drawItem(ReplayArchivesControl combo)
     s.fill(0, 0, item->width, item->height, kit::colorValue(selected ? 0 : 32));
     s.outline(0, 0, item->width, item->height, kit::colorValue(selected ? 8 : 31));
     kit::TextBox box;
-    box.align = combo == ReplayArchivesControl::Archives ? kit::Align::Centre : kit::Align::Left;
+    box.align = combo == C::Archives ? kit::Align::Centre : kit::Align::Left;
     box.valign = kit::VAlign::Middle;
     // the item's grey darkened where it does not read on the light item
     const kit::Colour ground = kit::colorValue(selected ? 0 : 32);
@@ -185,14 +187,14 @@ void drawItem(ReplayArchivesControl combo)
            captionColourOn(kit::colorValue(selected ? 15 : 8), ground), kItemFont, box);
 }
 
-void comboEvent(ReplayArchivesControl combo, int cmsg, int cval)
+void comboEvent(C combo, int cmsg, int cval)
 {
     switch (cmsg) {
     case kit::EvTooltip:
-        kit::setTooltipText(combo == ReplayArchivesControl::Games ? "Select a Game from the Selected Archive" : "Select an Archive");
+        kit::setTooltipText(combo == C::Games ? "Select a Game from the Selected Archive" : "Select an Archive");
         break;
     case kit::EvChange:
-        if (combo == ReplayArchivesControl::Games)
+        if (combo == C::Games)
             gameChosen(cval);
         else
             archiveChosen(cval);
@@ -203,32 +205,33 @@ void comboEvent(ReplayArchivesControl combo, int cmsg, int cval)
     }
 }
 
-void archivesEvents(int& cid, int& cmsg, int& cval, int&)
+void events(int& cid, int& cmsg, int& cval, int&)
 {
-    const ReplayArchivesControl control = static_cast<ReplayArchivesControl>(cid);
+    const C control = static_cast<C>(cid);
     switch (control) {
-    case ReplayArchivesControl::Form:
+    case C::Form:
         if (cmsg == kit::EvStarted)
             opened();
         break;
-    case ReplayArchivesControl::Done:
+    case C::Done:
         if (cmsg == kit::EvClick)
             kit::formClose(kReplayArchivesWindow.name());
         break;
-    case ReplayArchivesControl::Games:
-    case ReplayArchivesControl::Archives: comboEvent(control, cmsg, cval); break;
-    case ReplayArchivesControl::Previous:
-    case ReplayArchivesControl::Next:
+    case C::Games:
+    case C::Archives: comboEvent(control, cmsg, cval); break;
+    case C::Previous:
+    case C::Next:
         if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(control == ReplayArchivesControl::Previous ? "My Previous Game" : "My Next Game");
+            kit::setTooltipText(control == C::Previous ? "My Previous Game" : "My Next Game");
         else if (cmsg == kit::EvClick)
-            jump(control == ReplayArchivesControl::Previous ? -1 : 1);
+            jump(control == C::Previous ? -1 : 1);
         break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace replay_archives_cpp
 
 int ownerGameSearch(const std::vector<std::string>& labels, int from, int direction, const std::string& team)
 {
@@ -248,4 +251,8 @@ void FORM93_Display(const std::string& parent)
     kit::formCreate(kReplayArchivesWindow.name(), "Replay Archives and Games", 0, 0, 51, 7, "=MR", parent);
 }
 
-WindowRoute replayArchivesWindow() { return {kReplayArchivesWindow.name(), archivesDesign, archivesEvents, FORM93_Display}; }
+WindowRoute replayArchivesWindow()
+{
+    using namespace replay_archives_cpp;
+    return {kReplayArchivesWindow.name(), design, events, FORM93_Display};
+}

@@ -4,6 +4,7 @@
 
 #include "kit/fonts.h"
 
+namespace replay_painters_cpp {
 namespace {
 
 // Scratch fonts, made for one painting and freed after it.
@@ -49,9 +50,11 @@ void boxText(kit::Surface& s, const PaintBox& b, const std::string& text, kit::C
 }
 
 } // namespace
+} // namespace replay_painters_cpp
 
 PaintBox viewerLineScoreBox(int width, int height, int column, int row)
 {
+    using namespace replay_painters_cpp;
     // 17 units: the name column four, each box one
     const int left = column == 0 ? 0 : width * (column + 3) / 17;
     const int right = width * (column == 0 ? 4 : column + 4) / 17;
@@ -60,6 +63,7 @@ PaintBox viewerLineScoreBox(int width, int height, int column, int row)
 
 PaintBox lineScoreGridBox(int width, int height, int column, int row)
 {
+    using namespace replay_painters_cpp;
     if (column == 0)
         return rowBox(height, row, 0, kGridNameWidth);
     const int span = width - kGridNameWidth;
@@ -76,6 +80,7 @@ PaintBox scoreTileBox(int width, int height, int tile)
 void drawViewerLineScore(kit::Surface& s, int width, int height, const ViewerLineScore& score,
                          const std::string& visitorName, const std::string& homeName)
 {
+    using namespace replay_painters_cpp;
     ScratchFonts fonts;
     s.fill(0, 0, width, height, kBoardBack);
     static const char* const kHeads[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "R", "H", "E"};
@@ -98,6 +103,7 @@ void drawViewerLineScore(kit::Surface& s, int width, int height, const ViewerLin
 
 void drawLineScoreGrid(kit::Surface& s, int width, int height, const LineScoreGrid& grid)
 {
+    using namespace replay_painters_cpp;
     ScratchFonts fonts;
     s.fill(0, 0, width, height, kBoardBack);
     boxText(s, lineScoreGridBox(width, height, 0, 1), grid.visitorName, kBoardInk, kFontName, kit::Align::Left);
@@ -118,6 +124,7 @@ void drawLineScoreGrid(kit::Surface& s, int width, int height, const LineScoreGr
 
 void drawScoreboardTiles(kit::Surface& s, int width, int height, const Scoreboard& board)
 {
+    using namespace replay_painters_cpp;
     ScratchFonts fonts;
     for (int k = 1; k <= kScoreTiles; ++k) {
         const ScoreTile& t = board.tile(k);

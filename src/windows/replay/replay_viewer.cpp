@@ -52,6 +52,7 @@
 int gReplayViewerLayer = 1;
 int gReplayTooltipsForced = 0;
 
+namespace replay_viewer_cpp {
 namespace {
 
 using C = ReplayViewerControl;
@@ -890,6 +891,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace replay_viewer_cpp
 
 ReplayStepper& replayStepper()
 {
@@ -934,10 +936,15 @@ std::string captionText(std::string text)
     return text;
 }
 
-bool replayViewerOpen() { return gSession && kit::formExists(kReplayViewer.name()); }
+bool replayViewerOpen()
+{
+    using namespace replay_viewer_cpp;
+    return gSession && kit::formExists(kReplayViewer.name());
+}
 
 bool replayViewerShowGame(int slot)
 {
+    using namespace replay_viewer_cpp;
     if (!replayViewerOpen())
         return false;
     ReplayStepper& st = replayStepper();
@@ -961,6 +968,7 @@ bool replayViewerShowGame(int slot)
 
 bool replayViewerRefreshTiles()
 {
+    using namespace replay_viewer_cpp;
     if (!replayViewerOpen())
         return false;
     gSession->pacer.refreshTiles();
@@ -969,18 +977,21 @@ bool replayViewerRefreshTiles()
 
 void replayViewerClearLineScore()
 {
+    using namespace replay_viewer_cpp;
     if (replayViewerOpen())
         gSession->view.clearLineScore();
 }
 
 void replayLoadLatestWhenNone()
 {
+    using namespace replay_viewer_cpp;
     if (!replayViewerOpen() && replayStepper().game() < 1 && replayArchives().archiveName().empty())
         loadLatestArchive();
 }
 
 void FORM91_Display(const std::string& parent)
 {
+    using namespace replay_viewer_cpp;
     // the buttons' skin pictures are read on a worker while the controls are made
     if (!kit::formExists(kReplayViewer.name())) {
         std::vector<std::string> buttons;
@@ -1001,4 +1012,8 @@ void openReplayViewerFromMain()
         kit::formMinimise(kReplayViewer.name(), false);
 }
 
-WindowRoute replayViewerWindow() { return {kReplayViewer.name(), design, events, FORM91_Display}; }
+WindowRoute replayViewerWindow()
+{
+    using namespace replay_viewer_cpp;
+    return {kReplayViewer.name(), design, events, FORM91_Display};
+}

@@ -9,6 +9,7 @@
 #include "kit/ownerdraw.h"
 #include "ui/listview.h"
 
+namespace replay_viewer_lists_cpp {
 namespace {
 
 using C = ReplayViewerControl;
@@ -18,9 +19,11 @@ constexpr int kGroupLine = 608;
 constexpr int kListInk = 600, kListPaper = 617;
 
 } // namespace
+} // namespace replay_viewer_lists_cpp
 
 const std::vector<ReplayListSpec>& replayViewerLists()
 {
+    using namespace replay_viewer_lists_cpp;
     static const std::vector<ReplayListSpec> lists = {
         {C::VisitorLineup, 190, kReplayLineupColumns},  {C::HomeLineup, 191, kReplayLineupColumns},
         {C::VisitorBatting, 195, kGameBattingColumns},  {C::VisitorPitching, 196, kGamePitchingColumns},
@@ -39,6 +42,7 @@ const ReplayListSpec* replayListSpec(ReplayViewerControl list)
 
 void replayListCreate(const ReplayListSpec& spec, double column, double row, double width, double height, int layer)
 {
+    using namespace replay_viewer_lists_cpp;
     const auto& v = kReplayViewer;
     v.create(spec.list, kit::ControlKind::ListView, spec.columns, column, row, width, height, layer);
     setColumnAlignment(spec.headerSlot, spec.columns);
@@ -52,6 +56,7 @@ void replayListCreate(const ReplayListSpec& spec, double column, double row, dou
 
 ReplayRowLook replayRowLook(int row, bool selected)
 {
+    using namespace replay_viewer_lists_cpp;
     ReplayRowLook look;
     if (selected) {
         look.ink = kSelectedInk;
@@ -67,6 +72,7 @@ ReplayRowLook replayRowLook(int row, bool selected)
 void paintReplayListRow(kit::Surface& s, int height, int row, bool selected, const std::vector<int>& widths,
                         const std::vector<std::string>& cells, const std::vector<int>& aligns, int font)
 {
+    using namespace replay_viewer_lists_cpp;
     int total = 0;
     for (int w : widths)
         total += w;

@@ -20,8 +20,10 @@
 #include "windows/replay/replay_viewer.h"
 #include "windows/replay/scoreboard_window_controls.h"
 
+namespace scoreboard_tiles_cpp {
 namespace {
 
+using C = ScoreboardTilesControl;
 using K = kit::ControlKind;
 
 constexpr double kTileStep = 3.5625; // tile k stands (k - 1) x this lower than tile 1
@@ -31,21 +33,21 @@ constexpr int kLabelFont = 921;      // Verdana 8
 constexpr int kBoard = 0, kNameInk = 15, kRunsInk = 14, kStateInk = 11, kLineInk = 7;
 constexpr int kTeamPaper = 102; // the owner's team colour around the board
 
-struct TilesPageState {
+struct PageState {
     std::string host;
     int pager = 0;
     std::array<PressLook, kScoreTiles> press{};
 };
-TilesPageState& tilesPage()
+PageState& page()
 {
-    static TilesPageState state;
+    static PageState state;
     return state;
 }
 
 int tileOfFeed(int cid)
 {
-    const int k = (cid - kScoreboardTiles.id(ScoreboardTilesControl::Feed)) / 5 + 1;
-    return cid >= kScoreboardTiles.id(ScoreboardTilesControl::Feed) && (cid - kScoreboardTiles.id(ScoreboardTilesControl::Feed)) % 5 == 0 && k <= kScoreTiles
+    const int k = (cid - kScoreboardTiles.id(C::Feed)) / 5 + 1;
+    return cid >= kScoreboardTiles.id(C::Feed) && (cid - kScoreboardTiles.id(C::Feed)) % 5 == 0 && k <= kScoreTiles
                ? k
                : 0;
 }
@@ -72,10 +74,10 @@ std::string feedPicture()
 void drawCanvas()
 {
     int w = 0, h = 0;
-    if (!kScoreboardTiles.call(kit::canvasSize, ScoreboardTilesControl::Canvas, w, h) || w <= 0 || h <= 0)
+    if (!kScoreboardTiles.call(kit::canvasSize, C::Canvas, w, h) || w <= 0 || h <= 0)
         return;
     kScoreboardTiles.call(
-        kit::canvasDraw, ScoreboardTilesControl::Canvas,
+        kit::canvasDraw, C::Canvas,
         [&](kit::Surface& s) {
             s.fill(0, 0, w, h, kit::colorValue(kTeamPaper));
             constexpr int boardW = 200, boardH = 800;
@@ -95,15 +97,15 @@ void label(int id, double column, double row, double width, double height, int i
     kit::setColors(form, id, ink, kBoard);
 }
 
-void tilesDesign()
+void design()
 {
     const std::string form = kScoreboardTiles.name();
-    tilesPage().press = {};
+    page().press = {};
     kit::defineFont(kLabelFont, "Verdana", 8);
     // the backdrop first, so that the tiles stand over it
-    kScoreboardTiles.create(ScoreboardTilesControl::Canvas, K::Canvas, "", 0, 0.0625, 24, 49.9375);
-    kScoreboardTiles.setColors(ScoreboardTilesControl::Canvas, 0, 0);
-    kScoreboardTiles.call(kit::canvasClear, ScoreboardTilesControl::Canvas);
+    kScoreboardTiles.create(C::Canvas, K::Canvas, "", 0, 0.0625, 24, 49.9375);
+    kScoreboardTiles.setColors(C::Canvas, 0, 0);
+    kScoreboardTiles.call(kit::canvasClear, C::Canvas);
     for (int k = 1; k <= kScoreTiles; ++k) {
         const ScoreTileControls t = scoreTileControls(k);
         kit::controlCreate(form, t.marker, K::Label, "", 0.5, 2.0625 + (k - 1) * kTileStep, 1.25, 0.5625);
@@ -128,13 +130,13 @@ void tilesDesign()
     }
 }
 
-void tilesOpened()
+void opened()
 {
     const std::string form = kScoreboardTiles.name();
     // into the pager before it is ever shown on its own
-    kit::pagerHost(tilesPage().host, tilesPage().pager, form);
+    kit::pagerHost(page().host, page().pager, form);
     kit::setTooltipDelays(form, 1500, 5000, 1500);
-    kScoreboardTiles.setColors(ScoreboardTilesControl::Canvas, -1, kTeamPaper);
+    kScoreboardTiles.setColors(C::Canvas, -1, kTeamPaper);
     const std::string icon = programPicture("$HLXICON2");
     if (!icon.empty()) {
         kit::formSetIcon(form, icon);
@@ -145,17 +147,17 @@ void tilesOpened()
     drawCanvas();
 }
 
-void tilesEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (const int k = tileOfFeed(cid)) {
-        if (cmsg == kit::EvPosted && cid == kScoreboardTiles.id(ScoreboardTilesControl::Feed)) {
+        if (cmsg == kit::EvPosted && cid == kScoreboardTiles.id(C::Feed)) {
             scoreTileChosen(cval);
             return;
         }
-        pictureButtonPress(kScoreboardTiles.name(), cid, cmsg, tilesPage().press.at(static_cast<size_t>(k - 1)));
+        pictureButtonPress(kScoreboardTiles.name(), cid, cmsg, page().press.at(static_cast<size_t>(k - 1)));
         if (cmsg == kit::EvClick)
             // the game is loaded once the click has been handled
-            kScoreboardTiles.post(ScoreboardTilesControl::Feed, kit::EvPosted, k);
+            kScoreboardTiles.post(C::Feed, kit::EvPosted, k);
         return;
     }
     if (cid != 0)
@@ -163,12 +165,13 @@ void tilesEvents(int& cid, int& cmsg, int& cval, int& cancel)
     if (cmsg == kit::EvCloseRequest)
         cancel = 1;
     else if (cmsg == kit::EvStarted)
-        tilesOpened();
+        opened();
     else if (cmsg == kit::EvSize)
         drawCanvas();
 }
 
 } // namespace
+} // namespace scoreboard_tiles_cpp
 
 std::vector<TileWrite> scoreTileWrites(const Scoreboard& board, const std::function<std::string(int)>& shown)
 {
@@ -222,15 +225,17 @@ void scoreTileChosen(int k)
 
 void FORM92_Display(const std::string& parentForm, int pager)
 {
-    tilesPage().host = parentForm;
-    tilesPage().pager = pager;
+    using namespace scoreboard_tiles_cpp;
+    page().host = parentForm;
+    page().pager = pager;
     kit::allowLoadingEvents(true);
     kit::formCreate(kScoreboardTiles.name(), "", 0, 0, 24, 50, "", parentForm);
 }
 
 WindowRoute scoreboardTilesWindow()
 {
-    return {kScoreboardTiles.name(), tilesDesign, tilesEvents, [](const std::string& parent) {
+    using namespace scoreboard_tiles_cpp;
+    return {kScoreboardTiles.name(), design, events, [](const std::string& parent) {
                 // opened by its name alone, the page comes up where it lives: the
                 // scoreboard opens and hosts it
                 if (parent.empty() && !kit::formExists(kScoreboardWindow.name()))

@@ -16,12 +16,14 @@
 #include "windows/replay/replay_viewer.h"
 #include "windows/replay/scoreboard_tiles.h"
 
+namespace scoreboard_window_cpp {
 namespace {
 
+using C = ScoreboardWindowControl;
 using K = kit::ControlKind;
 
-constexpr const char* kScoreboardSizeKey = "[DISSCOREBOARD]";
-constexpr const char* kScoreboardPlaceKey = "[DISSCOREBOARDLOC]";
+constexpr const char* kSizeKey = "[DISSCOREBOARD]";
+constexpr const char* kPlaceKey = "[DISSCOREBOARDLOC]";
 constexpr const char* kAutoKey = "[DISSCOREBOARDAUTO]";
 constexpr double kOpenEnded = 10000; // no largest size
 constexpr int kTitleFont = 931, kBoxFont = 932;
@@ -29,19 +31,19 @@ constexpr int kTitleFont = 931, kBoxFont = 932;
 constexpr int kTitleInk = 0, kTitlePaper = 31;
 constexpr int kCloseFallMs = 200;
 
-void scoreboardDesign()
+void design()
 {
     const auto& f = kScoreboardWindow;
     kit::defineFont(kTitleFont, "Verdana", 10, "B");
     kit::defineFont(kBoxFont, "Verdana", 8);
-    f.create(ScoreboardWindowControl::Title, K::Label, captionText("Aug 17|Scoreboard"), 0, 0, 24.875, 2.375, 0, "CF");
-    f.setColors(ScoreboardWindowControl::Title, kTitleInk, kTitlePaper);
-    f.setFont(ScoreboardWindowControl::Title, kTitleFont);
-    f.create(ScoreboardWindowControl::Pager, K::Pager, "", 0.125, 2.25, 24.875, 39.6875, 0, "2AVW");
-    f.setColors(ScoreboardWindowControl::Pager, 0, 15);
-    f.create(ScoreboardWindowControl::OpenWith, K::CheckBox, captionText("Always open Scoreboard|with Replay Viewer"), 1.5, 41.625, 22.375, 2.5, 0,
+    f.create(C::Title, K::Label, captionText("Aug 17|Scoreboard"), 0, 0, 24.875, 2.375, 0, "CF");
+    f.setColors(C::Title, kTitleInk, kTitlePaper);
+    f.setFont(C::Title, kTitleFont);
+    f.create(C::Pager, K::Pager, "", 0.125, 2.25, 24.875, 39.6875, 0, "2AVW");
+    f.setColors(C::Pager, 0, 15);
+    f.create(C::OpenWith, K::CheckBox, captionText("Always open Scoreboard|with Replay Viewer"), 1.5, 41.625, 22.375, 2.5, 0,
              "T");
-    f.setFont(ScoreboardWindowControl::OpenWith, kBoxFont);
+    f.setFont(C::OpenWith, kBoxFont);
 }
 
 // The first fill: through the viewer's pace while it is open, else straight
@@ -56,13 +58,13 @@ void firstFill()
     scoreboardShow(board);
 }
 
-void scoreboardOpened()
+void opened()
 {
     const std::string form = kScoreboardWindow.name();
-    const ScoreboardSize size = scoreboardSize(settings(kScoreboardSizeKey, "", "G", 0));
+    const ScoreboardSize size = scoreboardSize(settings(kSizeKey, "", "G", 0));
     // never smaller than it opened
     kit::formSetMinMax(form, size.width, size.height, kOpenEnded, kOpenEnded);
-    const ScoreboardPlace place = scoreboardPlace(settings(kScoreboardPlaceKey, "", "G", 0));
+    const ScoreboardPlace place = scoreboardPlace(settings(kPlaceKey, "", "G", 0));
     PlaceLimits l = placeLimits();
     if (place.centred()) {
         kit::formPlace(form, std::max(0.0, (l.workWidth - size.width) / 2), std::max(0.0, (l.workHeight - size.height) / 2),
@@ -74,37 +76,38 @@ void scoreboardOpened()
         const FormPlace p = clampFormPlace({place.column, place.row, size.width, size.height}, kOpenEnded, kOpenEnded, l);
         kit::formPlace(form, p.x, p.y, size.width, size.height);
     }
-    FORM92_Display(form, kScoreboardWindow.id(ScoreboardWindowControl::Pager));
-    kScoreboardWindow.setChecked(ScoreboardWindowControl::OpenWith, settings(kAutoKey, "", "G", 0) == "Enabled");
+    FORM92_Display(form, kScoreboardWindow.id(C::Pager));
+    kScoreboardWindow.setChecked(C::OpenWith, settings(kAutoKey, "", "G", 0) == "Enabled");
     // opened on its own (no viewer), the scoreboard shows the latest archive's first day
     replayLoadLatestWhenNone();
     firstFill();
 }
 
-void scoreboardClosing()
+void closing()
 {
     const std::string form = kScoreboardWindow.name();
     if (!kit::formMinimised(form)) {
         const kit::Place p = kit::formPlaceOf(form);
-        settings(kScoreboardSizeKey, placeNumberText(p.width) + "x" + placeNumberText(p.height), "G", 0);
-        settings(kScoreboardPlaceKey, placeNumberText(p.column) + "," + placeNumberText(p.row), "G", 0);
+        settings(kSizeKey, placeNumberText(p.width) + "x" + placeNumberText(p.height), "G", 0);
+        settings(kPlaceKey, placeNumberText(p.column) + "," + placeNumberText(p.row), "G", 0);
     }
-    settings(kAutoKey, kScoreboardWindow.checked(ScoreboardWindowControl::OpenWith) ? "Enabled" : "Disabled", "G", 0);
+    settings(kAutoKey, kScoreboardWindow.checked(C::OpenWith) ? "Enabled" : "Disabled", "G", 0);
     // the tiles fall away to their middle as the window goes (nothing waits for it)
     kit::formAnimate(form, "X", kCloseFallMs);
 }
 
-void scoreboardEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
     if (cid != 0)
         return;
     if (cmsg == kit::EvStarted)
-        scoreboardOpened();
+        opened();
     else if (cmsg == kit::EvClose)
-        scoreboardClosing();
+        closing();
 }
 
 } // namespace
+} // namespace scoreboard_window_cpp
 
 ScoreboardSize scoreboardSize(const std::string& text)
 {
@@ -130,14 +133,15 @@ ScoreboardPlace scoreboardPlace(const std::string& text)
 
 void scoreboardShow(const Scoreboard& board)
 {
+    using namespace scoreboard_window_cpp;
     const std::string form = kScoreboardWindow.name();
     if (!kit::formExists(form))
         return;
     scoreTilesShow(board);
     if (board.caption.empty())
         return;
-    kScoreboardWindow.setColors(ScoreboardWindowControl::Title, Scoreboard::kCaptionInk, Scoreboard::kCaptionPaper);
-    kScoreboardWindow.setText(ScoreboardWindowControl::Title, captionText(board.caption));
+    kScoreboardWindow.setColors(C::Title, Scoreboard::kCaptionInk, Scoreboard::kCaptionPaper);
+    kScoreboardWindow.setText(C::Title, captionText(board.caption));
 }
 
 void FORM94_Display(const std::string& parent)
@@ -146,4 +150,8 @@ void FORM94_Display(const std::string& parent)
     kit::formCreate(kScoreboardWindow.name(), "Scoreboard", 0, 0, 25, 44, "=KR", parent);
 }
 
-WindowRoute scoreboardWindow() { return {kScoreboardWindow.name(), scoreboardDesign, scoreboardEvents, FORM94_Display}; }
+WindowRoute scoreboardWindow()
+{
+    using namespace scoreboard_window_cpp;
+    return {kScoreboardWindow.name(), design, events, FORM94_Display};
+}
