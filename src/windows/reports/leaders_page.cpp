@@ -52,11 +52,14 @@
 
 int gDefPosFilter = kFirstPositionCode;
 
+namespace leaders_page_cpp {
 namespace {
 
+using C = LeadersControl;
 using K = kit::ControlKind;
+constexpr auto& W = kLeadersPage;
 
-constexpr double kLeadersWidth = 125, kLeadersHeight = 43;
+constexpr double kWidth = 125, kHeight = 43;
 constexpr double kListRow = 3.8125, kNoteHeight = 1.5;
 constexpr int kFontList = 341, kFontPool = 342, kFontQualifier = 343, kFontTabs = 344;
 constexpr int kKitFontSmall = 4, kKitFontLabel = 9; // the kit's own fonts
@@ -72,29 +75,29 @@ constexpr const char* kListTip = "Click column heads to sort !";
 
 struct ListControl {
     LeaderList list;
-    LeadersControl control;
+    C control;
     int layer;
 };
 constexpr std::array<ListControl, kLeaderLists> kLists = {{
-    {LeaderList::Offense, LeadersControl::Offense, 1},
-    {LeaderList::Starters, LeadersControl::Starters, 2},
-    {LeaderList::Relievers, LeadersControl::Relievers, 3},
-    {LeaderList::Catchers, LeadersControl::Catchers, 4},
-    {LeaderList::Fielders, LeadersControl::Fielders, 5},
+    {LeaderList::Offense, C::Offense, 1},
+    {LeaderList::Starters, C::Starters, 2},
+    {LeaderList::Relievers, C::Relievers, 3},
+    {LeaderList::Catchers, C::Catchers, 4},
+    {LeaderList::Fielders, C::Fielders, 5},
 }};
 
 struct QualifierControl {
-    LeadersControl combo;
-    LeadersControl label;
+    C combo;
+    C label;
     const char* caption;
     const char* tip;
 };
 // the four qualifiers in the engine's order
 constexpr std::array<QualifierControl, kLeaderQualifiers> kQualifierControls = {{
-    {LeadersControl::MinPA, LeadersControl::MinPALabel, "Min PA / Gm", "Min. PA per team's games played"},
-    {LeadersControl::MinStarterIP, LeadersControl::MinStarterLabel, "Min. Starter IP / Gm", "Min. IP per team's games played"},
-    {LeadersControl::MinReliefIP, LeadersControl::MinReliefLabel, "Min. Relief IP / Gm", "Min. IP per team's games played"},
-    {LeadersControl::MinDefInn, LeadersControl::MinDefLabel, "Min Def Inn / Gm", "Min. innings per team's games played"},
+    {C::MinPA, C::MinPALabel, "Min PA / Gm", "Min. PA per team's games played"},
+    {C::MinStarterIP, C::MinStarterLabel, "Min. Starter IP / Gm", "Min. IP per team's games played"},
+    {C::MinReliefIP, C::MinReliefLabel, "Min. Relief IP / Gm", "Min. IP per team's games played"},
+    {C::MinDefInn, C::MinDefLabel, "Min Def Inn / Gm", "Min. innings per team's games played"},
 }};
 
 // The page's state: the numeric qualifiers times 100, the rows shown and
@@ -107,7 +110,7 @@ std::array<int, kLeaderLists> gFillsAsked{};
 // -1 after a fill (the list's opening order, its emphasised column).
 std::array<int, kLeaderLists> gSortedBy = {-1, -1, -1, -1, -1};
 
-std::string leadersForm() { return kLeadersPage.name(); }
+std::string f() { return W.name(); }
 int index(LeaderList list) { return static_cast<int>(list); }
 
 // The shaded column of a list: the one its rows are ordered by.
@@ -120,13 +123,13 @@ int shadedColumn(LeaderList list)
 const ListControl* listOfControl(int cid)
 {
     for (const ListControl& l : kLists)
-        if (kLeadersPage.id(l.control) == cid)
+        if (W.id(l.control) == cid)
             return &l;
     return nullptr;
 }
 const ListControl& listControl(LeaderList list) { return kLists[static_cast<size_t>(index(list))]; }
 
-int qualifierOfControl(LeadersControl c)
+int qualifierOfControl(C c)
 {
     for (int q = 0; q < kLeaderQualifiers; ++q)
         if (kQualifierControls[static_cast<size_t>(q)].combo == c)
@@ -177,23 +180,23 @@ double qualifierOf(int q) { return gQualifierSlots[static_cast<size_t>(q)] / 100
 void showRows(LeaderList list)
 {
     const ListControl& l = listControl(list);
-    if (!kLeadersPage.exists(l.control))
+    if (!W.exists(l.control))
         return;
-    const int control = kLeadersPage.id(l.control);
+    const int control = W.id(l.control);
     std::vector<std::vector<std::string>> cells;
     cells.reserve(gRows[static_cast<size_t>(index(list))].size());
     for (const LeaderRow& r : gRows[static_cast<size_t>(index(list))])
         cells.push_back(r.cells);
     {
-        ListRedrawOff frozen(leadersForm(), control);
-        kit::lvClear(leadersForm(), control);
-        kit::lvReserve(leadersForm(), control, 300);
-        kit::lvSetRows(leadersForm(), control, std::move(cells));
+        ListRedrawOff frozen(f(), control);
+        kit::lvClear(f(), control);
+        kit::lvReserve(f(), control, 300);
+        kit::lvSetRows(f(), control, std::move(cells));
         if (list != LeaderList::Offense) {
             const std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
             for (size_t i = 0; i < rows.size(); ++i)
                 if (rows[i].owners)
-                    kit::lvSetCellImage(leadersForm(), control, static_cast<int>(i), 0, kCheckImage);
+                    kit::lvSetCellImage(f(), control, static_cast<int>(i), 0, kCheckImage);
         }
     }
 }
@@ -226,16 +229,16 @@ void fillAllOnWorker()
     choices.period = gStatsScope;
     choices.scope = gReportScope;
     choices.position = gDefPosFilter;
-    choices.pool = leaderPoolCode(kLeadersPage.text(LeadersControl::PoolFilter));
+    choices.pool = leaderPoolCode(W.text(C::PoolFilter));
     choices.qualifiers = {qualifierOf(0), qualifierOf(1), qualifierOf(2)};
     const DefensiveRatingLists ratings = defensiveRatingsBuilt();
     const std::array<int, kLeaderLists> asked = gFillsAsked;
     for (const ListControl& l : kLists)
-        if (kLeadersPage.exists(l.control) && kLeadersPage.layerVisible(l.layer) && gRows[static_cast<size_t>(index(l.list))].empty()) {
-            kit::lvClear(leadersForm(), kLeadersPage.id(l.control));
-            kit::lvAddRow(leadersForm(), kLeadersPage.id(l.control), {"", "Loading ..."});
+        if (W.exists(l.control) && W.layerVisible(l.layer) && gRows[static_cast<size_t>(index(l.list))].empty()) {
+            kit::lvClear(f(), W.id(l.control));
+            kit::lvAddRow(f(), W.id(l.control), {"", "Loading ..."});
         }
-    const std::string form = leadersForm();
+    const std::string form = f();
     kit::answerAwaited();
     startServerJob([=] {
         std::array<std::vector<LeaderRow>, kLeaderLists> rows = leaderPageLists(*league, choices, ratings);
@@ -278,7 +281,7 @@ void sortByColumn(LeaderList list, int column)
 void openRowPlayer(LeaderList list, int row)
 {
     const ListControl& l = listControl(list);
-    const int control = kLeadersPage.id(l.control);
+    const int control = W.id(l.control);
     std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return;
@@ -286,11 +289,11 @@ void openRowPlayer(LeaderList list, int row)
     const size_t keyColumn = static_cast<size_t>(leaderKeyColumn(list));
     if (trimBlanks(shownRow.cells[keyColumn]).empty()) {
         shownRow.cells[keyColumn] = "   " + workbenchPlayerKey(1, shownRow.team, kindOf(list), shownRow.slot);
-        kit::lvSetCell(leadersForm(), control, row, static_cast<int>(keyColumn), shownRow.cells[keyColumn]);
+        kit::lvSetCell(f(), control, row, static_cast<int>(keyColumn), shownRow.cells[keyColumn]);
     }
     const int remembered = gWorkbenchTeam;
-    gWorkbenchTeam = std::atoi(trimBlanks(kit::lvCell(leadersForm(), control, row, leaderTeamColumn(list))).c_str());
-    const std::string key = trimLeadingBlanks(kit::lvCell(leadersForm(), control, row, static_cast<int>(keyColumn)));
+    gWorkbenchTeam = std::atoi(trimBlanks(kit::lvCell(f(), control, row, leaderTeamColumn(list))).c_str());
+    const std::string key = trimLeadingBlanks(kit::lvCell(f(), control, row, static_cast<int>(keyColumn)));
     gWorkbenchGroup = "R";
     if (const auto& workbench = moduleServices().workbench; moduleReady(workbench)) {
         workbench("", key);
@@ -306,18 +309,18 @@ void hideHiddenColumns(LeaderList list, int control)
     const std::vector<kit::ListColumn> columns = kit::parseListColumns(leaderListColumns(list));
     for (size_t c = 0; c < columns.size(); ++c)
         if (columns[c].width == 0)
-            kit::lvSetColumnWidth(leadersForm(), control, static_cast<int>(c), 0);
+            kit::lvSetColumnWidth(f(), control, static_cast<int>(c), 0);
 }
 
 void listEvents(const ListControl& l, int cmsg, int cval, int& cancel)
 {
-    const int control = kLeadersPage.id(l.control);
+    const int control = W.id(l.control);
     const ReportList report = reportListOf(l.list);
     switch (cmsg) {
     case kit::EvTooltip: kit::setTooltipText(kListTip); break;
     case kit::EvCreating:
         kit::setLoadText("P", "IA"); // rows that act on one click
-        reportListEvents(leadersForm(), control, report, cmsg, cval);
+        reportListEvents(f(), control, report, cmsg, cval);
         break;
     case kit::EvListCursor:
         // the pitchers' and catchers' lists keep their pointer; the others take the kit's hand
@@ -325,9 +328,9 @@ void listEvents(const ListControl& l, int cmsg, int cval, int& cancel)
             cancel = 1;
         break;
     case kit::EvShown:
-        kit::lvSetOwnerDraw(leadersForm(), control, true);
-        kit::lvSetImageList(leadersForm(), control, kStatusImageList);
-        reportListEvents(leadersForm(), control, report, cmsg, cval);
+        kit::lvSetOwnerDraw(f(), control, true);
+        kit::lvSetImageList(f(), control, kStatusImageList);
+        reportListEvents(f(), control, report, cmsg, cval);
         hideHiddenColumns(l.list, control);
         break;
     case kit::EvChange: sortByColumn(l.list, cval); break;
@@ -335,22 +338,22 @@ void listEvents(const ListControl& l, int cmsg, int cval, int& cancel)
         if (l.list == LeaderList::Fielders)
             sortByColumn(l.list, cval);
         break;
-    case kit::EvMeasureItem: reportListEvents(leadersForm(), control, report, cmsg, cval); break;
+    case kit::EvMeasureItem: reportListEvents(f(), control, report, cmsg, cval); break;
     case kit::EvOwnerDraw: {
         ReportRowLook look;
         const int emphasised = shadedColumn(l.list);
         look.cellFill = [emphasised](int column) { return column == emphasised ? kEmphasisFill : -1; };
-        reportRowDraw(leadersForm(), control, report.slot, kReportListFont, look);
+        reportRowDraw(f(), control, report.slot, kReportListFont, look);
         if (const kit::OwnerDrawItem* item = kit::ownerDrawItem(); item && item->surface && item->item >= 0)
-            drawRowButtonCell(leadersForm(), control, *item, false, kit::lvCellImage(leadersForm(), control, item->item, 0));
+            drawRowButtonCell(f(), control, *item, false, kit::lvCellImage(f(), control, item->item, 0));
         break;
     }
     case kit::EvMouseMove:
-        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(leadersForm(), control, 0))
-            kit::setCursor(leadersForm(), control, kLinkCursor);
+        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(f(), control, 0))
+            kit::setCursor(f(), control, kLinkCursor);
         break;
     case kit::EvListClick:
-        if (cval >= 0 && cval < kit::lvRowCount(leadersForm(), control) && kit::lvClickedColumn(leadersForm(), control) == 0)
+        if (cval >= 0 && cval < kit::lvRowCount(f(), control) && kit::lvClickedColumn(f(), control) == 0)
             openRowPlayer(l.list, cval);
         break;
     default: break;
@@ -377,11 +380,11 @@ void Form34_PositionFilter(int cmsg, int cval)
 // The items of the qualifier's selector, the stored one chosen.
 void initialiseQualifier(int q)
 {
-    const LeadersControl combo = kQualifierControls[static_cast<size_t>(q)].combo;
-    kLeadersPage.clearItems(combo);
+    const C combo = kQualifierControls[static_cast<size_t>(q)].combo;
+    W.clearItems(combo);
     for (const std::string& item : leaderQualifierItems(q))
-        kLeadersPage.addItem(combo, item);
-    kLeadersPage.select(combo, static_cast<int>(storedPosition(q)));
+        W.addItem(combo, item);
+    W.select(combo, static_cast<int>(storedPosition(q)));
 }
 
 // The refill a qualifier's choice asks.
@@ -416,7 +419,7 @@ void qualifierEvents(int q, int cmsg, int cval)
 void postInitialiseQualifiers()
 {
     for (const QualifierControl& c : kQualifierControls)
-        kLeadersPage.post(c.combo, kit::EvPosted, kInitialise);
+        W.post(c.combo, kit::EvPosted, kInitialise);
 }
 
 void fillAll()
@@ -444,19 +447,19 @@ void Form34_RestoreDefaults(int cmsg)
 void Form34_Tabs(int cmsg, int cval)
 {
     if (cmsg == kit::EvChange && cval >= 0 && cval < kLeaderLists)
-        kLeadersPage.displayLayer(cval + 1);
+        W.displayLayer(cval + 1);
 }
 
 // An owner-drawn selector's measure and paint; false for other events.
-bool leadersSelectorPaint(LeadersControl c, int cmsg)
+bool selectorPaint(C c, int cmsg)
 {
-    const int font = kit::controlFont(leadersForm(), kLeadersPage.id(c));
+    const int font = kit::controlFont(f(), W.id(c));
     if (cmsg == kit::EvMeasureItem) {
         Form33_SplitCombo_Measure(font);
         return true;
     }
     if (cmsg == kit::EvOwnerDraw) {
-        Form33_SplitCombo_Draw(leadersForm(), kLeadersPage.id(c), font);
+        Form33_SplitCombo_Draw(f(), W.id(c), font);
         return true;
     }
     return false;
@@ -464,90 +467,90 @@ bool leadersSelectorPaint(LeadersControl c, int cmsg)
 
 // ---- design and layout -----------------------------------------------------------------------
 
-void label(LeadersControl c, const std::string& text, double column, double row, double width, int layer, int font)
+void label(C c, const std::string& text, double column, double row, double width, int layer, int font)
 {
-    kLeadersPage.create(c, K::Label, text, column, row, width, 1.5, layer, "I");
-    kLeadersPage.setFont(c, font);
+    W.create(c, K::Label, text, column, row, width, 1.5, layer, "I");
+    W.setFont(c, font);
 }
 
-void leadersSelector(LeadersControl c, const std::string& items, double column, double width, int layer, int font)
+void selector(C c, const std::string& items, double column, double width, int layer, int font)
 {
-    kLeadersPage.create(c, K::ComboBox, items, column, 2.125, width, 1.5, layer, "$OTV");
-    kLeadersPage.call(kit::setOwnerDrawn, c, true);
-    kLeadersPage.setColors(c, 15, 0);
-    kLeadersPage.setFont(c, font);
+    W.create(c, K::ComboBox, items, column, 2.125, width, 1.5, layer, "$OTV");
+    W.call(kit::setOwnerDrawn, c, true);
+    W.setColors(c, 15, 0);
+    W.setFont(c, font);
 }
 
-void leadersDesign()
+void design()
 {
     kit::defineFont(kFontList, "Arial", 10, "");
     kit::defineFont(kFontPool, "Tahoma", 10, "");
     kit::defineFont(kFontQualifier, "Segoe UI", 10, "");
     kit::defineFont(kFontTabs, "Verdana", 10, "");
-    kLeadersPage.setColors(LeadersControl::Form, 0, 36);
+    W.setColors(C::Form, 0, 36);
     for (const ListControl& l : kLists) {
         kit::allowLoadingEvents(true);
-        kLeadersPage.create(l.control, K::ListView, "#{2}{L}|Player{15}{L}|Team{15}{L}", 0, kListRow, kLeadersWidth,
-                 kLeadersHeight - kListRow - kNoteHeight, l.layer, "-OTV");
-        kLeadersPage.setFont(l.control, kFontList);
-        kLeadersPage.setTooltip(l.control, kListTip);
+        W.create(l.control, K::ListView, "#{2}{L}|Player{15}{L}|Team{15}{L}", 0, kListRow, kWidth,
+                 kHeight - kListRow - kNoteHeight, l.layer, "-OTV");
+        W.setFont(l.control, kFontList);
+        W.setTooltip(l.control, kListTip);
         if (l.list == LeaderList::Fielders)
             Form34_FieldersFill(-1);
         else if (l.list == LeaderList::Offense) {
             Form34_OffenseFill(-1);
             // the pool filter beside its label
-            label(LeadersControl::PoolLabel, "Pool", 0.25, 2.125, 4, 1, kFontPool);
-            kLeadersPage.setColors(LeadersControl::PoolLabel, 15, 36);
-            leadersSelector(LeadersControl::PoolFilter, kPoolItems, 4.75, 8, 1, kFontPool);
-            kLeadersPage.select(LeadersControl::PoolFilter, 0);
-            kLeadersPage.setTooltip(LeadersControl::PoolFilter, "Filter leader list by position");
+            label(C::PoolLabel, "Pool", 0.25, 2.125, 4, 1, kFontPool);
+            W.setColors(C::PoolLabel, 15, 36);
+            selector(C::PoolFilter, kPoolItems, 4.75, 8, 1, kFontPool);
+            W.select(C::PoolFilter, 0);
+            W.setTooltip(C::PoolFilter, "Filter leader list by position");
         }
     }
-    kLeadersPage.create(LeadersControl::CatcherNote, K::Label,
+    W.create(C::CatcherNote, K::Label,
              "* Attempts per game adjusted for total runners put on base by catcher's pitching staff.", 3,
-             kLeadersHeight - kNoteHeight + 0.125, 70, 1.25, 4, "CI");
-    kLeadersPage.setFont(LeadersControl::CatcherNote, kKitFontSmall);
-    kLeadersPage.setColors(LeadersControl::CatcherNote, 15, 36);
+             kHeight - kNoteHeight + 0.125, 70, 1.25, 4, "CI");
+    W.setFont(C::CatcherNote, kKitFontSmall);
+    W.setColors(C::CatcherNote, 15, 36);
     // the position selector on its band
-    kLeadersPage.create(LeadersControl::PositionBand, K::Label, "", 0.25, 2, 19.375, 1.875, 5, "CFO");
-    kLeadersPage.setColors(LeadersControl::PositionBand, 15, 42);
-    label(LeadersControl::PositionLabel, "Position:", 0.75, 2.1875, 7.75, 5, kKitFontLabel);
-    kLeadersPage.setColors(LeadersControl::PositionLabel, 15, 42);
-    kLeadersPage.create(LeadersControl::Position, K::ComboBox, kLeaderPositionItems, 10.375, 2.1875, 8.25, 1.5, 5, "TV");
-    kLeadersPage.setFont(LeadersControl::Position, kKitFontSmall);
-    kLeadersPage.select(LeadersControl::Position, 0);
+    W.create(C::PositionBand, K::Label, "", 0.25, 2, 19.375, 1.875, 5, "CFO");
+    W.setColors(C::PositionBand, 15, 42);
+    label(C::PositionLabel, "Position:", 0.75, 2.1875, 7.75, 5, kKitFontLabel);
+    W.setColors(C::PositionLabel, 15, 42);
+    W.create(C::Position, K::ComboBox, kLeaderPositionItems, 10.375, 2.1875, 8.25, 1.5, 5, "TV");
+    W.setFont(C::Position, kKitFontSmall);
+    W.select(C::Position, 0);
     // layer 0: the qualifiers, "Restore Defaults" and the tab strip
     constexpr double kLabelColumn[kLeaderQualifiers] = {37.5, 56.5, 80.5, 103.5};
     constexpr double kLabelWidth[kLeaderQualifiers] = {10.5, 15.5, 14.5, 13.25};
     for (int q = 0; q < kLeaderQualifiers; ++q) {
         const QualifierControl& c = kQualifierControls[static_cast<size_t>(q)];
         const double column = kLabelColumn[q], width = kLabelWidth[q];
-        leadersSelector(c.combo, "", column + width + 0.25, 7.375, 0, kFontQualifier);
-        kLeadersPage.setTooltip(c.combo, c.tip);
+        selector(c.combo, "", column + width + 0.25, 7.375, 0, kFontQualifier);
+        W.setTooltip(c.combo, c.tip);
         label(c.label, c.caption, column, 2.125, width, 0, kFontQualifier);
-        kLeadersPage.setColors(c.label, 15, 36);
+        W.setColors(c.label, 15, 36);
     }
-    kLeadersPage.create(LeadersControl::RestoreDefaults, K::Button, "Restore Defaults", 20.875, 2.125, 15.5, 1.5, 0, "T");
-    kLeadersPage.setFont(LeadersControl::RestoreDefaults, kFontQualifier);
-    kLeadersPage.setTooltip(LeadersControl::RestoreDefaults, "Restore defaults");
-    kLeadersPage.create(LeadersControl::Tabs, K::TabStrip, kTabCaptions, 0, 0, kLeadersWidth, 1.75, 0, "OT");
-    kLeadersPage.call(kit::setOwnerDrawn, LeadersControl::Tabs, true);
-    kLeadersPage.setColors(LeadersControl::Tabs, 32, 36);
-    kLeadersPage.setFont(LeadersControl::Tabs, kFontTabs);
-    kLeadersPage.displayLayer(1);
+    W.create(C::RestoreDefaults, K::Button, "Restore Defaults", 20.875, 2.125, 15.5, 1.5, 0, "T");
+    W.setFont(C::RestoreDefaults, kFontQualifier);
+    W.setTooltip(C::RestoreDefaults, "Restore defaults");
+    W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0, kWidth, 1.75, 0, "OT");
+    W.call(kit::setOwnerDrawn, C::Tabs, true);
+    W.setColors(C::Tabs, 32, 36);
+    W.setFont(C::Tabs, kFontTabs);
+    W.displayLayer(1);
 }
 
 // The lists fill the page below the selectors, the note under the catchers.
 void layoutPage()
 {
-    const kit::Place page = kit::formPlaceOf(leadersForm());
+    const kit::Place page = kit::formPlaceOf(f());
     if (page.width <= 0 || page.height <= kListRow + kNoteHeight + 1)
         return;
     for (const ListControl& l : kLists)
-        kLeadersPage.place(l.control, 0, kListRow, page.width, page.height - kListRow - kNoteHeight);
-    const kit::Place note = kLeadersPage.placeOf(LeadersControl::CatcherNote);
-    kLeadersPage.place(LeadersControl::CatcherNote, note.column, page.height - kNoteHeight + 0.125, note.width, note.height);
-    kLeadersPage.place(LeadersControl::Tabs, 0, 0, page.width, kLeadersPage.placeOf(LeadersControl::Tabs).height);
+        W.place(l.control, 0, kListRow, page.width, page.height - kListRow - kNoteHeight);
+    const kit::Place note = W.placeOf(C::CatcherNote);
+    W.place(C::CatcherNote, note.column, page.height - kNoteHeight + 0.125, note.width, note.height);
+    W.place(C::Tabs, 0, 0, page.width, W.placeOf(C::Tabs).height);
 }
 
 // ---- the page's own events ---------------------------------------------------------------------
@@ -555,10 +558,10 @@ void layoutPage()
 void opened()
 {
     postInitialiseQualifiers();
-    kit::setFocus(leadersForm(), kLeadersPage.id(LeadersControl::RestoreDefaults));
+    kit::setFocus(f(), W.id(C::RestoreDefaults));
     refreshSlots();
     gDefPosFilter = kFirstPositionCode;
-    kLeadersPage.select(LeadersControl::Position, 0);
+    W.select(C::Position, 0);
     fillAllOnWorker();
 }
 
@@ -566,12 +569,12 @@ void Form34_Load(int cmsg, int& cancel)
 {
     switch (cmsg) {
     case kit::EvShown:
-        kit::mdiMaximise(leadersForm(), true);
+        kit::mdiMaximise(f(), true);
         opened();
         break;
     case kit::EvSize:
-        if (!kit::mdiMaximised(leadersForm()))
-            kit::mdiMaximise(leadersForm(), true);
+        if (!kit::mdiMaximised(f()))
+            kit::mdiMaximise(f(), true);
         layoutPage();
         break;
     case kit::EvCloseRequest: cancel = 1; break;
@@ -585,38 +588,38 @@ void Form34_Load(int cmsg, int& cancel)
     }
 }
 
-void leadersEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (cid != 0)
         if (const ListControl* l = listOfControl(cid)) {
             listEvents(*l, cmsg, cval, cancel);
             return;
         }
-    const LeadersControl c = static_cast<LeadersControl>(cid);
+    const C c = static_cast<C>(cid);
     if (const int q = qualifierOfControl(c); q >= 0) {
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText(kQualifierControls[static_cast<size_t>(q)].tip);
-        if (!leadersSelectorPaint(c, cmsg))
+        if (!selectorPaint(c, cmsg))
             qualifierEvents(q, cmsg, cval);
         return;
     }
     switch (c) {
-    case LeadersControl::Form: Form34_Load(cmsg, cancel); break;
-    case LeadersControl::PoolFilter:
+    case C::Form: Form34_Load(cmsg, cancel); break;
+    case C::PoolFilter:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Filter leader list by position");
-        if (!leadersSelectorPaint(c, cmsg))
+        if (!selectorPaint(c, cmsg))
             Form34_PoolFilter(cmsg);
         break;
-    case LeadersControl::Position: Form34_PositionFilter(cmsg, cval); break;
-    case LeadersControl::RestoreDefaults:
+    case C::Position: Form34_PositionFilter(cmsg, cval); break;
+    case C::RestoreDefaults:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Restore defaults");
         Form34_RestoreDefaults(cmsg);
         break;
-    case LeadersControl::Tabs:
+    case C::Tabs:
         if (cmsg == kit::EvOwnerDraw)
-            Form33_Tabs_Draw(kit::controlFont(leadersForm(), cid), kTabCaptions, 0);
+            Form33_Tabs_Draw(kit::controlFont(f(), cid), kTabCaptions, 0);
         else if (cmsg == kit::EvEraseBackground)
             Form33_Tabs_EraseBackground(cancel);
         else
@@ -626,26 +629,30 @@ void leadersEvents(int& cid, int& cmsg, int& cval, int& cancel)
     }
 }
 
-bool pageOpen() { return kit::formExists(leadersForm()); }
+bool pageOpen() { return kit::formExists(f()); }
 
 } // namespace
+} // namespace leaders_page_cpp
 
 void FORM34_Display(const std::string& parent, double column, double row)
 {
+    using namespace leaders_page_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kLeadersPage.name(), "", column, row, kLeadersWidth, kLeadersHeight, "CK{MDI-C}", parent);
+    kit::formCreate(W.name(), "", column, row, kWidth, kHeight, "CK{MDI-C}", parent);
 }
 
 void Form34_OffenseFill(int value)
 {
+    using namespace leaders_page_cpp;
     if (value < 0 || !pageOpen())
         return;
-    const int pool = leaderPoolCode(kLeadersPage.text(LeadersControl::PoolFilter));
+    const int pool = leaderPoolCode(W.text(C::PoolFilter));
     fill(LeaderList::Offense, offenseLeaderRows(gLeague, gStatsScope, gReportScope, qualifierOf(0), pool));
 }
 
 void Form34_StartersFill(int value)
 {
+    using namespace leaders_page_cpp;
     if (value < 0 || !pageOpen())
         return;
     fill(LeaderList::Starters, starterLeaderRows(gLeague, gStatsScope, gReportScope, qualifierOf(1)));
@@ -653,6 +660,7 @@ void Form34_StartersFill(int value)
 
 void Form34_RelieversFill(int value)
 {
+    using namespace leaders_page_cpp;
     if (value < 0 || !pageOpen())
         return;
     fill(LeaderList::Relievers, relieverLeaderRows(gLeague, gStatsScope, gReportScope, qualifierOf(2)));
@@ -660,6 +668,7 @@ void Form34_RelieversFill(int value)
 
 void Form34_CatchersFill(int value)
 {
+    using namespace leaders_page_cpp;
     if (value < 0 || !pageOpen())
         return;
     fill(LeaderList::Catchers, catcherLeaderRows(gLeague, gStatsScope, gReportScope, defensiveRatingsBuilt()));
@@ -667,6 +676,7 @@ void Form34_CatchersFill(int value)
 
 void Form34_FieldersFill(int positionCode)
 {
+    using namespace leaders_page_cpp;
     if (positionCode < kFirstPositionCode || positionCode > kLastPositionCode || !pageOpen())
         return;
     fill(LeaderList::Fielders,
@@ -682,13 +692,22 @@ void leadersListsFill()
     Form34_FieldersFill(gDefPosFilter);
 }
 
-int leadersQualifierHundredths(int which) { return gQualifierSlots[static_cast<size_t>(std::clamp(which, 0, 2))]; }
+int leadersQualifierHundredths(int which)
+{
+    using namespace leaders_page_cpp;
+    return gQualifierSlots[static_cast<size_t>(std::clamp(which, 0, 2))];
+}
 
-const std::vector<LeaderRow>& leadersRows(LeaderList list) { return gRows[static_cast<size_t>(index(list))]; }
+const std::vector<LeaderRow>& leadersRows(LeaderList list)
+{
+    using namespace leaders_page_cpp;
+    return gRows[static_cast<size_t>(index(list))];
+}
 
 WindowRoute leadersPageWindow()
 {
-    return {kLeadersPage.name(), leadersDesign, leadersEvents, [](const std::string&) {
+    using namespace leaders_page_cpp;
+    return {W.name(), design, events, [](const std::string&) {
                 // the page stands in FORM31: the window opened on the leaders page
                 statisticalReportsLeadersPage();
             }};

@@ -22,9 +22,12 @@
 
 int gRaceDay = 1;
 
+namespace pennant_race_cpp {
 namespace {
 
+using C = PennantRaceControl;
 using K = kit::ControlKind;
+constexpr auto& W = kPennantRace;
 
 constexpr int kListFont = 98, kCreatedFont = 381, kDayFont = 382, kTitleFont = 383;
 constexpr int kImageUp = 46, kImageDown = 47; // $ARROWUP, $ARROWDOWN of image list 1
@@ -34,64 +37,64 @@ std::unique_ptr<RaceTables> gRaceTables; // from the load to the close
 
 void showDay()
 {
-    kPennantRace.setText(PennantRaceControl::DayLabel, gLeague.gDayDate.get(gRaceDay));
+    W.setText(C::DayLabel, gLeague.gDayDate.get(gRaceDay));
 }
 
-void pennantDesign()
+void design()
 {
     kit::defineFont(kCreatedFont, "Lucida Console", 10, "L+F");
     kit::defineFont(kDayFont, "Verdana", 12, "BV");
     kit::defineFont(kTitleFont, "Impossible - 500", 20, "");
-    kPennantRace.setColors(PennantRaceControl::Form, 0, 15);
-    kPennantRace.create(PennantRaceControl::Exit, K::PictureButton, "", 112, 0.5, 7, 2.5, 0, "T");
-    kPennantRace.call(kit::setPicture, PennantRaceControl::Exit, officeExitPicture());
-    kPennantRace.call(kit::subclassControl, PennantRaceControl::Exit, true);
-    kPennantRace.create(PennantRaceControl::Title, K::Label, "Pennant Race Day by Day[[0,41,3]]", 1, 0.5, 110, 2.5, 0, "CFO");
-    kPennantRace.call(kit::setOwnerDrawn, PennantRaceControl::Title, true);
-    kPennantRace.setFont(PennantRaceControl::Title, kTitleFont);
-    kPennantRace.create(PennantRaceControl::PrevDay, K::Button, "<<", 1, 3.5, 6, 1.5);
-    kPennantRace.create(PennantRaceControl::NextDay, K::Button, ">>", 113, 3.5, 6, 1.5);
-    kPennantRace.create(PennantRaceControl::Day, K::Slider, "1", 8, 3.5, 104, 1.5, 0, "!=2FT");
-    kPennantRace.call(kit::subclassControl, PennantRaceControl::Day, true);
-    kPennantRace.create(PennantRaceControl::DayLabel, K::Label, "Label  1", 1, 5.25, 118, 1.5, 0, "CI");
-    kPennantRace.setColors(PennantRaceControl::DayLabel, 26, 15);
-    kPennantRace.setFont(PennantRaceControl::DayLabel, kDayFont);
+    W.setColors(C::Form, 0, 15);
+    W.create(C::Exit, K::PictureButton, "", 112, 0.5, 7, 2.5, 0, "T");
+    W.call(kit::setPicture, C::Exit, officeExitPicture());
+    W.call(kit::subclassControl, C::Exit, true);
+    W.create(C::Title, K::Label, "Pennant Race Day by Day[[0,41,3]]", 1, 0.5, 110, 2.5, 0, "CFO");
+    W.call(kit::setOwnerDrawn, C::Title, true);
+    W.setFont(C::Title, kTitleFont);
+    W.create(C::PrevDay, K::Button, "<<", 1, 3.5, 6, 1.5);
+    W.create(C::NextDay, K::Button, ">>", 113, 3.5, 6, 1.5);
+    W.create(C::Day, K::Slider, "1", 8, 3.5, 104, 1.5, 0, "!=2FT");
+    W.call(kit::subclassControl, C::Day, true);
+    W.create(C::DayLabel, K::Label, "Label  1", 1, 5.25, 118, 1.5, 0, "CI");
+    W.setColors(C::DayLabel, 26, 15);
+    W.setFont(C::DayLabel, kDayFont);
     kit::allowLoadingEvents(true);
-    kPennantRace.create(PennantRaceControl::Race, K::ListView, kHeader, 1, 7, 118, 24.5);
-    kPennantRace.setFont(PennantRaceControl::Race, kCreatedFont);
-    kPennantRace.call(kit::subclassControl, PennantRaceControl::Race, true);
+    W.create(C::Race, K::ListView, kHeader, 1, 7, 118, 24.5);
+    W.setFont(C::Race, kCreatedFont);
+    W.call(kit::subclassControl, C::Race, true);
     pennantRaceFill(-1);
 }
 
-void pennantLoaded()
+void loaded()
 {
     kit::defineFont(kListFont, "Courier New", 10, "XQ[8#]");
-    kPennantRace.setFont(PennantRaceControl::Race, kListFont);
+    W.setFont(C::Race, kListFont);
     gRaceDay = 1;
-    kPennantRace.call(kit::setSliderRange, PennantRaceControl::Day, 1, kRaceDays);
-    kPennantRace.call(kit::setSliderValue, PennantRaceControl::Day, 1);
+    W.call(kit::setSliderRange, C::Day, 1, kRaceDays);
+    W.call(kit::setSliderValue, C::Day, 1);
     gRaceTables = std::make_unique<RaceTables>(raceTablesOf(gLeague));
     pennantRaceFill(1);
     showDay();
 }
 
-void pennantClosing()
+void closing()
 {
     gRaceTables.reset();
     kit::freeFont(kListFont);
 }
 
-void pennantListEvents(int cmsg, int& cancel)
+void listEvents(int cmsg, int& cancel)
 {
     switch (cmsg) {
     case kit::EvCreating: kit::setLoadText("P", "IA"); break; // rows that act on one click
     case kit::EvShown:
-        kPennantRace.call(kit::lvSetImageList, PennantRaceControl::Race, kStatusImageList);
+        W.call(kit::lvSetImageList, C::Race, kStatusImageList);
         if (gLeague.gLeagueInfo.get(2).find('|') != std::string::npos) {
-            kPennantRace.call(kit::lvSetColumnTitle, PennantRaceControl::Race, 0, "");
-            kPennantRace.call(kit::lvSetColumnTitle, PennantRaceControl::Race, 1, "American League");
-            kPennantRace.call(kit::lvSetColumnTitle, PennantRaceControl::Race, 2, "");
-            kPennantRace.call(kit::lvSetColumnTitle, PennantRaceControl::Race, 3, "National League");
+            W.call(kit::lvSetColumnTitle, C::Race, 0, "");
+            W.call(kit::lvSetColumnTitle, C::Race, 1, "American League");
+            W.call(kit::lvSetColumnTitle, C::Race, 2, "");
+            W.call(kit::lvSetColumnTitle, C::Race, 3, "National League");
         }
         break;
     case kit::EvPosted: pennantRaceFill(1); break;
@@ -107,8 +110,8 @@ void stepDay(int by)
         gRaceDay = day;
     showDay();
     pennantRaceFill(1);
-    kPennantRace.call(kit::setSliderRange, PennantRaceControl::Day, 1, kRaceDays);
-    kPennantRace.call(kit::setSliderValue, PennantRaceControl::Day, gRaceDay);
+    W.call(kit::setSliderRange, C::Day, 1, kRaceDays);
+    W.call(kit::setSliderValue, C::Day, gRaceDay);
 }
 
 void sliderEvents(int cmsg, int cval)
@@ -124,70 +127,77 @@ void sliderEvents(int cmsg, int cval)
     }
 }
 
-void pennantEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<PennantRaceControl>(cid)) {
-    case PennantRaceControl::Exit:
-        officeExitPress(kPennantRace.name(), cid, cmsg);
+    switch (static_cast<C>(cid)) {
+    case C::Exit:
+        officeExitPress(W.name(), cid, cmsg);
         if (cmsg == kit::EvClick)
-            kit::formClose(kPennantRace.name());
+            kit::formClose(W.name());
         break;
-    case PennantRaceControl::Race: pennantListEvents(cmsg, cancel); break;
-    case PennantRaceControl::PrevDay:
+    case C::Race: listEvents(cmsg, cancel); break;
+    case C::PrevDay:
         if (cmsg == kit::EvClick)
             stepDay(-1);
         break;
-    case PennantRaceControl::NextDay:
+    case C::NextDay:
         if (cmsg == kit::EvClick)
             stepDay(1);
         break;
-    case PennantRaceControl::Title:
+    case C::Title:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(kPennantRace.name(), cid, "Pennant Race", 32, 15);
+            paintReportsTitleBand(W.name(), cid, "Pennant Race", 32, 15);
         break;
-    case PennantRaceControl::Day:
+    case C::Day:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("");
         sliderEvents(cmsg, cval);
         break;
-    case PennantRaceControl::Form:
+    case C::Form:
         if (cmsg == kit::EvStarted)
-            pennantLoaded();
+            loaded();
         else if (cmsg == kit::EvClose)
-            pennantClosing();
+            closing();
         break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace pennant_race_cpp
 
 void pennantRaceFill(int mode)
 {
+    using namespace pennant_race_cpp;
     if (mode <= 0 || !gRaceTables)
         return;
     const RaceList list = pennantRaceListOf(gLeague, *gRaceTables, gRaceDay);
-    kPennantRace.call(kit::lvSetRedraw, PennantRaceControl::Race, false);
-    kPennantRace.call(kit::lvClear, PennantRaceControl::Race);
-    kPennantRace.call(kit::lvReserve, PennantRaceControl::Race, RaceList::kRows - 1);
+    W.call(kit::lvSetRedraw, C::Race, false);
+    W.call(kit::lvClear, C::Race);
+    W.call(kit::lvReserve, C::Race, RaceList::kRows - 1);
     for (int row = 0; row < RaceList::kRows; ++row) {
         // the mark columns hold a blank beside their picture
         const std::array<std::string, 4>& text = list.text[row];
         const std::vector<std::string> cells = {text[0].empty() ? std::string(1, ' ') : text[0], text[1],
                                                 text[2].empty() ? std::string(1, ' ') : text[2], text[3]};
-        kPennantRace.call(kit::lvAddRow, PennantRaceControl::Race, cells);
+        W.call(kit::lvAddRow, C::Race, cells);
         for (int column : {0, 2}) {
             const int mark = list.mark[row][column];
-            kPennantRace.call(kit::lvSetCellImage, PennantRaceControl::Race, row, column, mark > 0 ? kImageUp : mark < 0 ? kImageDown : -1);
+            W.call(kit::lvSetCellImage, C::Race, row, column, mark > 0 ? kImageUp : mark < 0 ? kImageDown : -1);
         }
     }
-    kPennantRace.call(kit::lvSetRedraw, PennantRaceControl::Race, true);
+    W.call(kit::lvSetRedraw, C::Race, true);
 }
 
 void FORM35_Display(const std::string& parent)
 {
+    using namespace pennant_race_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kPennantRace.name(), "Pennant Race", 0, 0, 120, 32, "C", parent);
+    kit::formCreate(W.name(), "Pennant Race", 0, 0, 120, 32, "C", parent);
 }
 
-WindowRoute pennantRaceWindow() { return {kPennantRace.name(), pennantDesign, pennantEvents, FORM35_Display}; }
+WindowRoute pennantRaceWindow()
+{
+    using namespace pennant_race_cpp;
+    return {W.name(), design, events, FORM35_Display};
+}

@@ -17,55 +17,58 @@
 
 int gGraphRival = 0;
 
+namespace performance_graph_cpp {
 namespace {
 
+using C = PerformanceGraphControl;
 using K = kit::ControlKind;
+constexpr auto& W = kPerformanceGraph;
 constexpr int kSelectorFont = 330, kCaptionFont = 331;
 constexpr const char* kCaption = "Season Performance Graph";
 
 // The graph's fonts are the reports window's; defined here as well, the same,
 // so the window draws alike when it stands alone.
-struct GraphFontRow {
+struct FontRow {
     int number;
     const char* face;
     double size;
     const char* properties;
 };
-constexpr GraphFontRow kGraphFonts[] = {{125, "Georgia", 17, "BC"},
+constexpr FontRow kGraphFonts[] = {{125, "Georgia", 17, "BC"},
                                    {126, "Segoe UI", 10, "BC"},
                                    {127, "Segoe UI", 9, "BC"},
                                    {128, "Segoe UI", 9, "C"},
                                    {129, "Segoe UI", 9, "BC"}};
 
-void graphDesign()
+void design()
 {
-    for (const GraphFontRow& f : kGraphFonts)
+    for (const FontRow& f : kGraphFonts)
         if (!kit::fontDefined(f.number))
             kit::defineFont(f.number, f.face, f.size, f.properties);
     kit::defineFont(kSelectorFont, "Verdana", 10, "L+V");
     kit::defineFont(kCaptionFont, "Impossible - 500", 20, "L+V");
-    kPerformanceGraph.setColors(PerformanceGraphControl::Form, 0, 526);
-    kPerformanceGraph.create(PerformanceGraphControl::Rival, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 116, 0.875, 32, 1.5, 0, "TV");
-    kPerformanceGraph.setFont(PerformanceGraphControl::Rival, kSelectorFont);
-    kPerformanceGraph.setColors(PerformanceGraphControl::Rival, 0, 15);
-    kPerformanceGraph.select(PerformanceGraphControl::Rival, 0);
-    kPerformanceGraph.create(PerformanceGraphControl::Exit, K::PictureButton, "", 150, 0.5, 6.5, 2.25, 0, "2T");
-    kPerformanceGraph.call(kit::setPicture, PerformanceGraphControl::Exit, officeExitPicture());
-    kPerformanceGraph.create(PerformanceGraphControl::Graph, K::Canvas, "", 1, 3.25, 156, 39.25, 0);
-    kPerformanceGraph.setColors(PerformanceGraphControl::Graph, 0, 15);
-    kPerformanceGraph.create(PerformanceGraphControl::Caption, K::Label, kCaption, 1, 0.5, 60, 2.5, 0, "CFO");
-    kPerformanceGraph.call(kit::setOwnerDrawn, PerformanceGraphControl::Caption, true);
-    kPerformanceGraph.setFont(PerformanceGraphControl::Caption, kCaptionFont);
+    W.setColors(C::Form, 0, 526);
+    W.create(C::Rival, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 116, 0.875, 32, 1.5, 0, "TV");
+    W.setFont(C::Rival, kSelectorFont);
+    W.setColors(C::Rival, 0, 15);
+    W.select(C::Rival, 0);
+    W.create(C::Exit, K::PictureButton, "", 150, 0.5, 6.5, 2.25, 0, "2T");
+    W.call(kit::setPicture, C::Exit, officeExitPicture());
+    W.create(C::Graph, K::Canvas, "", 1, 3.25, 156, 39.25, 0);
+    W.setColors(C::Graph, 0, 15);
+    W.create(C::Caption, K::Label, kCaption, 1, 0.5, 60, 2.5, 0, "CFO");
+    W.call(kit::setOwnerDrawn, C::Caption, true);
+    W.setFont(C::Caption, kCaptionFont);
     performanceGraphDraw(-1);
 }
 
-void graphOpened()
+void opened()
 {
-    kPerformanceGraph.clearItems(PerformanceGraphControl::Rival);
-    kPerformanceGraph.addItem(PerformanceGraphControl::Rival, "Show Entire Division");
+    W.clearItems(C::Rival);
+    W.addItem(C::Rival, "Show Entire Division");
     for (int t = 1; t <= gLeague.gNumTeams; ++t)
-        kPerformanceGraph.addItem(PerformanceGraphControl::Rival, gLeague.gTeamName.value(t));
-    kPerformanceGraph.select(PerformanceGraphControl::Rival, 0);
+        W.addItem(C::Rival, gLeague.gTeamName.value(t));
+    W.select(C::Rival, 0);
     gGraphRival = 0;
     performanceGraphDraw(-1);
 }
@@ -89,42 +92,49 @@ void captionDraw()
     s.text(0, 0, item->width, item->height, kCaption, kit::colorValue(15), kCaptionFont, box);
 }
 
-void graphEvents(int& cid, int& cmsg, int& cval, int&)
+void events(int& cid, int& cmsg, int& cval, int&)
 {
-    switch (static_cast<PerformanceGraphControl>(cid)) {
-    case PerformanceGraphControl::Rival: rivalChosen(cmsg, cval); break;
-    case PerformanceGraphControl::Exit:
-        officeExitPress(kPerformanceGraph.name(), kPerformanceGraph.id(PerformanceGraphControl::Exit), cmsg);
+    switch (static_cast<C>(cid)) {
+    case C::Rival: rivalChosen(cmsg, cval); break;
+    case C::Exit:
+        officeExitPress(W.name(), W.id(C::Exit), cmsg);
         if (cmsg == kit::EvClick)
-            kit::formClose(kPerformanceGraph.name());
+            kit::formClose(W.name());
         break;
-    case PerformanceGraphControl::Caption:
+    case C::Caption:
         if (cmsg == kit::EvOwnerDraw)
             captionDraw();
         break;
-    case PerformanceGraphControl::Form:
+    case C::Form:
         if (cmsg == kit::EvStarted)
-            graphOpened();
+            opened();
         break; // the fonts in use are the reports window's and stay
     default: break;
     }
 }
 
 } // namespace
+} // namespace performance_graph_cpp
 
 void performanceGraphDraw(int value)
 {
-    if (value != -1 || !kit::formExists(kPerformanceGraph.name()))
+    using namespace performance_graph_cpp;
+    if (value != -1 || !kit::formExists(W.name()))
         return;
     const PerformanceGraph graph =
         performanceGraphSketch(gLeague, scheduleTeam(gLeague, gStatsTeam), gGraphRival, gLeague.gTodayIndex);
-    reportSketchPaint(kPerformanceGraph.name(), kPerformanceGraph.id(PerformanceGraphControl::Graph), graph.sketch, "Form3_Graph");
+    reportSketchPaint(W.name(), W.id(C::Graph), graph.sketch, "Form3_Graph");
 }
 
 void FORM3_Display(const std::string& parent)
 {
+    using namespace performance_graph_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kPerformanceGraph.name(), "Performance Graph", 0, 0, 158, 43, "C", parent);
+    kit::formCreate(W.name(), "Performance Graph", 0, 0, 158, 43, "C", parent);
 }
 
-WindowRoute performanceGraphWindow() { return {kPerformanceGraph.name(), graphDesign, graphEvents, FORM3_Display}; }
+WindowRoute performanceGraphWindow()
+{
+    using namespace performance_graph_cpp;
+    return {W.name(), design, events, FORM3_Display};
+}

@@ -31,14 +31,16 @@
 #include "windows/reports/player_reports_page_controls.h"
 #include "windows/reports/player_reports_pitching.h"
 
+namespace player_lists_cpp {
 namespace {
 
+using C = PlayerReportsControl;
 
 constexpr int kLinkImage = 10;    // "$LINK" of image list 1
-constexpr int kPlayerListsLinkCursor = 17;   // the program's pointer over the link cells
+constexpr int kLinkCursor = 17;   // the program's pointer over the link cells
 
 struct ListDesign {
-    PlayerReportsControl control;
+    C control;
     int kind;
     bool columnSort;
     bool fitHeight;
@@ -47,11 +49,11 @@ struct ListDesign {
 // lists 1 to 10 in tab order: control, the slots of their rows, whether a
 // title click sorts, whether the fill fits the height, whether a jump selects
 constexpr ListDesign kDesigns[kPlayerListCount] = {
-    {PlayerReportsControl::Batting, kBatterSlot, true, true, true},           {PlayerReportsControl::BattingSplits, kBatterSlot, true, false, false},
-    {PlayerReportsControl::Pitching, kPitcherSlot, true, false, true},        {PlayerReportsControl::PitchingSplits, kPitcherSlot, true, false, false},
-    {PlayerReportsControl::Defense, kBatterSlot, false, false, false},        {PlayerReportsControl::BattingByMonth, kBatterSlot, false, false, false},
-    {PlayerReportsControl::PitchingByMonth, kPitcherSlot, false, false, false}, {PlayerReportsControl::Position, 0, false, false, false},
-    {PlayerReportsControl::PitchersHitting, kPitcherSlot, true, false, false}, {PlayerReportsControl::Impact, kBatterSlot, true, false, false},
+    {C::Batting, kBatterSlot, true, true, true},           {C::BattingSplits, kBatterSlot, true, false, false},
+    {C::Pitching, kPitcherSlot, true, false, true},        {C::PitchingSplits, kPitcherSlot, true, false, false},
+    {C::Defense, kBatterSlot, false, false, false},        {C::BattingByMonth, kBatterSlot, false, false, false},
+    {C::PitchingByMonth, kPitcherSlot, false, false, false}, {C::Position, 0, false, false, false},
+    {C::PitchersHitting, kPitcherSlot, true, false, false}, {C::Impact, kBatterSlot, true, false, false},
 };
 constexpr int kFirstHeaderSlot = 136;
 constexpr const char* kNameColumns = "{3}{L}|PLAYER{24}{L}";
@@ -94,7 +96,7 @@ void drawLinkCell(const PlayerList& list, const kit::OwnerDrawItem& item)
 }
 
 // The link click: the row's player opened in the player workbench.
-void playerListsOpenRowPlayer(PlayerList& list, int row)
+void openRowPlayer(PlayerList& list, int row)
 {
     const PlayerRowId who = playerListRow(list, row);
     if (who.kind == 0 || who.slot < 0)
@@ -107,11 +109,13 @@ void playerListsOpenRowPlayer(PlayerList& list, int row)
 }
 
 } // namespace
+} // namespace player_lists_cpp
 
 // A small button from 2 to 20 pixels into column 0 with the picture at 3,
 // raised, or pressed (its edges swapped, the picture one pixel further in).
 void drawRowButtonCell(const std::string& form, int control, const kit::OwnerDrawItem& item, bool pressed, int image)
 {
+    using namespace player_lists_cpp;
     int width = 0;
     const int left = firstColumnLeft(form, control, width);
     if (left < 0 || width <= 0 || !item.surface)
@@ -168,6 +172,7 @@ std::array<PlayerList, kPlayerListCount>& playerLists()
 
 void playerListsReset()
 {
+    using namespace player_lists_cpp;
     std::array<PlayerList, kPlayerListCount>& lists = playerLists();
     for (int i = 0; i < kPlayerListCount; ++i) {
         const ListDesign& d = kDesigns[i];
@@ -181,7 +186,7 @@ void playerListsReset()
         l.report.columnSort = d.columnSort;
         l.report.fitHeight = d.fitHeight;
         l.kind = d.kind;
-        l.link = d.control != PlayerReportsControl::Position;
+        l.link = d.control != C::Position;
         l.jumpSelect = d.jumpSelect;
         if (d.kind != 0) {
             const int kind = d.kind;
@@ -274,6 +279,7 @@ void playerListAddRows(const PlayerList& list, int team, std::vector<PlayerListR
 
 int playerListAddWholeRow(const PlayerList& list, const PlayerRowId& who, std::vector<std::string> row)
 {
+    using namespace player_lists_cpp;
     // the player in the last column, past the list's own columns
     const int columns = static_cast<int>(kit::parseListColumns(list.report.columns).size());
     row.resize(static_cast<size_t>(std::max(columns, static_cast<int>(row.size()))));
@@ -284,6 +290,7 @@ int playerListAddWholeRow(const PlayerList& list, const PlayerRowId& who, std::v
     return index;
 }
 
+namespace player_lists_cpp {
 namespace {
 
 // A list fitted to its rows ends at the page's bottom edge at most (it scrolls the rest).
@@ -297,9 +304,11 @@ void keepWithinPage(const PlayerList& l)
 }
 
 } // namespace
+} // namespace player_lists_cpp
 
 bool playerListFill(int number, int argument)
 {
+    using namespace player_lists_cpp;
     PlayerList* list = playerList(number);
     if (!list || !kit::controlExists(list->form, list->control))
         return true;
@@ -372,6 +381,7 @@ bool playerListLinkPressed(const PlayerList& list, int row)
 
 void playerListEvents(PlayerList& list, int cmsg, int cval)
 {
+    using namespace player_lists_cpp;
     ReportList report = list.report;
     report.columns = playerListColumns(list);
     switch (cmsg) {
@@ -413,12 +423,12 @@ void playerListEvents(PlayerList& list, int cmsg, int cval)
     case kit::EvMouseMove:
         // the program's pointer over the link cells, where it uses its own
         if (list.link && gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(list.form, list.control, 0))
-            kit::setCursor(list.form, list.control, kPlayerListsLinkCursor);
+            kit::setCursor(list.form, list.control, kLinkCursor);
         break;
     case kit::EvListClick:
         if (list.link && cval >= 0 && cval < kit::lvRowCount(list.form, list.control) &&
             kit::lvClickedColumn(list.form, list.control) == 0)
-            playerListsOpenRowPlayer(list, cval);
+            openRowPlayer(list, cval);
         break;
     default: break;
     }

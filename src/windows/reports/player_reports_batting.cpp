@@ -13,14 +13,17 @@
 #include "windows/reports/player_lists.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace player_reports_batting_cpp {
 namespace {
 
 constexpr int kAverageFill = 543, kOnBaseFill = 542;
 
 } // namespace
+} // namespace player_reports_batting_cpp
 
 void battingListsDesign(PlayerList& batting, PlayerList& splits)
 {
+    using namespace player_reports_batting_cpp;
     batting.report.columns = battingListColumns();
     batting.rowHint = 21;
     batting.report.ascending.clear(); // every column sorts descending

@@ -6,14 +6,17 @@
 #include "server/leagueloader.h"
 #include "windows/reports/player_lists.h"
 
+namespace player_reports_defense_cpp {
 namespace {
 
 constexpr int kRankFill = 543;
 
 } // namespace
+} // namespace player_reports_defense_cpp
 
 void defenseListDesign(PlayerList& defense)
 {
+    using namespace player_reports_defense_cpp;
     defense.report.columns = defenseListColumns();
     defense.rowHint = 40;
     defense.slotCells = nullptr;

@@ -6,14 +6,17 @@
 #include "server/leagueloader.h"
 #include "windows/reports/player_lists.h"
 
+namespace player_reports_impact_cpp {
 namespace {
 
-constexpr int kImpactEmphasisFill = 543;
+constexpr int kEmphasisFill = 543;
 
 } // namespace
+} // namespace player_reports_impact_cpp
 
 void impactListsDesign(PlayerList& hitting, PlayerList& impact)
 {
+    using namespace player_reports_impact_cpp;
     hitting.report.columns = pitchersHittingColumns();
     hitting.rowHint = 17;
     hitting.report.ascending.clear(); // every column sorts descending
@@ -22,7 +25,7 @@ void impactListsDesign(PlayerList& hitting, PlayerList& impact)
     hitting.ownRows = [h](int team) {
         playerListAddRows(*playerList(h), team, pitchersHittingRows(gLeague, gStatsScope, team, playerRecordField));
     };
-    hitting.look.cellFill = [](int column) { return column == 15 ? kImpactEmphasisFill : -1; };
+    hitting.look.cellFill = [](int column) { return column == 15 ? kEmphasisFill : -1; };
 
     impact.report.columns = impactListColumns();
     impact.rowHint = 39;
@@ -30,5 +33,5 @@ void impactListsDesign(PlayerList& hitting, PlayerList& impact)
     impact.slotCells = nullptr;
     const int i = impact.number;
     impact.ownRows = [i](int team) { playerListAddRows(*playerList(i), team, impactListRows(gLeague, team)); };
-    impact.look.cellFill = [](int column) { return column == 8 ? kImpactEmphasisFill : -1; };
+    impact.look.cellFill = [](int column) { return column == 8 ? kEmphasisFill : -1; };
 }

@@ -5,14 +5,17 @@
 #include "leaguedata/leaguearrays.h"
 #include "windows/reports/player_lists.h"
 
+namespace player_reports_months_cpp {
 namespace {
 
-constexpr int kMonthsEmphasisFill = 543;
+constexpr int kEmphasisFill = 543;
 
 } // namespace
+} // namespace player_reports_months_cpp
 
 void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& position)
 {
+    using namespace player_reports_months_cpp;
     batting.report.columns = battingByMonthColumns();
     batting.rowHint = 22;
     batting.slotCells = nullptr;
@@ -20,7 +23,7 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     batting.ownRows = [b](int team) { playerListAddRows(*playerList(b), team, battingByMonthRows(gLeague, team)); };
     // April's to September's AVG columns
     batting.look.cellFill = [](int column) {
-        return column >= 5 && column <= 25 && (column - 5) % 4 == 0 ? kMonthsEmphasisFill : -1;
+        return column >= 5 && column <= 25 && (column - 5) % 4 == 0 ? kEmphasisFill : -1;
     };
 
     pitching.report.columns = pitchingByMonthColumns();
@@ -30,7 +33,7 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     pitching.ownRows = [p](int team) { playerListAddRows(*playerList(p), team, pitchingByMonthRows(gLeague, team)); };
     // April's to September's ERA columns
     pitching.look.cellFill = [](int column) {
-        return column >= 6 && column <= 31 && (column - 6) % 5 == 0 ? kMonthsEmphasisFill : -1;
+        return column >= 6 && column <= 31 && (column - 6) % 5 == 0 ? kEmphasisFill : -1;
     };
 
     position.report.columns = positionListColumns();
@@ -39,6 +42,6 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     const int n = position.number;
     position.ownRows = [n](int team) { playerListAddRows(*playerList(n), team, positionListRows(gLeague, team)); };
     position.look.cellFill = [](int column) {
-        return column == 0 || column == 11 || column == 14 || column == 25 ? kMonthsEmphasisFill : -1;
+        return column == 0 || column == 11 || column == 14 || column == 25 ? kEmphasisFill : -1;
     };
 }

@@ -34,112 +34,115 @@
 
 std::vector<std::string> gPlayerSearchList;
 
+namespace player_reports_page_cpp {
 namespace {
 
+using C = PlayerReportsControl;
 using K = kit::ControlKind;
+constexpr auto& W = kPlayerReports;
 
-constexpr double kPlayerReportsWidth = 125, kPlayerReportsHeight = 37;
+constexpr double kWidth = 125, kHeight = 37;
 // fonts of the page's controls
-constexpr int kPlayerReportsFontList = 331, kFontSplit = 332, kFontSearch = 333, kFontPark = 334, kFontOwner = 335,
+constexpr int kFontList = 331, kFontSplit = 332, kFontSearch = 333, kFontPark = 334, kFontOwner = 335,
               kFontTabs = 336;
-constexpr int kPlayerReportsFontSmall = 9; // the kit's font 9 of the team selector and the notes
+constexpr int kFontSmall = 9; // the kit's font 9 of the team selector and the notes
 // The park caption's sizes, largest first, and the room its label's margins take.
 constexpr double kParkCaptionPoints[] = {16, 14, 12, 11, 10, 9};
 constexpr int kParkCaptionPadding = 8;
 
-constexpr const char* kPlayerReportsPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
+constexpr const char* kPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
 constexpr const char* kBatSplitItems = " AWAY - HOME|LEFT - RIGHT|EMPTY - ON BASE|PINCH - REG|1ST HALF - 2ND HALF";
 constexpr const char* kPitSplitItems =
     "AWAY - HOME (A)|AWAY - HOME (B)|LEFT - RIGHT|EMPTY - ON BASE|STARTER - RELIEVER|1ST HALF - 2ND HALF";
 constexpr const char* kMonthNote = "* Excludes the production of players dropped from roster.";
 // the ten captions, blanks around each kept
-const std::string kPlayerReportsTabCaptions = std::string(" Batting | Batting Splits | Pitching | Pitching Splits | Defense | "
+const std::string kTabCaptions = std::string(" Batting | Batting Splits | Pitching | Pitching Splits | Defense | "
                                              "Batting by Month | Pitching by Month | Position | Pitchers Hi") +
                                  "tting | Impact";
 
 constexpr int kTabBatting = 1, kTabPitching = 3;
 
-std::string playerReportsForm() { return kPlayerReports.name(); }
+std::string f() { return W.name(); }
 
 // ---- design ---------------------------------------------------------------------------------
 
 // All ten lists share one place below the row of selectors.
 // The ten lists, by tab.
-constexpr PlayerReportsControl kPlayerReportsLists[] = {
-    PlayerReportsControl::Batting,        PlayerReportsControl::BattingSplits,   PlayerReportsControl::Pitching,
-    PlayerReportsControl::PitchingSplits, PlayerReportsControl::Defense,         PlayerReportsControl::BattingByMonth,
-    PlayerReportsControl::PitchingByMonth, PlayerReportsControl::Position,       PlayerReportsControl::PitchersHitting,
-    PlayerReportsControl::Impact};
+constexpr C kPlayerReportsLists[] = {
+    C::Batting,        C::BattingSplits,   C::Pitching,
+    C::PitchingSplits, C::Defense,         C::BattingByMonth,
+    C::PitchingByMonth, C::Position,       C::PitchersHitting,
+    C::Impact};
 // A list's margin on either side of the page.
 constexpr double kListSide = 0.4375;
 
-void playerListControl(PlayerReportsControl c, int layer)
+void playerListControl(C c, int layer)
 {
     kit::allowLoadingEvents(true);
-    kPlayerReports.create(c, K::ListView, "Filled in EZ_Loading", kListSide, 4.25, kPlayerReportsWidth - 2 * kListSide,
+    W.create(c, K::ListView, "Filled in EZ_Loading", kListSide, 4.25, kWidth - 2 * kListSide,
                           31.25, layer, "-#OTV");
-    kPlayerReports.setFont(c, kPlayerReportsFontList);
+    W.setFont(c, kFontList);
     playerListFill(layer, -1);
 }
 
-void combo(PlayerReportsControl c, const std::string& items, double column, double width, int layer, int font,
+void combo(C c, const std::string& items, double column, double width, int layer, int font,
            const std::string& properties)
 {
-    kPlayerReports.create(c, K::ComboBox, items, column, 2.25, width, 1.5, layer, properties);
-    kPlayerReports.call(kit::setOwnerDrawn, c, true);
-    kPlayerReports.setFont(c, font);
-    kPlayerReports.select(c, 0);
+    W.create(c, K::ComboBox, items, column, 2.25, width, 1.5, layer, properties);
+    W.call(kit::setOwnerDrawn, c, true);
+    W.setFont(c, font);
+    W.select(c, 0);
 }
 
-void playerReportsDesign()
+void design()
 {
-    kit::defineFont(kPlayerReportsFontList, "Arial", 10, "L+V");
+    kit::defineFont(kFontList, "Arial", 10, "L+V");
     kit::defineFont(kFontSplit, "Tahoma", 9, "");
     kit::defineFont(kFontSearch, "Verdana", 8, "");
     kit::defineFont(kFontPark, "Arial", 16, "BV");
     kit::defineFont(kFontOwner, "Arial", 9, "");
     kit::defineFont(kFontTabs, "Verdana", 10, "");
-    kPlayerReports.setColors(PlayerReportsControl::Form, 533, 530);
+    W.setColors(C::Form, 533, 530);
 
     // the split lists are made in the layouts of the choices held (the first ones when FORM31 loads)
     battingSplitsLayoutOfChoice();
     pitchingSplitsLayoutOfChoice();
-    playerListControl(PlayerReportsControl::Batting, 1);
-    playerListControl(PlayerReportsControl::BattingSplits, 2);
-    combo(PlayerReportsControl::BatSplit, kBatSplitItems, 23.5, 22, 2, kFontSplit, "$JOT");
-    playerListControl(PlayerReportsControl::Pitching, 3);
-    playerListControl(PlayerReportsControl::PitchingSplits, 4);
-    combo(PlayerReportsControl::PitSplit, kPitSplitItems, 23.5, 22, 4, kFontSplit, "$JOT");
-    playerListControl(PlayerReportsControl::Defense, 5);
-    playerListControl(PlayerReportsControl::BattingByMonth, 6);
-    kPlayerReports.create(PlayerReportsControl::BattingMonthNote, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, 6, "IL");
-    playerListControl(PlayerReportsControl::PitchingByMonth, 7);
-    kPlayerReports.create(PlayerReportsControl::PitchingMonthNote, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, 7, "IL");
-    for (PlayerReportsControl c : {PlayerReportsControl::BattingMonthNote, PlayerReportsControl::PitchingMonthNote})
-        kPlayerReports.setFont(c, kPlayerReportsFontSmall);
-    playerListControl(PlayerReportsControl::Position, 8);
-    playerListControl(PlayerReportsControl::PitchersHitting, 9);
-    playerListControl(PlayerReportsControl::Impact, 10);
+    playerListControl(C::Batting, 1);
+    playerListControl(C::BattingSplits, 2);
+    combo(C::BatSplit, kBatSplitItems, 23.5, 22, 2, kFontSplit, "$JOT");
+    playerListControl(C::Pitching, 3);
+    playerListControl(C::PitchingSplits, 4);
+    combo(C::PitSplit, kPitSplitItems, 23.5, 22, 4, kFontSplit, "$JOT");
+    playerListControl(C::Defense, 5);
+    playerListControl(C::BattingByMonth, 6);
+    W.create(C::BattingMonthNote, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, 6, "IL");
+    playerListControl(C::PitchingByMonth, 7);
+    W.create(C::PitchingMonthNote, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, 7, "IL");
+    for (C c : {C::BattingMonthNote, C::PitchingMonthNote})
+        W.setFont(c, kFontSmall);
+    playerListControl(C::Position, 8);
+    playerListControl(C::PitchersHitting, 9);
+    playerListControl(C::Impact, 10);
 
     // layer 0: the row of selectors and the tab strip
-    combo(PlayerReportsControl::Team, kPlayerReportsPlaceholderItems, 0.4375, 22.5, 0, kPlayerReportsFontSmall, "$JOTV");
-    kPlayerReports.setColors(PlayerReportsControl::Team, 15, 1);
-    combo(PlayerReportsControl::Search, kPlayerReportsPlaceholderItems, 102.5, 22, 0, kFontSearch, "$OTV");
-    kPlayerReports.setColors(PlayerReportsControl::Search, 15, 1);
-    kPlayerReports.create(PlayerReportsControl::Park, K::Label, "", 46.5, 2, 33, 2, 0, "^I");
-    kPlayerReports.setColors(PlayerReportsControl::Park, 43, 15);
-    kPlayerReports.setFont(PlayerReportsControl::Park, kFontPark);
-    kPlayerReports.create(PlayerReportsControl::Owner, K::Label, "", 80, 2.375, 14, 1.25, 0, "IL");
-    kPlayerReports.setColors(PlayerReportsControl::Owner, 43, 15);
-    kPlayerReports.setFont(PlayerReportsControl::Owner, kFontOwner);
-    kPlayerReports.create(PlayerReportsControl::Parks, K::Button, "Parks", 94.5, 2.25, 7.5, 1.5, 0, "T");
-    kPlayerReports.setColors(PlayerReportsControl::Parks, 0, 10);
-    kPlayerReports.setFont(PlayerReportsControl::Parks, kPlayerReportsFontSmall);
-    kPlayerReports.create(PlayerReportsControl::Tabs, K::TabStrip, kPlayerReportsTabCaptions, 0, 0, kPlayerReportsWidth, 1.75, 0, "OT");
-    kPlayerReports.call(kit::setOwnerDrawn, PlayerReportsControl::Tabs, true);
-    kPlayerReports.setColors(PlayerReportsControl::Tabs, 0, 34);
-    kPlayerReports.setFont(PlayerReportsControl::Tabs, kFontTabs);
-    kPlayerReports.displayLayer(kTabBatting);
+    combo(C::Team, kPlaceholderItems, 0.4375, 22.5, 0, kFontSmall, "$JOTV");
+    W.setColors(C::Team, 15, 1);
+    combo(C::Search, kPlaceholderItems, 102.5, 22, 0, kFontSearch, "$OTV");
+    W.setColors(C::Search, 15, 1);
+    W.create(C::Park, K::Label, "", 46.5, 2, 33, 2, 0, "^I");
+    W.setColors(C::Park, 43, 15);
+    W.setFont(C::Park, kFontPark);
+    W.create(C::Owner, K::Label, "", 80, 2.375, 14, 1.25, 0, "IL");
+    W.setColors(C::Owner, 43, 15);
+    W.setFont(C::Owner, kFontOwner);
+    W.create(C::Parks, K::Button, "Parks", 94.5, 2.25, 7.5, 1.5, 0, "T");
+    W.setColors(C::Parks, 0, 10);
+    W.setFont(C::Parks, kFontSmall);
+    W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0, kWidth, 1.75, 0, "OT");
+    W.call(kit::setOwnerDrawn, C::Tabs, true);
+    W.setColors(C::Tabs, 0, 34);
+    W.setFont(C::Tabs, kFontTabs);
+    W.displayLayer(kTabBatting);
 }
 
 // ---- the labels and the lists ----------------------------------------------------------------
@@ -149,7 +152,7 @@ void playerReportsDesign()
 void setParkCaption(const std::string& text)
 {
     const int room =
-        kit::columnsToPixels(kPlayerReports.placeOf(PlayerReportsControl::Park).width) - kParkCaptionPadding;
+        kit::columnsToPixels(W.placeOf(C::Park).width) - kParkCaptionPadding;
     for (double points : kParkCaptionPoints) {
         kit::defineFont(kFontPark, "Arial", points, "BV");
         int width = 0, height = 0;
@@ -157,21 +160,21 @@ void setParkCaption(const std::string& text)
         if (width <= room)
             break;
     }
-    kPlayerReports.setFont(PlayerReportsControl::Park, kFontPark);
-    kPlayerReports.setText(PlayerReportsControl::Park, text);
+    W.setFont(C::Park, kFontPark);
+    W.setText(C::Park, text);
 }
 
 // The park ("name - year") and the owner of a team; both empty for any other number.
 void setTeamLabels(int team)
 {
     if (team < 1 || team > gLeague.gNumTeams) {
-        kPlayerReports.setText(PlayerReportsControl::Park, "");
-        kPlayerReports.setText(PlayerReportsControl::Owner, "");
+        W.setText(C::Park, "");
+        W.setText(C::Owner, "");
         return;
     }
     const std::string park = gLeague.gTeamPark.value(team);
     setParkCaption(fieldOfText(park, 1, ',') + " - " + numberedField(park, 2, ','));
-    kPlayerReports.setText(PlayerReportsControl::Owner, numberedField(gLeague.gTeamOwnership.value(team), 2, '|'));
+    W.setText(C::Owner, numberedField(gLeague.gTeamOwnership.value(team), 2, '|'));
 }
 
 void fillLists(const std::vector<int>& numbers)
@@ -187,7 +190,7 @@ void showTab(int tab)
 {
     if (tab < 1 || tab > kPlayerListCount)
         return;
-    kPlayerReports.displayLayer(tab);
+    W.displayLayer(tab);
     const bool period = tab <= 5 || tab == 9;
     if (kit::formExists(kStatisticalReports.name()))
         kStatisticalReports.show(StatisticalReportsControl::Period, period);
@@ -198,7 +201,7 @@ void Form33_Tabs_Events(int cmsg, int cval)
     if (cmsg == kit::EvChange) {
         showTab(cval + 1);
     } else if (cmsg == kit::EvPosted && cval >= 1 && cval <= kPlayerListCount) {
-        kPlayerReports.select(PlayerReportsControl::Tabs, cval - 1);
+        W.select(C::Tabs, cval - 1);
         showTab(cval);
     }
 }
@@ -206,8 +209,8 @@ void Form33_Tabs_Events(int cmsg, int cval)
 // Chooses tab n as the owner would: the strip's tab and its layer.
 void chooseTab(int tab)
 {
-    if (kPlayerReports.selected(PlayerReportsControl::Tabs) != tab - 1)
-        kPlayerReports.select(PlayerReportsControl::Tabs, tab - 1);
+    if (W.selected(C::Tabs) != tab - 1)
+        W.select(C::Tabs, tab - 1);
     showTab(tab);
 }
 
@@ -245,7 +248,7 @@ void Form33_PlayerSearch_Events(int cmsg, int cval)
             continue;
         gWorkbenchTeam = team;
         playerListFill(list, gWorkbenchTeam);
-        kPlayerReports.select(PlayerReportsControl::Team, team);
+        W.select(C::Team, team);
         if (const PlayerList* l = playerList(list))
             playerListSelect(*l, {team, batter ? kBatterSlot : kPitcherSlot, s});
         chooseTab(list);
@@ -256,11 +259,11 @@ void Form33_PlayerSearch_Events(int cmsg, int cval)
 }
 
 // The split pairs: the choice kept, the splits list laid out and filled for it.
-void Form33_SplitCombo_Events(PlayerReportsControl c, int cmsg, int cval)
+void Form33_SplitCombo_Events(C c, int cmsg, int cval)
 {
     if (cmsg != kit::EvChange || cval < 0)
         return;
-    if (c == PlayerReportsControl::BatSplit)
+    if (c == C::BatSplit)
         Form33_BatSplitSelect(cval);
     else
         Form33_PitSplitSelect(cval);
@@ -277,24 +280,24 @@ void Form33_ParksButton_Events(int cmsg)
 
 void opening()
 {
-    const kit::Place now = kit::formPlaceOf(playerReportsForm());
-    kit::formSetMinMax(playerReportsForm(), now.width, now.height, 999, 999);
+    const kit::Place now = kit::formPlaceOf(f());
+    kit::formSetMinMax(f(), now.width, now.height, 999, 999);
     setTeamLabels(gWorkbenchTeam);
     int error = 0;
     gPlayerSearchList = playerSearchList(gLeague, &error);
     if (error != 0)
         showMessage("Error " + numText(error) + " loading league player array on Form 33.", 0);
-    kPlayerReports.clearItems(PlayerReportsControl::Search);
+    W.clearItems(C::Search);
     for (const std::string& entry : gPlayerSearchList)
-        kPlayerReports.addItem(PlayerReportsControl::Search, numberedField(entry, 1, '|'));
-    kPlayerReports.select(PlayerReportsControl::Search, 0);
+        W.addItem(C::Search, numberedField(entry, 1, '|'));
+    W.select(C::Search, 0);
 }
 
-void playerReportsClosing()
+void closing()
 {
     gPlayerSearchList.clear();
     gPlayerSearchList.shrink_to_fit();
-    for (int font : {kPlayerReportsFontList, kFontSplit, kFontSearch, kFontPark, kFontOwner, kFontTabs})
+    for (int font : {kFontList, kFontSplit, kFontSearch, kFontPark, kFontOwner, kFontTabs})
         kit::freeFont(font);
 }
 
@@ -302,13 +305,13 @@ void playerReportsClosing()
 // the tab strip across it and the lists to its margins, no taller than it.
 void playerReportsFitToPage()
 {
-    const kit::Place page = kit::formPlaceOf(playerReportsForm());
+    const kit::Place page = kit::formPlaceOf(f());
     if (page.width <= 0 || page.height <= 0)
         return;
-    kPlayerReports.place(PlayerReportsControl::Tabs, 0, 0, page.width, 1.75);
-    for (PlayerReportsControl c : kPlayerReportsLists) {
-        const kit::Place p = kPlayerReports.placeOf(c);
-        kPlayerReports.place(c, kListSide, p.row, page.width - 2 * kListSide, std::min(p.height, page.height - p.row));
+    W.place(C::Tabs, 0, 0, page.width, 1.75);
+    for (C c : kPlayerReportsLists) {
+        const kit::Place p = W.placeOf(c);
+        W.place(c, kListSide, p.row, page.width - 2 * kListSide, std::min(p.height, page.height - p.row));
     }
 }
 
@@ -319,18 +322,18 @@ void FORM33_FormEvents(int cmsg, int cval, int& cancel)
     case kit::EvShown: opening(); break;
     case kit::EvPosted:
         if (cval == kPlayerReportsRefresh) {
-            kPlayerReports.select(PlayerReportsControl::Team, gWorkbenchTeam);
+            W.select(C::Team, gWorkbenchTeam);
             fillLists({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         }
         break;
     case kit::EvCloseRequest: cancel = 1; break;
-    case kit::EvClose: playerReportsClosing(); break;
+    case kit::EvClose: closing(); break;
     default: break;
     }
 }
 
 // An owner-drawn combo's measure and paint in the font; false for other events.
-bool comboPaint(PlayerReportsControl c, int cmsg, int font)
+bool comboPaint(C c, int cmsg, int font)
 {
     if (cmsg == kit::EvMeasureItem) {
         Form33_SplitCombo_Measure(font);
@@ -338,40 +341,40 @@ bool comboPaint(PlayerReportsControl c, int cmsg, int font)
     }
     if (cmsg != kit::EvOwnerDraw)
         return false;
-    if (c == PlayerReportsControl::Search)
-        Form33_PlayerSearch_Draw(playerReportsForm(), kPlayerReports.id(c), font);
+    if (c == C::Search)
+        Form33_PlayerSearch_Draw(f(), W.id(c), font);
     else
-        Form33_SplitCombo_Draw(playerReportsForm(), kPlayerReports.id(c), font);
+        Form33_SplitCombo_Draw(f(), W.id(c), font);
     return true;
 }
 
-void playerReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (cid != 0)
         if (PlayerList* list = playerListOfControl(cid)) {
             playerListEvents(*list, cmsg, cval);
             return;
         }
-    const PlayerReportsControl c = static_cast<PlayerReportsControl>(cid);
+    const C c = static_cast<C>(cid);
     switch (c) {
-    case PlayerReportsControl::Form: FORM33_FormEvents(cmsg, cval, cancel); break;
-    case PlayerReportsControl::BatSplit:
-    case PlayerReportsControl::PitSplit:
-        if (!comboPaint(c, cmsg, kit::controlFont(playerReportsForm(), cid)))
+    case C::Form: FORM33_FormEvents(cmsg, cval, cancel); break;
+    case C::BatSplit:
+    case C::PitSplit:
+        if (!comboPaint(c, cmsg, kit::controlFont(f(), cid)))
             Form33_SplitCombo_Events(c, cmsg, cval);
         break;
-    case PlayerReportsControl::Team:
-        if (!comboPaint(c, cmsg, kPlayerReportsFontSmall))
+    case C::Team:
+        if (!comboPaint(c, cmsg, kFontSmall))
             Form33_TeamCombo_Events(cmsg, cval);
         break;
-    case PlayerReportsControl::Search:
-        if (!comboPaint(c, cmsg, kit::controlFont(playerReportsForm(), cid)))
+    case C::Search:
+        if (!comboPaint(c, cmsg, kit::controlFont(f(), cid)))
             Form33_PlayerSearch_Events(cmsg, cval);
         break;
-    case PlayerReportsControl::Parks: Form33_ParksButton_Events(cmsg); break;
-    case PlayerReportsControl::Tabs:
+    case C::Parks: Form33_ParksButton_Events(cmsg); break;
+    case C::Tabs:
         if (cmsg == kit::EvOwnerDraw)
-            Form33_Tabs_Draw(kit::controlFont(playerReportsForm(), cid), kPlayerReportsTabCaptions, 0);
+            Form33_Tabs_Draw(kit::controlFont(f(), cid), kTabCaptions, 0);
         else if (cmsg == kit::EvEraseBackground)
             Form33_Tabs_EraseBackground(cancel);
         else
@@ -400,6 +403,7 @@ void addSlot(const LeagueData& d, int team, bool batter, int slot, std::vector<s
 }
 
 } // namespace
+} // namespace player_reports_page_cpp
 
 std::string playerSearchName(const std::string& name)
 {
@@ -422,6 +426,7 @@ std::string playerSearchEntry(const std::string& name, const std::string& mark, 
 
 std::vector<std::string> playerSearchList(const LeagueData& d, int* error)
 {
+    using namespace player_reports_page_cpp;
     std::vector<std::string> out;
     out.reserve(960);
     try {
@@ -442,14 +447,15 @@ std::vector<std::string> playerSearchList(const LeagueData& d, int* error)
 
 void FORM33_Display(const std::string& parent, int pager)
 {
+    using namespace player_reports_page_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kPlayerReports.name(), "", 0, 0, kPlayerReportsWidth, kPlayerReportsHeight, "K", parent);
-    kit::pagerHost(parent, pager, kPlayerReports.name());
+    kit::formCreate(W.name(), "", 0, 0, kWidth, kHeight, "K", parent);
+    kit::pagerHost(parent, pager, W.name());
     // the team selector: "Please Select ...", the teams, "(Award Contenders)", on the owner's team
-    kPlayerReports.clearItems(PlayerReportsControl::Team);
+    W.clearItems(C::Team);
     for (const std::string& item : reportIndividualTeamItems())
-        kPlayerReports.addItem(PlayerReportsControl::Team, item);
-    kPlayerReports.select(PlayerReportsControl::Team, gLeague.gMyTeam);
+        W.addItem(C::Team, item);
+    W.select(C::Team, gLeague.gMyTeam);
 }
 
 void playerReportsListsFill(int argument, bool withImpact)
@@ -461,21 +467,24 @@ void playerReportsListsFill(int argument, bool withImpact)
 
 void playerReportsTeam(int team)
 {
-    if (!kit::formExists(kPlayerReports.name()) || team < 1)
+    using namespace player_reports_page_cpp;
+    if (!kit::formExists(W.name()) || team < 1)
         return;
-    kPlayerReports.select(PlayerReportsControl::Team, team);
-    kPlayerReports.post(PlayerReportsControl::Team, kit::EvPosted, team);
+    W.select(C::Team, team);
+    W.post(C::Team, kit::EvPosted, team);
 }
 
 void playerReportsTab(int tab)
 {
-    if (kit::formExists(kPlayerReports.name()) && tab >= 1 && tab <= kPlayerListCount)
-        kPlayerReports.post(PlayerReportsControl::Tabs, kit::EvPosted, tab);
+    using namespace player_reports_page_cpp;
+    if (kit::formExists(W.name()) && tab >= 1 && tab <= kPlayerListCount)
+        W.post(C::Tabs, kit::EvPosted, tab);
 }
 
 WindowRoute playerReportsPageWindow()
 {
-    return {kPlayerReports.name(), playerReportsDesign, playerReportsEvents, [](const std::string&) {
+    using namespace player_reports_page_cpp;
+    return {W.name(), design, events, [](const std::string&) {
                 // the page stands in FORM31: the window opened on the individual page
                 statisticalReportsIndividualPage(gLeague.gMyTeam);
             }};

@@ -15,6 +15,7 @@
 #include "windows/reports/player_reports_page_controls.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace player_reports_pitching_cpp {
 namespace {
 
 constexpr int kFirstFill = 543, kSecondFill = 542;
@@ -32,9 +33,11 @@ bool layoutAShown()
 }
 
 } // namespace
+} // namespace player_reports_pitching_cpp
 
 void pitchingListsDesign(PlayerList& pitching, PlayerList& splits)
 {
+    using namespace player_reports_pitching_cpp;
     pitching.report.columns = pitchingListColumns();
     pitching.rowHint = 17;
     pitching.report.ascending = pitchingListAscending();
@@ -62,6 +65,7 @@ void pitchingListsDesign(PlayerList& pitching, PlayerList& splits)
 
 void pitchingSplitsLayoutOfChoice()
 {
+    using namespace player_reports_pitching_cpp;
     if (PlayerList* list = playerList(4))
         list->report.columns = pitchingSplitsColumns(choiceNow());
 }

@@ -14,9 +14,12 @@
 #include "windows/office/office_look.h"
 #include "windows/reports/reports_title_band.h"
 
+namespace playoff_information_cpp {
 namespace {
 
+using C = PlayoffInformationControl;
 using K = kit::ControlKind;
+constexpr auto& W = kPlayoffInformation;
 
 constexpr int kTextFont = 384, kTitleFont = 385, kLegendFont = 386;
 
@@ -93,52 +96,52 @@ std::string seedingText(const std::vector<std::string>& s)
     });
 }
 
-void playoffsDesign()
+void design()
 {
     kit::defineFont(kTextFont, "Segoe UI", 11, "L+V");
     kit::defineFont(kTitleFont, "Impossible - 500", 20, "");
     kit::defineFont(kLegendFont, "Verdana", 9, "");
-    kPlayoffInformation.setColors(PlayoffInformationControl::Form, 0, 15);
-    kPlayoffInformation.create(PlayoffInformationControl::Exit, K::PictureButton, "", 71, 0.5, 7, 2.5, 0, "2T");
-    kPlayoffInformation.call(kit::setPicture, PlayoffInformationControl::Exit, officeExitPicture());
-    kPlayoffInformation.create(PlayoffInformationControl::Title, K::Label, "Playoff Information[[0,41,3]]", 1, 0.5, 69, 2.5, 0, "^CO");
-    kPlayoffInformation.call(kit::setOwnerDrawn, PlayoffInformationControl::Title, true);
-    kPlayoffInformation.setFont(PlayoffInformationControl::Title, kTitleFont);
-    kPlayoffInformation.setColors(PlayoffInformationControl::Title, 15, 0);
-    kPlayoffInformation.create(PlayoffInformationControl::Text, K::MultiLineText, kDesignedText, 1, 3.5, 77, 23, 0, "MTV");
-    kPlayoffInformation.call(kit::setReadOnly, PlayoffInformationControl::Text, true);
-    kPlayoffInformation.setColors(PlayoffInformationControl::Text, 31, 40);
-    kPlayoffInformation.setFont(PlayoffInformationControl::Text, kTextFont);
+    W.setColors(C::Form, 0, 15);
+    W.create(C::Exit, K::PictureButton, "", 71, 0.5, 7, 2.5, 0, "2T");
+    W.call(kit::setPicture, C::Exit, officeExitPicture());
+    W.create(C::Title, K::Label, "Playoff Information[[0,41,3]]", 1, 0.5, 69, 2.5, 0, "^CO");
+    W.call(kit::setOwnerDrawn, C::Title, true);
+    W.setFont(C::Title, kTitleFont);
+    W.setColors(C::Title, 15, 0);
+    W.create(C::Text, K::MultiLineText, kDesignedText, 1, 3.5, 77, 23, 0, "MTV");
+    W.call(kit::setReadOnly, C::Text, true);
+    W.setColors(C::Text, 31, 40);
+    W.setFont(C::Text, kTextFont);
     // the label breaks its text at each "|"
-    kPlayoffInformation.create(PlayoffInformationControl::Legend, K::Label, replaceAll(kLegendText, "|", "\n"), 1, 27, 77, 3.5, 0, "CI");
-    kPlayoffInformation.setColors(PlayoffInformationControl::Legend, 26, 15);
-    kPlayoffInformation.setFont(PlayoffInformationControl::Legend, kLegendFont);
+    W.create(C::Legend, K::Label, replaceAll(kLegendText, "|", "\n"), 1, 27, 77, 3.5, 0, "CI");
+    W.setColors(C::Legend, 26, 15);
+    W.setFont(C::Legend, kLegendFont);
 }
 
-void playoffsLoaded()
+void loaded()
 {
     const std::string text = playoffInformationText(standingsShapeOf(gLeague).divisions, gLeague.gTodayIndex,
                                                      playoffSeedsOf(gLeague));
     if (!text.empty())
-        kPlayoffInformation.setText(PlayoffInformationControl::Text, text);
+        W.setText(C::Text, text);
 }
 
-void playoffsEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<PlayoffInformationControl>(cid)) {
-    case PlayoffInformationControl::Exit:
-        officeExitPress(kPlayoffInformation.name(), cid, cmsg);
+    switch (static_cast<C>(cid)) {
+    case C::Exit:
+        officeExitPress(W.name(), cid, cmsg);
         if (cmsg == kit::EvClick)
-            kit::formClose(kPlayoffInformation.name());
+            kit::formClose(W.name());
         break;
-    case PlayoffInformationControl::Title:
+    case C::Title:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(kPlayoffInformation.name(), cid, "Playoff Information", 0, 15);
+            paintReportsTitleBand(W.name(), cid, "Playoff Information", 0, 15);
         break;
-    case PlayoffInformationControl::Form:
+    case C::Form:
         if (cmsg == kit::EvStarted) {
-            playoffsLoaded();
-            kit::setFocus(kPlayoffInformation.name(), kPlayoffInformation.id(PlayoffInformationControl::Exit));
+            loaded();
+            kit::setFocus(W.name(), W.id(C::Exit));
         }
         break;
     default: break;
@@ -146,9 +149,11 @@ void playoffsEvents(int& cid, int& cmsg, int&, int&)
 }
 
 } // namespace
+} // namespace playoff_information_cpp
 
 std::string playoffInformationText(int divisions, int today, const std::vector<std::string>& seeds)
 {
+    using namespace playoff_information_cpp;
     if (divisions == 2)
         return "As a league with only 2 divisions, the championship will be determined by a simple 7-game series "
                "between the winners of each division. Ties are broken by head-to-head competition, or if still tied, "
@@ -164,8 +169,13 @@ std::string playoffInformationText(int divisions, int today, const std::vector<s
 
 void FORM27_Display(const std::string& parent)
 {
+    using namespace playoff_information_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kPlayoffInformation.name(), "Playoff Information", 0, 0, 79, 31, "C", parent);
+    kit::formCreate(W.name(), "Playoff Information", 0, 0, 79, 31, "C", parent);
 }
 
-WindowRoute playoffInformationWindow() { return {kPlayoffInformation.name(), playoffsDesign, playoffsEvents, FORM27_Display}; }
+WindowRoute playoffInformationWindow()
+{
+    using namespace playoff_information_cpp;
+    return {W.name(), design, events, FORM27_Display};
+}

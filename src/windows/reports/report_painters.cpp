@@ -7,6 +7,7 @@
 #include "platform/strings.h"
 #include "ui/listview.h"
 
+namespace report_painters_cpp {
 namespace {
 
 // One combo item: its paper, its ink by state, and the text as placed.
@@ -19,16 +20,19 @@ void comboItem(const std::string& form, int control, int font, kit::Align align,
 }
 
 } // namespace
+} // namespace report_painters_cpp
 
 void Form33_SplitCombo_Measure(int font) { kit::ownerMeasureAnswer(reportSelectorHeight(font)); }
 
 void Form33_SplitCombo_Draw(const std::string& form, int control, int font)
 {
+    using namespace report_painters_cpp;
     comboItem(form, control, font, kit::Align::Centre, "");
 }
 
 void Form33_PlayerSearch_Draw(const std::string& form, int control, int font)
 {
+    using namespace report_painters_cpp;
     comboItem(form, control, font, kit::Align::Left, " ");
 }
 

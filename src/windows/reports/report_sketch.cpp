@@ -7,6 +7,7 @@
 #include "kit/draw.h"
 #include "kit/fonts.h"
 
+namespace report_sketch_cpp {
 namespace {
 
 // The second sixteen of the standard colours the report drawings name (the
@@ -31,7 +32,7 @@ void paint(kit::Surface& s, const Sketch& sketch)
     const auto px = [sx](int x) { return static_cast<int>(std::lround(x * sx)); };
     const auto py = [sy](int y) { return static_cast<int>(std::lround(y * sy)); };
     for (const SketchShape& shape : sketch.shapes) {
-        const kit::Colour colour = ::colour(shape.colour);
+        const kit::Colour colour = report_sketch_cpp::colour(shape.colour);
         // a rectangle's corners are both included: its right and bottom edges end one unit on
         const int left = px(shape.x1), top = py(shape.y1), right = px(shape.x2 + 1), bottom = py(shape.y2 + 1);
         switch (shape.kind) {
@@ -54,9 +55,11 @@ void paint(kit::Surface& s, const Sketch& sketch)
 }
 
 } // namespace
+} // namespace report_sketch_cpp
 
 void reportSketchPaint(const std::string& form, int canvas, const Sketch& sketch, const std::string& tag)
 {
+    using namespace report_sketch_cpp;
     kit::canvasClear(form, canvas);
     if (sketch.width <= 0 || sketch.height <= 0)
         return;

@@ -14,17 +14,19 @@
 #include "windows/reports/statistical_reports_controls.h"
 #include "ui/statusimages.h"
 
+namespace reports_page_achievements_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 constexpr int kSlot = 122;
 constexpr int kMedalColumn = 0, kPlaceColumn = 1, kAllTimePct = 4;
 constexpr int kMedalImage = 51; // "$MEDAL" of image list 1
 constexpr int kReservedRows = 23;
 
-std::string achievementsForm() { return kStatisticalReports.name(); }
-int list() { return kStatisticalReports.id(C::AchievementList); }
+std::string f() { return W.name(); }
+int list() { return W.id(C::AchievementList); }
 
 constexpr const char* kColumns =
     "{3}{L}|#{4}{C}|Franchise{21}{L}|Total W-L{14}{C}|PCT{7}{C}|Regular Season W-L{18}{C}|PCT{6}{C}|"
@@ -41,20 +43,20 @@ bool sortedColumn(int column)
 void sortBy(int column, bool sort)
 {
     if (sort)
-        reportListSort(achievementsForm(), list(), achievementReportList(), column);
-    renumberColumn(achievementsForm(), list(), kPlaceColumn);
+        reportListSort(f(), list(), achievementReportList(), column);
+    renumberColumn(f(), list(), kPlaceColumn);
 }
 
 // The row painter of the report lists; the medal column shows the medal for a
 // mark of 1 and never its text.
 void drawRow()
 {
-    reportRowDraw(achievementsForm(), list(), kSlot, kReportListFont);
+    reportRowDraw(f(), list(), kSlot, kReportListFont);
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
-    const std::string mark = kit::lvCell(achievementsForm(), list(), item->item, kMedalColumn);
-    for (const PaintedCell& cell : paintedCells(achievementsForm(), list())) {
+    const std::string mark = kit::lvCell(f(), list(), item->item, kMedalColumn);
+    for (const PaintedCell& cell : paintedCells(f(), list())) {
         if (cell.column != kMedalColumn)
             continue;
         item->surface->save();
@@ -67,9 +69,11 @@ void drawRow()
 }
 
 } // namespace
+} // namespace reports_page_achievements_cpp
 
 const ReportList& achievementReportList()
 {
+    using namespace reports_page_achievements_cpp;
     static const ReportList l = [] {
         ReportList r;
         r.slot = kSlot;
@@ -85,9 +89,10 @@ const ReportList& achievementReportList()
 
 void Form31_AchievementList_Fill(int team)
 {
+    using namespace reports_page_achievements_cpp;
     if (team < 0 || gLeague.gCustomLeague == 1)
         return;
-    const std::string form = achievementsForm();
+    const std::string form = f();
     const int id = list();
     const bool filled = fillReportList(form, id, achievementReportList(), team, [&] {
         kit::lvReserve(form, id, kReservedRows);
@@ -98,21 +103,22 @@ void Form31_AchievementList_Fill(int team)
         }
     });
     if (filled)
-        kStatisticalReports.post(C::AchievementList, kit::EvPosted, 1);
+        W.post(C::AchievementList, kit::EvPosted, 1);
 }
 
 void Form31_AchievementList_Events(int cmsg, int cval)
 {
+    using namespace reports_page_achievements_cpp;
     const ReportList& l = achievementReportList();
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(achievementsForm(), list(), true);
-        kit::lvSetImageList(achievementsForm(), list(), kStatusImageList);
-        reportListEvents(achievementsForm(), list(), l, cmsg, cval);
+        kit::lvSetOwnerDraw(f(), list(), true);
+        kit::lvSetImageList(f(), list(), kStatusImageList);
+        reportListEvents(f(), list(), l, cmsg, cval);
         break;
     case kit::EvChange: sortBy(cval, sortedColumn(cval)); break;
     case kit::EvPosted: sortBy(kAllTimePct, true); break;
     case kit::EvOwnerDraw: drawRow(); break;
-    default: reportListEvents(achievementsForm(), list(), l, cmsg, cval); break;
+    default: reportListEvents(f(), list(), l, cmsg, cval); break;
     }
 }

@@ -27,22 +27,24 @@
 #include "windows/reports/player_lists.h"
 #include "windows/reports/statistical_reports_controls.h"
 
+namespace reports_page_contracts_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
-constexpr int kContractsSlot = 121;
+constexpr int kSlot = 121;
 constexpr int kLinkColumn = 0, kLightColumn = 1, kTeamColumn = 4, kTypeColumn = 6, kFirstStatus = 16,
               kLastStatus = 19, kColumnCount = 21;
-constexpr int kContractsLinkImage = 10;  // "$LINK" of image list 1
-constexpr int kContractsLinkCursor = 17; // the program's pointer over the link cells
-constexpr int kContractsReservedRows = 400;
+constexpr int kLinkImage = 10;  // "$LINK" of image list 1
+constexpr int kLinkCursor = 17; // the program's pointer over the link cells
+constexpr int kReservedRows = 400;
 
-std::string contractsForm() { return kStatisticalReports.name(); }
-int contractsList() { return kStatisticalReports.id(C::ContractList); }
+std::string f() { return W.name(); }
+int list() { return W.id(C::ContractList); }
 
 // SAL is 8 wide, so that a six-digit salary shows whole.
-constexpr const char* kContractsColumns =
+constexpr const char* kColumns =
     "{3}{L}|RPL{5}{L}|YEAR{6}{C}|PLAYER{21}{L}|TEAM{21}{L}|OWNER{14}{L}|TYP{5}{C}|MAX{6}{R}|"
     "SC{6}{R}|SP{6}{R}|RS{6}{R}|SAL{8}{R}|PTD{6}{R}|HLX ERA{10}{C}|POOL{7}{C}|STATUS{8}{C}| {3}{C}| {3}{C}| "
     "{3}{C}| {3}{C}|PLAYER{60}{L}";
@@ -73,9 +75,9 @@ int statusPicture(const std::string& code)
 
 PlayerRowId rowPlayer(int row)
 {
-    if (row < 0 || row >= kit::lvRowCount(contractsForm(), contractsList()))
+    if (row < 0 || row >= kit::lvRowCount(f(), list()))
         return {};
-    return playerOfRowKey(kit::lvCell(contractsForm(), contractsList(), row, kColumnCount));
+    return playerOfRowKey(kit::lvCell(f(), list(), row, kColumnCount));
 }
 
 // The link cell: a frame 18 x 16 around the link picture, pressed while its
@@ -92,7 +94,7 @@ void drawLink(const kit::OwnerDrawItem& item, const PaintedCell& cell)
     s.line(x, y, x, y1 - 1, pressed ? dark : light);
     s.line(x, y1 - 1, x1 - 1, y1 - 1, pressed ? light : shade);
     s.line(x1 - 1, y, x1 - 1, y1 - 1, pressed ? light : shade);
-    const std::string picture = kit::imageListPicture(kStatusImageList, kContractsLinkImage);
+    const std::string picture = kit::imageListPicture(kStatusImageList, kLinkImage);
     if (!picture.empty()) {
         s.picture(picture, x + 1 + (pressed ? 1 : 0), y + (pressed ? 1 : 0), kStatusImageSize, kStatusImageSize);
         kit::pictureFree(picture);
@@ -101,14 +103,14 @@ void drawLink(const kit::OwnerDrawItem& item, const PaintedCell& cell)
 
 // The report lists' row painter; the light, type and status columns show
 // their pictures instead of their texts, the link column its framed link.
-void contractsDrawRow()
+void drawRow()
 {
-    reportRowDraw(contractsForm(), contractsList(), kContractsSlot, kReportListFont);
+    reportRowDraw(f(), list(), kSlot, kReportListFont);
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
-    const std::vector<std::string> cells = kit::lvRow(contractsForm(), contractsList(), item->item);
-    for (const PaintedCell& cell : paintedCells(contractsForm(), contractsList())) {
+    const std::vector<std::string> cells = kit::lvRow(f(), list(), item->item);
+    for (const PaintedCell& cell : paintedCells(f(), list())) {
         const int c = cell.column;
         const bool pictureCell = c == kLinkColumn || c == kLightColumn || c == kTypeColumn ||
                                  (c >= kFirstStatus && c <= kLastStatus);
@@ -132,7 +134,7 @@ void contractsDrawRow()
 }
 
 // The click on a row's link cell: the row's player in the player workbench.
-void contractsOpenRowPlayer(int row)
+void openRowPlayer(int row)
 {
     const PlayerRowId who = rowPlayer(row);
     if (who.kind == 0 || who.slot < 0)
@@ -143,7 +145,7 @@ void contractsOpenRowPlayer(int row)
         workbench("", workbenchPlayerKey(1, who.team, who.kind, who.slot));
         gWorkbenchCaller = "Form31";
     }
-    kit::lvSelectRow(contractsForm(), contractsList(), row);
+    kit::lvSelectRow(f(), list(), row);
 }
 
 ReportList listWithKey()
@@ -154,13 +156,15 @@ ReportList listWithKey()
 }
 
 } // namespace
+} // namespace reports_page_contracts_cpp
 
 const ReportList& contractsReportList()
 {
+    using namespace reports_page_contracts_cpp;
     static const ReportList l = [] {
         ReportList r;
-        r.slot = kContractsSlot;
-        r.columns = kContractsColumns;
+        r.slot = kSlot;
+        r.columns = kColumns;
         r.label = "31/12";
         r.keys = false;
         r.fitHeight = false;
@@ -172,10 +176,11 @@ const ReportList& contractsReportList()
 
 void Form31_ContractsList_Fill(int team)
 {
+    using namespace reports_page_contracts_cpp;
     if (team < 0 || gLeague.gCustomLeague == 1)
         return;
-    const std::string form = contractsForm();
-    const int id = contractsList();
+    const std::string form = f();
+    const int id = list();
     // a player database that is not open leaves YEAR and PLAYER empty rather
     // than a failed read's box for every player
     PlayerRecordLookup lookup;
@@ -184,7 +189,7 @@ void Form31_ContractsList_Fill(int team)
     if (gDb1File.isOpen())
         lookup.name = [](int32_t dbId) { return db1Get(dbId, 1); };
     const bool filled = fillReportList(form, id, contractsReportList(), team, [&] {
-        kit::lvReserve(form, id, kContractsReservedRows);
+        kit::lvReserve(form, id, kReservedRows);
         for (ContractRow& row : contractRows(gLeague, lookup)) {
             row.cells.resize(kColumnCount);
             row.cells.push_back(playerRowKey({row.team, row.kind, row.slot}));
@@ -193,35 +198,36 @@ void Form31_ContractsList_Fill(int team)
     });
     // the first sort (by team) runs after the handler that asked for the fill
     if (filled)
-        kStatisticalReports.post(C::ContractList, kit::EvPosted, 1);
+        W.post(C::ContractList, kit::EvPosted, 1);
 }
 
 void Form31_ContractsList_Events(int cmsg, int cval)
 {
+    using namespace reports_page_contracts_cpp;
     const ReportList l = listWithKey();
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(contractsForm(), contractsList(), true);
-        kit::lvSetImageList(contractsForm(), contractsList(), kStatusImageList);
+        kit::lvSetOwnerDraw(f(), list(), true);
+        kit::lvSetImageList(f(), list(), kStatusImageList);
         gMarked = {};
-        reportListEvents(contractsForm(), contractsList(), l, cmsg, cval);
-        kit::lvSetColumnWidth(contractsForm(), contractsList(), kColumnCount, 0);
+        reportListEvents(f(), list(), l, cmsg, cval);
+        kit::lvSetColumnWidth(f(), list(), kColumnCount, 0);
         break;
     case kit::EvChange:
         // the hidden column is never a sort's
         if (cval >= 0 && cval < kColumnCount)
-            reportListSort(contractsForm(), contractsList(), l, cval);
+            reportListSort(f(), list(), l, cval);
         break;
-    case kit::EvPosted: reportListSort(contractsForm(), contractsList(), l, kTeamColumn); break;
+    case kit::EvPosted: reportListSort(f(), list(), l, kTeamColumn); break;
     case kit::EvMouseMove:
-        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(contractsForm(), contractsList(), 0))
-            kit::setCursor(contractsForm(), contractsList(), kContractsLinkCursor);
+        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(f(), list(), 0))
+            kit::setCursor(f(), list(), kLinkCursor);
         break;
     case kit::EvListClick:
-        if (cval >= 0 && cval < kit::lvRowCount(contractsForm(), contractsList()) && kit::lvClickedColumn(contractsForm(), contractsList()) == kLinkColumn)
-            contractsOpenRowPlayer(cval);
+        if (cval >= 0 && cval < kit::lvRowCount(f(), list()) && kit::lvClickedColumn(f(), list()) == kLinkColumn)
+            openRowPlayer(cval);
         break;
-    case kit::EvOwnerDraw: contractsDrawRow(); break;
-    default: reportListEvents(contractsForm(), contractsList(), l, cmsg, cval); break;
+    case kit::EvOwnerDraw: drawRow(); break;
+    default: reportListEvents(f(), list(), l, cmsg, cval); break;
     }
 }

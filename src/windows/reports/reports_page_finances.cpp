@@ -11,37 +11,41 @@
 #include "windows/reports/franchise_pages.h"
 #include "windows/reports/statistical_reports_controls.h"
 
+namespace reports_page_finances_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
-constexpr int kFinancesSlot = 123;
+constexpr int kSlot = 123;
 constexpr int kSalaries = 2, kUnitsPerWin = 4, kManagerRating = 13;
-constexpr int kFinancesReservedRows = 23;
+constexpr int kReservedRows = 23;
 
-std::string financesForm() { return kStatisticalReports.name(); }
-int financesList() { return kStatisticalReports.id(C::DisclosureList); }
+std::string f() { return W.name(); }
+int list() { return W.id(C::DisclosureList); }
 
 // The "Attendance" column is as wide as its widest text ("0,000,000") or title.
-constexpr const char* kFinancesColumns =
+constexpr const char* kColumns =
     "#{4}{C}|Team{21}{L}|Salaries{10}{R}|Units/G{8}{R}|Units/W{9}{R}|Hm Dates{8}{R}|Attendance{10}{C}|"
     "Attend/G{9}{R}|Units at Gate{14}{R}|Performance Units{18}{R}|(Bat){6}{R}|(Pit){5}{R}|(Tm){6}{R}|"
     "Manager Rating{15}{C}|Team{60}{L}";
 
-void financesSortBy(int column)
+void sortBy(int column)
 {
-    reportListSort(financesForm(), financesList(), disclosureReportList(), column);
-    renumberColumn(financesForm(), financesList(), 0);
+    reportListSort(f(), list(), disclosureReportList(), column);
+    renumberColumn(f(), list(), 0);
 }
 
 } // namespace
+} // namespace reports_page_finances_cpp
 
 const ReportList& disclosureReportList()
 {
+    using namespace reports_page_finances_cpp;
     static const ReportList l = [] {
         ReportList r;
-        r.slot = kFinancesSlot;
-        r.columns = kFinancesColumns;
+        r.slot = kSlot;
+        r.columns = kColumns;
         r.label = "31/14";
         r.keys = false;
         r.fitHeight = false;
@@ -53,12 +57,13 @@ const ReportList& disclosureReportList()
 
 void Form31_DisclosureList_Fill(int team)
 {
+    using namespace reports_page_finances_cpp;
     if (team < 0 || gLeague.gCustomLeague == 1)
         return;
-    const std::string form = financesForm();
-    const int id = financesList();
+    const std::string form = f();
+    const int id = list();
     const bool filled = fillReportList(form, id, disclosureReportList(), team, [&] {
-        kit::lvReserve(form, id, kFinancesReservedRows);
+        kit::lvReserve(form, id, kReservedRows);
         for (int t = 1; t <= gLeague.gNumTeams; ++t) {
             const int row = kit::lvAddRow(form, id, disclosureCells(gLeague, t));
             if (t == gLeague.gMyTeam)
@@ -66,19 +71,20 @@ void Form31_DisclosureList_Fill(int team)
         }
     });
     if (filled)
-        kStatisticalReports.post(C::DisclosureList, kit::EvPosted, 1);
+        W.post(C::DisclosureList, kit::EvPosted, 1);
 }
 
 void Form31_DisclosureList_Events(int cmsg, int cval)
 {
+    using namespace reports_page_finances_cpp;
     const ReportList& l = disclosureReportList();
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(financesForm(), financesList(), true);
-        reportListEvents(financesForm(), financesList(), l, cmsg, cval);
+        kit::lvSetOwnerDraw(f(), list(), true);
+        reportListEvents(f(), list(), l, cmsg, cval);
         break;
-    case kit::EvChange: financesSortBy(cval); break;
-    case kit::EvPosted: financesSortBy(kSalaries); break;
-    default: reportListEvents(financesForm(), financesList(), l, cmsg, cval); break;
+    case kit::EvChange: sortBy(cval); break;
+    case kit::EvPosted: sortBy(kSalaries); break;
+    default: reportListEvents(f(), list(), l, cmsg, cval); break;
     }
 }

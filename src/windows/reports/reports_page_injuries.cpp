@@ -15,9 +15,11 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_injuries_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 constexpr int kDaysColumn = 7;
 
 ReportList injuriesList()
@@ -48,22 +50,25 @@ ReportRowLook injuriesLook()
 }
 
 } // namespace
+} // namespace reports_page_injuries_cpp
 
 void injuriesPageDesign()
 {
+    using namespace reports_page_injuries_cpp;
     kit::allowLoadingEvents(true);
     reportsPageControl(C::InjuryList, kit::ControlKind::ListView,
                        "{3}{L}|{3}{C}||Injured Player{20}{L}|Pos{5}{C}|Team{20}{L}|Injury{32}{L}|Capacity{10}{C}|"
                        "Days Until Full Recovery{22}{C}",
                        19.75, 8.375, 138.25, 37.125, static_cast<int>(ReportPage::Injuries), "-OTV");
-    kStatisticalReports.setColors(C::InjuryList, 0, 15);
+    W.setColors(C::InjuryList, 0, 15);
     Form31_InjuryList_Fill(-1);
 }
 
 void Form31_InjuryList_Events(int cmsg, int cval, int& cancel)
 {
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::InjuryList);
+    using namespace reports_page_injuries_cpp;
+    const std::string form = W.name();
+    const int id = W.id(C::InjuryList);
     const ReportList list = injuriesList();
     switch (cmsg) {
     case kit::EvCreating:
@@ -83,10 +88,11 @@ void Form31_InjuryList_Events(int cmsg, int cval, int& cancel)
 
 void Form31_InjuryList_Fill(int)
 {
-    if (!kStatisticalReports.exists(C::InjuryList))
+    using namespace reports_page_injuries_cpp;
+    if (!W.exists(C::InjuryList))
         return;
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::InjuryList);
+    const std::string form = W.name();
+    const int id = W.id(C::InjuryList);
     // every call fills, the design's -1 too
     fillReportList(form, id, injuriesList(), 1, [&] {
         const std::vector<InjuredPlayer> injured = injuredPlayers(gLeague, gLeague.gMyTeam);

@@ -13,9 +13,11 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_innings_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 constexpr int kEighthPct = 17;
 constexpr int kFirstRecord = 2, kLastRecord = 16;
 
@@ -49,47 +51,51 @@ void keyRecords(const std::string& form, int id)
         });
 }
 
-void inningsSortBy(int column)
+void sortBy(int column)
 {
     const ReportList list = inningsList();
     if (column == 0)
-        reportListRenumber(kStatisticalReports.name(), kStatisticalReports.id(C::InningList), list);
+        reportListRenumber(W.name(), W.id(C::InningList), list);
     else
-        reportListSort(kStatisticalReports.name(), kStatisticalReports.id(C::InningList), list, column);
+        reportListSort(W.name(), W.id(C::InningList), list, column);
 }
 
 } // namespace
+} // namespace reports_page_innings_cpp
 
 void inningsPageDesign()
 {
+    using namespace reports_page_innings_cpp;
     kit::allowLoadingEvents(true);
     reportsPageControl(C::InningList, kit::ControlKind::ListView, "Assigned in EZ_Loading ...", 19.875, 10.0625,
                        138.25, 35.4375, static_cast<int>(ReportPage::Inning), "-OTV");
-    kStatisticalReports.setColors(C::InningList, 0, 15);
+    W.setColors(C::InningList, 0, 15);
     Form31_InningList_Fill(-1);
 }
 
 void Form31_InningList_Events(int cmsg, int cval)
 {
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::InningList);
+    using namespace reports_page_innings_cpp;
+    const std::string form = W.name();
+    const int id = W.id(C::InningList);
     switch (cmsg) {
     case kit::EvShown:
         kit::lvSetOwnerDraw(form, id, true);
         reportListEvents(form, id, inningsList(), cmsg, cval);
         break;
     case kit::EvChange:
-    case kit::EvPosted: inningsSortBy(cval); break;
+    case kit::EvPosted: sortBy(cval); break;
     default: reportListEvents(form, id, inningsList(), cmsg, cval); break;
     }
 }
 
 void Form31_InningList_Fill(int value)
 {
-    if (value < 0 || !kStatisticalReports.exists(C::InningList))
+    using namespace reports_page_innings_cpp;
+    if (value < 0 || !W.exists(C::InningList))
         return;
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::InningList);
+    const std::string form = W.name();
+    const int id = W.id(C::InningList);
     const bool filled = fillReportList(form, id, inningsList(), value, [&] {
         const int state = gInningState;
         kit::lvReserve(form, id, 24);
@@ -101,7 +107,7 @@ void Form31_InningList_Fill(int value)
         keyRecords(form, id);
     });
     if (filled)
-        inningsSortBy(kEighthPct);
+        sortBy(kEighthPct);
 }
 
 void Form31_GameStateCombo(int cmsg, int cval)

@@ -15,9 +15,11 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_matchups_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 // the subtotal rows of the last fill, shown selected
 std::vector<int> gSubtotalRows;
@@ -46,20 +48,23 @@ ReportRowLook matchupsLook()
 }
 
 } // namespace
+} // namespace reports_page_matchups_cpp
 
 void matchupsPageDesign()
 {
+    using namespace reports_page_matchups_cpp;
     kit::allowLoadingEvents(true);
     reportsPageControl(C::MatchupList, kit::ControlKind::ListView, "Assigned in EZ_Loading ...", 19.75, 10.0625,
                        138.25, 35.4375, static_cast<int>(ReportPage::Matchups), "-OTV");
-    kStatisticalReports.setColors(C::MatchupList, 0, 15);
+    W.setColors(C::MatchupList, 0, 15);
     Form31_MatchupList_Fill(-1);
 }
 
 void Form31_MatchupList_Events(int cmsg, int cval)
 {
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::MatchupList);
+    using namespace reports_page_matchups_cpp;
+    const std::string form = W.name();
+    const int id = W.id(C::MatchupList);
     const ReportList list = matchupsList();
     switch (cmsg) {
     case kit::EvShown:
@@ -73,10 +78,11 @@ void Form31_MatchupList_Events(int cmsg, int cval)
 
 void Form31_MatchupList_Fill(int team)
 {
-    if (team <= 0 || team > gLeague.gNumTeams || !kStatisticalReports.exists(C::MatchupList))
+    using namespace reports_page_matchups_cpp;
+    if (team <= 0 || team > gLeague.gNumTeams || !W.exists(C::MatchupList))
         return;
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::MatchupList);
+    const std::string form = W.name();
+    const int id = W.id(C::MatchupList);
     gSubtotalRows.clear();
     fillReportList(form, id, matchupsList(), team, [&] {
         const std::vector<MatchupRow> rows = matchupRows(gLeague, team, gMatchupScope);

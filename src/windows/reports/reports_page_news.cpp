@@ -14,9 +14,11 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_news_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 ReportList newsList()
 {
@@ -44,9 +46,11 @@ std::vector<std::string> newsLines()
 }
 
 } // namespace
+} // namespace reports_page_news_cpp
 
 void newsPageDesign()
 {
+    using namespace reports_page_news_cpp;
     kit::allowLoadingEvents(true);
     reportsPageControl(C::NewsList, kit::ControlKind::ListView, "Packet{8){L}|News Postings{600}{L}", 19.75, 8.375,
                        138.25, 37.125, static_cast<int>(ReportPage::News), "-OTV");
@@ -55,8 +59,9 @@ void newsPageDesign()
 
 void Form31_NewsList_Events(int cmsg, int cval)
 {
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::NewsList);
+    using namespace reports_page_news_cpp;
+    const std::string form = W.name();
+    const int id = W.id(C::NewsList);
     switch (cmsg) {
     case kit::EvShown:
         kit::lvSetOwnerDraw(form, id, true);
@@ -69,10 +74,11 @@ void Form31_NewsList_Events(int cmsg, int cval)
 
 void Form31_NewsList_Fill(int selection)
 {
-    if (selection < 0 || !kStatisticalReports.exists(C::NewsList))
+    using namespace reports_page_news_cpp;
+    if (selection < 0 || !W.exists(C::NewsList))
         return;
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::NewsList);
+    const std::string form = W.name();
+    const int id = W.id(C::NewsList);
     fillReportList(form, id, newsList(), selection, [&] {
         const std::vector<std::vector<std::string>> rows = newsRows(newsLines(), newsCode(leagueKind(), selection));
         kit::lvReserve(form, id, static_cast<int>(rows.size()));
@@ -83,6 +89,7 @@ void Form31_NewsList_Fill(int selection)
 
 void Form31_NewsCombo(int cmsg, int cval)
 {
+    using namespace reports_page_news_cpp;
     if (cmsg != kit::EvChange && cmsg != kit::EvPosted)
         return;
     // "Please Select ..." keeps the list, but in a tournament league, where every item refills

@@ -16,9 +16,11 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_parks_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 constexpr int kSortColumn = 13; // "SO"
 
 ReportList parksList()
@@ -47,9 +49,11 @@ bool parkFileHeld()
 }
 
 } // namespace
+} // namespace reports_page_parks_cpp
 
 void parksPageDesign()
 {
+    using namespace reports_page_parks_cpp;
     kit::allowLoadingEvents(true);
     reportsPageControl(C::ParkList, kit::ControlKind::ListView, "Set in EZ_Loading ...", 19.75, 8.375, 138.25, 37.125,
                        static_cast<int>(ReportPage::Parks), "-#OTV");
@@ -58,18 +62,20 @@ void parksPageDesign()
 
 void Form31_ParksList_Events(int cmsg, int cval)
 {
-    const int id = kStatisticalReports.id(C::ParkList);
+    using namespace reports_page_parks_cpp;
+    const int id = W.id(C::ParkList);
     if (cmsg == kit::EvShown)
-        kit::lvSetOwnerDraw(kStatisticalReports.name(), id, true);
-    reportListEvents(kStatisticalReports.name(), id, parksList(), cmsg, cval);
+        kit::lvSetOwnerDraw(W.name(), id, true);
+    reportListEvents(W.name(), id, parksList(), cmsg, cval);
 }
 
 void Form31_ParksList_Fill(int argument)
 {
-    if (argument == -1 || !kStatisticalReports.exists(C::ParkList))
+    using namespace reports_page_parks_cpp;
+    if (argument == -1 || !W.exists(C::ParkList))
         return;
-    const std::string form = kStatisticalReports.name();
-    const int id = kStatisticalReports.id(C::ParkList);
+    const std::string form = W.name();
+    const int id = W.id(C::ParkList);
     const ReportList list = parksList();
     bool added = false;
     fillReportList(form, id, list, 1, [&] {

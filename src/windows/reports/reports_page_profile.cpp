@@ -18,15 +18,17 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_profile_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 constexpr int kFontName = 108, kFontRecord = 109, kFontSmall = 110, kFontItem = 121;
 constexpr int kLineStep = 21;
 constexpr int kWheelNotch = 120;
 
-kit::Colour profileColour(int number) { return kit::colorValue(number); }
+kit::Colour colour(int number) { return kit::colorValue(number); }
 
 // An item of a section: its label and the record slots of its wins and
 // losses (0: a text of its own, the last ten or the streak).
@@ -68,7 +70,7 @@ std::string itemValue(const LeagueData& d, int period, int club, const ProfileIt
 void drawProfile(kit::Surface& s, int w, int club, int period, const ProfileHeader& head)
 {
     const int sc = gProfileScroll;
-    const kit::Colour gold = profileColour(749), light = profileColour(600);
+    const kit::Colour gold = colour(749), light = colour(600);
     kit::TextBox centre;
     centre.align = kit::Align::Centre;
     s.text(12, 10 - sc, w - 24, 38 - sc, head.name, gold, kFontName, centre);
@@ -94,6 +96,7 @@ void drawProfile(kit::Surface& s, int w, int club, int period, const ProfileHead
 }
 
 } // namespace
+} // namespace reports_page_profile_cpp
 
 std::string winLossText(int w, int l) { return std::to_string(w) + "-" + std::to_string(l); }
 
@@ -107,6 +110,7 @@ std::string ordinalNumberText(int n)
 
 int profileContentHeight()
 {
+    using namespace reports_page_profile_cpp;
     int y = 119;
     for (const ProfileSection& section : profileSections())
         y += 27 + 24 * static_cast<int>(section.items.size());
@@ -139,10 +143,11 @@ int profileClub()
 
 void Form31_Canvas7_Draw()
 {
-    if (!kStatisticalReports.exists(C::TeamProfile))
+    using namespace reports_page_profile_cpp;
+    if (!W.exists(C::TeamProfile))
         return;
     int w = 0, h = 0;
-    if (!kStatisticalReports.call(kit::canvasSize, C::TeamProfile, w, h))
+    if (!W.call(kit::canvasSize, C::TeamProfile, w, h))
         return;
     gProfileScrollPage = h;
     const int club = profileClub();
@@ -150,11 +155,11 @@ void Form31_Canvas7_Draw()
         return;
     const int period = standingsPeriod(gStatsScope);
     const ProfileHeader head = profileHeaderOf(gLeague, gStandingsRows, club, period);
-    kStatisticalReports.call(kit::canvasClear, C::TeamProfile);
-    kStatisticalReports.call(
+    W.call(kit::canvasClear, C::TeamProfile);
+    W.call(
         kit::canvasDraw, C::TeamProfile,
         [w, h, club, period, head](kit::Surface& s) {
-            s.solid(0, 0, w, h, profileColour(600), profileColour(602));
+            s.solid(0, 0, w, h, colour(600), colour(602));
             drawProfile(s, w, club, period, head);
         },
         "Form31_Canvas7");
@@ -164,6 +169,7 @@ void Form31_Canvas7_Draw()
 
 void Form31_Canvas7_Scroll(int cmsg, int cval, int& cancel)
 {
+    using namespace reports_page_profile_cpp;
     int to = gProfileScroll;
     if (cmsg == kit::EvCanvasScroll) {
         switch (cval) {
@@ -174,7 +180,7 @@ void Form31_Canvas7_Scroll(int cmsg, int cval, int& cancel)
         case kit::ScrollTop: to = 0; break;
         case kit::ScrollBottom: to = gProfileScrollMax; break;
         case kit::ScrollThumbTrack:
-        case kit::ScrollThumbPosition: to = kStatisticalReports.call(kit::canvasScrollTrack, C::TeamProfile); break;
+        case kit::ScrollThumbPosition: to = W.call(kit::canvasScrollTrack, C::TeamProfile); break;
         default: return; // the end of a drag too
         }
     } else if (cmsg == kit::EvRawMessage) {

@@ -29,9 +29,11 @@
 #include "windows/reports/statistical_reports.h"
 #include "windows/reports/team_abbreviations.h"
 
+namespace reports_page_schedule_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 // The calendar drawn last: its link tables answer the pointer and the click.
 ScheduleCalendar gCalendar;
@@ -46,12 +48,14 @@ std::vector<std::string> archiveNames()
     return names;
 }
 
-bool canvasPlace(C canvas, int& w, int& h) { return kStatisticalReports.call(kit::canvasSize, canvas, w, h) && w > 0 && h > 0; }
+bool canvasPlace(C canvas, int& w, int& h) { return W.call(kit::canvasSize, canvas, w, h) && w > 0 && h > 0; }
 
 } // namespace
+} // namespace reports_page_schedule_cpp
 
 void Form31_Canvas1_Draw(int month)
 {
+    using namespace reports_page_schedule_cpp;
     // the short names as the league stands (built with every load; a window
     // opened without the main window's session finds them here)
     if (gLeague.gNumTeams > 0 && gTeamAbbr.value(1).empty())
@@ -66,30 +70,37 @@ void Form31_Canvas1_Draw(int month)
     gCalendar = scheduleCalendarDraw(in);
     if (!gCalendar.drawn)
         return;
-    reportSketchPaint(kStatisticalReports.name(), kStatisticalReports.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
+    reportSketchPaint(W.name(), W.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
     gShown = {gCalendar.month, in.team, gShown.drawings + 1};
 }
 
-ScheduleShown scheduleShown() { return gShown; }
+ScheduleShown scheduleShown()
+{
+    using namespace reports_page_schedule_cpp;
+    return gShown;
+}
 
 void Form31_Canvas2_Draw(int month)
 {
+    using namespace reports_page_schedule_cpp;
     const ScheduleFactsPanel panel = scheduleFactsDraw(gLeague, scheduleTeam(gLeague, gStatsTeam), month);
     if (panel.drawn)
-        reportSketchPaint(kStatisticalReports.name(), kStatisticalReports.id(C::ScheduleFacts), panel.sketch, "Form31_Canvas2");
+        reportSketchPaint(W.name(), W.id(C::ScheduleFacts), panel.sketch, "Form31_Canvas2");
 }
 
 void Form31_Canvas3_Draw(int value)
 {
+    using namespace reports_page_schedule_cpp;
     const SeasonProgress strip =
         seasonProgressDraw(gLeague, scheduleTeam(gLeague, gStatsTeam), gLeague.gTodayIndex, value);
     if (strip.drawn)
-        reportSketchPaint(kStatisticalReports.name(), kStatisticalReports.id(C::SeasonProgress), strip.sketch, "Form31_Canvas3");
+        reportSketchPaint(W.name(), W.id(C::SeasonProgress), strip.sketch, "Form31_Canvas3");
 }
 
 void scheduleRepaint()
 {
-    if (!kit::formExists(kStatisticalReports.name()))
+    using namespace reports_page_schedule_cpp;
+    if (!kit::formExists(W.name()))
         return;
     Form31_Canvas1_Draw(gScheduleMonth);
     Form31_Canvas2_Draw(gScheduleMonth);
@@ -100,16 +111,18 @@ void scheduleRepaint()
 // pointers only).
 void calendarPointer()
 {
+    using namespace reports_page_schedule_cpp;
     int w = 0, h = 0;
     if (gCustomPointers != 1 || !canvasPlace(C::Calendar, w, h))
         return;
     const kit::PointerInfo p = kit::pointerInfo();
-    kStatisticalReports.call(kit::setCursor, C::Calendar, scheduleCalendarCursor(gCalendar, gScheduleMonth, w, h, p.x, p.y));
+    W.call(kit::setCursor, C::Calendar, scheduleCalendarCursor(gCalendar, gScheduleMonth, w, h, p.x, p.y));
 }
 
 // A click on a played date opens its game in the box score viewer.
 void calendarClick()
 {
+    using namespace reports_page_schedule_cpp;
     kit::formClose(kBoxScoreViewer.name());
     int w = 0, h = 0;
     if (!canvasPlace(C::Calendar, w, h))
@@ -122,11 +135,11 @@ void calendarClick()
         return; // no result, a future day, or a key that names no file
     const int index = scheduleArchiveIndex(archiveNames(), file.name);
     if (index < 0) {
-        kit::msgBox(kStatisticalReports.name(), "Missing Archive", scheduleMissingArchiveText(file, gLeagueAlias), "OK");
+        kit::msgBox(W.name(), "Missing Archive", scheduleMissingArchiveText(file, gLeagueAlias), "OK");
         return;
     }
     if (kit::formExists(kReplayViewer.name())) {
-        kit::msgBox(kStatisticalReports.name(), "Replay Window Open",
+        kit::msgBox(W.name(), "Replay Window Open",
                     "You must shut down the game replay window|before linking to a box score.", "OK");
         return;
     }
@@ -176,12 +189,14 @@ void Form31_NextMonthButton(int cmsg)
 
 void Form31_GraphsButton(int cmsg)
 {
+    using namespace reports_page_schedule_cpp;
     if (cmsg == kit::EvClick)
-        FORM3_Display(kStatisticalReports.name());
+        FORM3_Display(W.name());
 }
 
 void Form31_AbbrButton(int cmsg)
 {
+    using namespace reports_page_schedule_cpp;
     if (cmsg == kit::EvClick)
-        FORM38_Display(kStatisticalReports.name());
+        FORM38_Display(W.name());
 }

@@ -26,22 +26,24 @@ int gStandingsRowHeight = kStandingsLineStep;
 int gStandingsScrollReady = 0;
 int gProfileScroll = 0, gProfileScrollMax = 0, gProfileScrollPage = 0;
 
+namespace reports_page_standings_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 // fonts the window defines at its load
 constexpr int kFontHeader = 105, kFontLeague = 113, kFontGroup = 114, kFontLegend = 117, kFontRow = 121;
-constexpr int kStandingsWheelNotch = 120;
+constexpr int kWheelNotch = 120;
 
-kit::Colour standingsColour(int number) { return kit::colorValue(number); }
+kit::Colour colour(int number) { return kit::colorValue(number); }
 
 // The table's columns: header, left and right edge (-1: the canvas width less 15).
 struct Column {
     const char* header;
     int left, right;
 };
-constexpr Column kStandingsColumns[] = {
+constexpr Column kColumns[] = {
     {"TEAM", 20, 249}, {"W", 250, 282},    {"L", 283, 315},    {"T", 316, 348},    {"PCT", 349, 401},  {"GB", 402, 447},
     {"HOME", 448, 515}, {"ROAD", 516, 583}, {"L10", 584, 659}, {"STRK", 660, 712}, {"MN", 713, -1},
 };
@@ -68,17 +70,17 @@ std::vector<std::string> rowValues(const StandingsRow& r)
 void drawColumns(kit::Surface& s, int w, int top, int bottom, const std::vector<std::string>& texts, kit::Colour ink,
                  int font)
 {
-    for (size_t i = 0; i < std::size(kStandingsColumns) && i < texts.size(); ++i) {
+    for (size_t i = 0; i < std::size(kColumns) && i < texts.size(); ++i) {
         kit::TextBox box;
         box.align = i == 0 ? kit::Align::Left : kit::Align::Centre;
-        const int right = kStandingsColumns[i].right < 0 ? w - 15 : kStandingsColumns[i].right;
-        s.text(kStandingsColumns[i].left, top, right, bottom, texts[i], ink, font, box);
+        const int right = kColumns[i].right < 0 ? w - 15 : kColumns[i].right;
+        s.text(kColumns[i].left, top, right, bottom, texts[i], ink, font, box);
     }
 }
 
 void drawStandings(kit::Surface& s, int w, int h)
 {
-    const kit::Colour dark = standingsColour(526), paper = standingsColour(527);
+    const kit::Colour dark = colour(526), paper = colour(527);
     s.solid(0, 0, w, h, dark, paper);
     int stripe = 0;
     kit::TextBox left;
@@ -98,22 +100,22 @@ void drawStandings(kit::Surface& s, int w, int h)
             break;
         }
         case StandingsRow::Header: {
-            s.solid(12, top, w - 14, bottom, standingsColour(749), dark);
+            s.solid(12, top, w - 14, bottom, colour(749), dark);
             std::vector<std::string> headers;
-            for (const Column& c : kStandingsColumns)
+            for (const Column& c : kColumns)
                 headers.push_back(c.header);
-            drawColumns(s, w, top + 6, bottom, headers, standingsColour(749), kFontHeader);
+            drawColumns(s, w, top + 6, bottom, headers, colour(749), kFontHeader);
             break;
         }
         case StandingsRow::Team: {
             const int fill = r.team == gLeague.gMyTeam ? 529 : stripe % 2 ? 528 : 527;
-            s.solid(12, top, w - 14, bottom, standingsColour(540), standingsColour(fill));
+            s.solid(12, top, w - 14, bottom, colour(540), colour(fill));
             drawColumns(s, w, top + 5, bottom, rowValues(r), dark, kFontRow);
             ++stripe;
             break;
         }
         case StandingsRow::Legend: {
-            s.solid(12, top + 10, w - 14, bottom - 4, standingsColour(746), paper);
+            s.solid(12, top + 10, w - 14, bottom - 4, colour(746), paper);
             kit::TextBox centre;
             centre.align = kit::Align::Centre;
             s.text(14, top + 18, w - 28, top + 43, "STANDINGS SYMBOLS", dark, kFontGroup, centre);
@@ -146,31 +148,35 @@ bool scrollMove(int action, int position, int line, int page, int content, bool 
 }
 
 } // namespace
+} // namespace reports_page_standings_cpp
 
 // ---- scroll state --------------------------------------------------------------------------
 
 void standingsScrollSync()
 {
-    if (!kStatisticalReports.exists(C::Standings))
+    using namespace reports_page_standings_cpp;
+    if (!W.exists(C::Standings))
         return;
-    kStatisticalReports.call(kit::canvasSetScroll, C::Standings,
+    W.call(kit::canvasSetScroll, C::Standings,
            kit::ScrollState{0, gStandingsScrollMax - 1, gStandingsScrollPage, gStandingsScroll});
 }
 
 void profileScrollSync()
 {
-    if (!kStatisticalReports.exists(C::TeamProfile))
+    using namespace reports_page_standings_cpp;
+    if (!W.exists(C::TeamProfile))
         return;
-    kStatisticalReports.call(kit::canvasSetScroll, C::TeamProfile, kit::ScrollState{0, gProfileScrollMax - 1, gProfileScrollPage, gProfileScroll});
+    W.call(kit::canvasSetScroll, C::TeamProfile, kit::ScrollState{0, gProfileScrollMax - 1, gProfileScrollPage, gProfileScroll});
 }
 
 void standingsScrollInit()
 {
-    if (!kStatisticalReports.exists(C::Standings))
+    using namespace reports_page_standings_cpp;
+    if (!W.exists(C::Standings))
         return;
-    kStatisticalReports.call(kit::canvasScrollBar, C::Standings, true);
+    W.call(kit::canvasScrollBar, C::Standings, true);
     int w = 0, h = 0;
-    kStatisticalReports.call(kit::canvasSize, C::Standings, w, h);
+    W.call(kit::canvasSize, C::Standings, w, h);
     gStandingsScrollPage = h;
     gStandingsRowHeight = kStandingsLineStep;
     gStandingsScroll = 0;
@@ -205,34 +211,37 @@ int profileScrollTo(int position)
 
 void Form31_Canvas6_Draw()
 {
-    if (!kStatisticalReports.exists(C::Standings))
+    using namespace reports_page_standings_cpp;
+    if (!W.exists(C::Standings))
         return;
     int w = 0, h = 0;
-    if (!kStatisticalReports.call(kit::canvasSize, C::Standings, w, h))
+    if (!W.call(kit::canvasSize, C::Standings, w, h))
         return;
     gStandingsScrollPage = h;
-    kStatisticalReports.call(kit::canvasClear, C::Standings);
-    kStatisticalReports.call(kit::canvasDraw, C::Standings, [w, h](kit::Surface& s) { drawStandings(s, w, h); }, "Form31_Canvas6");
+    W.call(kit::canvasClear, C::Standings);
+    W.call(kit::canvasDraw, C::Standings, [w, h](kit::Surface& s) { drawStandings(s, w, h); }, "Form31_Canvas6");
 }
 
 void Form31_Canvas6_Events(int cmsg)
 {
+    using namespace reports_page_standings_cpp;
     // the pointer leaving hands the focus to the canvas, so that the wheel reaches it
     if (cmsg == kit::EvMouseLeave)
-        kit::setFocus(kStatisticalReports.name(), kStatisticalReports.id(C::Standings));
+        kit::setFocus(W.name(), W.id(C::Standings));
 }
 
 void Form31_Canvas6_Scroll(int cmsg, int cval, int& cancel)
 {
+    using namespace reports_page_standings_cpp;
     int to = gStandingsScroll;
     if (cmsg == kit::EvCanvasScroll) {
         if (!scrollMove(cval, gStandingsScroll, gStandingsRowHeight, gStandingsScrollPage, gStandingsScrollMax, false,
                         to))
             return;
         if (to < 0)
-            to = kStatisticalReports.call(kit::canvasScrollTrack, C::Standings);
+            to = W.call(kit::canvasScrollTrack, C::Standings);
     } else if (cmsg == kit::EvRawMessage) {
-        const int notches = cval / kStandingsWheelNotch;
+        const int notches = cval / kWheelNotch;
         if (notches == 0)
             return;
         to = gStandingsScroll - gStandingsRowHeight * 3 * notches;
@@ -245,14 +254,16 @@ void Form31_Canvas6_Scroll(int cmsg, int cval, int& cancel)
 
 void Form31_RaceButton(int cmsg)
 {
+    using namespace reports_page_standings_cpp;
     if (cmsg == kit::EvClick)
-        FORM35_Display(kStatisticalReports.name());
+        FORM35_Display(W.name());
 }
 
 void Form31_PlayoffButton(int cmsg)
 {
+    using namespace reports_page_standings_cpp;
     if (cmsg == kit::EvClick)
-        FORM27_Display(kStatisticalReports.name());
+        FORM27_Display(W.name());
 }
 
 void Form31_TeamCombo(int cmsg, int cval)
@@ -274,30 +285,32 @@ void Form31_TeamCombo(int cmsg, int cval)
 
 void standingsPageLoad(int period)
 {
+    using namespace reports_page_standings_cpp;
     if (standingsRowsBuild(period) > 0) {
         gStandingsScroll = 0;
         gStandingsScrollMax = standingsRowsLayout(gStandingsRows);
         if (gStandingsScrollReady == 0)
             standingsScrollInit();
         int w = 0, h = 0;
-        if (kStatisticalReports.call(kit::canvasSize, C::Standings, w, h))
+        if (W.call(kit::canvasSize, C::Standings, w, h))
             gStandingsScrollPage = h;
         standingsScrollTo(standingsScrollOfTeam(gStandingsRows, gLeague.gMyTeam, gStandingsScrollMax, gStandingsScrollPage));
         standingsScrollSync();
         Form31_Canvas6_Draw();
     }
-    kStatisticalReports.call(kit::canvasScrollBar, C::TeamProfile, true);
+    W.call(kit::canvasScrollBar, C::TeamProfile, true);
     Form31_Canvas7_Draw();
 }
 
 void standingsPageResize()
 {
+    using namespace reports_page_standings_cpp;
     gStandingsScrollMax = standingsRowsLayout(gStandingsRows);
     if (gStandingsScrollReady == 0) {
         standingsScrollInit();
     } else {
         int w = 0, h = 0;
-        if (kStatisticalReports.call(kit::canvasSize, C::Standings, w, h))
+        if (W.call(kit::canvasSize, C::Standings, w, h))
             gStandingsScrollPage = h;
     }
     standingsScrollTo(gStandingsScroll);

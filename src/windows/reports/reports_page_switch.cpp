@@ -19,9 +19,11 @@
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace reports_page_switch_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
 
 // page, item, title, period selector, league selector, league hidden, leaders area
 constexpr std::array<ReportPageRow, kReportPages> kPages = {{
@@ -56,7 +58,7 @@ void fillOnFirstShowing(int page)
     case ReportPage::Parks: Form31_ParksList_Fill(1); break;
     case ReportPage::Standings: standingsPageLoad(gStandingsPeriod); break;
     case ReportPage::Injuries: Form31_InjuryList_Fill(-1); break;
-    case ReportPage::News: Form31_NewsCombo(kit::EvChange, kStatisticalReports.selected(C::NewsCategory)); break;
+    case ReportPage::News: Form31_NewsCombo(kit::EvChange, W.selected(C::NewsCategory)); break;
     case ReportPage::Matchups: Form31_MatchupList_Fill(gMatchupTeam); break;
     case ReportPage::Inning: Form31_InningList_Fill(gInningState); break;
     case ReportPage::Disclosure: Form31_DisclosureList_Fill(gLeague.gMyTeam); break;
@@ -76,19 +78,19 @@ void call(const std::function<void()>& fill)
 // the title, the client area, and the page's layer.
 void showPage(int page)
 {
-    const std::string f = kStatisticalReports.name();
+    const std::string f = W.name();
     reportPageFormMake(page, true);
-    kStatisticalReports.select(C::Category, page - 1);
-    kStatisticalReports.enable(C::Period, true);
-    kStatisticalReports.enable(C::League, true);
-    kStatisticalReports.show(C::League, true);
+    W.select(C::Category, page - 1);
+    W.enable(C::Period, true);
+    W.enable(C::League, true);
+    W.show(C::League, true);
     if (page >= 1 && page <= kReportPages) {
         const ReportPageRow& row = reportPageRow(page);
-        kStatisticalReports.setText(C::Title, row.title);
-        kStatisticalReports.enable(C::Period, row.period);
-        kStatisticalReports.enable(C::League, row.league);
+        W.setText(C::Title, row.title);
+        W.enable(C::Period, row.period);
+        W.enable(C::League, row.league);
         if (row.leagueHidden)
-            kStatisticalReports.show(C::League, false);
+            W.show(C::League, false);
         kit::mdiShowClient(f, row.leaders);
         if (row.page == ReportPage::Schedule)
             scheduleRepaint();
@@ -98,14 +100,17 @@ void showPage(int page)
 }
 
 } // namespace
+} // namespace reports_page_switch_cpp
 
 const ReportPageRow& reportPageRow(int page)
 {
+    using namespace reports_page_switch_cpp;
     return kPages[static_cast<size_t>(page >= 1 && page <= kReportPages ? page - 1 : 0)];
 }
 
 void reportPagesFillWhenShown()
 {
+    using namespace reports_page_switch_cpp;
     gFillWhenShown = {};
     gStandingsPeriod = gStatsScope;
     for (ReportPage page : {ReportPage::Parks, ReportPage::Standings, ReportPage::Injuries, ReportPage::News,
@@ -114,10 +119,15 @@ void reportPagesFillWhenShown()
         gFillWhenShown[static_cast<size_t>(page)] = true;
 }
 
-bool reportPageWaitsForShowing(ReportPage page) { return gFillWhenShown[static_cast<size_t>(page)]; }
+bool reportPageWaitsForShowing(ReportPage page)
+{
+    using namespace reports_page_switch_cpp;
+    return gFillWhenShown[static_cast<size_t>(page)];
+}
 
 std::string reportCategoryItems()
 {
+    using namespace reports_page_switch_cpp;
     std::string out;
     for (const ReportPageRow& row : kPages)
         out += std::string(out.empty() ? "" : "|") + row.item;
@@ -126,12 +136,13 @@ std::string reportCategoryItems()
 
 void Form31_CategoryList(int cmsg, int cval)
 {
+    using namespace reports_page_switch_cpp;
     if (cmsg == kit::EvCreating) {
         kit::setLoadText("T", reportCategoryItems());
     } else if (cmsg == kit::EvChange) {
         // the page switches on the posted page number, so any code may post
         // one; it runs after this handler, never inside it
-        kStatisticalReports.post(C::Category, kit::EvPosted, cval + 1);
+        W.post(C::Category, kit::EvPosted, cval + 1);
     } else if (cmsg == kit::EvPosted) {
         showPage(cval);
     }
@@ -139,6 +150,7 @@ void Form31_CategoryList(int cmsg, int cval)
 
 void Form31_PeriodCombo(int cmsg, int cval)
 {
+    using namespace reports_page_switch_cpp;
     if (cmsg != kit::EvChange || cval < 0)
         return;
     gStatsScope = cval;
@@ -150,6 +162,7 @@ void Form31_PeriodCombo(int cmsg, int cval)
 
 void Form31_LeagueCombo(int cmsg, int cval)
 {
+    using namespace reports_page_switch_cpp;
     if (cmsg != kit::EvChange || cval < 0)
         return;
     // the scope follows the selector only: it returns to all teams when the window opens
@@ -161,17 +174,19 @@ void Form31_LeagueCombo(int cmsg, int cval)
 
 void Form31_ExitButton(int cid, int cmsg)
 {
-    pictureButtonPress(kStatisticalReports.name(), cid, cmsg, gExitPress);
+    using namespace reports_page_switch_cpp;
+    pictureButtonPress(W.name(), cid, cmsg, gExitPress);
     if (cmsg == kit::EvClick)
-        kit::formClose(kStatisticalReports.name());
+        kit::formClose(W.name());
 }
 
 void Form31_SelectorMeasure(int font) { kit::ownerMeasureAnswer(reportSelectorHeight(font)); }
 
 void Form31_SelectorDraw(StatisticalReportsControl control, int font)
 {
+    using namespace reports_page_switch_cpp;
     const SelectorLook look = control == C::League     ? SelectorLook::League
                               : control == C::Category ? SelectorLook::Category
                                                        : SelectorLook::Plain;
-    drawReportSelectorItem(kStatisticalReports.name(), kStatisticalReports.id(control), font, look);
+    drawReportSelectorItem(W.name(), W.id(control), font, look);
 }

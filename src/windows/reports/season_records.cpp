@@ -31,16 +31,19 @@ RecordCategoryNames gRecordCategories;
 std::optional<RecordTables> gLeagueRecords;
 std::optional<RecordTables> gAllTimeRecords;
 
+namespace season_records_cpp {
 namespace {
 
+using C = SeasonRecordsControl;
 using K = kit::ControlKind;
+constexpr auto& W = kSeasonRecords;
 
-constexpr int kRecordsListFont = 480, kTitleFont = 481, kCaptionFont = 482, kUpdateFont = 483, kTabFont = 484;
+constexpr int kListFont = 480, kTitleFont = 481, kCaptionFont = 482, kUpdateFont = 483, kTabFont = 484;
 // the category lists' items: a face narrow enough for the longest names
 // beside the lists' scroll bars
 constexpr int kCategoryFont = 485;
 
-constexpr const char* kRecordsPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
+constexpr const char* kPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
 constexpr const char* kTabText = " Individual Records | Team Records";
 constexpr const char* kCategoryTip = "Click on a statistical category you want to see.";
 constexpr int kCategoryCursor = 15;
@@ -58,7 +61,7 @@ std::atomic<bool> gUpdating{false};
 // ---- the record lists -----------------------------------------------------------------------
 
 struct RecordListSpec {
-    SeasonRecordsControl control;
+    C control;
     int slot; // the list's row of gHeaderAlign and its header colours
     RecordListKind kind;
     bool league; // the league's file, else all leagues'
@@ -68,15 +71,15 @@ struct RecordListSpec {
 constexpr const char* kTeamColumns =
     "#{3}{L}|Record{7}{C}|Holder{20}{L}|Park{44}{L}|League{20}{L}|Date Recorded{15}{L}| {8}{L}";
 const std::array<RecordListSpec, 4> kRecordLists = {{
-    {SeasonRecordsControl::LeagueIndividual, 165, RecordListKind::LeagueIndividual, true,
+    {C::LeagueIndividual, 165, RecordListKind::LeagueIndividual, true,
      "#{3}{L}|Record{7}{C}|Holder{22}{L}|Team{24}{L}|Stamp{15}{L}| {30}{L}"},
-    {SeasonRecordsControl::AllLeaguesIndividual, 166, RecordListKind::AllLeaguesIndividual, false,
+    {C::AllLeaguesIndividual, 166, RecordListKind::AllLeaguesIndividual, false,
      "#{3}{L}|Record{7}{C}|Holder{20}{L}|Team{22}{L}|League{20}{L}|Stamp{15}{L}| {30}{L}"},
-    {SeasonRecordsControl::LeagueTeam, 167, RecordListKind::Team, true, kTeamColumns},
-    {SeasonRecordsControl::AllLeaguesTeam, 168, RecordListKind::Team, false, kTeamColumns},
+    {C::LeagueTeam, 167, RecordListKind::Team, true, kTeamColumns},
+    {C::AllLeaguesTeam, 168, RecordListKind::Team, false, kTeamColumns},
 }};
 
-const RecordListSpec* recordListOf(SeasonRecordsControl c)
+const RecordListSpec* recordListOf(C c)
 {
     for (const RecordListSpec& s : kRecordLists)
         if (s.control == c)
@@ -95,17 +98,17 @@ const RecordTable* tableOf(const RecordListSpec& s)
 // Fills the list with the category's records; nothing for a category of 0 or less.
 void recordListFill(const RecordListSpec& s, int category)
 {
-    if (category <= 0 || !kSeasonRecords.exists(s.control))
+    if (category <= 0 || !W.exists(s.control))
         return;
-    const std::string f = kSeasonRecords.name();
-    const int id = kSeasonRecords.id(s.control);
+    const std::string f = W.name();
+    const int id = W.id(s.control);
     ListRedrawOff frozen(f, id);
     kit::lvClear(f, id);
     if (const RecordTable* table = tableOf(s))
         kit::lvSetRows(f, id, recordListRows(*table, s.kind, category, gRecordSource));
 }
 
-void recordsFillAll(int category)
+void fillAll(int category)
 {
     for (const RecordListSpec& s : kRecordLists)
         recordListFill(s, category);
@@ -126,8 +129,8 @@ void recordRowDraw(const RecordListSpec& s)
     if (!item || !item->surface || item->item < 0)
         return;
     kit::Surface& surface = *item->surface;
-    const std::string f = kSeasonRecords.name();
-    const int id = kSeasonRecords.id(s.control);
+    const std::string f = W.name();
+    const int id = W.id(s.control);
     const int row = item->item, h = item->height;
     const std::vector<int> order = kit::lvColumnOrder(f, id);
     int total = 0;
@@ -154,8 +157,8 @@ void recordRowDraw(const RecordListSpec& s)
 
 void recordListEvents(const RecordListSpec& s, int cmsg)
 {
-    const std::string f = kSeasonRecords.name();
-    const int id = kSeasonRecords.id(s.control);
+    const std::string f = W.name();
+    const int id = W.id(s.control);
     switch (cmsg) {
     case kit::EvCreating:
         kit::setLoadText("T", s.columns);
@@ -163,11 +166,11 @@ void recordListEvents(const RecordListSpec& s, int cmsg)
         break;
     case kit::EvShown:
         kit::lvSetOwnerDraw(f, id, true);
-        kSeasonRecords.setColors(s.control, 600, 617);
+        W.setColors(s.control, 600, 617);
         listViewHeaderSubclass(f, id, s.slot);
         listViewHeaderRedraw(f, id);
         break;
-    case kit::EvMeasureItem: kit::ownerMeasureAnswer(reportRowHeight(kRecordsListFont, 1.25)); break;
+    case kit::EvMeasureItem: kit::ownerMeasureAnswer(reportRowHeight(kListFont, 1.25)); break;
     case kit::EvOwnerDraw: recordRowDraw(s); break;
     default: break;
     }
@@ -176,7 +179,7 @@ void recordListEvents(const RecordListSpec& s, int cmsg)
 // ---- the category lists ---------------------------------------------------------------------
 
 struct CategoryListSpec {
-    SeasonRecordsControl control;
+    C control;
     RecordCategoryList list;
     int fill; // colour of an unselected item
 };
@@ -185,13 +188,13 @@ struct CategoryListSpec {
 // rose, each list its own (the kit leaves the colours 25, 26, 28 and 30 to
 // the program, which keeps them to this window).
 const std::array<CategoryListSpec, 4> kCategoryLists = {{
-    {SeasonRecordsControl::Pitching, RecordCategoryList::Pitching, static_cast<int>(kit::rgb(206, 222, 238))},
-    {SeasonRecordsControl::Offense, RecordCategoryList::Offense, static_cast<int>(kit::rgb(212, 234, 208))},
-    {SeasonRecordsControl::Defense, RecordCategoryList::Defense, static_cast<int>(kit::rgb(238, 230, 198))},
-    {SeasonRecordsControl::TeamMiscellaneous, RecordCategoryList::TeamMiscellaneous, static_cast<int>(kit::rgb(238, 214, 214))},
+    {C::Pitching, RecordCategoryList::Pitching, static_cast<int>(kit::rgb(206, 222, 238))},
+    {C::Offense, RecordCategoryList::Offense, static_cast<int>(kit::rgb(212, 234, 208))},
+    {C::Defense, RecordCategoryList::Defense, static_cast<int>(kit::rgb(238, 230, 198))},
+    {C::TeamMiscellaneous, RecordCategoryList::TeamMiscellaneous, static_cast<int>(kit::rgb(238, 214, 214))},
 }};
 
-const CategoryListSpec* categoryListOf(SeasonRecordsControl c)
+const CategoryListSpec* categoryListOf(C c)
 {
     for (const CategoryListSpec& s : kCategoryLists)
         if (s.control == c)
@@ -199,21 +202,21 @@ const CategoryListSpec* categoryListOf(SeasonRecordsControl c)
     return nullptr;
 }
 
-int shownTab() { return kSeasonRecords.selected(SeasonRecordsControl::Tabs) == 1 ? kTeamTab : kIndividualTab; }
+int shownTab() { return W.selected(C::Tabs) == 1 ? kTeamTab : kIndividualTab; }
 
 void categoryListFill(const CategoryListSpec& s)
 {
-    kSeasonRecords.clearItems(s.control);
+    W.clearItems(s.control);
     for (const std::string& name : recordListEntries(s.list, shownTab(), gRecordCategories))
-        kSeasonRecords.addItem(s.control, name);
-    kSeasonRecords.select(s.control, -1);
+        W.addItem(s.control, name);
+    W.select(s.control, -1);
 }
 
-void clearOtherSelections(SeasonRecordsControl chosen)
+void clearOtherSelections(C chosen)
 {
     for (const CategoryListSpec& s : kCategoryLists)
         if (s.control != chosen)
-            kSeasonRecords.select(s.control, -1);
+            W.select(s.control, -1);
 }
 
 void switchTab(int tab);
@@ -227,7 +230,7 @@ void chooseCategory(const CategoryListSpec& s, int position)
     if (s.list == RecordCategoryList::TeamMiscellaneous) {
         // the team lists are to be seen: the tab is chosen as the owner would
         if (shownTab() != kTeamTab) {
-            kSeasonRecords.select(SeasonRecordsControl::Tabs, kTeamTab - 1);
+            W.select(C::Tabs, kTeamTab - 1);
             switchTab(kTeamTab);
         }
         gRecordSource = kRecordRulesTeamOnly;
@@ -235,7 +238,7 @@ void chooseCategory(const CategoryListSpec& s, int position)
         return;
     }
     gRecordSource = kRecordRulesIndividual;
-    recordsFillAll(category);
+    fillAll(category);
 }
 
 // One item: the list's fill framed in 7 with an inner frame in 15, or,
@@ -257,7 +260,7 @@ void categoryItemDraw(const CategoryListSpec& s)
     }
     kit::TextBox left;
     left.align = kit::Align::Left;
-    surface.text(2, 0, w - 2, h, "  " + kSeasonRecords.itemText(s.control, item->item), black, kCategoryFont, left);
+    surface.text(2, 0, w - 2, h, "  " + W.itemText(s.control, item->item), black, kCategoryFont, left);
 }
 
 void categoryListEvents(const CategoryListSpec& s, int cmsg, int cval, int& cancel)
@@ -268,7 +271,7 @@ void categoryListEvents(const CategoryListSpec& s, int cmsg, int cval, int& canc
     case kit::EvCreating: kit::setLoadText("P", "C"); break;
     case kit::EvCursor:
         if (gCustomPointers == 1)
-            kSeasonRecords.call(kit::setCursor, s.control, kCategoryCursor);
+            W.call(kit::setCursor, s.control, kCategoryCursor);
         cancel = 1;
         break;
     case kit::EvMeasureItem: kit::ownerMeasureAnswer(reportSelectorHeight(kCategoryFont)); break;
@@ -285,8 +288,8 @@ void switchTab(int tab)
     if (tab != kIndividualTab && tab != kTeamTab)
         return;
     recordCategoryNames(gRecordCategories, tab);
-    categoryListFill(*categoryListOf(SeasonRecordsControl::Defense));
-    kSeasonRecords.displayLayer(tab);
+    categoryListFill(*categoryListOf(C::Defense));
+    W.displayLayer(tab);
     gRecordSource = tab;
 }
 
@@ -308,7 +311,7 @@ void tabDraw()
     kit::TextBox centre;
     centre.align = kit::Align::Centre;
     s.text(0, 0, w, h, tabCaption(gTabCaptions, item->item), kit::colorValue(item->selected ? 749 : 603),
-           kit::controlFont(kSeasonRecords.name(), kSeasonRecords.id(SeasonRecordsControl::Tabs)), centre);
+           kit::controlFont(W.name(), W.id(C::Tabs)), centre);
 }
 
 void tabBackgroundDraw(int& cancel)
@@ -338,82 +341,82 @@ void recordListControl(const RecordListSpec& s, int layer)
     const bool left = s.league; // the league's list on the left, all leagues' on the right
     const double height = layer == 1 ? 23.625 : 23.75;
     kit::allowLoadingEvents(true);
-    kSeasonRecords.create(s.control, K::ListView, "Set while loading", left ? 1.375 : 75.5, 22.125, left ? 72.125 : 81.125, height,
+    W.create(s.control, K::ListView, "Set while loading", left ? 1.375 : 75.5, 22.125, left ? 72.125 : 81.125, height,
              layer, "OV");
-    kSeasonRecords.setFont(s.control, kRecordsListFont);
-    kSeasonRecords.setColors(s.control, 0, 31);
+    W.setFont(s.control, kListFont);
+    W.setColors(s.control, 0, 31);
 }
 
 void categoryListControl(const CategoryListSpec& s, double column, double row)
 {
     kit::allowLoadingEvents(true);
-    kSeasonRecords.create(s.control, K::ListBox, kRecordsPlaceholderItems, column, row, 28.375, 12, 0, "$STV");
-    kSeasonRecords.call(kit::setOwnerDrawn, s.control, true);
-    kSeasonRecords.setFont(s.control, kCategoryFont);
-    kSeasonRecords.setTooltip(s.control, kCategoryTip);
+    W.create(s.control, K::ListBox, kPlaceholderItems, column, row, 28.375, 12, 0, "$STV");
+    W.call(kit::setOwnerDrawn, s.control, true);
+    W.setFont(s.control, kCategoryFont);
+    W.setTooltip(s.control, kCategoryTip);
 }
 
-void caption(SeasonRecordsControl c, const char* text, double column)
+void caption(C c, const char* text, double column)
 {
     // down to the list's top edge
-    kSeasonRecords.create(c, K::Label, text, column, 4.875, 28.375, 1.0625, 0, "CF");
-    kSeasonRecords.call(kit::setOwnerDrawn, c, true);
-    kSeasonRecords.setFont(c, kCaptionFont);
-    kSeasonRecords.setColors(c, 15, 0);
+    W.create(c, K::Label, text, column, 4.875, 28.375, 1.0625, 0, "CF");
+    W.call(kit::setOwnerDrawn, c, true);
+    W.setFont(c, kCaptionFont);
+    W.setColors(c, 15, 0);
 }
 
-void band(SeasonRecordsControl c, const char* text, double column, double row, double width, double height, int font)
+void band(C c, const char* text, double column, double row, double width, double height, int font)
 {
-    kSeasonRecords.create(c, K::Label, text, column, row, width, height, 0, "CFO");
-    kSeasonRecords.call(kit::setOwnerDrawn, c, true);
-    kSeasonRecords.setFont(c, font);
+    W.create(c, K::Label, text, column, row, width, height, 0, "CFO");
+    W.call(kit::setOwnerDrawn, c, true);
+    W.setFont(c, font);
 }
 
-void recordsDesign()
+void design()
 {
-    kit::defineFont(kRecordsListFont, "Arial", 10, "");
+    kit::defineFont(kListFont, "Arial", 10, "");
     kit::defineFont(kTitleFont, "Impossible - 500", 24, "");
     kit::defineFont(kCaptionFont, "Verdana", 10, "");
     kit::defineFont(kUpdateFont, "Verdana", 9, "");
     kit::defineFont(kTabFont, "Segoe UI", 10, "");
     kit::defineFont(kCategoryFont, "Arial", 9, "");
-    kSeasonRecords.setColors(SeasonRecordsControl::Form, 0, 36);
+    W.setColors(C::Form, 0, 36);
 
     recordListControl(kRecordLists[0], 1);
     recordListControl(kRecordLists[1], 1);
     recordListControl(kRecordLists[2], 2);
     recordListControl(kRecordLists[3], 2);
-    kSeasonRecords.create(SeasonRecordsControl::Exit, K::PictureButton, "", 0.375, 0.125, 5, 2.5, 0, "2T");
-    kSeasonRecords.call(kit::setPicture, SeasonRecordsControl::Exit, officeExitPicture());
+    W.create(C::Exit, K::PictureButton, "", 0.375, 0.125, 5, 2.5, 0, "2T");
+    W.call(kit::setPicture, C::Exit, officeExitPicture());
     categoryListControl(kCategoryLists[0], 5, 5.9375);
     categoryListControl(kCategoryLists[1], 44.875, 6);
     categoryListControl(kCategoryLists[2], 84.75, 6);
     categoryListControl(kCategoryLists[3], 124.625, 6);
-    band(SeasonRecordsControl::Title, "All-Time Sim Records[[0,41,3]]", 0, 0, 158, 2.875, kTitleFont);
-    kSeasonRecords.setColors(SeasonRecordsControl::Title, 32, 15);
-    caption(SeasonRecordsControl::PitchingCaption, "Pitching", 5);
-    caption(SeasonRecordsControl::OffenseCaption, "Offense", 44.875);
-    caption(SeasonRecordsControl::DefenseCaption, "Defense", 84.75);
-    caption(SeasonRecordsControl::TeamCaption, "Team Miscellaneous", 124.625);
-    band(SeasonRecordsControl::LeagueCaption, "[[0,38,3]]", 1.375, 20.875, 72.125, 1.1875, kCaptionFont);
-    kSeasonRecords.setColors(SeasonRecordsControl::LeagueCaption, 15, 38);
-    band(SeasonRecordsControl::AllLeaguesCaption, "[[0,41,3]]", 75.5, 20.875, 81.125, 1.1875, kCaptionFont);
-    kSeasonRecords.setColors(SeasonRecordsControl::AllLeaguesCaption, 15, 38);
-    kSeasonRecords.create(SeasonRecordsControl::Update, K::Button, "Update", 5, 3.1875, 13.75, 1.3125, 0, "2T");
-    kSeasonRecords.setFont(SeasonRecordsControl::Update, kUpdateFont);
-    kSeasonRecords.create(SeasonRecordsControl::Status, K::Label, "Click to update records", 20.875, 3.375, 64.375, 1.1875, 0, "IL");
-    kSeasonRecords.setFont(SeasonRecordsControl::Status, kUpdateFont);
-    kSeasonRecords.setColors(SeasonRecordsControl::Status, 0, 15); // dark on the white line, to be read
+    band(C::Title, "All-Time Sim Records[[0,41,3]]", 0, 0, 158, 2.875, kTitleFont);
+    W.setColors(C::Title, 32, 15);
+    caption(C::PitchingCaption, "Pitching", 5);
+    caption(C::OffenseCaption, "Offense", 44.875);
+    caption(C::DefenseCaption, "Defense", 84.75);
+    caption(C::TeamCaption, "Team Miscellaneous", 124.625);
+    band(C::LeagueCaption, "[[0,38,3]]", 1.375, 20.875, 72.125, 1.1875, kCaptionFont);
+    W.setColors(C::LeagueCaption, 15, 38);
+    band(C::AllLeaguesCaption, "[[0,41,3]]", 75.5, 20.875, 81.125, 1.1875, kCaptionFont);
+    W.setColors(C::AllLeaguesCaption, 15, 38);
+    W.create(C::Update, K::Button, "Update", 5, 3.1875, 13.75, 1.3125, 0, "2T");
+    W.setFont(C::Update, kUpdateFont);
+    W.create(C::Status, K::Label, "Click to update records", 20.875, 3.375, 64.375, 1.1875, 0, "IL");
+    W.setFont(C::Status, kUpdateFont);
+    W.setColors(C::Status, 0, 15); // dark on the white line, to be read
     // the strip is as tall as its tabs: below them the lists stand on the
     // window's own background, the colour the strip's background is painted in
     kit::allowLoadingEvents(true);
-    kSeasonRecords.create(SeasonRecordsControl::Tabs, K::TabStrip, kTabText, 0.75, 19, 157, 1.875, 0, "OT");
-    kSeasonRecords.call(kit::setOwnerDrawn, SeasonRecordsControl::Tabs, true);
-    kSeasonRecords.setColors(SeasonRecordsControl::Tabs, 32, 36);
-    kSeasonRecords.setFont(SeasonRecordsControl::Tabs, kTabFont);
+    W.create(C::Tabs, K::TabStrip, kTabText, 0.75, 19, 157, 1.875, 0, "OT");
+    W.call(kit::setOwnerDrawn, C::Tabs, true);
+    W.setColors(C::Tabs, 32, 36);
+    W.setFont(C::Tabs, kTabFont);
     for (const RecordListSpec& s : kRecordLists)
         recordListFill(s, -1);
-    kSeasonRecords.displayLayer(kIndividualTab);
+    W.displayLayer(kIndividualTab);
 }
 
 // ---- the load and the Update command -------------------------------------------------------
@@ -432,7 +435,7 @@ void load()
     readRecordFile(resolvePath(nb_data_loc, kAllLeaguesRecordFile), *gAllTimeRecords);
     for (const CategoryListSpec& s : kCategoryLists)
         categoryListFill(s);
-    recordsFillAll(1);
+    fillAll(1);
 }
 
 void freeTables()
@@ -450,23 +453,23 @@ void Form48_Button1(int cmsg)
 {
     if (cmsg != kit::EvClick || gUpdating.exchange(true))
         return;
-    askServer(kSeasonRecords.name(), [session = takeSessionSnapshot()] { return fetchRecordFiles(session); },
+    askServer(W.name(), [session = takeSessionSnapshot()] { return fetchRecordFiles(session); },
               [](const RecordFetch& fetch) {
                   gUpdating = false;
                   if (!fetch.connected) {
-                      kSeasonRecords.setText(SeasonRecordsControl::Status, kRecordFetchUnreachable);
+                      W.setText(C::Status, kRecordFetchUnreachable);
                       return;
                   }
-                  kSeasonRecords.setText(SeasonRecordsControl::Status, recordFetchStatusText(fetch));
-                  kSeasonRecords.post(SeasonRecordsControl::Form, kit::EvPosted, 0);
+                  W.setText(C::Status, recordFetchStatusText(fetch));
+                  W.post(C::Form, kit::EvPosted, 0);
               });
 }
 
 // ---- events ---------------------------------------------------------------------------------
 
-void recordsEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    const SeasonRecordsControl c = static_cast<SeasonRecordsControl>(cid);
+    const C c = static_cast<C>(cid);
     if (const RecordListSpec* s = recordListOf(c)) {
         recordListEvents(*s, cmsg);
         return;
@@ -476,48 +479,54 @@ void recordsEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     }
     switch (c) {
-    case SeasonRecordsControl::Form:
+    case C::Form:
         if (cmsg == kit::EvShown || cmsg == kit::EvPosted)
             load();
         else if (cmsg == kit::EvClose)
             freeTables();
         break;
-    case SeasonRecordsControl::Exit:
-        officeExitPress(kSeasonRecords.name(), cid, cmsg);
+    case C::Exit:
+        officeExitPress(W.name(), cid, cmsg);
         if (cmsg == kit::EvClick)
-            kit::formClose(kSeasonRecords.name());
+            kit::formClose(W.name());
         break;
-    case SeasonRecordsControl::Title:
+    case C::Title:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(kSeasonRecords.name(), cid, "Single-Season Records", 15, 15);
+            paintReportsTitleBand(W.name(), cid, "Single-Season Records", 15, 15);
         break;
-    case SeasonRecordsControl::LeagueCaption:
+    case C::LeagueCaption:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(kSeasonRecords.name(), cid, gLeagueAlias + " League", 38, 15, kit::Align::Left);
+            paintReportsTitleBand(W.name(), cid, gLeagueAlias + " League", 38, 15, kit::Align::Left);
         break;
-    case SeasonRecordsControl::AllLeaguesCaption:
+    case C::AllLeaguesCaption:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(kSeasonRecords.name(), cid, "All Halcyra Sim Dozidevo Leagues", 38, 15, kit::Align::Left);
+            paintReportsTitleBand(W.name(), cid, "All Halcyra Sim Dozidevo Leagues", 38, 15, kit::Align::Left);
         break;
-    case SeasonRecordsControl::PitchingCaption:
-    case SeasonRecordsControl::OffenseCaption:
-    case SeasonRecordsControl::DefenseCaption:
-    case SeasonRecordsControl::TeamCaption:
+    case C::PitchingCaption:
+    case C::OffenseCaption:
+    case C::DefenseCaption:
+    case C::TeamCaption:
         if (cmsg == kit::EvOwnerDraw)
-            paintReportsTitleBand(kSeasonRecords.name(), cid, kSeasonRecords.text(c), 0, 15);
+            paintReportsTitleBand(W.name(), cid, W.text(c), 0, 15);
         break;
-    case SeasonRecordsControl::Update: Form48_Button1(cmsg); break;
-    case SeasonRecordsControl::Tabs: tabEvents(cmsg, cval, cancel); break;
+    case C::Update: Form48_Button1(cmsg); break;
+    case C::Tabs: tabEvents(cmsg, cval, cancel); break;
     default: break;
     }
 }
 
 } // namespace
+} // namespace season_records_cpp
 
 void FORM48_Display(const std::string& parent)
 {
+    using namespace season_records_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kSeasonRecords.name(), "Single Season Simulation Records", 0, 0, 158, 47, "CKZ", parent);
+    kit::formCreate(W.name(), "Single Season Simulation Records", 0, 0, 158, 47, "CKZ", parent);
 }
 
-WindowRoute seasonRecordsWindow() { return {kSeasonRecords.name(), recordsDesign, recordsEvents, FORM48_Display}; }
+WindowRoute seasonRecordsWindow()
+{
+    using namespace season_records_cpp;
+    return {W.name(), design, events, FORM48_Display};
+}

@@ -54,6 +54,7 @@ int gMatchupTeam = 0;
 int gBatReportSel = 0, gPitReportSel = 0;
 int gFinPageTeam = 0;
 
+namespace statistical_reports_cpp {
 namespace {
 
 using C = StatisticalReportsControl;
@@ -596,15 +597,18 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace statistical_reports_cpp
 
 void reportsPageControl(StatisticalReportsControl c, kit::ControlKind kind, const std::string& text, double column,
                         double row, double width, double height, int layer, const std::string& properties)
 {
+    using namespace statistical_reports_cpp;
     control(c, kind, text, column, row, width, height, layer, properties);
 }
 
 void reportPageFormMake(int page, bool fill)
 {
+    using namespace statistical_reports_cpp;
     const bool form = page == static_cast<int>(ReportPage::Team) || page == static_cast<int>(ReportPage::Individual) ||
                       page == static_cast<int>(ReportPage::Leaders);
     if (!form || gPageFormsMade[static_cast<size_t>(page)] || !kit::formExists(W.name()))
@@ -661,6 +665,7 @@ std::vector<std::string> reportIndividualTeamItems()
 
 std::vector<std::string> newsCategories(const std::string& schedule, bool career, int& first)
 {
+    using namespace statistical_reports_cpp;
     if (career) {
         first = 1;
         return split("Please Select ...|Injuries|Trades|Waiver Releases|Waiver Pickups|Reserve Callups|"
@@ -697,6 +702,7 @@ HeaderPlace leagueHeaderPlace(int width, int height)
 
 void leagueHeaderDraw()
 {
+    using namespace statistical_reports_cpp;
     const std::string name = leagueHeaderName(gLeagueAlias, gLeague.gCustomLeague != 0);
     // the data folder's "portal\" + name, fetched when missing (the portal's
     // service): looked up and read on a worker, drawn over the banner when it
@@ -727,6 +733,7 @@ void leagueHeaderDraw()
 
 void FORM31_Display(const std::string& parent)
 {
+    using namespace statistical_reports_cpp;
     // the frame's pictures are read and decoded on a worker while the window is designed
     if (!kit::formExists(W.name()))
         prefetchPictureFiles({nb_prog_loc + "skn\\Form31-Exit.bmp", nb_prog_loc + "skn\\reports-sidebar.jpg",
@@ -737,6 +744,7 @@ void FORM31_Display(const std::string& parent)
 
 void openStatisticalReports()
 {
+    using namespace statistical_reports_cpp;
     const std::string form = W.name();
     if (kit::formExists(form)) {
         if (kit::formMinimised(form))
@@ -751,6 +759,7 @@ void openStatisticalReports()
 
 void statisticalReportsJump(const std::string& jump)
 {
+    using namespace statistical_reports_cpp;
     gReportJump = jump;
     if (!kit::formExists(W.name()))
         FORM31_Display(""); // the load performs the jump
@@ -760,6 +769,7 @@ void statisticalReportsJump(const std::string& jump)
 
 void statisticalReportsIndividualPage(int team)
 {
+    using namespace statistical_reports_cpp;
     if (!kit::formExists(W.name())) {
         openOnPage(ReportPage::Individual, team);
         return;
@@ -773,6 +783,7 @@ void statisticalReportsIndividualPage(int team)
 
 void statisticalReportsLeadersPage()
 {
+    using namespace statistical_reports_cpp;
     if (!kit::formExists(W.name()))
         openOnPage(ReportPage::Leaders);
     else
@@ -781,10 +792,15 @@ void statisticalReportsLeadersPage()
 
 void statisticalReportsTeamPage()
 {
+    using namespace statistical_reports_cpp;
     if (!kit::formExists(W.name()))
         openOnPage(ReportPage::Team);
     else
         W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Team));
 }
 
-WindowRoute statisticalReportsWindow() { return {W.name(), design, events, FORM31_Display}; }
+WindowRoute statisticalReportsWindow()
+{
+    using namespace statistical_reports_cpp;
+    return {W.name(), design, events, FORM31_Display};
+}

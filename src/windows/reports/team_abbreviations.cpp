@@ -10,37 +10,41 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamnames.h"
 
+namespace team_abbreviations_cpp {
 namespace {
 
+using C = TeamAbbreviationsControl;
+constexpr auto& W = kTeamAbbreviations;
 constexpr int kLinesFont = 380;
 
-void abbreviationsFill()
+void fill()
 {
     // the short forms of the league's names as they stand (the main window's
     // session builds them too; a window opened without it finds them here)
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
-    kTeamAbbreviations.clearItems(TeamAbbreviationsControl::Lines);
+    W.clearItems(C::Lines);
     for (int t = 1; t <= gLeague.gNumTeams; ++t)
-        kTeamAbbreviations.addItem(TeamAbbreviationsControl::Lines, teamAbbreviationLine(gTeamAbbr.value(t), gLeague.gTeamName.value(t)));
+        W.addItem(C::Lines, teamAbbreviationLine(gTeamAbbr.value(t), gLeague.gTeamName.value(t)));
 }
 
-void abbreviationsDesign()
+void design()
 {
     kit::defineFont(kLinesFont, "Segoe UI Semibold", 11, "M+V");
-    kTeamAbbreviations.setColors(TeamAbbreviationsControl::Form, 31, 40);
-    kTeamAbbreviations.create(TeamAbbreviationsControl::Lines, kit::ControlKind::ListBox, "List1", 1.25, 0.6875, 39.5, 22.625, 0, "ATV");
-    kTeamAbbreviations.setColors(TeamAbbreviationsControl::Lines, 31, 40);
-    kTeamAbbreviations.setFont(TeamAbbreviationsControl::Lines, kLinesFont);
+    W.setColors(C::Form, 31, 40);
+    W.create(C::Lines, kit::ControlKind::ListBox, "List1", 1.25, 0.6875, 39.5, 22.625, 0, "ATV");
+    W.setColors(C::Lines, 31, 40);
+    W.setFont(C::Lines, kLinesFont);
 }
 
-void abbreviationsEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
     // selecting a line does nothing; the list fills once, when the window has loaded
-    if (static_cast<TeamAbbreviationsControl>(cid) == TeamAbbreviationsControl::Form && cmsg == kit::EvStarted)
-        abbreviationsFill();
+    if (static_cast<C>(cid) == C::Form && cmsg == kit::EvStarted)
+        fill();
 }
 
 } // namespace
+} // namespace team_abbreviations_cpp
 
 std::string teamAbbreviationLine(const std::string& abbreviation, const std::string& name)
 {
@@ -50,8 +54,13 @@ std::string teamAbbreviationLine(const std::string& abbreviation, const std::str
 
 void FORM38_Display(const std::string& parent)
 {
+    using namespace team_abbreviations_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kTeamAbbreviations.name(), "Team Abbreviations", 0, 0, 42, 24, "CMR", parent);
+    kit::formCreate(W.name(), "Team Abbreviations", 0, 0, 42, 24, "CMR", parent);
 }
 
-WindowRoute teamAbbreviationsWindow() { return {kTeamAbbreviations.name(), abbreviationsDesign, abbreviationsEvents, FORM38_Display}; }
+WindowRoute teamAbbreviationsWindow()
+{
+    using namespace team_abbreviations_cpp;
+    return {W.name(), design, events, FORM38_Display};
+}

@@ -26,43 +26,46 @@
 #include "windows/reports/report_painters.h"
 #include "windows/reports/statistical_reports.h"
 
+namespace team_reports_page_cpp {
 namespace {
 
+using C = TeamReportsControl;
 using K = kit::ControlKind;
+constexpr auto& W = kTeamReports;
 
-constexpr double kTeamReportsWidth = 125, kTeamReportsHeight = 37;
+constexpr double kWidth = 125, kHeight = 37;
 // The lists' margins within the page: left, right and below.
 constexpr double kListLeft = 0.125, kListRight = 0.25, kListBottom = 0.25;
 // fonts of the page's controls
 constexpr int kFontFirstList = 321, kFontLists = 322, kFontTabs = 323;
 
 // the six captions, blanks around each kept
-constexpr const char* kTeamReportsTabCaptions = " Offense - A | Offense - B | Pitching - A | Pitching - B | Defense | Diagnostics";
+constexpr const char* kTabCaptions = " Offense - A | Offense - B | Pitching - A | Pitching - B | Defense | Diagnostics";
 
-constexpr TeamReportsControl kTeamReportsLists[kTeamListCount] = {TeamReportsControl::OffenseA, TeamReportsControl::OffenseB, TeamReportsControl::PitchingA,
-                                      TeamReportsControl::PitchingB, TeamReportsControl::Defense, TeamReportsControl::Diagnostics};
-constexpr int kTeamReportsFirstHeaderSlot = 130;
+constexpr C kLists[kTeamListCount] = {C::OffenseA, C::OffenseB, C::PitchingA,
+                                      C::PitchingB, C::Defense, C::Diagnostics};
+constexpr int kFirstHeaderSlot = 130;
 constexpr int kFirstSortColumn = 2;
 
-std::string teamReportsForm() { return kTeamReports.name(); }
+std::string f() { return W.name(); }
 
 // List 1 to 6 of a control; 0 for any other.
 int listOf(int control)
 {
     for (int n = 1; n <= kTeamListCount; ++n)
-        if (kTeamReports.id(kTeamReportsLists[n - 1]) == control)
+        if (W.id(kLists[n - 1]) == control)
             return n;
     return 0;
 }
 
-int controlOf(int list) { return kTeamReports.id(kTeamReportsLists[list - 1]); }
+int controlOf(int list) { return W.id(kLists[list - 1]); }
 
 // The report list core's view of list n: its columns, header slot and fill
 // errors ("32/n"); the keys, the height and the sorts are the page's own.
 ReportList reportOf(int list)
 {
     ReportList r;
-    r.slot = kTeamReportsFirstHeaderSlot + list - 1;
+    r.slot = kFirstHeaderSlot + list - 1;
     r.columns = teamListColumns(list);
     r.label = "32/" + std::to_string(list);
     r.keys = false;
@@ -73,30 +76,30 @@ ReportList reportOf(int list)
 
 // ---- design ---------------------------------------------------------------------------------
 
-void teamReportsListControl(int list)
+void listControl(int list)
 {
     kit::allowLoadingEvents(true);
-    const TeamReportsControl c = kTeamReportsLists[list - 1];
-    kTeamReports.create(c, K::ListView, "Filled in EZ_Loading", kListLeft, 2.8125,
-                        kTeamReportsWidth - kListLeft - kListRight, kTeamReportsHeight - 2.8125 - kListBottom, list,
+    const C c = kLists[list - 1];
+    W.create(c, K::ListView, "Filled in EZ_Loading", kListLeft, 2.8125,
+                        kWidth - kListLeft - kListRight, kHeight - 2.8125 - kListBottom, list,
                         "-OTV");
-    kTeamReports.setFont(c, list == 1 ? kFontFirstList : kFontLists);
+    W.setFont(c, list == 1 ? kFontFirstList : kFontLists);
     teamReportsListFill(list, -1);
 }
 
-void teamReportsDesign()
+void design()
 {
     kit::defineFont(kFontFirstList, "Segoe UI Semibold", 10, "M+V");
     kit::defineFont(kFontLists, "Arial", 10, "L+V");
     kit::defineFont(kFontTabs, "Verdana", 10, "L+V");
-    kTeamReports.setColors(TeamReportsControl::Form, 533, 530);
+    W.setColors(C::Form, 533, 530);
     for (int n = 1; n <= kTeamListCount; ++n)
-        teamReportsListControl(n);
-    kTeamReports.create(TeamReportsControl::Tabs, K::TabStrip, kTeamReportsTabCaptions, 0, 0.0625, kTeamReportsWidth, 1.75, 0, "OT");
-    kTeamReports.call(kit::setOwnerDrawn, TeamReportsControl::Tabs, true);
-    kTeamReports.setColors(TeamReportsControl::Tabs, 32, 36);
-    kTeamReports.setFont(TeamReportsControl::Tabs, kFontTabs);
-    kTeamReports.displayLayer(1);
+        listControl(n);
+    W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0.0625, kWidth, 1.75, 0, "OT");
+    W.call(kit::setOwnerDrawn, C::Tabs, true);
+    W.setColors(C::Tabs, 32, 36);
+    W.setFont(C::Tabs, kFontTabs);
+    W.displayLayer(1);
 }
 
 // ---- the lists -------------------------------------------------------------------------------
@@ -114,7 +117,7 @@ void keyNumericCells(int list, int lastRow)
         int end = c;
         while (end + 1 < columns && teamListKeyed(list, end + 1))
             ++end;
-        listViewNumericSortKeys(teamReportsForm(), controlOf(list), 0, lastRow, c, end, 1);
+        listViewNumericSortKeys(f(), controlOf(list), 0, lastRow, c, end, 1);
         c = end + 1;
     }
 }
@@ -122,12 +125,12 @@ void keyNumericCells(int list, int lastRow)
 // A list fitted to its rows ends at the page's bottom edge at most (it scrolls the rest).
 void fitHeight(int control)
 {
-    listViewFitHeight(teamReportsForm(), control, true);
-    const kit::Place page = kit::formPlaceOf(teamReportsForm());
-    const kit::Place p = kit::controlPlaceOf(teamReportsForm(), control);
+    listViewFitHeight(f(), control, true);
+    const kit::Place page = kit::formPlaceOf(f());
+    const kit::Place p = kit::controlPlaceOf(f(), control);
     constexpr double kMargin = 0.25;
     if (page.height > 0 && p.row + p.height > page.height - kMargin)
-        kit::controlPlace(teamReportsForm(), control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
+        kit::controlPlace(f(), control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
 }
 
 // The page as wide as the pager that holds it (or the window it stands in):
@@ -135,16 +138,16 @@ void fitHeight(int control)
 // rows within the page's height.
 void teamReportsFitToPage()
 {
-    const kit::Place page = kit::formPlaceOf(teamReportsForm());
+    const kit::Place page = kit::formPlaceOf(f());
     if (page.width <= 0 || page.height <= 0)
         return;
-    kTeamReports.place(TeamReportsControl::Tabs, 0, 0.0625, page.width, 1.75);
+    W.place(C::Tabs, 0, 0.0625, page.width, 1.75);
     for (int list = 1; list <= kTeamListCount; ++list) {
         const int control = controlOf(list);
-        const kit::Place p = kit::controlPlaceOf(teamReportsForm(), control);
-        kit::controlPlace(teamReportsForm(), control, kListLeft, p.row, page.width - kListLeft - kListRight,
+        const kit::Place p = kit::controlPlaceOf(f(), control);
+        kit::controlPlace(f(), control, kListLeft, p.row, page.width - kListLeft - kListRight,
                           std::max(1.0, page.height - kListBottom - p.row));
-        if (kit::lvRowCount(teamReportsForm(), control) > 0)
+        if (kit::lvRowCount(f(), control) > 0)
             fitHeight(control);
     }
 }
@@ -157,12 +160,12 @@ void sortWithTotal(int list, int column)
 {
     const int control = controlOf(list);
     const int k = teamListRange(gLeague.gNumTeams, gReportScope).count();
-    for (int r = kit::lvRowCount(teamReportsForm(), control) - 1; r >= k; --r)
-        kit::lvDeleteRow(teamReportsForm(), control, r);
+    for (int r = kit::lvRowCount(f(), control) - 1; r >= k; --r)
+        kit::lvDeleteRow(f(), control, r);
     const TeamListSort sort = teamListSort(list, column);
     if (sort.by >= 0)
-        kit::lvSort(teamReportsForm(), control, sort.by, sort.descending);
-    kit::lvForEachRow(teamReportsForm(), control, 0, kit::lvRowCount(teamReportsForm(), control) - 1,
+        kit::lvSort(f(), control, sort.by, sort.descending);
+    kit::lvForEachRow(f(), control, 0, kit::lvRowCount(f(), control) - 1,
                       [](int row, std::vector<std::string>& cells) {
                           if (cells.empty())
                               cells.resize(1);
@@ -171,25 +174,25 @@ void sortWithTotal(int list, int column)
     // a TOTAL that cannot be summed (a period past the arrays) is told as the
     // fill's errors are, and the list stays without it
     try {
-        kit::lvAddRow(teamReportsForm(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
+        kit::lvAddRow(f(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
     } catch (...) {
         showMessage(listFillErrorText(currentErrorNumber(), reportOf(list).label), 0);
     }
     fitHeight(control);
 }
 
-void teamReportsListEvents(int list, int cmsg, int cval)
+void listEvents(int list, int cmsg, int cval)
 {
     const int control = controlOf(list);
     const ReportList report = reportOf(list);
     switch (cmsg) {
     case kit::EvShown:
-        kit::lvSetOwnerDraw(teamReportsForm(), control, true);
-        reportListEvents(teamReportsForm(), control, report, cmsg, cval);
+        kit::lvSetOwnerDraw(f(), control, true);
+        reportListEvents(f(), control, report, cmsg, cval);
         // the hidden sort values
         for (int c = 0; c < teamListColumnCount(list); ++c)
             if (kit::parseListColumns(report.columns)[static_cast<size_t>(c)].width == 0)
-                kit::lvSetColumnWidth(teamReportsForm(), control, c, 0);
+                kit::lvSetColumnWidth(f(), control, c, 0);
         break;
     case kit::EvChange:
         if (cval >= 0 && cval < teamListColumnCount(list))
@@ -199,12 +202,12 @@ void teamReportsListEvents(int list, int cmsg, int cval)
         // the fill's sort: the list scrolled to its TOTAL row, then to the owner's
         if (cval >= 0 && cval < teamListColumnCount(list)) {
             sortWithTotal(list, cval);
-            kit::lvEnsureVisible(teamReportsForm(), control, kit::lvRowCount(teamReportsForm(), control) - 1);
-            if (const int mine = kit::lvSelectedRow(teamReportsForm(), control); mine >= 0)
-                kit::lvEnsureVisible(teamReportsForm(), control, mine);
+            kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
+            if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
+                kit::lvEnsureVisible(f(), control, mine);
         }
         break;
-    default: reportListEvents(teamReportsForm(), control, report, cmsg, cval); break;
+    default: reportListEvents(f(), control, report, cmsg, cval); break;
     }
 }
 
@@ -213,17 +216,17 @@ void teamReportsListEvents(int list, int cmsg, int cval)
 void Form32_Tabs_Events(int cmsg, int cval)
 {
     if (cmsg == kit::EvChange && cval >= 0 && cval < kTeamListCount)
-        kTeamReports.displayLayer(cval + 1);
+        W.displayLayer(cval + 1);
 }
 
-void teamReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (const int list = cid != 0 ? listOf(cid) : 0) {
-        teamReportsListEvents(list, cmsg, cval);
+        listEvents(list, cmsg, cval);
         return;
     }
-    switch (static_cast<TeamReportsControl>(cid)) {
-    case TeamReportsControl::Form:
+    switch (static_cast<C>(cid)) {
+    case C::Form:
         if (cmsg == kit::EvSize)
             teamReportsFitToPage();
         else if (cmsg == kit::EvCloseRequest)
@@ -232,9 +235,9 @@ void teamReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
             for (int font : {kFontFirstList, kFontLists, kFontTabs})
                 kit::freeFont(font);
         break;
-    case TeamReportsControl::Tabs:
+    case C::Tabs:
         if (cmsg == kit::EvOwnerDraw)
-            Form33_Tabs_Draw(kit::controlFont(teamReportsForm(), cid), kTeamReportsTabCaptions, 0);
+            Form33_Tabs_Draw(kit::controlFont(f(), cid), kTabCaptions, 0);
         else if (cmsg == kit::EvEraseBackground)
             Form33_Tabs_EraseBackground(cancel);
         else
@@ -245,34 +248,37 @@ void teamReportsEvents(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace team_reports_page_cpp
 
 void FORM32_Display(const std::string& parent, int pager)
 {
+    using namespace team_reports_page_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kTeamReports.name(), "", 0, 0, kTeamReportsWidth, kTeamReportsHeight, "K", parent);
-    kit::pagerHost(parent, pager, kTeamReports.name());
+    kit::formCreate(W.name(), "", 0, 0, kWidth, kHeight, "K", parent);
+    kit::pagerHost(parent, pager, W.name());
 }
 
 void teamReportsListFill(int list, int argument)
 {
-    if (list < 1 || list > kTeamListCount || argument < 0 || !kit::controlExists(teamReportsForm(), controlOf(list)))
+    using namespace team_reports_page_cpp;
+    if (list < 1 || list > kTeamListCount || argument < 0 || !kit::controlExists(f(), controlOf(list)))
         return;
     const int control = controlOf(list);
-    const bool filled = fillReportList(teamReportsForm(), control, reportOf(list), argument, [list, control] {
+    const bool filled = fillReportList(f(), control, reportOf(list), argument, [list, control] {
         const TeamRange range = teamListRange(gLeague.gNumTeams, gReportScope);
         const int period = gStatsScope;
-        kit::lvReserve(teamReportsForm(), control, range.count() + 1);
+        kit::lvReserve(f(), control, range.count() + 1);
         for (int t = range.first; t <= range.last; ++t) {
-            const int row = kit::lvAddRow(teamReportsForm(), control, teamListRow(gLeague, list, t, period));
+            const int row = kit::lvAddRow(f(), control, teamListRow(gLeague, list, t, period));
             if (t == gLeague.gMyTeam && row >= 0)
-                kit::lvSelectRow(teamReportsForm(), control, row);
+                kit::lvSelectRow(f(), control, row);
         }
     });
-    keyNumericCells(list, kit::lvRowCount(teamReportsForm(), control) - 1);
+    keyNumericCells(list, kit::lvRowCount(f(), control) - 1);
     fitHeight(control);
     // a failed fill stays as it is: neither sorted nor totalled
     if (filled)
-        kTeamReports.post(kTeamReportsLists[list - 1], kit::EvPosted, kFirstSortColumn);
+        W.post(kLists[list - 1], kit::EvPosted, kFirstSortColumn);
 }
 
 void teamReportsListsFill(int argument)
@@ -283,7 +289,8 @@ void teamReportsListsFill(int argument)
 
 WindowRoute teamReportsPageWindow()
 {
-    return {kTeamReports.name(), teamReportsDesign, teamReportsEvents, [](const std::string&) {
+    using namespace team_reports_page_cpp;
+    return {W.name(), design, events, [](const std::string&) {
                 // the page stands in FORM31: the window opened on the team page
                 statisticalReportsTeamPage();
             }};
