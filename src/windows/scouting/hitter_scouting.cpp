@@ -19,6 +19,7 @@
 #include "windows/scouting/scout_cards.h"
 #include "windows/scouting/scouting.h"
 
+namespace hitter_scouting_cpp {
 namespace {
 
 using C = HitterScoutingControl;
@@ -137,9 +138,11 @@ void events(int& cid, int& cmsg, int& cval, int&)
 }
 
 } // namespace
+} // namespace hitter_scouting_cpp
 
 void FORM39B_Display(const std::string& parentForm)
 {
+    using namespace hitter_scouting_cpp;
     if (kit::formExists(kHitterScouting.name())) {
         comboFill();
         kit::formShow(kHitterScouting.name(), true);
@@ -151,6 +154,7 @@ void FORM39B_Display(const std::string& parentForm)
 
 WindowRoute hitterScoutingWindow()
 {
+    using namespace hitter_scouting_cpp;
     return {kHitterScouting.name(), design, events, [](const std::string& parent) {
                 // opened on its own, it scouts the owner's next opponent
                 if (parent.empty())

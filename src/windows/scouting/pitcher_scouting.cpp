@@ -16,15 +16,17 @@
 #include "windows/scouting/scout_cards.h"
 #include "windows/scouting/scouting.h"
 
+namespace pitcher_scouting_cpp {
 namespace {
 
+using C = PitcherScoutingControl;
 
-void paintPitcherCard()
+void paintCard()
 {
-    if (!kPitcherScouting.exists(PitcherScoutingControl::Card))
+    if (!kPitcherScouting.exists(C::Card))
         return;
     int w = 0, h = 0;
-    if (!kPitcherScouting.call(kit::canvasSize, PitcherScoutingControl::Card, w, h) || w < 1 || h < 1)
+    if (!kPitcherScouting.call(kit::canvasSize, C::Card, w, h) || w < 1 || h < 1)
         return;
     const PitcherScouting& view = pitcherScouting();
     const size_t shown = static_cast<size_t>(view.shown);
@@ -34,37 +36,39 @@ void paintPitcherCard()
         if (pictureFileExists(file))
             photo = loadPictureFile(file, 0, 0, true);
     }
-    kPitcherScouting.call(kit::canvasClear, PitcherScoutingControl::Card);
+    kPitcherScouting.call(kit::canvasClear, C::Card);
     kPitcherScouting.call(
-        kit::canvasDraw, PitcherScoutingControl::Card, [&](kit::Surface& s) { scoutPaintPitcherCard(s, w, h, view, photo); },
+        kit::canvasDraw, C::Card, [&](kit::Surface& s) { scoutPaintPitcherCard(s, w, h, view, photo); },
         "Pitcher_Scouting_Form39P");
     if (!photo.empty())
         kit::pictureFree(photo);
 }
 
-void pitcherScoutingDesign()
+void design()
 {
     scoutCardLooks();
     kit::setColors(kPitcherScouting.name(), 0, 0, 36);
     // the canvas fills the client area
-    kPitcherScouting.create(PitcherScoutingControl::Card, kit::ControlKind::Canvas, "", 0, 0, 142, 44);
-    kPitcherScouting.setColors(PitcherScoutingControl::Card, 0, 36);
-    kPitcherScouting.setFont(PitcherScoutingControl::Card, 4);
-    paintPitcherCard();
+    kPitcherScouting.create(C::Card, kit::ControlKind::Canvas, "", 0, 0, 142, 44);
+    kPitcherScouting.setColors(C::Card, 0, 36);
+    kPitcherScouting.setFont(C::Card, 4);
+    paintCard();
 }
 
-void pitcherScoutingEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
     if (cid == 0 && cmsg == kit::EvShown)
-        paintPitcherCard();
+        paintCard();
 }
 
 } // namespace
+} // namespace pitcher_scouting_cpp
 
 void FORM39P_Display(const std::string& parentForm)
 {
+    using namespace pitcher_scouting_cpp;
     if (kit::formExists(kPitcherScouting.name())) {
-        paintPitcherCard();
+        paintCard();
         kit::formShow(kPitcherScouting.name(), true);
         return;
     }
@@ -74,7 +78,8 @@ void FORM39P_Display(const std::string& parentForm)
 
 WindowRoute pitcherScoutingWindow()
 {
-    return {kPitcherScouting.name(), pitcherScoutingDesign, pitcherScoutingEvents, [](const std::string& parent) {
+    using namespace pitcher_scouting_cpp;
+    return {kPitcherScouting.name(), design, events, [](const std::string& parent) {
                 // opened on its own, it scouts the owner's next opponent
                 if (parent.empty())
                     scoutNextGame(true);

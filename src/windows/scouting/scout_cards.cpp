@@ -6,6 +6,7 @@
 #include "kit/fonts.h"
 #include "platform/strings.h"
 
+namespace scout_cards_cpp {
 namespace {
 
 const std::string kBullet = "\x95";
@@ -80,6 +81,7 @@ template <class Report> void drawRows(kit::Surface& s, int x, const Report& r, s
 }
 
 } // namespace
+} // namespace scout_cards_cpp
 
 int scoutBarFill(int score)
 {
@@ -89,6 +91,7 @@ int scoutBarFill(int score)
 
 void scoutDrawMetricBar(kit::Surface& s, int x, int y, const std::string& caption, int score, int level, int mode)
 {
+    using namespace scout_cards_cpp;
     score = std::clamp(score, 0, 100);
     const int fill = scoutBarFill(score);
     const std::string word = mode == 2 ? scoutDegreeWord(score) : scoutGradeWord(level);
@@ -102,6 +105,7 @@ void scoutDrawMetricBar(kit::Surface& s, int x, int y, const std::string& captio
 
 void scoutDrawSectionHeader(kit::Surface& s, int x, int y, int right, const std::string& caption)
 {
+    using namespace scout_cards_cpp;
     print(s, x, y, right, y + 23, upperAscii(trimBlanks(caption)), 0, kHeadingFont);
     s.line(x, y + 24, right, y + 24, c(524));
     s.line(x, y + 25, right, y + 25, c(523));
@@ -109,6 +113,7 @@ void scoutDrawSectionHeader(kit::Surface& s, int x, int y, int right, const std:
 
 void scoutDrawNotes(kit::Surface& s, const std::vector<ScoutNote>& notes, int x, int y, int right)
 {
+    using namespace scout_cards_cpp;
     scoutDrawSectionHeader(s, x, y, right, "Scout's Notes");
     for (int i = 0; i < kScoutNotesShown; ++i) {
         const std::string text = scoutNoteText(notes, i);
@@ -120,6 +125,7 @@ void scoutDrawNotes(kit::Surface& s, const std::vector<ScoutNote>& notes, int x,
 
 int scoutDrawParkPanel(kit::Surface& s, int x, int y, int right, const ScoutedGame& game)
 {
+    using namespace scout_cards_cpp;
     const std::string venue = trimBlanks(game.venue);
     if (venue.empty() && trimBlanks(game.narrative).empty())
         return y;
@@ -155,6 +161,7 @@ int scoutDrawParkPanel(kit::Surface& s, int x, int y, int right, const ScoutedGa
 void scoutDrawOtherPitchers(kit::Surface& s, const std::vector<ScoutPitcherReport>& reports, int shown, int x, int y,
                             int right)
 {
+    using namespace scout_cards_cpp;
     if (reports.size() < 2)
         return;
     scoutDrawSectionHeader(s, x, y, right, "Other Likely Pitchers");
@@ -179,6 +186,7 @@ void scoutDrawOtherPitchers(kit::Surface& s, const std::vector<ScoutPitcherRepor
 
 void scoutPaintHitterCard(kit::Surface& s, int w, int h, const HitterScouting& view, const std::string& photo)
 {
+    using namespace scout_cards_cpp;
     cardGround(s, w, h);
     const auto& reports = view.result.reports;
     if (reports.empty()) {
@@ -217,6 +225,7 @@ void scoutPaintHitterCard(kit::Surface& s, int w, int h, const HitterScouting& v
 
 void scoutPaintPitcherCard(kit::Surface& s, int w, int h, const PitcherScouting& view, const std::string& photo)
 {
+    using namespace scout_cards_cpp;
     cardGround(s, w, h);
     const auto& reports = view.result.reports;
     if (reports.empty()) {

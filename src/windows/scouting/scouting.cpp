@@ -16,6 +16,7 @@
 #include "windows/scouting/hitter_scouting_controls.h"
 #include "windows/scouting/pitcher_scouting_controls.h"
 
+namespace scouting_cpp {
 namespace {
 
 HitterScouting& hitters()
@@ -41,12 +42,22 @@ ScoutedGame scoutedGame(int team, int parkRecord, const std::string& gameText)
 }
 
 } // namespace
+} // namespace scouting_cpp
 
-const HitterScouting& hitterScouting() { return hitters(); }
-const PitcherScouting& pitcherScouting() { return pitchers(); }
+const HitterScouting& hitterScouting()
+{
+    using namespace scouting_cpp;
+    return hitters();
+}
+const PitcherScouting& pitcherScouting()
+{
+    using namespace scouting_cpp;
+    return pitchers();
+}
 
 bool scoutHitterSelect(int index)
 {
+    using namespace scouting_cpp;
     if (index < 0 || index >= static_cast<int>(hitters().result.reports.size()))
         return false;
     hitters().shown = index;
@@ -70,6 +81,7 @@ void scoutParkLoad(int parkRecord, ScoutedGame& game)
 
 void scoutHitters(const std::string& parentForm, int period, int team, int parkRecord, const std::string& gameText)
 {
+    using namespace scouting_cpp;
     HitterScouting next;
     const bool built = trapErrorsVoid("scoutHitters", [&] {
         next.result = scoutHitterBuild(gLeague, period, team);
@@ -88,6 +100,7 @@ void scoutHitters(const std::string& parentForm, int period, int team, int parkR
 void scoutPitchers(const std::string& parentForm, int period, int team, int expectedSlot, int parkRecord,
                    const std::string& gameText)
 {
+    using namespace scouting_cpp;
     PitcherScouting next;
     const bool built = trapErrorsVoid("scoutPitchers", [&] {
         next.result = scoutPitcherBuild(gLeague, period, team, expectedSlot);
