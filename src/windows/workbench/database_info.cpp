@@ -15,22 +15,24 @@
 #include "ui/serverreply.h"
 #include "windows/workbench/database_info_controls.h"
 
+namespace database_info_cpp {
 namespace {
 
+using C = DatabaseInfoControl;
 constexpr auto& W = kDatabaseInfo;
-constexpr int kDatabaseInfoTextFont = 830, kDatabaseInfoExitFont = 831;
+constexpr int kTextFont = 830, kExitFont = 831;
 
-void databaseInfoDesign()
+void design()
 {
-    kit::defineFont(kDatabaseInfoTextFont, "Segoe UI", 10, "L+V");
-    kit::defineFont(kDatabaseInfoExitFont, "Segoe UI Semibold", 11, "M+V");
-    W.setColors(DatabaseInfoControl::Form, 0, 40);
-    W.create(DatabaseInfoControl::Text, kit::ControlKind::MultiLineText, "", 1, 0.75, 59, 21.25, 0, "MV");
-    W.setFont(DatabaseInfoControl::Text, kDatabaseInfoTextFont);
-    W.setColors(DatabaseInfoControl::Text, 31, 40);
-    W.call(kit::setReadOnly, DatabaseInfoControl::Text, true);
-    W.create(DatabaseInfoControl::Exit, kit::ControlKind::Button, "Exit", 23.5, 22.75, 14, 2.25);
-    W.setFont(DatabaseInfoControl::Exit, kDatabaseInfoExitFont);
+    kit::defineFont(kTextFont, "Segoe UI", 10, "L+V");
+    kit::defineFont(kExitFont, "Segoe UI Semibold", 11, "M+V");
+    W.setColors(C::Form, 0, 40);
+    W.create(C::Text, kit::ControlKind::MultiLineText, "", 1, 0.75, 59, 21.25, 0, "MV");
+    W.setFont(C::Text, kTextFont);
+    W.setColors(C::Text, 31, 40);
+    W.call(kit::setReadOnly, C::Text, true);
+    W.create(C::Exit, kit::ControlKind::Button, "Exit", 23.5, 22.75, 14, 2.25);
+    W.setFont(C::Exit, kExitFont);
 }
 
 // The text as the server has it now.
@@ -39,33 +41,39 @@ void fetchText()
     askServer(W.name(), [] { return setLanguage("Form81", "Text1"); }, [](const std::string& text) {
         if (text.empty())
             auditNote("Database Information: the language table has no text for Form81/Text1.");
-        W.setText(DatabaseInfoControl::Text, text);
+        W.setText(C::Text, text);
     });
 }
 
-void databaseInfoEvents(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int&, int&)
 {
-    switch (static_cast<DatabaseInfoControl>(cid)) {
-    case DatabaseInfoControl::Form:
+    switch (static_cast<C>(cid)) {
+    case C::Form:
         if (cmsg == kit::EvShown) {
-            kit::setFocus(W.name(), W.id(DatabaseInfoControl::Exit));
+            kit::setFocus(W.name(), W.id(C::Exit));
             fetchText();
         }
         return;
-    case DatabaseInfoControl::Exit:
+    case C::Exit:
         if (cmsg == kit::EvClick)
             kit::formClose(W.name());
         return;
-    case DatabaseInfoControl::Text: return;
+    case C::Text: return;
     }
 }
 
 } // namespace
+} // namespace database_info_cpp
 
 void FORM81_Display(const std::string& parent)
 {
+    using namespace database_info_cpp;
     kit::allowLoadingEvents(true);
     kit::formCreate(W.name(), "Database Information", 0, 0, 61, 26, "CMR", parent);
 }
 
-WindowRoute databaseInfoWindow() { return {W.name(), databaseInfoDesign, databaseInfoEvents, FORM81_Display}; }
+WindowRoute databaseInfoWindow()
+{
+    using namespace database_info_cpp;
+    return {W.name(), design, events, FORM81_Display};
+}

@@ -26,6 +26,7 @@
 #include "windows/workbench/player_workbench_shared.h"
 #include "windows/workbench/workbench_actions.h"
 
+namespace player_workbench_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -325,13 +326,19 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
+} // namespace player_workbench_cpp
 
 void FORM8_Display(const std::string& parent)
 {
+    using namespace player_workbench_cpp;
     // opened on its own with no player (a tool): as the main window's button opens it
     if (parent.empty() && gWorkbenchPlayer.empty() && workbenchOpenOnRoster(""))
         return;
     workbenchCreate(parent);
 }
 
-WindowRoute playerWorkbenchWindow() { return {kWorkbench.name(), design, events, FORM8_Display}; }
+WindowRoute playerWorkbenchWindow()
+{
+    using namespace player_workbench_cpp;
+    return {kWorkbench.name(), design, events, FORM8_Display};
+}

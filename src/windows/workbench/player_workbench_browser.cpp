@@ -47,6 +47,7 @@
 
 std::string gSearchLines;
 
+namespace player_workbench_browser_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -54,6 +55,7 @@ using D = DraftPlannerControl;
 
 constexpr int kHittingAndDefense = 1, kPitching = 3, kSimHitting = 5, kSimDefense = 6, kSimPitching = 7;
 
+std::string form() { return kWorkbench.name(); }
 // The draft planner is reached while the manager controls are open, made
 // first when its tab was never shown.
 bool plannerOpen()
@@ -66,7 +68,7 @@ bool plannerOpen()
 void progress(int p) { kWorkbench.setProgress(C::Progress, p); }
 
 bool waiversOpen() { return leagueFlagSet(gLeague, 13); }
-void waiversClosedBox() { kit::msgBox(kWorkbench.name(), "Waiver Wire Query", "The waiver wire is not open at this time.", "OK"); }
+void waiversClosedBox() { kit::msgBox(form(), "Waiver Wire Query", "The waiver wire is not open at this time.", "OK"); }
 
 int shownTab() { return kWorkbench.selected(C::Tabs) + 1; }
 void postTab(int tab)
@@ -198,7 +200,7 @@ void groupChanged(int item)
     } else if (item == 4 || item == 5) {
         const bool supplemental = item == 5;
         if (supplemental && d.gUseSupplementalDraft != "Y") {
-            kit::msgBox(kWorkbench.name(), "Supplemental Draft Group",
+            kit::msgBox(form(), "Supplemental Draft Group",
                         "The supplemental draft is not currently active in this league.", "OK");
             kWorkbench.select(C::GroupFilter, workbenchGroupItem(gWorkbenchGroup, gWorkbenchTeam, d.gMyTeam));
             return;
@@ -267,7 +269,7 @@ void poolChanged(int item)
         Form8_PlayerListFill(n);
         progress(100);
     } else if (g == "RD" || g == "SD") {
-        kit::msgBox(kWorkbench.name(), "Draft Query", "We're sorry, but draft players can only be viewed in individual pools.",
+        kit::msgBox(form(), "Draft Query", "We're sorry, but draft players can only be viewed in individual pools.",
                     "OK");
     } else if (g == "DC") {
         const int n = groupFill();
@@ -430,7 +432,7 @@ void playerRowDraw()
         if (!text.empty() && x2 > x) {
             const auto [box, left, right] = headerAlignedPlace(kPlayerListSlot, j, x, x2);
             s.text(left, 0, right, h, " " + text, kit::colorValue(selected ? 603 : 600),
-                   kit::controlFont(kWorkbench.name(), kWorkbench.id(C::PlayerList)), box);
+                   kit::controlFont(form(), kWorkbench.id(C::PlayerList)), box);
         }
         x = x2 + 1;
     }
@@ -441,7 +443,7 @@ void playerRowDraw()
 // least the size it was designed at.
 void playerListSized()
 {
-    const kit::Place p = kit::controlPlaceOf(kWorkbench.name(), kWorkbench.id(C::PlayerList));
+    const kit::Place p = kit::controlPlaceOf(form(), kWorkbench.id(C::PlayerList));
     if (p.width < kPlayerListLeast[0] || p.height < kPlayerListLeast[1])
         return;
     const int w = kWorkbench.call(kit::lvClientWidth, C::PlayerList);
@@ -455,7 +457,7 @@ void playerListSized()
 void playerRowMeasure()
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(kWorkbench.name(), kWorkbench.id(C::PlayerList)), w, h);
+    kit::textSize("XXX", kit::controlFont(form(), kWorkbench.id(C::PlayerList)), w, h);
     kit::ownerMeasureAnswer(static_cast<int>(1.3 * h));
 }
 
@@ -472,23 +474,27 @@ void filterTooltip(C filter)
 }
 
 } // namespace
+} // namespace player_workbench_browser_cpp
 
 // ---- the events ------------------------------------------------------------------------
 
 void Form8_SearchButton_Events(int cmsg, int)
 {
+    using namespace player_workbench_browser_cpp;
     if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
         search();
 }
 
 void Form8_SearchResults_Events(int cmsg, int cval)
 {
+    using namespace player_workbench_browser_cpp;
     if (cmsg == kit::EvDoubleClick)
         loadResult(cval);
 }
 
 void Form8_GroupCombo_Events(int cmsg, int cval)
 {
+    using namespace player_workbench_browser_cpp;
     if (cmsg == kit::EvTooltip)
         filterTooltip(C::GroupFilter);
     else if (cmsg == kit::EvChange)
@@ -497,6 +503,7 @@ void Form8_GroupCombo_Events(int cmsg, int cval)
 
 void Form8_PoolCombo_Events(int cmsg, int cval)
 {
+    using namespace player_workbench_browser_cpp;
     if (cmsg == kit::EvTooltip)
         filterTooltip(C::PoolFilter);
     else if (cmsg == kit::EvChange || cmsg == kit::EvPosted)
@@ -505,16 +512,17 @@ void Form8_PoolCombo_Events(int cmsg, int cval)
 
 void Form8_PlayerList_Events(int cmsg, int cval, int& cancel)
 {
+    using namespace player_workbench_browser_cpp;
     if (cmsg == kit::EvCursor) {
         // the program's own pointer over the list when the owner chose them;
         // the kit's own never replaces it
         if (gCustomPointers == 1)
-            kit::setCursor(kWorkbench.name(), kWorkbench.id(C::PlayerList), 15);
+            kit::setCursor(form(), kWorkbench.id(C::PlayerList), 15);
         cancel = 1;
     } else if (cmsg == kit::EvListClick || cmsg == kit::EvPosted)
         playerClicked(cval);
     else if (cmsg == kit::EvSizing)
-        kit::lvDelayRepaint(kWorkbench.name(), kWorkbench.id(C::PlayerList)); // painted once its columns follow
+        kit::lvDelayRepaint(form(), kWorkbench.id(C::PlayerList)); // painted once its columns follow
     else if (cmsg == kit::EvSize)
         playerListSized();
     else if (cmsg == kit::EvOwnerDraw)
@@ -525,19 +533,21 @@ void Form8_PlayerList_Events(int cmsg, int cval, int& cancel)
 
 void workbenchBrowserSetUp()
 {
+    using namespace player_workbench_browser_cpp;
     kWorkbench.call(kit::lvSetColumns, C::PlayerList, kPlayerListColumns);
     setColumnAlignment(kPlayerListSlot, kPlayerListColumns);
     kWorkbench.call(kit::lvSetOwnerDraw, C::PlayerList, true);
     kWorkbench.setColors(C::PlayerList, 600, 617);
-    listViewHeaderSubclass(kWorkbench.name(), kWorkbench.id(C::PlayerList), kPlayerListSlot);
-    listViewHeaderRedraw(kWorkbench.name(), kWorkbench.id(C::PlayerList));
+    listViewHeaderSubclass(form(), kWorkbench.id(C::PlayerList), kPlayerListSlot);
+    listViewHeaderRedraw(form(), kWorkbench.id(C::PlayerList));
     // its size told from now on, and its columns set for the size it has
     kWorkbench.call(kit::lvSizeEvents, C::PlayerList, true);
     playerListSized();
 }
 
-bool workbenchBrowserEvent(C c, int cmsg, int cval, int& cancel)
+bool workbenchBrowserEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)
 {
+    using namespace player_workbench_browser_cpp;
     switch (c) {
     case C::SearchText: return true; // nothing on its events
     case C::Search: Form8_SearchButton_Events(cmsg, cval); return true;
@@ -573,6 +583,7 @@ int workbenchPoolOfItem(int item)
 
 int workbenchTabAfterGroup(int pool, int tab)
 {
+    using namespace player_workbench_browser_cpp;
     if (pool >= 1 && pool <= 4)
         return tab >= 1 && tab <= 4 ? kPitching : tab >= 5 && tab <= 7 ? kSimPitching : 0;
     if (pool >= 6 && pool <= 12) {
@@ -590,6 +601,7 @@ int workbenchTabAfterGroup(int pool, int tab)
 
 int workbenchTabAfterClick(int pool, int tab, bool& clearLists)
 {
+    using namespace player_workbench_browser_cpp;
     clearLists = false;
     if (pool >= 6 && pool <= 12) {
         if (tab == 5 || tab == 7)

@@ -22,6 +22,7 @@
 #include "ui/listview.h"
 #include "ui/statusimages.h"
 
+namespace player_workbench_history_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -102,6 +103,7 @@ bool isPitchingSplit(L list) { return list == L::AwayHomePitch || list == L::Lef
 bool hasSite(L list) { return list == L::AwayHomeBat || list == L::AwayHomePitch; }
 bool isLeftRight(L list) { return list == L::LeftRightBat || list == L::LeftRightPitch; }
 
+std::string form() { return kWorkbench.name(); }
 
 // ---- cells ---------------------------------------------------------------------
 
@@ -450,7 +452,7 @@ void drawRow(L list, C control)
     if (!item || !item->surface || item->item < 0)
         return;
     kit::Surface& s = *item->surface;
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     const int id = kWorkbench.id(control);
     const int H = item->height;
     s.save();
@@ -511,7 +513,7 @@ void drawRow(L list, C control)
 void measureRow(C control)
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(kWorkbench.name(), kWorkbench.id(control)), w, h);
+    kit::textSize("XXX", kit::controlFont(form(), kWorkbench.id(control)), w, h);
     kit::ownerMeasureAnswer(std::clamp(static_cast<int>(1.25 * h), 18, 24));
 }
 
@@ -521,7 +523,7 @@ void measureRow(C control)
 // width it has when its texts fit.
 void fitColumnsToTexts(L list, const std::vector<Row>& rows)
 {
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     const int id = kWorkbench.id(info(list).control);
     const std::vector<int> order = kit::lvColumnOrder(f, id);
     std::vector<Row> shown;
@@ -550,15 +552,29 @@ void fitColumnsToTexts(L list, const std::vector<Row>& rows)
 }
 
 } // namespace
+} // namespace player_workbench_history_cpp
 
 // ---- the lists ---------------------------------------------------------------------
 
-WorkbenchControl historyControl(HistoryList list) { return info(list).control; }
-int historyHeaderSlot(HistoryList list) { return info(list).slot; }
-const std::string& historyColumns(HistoryList list) { return info(list).columns; }
+WorkbenchControl historyControl(HistoryList list)
+{
+    using namespace player_workbench_history_cpp;
+    return info(list).control;
+}
+int historyHeaderSlot(HistoryList list)
+{
+    using namespace player_workbench_history_cpp;
+    return info(list).slot;
+}
+const std::string& historyColumns(HistoryList list)
+{
+    using namespace player_workbench_history_cpp;
+    return info(list).columns;
+}
 
 std::vector<std::vector<std::string>> historyRows(HistoryList list)
 {
+    using namespace player_workbench_history_cpp;
     std::vector<Row> rows;
     for (int j = 0; j <= kMaxRows; ++j) {
         if (card(j, 1).empty()) {
@@ -574,6 +590,7 @@ std::vector<std::vector<std::string>> historyRows(HistoryList list)
 
 std::vector<std::vector<std::string>> historyRowsOf(HistoryList list, const StrArray<2>& cardRows, int32_t cardSimId)
 {
+    using namespace player_workbench_history_cpp;
     const StrArray<2>* before = tCard;
     const int32_t beforeId = tSimId;
     tCard = &cardRows;
@@ -586,10 +603,11 @@ std::vector<std::vector<std::string>> historyRowsOf(HistoryList list, const StrA
 
 void historyShow(HistoryList list, const std::vector<std::vector<std::string>>& rows)
 {
+    using namespace player_workbench_history_cpp;
     const C control = info(list).control;
     if (!kWorkbench.exists(control))
         return;
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     const int id = kWorkbench.id(control);
     {
         // a fill always starts from an empty list, so no row of another player stays
@@ -607,6 +625,7 @@ void historyShow(HistoryList list, const std::vector<std::vector<std::string>>& 
 
 void historyFill(HistoryList list, int mode)
 {
+    using namespace player_workbench_history_cpp;
     if (mode != 1 || !kWorkbench.exists(info(list).control))
         return;
     historyShow(list, historyRows(list));
@@ -614,6 +633,7 @@ void historyFill(HistoryList list, int mode)
 
 void workbenchHistoryClear()
 {
+    using namespace player_workbench_history_cpp;
     for (const ListInfo& i : kLists)
         if (kWorkbench.exists(i.control))
             kWorkbench.call(kit::lvClear, i.control);
@@ -621,7 +641,8 @@ void workbenchHistoryClear()
 
 void workbenchHistoryListsSetUp()
 {
-    const std::string f = kWorkbench.name();
+    using namespace player_workbench_history_cpp;
+    const std::string f = form();
     for (const ListInfo& i : kLists) {
         if (!kWorkbench.exists(i.control))
             continue;
@@ -638,6 +659,7 @@ void workbenchHistoryListsSetUp()
 
 void workbenchHistoryListEvent(WorkbenchControl control, int cmsg, int cval)
 {
+    using namespace player_workbench_history_cpp;
     (void)cval;
     const ListInfo* i = infoOf(control);
     if (!i)
@@ -651,6 +673,7 @@ void workbenchHistoryListEvent(WorkbenchControl control, int cmsg, int cval)
 HistoryRowLook historyRowLook(HistoryList list, const std::vector<std::string>& cells, int item, bool selected,
                               double leagueEra)
 {
+    using namespace player_workbench_history_cpp;
     HistoryRowLook look;
     look.highlighted.assign(cells.size(), false);
     const bool career = cells.size() > 1 && cells[1] == "CAR";
@@ -674,6 +697,7 @@ HistoryRowLook historyRowLook(HistoryList list, const std::vector<std::string>& 
 
 std::vector<std::string> historyDrawnCells(HistoryList list, std::vector<std::string> cells)
 {
+    using namespace player_workbench_history_cpp;
     if (!isLeftRight(list))
         return cells;
     bool alternate = false;
@@ -691,6 +715,7 @@ std::vector<std::string> historyDrawnCells(HistoryList list, std::vector<std::st
 
 double historyLeagueEra(int row)
 {
+    using namespace player_workbench_history_cpp;
     if (row < 0 || row >= static_cast<int>(gPlayerCardSeasons.size()))
         return 0;
     // the row's own season and league: a player who changed leagues meets each league's ERA
@@ -706,6 +731,7 @@ double historyLeagueEra(int row)
 
 std::string historyCaption(HistoryList list, int adjustMode)
 {
+    using namespace player_workbench_history_cpp;
     std::string caption = list == L::Pitching ? "Historical Record - Pitching" : "Historical Record - Offense";
     if (adjustMode == 1)
         caption += " (Park Adjusted)";
@@ -716,6 +742,7 @@ std::string historyCaption(HistoryList list, int adjustMode)
 
 void workbenchCompareModeShow(int adjustMode)
 {
+    using namespace player_workbench_history_cpp;
     gCompareMode = adjustMode;
     playerHistoryLoad(adjustMode);
     historyFill(L::Offense, 1);

@@ -12,6 +12,7 @@
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/player_workbench_history.h"
 
+namespace player_workbench_lists_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -24,6 +25,7 @@ void emptied(C list, int argument)
 }
 
 } // namespace
+} // namespace player_workbench_lists_cpp
 
 // the historical record and split lists (player_workbench_history.cpp)
 void Form8_PitchingFill(int mode) { historyFill(HistoryList::Pitching, mode); }
@@ -38,6 +40,7 @@ void Form8_LeftRightPitchFill(int mode) { historyFill(HistoryList::LeftRightPitc
 // ListView13 in player_workbench_pitch_drill.cpp.
 void Form8_PlayerListFill(int count)
 {
+    using namespace player_workbench_lists_cpp;
     emptied(C::PlayerList, count);
     if (count < 0 || !kWorkbench.exists(C::PlayerList))
         return;

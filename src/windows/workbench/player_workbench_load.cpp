@@ -48,6 +48,7 @@
 int gEraRankTrend = 0, gTotalRankTrend = 0, gPoolRankTrend = 0;
 int gWorkbenchLoading = 0;
 
+namespace player_workbench_load_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -59,6 +60,7 @@ const char* const kPlaceSize = "[DISDATABASE]";
 const char* const kPlacePlace = "[DISDATABASELOC]";
 constexpr double kPlaceMaxWidth = 213, kPlaceMaxHeight = 60;
 
+std::string form() { return kWorkbench.name(); }
 int keyNumber(int field) { return workbenchKeyNumber(gWorkbenchPlayer, field); }
 
 // ---- opening ------------------------------------------------------------------
@@ -101,7 +103,7 @@ void skinColours()
 
 void controlsExist()
 {
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     gCompareMode = 0;
     gNormCachePlayer = 0;
     kWorkbench.setText(C::OffenseCaption, "Historical Record - Offense");
@@ -154,7 +156,7 @@ void started()
         kit::formClose("FORM11");
     Form8_PlayerListFill(gWorkbenchGroupCount);
     if (gListFontSet == 1)
-        kit::formFade(kWorkbench.name(), 50, 100, 5, gTransitionDelay);
+        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
 }
 
 // ---- the load ------------------------------------------------------------------
@@ -270,7 +272,7 @@ void showPlayer(const std::string& key, const std::string& header, const LoadAns
     kWorkbench.setText(C::DrillBatText, "");
     workbenchPhotoShow(number);
     // the biography: asked of the league server by the bound number, quotes restored
-    showPlayerBiography(kWorkbench.name(), kWorkbench.id(C::Biography), number);
+    showPlayerBiography(form(), kWorkbench.id(C::Biography), number);
     if (a.history.size() == std::size(kHistoryOrder)) {
         for (size_t i = 0; i < a.history.size(); ++i)
             historyShow(kHistoryOrder[i], a.history[i]);
@@ -290,7 +292,7 @@ void clearPlayer()
     for (C icon : {C::EraTrend, C::TotalTrend, C::PoolTrend})
         workbenchTrendPaint(icon, 0);
     workbenchPhotoFree();
-    kit::canvasClear(kWorkbench.name(), kWorkbench.id(C::Photo));
+    kit::canvasClear(form(), kWorkbench.id(C::Photo));
     workbenchHistoryClear();
 }
 
@@ -392,7 +394,7 @@ void load(int value)
                                    workbenchKeyField(ask.card.key, 7) + ", " + workbenchKeyField(ask.card.key, 8));
                 workbenchHistoryClear();
             }
-            askServer(kWorkbench.name(), [ask] { return loadRead(ask); },
+            askServer(form(), [ask] { return loadRead(ask); },
                       [ask, asked, splitsAnew](LoadAnswer& a) {
                           if (asked != gLoadAsked)
                               return; // a newer load has overtaken this one
@@ -424,7 +426,7 @@ void redraw()
 
 void closing()
 {
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     workbenchPhotoFree();
     formSizeSave(f, kPlaceSize, kPlacePlace, kPlaceMaxWidth, kPlaceMaxHeight);
     if (gListFontSet == 1)
@@ -436,11 +438,13 @@ void closing()
 }
 
 } // namespace
+} // namespace player_workbench_load_cpp
 
 // ---- the window's own events --------------------------------------------------------
 
 void workbenchFormEvent(int cmsg, int cval, int& cancel)
 {
+    using namespace player_workbench_load_cpp;
     switch (cmsg) {
     case kit::EvCreating:
         gWorkbenchLoading = -1;
@@ -466,11 +470,16 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel)
 
 void workbenchTabShown(int tab)
 {
+    using namespace player_workbench_load_cpp;
     if (tab == kDrillTab && gDrillPageDue)
         drillPageFill();
 }
 
-int workbenchLoadsDone() { return gLoads; }
+int workbenchLoadsDone()
+{
+    using namespace player_workbench_load_cpp;
+    return gLoads;
+}
 
 // ---- pure rules ------------------------------------------------------------------
 

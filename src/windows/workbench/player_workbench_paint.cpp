@@ -22,6 +22,7 @@
 #include "ui/programart.h"
 #include "windows/workbench/player_workbench_shared.h"
 
+namespace player_workbench_paint_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -32,6 +33,7 @@ constexpr int kLegendFont = 65; // the caption strips' font (Segoe UI 9)
 std::string gPhoto; // the kit picture of the photo shown
 std::map<C, PressLook> gPress;
 
+std::string form() { return kWorkbench.name(); }
 kit::Colour colour(int n) { return kit::colorValue(n); }
 
 // " Played in Negro Leagues | * - Pro-rated salary amount | ..." behind a
@@ -89,9 +91,11 @@ std::string trendPicture(int trend)
 int gPhotoNumber = 0; // the player whose photo gPhoto is
 
 } // namespace
+} // namespace player_workbench_paint_cpp
 
 void workbenchDefineFonts()
 {
+    using namespace player_workbench_paint_cpp;
     kit::defineFont(kListFont, "Segoe UI", 10);
     kit::defineFont(kCaptionFont, "Calibri", 12);
     kit::defineFont(kArialFont, "Arial", 10);
@@ -117,12 +121,14 @@ void workbenchDefineFonts()
 
 void workbenchFreeFonts()
 {
+    using namespace player_workbench_paint_cpp;
     for (int f = kFirstFont; f <= kLastFont; ++f)
         kit::freeFont(f); // font 65 stays: the caption strips of other windows draw with it
 }
 
 void workbenchPicturesPrefetch(int playerNumber)
 {
+    using namespace player_workbench_paint_cpp;
     std::vector<std::string> files = {nb_prog_loc + "skn\\workbench_backdrop.png",
                                       nb_prog_loc + "Graphics\\field-diagram.bmp"};
     for (C button : {C::Exit, C::TagPlayer, C::DraftCard, C::Information, C::Historical, C::ParkAdjusted,
@@ -136,19 +142,32 @@ void workbenchPicturesPrefetch(int playerNumber)
     prefetchPictureFiles(files);
 }
 
-std::string workbenchButtonPicture(C button) { return keptPicture(nb_prog_loc + "Graphics\\" + buttonFile(button)); }
-
-std::string workbenchFieldDiagram() { return keptPicture(nb_prog_loc + "Graphics\\field-diagram.bmp"); }
-
-void workbenchButtonPress(C button, int cmsg) { pictureButtonPress(kWorkbench.name(), kWorkbench.id(button), cmsg, gPress[button]); }
-
-void workbenchTrendPaint(C canvas, int trend)
+std::string workbenchButtonPicture(WorkbenchControl button)
 {
+    using namespace player_workbench_paint_cpp;
+    return keptPicture(nb_prog_loc + "Graphics\\" + buttonFile(button));
+}
+
+std::string workbenchFieldDiagram()
+{
+    using namespace player_workbench_paint_cpp;
+    return keptPicture(nb_prog_loc + "Graphics\\field-diagram.bmp");
+}
+
+void workbenchButtonPress(WorkbenchControl button, int cmsg)
+{
+    using namespace player_workbench_paint_cpp;
+    pictureButtonPress(form(), kWorkbench.id(button), cmsg, gPress[button]);
+}
+
+void workbenchTrendPaint(WorkbenchControl canvas, int trend)
+{
+    using namespace player_workbench_paint_cpp;
     const std::string picture = trendPicture(trend);
     int w = 0, h = 0;
-    if (!kit::canvasSize(kWorkbench.name(), kWorkbench.id(canvas), w, h))
+    if (!kit::canvasSize(form(), kWorkbench.id(canvas), w, h))
         return;
-    kit::canvasDraw(kWorkbench.name(), kWorkbench.id(canvas), [&](kit::Surface& s) {
+    kit::canvasDraw(form(), kWorkbench.id(canvas), [&](kit::Surface& s) {
         s.fill(0, 0, w, h, colour(606));
         if (!picture.empty()) {
             const int side = std::min(22, std::min(w, h));
@@ -159,9 +178,10 @@ void workbenchTrendPaint(C canvas, int trend)
 
 bool workbenchBackdropFit()
 {
+    using namespace player_workbench_paint_cpp;
     // the backdrop reaches the window's right and bottom edges, whatever size
     // the window took (its least size, a stored one, the owner's)
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     const int id = kWorkbench.id(C::Backdrop);
     const kit::Place window = kit::formPlaceOf(f), b = kit::controlPlaceOf(f, id);
     const double width = std::max(b.width, window.width - b.column);
@@ -174,7 +194,8 @@ bool workbenchBackdropFit()
 
 void workbenchPanelsPaint()
 {
-    const std::string f = kWorkbench.name();
+    using namespace player_workbench_paint_cpp;
+    const std::string f = form();
     workbenchBackdropFit();
     int w = 0, h = 0;
     if (kit::canvasSize(f, kWorkbench.id(C::Backdrop), w, h))
@@ -193,6 +214,7 @@ void workbenchPanelsPaint()
 
 void workbenchPhotoShow(int playerNumber)
 {
+    using namespace player_workbench_paint_cpp;
     // the opening shows the player's photo before his load shows it again
     if (playerNumber <= 0 || playerNumber != gPhotoNumber || !kit::pictureExists(gPhoto)) {
         workbenchPhotoFree();
@@ -200,19 +222,21 @@ void workbenchPhotoShow(int playerNumber)
             gPhoto = loadPictureFile(playerPhotoFile(playerNumber), 0, 0, true);
         gPhotoNumber = gPhoto.empty() ? 0 : playerNumber;
     }
-    framedPanel(kWorkbench.name(), kWorkbench.id(C::Photo), gPhoto);
+    framedPanel(form(), kWorkbench.id(C::Photo), gPhoto);
 }
 
 void workbenchPhotoFree()
 {
+    using namespace player_workbench_paint_cpp;
     if (!gPhoto.empty())
         kit::pictureFree(gPhoto);
     gPhoto.clear();
     gPhotoNumber = 0;
 }
 
-void workbenchGradientCaptionDraw(C caption)
+void workbenchGradientCaptionDraw(WorkbenchControl caption)
 {
+    using namespace player_workbench_paint_cpp;
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface)
         return;
@@ -228,6 +252,7 @@ void workbenchGradientCaptionDraw(C caption)
 
 void workbenchFilterItemMeasure()
 {
+    using namespace player_workbench_paint_cpp;
     int w = 0, h = 0;
     kit::textSize("XXX", kOwnerDrawFont, w, h);
     kit::ownerMeasureAnswer(static_cast<int>(1.25 * h));

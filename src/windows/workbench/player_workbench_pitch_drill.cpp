@@ -21,6 +21,7 @@
 #include "windows/workbench/player_workbench_profiles.h"
 #include "windows/workbench/player_workbench_shared.h"
 
+namespace player_workbench_pitch_drill_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -28,9 +29,11 @@ using C = WorkbenchControl;
 constexpr int kMaxIpPosition = 14; // the innings track bar's range is 0 to 14
 
 } // namespace
+} // namespace player_workbench_pitch_drill_cpp
 
 void ListView13(int mode)
 {
+    using namespace player_workbench_pitch_drill_cpp;
     if (mode < 0 || !kWorkbench.exists(C::DrillPitchList))
         return;
     const std::string f = kWorkbench.name();

@@ -14,10 +14,12 @@
 #include "ui/canvas.h"
 #include "windows/workbench/player_workbench_controls.h"
 
+namespace player_workbench_profiles_cpp {
 namespace {
 
 using C = WorkbenchControl;
 
+std::string form() { return kWorkbench.name(); }
 
 // The canvases' fonts: body text, the panel's title and its rows, the caption.
 void fontsDefined()
@@ -68,7 +70,7 @@ ProfileCanvasInput inputFor(C canvas, int32_t playerId)
     in.pool = workbenchKeyNumber(gWorkbenchPlayer, 5);
     in.scope = gProfileScope;
     in.rankText = kWorkbench.exists(C::TotalRank) ? kWorkbench.text(C::TotalRank) : std::string();
-    kit::canvasSize(kWorkbench.name(), kWorkbench.id(canvas), in.width, in.height);
+    kit::canvasSize(form(), kWorkbench.id(canvas), in.width, in.height);
     return in;
 }
 
@@ -79,7 +81,7 @@ void paint(C canvas, const ProfileCanvas& drawing)
         return;
     fontsDefined();
     kit::canvasDraw(
-        kWorkbench.name(), kWorkbench.id(canvas),
+        form(), kWorkbench.id(canvas),
         [shapes = drawing.shapes](kit::Surface& s) {
             for (const ProfileShape& p : shapes)
                 paintShape(s, p);
@@ -92,9 +94,11 @@ bool ready(C canvas, int32_t playerId) { return playerId > 0 && kWorkbench.exist
 int32_t keyPlayer() { return workbenchKeyNumber(gWorkbenchPlayer, 2); }
 
 } // namespace
+} // namespace player_workbench_profiles_cpp
 
 void pitcherHitProfileDraw(int32_t playerId)
 {
+    using namespace player_workbench_profiles_cpp;
     if (ready(C::PitcherHitProfile, playerId))
         paint(C::PitcherHitProfile,
               pitcherHitProfileCanvas(inputFor(C::PitcherHitProfile, playerId), profileSimReader()));
@@ -102,12 +106,14 @@ void pitcherHitProfileDraw(int32_t playerId)
 
 void pitchProfileDraw(int32_t playerId)
 {
+    using namespace player_workbench_profiles_cpp;
     if (ready(C::PitchProfile, playerId))
         paint(C::PitchProfile, pitchProfileCanvas(inputFor(C::PitchProfile, playerId), profileSimReader()));
 }
 
 void batProfileDraw(int32_t playerId)
 {
+    using namespace player_workbench_profiles_cpp;
     if (!ready(C::BatProfile, playerId))
         return;
     const ProfileCanvas drawing = batProfileCanvas(inputFor(C::BatProfile, playerId), profileSimReader());
@@ -118,12 +124,14 @@ void batProfileDraw(int32_t playerId)
 
 void defProfileDraw(int32_t playerId)
 {
+    using namespace player_workbench_profiles_cpp;
     if (ready(C::DefProfile, playerId))
         paint(C::DefProfile, defProfileCanvas(inputFor(C::DefProfile, playerId), fieldingFactsOf(playerId)));
 }
 
 void Form8_ScopeCombo_Events(int cmsg, int cval)
 {
+    using namespace player_workbench_profiles_cpp;
     if (cmsg != kit::EvChange)
         return;
     gProfileScope = cval == 1 ? 2 : cval == 2 ? 1 : 0;
@@ -136,11 +144,12 @@ void Form8_ScopeCombo_Events(int cmsg, int cval)
 
 void workbenchProfilesDraw()
 {
+    using namespace player_workbench_profiles_cpp;
     const int32_t id = keyPlayer();
     if (id <= 0) { // no player: the plain panels, so no other player's profile stays
         for (C canvas : {C::PitcherHitProfile, C::PitchProfile, C::BatProfile, C::DefProfile})
             if (kWorkbench.exists(canvas))
-                simplePanel(kWorkbench.name(), kWorkbench.id(canvas));
+                simplePanel(form(), kWorkbench.id(canvas));
         return;
     }
     pitchProfileDraw(id);
@@ -151,6 +160,7 @@ void workbenchProfilesDraw()
 
 void workbenchProfilesLoad()
 {
+    using namespace player_workbench_profiles_cpp;
     gProfileScope = 2;
     if (kWorkbench.exists(C::GraphContext))
         kWorkbench.select(C::GraphContext, 1);

@@ -29,6 +29,7 @@
 #include "windows/workbench/player_workbench_profiles.h"
 #include "windows/workbench/player_workbench_shared.h"
 
+namespace player_workbench_sim_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -56,6 +57,7 @@ constexpr int kInk = 600, kEvenPaper = 601, kOddPaper = 602, kSelectedInk = 603,
 constexpr int kGroupLine = 608, kListPaper = 617;
 constexpr int kMarkedInk = 632, kMarkedEvenPaper = 635, kMarkedOddPaper = 634;
 
+std::string form() { return kWorkbench.name(); }
 
 struct SimListOf {
     C list;
@@ -81,8 +83,8 @@ void themedList(C list, const std::string& layout, int slot)
     setColumnAlignment(slot, layout);
     kWorkbench.call(kit::lvSetOwnerDraw, list, true);
     kWorkbench.setColors(list, kInk, kListPaper);
-    listViewHeaderSubclass(kWorkbench.name(), kWorkbench.id(list), slot);
-    listViewHeaderRedraw(kWorkbench.name(), kWorkbench.id(list));
+    listViewHeaderSubclass(form(), kWorkbench.id(list), slot);
+    listViewHeaderRedraw(form(), kWorkbench.id(list));
 }
 
 // The layout with its widths narrowed in proportion when together they are
@@ -164,7 +166,7 @@ int textHeightOfXxx(int font)
 }
 
 // The font the kit draws a list's rows in (the one its row height follows).
-int listFont(C list) { return kit::controlFont(kWorkbench.name(), kWorkbench.id(list)); }
+int listFont(C list) { return kit::controlFont(form(), kWorkbench.id(list)); }
 
 // The split combos' items: the selected one in 31, the others in 22, framed.
 void paintSplitItem(C combo)
@@ -189,7 +191,7 @@ void simListShow(const SimListOf& of, SimListRows rows, int last)
     const C list = of.list;
     if (last < 0 || !kWorkbench.exists(list))
         return;
-    ListRedrawOff quiet(kWorkbench.name(), kWorkbench.id(list));
+    ListRedrawOff quiet(form(), kWorkbench.id(list));
     kWorkbench.call(kit::lvClear, list);
     kWorkbench.call(kit::lvReserve, list, last);
     kWorkbench.call(kit::lvSetRows, list, std::move(rows.rows));
@@ -214,7 +216,7 @@ void simListSort(const SimListOf& of, int column)
         const SimListColumn& c = columns[static_cast<size_t>(column)];
         // the numbers by their values ("1,234" above "987"), the texts ("~") as keyed numbers' neighbours
         if (c.sort >= 0)
-            listViewSortByValue(kWorkbench.name(), kWorkbench.id(of.list), c.sortOn, c.sort == 1);
+            listViewSortByValue(form(), kWorkbench.id(of.list), c.sortOn, c.sort == 1);
     }
     const int rows = kWorkbench.call(kit::lvRowCount, of.list);
     for (int r = 0; r < rows; ++r)
@@ -264,7 +266,7 @@ void splitEvent(C combo, int cmsg, int cval)
     if (cmsg == kit::EvChange) {
         (batting ? gDrillBatSplit : gDrillPitchSplit) = cval;
         batting ? ListView12(0) : ListView13(0);
-        kit::setFocus(kWorkbench.name(), 0);
+        kit::setFocus(form(), 0);
     } else if (cmsg == kit::EvPosted) {
         kWorkbench.select(combo, 0);
     } else if (cmsg == kit::EvOwnerDraw) {
@@ -279,6 +281,7 @@ void splitEvent(C combo, int cmsg, int cval)
 int drillRowHeight(int font) { return workbenchDrillRowHeight(textHeightOfXxx(font)); }
 
 } // namespace
+} // namespace player_workbench_sim_cpp
 
 int workbenchDrillRowHeight(int xxxHeight)
 {
@@ -288,13 +291,14 @@ int workbenchDrillRowHeight(int xxxHeight)
 
 void workbenchSimSetUp()
 {
+    using namespace player_workbench_sim_cpp;
     for (const SimListOf& s : kSimLists)
         themedList(s.list, simListLayout(s.kind), s.slot);
     themedList(C::DrillBatList, kDrillBatLayout, kDrillBatSlot);
     themedList(C::DrillPitchList, fittedLayout(kDrillPitchLayout, kWorkbench.placeOf(C::DrillPitchList).width - 1),
                kDrillPitchSlot);
     for (C combo : {C::PitchSplit, C::BatSplit})
-        kit::setOwnerDrawn(kWorkbench.name(), kWorkbench.id(combo), true);
+        kit::setOwnerDrawn(form(), kWorkbench.id(combo), true);
     placeThumb(C::MinIp, gDrillMinIP, kMaxIpPosition);
     placeThumb(C::MinPa, gDrillMinPA, kMaxPaPosition);
     kWorkbench.setTooltip(C::MinIp, "");
@@ -310,6 +314,7 @@ void workbenchSimSetUp()
 
 bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)
 {
+    using namespace player_workbench_sim_cpp;
     if (const SimListOf* of = simListOf(c)) {
         simListEvent(*of, cmsg, cval);
         return true;
@@ -341,20 +346,34 @@ bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)
 
 void workbenchSimListShow(SimList kind, SimListRows rows, int last)
 {
+    using namespace player_workbench_sim_cpp;
     for (const SimListOf& s : kSimLists)
         if (s.kind == kind)
             simListShow(s, std::move(rows), last);
 }
 
-void Form8_SimBatFill(int last) { simListFill(C::SimBatList, last); }
-void Form8_SimDefFill(int last) { simListFill(C::SimDefList, last); }
-void Form8_SimPitchFill(int last) { simListFill(C::SimPitchList, last); }
+void Form8_SimBatFill(int last)
+{
+    using namespace player_workbench_sim_cpp;
+    simListFill(C::SimBatList, last);
+}
+void Form8_SimDefFill(int last)
+{
+    using namespace player_workbench_sim_cpp;
+    simListFill(C::SimDefList, last);
+}
+void Form8_SimPitchFill(int last)
+{
+    using namespace player_workbench_sim_cpp;
+    simListFill(C::SimPitchList, last);
+}
 
 void ListView12(int mode)
 {
+    using namespace player_workbench_sim_cpp;
     if (mode < 0 || !kWorkbench.exists(C::DrillBatList))
         return;
-    const std::string f = kWorkbench.name();
+    const std::string f = form();
     {
         ListRedrawOff quiet(f, kWorkbench.id(C::DrillBatList));
         kWorkbench.call(kit::lvClear, C::DrillBatList);

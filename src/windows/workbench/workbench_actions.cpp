@@ -31,6 +31,7 @@
 #include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_lists.h"
 
+namespace workbench_actions_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -123,9 +124,11 @@ void exitWorkbench()
 }
 
 } // namespace
+} // namespace workbench_actions_cpp
 
-void workbenchPictureButtonClick(C button)
+void workbenchPictureButtonClick(WorkbenchControl button)
 {
+    using namespace workbench_actions_cpp;
     switch (button) {
     case C::TagPlayer: tagPlayer(); return;
     case C::DraftCard: putOnCard(); return;
@@ -151,4 +154,8 @@ std::string workbenchExitTarget(bool plannerOpen, bool reportsOpen, const std::s
     return "FORM2";
 }
 
-int workbenchSeasonDepthReloads() { return gDepthReloads; }
+int workbenchSeasonDepthReloads()
+{
+    using namespace workbench_actions_cpp;
+    return gDepthReloads;
+}

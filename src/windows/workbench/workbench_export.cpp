@@ -23,6 +23,7 @@
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/workbench_actions.h"
 
+namespace workbench_export_cpp {
 namespace {
 
 using C = WorkbenchControl;
@@ -108,16 +109,19 @@ void buildSheet()
 }
 
 } // namespace
+} // namespace workbench_export_cpp
 
 void workbenchExportSetUp()
 {
+    using namespace workbench_export_cpp;
     // the two filter panels carry their captions at the top, over their boxes
     for (C panel : {C::HistoricalFiltersCaption, C::SimulationFiltersCaption})
         kWorkbench.call(kit::labelTextAtTop, panel);
 }
 
-bool workbenchExportEvent(C c, int cmsg, int cval)
+bool workbenchExportEvent(WorkbenchControl c, int cmsg, int cval)
 {
+    using namespace workbench_export_cpp;
     switch (c) {
     case C::ExportKind:
         if (cmsg == kit::EvChange)
