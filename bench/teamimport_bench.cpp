@@ -41,7 +41,7 @@ bench::FullFolder& folder()
     return f;
 }
 
-// The two files as the floors read them: mapped once, before the timed part,
+// The two files as the floors read them, mapped (see below),
 // each value read where it lies (a record's statistic at its place in
 // db2_struct.db, a text field in db1_struct.db compared or taken as it lies).
 // Each read asks for the same part one stride of records on, some 16 KiB
@@ -49,10 +49,14 @@ bench::FullFolder& folder()
 // 531 and 2,280 bytes apart, across pages the processor does not follow by
 // itself. Nothing less reads the values: every record the program's scan
 // reads is read once, and only the values its test and its entries use.
+// db1_struct.db stays mapped, as the program keeps its own mapping of it;
+// db2_struct.db is mapped for each list or pass and given back after it, as
+// the program's scan maps it (no mapping of it is kept between scans).
 struct MappedDb {
-    bench::MappedFile db1, db2;
-    explicit MappedDb(const std::filesystem::path& dir)
-        : db1((dir / "dat/db1_struct.db").string()), db2((dir / "dat/db2_struct.db").string())
+    const bench::MappedFile& db1;
+    bench::MappedFile db2;
+    MappedDb(const bench::MappedFile& names, const std::filesystem::path& dir)
+        : db1(names), db2((dir / "dat/db2_struct.db").string())
     {
     }
     int records() const
@@ -349,10 +353,13 @@ NegroTeamKey pickedTeam(const std::vector<NegroTeamRow>& rows)
 }
 
 struct Setup {
-    MappedDb db;
+    std::filesystem::path dir;
+    bench::MappedFile db1;
+    MappedDb db; // for the checks before the timed part
     int records = 0;
     std::vector<NegroTeamRow> list;
-    explicit Setup(const bench::FullFolder& f) : db(f.dir)
+    explicit Setup(const bench::FullFolder& f)
+        : dir(f.dir), db1((f.dir / "dat/db1_struct.db").string()), db(db1, f.dir)
     {
         gDesignerBuffer.assign(50, ' ');
         programTablesFill();
@@ -384,7 +391,7 @@ void BM_NegroTeamList(benchmark::State& state)
     bench::Pair pair(1.5);
     for (auto _ : state) {
         pair.both([&] { rows = negroTeamList(s.records, nullptr, stopped); },
-                  [&] { floorRows = floorNegroList(s.db, s.records); });
+                  [&] { floorRows = floorNegroList(MappedDb(s.db1, s.dir), s.records); });
         if (stopped || !sameRows(rows, floorRows)) {
             state.SkipWithError("the floor's list is not the program's");
             return;
@@ -416,7 +423,7 @@ void importPair(benchmark::State& state, int mode)
         importPass(t, pass, m, c, roster, s.records, nullptr);
     };
     const auto floor = [&s](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
-        floorPass(s.db, s.records, t, pass, m, c, roster);
+        floorPass(MappedDb(s.db1, s.dir), s.records, t, pass, m, c, roster);
     };
     Imported imported = importTeam(team, mode, program), floorImported = importTeam(team, mode, floor);
     if (!(imported == floorImported)) {
