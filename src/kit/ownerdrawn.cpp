@@ -30,17 +30,34 @@ void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& 
 {
     if (r.width() <= 0 || r.height() <= 0)
         return;
+    item.width = r.width();
+    item.height = r.height();
+    const QRect inSight = shown >= 0 && shown < r.width() ? QRect(0, 0, shown, r.height()) : QRect(QPoint(), r.size());
+    DrawingFor scope(form, id);
+    if (drawnTextsWanted()) {
+        // while the layout check notes the texts drawn: into a picture of
+        // the item's own, which tells the ground under each text
+        QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(background);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setClipRect(inSight);
+            PainterSurface surface(p, r.width(), r.height(), &img);
+            item.surface = &surface;
+            deliverOwnerDraw(form, id, item);
+        }
+        onto.drawImage(r.topLeft(), img, inSight);
+        return;
+    }
     onto.save();
-    onto.setClipRect(shown >= 0 && shown < r.width() ? QRect(r.left(), r.top(), shown, r.height()) : r,
-                     Qt::IntersectClip);
+    onto.setClipRect(inSight.translated(r.topLeft()), Qt::IntersectClip);
     onto.translate(r.topLeft());
     onto.fillRect(QRect(0, 0, r.width(), r.height()), background);
     onto.setRenderHint(QPainter::TextAntialiasing);
     {
         PainterSurface surface(onto, r.width(), r.height());
         item.surface = &surface;
-        item.width = r.width();
-        item.height = r.height();
         deliverOwnerDraw(form, id, item);
     }
     onto.restore();

@@ -280,14 +280,12 @@ void PainterSurface::noteText(const QString& text, const QRect& box, const QRect
                  need.top() >= top - 1 && need.bottom() <= bottom + 1;
     t.place = box.translated(ox_, oy_);
     // the ground: the picture drawn into under the text's place, before the text
-    // (a widget's painter draws into the picture of its window or of its
-    // rendering: the engine's device)
+    // (only a painter that draws into a picture of its own: a widget's
+    // painter draws into its window's buffer at an offset it does not tell,
+    // and the layout check draws such items into a picture of their own)
     const QImage* img = image_;
     if (!img && p_.device() && p_.device()->devType() == QInternal::Image)
         img = static_cast<const QImage*>(p_.device());
-    if (!img && p_.paintEngine() && p_.paintEngine()->paintDevice() &&
-        p_.paintEngine()->paintDevice()->devType() == QInternal::Image)
-        img = static_cast<const QImage*>(p_.paintEngine()->paintDevice());
     if (img)
         t.ground = commonestColour(*img, p_.deviceTransform().mapRect(shown), QColor());
     noteDrawnText(std::move(t));
