@@ -346,9 +346,10 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     if (mainWindow) {
         // the wire tells the day now loaded: the owner's team's item of it,
         // under "TODAYS BRIEFING" and on the launcher's league wire
-        const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " +
-                                 std::to_string(gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1)) +
-                                 " wins into their best run in years.";
+        const int wins = gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1);
+        const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " + std::to_string(wins) +
+                                 " wins into the season (" + std::to_string(wins) + "-" +
+                                 std::to_string(gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 2)) + ").";
         EXPECT_TRUE(pumpUntil([&] { return kit::controlText("FORM2", 265) == item; }, 30))
             << "the team wire: " << kit::controlText("FORM2", 265) << "; the owner's team: " << item;
         EXPECT_TRUE(pumpUntil(

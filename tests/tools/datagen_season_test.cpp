@@ -104,6 +104,10 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
         const int t = teamNumber(last, sql.substr(quote + 1, are - quote - 1));
         ASSERT_GE(t, 1) << sql.substr(quote, at - quote);
         EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), last.gTeamRecord.get(1, t, 1)) << last.gTeamName.get(t);
+        // and the season's record behind it
+        const std::string record = " wins into the season (" + std::to_string(last.gTeamRecord.get(1, t, 1)) + "-" +
+                                   std::to_string(last.gTeamRecord.get(1, t, 2)) + ").'";
+        EXPECT_EQ(sql.compare(at, record.size(), record), 0) << sql.substr(at, record.size());
         ++items;
     }
     EXPECT_EQ(items, 3);

@@ -1086,7 +1086,9 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
         const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " + lastDay + "."
                                         : last.gTeamName.get(t) + " are " +
                                               std::to_string(last.gTeamRecord.get(1, t, 1)) +
-                                              " wins into their best run in years.";
+                                              " wins into the season (" +
+                                              std::to_string(last.gTeamRecord.get(1, t, 1)) + "-" +
+                                              std::to_string(last.gTeamRecord.get(1, t, 2)) + ").";
         s << "INSERT INTO `sim_daily` (`league`,`team`,`stamp`,`item`) VALUES (" << alias << "," << t
           << ",NOW() - INTERVAL " << (t + 1) << " HOUR," << sqlLiteral(item) << ");\n";
     }
