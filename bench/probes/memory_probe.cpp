@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "demo_league.h"
 #include "platform/nearprogram.h"
 #include "platform/registry.h"
 
@@ -52,33 +53,11 @@ constexpr double kIdleLauncherTargetMiB = 62;
 constexpr double kImportedScreenTargetMiB = 85;
 constexpr double kOpeningWithImportTargetMiB = 125;
 
-std::string fileValue(const fs::path& file, const std::string& key)
-{
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + "=", 0) == 0)
-            return line.substr(key.size() + 1);
-    return {};
-}
-
 void report(const std::string& name, double kib, double targetMiB)
 {
     std::printf("%s\t%.1f\t%.0f\n", name.c_str(), kib / 1024.0, targetMiB);
     std::fflush(stdout);
 }
-
-// The demo's data folder and key store copied into a folder of the probe's
-// own, removed at the end.
-struct DemoCopy {
-    fs::path dir;
-    ~DemoCopy()
-    {
-        std::error_code ec;
-        if (!dir.empty())
-            fs::remove_all(dir, ec);
-    }
-};
 
 // A program started with the copy's environment, its output thrown away.
 pid_t start(const fs::path& exe, const std::vector<std::string>& args)
@@ -200,18 +179,10 @@ int main(int argc, char** argv)
     const fs::path run = fs::absolute(argv[1]);
     const fs::path demo = run / "demo";
     std::error_code ec;
-    if (!fs::is_directory(demo / "data", ec) || !fs::is_directory(run / "registry", ec)) {
-        std::fprintf(stderr, "hlx_memory_probe: no demo league in %s (scripts/demo --prepare)\n", run.c_str());
-        return 1;
-    }
-    const std::string alias = fileValue(demo / "demo-account", "alias");
+    std::string alias;
     long serverPid = 0;
-    {
-        std::ifstream in(run / "league-server" / "mysqld.pid");
-        in >> serverPid;
-    }
-    if (alias.empty() || serverPid <= 0 || ::kill(static_cast<pid_t>(serverPid), 0) != 0) {
-        std::fprintf(stderr, "hlx_memory_probe: the demo league's server is not running (scripts/demo --prepare)\n");
+    if (const std::string why = probe::demoLeagueMissing(run, alias, serverPid); !why.empty()) {
+        std::fprintf(stderr, "hlx_memory_probe: %s\n", why.c_str());
         return 1;
     }
     const std::optional<fs::path> client = findNearProgram({"src/hlx"});
@@ -221,18 +192,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    DemoCopy copy;
-    {
-        std::string tmpl = (fs::temp_directory_path() / "hlx-memory-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            return 1;
-        copy.dir = tmpl;
+    probe::DemoCopy copy;
+    if (const std::string why = copy.make(run, "hlx-memory"); !why.empty()) {
+        std::fprintf(stderr, "hlx_memory_probe: %s\n", why.c_str());
+        return 1;
     }
-    fs::copy(demo / "data", copy.dir / "data", fs::copy_options::recursive, ec);
-    if (!ec)
-        fs::copy(run / "registry", copy.dir / "registry", fs::copy_options::recursive, ec);
     const fs::path runtime = copy.dir / "runtime";
-    if (!ec && fs::create_directory(runtime, ec))
+    if (fs::create_directory(runtime, ec))
         fs::permissions(runtime, fs::perms::owner_all, ec);
     if (ec) {
         std::fprintf(stderr, "hlx_memory_probe: cannot copy the demo: %s\n", ec.message().c_str());

@@ -56,6 +56,7 @@
 #include "server/resultgetter.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
+#include "demo_league.h"
 #include "session.h"
 
 extern char** environ;
@@ -289,33 +290,11 @@ private:
     pid_t pid_ = -1;
 };
 
-std::string fileValue(const fs::path& file, const std::string& key)
-{
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + "=", 0) == 0)
-            return line.substr(key.size() + 1);
-    return {};
-}
-
 int notMeasured(const std::string& why)
 {
     std::printf("not measured: %s\n", why.c_str());
     return 1;
 }
-
-// The demo's data folder and key store copied into a folder of the probe's
-// own, removed at the end.
-struct DemoCopy {
-    fs::path dir;
-    ~DemoCopy()
-    {
-        std::error_code ec;
-        if (!dir.empty())
-            fs::remove_all(dir, ec);
-    }
-};
 
 // The tabs of a window's first tab strip, each chosen in turn as the owner
 // chooses it.
@@ -351,16 +330,10 @@ int main(int argc, char** argv)
     const fs::path run = fs::absolute(argv[1]);
     const fs::path demo = run / "demo";
     std::error_code ec;
-    if (!fs::is_directory(demo / "data", ec) || !fs::is_directory(run / "registry", ec))
-        return notMeasured("no demo league in " + run.string() + " (scripts/demo --prepare)");
-    const std::string alias = fileValue(demo / "demo-account", "alias");
+    std::string alias;
     long serverPid = 0;
-    {
-        std::ifstream in(run / "league-server" / "mysqld.pid");
-        in >> serverPid;
-    }
-    if (alias.empty() || serverPid <= 0 || ::kill(static_cast<pid_t>(serverPid), 0) != 0)
-        return notMeasured("the demo league's server is not running (scripts/demo --prepare)");
+    if (const std::string why = probe::demoLeagueMissing(run, alias, serverPid); !why.empty())
+        return notMeasured(why);
     // the newest result set of the demo (the one the server offers), so that
     // the import at the opening brings a set the league has not loaded
     fs::path packet;
@@ -368,18 +341,9 @@ int main(int argc, char** argv)
         if (e.path().extension() == ".zip" && (packet.empty() || e.path() > packet))
             packet = e.path();
 
-    DemoCopy copy;
-    {
-        std::string tmpl = (fs::temp_directory_path() / "hlx-stall-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            return 1;
-        copy.dir = tmpl;
-    }
-    fs::copy(demo / "data", copy.dir / "data", fs::copy_options::recursive, ec);
-    if (!ec)
-        fs::copy(run / "registry", copy.dir / "registry", fs::copy_options::recursive, ec);
-    if (ec) {
-        std::fprintf(stderr, "hlx_stall_probe: cannot copy the demo: %s\n", ec.message().c_str());
+    probe::DemoCopy copy;
+    if (const std::string why = copy.make(run, "hlx-stall"); !why.empty()) {
+        std::fprintf(stderr, "hlx_stall_probe: %s\n", why.c_str());
         return 1;
     }
     ::setenv("HLX_REGISTRY_DIR", (copy.dir / "registry").c_str(), 1);

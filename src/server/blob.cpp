@@ -78,22 +78,19 @@ bool readFileWhole(const std::string& file, std::string& data, int tries, int de
     return false;
 }
 
-bool blobUpload(int number, const std::string& table, const std::string& column, const std::string& where,
-                const std::string& file, int tries, int delayMs, const SqlParams& whereParams)
+namespace {
+
+// Runs a write on connection `number` until it succeeds: after a lost link
+// on a new connection, after a busy server or an open cursor once the pause
+// is over, at most lastAttempt times more; any other failure ends it.
+template <class Write>
+bool writeRetried(int number, int lastAttempt, int delayMs, Write&& write)
 {
-    if (number <= 0)
-        return false;
-    if (delayMs < 1)
-        delayMs = 50;
-    std::string data;
-    if (!readFileWhole(file, data, 1, delayMs))
-        return false;
-    const int lastAttempt = tries < 1 ? 1 : tries;
     for (int attempt = 0;; ++attempt) {
         int db = usableConnection(number, kConnWrite);
         if (!db)
             return false;
-        if (sqlOk(SQL_UpdateBLOB(db, table, column, where, data, whereParams)))
+        if (write(db))
             return true;
         const std::string text = upperErrors();
         if (attempt >= lastAttempt)
@@ -111,6 +108,22 @@ bool blobUpload(int number, const std::string& table, const std::string& column,
     }
 }
 
+} // namespace
+
+bool blobUpload(int number, const std::string& table, const std::string& column, const std::string& where,
+                const std::string& file, int tries, int delayMs, const SqlParams& whereParams)
+{
+    if (number <= 0)
+        return false;
+    if (delayMs < 1)
+        delayMs = 50;
+    std::string data;
+    if (!readFileWhole(file, data, 1, delayMs))
+        return false;
+    return writeRetried(number, tries < 1 ? 1 : tries, delayMs,
+                        [&](int db) { return sqlOk(SQL_UpdateBLOB(db, table, column, where, data, whereParams)); });
+}
+
 bool blobWrite(int number, const std::string& sql, const std::string& file, int tries, int delayMs,
                const SqlParams& params)
 {
@@ -124,27 +137,8 @@ bool blobWrite(int number, const std::string& sql, const std::string& file, int 
     if (!readFileWhole(file, bound.front().text, 1, delayMs))
         return false;
     bound.insert(bound.end(), params.begin(), params.end());
-    const int lastAttempt = tries < 0 ? 0 : tries;
-    for (int attempt = 0;; ++attempt) {
-        int db = usableConnection(number, kConnWrite);
-        if (!db)
-            return false;
-        if (sqlOk(SQL_Statement(db, 0, sql, bound)))
-            return true;
-        const std::string text = upperErrors();
-        if (attempt >= lastAttempt)
-            return false;
-        if (isLostLinkText(text)) {
-            if (!reopen(number, kConnWrite))
-                return false;
-            pauseMs(delayMs);
-        } else if (busyText(text) || text.find("24000") != std::string::npos) {
-            SQL_ErrorClearAll();
-            pauseMs(delayMs);
-        } else {
-            return false;
-        }
-    }
+    return writeRetried(number, tries < 0 ? 0 : tries, delayMs,
+                        [&](int db) { return sqlOk(SQL_Statement(db, 0, sql, bound)); });
 }
 
 bool blobDownload(int number, const std::string& selectSql, int column, const std::string& file, int tries,
