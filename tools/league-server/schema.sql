@@ -311,15 +311,6 @@ CREATE TABLE `unlock_tries` (
   PRIMARY KEY (`userid`)
 ) ENGINE=Aria DEFAULT CHARSET=utf8mb4;
 
--- What owner_lock_guard saw at its last turn: the server's count of
--- table-level lock waits, and whether a session was still waiting for one.
-CREATE TABLE `lock_guard_state` (
-  `id`                 TINYINT NOT NULL,
-  `table_locks_waited` BIGINT UNSIGNED NOT NULL DEFAULT 0,
-  `watching`           TINYINT NOT NULL DEFAULT 0,
-  PRIMARY KEY (`id`)
-) ENGINE=Aria DEFAULT CHARSET=utf8mb4;
-
 -- Profile of each ownerless franchise: featured batters and pitchers, home park, record and adoption incentive.
 CREATE TABLE `orphans` (
   `lg`       VARCHAR(64) NOT NULL,
@@ -843,13 +834,12 @@ BEGIN
   DECLARE done TINYINT DEFAULT 0;
   DECLARE victim BIGINT;
   DECLARE table_waits TINYINT DEFAULT 0;
-  DECLARE waited BIGINT UNSIGNED DEFAULT 0;
-  -- information_schema.PROCESSLIST is read only while a session waits: its
-  -- scan reads every session's texts as they change, and a scan each second
-  -- by every league's event brought the server down under many short
-  -- sessions. A row lock wait shows in the engine's own tables; a table-level
-  -- lock wait is looked for once the server's count of such waits has moved,
-  -- and each second after that until none is left.
+  -- information_schema.PROCESSLIST is read only while a session is held up:
+  -- its scan reads the texts of sessions still signing in, and a scan each
+  -- second by every league's event brought the server down under many short
+  -- sessions. A row lock wait shows in the engine's own tables; the one table
+  -- an owner's statement locks whole, `unlock_tries`, is held when a write
+  -- to it cannot have its lock within a second.
   DECLARE row_holders CURSOR FOR
     SELECT DISTINCT b.`trx_mysql_thread_id`
     FROM information_schema.`INNODB_LOCK_WAITS` w
@@ -876,14 +866,13 @@ BEGIN
     CLOSE row_holders;
     SET done = 0;
   END IF;
-  SELECT CAST(`VARIABLE_VALUE` AS UNSIGNED) INTO waited FROM information_schema.`GLOBAL_STATUS`
-    WHERE `VARIABLE_NAME` = 'TABLE_LOCKS_WAITED';
-  INSERT IGNORE INTO `lock_guard_state` (`id`, `table_locks_waited`, `watching`) VALUES (1, waited, 0);
-  IF (SELECT `table_locks_waited` <> waited OR `watching` FROM `lock_guard_state` WHERE `id` = 1) THEN
-    SET table_waits = EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q
-                              WHERE q.`STATE` = 'Waiting for table level lock');
-    UPDATE `lock_guard_state` SET `table_locks_waited` = waited, `watching` = table_waits WHERE `id` = 1;
-  END IF;
+  -- the count of wrong unlock codes held whole by a statement: a write that
+  -- changes nothing waits a second for its lock in vain
+  BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION SET table_waits = 1;
+    SET SESSION lock_wait_timeout = 1;
+    UPDATE `unlock_tries` SET `failures` = `failures` WHERE `userid` = -1;
+  END;
   IF table_waits THEN
     OPEN table_holders;
     tables_loop: LOOP
