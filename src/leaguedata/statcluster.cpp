@@ -6,9 +6,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 #include <fcntl.h>
@@ -84,22 +86,101 @@ private:
 
 // ---- Reading -----------------------------------------------------------------
 
+int errnoToError(int e);
+
+// A file read a piece at a time into one room of its own (a quarter of a
+// megabyte, or more for a longer line), each piece whole lines: a full
+// league's cluster (some 15 MB) is parsed without a copy of the whole file,
+// whose fresh pages would cost more than the parse.
+class PieceFeed {
+public:
+    explicit PieceFeed(int fd) : fd_(fd) {}
+    ~PieceFeed() { ::close(fd_); }
+    PieceFeed(const PieceFeed&) = delete;
+    PieceFeed& operator=(const PieceFeed&) = delete;
+
+    // The next piece: the lines after those of the last piece, up to the
+    // last line whose ending is read whole (a CR, and its LF when one
+    // follows); at the end of the file the rest, a last line without ending
+    // included. Empty at the end. A failed read raises its error.
+    std::string_view next()
+    {
+        // the part of a line left over from the last piece goes first
+        std::memmove(room_.get(), room_.get() + cut_, have_ - cut_);
+        have_ -= cut_;
+        cut_ = 0;
+        for (;;) {
+            if (have_ == size_)
+                grow();
+            while (!ended_ && have_ < size_) {
+                const ssize_t n = ::read(fd_, room_.get() + have_, size_ - have_);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    raiseError(errnoToError(errno));
+                if (n == 0)
+                    ended_ = true;
+                have_ += static_cast<size_t>(n);
+            }
+            if (ended_) {
+                cut_ = have_;
+                break;
+            }
+            // the last CR with a byte after it: that byte tells whether
+            // the ending is CR LF
+            const char* at = room_.get();
+            const void* cr = have_ > 1 ? ::memrchr(at, '\r', have_ - 1) : nullptr;
+            if (cr) {
+                cut_ = static_cast<size_t>(static_cast<const char*>(cr) - at) + 1;
+                cut_ += at[cut_] == '\n' ? 1 : 0;
+                break;
+            }
+            // one line longer than the room: the room grows
+        }
+        return {room_.get(), cut_};
+    }
+
+private:
+    void grow()
+    {
+        const size_t size = size_ ? size_ * 2 : size_t{1} << 18;
+        auto room = std::make_unique_for_overwrite<char[]>(size);
+        std::memcpy(room.get(), room_.get(), have_);
+        room_ = std::move(room);
+        size_ = size;
+    }
+
+    int fd_;
+    std::unique_ptr<char[]> room_;
+    size_t size_ = 0, have_ = 0, cut_ = 0;
+    bool ended_ = false;
+};
+
 class ClusterReader {
 public:
     ClusterReader(std::string_view bytes, ClusterReadMode mode) : in_(bytes), lenient_(mode == ClusterReadMode::Lenient)
     {
     }
+    // Reading the file a piece at a time.
+    ClusterReader(PieceFeed& feed, ClusterReadMode mode) : in_(feed.next()), feed_(&feed), lenient_(mode == ClusterReadMode::Lenient)
+    {
+    }
 
     // Past the end of its bytes the lenient reader reads only zeros and empty
     // texts, and indexes beyond 25 reach no array: a loop can end there.
-    bool stop(long long index) const { return lenient_ && index > 25 && in_.atEnd(); }
+    bool stop(long long index) { return lenient_ && index > 25 && atEnd(); }
     // True once every line was read.
-    bool atEnd() const { return in_.atEnd(); }
+    bool atEnd()
+    {
+        more();
+        return in_.atEnd();
+    }
 
     // The next line; past the last line the strict reader raises error 62,
     // the lenient one has none.
     bool next(std::string_view& ln)
     {
+        more();
         if (lenient_ && in_.atEnd())
             return false;
         ln = in_.nextLine();
@@ -109,6 +190,7 @@ public:
     template <class T>
     T readNumber()
     {
+        more();
         if (!lenient_)
             return in_.readNumber<T>();
         if (in_.atEnd())
@@ -192,7 +274,10 @@ public:
         }
         T* row = &a.ref(idx..., lo); // the last index runs fastest in storage
         if (!lenient_) {
-            in_.readNumbers(row, hi - lo + 1);
+            const long count = hi - lo + 1;
+            // as many as this piece holds, the rest from the next pieces
+            for (long k = in_.readNumbersHere(row, count); k < count; ++k)
+                row[k] = readNumber<T>();
             return;
         }
         for (long k = lo; k <= hi; ++k)
@@ -200,7 +285,15 @@ public:
     }
 
 private:
+    // The next piece once this one is read.
+    void more()
+    {
+        if (feed_ && in_.atEnd())
+            in_ = LineReader(feed_->next());
+    }
+
     LineReader in_;
+    PieceFeed* feed_ = nullptr;
     bool lenient_;
 };
 
@@ -493,10 +586,10 @@ void statClusterChunks(const LeagueData& d, const std::function<void(std::string
     chunks.make(d, [&](std::string_view chunk) { chunkMade(chunk); });
 }
 
-void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)
+namespace {
+
+void parseStatClusterWith(ClusterReader& r, LeagueData& d, bool lenient)
 {
-    const bool lenient = mode == ClusterReadMode::Lenient;
-    ClusterReader r(bytes, mode);
     r.scalar(d.gNumTeams);
     r.scalar(d.brLimit);
     r.scalar(d.prLimit);
@@ -504,6 +597,14 @@ void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mod
         clusterTeamBlocks(r, d, t);
         normaliseTeam(d, t, lenient);
     }
+}
+
+} // namespace
+
+void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)
+{
+    ClusterReader r(bytes, mode);
+    parseStatClusterWith(r, d, mode == ClusterReadMode::Lenient);
 }
 
 void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& teamStarts, LeagueData& d)
@@ -661,17 +762,21 @@ void readStatCluster() { readStatCluster(gLeague); }
 
 void readStatCluster(LeagueData& d)
 {
-    std::string bytes;
     // the cluster and its backup as statClusterPath() and
-    // statClusterBackupPath() find them, with one look-up of the league folder
+    // statClusterBackupPath() find them, with one look-up of the league folder;
+    // the cluster is read a piece at a time as it is parsed
     FolderFiles league(dataFolderHere(), leagueDirHere());
-    auto readFile = [&league](const char* name, std::string& out) {
-        const int e = league.read(name, out);
+    const int fd = league.openForReading(kStatClusterName);
+    int err = fd >= 0 ? 0 : errnoToError(errno);
+    std::optional<PieceFeed> feed;
+    if (fd >= 0)
+        feed.emplace(fd);
+    std::string backup;
+    auto readBackup = [&league, &backup] {
+        const int e = league.read(kStatClusterBackupName, backup);
         return e == 0 ? 0 : errnoToError(e);
     };
-    int err = readFile(kStatClusterName, bytes);
-    std::string backup;
-    if (err == kErrFileNotFound && readFile(kStatClusterBackupName, backup) != 0) {
+    if (err == kErrFileNotFound && readBackup() != 0) {
         // With no cluster and no backup nothing is read: the arrays are
         // prepared as for a read of no lines, which cannot fail, so no copy
         // is staged.
@@ -697,6 +802,7 @@ void readStatCluster(LeagueData& d)
         // A missing cluster comes back from its backup once, and is read
         // without a message.
         atomicWrite(statClusterPath(), backup);
+        std::string bytes;
         FolderFiles(dataFolderHere(), leagueDirHere()).read(kStatClusterName, bytes);
         parseStatCluster(bytes, staged, ClusterReadMode::Lenient);
         d = staged;
@@ -705,7 +811,8 @@ void readStatCluster(LeagueData& d)
     try {
         if (err != 0)
             raiseError(err);
-        parseStatCluster(bytes, staged, ClusterReadMode::Strict);
+        ClusterReader r(*feed, ClusterReadMode::Strict);
+        parseStatClusterWith(r, staged, false);
         d = staged;
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + "  retrieving league stat cluster " +

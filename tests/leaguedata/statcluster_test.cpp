@@ -193,6 +193,31 @@ TEST_F(StatClusterFiles, WriteReadWriteIsByteIdentical)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// The read takes the file a piece at a time (a quarter of a megabyte): a
+// line whose CR is the last byte of a piece, and one longer than a piece,
+// read whole.
+TEST_F(StatClusterFiles, LinesAcrossTheReadsPiecesReadWhole)
+{
+    constexpr size_t kPiece = size_t{1} << 18;
+    LeagueData d;
+    fillClusterElements(d, 3, 21, 17);
+    d.gTeamLedger.set(1, std::string("LEDGER"));
+    const size_t at = statClusterBytes(d).find("LEDGER");
+    ASSERT_LT(at, kPiece - 1);
+    for (const size_t length : {kPiece - 1 - at, 3 * kPiece + 5}) {
+        const std::string ledger(length, 'x');
+        d.gTeamLedger.set(1, ledger);
+        writeStatCluster(d);
+        const std::string bytes = hlxtest::readFile(cluster());
+        ASSERT_EQ(bytes.substr(at, length + 2), ledger + "\r\n");
+        LeagueData back;
+        readStatCluster(back);
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << length;
+        EXPECT_EQ(back.gTeamLedger.get(1), ledger) << length;
+        EXPECT_EQ(statClusterBytes(back), bytes) << length;
+    }
+}
+
 TEST_F(StatClusterFiles, BackupIsByteIdenticalAfterWrite)
 {
     LeagueData d;

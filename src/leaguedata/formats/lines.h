@@ -332,9 +332,18 @@ public:
     template <class T>
     void readNumbers(T* row, long count)
     {
+        if (const long k = readNumbersHere(row, count); k < count)
+            row[k] = generalNumber<T>(); // past the last line: raises
+    }
+    // The same for as many of the count lines as the bytes hold: the
+    // number of lines read (short of count only at the end of the bytes).
+    template <class T>
+    long readNumbersHere(T* row, long count)
+    {
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
-        for (long k = 0; k < count; ++k) {
+        long k = 0;
+        for (; k < count && pos_ < bytes_.size(); ++k) {
             long long w;
             if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(next - base);
@@ -348,6 +357,7 @@ public:
                 row[k] = generalNumber<T>();
             }
         }
+        return k;
     }
     int32_t readInt32() { return readNumber<int32_t>(); }
     int16_t readInt16() { return readNumber<int16_t>(); }
