@@ -33,7 +33,6 @@ std::string withoutLeadingZeros(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string teamNumberCell(int team) { return count(team); }
 
 // A hits-saved value and its hidden sort text (the value + 100 through the
 // mask its sign chooses).
@@ -188,13 +187,12 @@ const ListLayout& layout(LeaderList list) { return kLayouts[static_cast<int>(lis
 // The masks the rows write cell after cell, each taken apart once.
 struct ListMasks {
     NumberMask count{"* 0"}, average{"0.000"}, noWhole{".000"}, whole{"* "}, twoPlaces{"* .00"}, onePlace{"* .0"},
-        innings{"0000.0"}, twoDigits{"00"};
+        innings{"0000.0"}, twoDigits{"00"}, pitcherInnings{"000.0"};
 };
-const ListMasks& masks()
-{
-    static const ListMasks kept;
-    return kept;
-}
+// Made with the program (taking a mask apart needs nothing else made first),
+// so that a cell's mask costs no check that it is made.
+const ListMasks kListMasks;
+const ListMasks& masks() { return kListMasks; }
 
 // The values of one line of a statistics array (its last index) as singles,
 // read where they lie: the line is found once; a value outside it is read
@@ -209,6 +207,19 @@ auto statLine(const Array& a, I... idx)
     };
 }
 
+// The cache lines of one line of a statistics array asked for ahead of its
+// reads; nothing for a line outside the bounds.
+template <class Array, class... I>
+void prefetchLine(const Array& a, I... idx)
+{
+    if (const auto* at = a.line(idx...)) {
+        const long count = a.ubound(static_cast<int>(sizeof...(I)) + 1) - a.lbound(static_cast<int>(sizeof...(I)) + 1) + 1;
+        const char* const end = reinterpret_cast<const char*>(at + count);
+        for (const char* p = reinterpret_cast<const char*>(at); p < end; p += 64)
+            __builtin_prefetch(p);
+    }
+}
+
 // The value through the mask, written straight into the row's next cell.
 void put(std::vector<std::string>& cells, const NumberMask& mask, double v)
 {
@@ -217,6 +228,39 @@ void put(std::vector<std::string>& cells, const NumberMask& mask, double v)
         cells.emplace_back(buf, mask.write(v, buf));
     else
         cells.push_back(mask.text(v));
+}
+
+// The value through the mask with every leading "0" dropped, written
+// straight into the row's next cell (as withoutLeadingZeros(mask.text(v))).
+void putWithoutLeadingZeros(std::vector<std::string>& cells, const NumberMask& mask, double v)
+{
+    char buf[512];
+    if (mask.room() > sizeof buf) {
+        cells.push_back(withoutLeadingZeros(mask.text(v)));
+        return;
+    }
+    const size_t n = mask.write(v, buf);
+    size_t first = 0;
+    while (first < n && buf[first] == '0')
+        ++first;
+    cells.emplace_back(buf + first, first < n ? n - first : 0);
+}
+
+// Innings in the thirds notation (leaderInnings) through the mask, written
+// straight into the row's next cell.
+double inningsShown(double innings)
+{
+    const double whole = std::trunc(innings);
+    const double f = innings - whole;
+    if (f > 0.3 && f < 0.4)
+        return whole + 0.1;
+    if (f > 0.6 && f < 0.7)
+        return whole + 0.2;
+    return innings;
+}
+void putInnings(std::vector<std::string>& cells, const NumberMask& mask, double innings)
+{
+    putWithoutLeadingZeros(cells, mask, inningsShown(innings));
 }
 
 // num / den through the mask, or "-" when den is 0 (as rate() writes it).
@@ -250,7 +294,7 @@ LeaderRow startRow(const LeagueData& d, LeaderList list, int team, int slot, con
 void endRow(LeaderRow& r)
 {
     r.cells.emplace_back();
-    r.cells.push_back(teamNumberCell(r.team));
+    put(r.cells, masks().count, r.team);
 }
 
 void numberRows(std::vector<LeaderRow>& rows)
@@ -278,6 +322,9 @@ std::vector<LeaderRow> pitcherRows(const LeagueData& d, int period, int scope, L
         if (g <= 0)
             continue;
         for (int s = 0; s <= d.prLimit; ++s) {
+            // the next pitcher's lines asked for while this one is written
+            prefetchLine(d.gPitcherStats1, period, t, s + 1);
+            prefetchLine(d.gPitcherStats2, period, t, s + 1);
             const std::string& name = d.gPitcherName.get(t, s);
             if (!listed(name))
                 continue;
@@ -335,6 +382,8 @@ std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int sc
         if (g <= 0)
             continue;
         for (int s = 0; s <= d.brLimit; ++s) {
+            // the next player's line asked for while this one is written
+            prefetchLine(d.gBatterStats, period, t, s + 1);
             const std::string& name = d.gBatterName.get(t, s);
             if (!listed(name))
                 continue;
@@ -346,7 +395,10 @@ std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int sc
             LeaderRow r = startRow(d, LeaderList::Offense, t, s, name);
             std::vector<std::string>& c = r.cells;
             c.push_back(nameCell(d.gBatterBats.get(t, s)));
-            c.push_back(ab == 0 ? std::string(kUndefined) : withoutLeadingZeros(masks().average.text(h / ab)));
+            if (ab == 0)
+                c.emplace_back(kUndefined);
+            else
+                putWithoutLeadingZeros(c, masks().average, h / ab);
             put(c, masks().whole, pa);
             for (int n : {0, 1, 4, 5, 6, 104, 3, 106})
                 put(c, masks().count, B(n));
@@ -357,7 +409,10 @@ std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int sc
                 c.emplace_back(kUndefined);
             else
                 put(c, masks().noWhole, oba);
-            c.push_back(ab == 0 ? std::string(kUndefined) : maskText(sla, sla >= 1 ? "0.000" : ".000"));
+            if (ab == 0)
+                c.emplace_back(kUndefined);
+            else
+                put(c, sla >= 1 ? masks().average : masks().noWhole, sla);
             for (int n : {2, 7, 12, 8, 19, 15, 33, 13, 16})
                 put(c, masks().count, B(n));
             // G/F: "~" for fly balls without a ground ball
@@ -394,14 +449,7 @@ std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int sc
 
 std::string leaderInnings(double innings, const char* mask)
 {
-    const double whole = std::trunc(innings);
-    const double f = innings - whole;
-    double x = innings;
-    if (f > 0.3 && f < 0.4)
-        x = whole + 0.1;
-    else if (f > 0.6 && f < 0.7)
-        x = whole + 0.2;
-    return withoutLeadingZeros(maskText(x, mask));
+    return withoutLeadingZeros(maskText(inningsShown(innings), mask));
 }
 
 std::vector<LeaderRow> starterLeaderRows(const LeagueData& d, int period, int scope, double q)
@@ -421,10 +469,12 @@ std::vector<LeaderRow> starterLeaderRows(const LeagueData& d, int period, int sc
                            put(c, masks().count, P2(20));
                            for (int n : {29, 30})
                                put(c, masks().count, P1(n));
-                           c.push_back(leaderInnings(x.starterIp(), "000.0"));
-                           c.push_back(P1(28) == 0 ? std::string(kUndefined)
-                                                   : leaderInnings(x.starterIp() / P1(28), "* .0"));
-                           c.push_back(leaderInnings(x.ip(), "000.0"));
+                           putInnings(c, masks().pitcherInnings, x.starterIp());
+                           if (P1(28) == 0)
+                               c.emplace_back(kUndefined);
+                           else
+                               putInnings(c, masks().onePlace, x.starterIp() / P1(28));
+                           putInnings(c, masks().pitcherInnings, x.ip());
                            for (int n : {1, 4, 10, 5, 6, 7, 8, 9, 13, 12})
                                put(c, masks().count, P1(n));
                            for (int n : {29, 21, 22, 23, 24, 25})
@@ -457,9 +507,12 @@ std::vector<LeaderRow> relieverLeaderRows(const LeagueData& d, int period, int s
                            put(c, masks().count, P1(27));
                            put(c, masks().count, gr);
                            put(c, masks().count, P2(17));
-                           c.push_back(leaderInnings(x.reliefIp(), "000.0"));
-                           c.push_back(gr == 0 ? std::string(kUndefined) : leaderInnings(x.reliefIp() / gr, "* .0"));
-                           c.push_back(leaderInnings(x.ip(), "000.0"));
+                           putInnings(c, masks().pitcherInnings, x.reliefIp());
+                           if (gr == 0)
+                               c.emplace_back(kUndefined);
+                           else
+                               putInnings(c, masks().onePlace, x.reliefIp() / gr);
+                           putInnings(c, masks().pitcherInnings, x.ip());
                            for (int n : {1, 4, 10, 5, 6, 7, 8, 9, 13, 12})
                                put(c, masks().count, P1(n));
                            put(c, masks().count, P2(29));
@@ -671,36 +724,47 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
     if (sort.byColumn >= 0) {
         const size_t c = static_cast<size_t>(sort.byColumn);
         static const std::string kNone;
-        // each row's sort cell read once: its number, when it shows one
-        // (a number's key text too, when a text is to be ordered against it)
+        // each row's sort cell read once: its number, when it shows one; a
+        // number's key text is made only when it is ordered against a text
         struct Key {
             const std::string* cell;
             bool number;
+            bool keyed;
             double value;
             int order;
-            std::string text;
         };
         std::vector<Key> keys(rows.size());
-        bool anyText = false;
+        std::vector<std::string> texts; // the surnames, or the key texts made
+        if (sort.bySurname)
+            texts.resize(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             Key& k = keys[i];
             k.cell = c < rows[i].cells.size() ? &rows[i].cells[c] : &kNone;
             k.value = 0;
+            k.keyed = false;
+            k.order = rows[i].order;
             if (sort.bySurname) {
                 k.number = false;
-                k.text = surnameFirst(*k.cell);
-                k.cell = &k.text;
-                k.order = rows[i].order;
+                texts[i] = surnameFirst(*k.cell);
+                k.cell = &texts[i];
                 continue;
             }
             k.number = cellNumber(*k.cell, k.value);
-            k.order = rows[i].order;
-            anyText = anyText || !k.number;
         }
-        if (anyText)
-            for (Key& k : keys)
-                if (k.number)
-                    k.text = numberKey(k.value);
+        // a number's key text, made the first time it is needed
+        std::vector<std::string> numberKeys;
+        const auto textOf = [&](size_t x) -> const std::string& {
+            Key& k = keys[x];
+            if (!k.number)
+                return *k.cell;
+            if (numberKeys.empty())
+                numberKeys.resize(keys.size());
+            if (!k.keyed) {
+                numberKeys[x] = numberKey(k.value);
+                k.keyed = true;
+            }
+            return numberKeys[x];
+        };
         std::vector<size_t> at(rows.size());
         for (size_t i = 0; i < at.size(); ++i)
             at[i] = i;
@@ -711,7 +775,7 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
             if (a.number && b.number)
                 k = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
             else
-                k = textOrder(a.number ? a.text : *a.cell, b.number ? b.text : *b.cell);
+                k = textOrder(textOf(x), textOf(y));
             if (k != 0)
                 return sort.descending ? k > 0 : k < 0;
             return a.order < b.order;
@@ -727,10 +791,17 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
 
 void leaderRenumber(std::vector<LeaderRow>& rows)
 {
+    const NumberMask& rank = masks().whole;
+    char buf[512];
+    const bool fits = rank.room() <= sizeof buf;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].cells.size() < 2)
             rows[i].cells.resize(2);
-        rows[i].cells[1] = masks().whole.text(static_cast<double>(i + 1));
+        const double n = static_cast<double>(i + 1);
+        if (fits)
+            rows[i].cells[1].assign(buf, rank.write(n, buf));
+        else
+            rows[i].cells[1] = rank.text(n);
     }
 }
 
@@ -739,12 +810,16 @@ std::array<std::vector<LeaderRow>, kLeaderLists> leaderPageLists(const LeagueDat
 {
     std::array<std::vector<LeaderRow>, kLeaderLists> rows;
     const auto at = [&rows](LeaderList list) -> std::vector<LeaderRow>& { return rows[static_cast<size_t>(list)]; };
-    at(LeaderList::Offense) = offenseLeaderRows(d, c.period, c.scope, c.qualifiers[0], c.pool);
-    at(LeaderList::Starters) = starterLeaderRows(d, c.period, c.scope, c.qualifiers[1]);
-    at(LeaderList::Relievers) = relieverLeaderRows(d, c.period, c.scope, c.qualifiers[2]);
-    at(LeaderList::Catchers) = catcherLeaderRows(d, c.period, c.scope, ratings);
-    at(LeaderList::Fielders) = fielderLeaderRows(d, c.period, c.scope, c.position, ratings);
-    for (size_t i = 0; i < rows.size(); ++i)
-        leaderSortRows(rows[i], leaderInitialSort(static_cast<LeaderList>(i)));
+    // each list sorted as soon as it is made, while its rows are still in
+    // the processor's cache
+    const auto made = [&at](LeaderList list, std::vector<LeaderRow> listRows) {
+        leaderSortRows(listRows, leaderInitialSort(list));
+        at(list) = std::move(listRows);
+    };
+    made(LeaderList::Offense, offenseLeaderRows(d, c.period, c.scope, c.qualifiers[0], c.pool));
+    made(LeaderList::Starters, starterLeaderRows(d, c.period, c.scope, c.qualifiers[1]));
+    made(LeaderList::Relievers, relieverLeaderRows(d, c.period, c.scope, c.qualifiers[2]));
+    made(LeaderList::Catchers, catcherLeaderRows(d, c.period, c.scope, ratings));
+    made(LeaderList::Fielders, fielderLeaderRows(d, c.period, c.scope, c.position, ratings));
     return rows;
 }
