@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -95,7 +96,10 @@ bool within(const fs::path& path, const fs::path& base)
 }
 
 // The folder entries are unpacked into, with its real path (links
-// followed), found once for all of its entries.
+// followed), found once for all of its entries, and the names straight in
+// it: listed once, then each file the unpacking writes there added, so that
+// an entry's name is found as resolvePath finds it without a listing of the
+// folder for every entry.
 struct UnpackFolder {
     fs::path folder;
     fs::path real;
@@ -106,6 +110,42 @@ struct UnpackFolder {
         real = fs::weakly_canonical(folder, ec);
         known = !ec;
     }
+
+    // The name straight in the folder as resolvePath finds it: as spelt when
+    // it is there, else the first in name order that differs from it only in
+    // letter case, else as spelt; nullopt when the folder cannot be listed.
+    std::optional<std::string> nameHere(const std::string& name) const
+    {
+        if (!listed_) {
+            std::error_code ec;
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+                names_.insert(it->path().filename().native());
+            if (ec)
+                return std::nullopt;
+            listed_ = true;
+        }
+        if (names_.count(name))
+            return name;
+        for (const std::string& n : names_) // in name order
+            if (sameNameNoCase(n, name))
+                return n;
+        return name;
+    }
+    // An entry's file after its unpacking (inflateEntry): there when it was
+    // written whole with bytes, else removed.
+    void unpacked(const fs::path& file, bool there) const
+    {
+        if (!listed_ || file != folder / file.filename())
+            return;
+        if (there)
+            names_.insert(file.filename().native());
+        else
+            names_.erase(file.filename().native());
+    }
+
+private:
+    mutable bool listed_ = false;
+    mutable std::set<std::string> names_;
 };
 
 // Where the entry goes: existing components found regardless of case, and
@@ -115,13 +155,25 @@ std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string&
     auto parts = entryComponents(name);
     if (!parts)
         return std::nullopt;
+    std::error_code ec;
+    if (parts->size() == 1 && base.known) {
+        // a name straight in the folder (neither "." nor ".."): it stays
+        // inside; found among the folder's names
+        const std::optional<std::string> here = base.nameHere(parts->front());
+        if (here) {
+            const fs::path target = base.folder / *here;
+            // an existing link at the entry's own place would be written through
+            if (fs::is_symlink(fs::symlink_status(target, ec)))
+                return std::nullopt;
+            return target;
+        }
+    }
     std::string text;
     for (const std::string& p : *parts)
         text += (text.empty() ? "" : "\\") + p;
     auto target = resolveInside(base.folder.string(), text);
     if (!target || !base.known)
         return std::nullopt;
-    std::error_code ec;
     // a name straight in the folder (one name, neither "." nor "..") that is
     // no link is followed to the real folder and that name: it stays inside
     // without a walk of its own; a deeper one is followed link by link
@@ -396,7 +448,9 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
             continue;
         // an entry that cannot be read or written is skipped
         std::uint64_t bytes = 0;
-        if (inflateEntry(zf, e, *target, kNoLimits.entryBytes, totalLeft, bytes) == UnzipFault::None && bytes > 0)
+        const bool whole = inflateEntry(zf, e, *target, kNoLimits.entryBytes, totalLeft, bytes) == UnzipFault::None;
+        base.unpacked(*target, whole && bytes > 0);
+        if (whole && bytes > 0)
             ++written;
     }
     unzClose(zf);
@@ -458,6 +512,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
                 break;
             }
             report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+            base.unpacked(*target, report.whole() && bytes > 0);
         }
         if (!report.whole()) {
             report.entry = e.name;

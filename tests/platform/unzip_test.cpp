@@ -113,6 +113,44 @@ TEST_F(Unzip, ExistingFileIsReplacedInPlaceWhateverItsCase)
     EXPECT_EQ(files, 1);
 }
 
+// Names straight in the folder are found as the program finds any name: an
+// entry replaces a file whose name differs only in letter case, whether the
+// file was there before or written by an earlier entry, and an empty entry
+// removes its file, so that a later one is written as it is spelt.
+TEST_F(Unzip, TopLevelNamesFollowTheFilesBeforeAndThoseTheArchiveWrites)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> before; // name, bytes
+        std::vector<ZipEntry> entries;
+        std::vector<std::pair<std::string, std::string>> after; // every file left, in name order
+    };
+    const Case cases[] = {
+        {"a file there before", {{"Cluster.ORF", "old"}}, {{"cluster.orf", "new"}}, {{"Cluster.ORF", "new"}}},
+        {"a file an earlier entry wrote", {}, {{"Box.txt", "1"}, {"BOX.TXT", "2"}}, {{"Box.txt", "2"}}},
+        {"a file an empty entry removed", {{"old.txt", "x"}}, {{"OLD.TXT", ""}, {"old.TXT", "y"}}, {{"old.TXT", "y"}}},
+        {"the first in name order", {{"b.TXT", "1"}, {"B.txt", "2"}}, {{"b.txt", "3"}}, {{"B.txt", "3"}, {"b.TXT", "1"}}},
+    };
+    for (const bool whole : {false, true}) {
+        for (const Case& c : cases) {
+            fs::remove_all(target());
+            fs::create_directories(target());
+            for (const auto& [name, bytes] : c.before)
+                dst_.write("Leagues/Alpha/" + name, bytes);
+            makeZip(archive(), c.entries);
+            if (whole)
+                EXPECT_TRUE(unzipWhole(archive().string(), target()).whole()) << c.what;
+            else
+                unzipToFolder(archive().string(), target());
+            std::vector<std::pair<std::string, std::string>> left;
+            for (const auto& e : fs::directory_iterator(target()))
+                left.emplace_back(e.path().filename().string(), hlxtest::readFile(e.path()));
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, c.after) << c.what << (whole ? " (unzipWhole)" : "");
+        }
+    }
+}
+
 TEST_F(Unzip, AnEntryLeavingTheFolderRefusesTheWholeArchive)
 {
     const std::vector<std::string> bad = {"../evil.txt",   "a/../../evil.txt", "/etc/evil.txt", "\\evil.txt",
