@@ -106,7 +106,8 @@ public:
     std::string_view next()
     {
         // the part of a line left over from the last piece goes first
-        std::memmove(room_.get(), room_.get() + cut_, have_ - cut_);
+        if (have_ > cut_)
+            std::memmove(room_.get(), room_.get() + cut_, have_ - cut_);
         have_ -= cut_;
         cut_ = 0;
         for (;;) {
@@ -145,7 +146,8 @@ private:
     {
         const size_t size = size_ ? size_ * 2 : size_t{1} << 18;
         auto room = std::make_unique_for_overwrite<char[]>(size);
-        std::memcpy(room.get(), room_.get(), have_);
+        if (have_ > 0)
+            std::memcpy(room.get(), room_.get(), have_);
         room_ = std::move(room);
         size_ = size;
     }
