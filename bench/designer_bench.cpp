@@ -183,6 +183,45 @@ std::vector<std::string> floorMatches(const std::vector<std::string>& table, con
     return matches;
 }
 
+// The matching beside the floor that reads each match's city through
+// cityOf, each checked to make the program's matches, under the target (0:
+// for reference).
+void matchingPair(benchmark::State& state, const std::vector<std::string>& table, const bench::MappedFile& db1,
+                  const CityReader& cityOf, double target)
+{
+    // the floor makes the program's matches (read once before the timed
+    // part, as the program's mapping is)
+    std::string status;
+    gHistoricalMatchReady = 0;
+    std::vector<std::string> floor = floorMatches(table, db1, cityOf);
+    if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
+        state.SkipWithError("the floor's matches are not the program's");
+        return;
+    }
+    bench::Pair pair(target);
+    for (auto _ : state) {
+        bool ready = false;
+        pair.both([&] {
+            gHistoricalMatchReady = 0;
+            ready = historicalTeamsLoad(status);
+            benchmark::DoNotOptimize(ready);
+        }, [&] {
+            floor = floorMatches(table, db1, cityOf);
+            benchmark::DoNotOptimize(floor.data());
+        });
+        if (!ready) {
+            state.SkipWithError(("the matching failed: " + status).c_str());
+            return;
+        }
+    }
+    if (floor != gHistoricalTeamMatch) {
+        state.SkipWithError("the floor's matches are not the program's");
+        return;
+    }
+    state.counters["records"] = static_cast<double>(db1.size() / playerdb::kDb1RecLen);
+    pair.report(state);
+}
+
 void BM_HistoricalTeamsLoad(benchmark::State& state)
 {
     bench::FullFolder& folder = bench::playerDatabaseFolder();
@@ -204,33 +243,7 @@ void BM_HistoricalTeamsLoad(benchmark::State& state)
         int fd;
         ~Closed() { ::close(fd); }
     } closed{db2};
-    // the floor makes the program's matches (read once before the timed
-    // part, as the program's mapping is)
-    std::string status;
-    gHistoricalMatchReady = 0;
-    std::vector<std::string> floor = floorMatches(table, db1, CityReader{db2});
-    if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
-        state.SkipWithError("the floor's matches are not the program's");
-        return;
-    }
-    bench::Pair pair(1.3);
-    for (auto _ : state) {
-        bool ready = false;
-        pair.both([&] {
-            gHistoricalMatchReady = 0;
-            ready = historicalTeamsLoad(status);
-            benchmark::DoNotOptimize(ready);
-        }, [&] {
-            floor = floorMatches(table, db1, CityReader{db2});
-            benchmark::DoNotOptimize(floor.data());
-        });
-        if (!ready) {
-            state.SkipWithError(("the matching failed: " + status).c_str());
-            return;
-        }
-    }
-    state.counters["records"] = static_cast<double>(db1.size() / playerdb::kDb1RecLen);
-    pair.report(state);
+    matchingPair(state, table, db1, CityReader{db2}, 1.3);
 }
 BENCHMARK(BM_HistoricalTeamsLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -252,31 +265,7 @@ void BM_HistoricalTeamsLoadMapped(benchmark::State& state)
         state.SkipWithError("the player database is not whole");
         return;
     }
-    const CityReader mapped{-1, &db2};
-    std::string status;
-    gHistoricalMatchReady = 0;
-    std::vector<std::string> floor = floorMatches(table, db1, mapped);
-    if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
-        state.SkipWithError("the floor's matches are not the program's");
-        return;
-    }
-    bench::Pair pair(0);
-    for (auto _ : state) {
-        bool ready = false;
-        pair.both([&] {
-            gHistoricalMatchReady = 0;
-            ready = historicalTeamsLoad(status);
-            benchmark::DoNotOptimize(ready);
-        }, [&] {
-            floor = floorMatches(table, db1, mapped);
-            benchmark::DoNotOptimize(floor.data());
-        });
-        if (!ready || floor != gHistoricalTeamMatch) {
-            state.SkipWithError("the floor's matches are not the program's");
-            return;
-        }
-    }
-    pair.report(state);
+    matchingPair(state, table, db1, CityReader{-1, &db2}, 0);
 }
 BENCHMARK(BM_HistoricalTeamsLoadMapped)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -292,17 +292,8 @@ int FolderFiles::openForReading(std::string_view name)
         listed_ = true;
         listedFolder_ = std::move(folder);
     }
-    // as lookUp finds it: the name as spelt when it is there, else the first
-    // in name order that differs from it only in letter case
-    const std::string* found = nullptr;
-    for (const std::string& n : *names_) {
-        if (n == last) {
-            found = &n;
-            break;
-        }
-        if (sameNameNoCase(n, last) && (!found || n < *found))
-            found = &n;
-    }
+    // as lookUp finds it
+    const std::string* found = nameFoundAmong(*names_, last);
     if (!found) {
         errno = ENOENT;
         return -1;
@@ -310,6 +301,18 @@ int FolderFiles::openForReading(std::string_view name)
     std::string file = listedFolder_;
     appendName(file, *found);
     return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+const std::string* nameFoundAmong(const std::vector<std::string>& names, std::string_view name)
+{
+    const std::string* found = nullptr;
+    for (const std::string& n : names) {
+        if (n == name)
+            return &n;
+        if (sameNameNoCase(n, name) && (!found || n < *found))
+            found = &n;
+    }
+    return found;
 }
 
 int FolderFiles::read(std::string_view name, std::string& out)

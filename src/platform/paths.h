@@ -84,3 +84,7 @@ std::string safeFileComponent(const std::string& text);
 // Case-insensitive comparison of two names as the file system of the program
 // compares them (ASCII letters folded).
 bool sameNameNoCase(std::string_view a, std::string_view b);
+// The entry of a folder's names that a name finds, as a look-up of a path
+// finds it: the name as spelt when it is there, else the first in name order
+// that differs from it only in letter case; nullptr when there is none.
+const std::string* nameFoundAmong(const std::vector<std::string>& names, std::string_view name);

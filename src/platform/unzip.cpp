@@ -14,7 +14,6 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -119,17 +118,13 @@ struct UnpackFolder {
         if (!listed_) {
             std::error_code ec;
             for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-                names_.insert(it->path().filename().native());
+                names_.push_back(it->path().filename().native());
             if (ec)
                 return std::nullopt;
             listed_ = true;
         }
-        if (names_.count(name))
-            return name;
-        for (const std::string& n : names_) // in name order
-            if (sameNameNoCase(n, name))
-                return n;
-        return name;
+        const std::string* found = nameFoundAmong(names_, name);
+        return found ? *found : name;
     }
     // An entry's file after its unpacking (inflateEntry): there when it was
     // written whole with bytes, else removed.
@@ -137,15 +132,17 @@ struct UnpackFolder {
     {
         if (!listed_ || file != folder / file.filename())
             return;
-        if (there)
-            names_.insert(file.filename().native());
-        else
-            names_.erase(file.filename().native());
+        const std::string name = file.filename().native();
+        const auto at = std::find(names_.begin(), names_.end(), name);
+        if (there && at == names_.end())
+            names_.push_back(name);
+        else if (!there && at != names_.end())
+            names_.erase(at);
     }
 
 private:
     mutable bool listed_ = false;
-    mutable std::set<std::string> names_;
+    mutable std::vector<std::string> names_;
 };
 
 // Where the entry goes: existing components found regardless of case, and
