@@ -76,8 +76,23 @@ public:
         constexpr int last = sizeof...(I) + 1;
         const long hi = a.ubound(last);
         const auto* row = &a.get(idx..., 0L); // the last index runs fastest in storage
-        for (long k = 0; k <= hi; ++k)
-            out_.joined(static_cast<long long>(row[k]));
+        out_.wholes<false>(row, static_cast<size_t>(hi + 1));
+    }
+
+    // The numbers a(i..., lo) .. a(i..., hi), a line each, as num() writes
+    // them.
+    template <class A, class... I>
+    void numRow(const A& a, long lo, long hi, I... idx)
+    {
+        using T = ElementOf<A, I..., long>;
+        if constexpr (std::is_integral_v<T>) {
+            if (hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
+                out_.wholes<true>(&a.get(idx..., lo), static_cast<size_t>(hi - lo + 1));
+                return;
+            }
+        }
+        for (long k = lo; k <= hi; ++k) // element by element: error 9 where the bounds end
+            num(a, idx..., k);
     }
 
 private:

@@ -126,6 +126,8 @@ TEST(StatCluster, ElementsSitOnTheirLines)
          [](long P, long B) { return 793 * P + 15 * B + 858 * (B + 1) - 1; }, 1, " 1234"},
         {"month statistics reach brLimit + 1", [](LeagueData& d) { d.gMonthStats.set(1, 5, 6, 7, int16_t(-2)); },
          [](long P, long B) { return 793 * P + 873 * B + 858 + 56 * (B + 1) - 1; }, 1, "-2 "},
+        {"month statistics, the most negative value", [](LeagueData& d) { d.gMonthStats.set(2, 0, 0, 0, int16_t(-32768)); },
+         [](long P, long B) { return 793 * P + 873 * B + 858; }, 2, "-32768 "},
         {"team name, first copy", [](LeagueData& d) { d.gTeamName.set(2, std::string("Bay City Admirals")); },
          [](long P, long B) { return 793 * P + 929 * B + 914; }, 2, "Bay City Admirals"},
         {"ledger is a whole line", [](LeagueData& d) { d.gTeamLedger.set(1, std::string("Gate,100~Bonus,5")); },

@@ -434,6 +434,17 @@ public:
     void number(long long v) { whole(v, true); }
     // A whole number in joined form, without the trailing blank: " 12".
     void joined(long long v) { whole(v, false); }
+    // Whole numbers a line each, in print form or joined: a row of a table
+    // written with one look at the room left.
+    template <bool TrailingBlank, class T>
+    void wholes(const T* values, size_t n)
+    {
+        static_assert(std::is_integral_v<T>);
+        char* p = room(n * kWholeRoom);
+        for (size_t k = 0; k < n; ++k)
+            p = putWhole<TrailingBlank>(p, static_cast<long long>(values[k]));
+        used_ = static_cast<size_t>(p - out_.data());
+    }
     // A single in print form (printFormSingle): " .25 ", " 1.5E+10 ".
     void single(float v);
     // A text as it stands.
@@ -469,7 +480,16 @@ private:
     // Inline: nearly every line of a cluster is one of these.
     void whole(long long v, bool trailingBlank)
     {
-        char* p = room(32);
+        char* p = room(kWholeRoom);
+        p = trailingBlank ? putWhole<true>(p, v) : putWhole<false>(p, v);
+        used_ = static_cast<size_t>(p - out_.data());
+    }
+    // The most a whole number's line takes: its sign, 19 digits, the
+    // trailing blank and CR LF.
+    static constexpr size_t kWholeRoom = 24;
+    template <bool TrailingBlank>
+    static char* putWhole(char* p, long long v)
+    {
         *p++ = v < 0 ? '-' : ' ';
         // unsigned arithmetic keeps the most negative value whole
         const unsigned long long u =
@@ -480,13 +500,13 @@ private:
             *p++ = static_cast<char>('0' + u / 10);
             *p++ = static_cast<char>('0' + u % 10);
         } else {
-            p = std::to_chars(p, p + 24, u).ptr;
+            p = std::to_chars(p, p + 20, u).ptr;
         }
-        if (trailingBlank)
+        if constexpr (TrailingBlank)
             *p++ = ' ';
         *p++ = '\r';
         *p++ = '\n';
-        used_ = static_cast<size_t>(p - out_.data());
+        return p;
     }
     char* room(size_t n)
     {
