@@ -251,7 +251,7 @@ struct Rounded {
 // exact product. A fraction that is not .5 then lies a whole last place or
 // more from the half, so the exact product rounds the same way; a fraction
 // of exactly .5 may be a tie or not, and is left to the exact writer.
-bool scaledWhole(double size, int places, uint64_t& whole)
+[[gnu::always_inline]] inline bool scaledWhole(double size, int places, uint64_t& whole)
 {
     static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -291,16 +291,35 @@ bool scaledWhole(double size, int places, uint64_t& whole)
     return p + n;
 }
 
+// The digits 00 to 99 in pairs.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
 // The digits of a whole number scaledWhole gave, with zeros before them to
 // one more than the places, written in `at` (40 characters: places up to 15,
-// a number below 2^52); the decimals are the last `places` of them.
+// a number below 2^52, at most 16 digits) from its end back, two digits at a
+// time; the decimals are the last `places` of them.
 [[gnu::always_inline]] inline Rounded scaledDigits(uint64_t whole, int places, char* at)
 {
-    char* const digits = at + 20;
-    char* const end = std::to_chars(digits, at + 40, whole).ptr;
-    const ptrdiff_t missing = places + 1 - (end - digits);
-    char* const first = missing > 0 ? digits - missing : digits;
-    putRun(first, '0', missing > 0 ? static_cast<size_t>(missing) : 0);
+    char* const end = at + 40;
+    char* p = end;
+    while (whole >= 100) {
+        const size_t pair = static_cast<size_t>(whole % 100);
+        whole /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[2 * pair];
+        p[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (whole >= 10) {
+        p -= 2;
+        p[0] = kDigitPairs[2 * whole];
+        p[1] = kDigitPairs[2 * whole + 1];
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    char* const first = std::min(p, end - places - 1);
+    putRun(first, '0', static_cast<size_t>(p - first));
     return {first, end - places, end - places, end};
 }
 
