@@ -145,6 +145,8 @@ public:
             }
             // the painter has ended: the image is handed over, not copied
             *img = std::move(grown);
+            if (img == &front_)
+                frontIsPicture_ = false;
         }
     }
 
@@ -154,6 +156,7 @@ public:
         if (doubleBuffer_)
             return back_;
         materialise();
+        frontIsPicture_ = false; // drawn into: the canvas's own from now on
         return front_;
     }
 
@@ -164,11 +167,15 @@ public:
             back_.fill(background());
             return;
         }
+        const bool pictureLetGo = frontIsPicture_;
         keepSpare(std::move(front_));
         front_ = QImage();
+        frontIsPicture_ = false;
         plain_ = true;
         plainColour_ = background();
         update();
+        if (pictureLetGo)
+            trimLoadedPictures();
     }
 
     // The picture as the whole front buffer; false (nothing done) when it
@@ -202,11 +209,16 @@ public:
             }
         }
         // the front buffer is replaced whole: it is not grown to the new size first
+        const bool pictureLetGo = frontIsPicture_;
         keepSpare(std::move(front_));
         front_ = picture;
+        frontIsPicture_ = true;
         plain_ = false;
         ensureSize();
         update();
+        // the picture shown before may now be held by the recent loads alone
+        if (pictureLetGo)
+            trimLoadedPictures();
         return true;
     }
 
@@ -229,6 +241,7 @@ public:
             std::memcpy(front_.bits(), back_.constBits(), static_cast<size_t>(back_.sizeInBytes()));
         else
             front_ = back_.copy();
+        frontIsPicture_ = false;
         plain_ = false;
         update();
     }
@@ -323,15 +336,20 @@ private:
     }
     // A front buffer the canvas lets go (cleared, or replaced by a picture)
     // is kept, when it is the canvas's own, for the next drawing of the same
-    // size: a canvas drawn anew does not take and fill fresh memory.
+    // size: a canvas drawn anew does not take and fill fresh memory. A
+    // picture that was shown as it is is not the canvas's own: a canvas that
+    // shows one picture after another (the launcher's banners) would keep
+    // the one before the last for a drawing that never comes.
     void keepSpare(QImage&& image)
     {
-        if (!image.isNull() && image.isDetached() && image.format() == QImage::Format_ARGB32_Premultiplied)
+        if (!frontIsPicture_ && !image.isNull() && image.isDetached() &&
+            image.format() == QImage::Format_ARGB32_Premultiplied)
             spare_ = std::move(image);
     }
 
     QImage front_, back_;
     QImage spare_; // a buffer let go, for the next drawing
+    bool frontIsPicture_ = false; // the front buffer is a picture shown as it is
     bool plain_ = true;
     QSize plainSize_; // empty until the canvas is first sized
     QColor plainColour_;

@@ -389,6 +389,23 @@ bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
     return false;
 }
 
+// Of the pictures held by the list alone (its copy the only one), only the
+// newest up to kLoadedUnheldBytes stay. The list's lock is held.
+void trimUnheld(LoadedPictures& p)
+{
+    qsizetype unheld = 0;
+    for (auto it = p.recent.end(); it != p.recent.begin();) {
+        --it;
+        if (!it->image.isDetached())
+            continue;
+        unheld += it->image.sizeInBytes();
+        if (unheld > kLoadedUnheldBytes) {
+            unheld -= it->image.sizeInBytes();
+            it = p.recent.erase(it);
+        }
+    }
+}
+
 void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
 {
     if (image.sizeInBytes() > kLoadedBytes / 4)
@@ -403,21 +420,19 @@ void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
         total -= p.recent.front().image.sizeInBytes();
         p.recent.erase(p.recent.begin());
     }
-    // the pictures held by this list alone (its copy the only one), newest first
-    qsizetype unheld = 0;
-    for (auto it = p.recent.end(); it != p.recent.begin();) {
-        --it;
-        if (!it->image.isDetached())
-            continue;
-        unheld += it->image.sizeInBytes();
-        if (unheld > kLoadedUnheldBytes) {
-            unheld -= it->image.sizeInBytes();
-            it = p.recent.erase(it);
-        }
-    }
+    trimUnheld(p);
 }
 
 } // namespace
+
+namespace detail {
+void trimLoadedPictures()
+{
+    LoadedPictures& p = loadedPictures();
+    std::lock_guard<std::mutex> g(p.lock);
+    trimUnheld(p);
+}
+} // namespace detail
 
 long long loadedPicturesUnheldBytes()
 {

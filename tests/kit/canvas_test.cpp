@@ -106,6 +106,37 @@ TEST_F(KitCanvas, CoveringPictureIsShownAsItIs)
         kit::pictureFree(p);
 }
 
+// A canvas that shows pictures read from files one after the other (the
+// launcher's banners) lets each go as the next is shown: of those let go,
+// the recent loads keep only the newest up to their small size, so pictures
+// of 2.4 MB leave none behind once the next is shown (each one shown kept
+// the one before it until a later load came).
+TEST_F(KitCanvas, PicturesShownInTurnAreNotKeptOnceLetGo)
+{
+    ASSERT_TRUE(kit::controlCreate("FORM91", 501, kit::ControlKind::Canvas, "", 0, 0, 100, 47));
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize("FORM91", 501, w, h));
+    const long long bytes = 4LL * w * h;
+    ASSERT_GT(bytes, 2LL << 20);
+    const hlxtest::TempDir tmp;
+    const long long before = kit::loadedPicturesUnheldBytes();
+    ASSERT_LT(before, bytes);
+    for (int i = 0; i < 3; ++i) {
+        QImage solid(w, h, QImage::Format_RGB32);
+        solid.fill(QColor(0, 0, 200 + i));
+        const std::string file = (tmp.path() / ("banner" + std::to_string(i) + ".png")).string();
+        ASSERT_TRUE(solid.save(QString::fromStdString(file), "PNG"));
+        const std::string shown = kit::pictureLoad(file, w, h);
+        ASSERT_FALSE(shown.empty());
+        ASSERT_TRUE(kit::canvasShowPicture("FORM91", 501, shown));
+        kit::pictureFree(shown);
+        EXPECT_EQ(kit::canvasPixel("FORM91", 501, w - 1, h - 1), kit::rgb(0, 0, 200 + i));
+        EXPECT_LT(kit::loadedPicturesUnheldBytes(), bytes) << i; // none of those let go
+    }
+    kit::canvasClear("FORM91", 501);
+    EXPECT_LT(kit::loadedPicturesUnheldBytes(), bytes); // nor the last, once cleared
+}
+
 TEST_F(KitCanvas, DoubleBufferShowsTheDrawingOnlyAfterTheFlip)
 {
     kit::canvasDoubleBuffer("FORM91", 500, true);

@@ -43,6 +43,9 @@ bool guiThreadKnown();
 // application object goes; called before the first prefetch.
 void pictureWorkersEndWithRunLoop();
 void joinPictureWorkers();
+// The recently loaded pictures that no one holds any longer trimmed to the
+// newest few, as after a load: called when a window lets a picture go.
+void trimLoadedPictures();
 // Debug builds stop the program when a widget is touched off the GUI thread.
 void checkGuiThread(const char* what);
 

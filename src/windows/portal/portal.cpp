@@ -21,6 +21,7 @@
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "kit/threads.h"
+#include "platform/heap.h"
 #include "platform/https.h"
 #include "platform/paths.h"
 #include "server/portalbanners.h"
@@ -127,9 +128,15 @@ void portalRotator()
                         kit::setText(kLauncher, kBannerCaption, caption);
                 });
             }
-            for (int w = 0; w < 50; ++w)
+            for (int w = 0; w < 50; ++w) {
                 if (!waitStep())
                     return;
+                // half a second on, the launcher shows the new picture and
+                // has let the one before go: the memory it freed goes back
+                // to the system while the launcher rests
+                if (w == 5)
+                    returnFreeMemory();
+            }
         }
     }
 }
