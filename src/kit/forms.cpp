@@ -398,6 +398,12 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         f->window->show();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
             sub->show();
+        // Showing a window asks each of its controls, and the window itself,
+        // for a repaint of its whole area later. Asked now, before the
+        // window's first exposure, the exposure paints them all at once; a
+        // platform that exposes the window before those requests come round
+        // (the offscreen one) would otherwise paint the whole window twice.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         f->shown = true;
         if (loading)
             deliver(name, 0, EvShown, 0, 0);

@@ -4,8 +4,16 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
 
 #include "kit/canvas.h"
+#include "kit/detail/core.h"
 #include "kit/controls.h"
 #include "kit/formstyle.h"
 #include "kit/forms.h"
@@ -274,6 +282,47 @@ TEST_F(KitForms, WorkAfterTheFirstDrawingRunsOnceTheFormIsDrawn)
     kit::test::waitIdle();
     EXPECT_FALSE(ran);
     kit::formClose("FORM73");
+}
+
+// Counts the paints of every widget while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    std::map<const QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+// A window's controls are painted once as it opens: the window's own
+// drawing paints them with it (its showing also asks each control for a
+// repaint of its own, which would paint every one a second time).
+TEST_F(KitForms, OpeningAWindowPaintsEachControlOnce)
+{
+    gDesign = [](const std::string& f) {
+        for (int i = 0; i < 4; ++i)
+            kit::controlCreate(f, 100 + i, kit::ControlKind::Label, "label " + std::to_string(i), 1, 1 + 2 * i, 12, 1);
+        kit::controlCreate(f, 110, kit::ControlKind::CheckBox, "check", 20, 1, 10, 1);
+        kit::controlCreate(f, 111, kit::ControlKind::ComboBox, "", 20, 4, 10, 1);
+    };
+    PaintCounter counter;
+    // opened from the event loop, as a window opens from a click or a worker's call
+    QTimer::singleShot(0, [] { kit::formCreate("FORM76", "painted once", 0, 0, 40, 12); });
+    ASSERT_TRUE(hlxtest::waitFor([] { return kit::formExists("FORM76"); }));
+    kit::test::waitIdle();
+    for (int id : {100, 101, 102, 103, 110, 111}) {
+        kit::detail::Control* c = kit::detail::findControl("FORM76", id);
+        ASSERT_TRUE(c && c->widget) << id;
+        EXPECT_EQ(counter.paints[c->widget.data()], 1) << id;
+    }
+    kit::formClose("FORM76");
+    kit::test::waitIdle();
 }
 
 // A form whose controls cover it whole with opaque drawing (a canvas under
