@@ -445,7 +445,7 @@ long long loadedPicturesUnheldBytes()
     return unheld;
 }
 
-std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
+std::string pictureLoad(const std::string& file, int width, int height, bool highQuality, bool remember)
 {
     QImage img;
     bool opaque = false;
@@ -469,7 +469,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
     int h = height > 0 ? height : img.height();
     if (w != img.width() || h != img.height())
         img = scaledPicture(img, w, h, highQuality);
-    if (key) {
+    if (key && remember) {
         // the kept picture's resolution set here, so that the shared pixels are never copied for it
         img.setDotsPerMeterX(3780);
         img.setDotsPerMeterY(3780);

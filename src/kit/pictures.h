@@ -23,8 +23,13 @@ bool imageFileSize(const std::string& file, int& width, int& height);
 // A new picture holding the file drawn at width x height (the file's own
 // width or height where the argument is 0 or less), smooth scaling when
 // highQuality is set. A file that cannot be read gives a blank (white)
-// picture of the requested size, or "" when no size can be known.
-std::string pictureLoad(const std::string& file, int width = 0, int height = 0, bool highQuality = true);
+// picture of the requested size, or "" when no size can be known. The
+// picture is remembered among the recent loads, for a later load of the same
+// file at the same size to share its pixels; a picture shown once and let
+// go (a banner of a rotation) is loaded with `remember` false, so that the
+// list does not keep it once no one else holds it.
+std::string pictureLoad(const std::string& file, int width = 0, int height = 0, bool highQuality = true,
+                        bool remember = true);
 
 // Starts reading and decoding picture files on a worker thread while the
 // caller goes on: a later pictureLoad of one of them takes its decoded image

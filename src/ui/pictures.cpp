@@ -80,9 +80,9 @@ void prefetchPictureFiles(const std::vector<std::string>& files)
         kit::picturePrefetch(there);
 }
 
-std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality)
+std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality, bool remember)
 {
-    return kit::pictureLoad(native(file), width, height, highQuality);
+    return kit::pictureLoad(native(file), width, height, highQuality, remember);
 }
 
 int drawImageToPicture(const std::string& picture, const std::string& file, int x, int y, int width, int height)

@@ -29,8 +29,9 @@ PictureFit fitPictureBox(int picWidth, int picHeight, int boxWidth, int boxHeigh
 void prefetchPictureFiles(const std::vector<std::string>& files);
 // Natural size of a PNG/JPG/BMP file; 0 x 0 when it cannot be read.
 void pictureFileSize(const std::string& file, int& width, int& height);
-// A new kit picture of the file at width x height (its own size where 0 or less).
-std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality);
+// A new kit picture of the file at width x height (its own size where 0 or
+// less); `remember` as kit::pictureLoad takes it.
+std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality, bool remember = true);
 // Draws the file scaled into the rectangle of a picture: 0 success, 1 name
 // empty or file missing, 3 not loaded, 4 no picture, 5 size below 1.
 int drawImageToPicture(const std::string& picture, const std::string& file, int x, int y, int width, int height);

@@ -208,4 +208,12 @@ TEST_F(KitPictures, PicturesNoOneHoldsAreKeptUpToASmallSize)
     ASSERT_FALSE(again.empty());
     EXPECT_TRUE(unheldIsAbout(kSmall)) << kit::loadedPicturesUnheldBytes(); // held again, shared with the list
     kit::pictureFree(again);
+
+    // a small picture loaded without being remembered is not kept once freed
+    // (a small one remembered would be)
+    const long long before = kit::loadedPicturesUnheldBytes();
+    const std::string tinyOnce = kit::pictureLoad(tiny, 20, 20, true, false);
+    ASSERT_FALSE(tinyOnce.empty());
+    kit::pictureFree(tinyOnce);
+    EXPECT_EQ(kit::loadedPicturesUnheldBytes(), before);
 }

@@ -21,7 +21,6 @@
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "kit/threads.h"
-#include "platform/heap.h"
 #include "platform/https.h"
 #include "platform/paths.h"
 #include "server/portalbanners.h"
@@ -128,15 +127,9 @@ void portalRotator()
                         kit::setText(kLauncher, kBannerCaption, caption);
                 });
             }
-            for (int w = 0; w < 50; ++w) {
+            for (int w = 0; w < 50; ++w)
                 if (!waitStep())
                     return;
-                // half a second on, the launcher shows the new picture and
-                // has let the one before go: the memory it freed goes back
-                // to the system while the launcher rests
-                if (w == 5)
-                    returnFreeMemory();
-            }
         }
     }
 }
@@ -328,8 +321,11 @@ int portalCanvasDraw(const std::string& path)
         std::error_code ec;
         int w = 0, h = 0;
         kit::canvasSize(kLauncher, kBannerCanvas, w, h);
+        // not remembered among the recent loads: a banner is shown once a
+        // turn of the rotation and let go, and one kept for its next turn
+        // would hold its memory all the while
         const std::string picture = std::filesystem::is_regular_file(nativePath(path), ec) && w > 0 && h > 0
-                                        ? loadPictureFile(path, w, h, true)
+                                        ? loadPictureFile(path, w, h, true, false)
                                         : std::string();
         if (!picture.empty()) {
             // a picture of the canvas's size is shown as it is, its pixels
