@@ -202,7 +202,7 @@ auto statLine(const Array& a, I... idx)
 {
     const auto* const at = a.line(idx...);
     const long lower = a.lbound(static_cast<int>(sizeof...(I)) + 1), upper = a.ubound(static_cast<int>(sizeof...(I)) + 1);
-    return [&a, at, lower, upper, idx...](int n) {
+    return [&a, at, lower, upper, idx...](int n) __attribute__((always_inline)) {
         return static_cast<float>(at && n >= lower && n <= upper ? at[n - lower] : a.get(idx..., n));
     };
 }
