@@ -222,13 +222,21 @@ void matchingPair(benchmark::State& state, const std::vector<std::string>& table
     pair.report(state);
 }
 
-void BM_HistoricalTeamsLoad(benchmark::State& state)
+// The full data folder entered, with the historical teams table set as the
+// designer reads it; the table the matching pairs time.
+const std::vector<std::string>& historicalTeamsEntered(bench::FullFolder& folder)
 {
-    bench::FullFolder& folder = bench::playerDatabaseFolder();
     static const std::vector<std::string> table =
         historicalTeamsFromCsv(datagen::historicalTeamsCsv(datagen::DataFolderSize::Full, 1));
     folder.enter();
     gHistoricalTeams = table;
+    return table;
+}
+
+void BM_HistoricalTeamsLoad(benchmark::State& state)
+{
+    bench::FullFolder& folder = bench::playerDatabaseFolder();
+    const std::vector<std::string>& table = historicalTeamsEntered(folder);
     const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
     if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
         state.SkipWithError("the player database is not whole");
@@ -254,10 +262,7 @@ BENCHMARK(BM_HistoricalTeamsLoad)->Unit(benchmark::kMillisecond)->Iterations(15)
 void BM_HistoricalTeamsLoadMapped(benchmark::State& state)
 {
     bench::FullFolder& folder = bench::playerDatabaseFolder();
-    static const std::vector<std::string> table =
-        historicalTeamsFromCsv(datagen::historicalTeamsCsv(datagen::DataFolderSize::Full, 1));
-    folder.enter();
-    gHistoricalTeams = table;
+    const std::vector<std::string>& table = historicalTeamsEntered(folder);
     const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
     const bench::MappedFile db2((folder.dir / "dat/db2_struct.db").string());
     if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen ||

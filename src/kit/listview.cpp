@@ -30,6 +30,7 @@
 #include "kit/fonts.h"
 #include "kit/testdriver.h"
 #include "kit/units.h"
+#include "platform/textvalue.h"
 
 namespace kit {
 
@@ -77,25 +78,18 @@ size_t lvWriteSortKey(double value, char* out)
         // millionths as one whole number: ten integer digits, ".", six
         // decimals, written two digits at a time from 32-bit parts
         const long long scaled = std::llround(shifted * 1000000.0);
-        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                         "8081828384858687888990919293949596979899";
-        auto two = [](char* at, unsigned v) {
-            at[0] = kPairs[2 * v];
-            at[1] = kPairs[2 * v + 1];
-        };
         unsigned long long whole = static_cast<unsigned long long>(scaled) / 1000000u;
         unsigned fraction = static_cast<unsigned>(static_cast<unsigned long long>(scaled) % 1000000u);
         const unsigned top = static_cast<unsigned>(whole / 100000000u); // at most two digits
         unsigned low = static_cast<unsigned>(whole % 100000000u);
-        two(out, top);
+        putDigitPair(out, top);
         for (int i = 8; i >= 2; i -= 2) {
-            two(out + i, low % 100);
+            putDigitPair(out + i, low % 100);
             low /= 100;
         }
         out[10] = '.';
         for (int i = 15; i >= 11; i -= 2) {
-            two(out + i, fraction % 100);
+            putDigitPair(out + i, fraction % 100);
             fraction /= 100;
         }
         return 17;

@@ -291,11 +291,6 @@ struct Rounded {
     return p + n;
 }
 
-// The digits 00 to 99 in pairs.
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-
 // The digits of a whole number scaledWhole gave, with zeros before them to
 // one more than the places, written in `at` (40 characters: places up to 15,
 // a number below 2^52, at most 16 digits) from its end back, two digits at a
@@ -305,16 +300,14 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
     char* const end = at + 40;
     char* p = end;
     while (whole >= 100) {
-        const size_t pair = static_cast<size_t>(whole % 100);
+        const unsigned pair = static_cast<unsigned>(whole % 100);
         whole /= 100;
         p -= 2;
-        p[0] = kDigitPairs[2 * pair];
-        p[1] = kDigitPairs[2 * pair + 1];
+        putDigitPair(p, pair);
     }
     if (whole >= 10) {
         p -= 2;
-        p[0] = kDigitPairs[2 * whole];
-        p[1] = kDigitPairs[2 * whole + 1];
+        putDigitPair(p, static_cast<unsigned>(whole));
     } else {
         *--p = static_cast<char>('0' + whole);
     }

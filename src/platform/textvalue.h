@@ -31,6 +31,17 @@ std::string singleDigits(float v);
 // Joined form: one value a line without the trailing blank, " 12" CR LF.
 std::string joinedForm(long long v);
 
+// The two digits of v (0 to 99) at `at`, for writers that put a number's
+// digits two at a time.
+inline void putDigitPair(char* at, unsigned v)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    at[0] = kPairs[2 * v];
+    at[1] = kPairs[2 * v + 1];
+}
+
 // ---- Texts to numbers ------------------------------------------------------
 
 // The value of a text: leading blanks and tabs skipped, an optional sign,

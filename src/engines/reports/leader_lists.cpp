@@ -33,7 +33,6 @@ std::string withoutLeadingZeros(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-
 // A hits-saved value and its hidden sort text (the value + 100 through the
 // mask its sign chooses).
 std::string hitsSavedSortCell(int hsv) { return maskText(hsv + 100, hsv >= 0 ? "\\+00" : "\\ 00"); }
