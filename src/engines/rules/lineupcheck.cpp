@@ -137,6 +137,7 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
     out.header = headerOf(!split);
     out.issues.clear();
     out.rows.clear();
+    out.failedDailyRows.clear();
     const bool dh = d.gDesignatedHitter == "Y";
     if (days == 0)
         days = diagGamesToCheckOf(d, 2);
@@ -163,6 +164,8 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
                 p.pos[o] = d.gLineupPlanPos.get(r, o);
             }
             clean = checkPlan(d, p, dh, out.issues);
+            if (!clean)
+                out.failedDailyRows.push_back(r);
         }
         const bool game = static_cast<size_t>(r) < games.hosts.size() && games.hosts[static_cast<size_t>(r)] != -1;
         if (game)

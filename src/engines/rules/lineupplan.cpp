@@ -6,6 +6,10 @@ namespace {
 
 bool dailyRow(int row) { return row >= 0 && row <= kLastStoredDailyRow; }
 
+// A batter of a plan has a position from 2 (C) up; 0 and -1 are none, and 1
+// (the pitcher's, listed "?") is what older builds stored for an empty choice.
+bool hasPosition(int pos) { return pos >= 2; }
+
 bool underContract(const LeagueData& d, int slot)
 {
     return slot >= 0 && slot <= d.brLimit && d.gBatterContract.get(d.gMyTeam, 2, slot) > 0;
@@ -23,6 +27,8 @@ int splitSituation(int mode, int column)
         return 3 + column;
     return 0;
 }
+
+int positionOfItem(int item) { return item >= 1 ? item + 1 : 0; }
 
 int storeSplitEntry(LeagueData& d, int column, int order, bool batter, int value)
 {
@@ -108,9 +114,9 @@ UnfinishedPlans resetUnfinishedLineups(LeagueData& d)
         // a plan with no position at all is an empty one (never made, or cleared)
         bool planned = false;
         for (int o = 1; o <= n; ++o)
-            planned = planned || d.gLineupPos.get(s, o) > 0;
+            planned = planned || hasPosition(d.gLineupPos.get(s, o));
         for (int o = 1; o <= n; ++o)
-            if (d.gLineupPos.get(s, o) <= 0) {
+            if (!hasPosition(d.gLineupPos.get(s, o))) {
                 if (planned && d.gLineupSlot.get(s, o) >= 0)
                     dropped.splitEntries.emplace_back(s, o);
                 d.gLineupSlot.set(s, o, -1);
@@ -119,7 +125,7 @@ UnfinishedPlans resetUnfinishedLineups(LeagueData& d)
     }
     for (int r = 0; r <= kLastStoredDailyRow; ++r)
         for (int o = 1; o <= n; ++o)
-            if (d.gLineupPlanPos.get(r, o) <= 0) {
+            if (!hasPosition(d.gLineupPlanPos.get(r, o))) {
                 bool set = false;
                 for (int k = 1; k <= 9; ++k)
                     set = set || d.gLineupPlanSlot.get(r, k) > 0 || d.gLineupPlanPos.get(r, k) > 1;

@@ -16,6 +16,11 @@ inline constexpr int kLastStoredDailyRow = 12;
 // Home-Away mode, 3 / 4 in Left-Right mode, 0 (none) otherwise.
 int splitSituation(int mode, int column);
 
+// The position a choice of the planner's position list stores: item i of
+// "?|C|1B|...|RF|DH" is position i + 1 (2 C ... 10 DH); the empty item "?"
+// (0) and no choice (-1) store 0, an entry without a position.
+int positionOfItem(int item);
+
 // A split entry of the mode in force: `slot` stored as the batter of order
 // 1..9 (when `batter`), else `position`. Returns the situation stored into,
 // 0 when nothing was stored (Sim-Generated mode, order out of range).
@@ -48,10 +53,12 @@ int lastPlannerRow(int gamesToCheck);
 // batter of a split entry without a position (the entry cleared: slot and
 // position -1), and a daily row (0..kLastStoredDailyRow) with a position
 // missing among the first n orders (n 9 with the designated hitter, else 8),
-// cleared whole. Only what held the owner's plan is listed: a split entry
-// that named a batter (slot 0 or above) in a plan that gives some batter a
-// position, a daily row that was set (an entry with a slot above 0 or a
-// position above 1).
+// cleared whole. An entry has no position below 2: 0 or -1 (empty, as the
+// planner stores its empty choice "?"), or 1, which older builds stored for
+// that choice and the sim cannot play. Only what held the owner's plan is
+// listed: a split entry that named a batter (slot 0 or above) in a plan that
+// gives some batter a position, a daily row that was set (an entry with a
+// slot above 0 or a position above 1).
 struct UnfinishedPlans {
     std::vector<int> dailyRows;                    // in row order
     std::vector<std::pair<int, int>> splitEntries; // (situation 1..4, order), by situation, then order

@@ -391,7 +391,9 @@ void form4ShowTab(int tab)
     displayTab(tab);
     kManagerControls.select(C::Tabs, tab - 1);
     kManagerControls.setText(C::Title, t->title);
-    form4TabSurfacesShown(tab);
+    // filled as a click on its tab fills it: a tab made here would show its
+    // design's placeholders, one made before what it showed then
+    form4LayerFill(tab);
 }
 
 void FORM4_Display(const std::string& parent)

@@ -45,7 +45,8 @@ std::string form4FixedTooltip(int control);
 void form4BuildTab(int tab);
 bool form4TabBuilt(int tab);
 
-// Shows a tab as the exit gate does: its layer, the tab strip's selection and its title.
+// Shows a tab as the exit gate does: its layer, filled from the loaded league,
+// the tab strip's selection and its title.
 void form4ShowTab(int tab);
 // The tab fill of one layer over the loaded league, applied to the window.
 void form4LayerFill(int tab);
@@ -55,6 +56,19 @@ void applyLayerModel(const LayerModel& model);
 // The controls of the window that show a key of a layer model (none for a key
 // the window does not show).
 std::vector<int> tabControlsOf(const TabKey& key);
+
+// The lineup check of every way the open window ends: its exit gate, and
+// the ways out of the session that close it (the main window's exit, the
+// launcher's Install / Restore, Exit and close box, "Get Sim Results"). When
+// the team rules apply (the exit gate's phases) and the lineup diagnostic
+// fails, the box "Lineup Diagnostic" offers "Fix" and "Sim-Generated".
+// "Sim-Generated" lets the plan default (the unfinished daily rows are then
+// cleared by the closing) and returns true. "Fix", or the box closed without
+// an answer, returns false: the owner stays, and the window comes forward on
+// the lineup planner, filled, showing the first failing daily plan and the
+// diagnostic's verdict. True at once when the window is not open or the
+// plans pass.
+bool form4LineupCheck();
 
 // ABORT in the rule check's box: the personnel windows asked to close, the
 // manager controls closed without writing anything, the main window's status

@@ -1,8 +1,12 @@
 // The manager controls FORM4, leaving it: the exit gate run by the exit
-// button, and what the rule check's ABORT does to the windows.
+// button, the lineup check that every way out of the window makes, and what
+// the rule check's ABORT does to the windows.
 #include "engines/rules/draft.h"
 #include "engines/rules/lineupcheck.h"
+#include "engines/rules/lineupplan.h"
+#include "engines/rules/lineupview.h"
 #include "engines/rules/waivercheck.h"
+#include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -14,6 +18,8 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_state.h"
+#include "windows/manager/lineup_visualizer.h"
+#include "windows/manager/manager_tabs.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/portal/diagnostic_abort.h"
 #include "windows/portal/main_window_controls.h"
@@ -65,6 +71,20 @@ bool rulesApply()
     return d.gCustomLeague == 1;
 }
 
+// The planner shown on the plan that failed: the first failing daily row the
+// planner offers (a failing split plan shows in the split columns whatever
+// the row), filled, with the diagnostic's verdict.
+void showFailingLineup(const LineupDiagnosticResult& check)
+{
+    for (int row : check.failedDailyRows)
+        if (row >= 0 && row <= kLastStoredDailyRow) {
+            gLineupPlanDay = row;
+            break;
+        }
+    form4ShowTab(static_cast<int>(ManagerTabLayer::Lineups));
+    postLineupPlan(kDailyPlanCode);
+}
+
 void runExitGate()
 {
     const std::string f = kManagerControls.name();
@@ -84,23 +104,8 @@ void runExitGate()
                 return;
             }
         }
-        if (failed(lineupDiagnostic(false, 0).text())) {
-            const std::string answer = kit::msgBox(
-                f, "Lineup Diagnostic",
-                std::string("The lineup diagnostic checker found problems with your current lineup plan. You can "
-                            "either fix the problems now, ") +
-                    "or allow your lineup plan to default to Sim-Generated, losing any incomplete Daily-Plan lineups.",
-                "Fix|Sim-Generated");
-            if (answer != "Sim-Generated") {
-                // "Fix", or the box closed without an answer: the owner stays
-                form4ShowTab(4);
-                return;
-            }
-            if (kLineupPlanner.exists(LineupControl::SimGenerated))
-                kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
-            gLeague.gLineupPlanMode = 2;
-            form4State().unfinishedPlansAccepted = true;
-        }
+        if (!form4LineupCheck())
+            return;
         if (failed(waiverDiagnostic(0).text)) {
             kit::msgBox(f, "Waiver Diagnostic",
                         "The waiver diagnostic found a problem. Make sure you specify the maximum players you "
@@ -127,6 +132,36 @@ void runExitGate()
 
 } // namespace
 } // namespace manager_controls_gate_cpp
+
+bool form4LineupCheck()
+{
+    using namespace manager_controls_gate_cpp;
+    const std::string f = kManagerControls.name();
+    if (!kit::formExists(f) || !rulesApply())
+        return true;
+    const LineupDiagnosticResult check = lineupDiagnostic(false, 0);
+    if (!failed(check.text()))
+        return true;
+    // the window in front of the one the owner is leaving from: the box is about it
+    openManagerControls();
+    const std::string answer = kit::msgBox(
+        f, "Lineup Diagnostic",
+        std::string("The lineup diagnostic checker found problems with your current lineup plan. You can "
+                    "either fix the problems now, ") +
+            "or allow your lineup plan to default to Sim-Generated, losing any incomplete Daily-Plan lineups.",
+        "Fix|Sim-Generated");
+    if (answer != "Sim-Generated") {
+        // "Fix", or the box closed without an answer: the owner stays
+        if (kit::formExists(f))
+            showFailingLineup(check);
+        return false;
+    }
+    if (kLineupPlanner.exists(LineupControl::SimGenerated))
+        kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
+    gLeague.gLineupPlanMode = 2;
+    form4State().unfinishedPlansAccepted = true;
+    return true;
+}
 
 std::string form4Diagnostics(int mode, bool& aborted)
 {

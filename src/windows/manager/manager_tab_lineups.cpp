@@ -116,7 +116,7 @@ void entryChange(const Entry& e, int v)
     LeagueData& d = gLeague;
     if (e.order == 9 && (!dh() || v < -1 || v > (e.batter ? d.brLimit : 9)))
         return;
-    const int value = e.batter ? (v < 0 ? -1 : slotOfItem(v)) : v + 1;
+    const int value = e.batter ? (v < 0 ? -1 : slotOfItem(v)) : positionOfItem(v);
     if (e.column == 2) {
         if (!storeDailyEntry(d, gLineupPlanDay, e.order, e.batter, value))
             return;

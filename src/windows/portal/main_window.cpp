@@ -33,6 +33,7 @@
 #include "server/resultgetter.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
+#include "windows/manager/manager_controls.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_notices.h"
 #include "windows/portal/main_window_session.h"
@@ -115,12 +116,13 @@ void closeSession()
 }
 
 // The main window's own checks before the owner leaves the league: a logo
-// update still running is let go only when the owner says so. False when the
-// owner stays.
+// update still running is let go only when the owner says so, and the open
+// manager controls, which the leaving closes and so saves and sends, make
+// their lineup check. False when the owner stays.
 bool exitChecksPass()
 {
     if (!gLogoSyncThread.isActive())
-        return true;
+        return form4LineupCheck();
     for (int i = 0; i < 5; ++i)
         kit::doEvents();
     kMainWindow.setText(MainWindowControl::StatusText, "Waiting for logo collection update to complete!");
@@ -129,7 +131,7 @@ bool exitChecksPass()
                                            "Yes|No");
     // after "Yes" the update goes on in the background; the league files it
     // writes belong to this league only
-    return answer == "Yes";
+    return answer == "Yes" && form4LineupCheck();
 }
 
 // The owner's close of the league from outside the window (the launcher's

@@ -5,6 +5,7 @@
 #include "server/buildcheck.h"
 #include "server/newresultlist.h"
 #include "server/resultgetter.h"
+#include "windows/manager/manager_controls.h"
 #include "windows/portal/leagueswitch.h"
 
 bool newResultsBulbLit() { return newResultsListed(gNewResultLeagues, gLeagueAlias); }
@@ -15,6 +16,12 @@ bool resultFetchStart()
 {
     if (gLeagueSwitching != 0)
         return false; // the switch holds the server threads; the new league's results come after it
+    if (gGetResultsThread.isActive())
+        return false;
+    // the fetch closes the manager controls, which save and send the owner's
+    // plans: the lineup check of their own exit first
+    if (!form4LineupCheck())
+        return false;
     return startGetResultsThread();
 }
 

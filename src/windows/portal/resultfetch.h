@@ -10,8 +10,10 @@ bool newResultsBulbLit();
 // The bulb's picture resource for the open league: "$BULBON" or "$BULBOFF".
 std::string newResultsBulbResource();
 
-// Starts the result getter (argument 0) unless it is still running or a
-// league switch is under way; true when started.
+// Starts the result getter (argument 0) unless it is still running, a
+// league switch is under way, or the owner chose to fix the lineup plan that
+// the open manager controls (which the fetch closes) would save; true when
+// started.
 bool resultFetchStart();
 
 // The kit cursor of the "Get Sim Results" button on a cursor request while

@@ -118,6 +118,7 @@ TEST(LineupDiagnostic, DailyPlansAndOtherModes)
         bool daily;      // row 2 gets a daily plan with Batter 9 inactive and Batter 10 unsigned
         std::string issues;
         std::vector<std::string> rows;
+        std::vector<int> failedDailyRows;
     };
     const std::vector<Case> cases = {
         {"sim-generated, no plan tested", 2, "N", false, "",
@@ -130,7 +131,8 @@ TEST(LineupDiagnostic, DailyPlansAndOtherModes)
          {"Apr 05/Split L/R/Failed", "Apr 06/----/----", "Apr 07/Split L/R/Failed"}},
         {"a daily plan overrides the split plans on its row", 0, "N", true,
          "Apr 07: Batter 9 is inactive.\r\nApr 07: Batter 10 not under contract.\r\n",
-         {"Apr 05/Split H/A/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"}},
+         {"Apr 05/Split H/A/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"},
+         {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +151,28 @@ TEST(LineupDiagnostic, DailyPlansAndOtherModes)
         EXPECT_EQ(r.text(), c.issues.empty() ? r.header + "|PASS" : r.header + c.issues + "|FAIL");
         EXPECT_EQ(r.header.find("Sim-Generated") != std::string::npos, c.mode == 2);
         EXPECT_EQ(rowsOf(r), c.rows);
+        EXPECT_EQ(r.failedDailyRows, c.failedDailyRows);
     }
+}
+
+// The daily plans that fail are named by their rows, a row without a game
+// among them (its plan is tested all the same); a failing split plan names none.
+TEST(LineupDiagnostic, FailedDailyRowsAreNamedByTheirRows)
+{
+    LineupLeague lg;
+    lg.d.gLineupPos.set(1, 3, 0); // the Home plan fails
+    for (int r : {0, 1, 2})
+        for (int o = 1; o <= 8; ++o) {
+            lg.d.gLineupPlanSlot.set(r, o, o - 1);
+            lg.d.gLineupPlanPos.set(r, o, o + 1);
+        }
+    lg.d.gLineupPlanPos.set(1, 8, 0); // the day without a game: RF left empty
+    lg.d.gLineupPlanPos.set(2, 5, 1); // Apr 07: SS at the pitcher's 1
+    const auto r = lg.run(5);
+    EXPECT_EQ(r.failedDailyRows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(rowsOf(r), (std::vector<std::string>{"Apr 05/Daily/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"}));
+    EXPECT_NE(r.issues.find("Home: Empty or invalid position in slot #3"), std::string::npos) << r.issues;
+    EXPECT_NE(r.issues.find("Apr 06: Empty or invalid position in slot #8"), std::string::npos) << r.issues;
 }
 
 TEST(LineupDiagnostic, LoadedLeagueFillsTheListOnlyForAListControlAndReportsAnError)

@@ -226,6 +226,23 @@ TEST(LineupPlan, SplitEditsLandInTheSituationsOfTheMode)
     }
 }
 
+// The position list "?|C|1B|2B|3B|SS|LF|CF|RF|DH": an item stands for its
+// position, the empty item "?" and no choice for an entry without one.
+TEST(LineupPlan, PositionChoicesAndTheEmptyItem)
+{
+    const struct {
+        int item, position;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 3}, {8, 9}, {9, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(positionOfItem(c.item), c.position) << "item " << c.item;
+    PlanLeague lg(true);
+    ASSERT_TRUE(storeDailyEntry(lg.d, 2, 9, false, positionOfItem(0)));
+    EXPECT_EQ(lg.d.gLineupPlanPos.get(2, 9), 0);
+    lg.d.gLineupPlanMode = 0;
+    EXPECT_EQ(storeSplitEntry(lg.d, 1, 3, false, positionOfItem(0)), 2);
+    EXPECT_EQ(lg.d.gLineupPos.get(2, 3), 0);
+}
+
 TEST(LineupPlan, DailyRowsStopAtTheLastStoredRow)
 {
     PlanLeague lg;
@@ -305,6 +322,10 @@ TEST(LineupPlan, UnfinishedPlansAreClearedAndOnlyTheOwnersAreListed)
         {"order 9 without a position, a designated hitter", true,
          [](LeagueData& d) { d.gLineupPlanPos.set(2, 9, 0); }, {2}, {}, false},
         {"a row the planner erased", false, [](LeagueData& d) { eraseDailyRow(d, 2); }, {}, {}, false},
+        {"order 4 given the empty choice", false,
+         [](LeagueData& d) { storeDailyEntry(d, 2, 4, false, positionOfItem(0)); }, {2}, {}, false},
+        {"order 4 at position 1, as older builds stored the empty choice", false,
+         [](LeagueData& d) { d.gLineupPlanPos.set(2, 4, 1); }, {2}, {}, false},
         {"a Versus LHP entry without a position", false,
          [](LeagueData& d) {
              for (int o = 1; o <= 9; ++o) {
@@ -313,6 +334,14 @@ TEST(LineupPlan, UnfinishedPlansAreClearedAndOnlyTheOwnersAreListed)
              }
          },
          {}, {{3, 4}}, true},
+        {"a Versus RHP entry at position 1", false,
+         [](LeagueData& d) {
+             for (int o = 1; o <= 9; ++o) {
+                 d.gLineupSlot.set(4, o, o - 1);
+                 d.gLineupPos.set(4, o, o == 6 ? 1 : o + 1);
+             }
+         },
+         {}, {{4, 6}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

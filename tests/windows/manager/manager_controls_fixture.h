@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/registry_manager.h"
 #include "engines/rules/diagnostics.h"
+#include "engines/rules/layerfill.h"
+#include "engines/rules/lineupcheck.h"
+#include "engines/rules/upcoming.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamaccess.h"
@@ -154,6 +158,44 @@ protected:
             d.gRosterBatterStart.set(s, 0);
             d.gBatterPosPermit.set(s, pos, 1);
         }
+        for (const int mode : {2, 1, 3})
+            ASSERT_EQ(fieldOfText(diagnostics(mode, 0, 0).text, 2, '|'), "PASS") << "mode " << mode;
+    }
+
+    // Every plan the lineup check reads made sound: the first nine listed
+    // batters at C, 1B, 2B, 3B, SS, LF, CF, RF and DH, active, signed,
+    // allowed to start and to play their position, in the four split plans
+    // (the Left-Right pair in force) and in every daily row the check covers;
+    // the later rows hold no plan. The team rules still pass.
+    static void makeLineupsPass()
+    {
+        LeagueData& d = gLeague;
+        const int me = d.gMyTeam;
+        const std::vector<int> slots = lineupBatterSlots(d);
+        ASSERT_GE(slots.size(), 9u);
+        for (int o = 1; o <= 9; ++o) {
+            const int s = slots[static_cast<size_t>(o - 1)];
+            d.gRosterBatterActive.set(s, 1);
+            d.gBatterContract.set(me, 0, s, 1);
+            d.gRosterBatterStart.set(s, 0);
+            if (o <= 8)
+                d.gBatterPosPermit.set(s, o + 1, 1);
+        }
+        const int days = diagGamesToCheck(2);
+        d.gLineupPlanMode = 1;
+        for (int o = 1; o <= 9; ++o) {
+            const int s = slots[static_cast<size_t>(o - 1)];
+            for (int c = 1; c <= 4; ++c) {
+                d.gLineupSlot.set(c, o, s);
+                d.gLineupPos.set(c, o, o + 1);
+            }
+            for (int r = 0; r <= 15; ++r) {
+                d.gLineupPlanSlot.set(r, o, r <= days ? s : -1);
+                d.gLineupPlanPos.set(r, o, r <= days ? o + 1 : -1);
+            }
+        }
+        const LineupDiagnosticResult check = lineupDiagnostic(false, 0);
+        ASSERT_EQ(fieldOfText(check.text(), 2, '|'), "PASS") << check.issues;
         for (const int mode : {2, 1, 3})
             ASSERT_EQ(fieldOfText(diagnostics(mode, 0, 0).text, 2, '|'), "PASS") << "mode " << mode;
     }

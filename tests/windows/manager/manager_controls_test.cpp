@@ -706,10 +706,12 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
 
 // A daily lineup the owner left unfinished (a batter of the order without a
 // position) cannot be kept: the sim could not play it. Whichever way the
-// window closes, the owner is told which one goes, or chose at the exit gate
-// to let it go, or stays to finish it; it never just vanishes.
+// window closes, the owner is told which one goes, or chose at the lineup
+// check to let it go, or stays to finish it; it never just vanishes. Outside
+// the sim dates no lineup check is made: the closing says what it drops.
 struct UnfinishedPlanCase {
     const char* name;
+    const char* phase;
     bool mainWindowExit;    // the main window's exit closes the window, else its own exit gate
     const char* gateAnswer; // the answer to the gate's lineup box
     bool staysOpen;
@@ -752,7 +754,7 @@ TEST_P(ServerManagerControlsPlans, AnUnfinishedDailyLineupIsNeverDroppedWithoutA
     const UnfinishedPlanCase& c = GetParam();
     const int row = datagen::ManagerSlots::kUnfinishedDailyRow;
     load(env, 0, true);
-    setPhase("dates=3");
+    setPhase(c.phase);
     ASSERT_TRUE(unfinishedRowSet()) << "the league's unfinished daily lineup";
     ASSERT_LE(gLeague.gLineupPlanPos.get(row, 4), 0);
     openManager();
@@ -767,14 +769,15 @@ TEST_P(ServerManagerControlsPlans, AnUnfinishedDailyLineupIsNeverDroppedWithoutA
     // the owner presses an exit with the pointer, the manager controls open
     const std::string form = c.mainWindowExit ? kMainWindow.name() : kManagerControls.name();
     const int exit = c.mainWindowExit ? kMainWindow.id(MainWindowControl::Exit) : kManagerControls.id(C::Exit);
-    kit::test::scriptAnswer(c.mainWindowExit ? "OK" : c.gateAnswer);
+    const bool checked = std::string(c.box) != kPlansNotKeptTitle;
+    kit::test::scriptAnswer(checked ? c.gateAnswer : "OK");
     ASSERT_TRUE(kit::test::pointerPress(form, exit, 6, 6) && kit::test::pointerRelease(form, exit, 6, 6));
     kit::test::waitIdle();
 
     const auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "no box: the plan went without a word" : boxes[1].text);
     EXPECT_EQ(boxes[0].title, c.box) << boxes[0].text;
-    if (c.mainWindowExit) {
+    if (!checked) {
         EXPECT_NE(boxes[0].text.find("the daily lineup of " + date), std::string::npos) << boxes[0].text;
         EXPECT_EQ(lastManagerClosing().plansNotKept, boxes[0].text);
     }
@@ -798,9 +801,12 @@ TEST_P(ServerManagerControlsPlans, AnUnfinishedDailyLineupIsNeverDroppedWithoutA
 
 INSTANTIATE_TEST_SUITE_P(
     Exits, ServerManagerControlsPlans,
-    ::testing::Values(UnfinishedPlanCase{"mainWindowExit", true, "", false, false, kPlansNotKeptTitle},
-                      UnfinishedPlanCase{"gateSimGenerated", false, "Sim-Generated", false, false, "Lineup Diagnostic"},
-                      UnfinishedPlanCase{"gateFix", false, "Fix", true, true, "Lineup Diagnostic"}),
+    ::testing::Values(UnfinishedPlanCase{"mainWindowExit", "transactions=0", true, "", false, false, kPlansNotKeptTitle},
+                      UnfinishedPlanCase{"mainWindowExitSimGenerated", "dates=3", true, "Sim-Generated", false, false,
+                                         "Lineup Diagnostic"},
+                      UnfinishedPlanCase{"gateSimGenerated", "dates=3", false, "Sim-Generated", false, false,
+                                         "Lineup Diagnostic"},
+                      UnfinishedPlanCase{"gateFix", "dates=3", false, "Fix", true, true, "Lineup Diagnostic"}),
     hlxtest::casesNamedBy([](const UnfinishedPlanCase& c) { return std::string(c.name); }));
 
 } // namespace

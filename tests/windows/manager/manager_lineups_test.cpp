@@ -22,6 +22,7 @@
 #include "kit/msgbox.h"
 #include "server/serverjob.h"
 #include "support/bytes.h"
+#include "support/pointer_click.h"
 #include "windows/community/results_archive.h"
 #include "windows/community/results_archive_controls.h"
 #include "windows/manager/lineup_visualizer.h"
@@ -392,6 +393,69 @@ TEST_F(ServerManagerLineups, DailyEditsFixTheRosterCopyAndErase)
     }
     EXPECT_EQ(d.gLineupPlanSlot.get(0, 1), bench) << "the source row stays";
     EXPECT_EQ(kit::selectedIndex(kForm, first.batterDaily), -1);
+    gLineupPlanDay = 0;
+}
+
+// The position list's empty item "?" leaves the entry without a position,
+// as the team file keeps an empty one: the planner marks the plan "Failed",
+// and when the owner lets the plan default at the exit the closing drops the
+// row instead of sending its batter at the pitcher's position 1.
+TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPosition)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    makeRosterPassTheRules();
+    makeLineupsPass();
+    ASSERT_GE(diagGamesToCheck(2), 1);
+    // the first row of a game: the list says how its plan stands
+    int day = 0;
+    while (day < diagGamesToCheck(2) && gGameCheckList.get(day).find("No Game") != std::string::npos)
+        ++day;
+    const int other = day == 0 ? 1 : 0;
+    gLineupPlanDay = day;
+    showTab(4);
+    const std::string date = fieldOfText(gGameCheckList.get(day), 1, ',');
+    const int list = id(L::DiagnosticList);
+    ASSERT_EQ(kit::lvRow(kForm, list, day)[2], "Passed");
+    const LineupRowControls ninth = lineupRowControls(9);
+    const struct Case {
+        int item;
+        const char* shown;
+        int stored;
+    } cases[] = {{1, "C", 2}, {9, "DH", 10}, {0, "?", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ASSERT_EQ(kit::itemText(kForm, ninth.positionDaily, c.item), c.shown);
+        ASSERT_TRUE(kit::test::chooseItem(kForm, ninth.positionDaily, c.item));
+        kit::test::waitIdle();
+        EXPECT_EQ(gLeague.gLineupPlanPos.get(day, 9), c.stored);
+    }
+    const std::string panel = kLineupPlanner.text(L::Diagnostic);
+    EXPECT_NE(panel.find(date + ": Empty or invalid position in slot #9"), std::string::npos) << panel;
+    EXPECT_EQ(kit::lvRow(kForm, list, day)[2], "Failed");
+    // shown again, the entry has no position chosen
+    showTab(3);
+    showTab(4);
+    EXPECT_EQ(kit::selectedIndex(kForm, ninth.positionDaily), -1);
+    EXPECT_EQ(kit::lvRow(kForm, list, day)[2], "Failed");
+
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("Sim-Generated");
+    ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+    EXPECT_FALSE(kit::formExists(kForm));
+    ASSERT_EQ(readTeam(1), 1);
+    EXPECT_EQ(gLeague.gLineupPlanMode, 2);
+    for (int o = 1; o <= 9; ++o) {
+        EXPECT_EQ(gLeague.gLineupPlanSlot.get(day, o), -1) << o;
+        EXPECT_EQ(gLeague.gLineupPlanPos.get(day, o), -1) << o;
+        EXPECT_EQ(gLeague.gLineupPlanPos.get(other, o), o + 1) << "the sound row stays, order " << o;
+    }
     gLineupPlanDay = 0;
 }
 

@@ -6,9 +6,17 @@
 #include "windows/manager/manager_controls_fixture.h"
 
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/registry_all.h"
+#include "engines/rules/lineupplan.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/listview.h"
+#include "leaguedata/teamfile.h"
 #include "frame/dispatch.h"
 #include "kit/forms.h"
 #include "kit/testdriver.h"
@@ -17,6 +25,7 @@
 #include "server/sendqueue.h"
 #include "server/threads.h"
 #include "support/casename.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -38,8 +47,8 @@ struct LauncherButtonCase {
     bool installerOpens; // the league installer follows
 };
 
-class ServerLauncherSession : public hlxtest::ManagerControlsFixture,
-                              public ::testing::WithParamInterface<LauncherButtonCase> {
+// The real launcher over a session of the generated league.
+class LauncherSessionFixture : public hlxtest::ManagerControlsFixture {
 protected:
     void SetUp() override
     {
@@ -90,6 +99,9 @@ protected:
     int savedWait_ = 0;
     std::vector<std::string> savedLeague_;
 };
+
+class ServerLauncherSession : public LauncherSessionFixture,
+                              public ::testing::WithParamInterface<LauncherButtonCase> {};
 
 TEST_P(ServerLauncherSession, ButtonClosesTheSessionAsItsOwnExitAndTheOwnersChangeIsSent)
 {
@@ -150,5 +162,181 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LauncherButtonCase{"installRestore", LauncherWindowControl::Install, true, true},
                       LauncherButtonCase{"exit", LauncherWindowControl::Exit, false, false}),
     hlxtest::casesNamedBy([](const LauncherButtonCase& c) { return std::string(c.name); }));
+
+// ---- the lineup check on every way out --------------------------------------------------------
+
+// The ways a session or the manager controls end while the manager controls
+// are open, each taken with real input.
+enum class WayOut { ManagerExit, MainExit, LauncherInstall, LauncherExit, LauncherCloseBox, GetSimResults };
+
+struct WayOutCase {
+    const char* name;
+    WayOut way;
+    const char* answer; // to the lineup box
+};
+
+class ServerSessionLineupCheck : public LauncherSessionFixture, public ::testing::WithParamInterface<WayOutCase> {};
+
+// The daily row the owner left failing: order 9 (the designated hitter) given
+// the empty position, the row after the one the planner shows.
+constexpr int kFailingRow = 1;
+constexpr int kFailingOrder = 9;
+
+// The lineup planner on the failing daily row, as the owner reads it: the
+// tab shown, the row's date, its batters and positions chosen in the combos
+// (the failing order without a position), the park panel drawn, and the
+// diagnostic's failure in the text box and the list.
+void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int>& slots)
+{
+    using L = LineupControl;
+    const std::string f = kManagerControls.name();
+    EXPECT_EQ(kManagerControls.selected(ManagerControlsControl::Tabs), 3);
+    EXPECT_TRUE(kManagerControls.layerVisible(4));
+    EXPECT_EQ(kManagerControls.text(ManagerControlsControl::Title), "Lineup Planner");
+    EXPECT_EQ(gLineupPlanDay, kFailingRow);
+    EXPECT_EQ(kLineupPlanner.text(L::DayDate), date);
+    EXPECT_EQ(kit::sliderValue(f, kLineupPlanner.id(L::Day)), kFailingRow);
+    for (int o = 1; o <= 9; ++o) {
+        SCOPED_TRACE("order " + std::to_string(o));
+        const LineupRowControls row = lineupRowControls(o);
+        EXPECT_GT(kit::itemCount(f, row.batterDaily), 0);
+        EXPECT_EQ(kit::selectedIndex(f, row.batterDaily), o - 1) << "the batter of slot " << slots[o - 1];
+        EXPECT_GT(kit::itemCount(f, row.positionDaily), 0);
+        EXPECT_EQ(kit::selectedIndex(f, row.positionDaily), o == kFailingOrder ? -1 : o);
+    }
+    const std::string game = gGameCheckList.get(kFailingRow);
+    EXPECT_EQ(kLineupPlanner.text(L::Ballpark), fieldOfText(fieldOfText(game, 5, ','), 1, '|'));
+    // the park panel shows a picture, not the blank canvas of the design
+    int width = 0, height = 0;
+    ASSERT_TRUE(kit::canvasSize(f, kLineupPlanner.id(L::ParkPicture), width, height));
+    std::set<kit::Colour> colours;
+    for (int x = 0; x < width; x += 7)
+        for (int y = 0; y < height; y += 7)
+            colours.insert(kit::canvasPixel(f, kLineupPlanner.id(L::ParkPicture), x, y));
+    EXPECT_GT(colours.size(), 2u) << "the park panel is blank";
+    const std::string panel = kLineupPlanner.text(L::Diagnostic);
+    EXPECT_NE(panel.find(date + ": Empty or invalid position in slot #9"), std::string::npos) << panel;
+    EXPECT_EQ(panel.find("No problems found."), std::string::npos) << panel;
+    const int list = kLineupPlanner.id(L::DiagnosticList);
+    ASSERT_GT(kit::lvRowCount(f, list), kFailingRow);
+    EXPECT_EQ(kit::lvRow(f, list, kFailingRow), (std::vector<std::string>{date, "Daily", "Failed"}));
+}
+
+// A daily plan the planner marks "Failed" never leaves with the session
+// unasked: every way out asks as the manager controls' own exit does. "Fix"
+// keeps everything open and shows the planner on that plan, filled;
+// "Sim-Generated" lets the plan default, and the closing saves it without
+// the unfinished row.
+TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const WayOutCase& c = GetParam();
+    const bool fix = std::string(c.answer) == "Fix";
+    connect(env);
+    openRealLauncher();
+    load(env);
+    setPhase("dates=3");
+    // the owner opens the manager controls on their first tab: the planner is not made yet
+    openManager();
+    ASSERT_FALSE(form4TabBuilt(4));
+    makeRosterPassTheRules();
+    makeLineupsPass();
+    ASSERT_LE(kFailingRow, diagGamesToCheck(2));
+    const std::string game = gGameCheckList.get(kFailingRow);
+    ASSERT_EQ(game.find("No Game"), std::string::npos) << "the failing row holds a game";
+    const std::string date = fieldOfText(game, 1, ',');
+    const std::vector<int> slots = lineupBatterSlots(gLeague);
+    gLeague.gLineupPlanPos.set(kFailingRow, kFailingOrder, positionOfItem(0));
+    gLineupPlanDay = 0;
+    const std::filesystem::path team = teamFile();
+    const std::string before = bytesOf(team);
+    kit::test::takeRecordedBoxes();
+    if (c.way == WayOut::GetSimResults && !fix)
+        gThreadsHold.store(false); // the fetch runs, and closes the window before it imports
+
+    kit::test::scriptAnswer(c.answer);
+    switch (c.way) {
+    case WayOut::ManagerExit:
+        ASSERT_TRUE(pointerClick(kManagerControls.name(), kManagerControls.id(ManagerControlsControl::Exit)));
+        break;
+    case WayOut::MainExit:
+        ASSERT_TRUE(pointerClick(kMainWindow.name(), kMainWindow.id(MainWindowControl::Exit)));
+        break;
+    case WayOut::LauncherInstall:
+        ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Install)));
+        break;
+    case WayOut::LauncherExit:
+        ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Exit)));
+        break;
+    case WayOut::LauncherCloseBox:
+        ASSERT_TRUE(kit::test::closeBox("FORM1"));
+        break;
+    case WayOut::GetSimResults:
+        ASSERT_TRUE(pointerClick(kMainWindow.name(), kMainWindow.id(MainWindowControl::GetResults)));
+        break;
+    }
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return !gGetResultsThread.isActive(); }, std::chrono::minutes(5)))
+        << "the result getter never ended";
+    gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
+    ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)))
+        << "the upload did not end";
+    kit::test::waitIdle();
+
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "no box: the plan left unasked" : boxes[1].title + ": " + boxes[1].text);
+    EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+    EXPECT_EQ(boxes[0].text, "The lineup diagnostic checker found problems with your current lineup plan. You can "
+                             "either fix the problems now, or allow your lineup plan to default to Sim-Generated, "
+                             "losing any incomplete Daily-Plan lineups.");
+    EXPECT_EQ(boxes[0].buttons, "Fix|Sim-Generated");
+    const bool sessionEnds = c.way != WayOut::ManagerExit && c.way != WayOut::GetSimResults;
+    if (fix) {
+        // nothing closed, nothing written
+        EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+        EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+        EXPECT_TRUE(kit::formExists("FORM1"));
+        EXPECT_FALSE(kit::formExists(kInstaller));
+        EXPECT_EQ(gLeagueAlias, alias_);
+        EXPECT_EQ(gLeague.gLineupPlanMode, 1);
+        EXPECT_TRUE(bytesOf(team) == before) << "the team file was written";
+        expectPlannerOnTheFailingRow(date, slots);
+        return;
+    }
+    EXPECT_EQ(kit::formExists(kMainWindow.name()), !sessionEnds);
+    EXPECT_EQ(kit::formExists("FORM1"), c.way != WayOut::LauncherExit && c.way != WayOut::LauncherCloseBox);
+    EXPECT_EQ(kit::formExists(kInstaller), c.way == WayOut::LauncherInstall);
+    // the fetch opens the window it closed again; the other ways leave it closed
+    EXPECT_EQ(kit::formExists(kManagerControls.name()), c.way == WayOut::GetSimResults);
+    EXPECT_TRUE(lastManagerClosing().ran);
+    EXPECT_TRUE(lastManagerClosing().plansNotKept.empty()) << "the box said so already";
+    // what the closing saved: the plan left to the sim, the unfinished row cleared, the others kept
+    LeagueData& d = gLeague;
+    ASSERT_EQ(parseTeamFile(bytesOf(team), d), TeamFileRead::Read);
+    EXPECT_EQ(d.gLineupPlanMode, 2);
+    for (int o = 1; o <= 9; ++o) {
+        EXPECT_EQ(d.gLineupPlanSlot.get(kFailingRow, o), -1) << o;
+        EXPECT_EQ(d.gLineupPlanPos.get(kFailingRow, o), -1) << o;
+        EXPECT_EQ(d.gLineupPlanPos.get(0, o), o + 1) << o;
+    }
+    hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+    hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, ServerSessionLineupCheck,
+    ::testing::Values(WayOutCase{"managerExitFix", WayOut::ManagerExit, "Fix"},
+                      WayOutCase{"managerExitSimGenerated", WayOut::ManagerExit, "Sim-Generated"},
+                      WayOutCase{"mainExitFix", WayOut::MainExit, "Fix"},
+                      WayOutCase{"mainExitSimGenerated", WayOut::MainExit, "Sim-Generated"},
+                      WayOutCase{"installRestoreFix", WayOut::LauncherInstall, "Fix"},
+                      WayOutCase{"installRestoreSimGenerated", WayOut::LauncherInstall, "Sim-Generated"},
+                      WayOutCase{"launcherExitFix", WayOut::LauncherExit, "Fix"},
+                      WayOutCase{"launcherExitSimGenerated", WayOut::LauncherExit, "Sim-Generated"},
+                      WayOutCase{"launcherCloseBoxFix", WayOut::LauncherCloseBox, "Fix"},
+                      WayOutCase{"launcherCloseBoxSimGenerated", WayOut::LauncherCloseBox, "Sim-Generated"},
+                      WayOutCase{"getSimResultsFix", WayOut::GetSimResults, "Fix"},
+                      WayOutCase{"getSimResultsSimGenerated", WayOut::GetSimResults, "Sim-Generated"}),
+    hlxtest::casesNamedBy([](const WayOutCase& c) { return std::string(c.name); }));
 
 } // namespace
