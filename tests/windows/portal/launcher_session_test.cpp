@@ -269,6 +269,13 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
         ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Exit)));
         break;
     case WayOut::LauncherCloseBox:
+        // the main window's and the manager controls' close boxes are refused: neither ends anything
+        for (const std::string& form : {kMainWindow.name(), kManagerControls.name()}) {
+            ASSERT_TRUE(kit::test::closeBox(form));
+            kit::test::waitIdle();
+            ASSERT_TRUE(kit::formExists(form));
+        }
+        ASSERT_TRUE(kit::test::recordedBoxes().empty());
         ASSERT_TRUE(kit::test::closeBox("FORM1"));
         break;
     case WayOut::GetSimResults:
