@@ -42,7 +42,6 @@
 #include "kit/timers.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
-#include "platform/sqlpool.h"
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "server/buildcheck.h"
@@ -81,14 +80,7 @@ std::optional<std::chrono::steady_clock::time_point> gShutDownDeadline;
 } // namespace
 } // namespace launcher_cpp
 
-int launcherCloseOfferSeconds()
-{
-    int shortest = 0;
-    for (int t : {gServerLink.connectTimeoutSeconds, gServerLink.readTimeoutSeconds, gServerLink.writeTimeoutSeconds})
-        if (t > 0 && (shortest == 0 || t < shortest))
-            shortest = t;
-    return shortest > 0 ? shortest : ServerLinkSettings{}.connectTimeoutSeconds;
-}
+int launcherCloseOfferSeconds() { return serverLinkTimeOutSeconds(); }
 
 bool waitBounded(const std::function<bool()>& running)
 {

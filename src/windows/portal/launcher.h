@@ -71,8 +71,7 @@ bool waitBounded(const std::function<bool()>& running);
 // are waited for.
 inline constexpr const char* kLauncherSendingText =
     "Sending your changes to the league server. HLX closes when they have been recorded ...";
-// One time-out of the server link: the shortest of its connect, read and
-// write time-outs that is set (0 is none), else the connect time-out's default.
+// One time-out of the server link (serverLinkTimeOutSeconds).
 int launcherCloseOfferSeconds();
 
 // When a thread is still running after its wait, the pool is left open under

@@ -168,7 +168,7 @@ TEST_F(ServerStalledLauncher, CloseAnywayEndsTheCloseWithinOneTimeOutAndKeepsThe
     using Clock = std::chrono::steady_clock;
     Clock::time_point offeredAt{}, clickedAt{};
     bool clicked = false;
-    std::string offerText;
+    std::string offerText, offerLook;
     std::thread ownerAtTheScreen([&] {
         if (!hlxtest::waitFor(
                 [] { return kit::formExists(kSendingBox.name()) && kSendingBox.visible(SendingBoxControl::CloseAnyway); },
@@ -177,6 +177,8 @@ TEST_F(ServerStalledLauncher, CloseAnywayEndsTheCloseWithinOneTimeOutAndKeepsThe
         offeredAt = Clock::now();
         kit::runOnGuiAndWait([&] {
             offerText = kSendingBox.text(SendingBoxControl::Text);
+            for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kSendingBox.name()))
+                offerLook += kit::test::layoutProblemLine(kSendingBox.name(), p) + "\n";
             clickedAt = Clock::now();
             clicked = hlxtest::pointerClick(kSendingBox, SendingBoxControl::CloseAnyway);
         });
@@ -193,6 +195,7 @@ TEST_F(ServerStalledLauncher, CloseAnywayEndsTheCloseWithinOneTimeOutAndKeepsThe
     // the offer came after one time-out of the wait, and says what becomes of the changes
     EXPECT_GE(offeredAt - closing, std::chrono::milliseconds(1000 * kTimeoutSeconds - 500));
     EXPECT_NE(offerText.find(kSendingBoxStalledText), std::string::npos) << offerText;
+    EXPECT_EQ(offerLook, "") << "the box reads badly";
     // the close ended within one time-out of the click (the threads' own
     // waits are far longer: gLauncherThreadWaitMs), the upload left to end
     // with the process
