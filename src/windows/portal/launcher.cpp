@@ -453,7 +453,7 @@ bool finishUploads()
                                         std::clamp(files - queuedFileCount(sending), 0, files));
         if (!offered && std::chrono::steady_clock::now() >= offerAt) {
             offered = true;
-            sendingBoxOfferClose();
+            sendingBoxOfferClose(sending);
         }
         kit::doEvents();
         if (sendingBoxCloseChosen()) {

@@ -14,14 +14,14 @@ namespace {
 
 using C = SendingBoxControl;
 const char* const kForm = kSendingBox.formName();
-constexpr double kWidth = 64, kHeight = 9.5;
+constexpr double kWidth = 64, kHeight = 11;
 
 bool gCloseChosen = false;
 
 void design()
 {
-    kSendingBox.create(C::Text, kit::ControlKind::Label, kLauncherSendingText, 1.5, 0.75, kWidth - 3, 5.75);
-    kSendingBox.create(C::CloseAnyway, kit::ControlKind::Button, kSendingBoxCloseCaption, kWidth - 17.5, 7, 16, 1.75);
+    kSendingBox.create(C::Text, kit::ControlKind::Label, kLauncherSendingText, 1.5, 0.75, kWidth - 3, 7.25);
+    kSendingBox.create(C::CloseAnyway, kit::ControlKind::Button, kSendingBoxCloseCaption, kWidth - 17.5, 8.5, 16, 1.75);
     kSendingBox.show(C::CloseAnyway, false);
 }
 
@@ -59,12 +59,12 @@ void sendingBoxOpen()
     display("");
 }
 
-void sendingBoxOfferClose()
+void sendingBoxOfferClose(const std::string& league)
 {
     using namespace sending_box_cpp;
     if (!kit::formExists(kForm))
         return;
-    kSendingBox.setText(C::Text, std::string(kLauncherSendingText) + "\n\n" + kSendingBoxStalledText);
+    kSendingBox.setText(C::Text, std::string(kLauncherSendingText) + "\n\n" + kSendingBoxStalledText + league + ".");
     kSendingBox.show(C::CloseAnyway, true);
 }
 

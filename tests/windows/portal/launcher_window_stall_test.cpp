@@ -194,7 +194,7 @@ TEST_F(ServerStalledLauncher, CloseAnywayEndsTheCloseWithinOneTimeOutAndKeepsThe
     EXPECT_FALSE(kit::formExists(kSendingBox.name()));
     // the offer came after one time-out of the wait, and says what becomes of the changes
     EXPECT_GE(offeredAt - closing, std::chrono::milliseconds(1000 * kTimeoutSeconds - 500));
-    EXPECT_NE(offerText.find(kSendingBoxStalledText), std::string::npos) << offerText;
+    EXPECT_NE(offerText.find(std::string(kSendingBoxStalledText) + alias + "."), std::string::npos) << offerText;
     EXPECT_EQ(offerLook, "") << "the box reads badly";
     // the close ended within one time-out of the click (the threads' own
     // waits are far longer: gLauncherThreadWaitMs), the upload left to end
