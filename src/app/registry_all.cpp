@@ -3,6 +3,7 @@
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/required_update.h"
+#include "windows/portal/sending_box_controls.h"
 #include "app/registry_ballparks.h"
 #include "app/registry_community.h"
 #include "app/registry_custom.h"
@@ -27,6 +28,7 @@ void registerAllWindows()
     registerWindow(launcherWindow());
     registerWindow(loadingPopupWindow());
     registerWindow(requiredUpdateWindow());
+    registerWindow(sendingBoxWindow());
     registerCommunityWindows();
     registerJoinWindows();
     registerDashboardWindows();

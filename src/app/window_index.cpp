@@ -22,6 +22,7 @@ const std::vector<WindowIndexRow>& windowIndex()
 {
     static const std::vector<WindowIndexRow> rows = {
         {"FORM1", "windows/portal/launcher_window", "the launcher (Portal)"},
+        {"FORM1S", "windows/portal/sending_box", "the sending box of the launcher's close"},
         {"FORM2", "windows/portal/main_window", "the main window of a league"},
         {"FORM10", "windows/replay/line_score_page", "the box score viewer's line score page"},
         {"FORM4", "windows/manager/manager_controls", "Manager Controls", true, true},

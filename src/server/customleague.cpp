@@ -377,6 +377,54 @@ CustomSubmitContext takeCustomSubmitContext()
 
 namespace {
 
+// The design's own checks (its slots, its challenge team): what the owner
+// mends in the window before anything is sent.
+std::vector<CustomMessage> slotRefusals(int eventCode, const CustomDesign& design)
+{
+    std::vector<CustomMessage> messages;
+    auto refuse = [&](std::string text, std::string title, std::string buttons) {
+        messages.push_back({std::move(text), std::move(title), std::move(buttons)});
+    };
+    const int teams = customLayoutTeams(design.layout);
+    const std::vector<std::string> slotList = customSlotList(design);
+    bool refused = false;
+    for (int i = 1; i <= teams && !refused; ++i) {
+        if (!designedTeam(design, i))
+            continue;
+        const std::vector<std::string> roster = splitText(entry(design.slotRoster, i), '|');
+        for (size_t j = 0; j < 27 && !refused; ++j)
+            if (entry(roster, j).empty()) {
+                refuse("Some work was done in the Team Designer Window for Team Slot # " + std::to_string(i) +
+                           " but was not completed. Either complete it or reopen the window to erase it.{!}",
+                       "Custom League Error Message", "OK");
+                refused = true;
+            }
+    }
+    if (eventCode == 1) {
+        for (const std::string& slot : slotList)
+            if (slot.empty()) {
+                refuse("One or more team slots has not been filled.", "Custom League Error Message", "{OK}");
+                refused = true;
+                break;
+            }
+        for (size_t i = 0; i < slotList.size(); ++i)
+            for (size_t j = 0; j < slotList.size(); ++j)
+                if (i != j && !slotList[i].empty() && slotList[i] == slotList[j]) {
+                    refuse("You have used " + slotList[i] + " more than once. This is not allowed.",
+                           "Custom League Error Message", "{OK}");
+                    refused = true;
+                }
+    }
+    if (refused)
+        return messages;
+    if (design.challengeMode == 1) {
+        ChallengeCheck challenge = challengeTeamCheck(teams, slotList, design);
+        if (!challenge.pass)
+            return std::move(challenge.messages);
+    }
+    return messages;
+}
+
 CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const CustomSubmitContext& context)
 {
     CustomSubmitResult r;
@@ -433,43 +481,9 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
 
     // the design's team count; the loaded league's stays as it is
     r.teams = customLayoutTeams(design.layout);
-    const std::vector<std::string> slotList = customSlotList(design);
-    bool refused = false;
-    for (int i = 1; i <= r.teams && !refused; ++i) {
-        if (!designedTeam(design, i))
-            continue;
-        const std::vector<std::string> roster = splitText(entry(design.slotRoster, i), '|');
-        for (size_t j = 0; j < 27 && !refused; ++j)
-            if (entry(roster, j).empty()) {
-                refuse("Some work was done in the Team Designer Window for Team Slot # " + std::to_string(i) +
-                           " but was not completed. Either complete it or reopen the window to erase it.{!}",
-                       "Custom League Error Message", "OK");
-                refused = true;
-            }
-    }
-    if (eventCode == 1) {
-        for (const std::string& slot : slotList)
-            if (slot.empty()) {
-                refuse("One or more team slots has not been filled.", "Custom League Error Message", "{OK}");
-                refused = true;
-                break;
-            }
-        for (size_t i = 0; i < slotList.size(); ++i)
-            for (size_t j = 0; j < slotList.size(); ++j)
-                if (i != j && !slotList[i].empty() && slotList[i] == slotList[j]) {
-                    refuse("You have used " + slotList[i] + " more than once. This is not allowed.",
-                           "Custom League Error Message", "{OK}");
-                    refused = true;
-                }
-    }
-    if (refused)
+    if (std::vector<CustomMessage> refusals = slotRefusals(eventCode, design); !refusals.empty()) {
+        r.messages = std::move(refusals);
         return r;
-    if (design.challengeMode == 1) {
-        ChallengeCheck challenge = challengeTeamCheck(r.teams, slotList, design);
-        if (!challenge.pass) {
-            r.messages = std::move(challenge.messages);
-            return r;
-        }
     }
 
     // the server-side name: the one the designer was given, else a new one;
@@ -540,6 +554,18 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
 }
 
 } // namespace
+
+std::vector<CustomMessage> customDesignRefusals(int eventCode, const CustomDesign& design)
+{
+    const std::string alias = trimBlanks(design.alias);
+    if (utf8Characters(alias) > kCustomAliasMaxCharacters)
+        return {{kCustomAliasTooLong, "Custom League Message", "{OK}"}};
+    if (alias.empty() || design.alias.find_first_of(kCustomAliasRefused) != std::string::npos ||
+        !isSafeFileComponent(alias))
+        return {{"Blank field or illegal character (only hyphens '-' allowed) in league name.",
+                 "Custom League Message", "{OK}"}};
+    return slotRefusals(eventCode, design);
+}
 
 CustomSubmitResult customRequestSubmit4x6(int eventCode, CustomDesign design, const CustomSubmitContext& context)
 {

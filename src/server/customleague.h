@@ -155,6 +155,12 @@ struct CustomSubmitResult {
     CustomRequestRow row;                // the values inserted
 };
 
+// The checks of the design itself, asked of no server: the league name's
+// length and characters, a slot the team designer left unfinished and, for a
+// click (eventCode 1), an empty or repeated slot, then the challenge team.
+// The messages of the first that fails (none: the design may be sent). The
+// window runs them before it says it is sending; the submission runs them too.
+std::vector<CustomMessage> customDesignRefusals(int eventCode, const CustomDesign& design);
 // BUILD LEAGUE on the FOUR Division and the TWO Division page. eventCode 1 (a
 // click) runs the empty-slot and repeated-team tests, a posted command (410)
 // skips them. Runs statements: call it on a server job. Never changes the

@@ -114,3 +114,12 @@ void serverLinkFromSettings()
             *seconds = static_cast<int>(n);
     }
 }
+
+int serverLinkTimeOutSeconds()
+{
+    int shortest = 0;
+    for (int t : {gServerLink.connectTimeoutSeconds, gServerLink.readTimeoutSeconds, gServerLink.writeTimeoutSeconds})
+        if (t > 0 && (shortest == 0 || t < shortest))
+            shortest = t;
+    return shortest > 0 ? shortest : ServerLinkSettings{}.connectTimeoutSeconds;
+}

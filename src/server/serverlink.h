@@ -31,6 +31,10 @@ void clearServerLinkPool();
 // database, time-outs in whole seconds from 1 to an hour).
 void serverLinkFromSettings();
 
+// One time-out of the link: the shortest of its connect, read and write
+// time-outs that is set (0 is none), else the connect time-out's default.
+int serverLinkTimeOutSeconds();
+
 // Opens the pool and, for an `account` (may be empty), counts its open
 // sessions and, when `sessionsAllowed` says the count is within the limit,
 // checks the owner the key store names (`storedOwner`). An account name no

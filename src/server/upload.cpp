@@ -40,6 +40,7 @@ std::mutex gStageProbeLock; // guards gStageProbe
 std::function<void(const std::string&, const std::string&)> gStageProbe;
 
 std::atomic<bool> gSendAuditPurged{false}; // the purge runs once a program run
+std::atomic<bool> gSendAbandoned{false};    // abandonSendPass
 
 void probe(const std::string& stage, const std::string& code)
 {
@@ -111,7 +112,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
     const std::string path = local->string();
 
     long long id = findUploadRow(b, item.code);
-    if (id < 0)
+    if (id < 0 || gSendAbandoned.load())
         return false;
 
     // Every write carries the whole file in one statement: the server holds
@@ -131,7 +132,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
             }
             probe("inserted", item.code);
             id = findUploadRow(b, item.code);
-            if (id <= 0) // the row just inserted cannot be found: do not insert again
+            if (id <= 0 || gSendAbandoned.load()) // the row just inserted cannot be found: do not insert again
                 return false;
         } else {
             if (!blobWrite(b.writeDb, kSqlUploadStoreRow, path, 1, 0,
@@ -142,6 +143,8 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
             probe("stored", item.code);
         }
         ++attempts;
+        if (gSendAbandoned.load())
+            return false;
 
         std::string text;
         if (!sqlOk(SQL_ResultSet(b.readDb, sizeSql, text, {SqlParam::ofInteger(id)}))) {
@@ -177,6 +180,9 @@ int sendBatch(const Batch& b)
     const LeagueSnapshot& owner = b.owner;
     bool failed = false;
     auto finish = [&](bool ok) {
+        // a pass let go by the close asks nothing more of the server
+        if (gSendAbandoned.load())
+            return kSendFailed;
         // the audit row of the batch goes up even when the link dropped meanwhile
         dbReopenPrivate(b.writeDb, kConnWrite, kUploadWriteConnection);
         sendAuditWriteAs(b.writeDb, owner.userName, owner.packetId, b.league, owner.team, "", "",
@@ -236,7 +242,7 @@ int sendBatch(const Batch& b)
     }
 
     for (const SendItem& item : items)
-        if (!sendItem(b, item, createdAt)) {
+        if (gSendAbandoned.load() || !sendItem(b, item, createdAt)) {
             failed = true;
             setPendingSend(true, b.league);
         }
@@ -244,6 +250,10 @@ int sendBatch(const Batch& b)
 }
 
 } // namespace
+
+void abandonSendPass() { gSendAbandoned.store(true); }
+
+bool sendPassAbandoned() { return gSendAbandoned.load(); }
 
 void setSendStageProbe(std::function<void(const std::string& stage, const std::string& code)> p)
 {
@@ -333,6 +343,7 @@ bool startSendChangesThread()
         gSendOwner = takeLeagueSnapshot();
         gSendLeague = league;
     }
+    gSendAbandoned.store(false);
     return gSendChangesThread.start(sendChangesThread, 1);
 }
 
@@ -350,7 +361,10 @@ int sendChangesThread(int)
         SessionOnThread here(owner); // the audit log and the other helpers below read the snapshot
         notify(NoticeKind::SendLamp, kSendLampOff);
         int rc = sendRoutine(league, owner);
-        if (rc == kSendDone) {
+        if (gSendAbandoned.load()) {
+            // the program closes: no lamp, no question; the queue waits for the next start
+            auditNote("Upload let go as the program closed: the queue is kept for the next start.");
+        } else if (rc == kSendDone) {
             notify(NoticeKind::SendLamp, kSendLampSent);
             pauseMs(1500);
         } else if (rc == kSendNothing) {

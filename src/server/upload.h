@@ -35,6 +35,14 @@ int sendChangesThread(int argument);
 // owner; refused (false) while a pass runs and in administrator mode.
 bool startSendChangesThread();
 
+// The program's close lets the running pass go (its owner chose to close
+// without waiting for a server that does not answer): the pass ends at its
+// next step with no further statement, no audit row and no question, and
+// leaves its league's queue as it stands (every code not yet verified stays
+// queued for the next start). The next startSendChangesThread clears it.
+void abandonSendPass();
+bool sendPassAbandoned();
+
 // Sends the queue of `league` as the owner `teamName` (team number `team`) of
 // the loaded league.
 int MySQL_SendRoutine(const std::string& league, const std::string& teamName, int team);

@@ -129,6 +129,10 @@ void buildAnswered(const CustomSubmitResult& result)
     kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::BuildAnswerTimer));
     gBuildAsking = false;
     const bool unanswered = result.outcome == CustomSubmitOutcome::Unanswered;
+    // the sending text stays only beside a request that went out: a refusal's
+    // box is read beside the notes the owner had before
+    if (result.outcome != CustomSubmitOutcome::Sent && !unanswered)
+        kLeagueDesigner.setText(C::Notes, gNotesBeforeBuild);
     for (const CustomMessage& m : result.messages)
         if (!(unanswered && gBuildToldUnanswered)) // said once when the wait ran out
             kit::msgBox(kLeagueDesigner.name(), m.title, m.text, m.buttons == "YN" ? "Yes|No" : m.buttons);
@@ -323,6 +327,13 @@ void designerBuildLeague(int event)
     designerTake();
     const int layout = gDesignerPage == 1 ? kCustomLayout4x6 : kCustomLayout2x8;
     const CustomDesign design = customDesignOf(gLeagueDesign, layout);
+    // a design the owner must mend first is told at once: nothing goes out,
+    // and the window never says it is sending
+    if (const std::vector<CustomMessage> refusals = customDesignRefusals(event, design); !refusals.empty()) {
+        for (const CustomMessage& m : refusals)
+            kit::msgBox(kLeagueDesigner.name(), m.title, m.text, m.buttons == "YN" ? "Yes|No" : m.buttons);
+        return;
+    }
     const CustomSubmitContext context = takeCustomSubmitContext();
     // the request goes out on a worker; the window says so and stays the owner's
     gBuildAsking = true;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engines/stats/anchors.h"
 #include "engines/stats/comparisons.h"
 #include "frame/admin.h"
+#include "frame/auditlog.h"
 #include "ui/canvas.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
@@ -58,6 +60,7 @@
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/launcher_handlers.h"
 #include "windows/portal/required_update.h"
+#include "windows/portal/sending_box.h"
 
 int gLauncherAccess = 0;
 std::string gLauncherGreeting;
@@ -69,9 +72,21 @@ int gFontSegoe = 0;
 int gLauncherThreadWaitMs = 2000;
 std::string gLauncherThreadsLeft;
 
+namespace launcher_cpp {
+namespace {
+// Set while a close the owner chose not to wait for ends: no wait of the
+// shut-down goes past it.
+std::optional<std::chrono::steady_clock::time_point> gShutDownDeadline;
+} // namespace
+} // namespace launcher_cpp
+
+int launcherCloseOfferSeconds() { return serverLinkTimeOutSeconds(); }
+
 bool waitBounded(const std::function<bool()>& running)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLauncherThreadWaitMs);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLauncherThreadWaitMs);
+    if (const auto& end = launcher_cpp::gShutDownDeadline; end && *end < deadline)
+        deadline = *end;
     while (running()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
@@ -406,12 +421,14 @@ void loadingStage1()
 
 // The owner's changes go up before the program ends: an upload under way is
 // let finish, and changes still waiting for the open league (closed in the
-// manager controls while a pass ran) start one last pass. The wait has no
-// bound of its own: each statement of the upload gives up after the link's
-// time-outs, and the program never leaves a file half sent. Meanwhile the
-// launcher stays on the screen and says it is sending, its progress bar
-// following the files still queued.
-void finishUploads()
+// manager controls while a pass ran) start one last pass. Each statement of
+// the upload gives up after the link's time-outs, and the program never
+// leaves a file half sent. Meanwhile the launcher stays on the screen and
+// says it is sending, its progress bar following the files still queued, and
+// the sending box stands in front of it; once the wait has lasted one of the
+// link's time-outs the box offers "Close anyway". True when the owner chose
+// it: the pass is let go (its queue kept for the next start).
+bool finishUploads()
 {
     // the last pass sends as the owner of the league still loaded (the
     // session's league, whose alias its close let go)
@@ -419,7 +436,7 @@ void finishUploads()
     if (!gSendChangesThread.isActive() && changesPending() && !league.empty() && gLeagueDir == leagueDirText(league))
         startSendChangesThread();
     if (!gSendChangesThread.isActive())
-        return;
+        return false;
     const std::string sending = league.empty() ? pendingSendLeague() : league;
     const int files = std::max(1, queuedFileCount(sending));
     // the launcher, closing, is still on the screen: out of the task bar too
@@ -427,17 +444,39 @@ void finishUploads()
         kit::formMinimise(kForm, false);
     kLauncherWindow.setText(LauncherWindowControl::StatusText, kLauncherSendingText);
     kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, files);
+    sendingBoxOpen();
+    const auto offerAt = std::chrono::steady_clock::now() + std::chrono::seconds(launcherCloseOfferSeconds());
+    bool offered = false, chosen = false;
     for (int pass = 0; gSendChangesThread.isActive(); ++pass) {
         if (pass % 10 == 0) // the queue, a value of the key store, is read every tenth pass
             kLauncherWindow.setProgress(LauncherWindowControl::Progress,
                                         std::clamp(files - queuedFileCount(sending), 0, files));
+        if (!offered && std::chrono::steady_clock::now() >= offerAt) {
+            offered = true;
+            sendingBoxOfferClose(sending);
+        }
         kit::doEvents();
+        if (sendingBoxCloseChosen()) {
+            chosen = true;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    sendingBoxClose();
+    if (chosen) {
+        // the pass ends at its next step without touching the queue; the
+        // close waits for it no more
+        abandonSendPass();
+        auditNote("Closed without waiting for the upload: its queue is kept for the next start.");
+        kLauncherWindow.setText(LauncherWindowControl::StatusText, "Shutting down ...");
+        kit::doEvents();
+        return true;
     }
     gSendChangesThread.join();
     kLauncherWindow.setProgress(LauncherWindowControl::Progress, files);
     kLauncherWindow.setText(LauncherWindowControl::StatusText, "Shutting down ...");
     kit::doEvents();
+    return false;
 }
 
 void shutDown()
@@ -447,7 +486,11 @@ void shutDown()
     for (const char* w : {"Form30", "Form36A", "Form37", "Form36", "Form20"})
         kit::formClose(w);
     gDashboardState.store(2);
-    finishUploads();
+    // the owner chose not to wait: the rest of the close ends within one of
+    // the link's time-outs, and the upload is left to end with the process
+    const bool uploadLetGo = finishUploads();
+    if (uploadLetGo)
+        gShutDownDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(launcherCloseOfferSeconds());
 
     // Every worker thread gets a short while to end before the pool closes
     // under it; one that does not end is left to end with the process.
@@ -477,6 +520,11 @@ void shutDown()
     for (const ThreadEntry& e : list) {
         if (e.position > 10)
             closeChat();
+        if (uploadLetGo && e.handle == "gSendChangesThread") {
+            if (e.running())
+                left += e.handle + " ";
+            continue;
+        }
         if (e.wait && !waitBounded(e.running))
             left += e.handle + " ";
     }
@@ -486,7 +534,13 @@ void shutDown()
 
     portalRotatorPause();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!portalRotatorStop(gLauncherThreadWaitMs))
+    int rotatorWaitMs = gLauncherThreadWaitMs;
+    if (gShutDownDeadline)
+        rotatorWaitMs = static_cast<int>(std::clamp<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(*gShutDownDeadline - std::chrono::steady_clock::now())
+                .count(),
+            0, rotatorWaitMs));
+    if (!portalRotatorStop(rotatorWaitMs))
         left += "gPortalThread ";
 
     closeReferenceDatabases();
@@ -504,6 +558,7 @@ void shutDown()
             kit::freeFont(*font);
         *font = 0;
     }
+    gShutDownDeadline.reset();
     if (const auto& end = moduleServices().endProcess; !left.empty() && moduleReady(end))
         end();
 }

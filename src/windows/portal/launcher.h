@@ -61,11 +61,18 @@ extern int gLauncherThreadWaitMs;
 bool waitBounded(const std::function<bool()>& running);
 
 // The shut-down first lets the owner's upload end (one under way, or one
-// last pass for changes still waiting in the open league), without a bound:
-// the launcher stays in front meanwhile with this text and its progress bar
-// following the files still queued. Then the other threads are waited for.
+// last pass for changes still waiting in the open league): the launcher
+// stays in front meanwhile with this text and its progress bar following the
+// files still queued, and the sending box (sending_box.h) in front of it says
+// the same. Once the wait has lasted launcherCloseOfferSeconds() the box
+// offers "Close anyway": the pass is let go with its queue kept in the key
+// store for the next start, and the rest of the shut-down (every thread's
+// wait) ends within that many seconds of the choice. Then the other threads
+// are waited for.
 inline constexpr const char* kLauncherSendingText =
     "Sending your changes to the league server. HLX closes when they have been recorded ...";
+// One time-out of the server link (serverLinkTimeOutSeconds).
+int launcherCloseOfferSeconds();
 
 // When a thread is still running after its wait, the pool is left open under
 // it and the process ends at once at the end of the shut-down (threads end

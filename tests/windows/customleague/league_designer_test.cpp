@@ -43,6 +43,7 @@
 #include "server/customleague.h"
 #include "server/notices.h"
 #include "server/join.h"
+#include "server/leaguelisting.h"
 #include "server/serverjob.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -50,9 +51,11 @@
 #include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
 #include "support/loopback.h"
+#include "support/pointer_click.h"
 #include "support/privateleagueserver.h"
 #include "support/programstate.h"
 #include "support/casename.h"
+#include "support/scope_exit.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -658,6 +661,110 @@ TEST_F(ServerLeagueDesigner, ARequestNotSentSaysSoAndBuildLeagueTriesAgain)
     EXPECT_EQ(rows[0][0], alias);
     EXPECT_FALSE(D.enabled(C::BuildLeague));
 }
+
+// ---- BUILD LEAGUE refused: the window says it sends only what it sends ----------------------
+
+// The Notes text as each box of the run appeared (the boxes answer with their
+// first button here).
+std::vector<std::string>& notesAtBoxes()
+{
+    static std::vector<std::string> seen;
+    return seen;
+}
+void noteNotesAtBox(const kit::test::RecordedBox&) { notesAtBoxes().push_back(D.text(C::Notes)); }
+void failOnBox(const kit::test::RecordedBox& box)
+{
+    ADD_FAILURE() << "a message box appeared with no scripted answer: title \"" << box.title << "\", text \""
+                  << box.text << "\"";
+}
+
+struct RefusedBuildCase {
+    const char* name;
+    enum Fault { EmptySlot, RepeatedTeam, NameInUse } fault;
+    const char* boxStart; // the start of every box the owner reads
+    bool asksServer;      // the refusal is the server's answer (the request went out)
+};
+
+class ServerLeagueDesignerRefused : public ServerLeagueDesigner,
+                                    public ::testing::WithParamInterface<RefusedBuildCase> {};
+
+TEST_P(ServerLeagueDesignerRefused, SaysItIsSendingOnlyWhileTheRequestGoesOut)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const RefusedBuildCase& c = GetParam();
+    signIn(env);
+    open();
+    kit::test::chooseItem(D, C::Tabs, 2);
+    kit::test::chooseItem(D, C::Criteria, 4);
+    kit::test::chooseItem(D, C::MinGames, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
+    kit::test::waitIdle();
+    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    const std::string alias = hlxtest::uniqueName("Dz");
+    ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias));
+    const SlotRef first{1, 1}, second{1, 2};
+    if (c.fault == RefusedBuildCase::EmptySlot) {
+        setSlotText(gLeagueDesign, second, "");
+        designerShowSlot(second);
+    } else if (c.fault == RefusedBuildCase::RepeatedTeam) {
+        setSlotText(gLeagueDesign, second, slotText(gLeagueDesign, first));
+        designerShowSlot(second);
+    }
+    // an installed league holds the name
+    lgIndex.dim(ArrayBounds{1, 100});
+    const int savedCount = gLeagueCount;
+    hlxtest::AtScopeEnd restore([savedCount] {
+        kit::test::setUnscriptedHandler(failOnBox);
+        gLeagueCount = savedCount;
+    });
+    if (c.fault == RefusedBuildCase::NameInUse) {
+        lgIndex.set(1, alias);
+        gLeagueCount = 1;
+    } else {
+        gLeagueCount = 0;
+    }
+    const std::string notesBefore = D.text(C::Notes);
+    ASSERT_NE(notesBefore, kBuildSendingText);
+    notesAtBoxes().clear();
+    kit::test::takeRecordedBoxes();
+    kit::test::setUnscriptedHandler(noteNotesAtBox);
+
+    // the owner clicks BUILD LEAGUE with the pointer
+    ASSERT_TRUE(hlxtest::pointerClick(D, C::BuildLeague));
+    if (c.asksServer) {
+        // the request is on its way: the window says so
+        EXPECT_EQ(D.text(C::Notes), kBuildSendingText);
+        EXPECT_GT(kit::answersAwaited(), 0);
+    } else {
+        // told at once, nothing asked of the server
+        EXPECT_EQ(kit::answersAwaited(), 0) << "a design the owner must mend went to the server";
+    }
+    ASSERT_TRUE(hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, std::chrono::seconds(30)));
+    kit::test::waitIdle();
+
+    // (a repeated team is told once for each of its two slots)
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& box : boxes)
+        EXPECT_EQ(box.text.rfind(c.boxStart, 0), 0u) << box.text;
+    ASSERT_EQ(notesAtBoxes().size(), boxes.size());
+    for (const std::string& notes : notesAtBoxes())
+        EXPECT_EQ(notes, notesBefore) << "a box was read beside another text than the owner's notes";
+    EXPECT_EQ(D.text(C::Notes), notesBefore);
+    EXPECT_TRUE(D.enabled(C::BuildLeague));
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `custom` WHERE `userid` = " + std::to_string(userId_)),
+              "0")
+        << "a refused design was sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ServerLeagueDesignerRefused,
+    ::testing::Values(
+        RefusedBuildCase{"emptySlot", RefusedBuildCase::EmptySlot, "One or more team slots has not been filled.", false},
+        RefusedBuildCase{"repeatedTeam", RefusedBuildCase::RepeatedTeam, "You have used ", false},
+        RefusedBuildCase{"nameInUse", RefusedBuildCase::NameInUse, "The league name '", true}),
+    hlxtest::casesNamedBy([](const RefusedBuildCase& c) { return std::string(c.name); }));
 
 TEST_F(ServerLeagueDesigner, AProblemAnswerGivesOneBalloonOrTheLaunchersStatusText)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The launcher over a data folder of its own: the six player databases,
 // the graph anchors and a Leagues folder in a temporary folder, the key
-// store beside them, FORM1 and FORM11 in the dispatch table and the kit's
+// store beside them, FORM1, FORM11 and FORM1S in the dispatch table and the kit's
 // callbacks routing only them (and the windows a test names) to their
 // routines. Without a league server the pool points at a closed loopback
 // port; the Server tests point it at the local league server.
@@ -40,6 +40,7 @@
 #include "ui/module_services.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/loading_popup.h"
+#include "windows/portal/sending_box.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
@@ -80,6 +81,7 @@ protected:
         SQL_ErrorClearAll();
         registerWindow(launcherWindow());
         registerWindow(loadingPopupWindow());
+        registerWindow(sendingBoxWindow());
         routeLauncherWindows({});
         gUserName.clear();
         gUserId = 0;
@@ -139,6 +141,7 @@ protected:
     {
         others.push_back(launcherWindow().name);
         others.push_back(loadingPopupWindow().name);
+        others.push_back(sendingBoxWindow().name);
         for (std::string& name : others)
             name = formKey(name);
         routeWindows({[others](const std::string& form) {

@@ -51,6 +51,21 @@ TEST_F(LauncherWindow, OpensWithCaptionLayersAndNoAccountPanel)
 
 // The launcher shows the program's icon when the program folder holds it, and
 // opens all the same (without an icon) when it does not.
+TEST_F(LauncherWindow, CloseOffersItsWayOutAfterTheShortestTimeOutTheLinkHas)
+{
+    struct Case {
+        int connect, read, write, offer;
+    };
+    // 0 is no time-out at all; none set: the connect time-out's default
+    for (const Case& c : {Case{10, 30, 30, 10}, Case{3600, 3600, 20, 20}, Case{0, 45, 0, 45}, Case{0, 0, 0, 10},
+                          Case{7, 0, 3, 3}}) {
+        gServerLink.connectTimeoutSeconds = c.connect;
+        gServerLink.readTimeoutSeconds = c.read;
+        gServerLink.writeTimeoutSeconds = c.write;
+        EXPECT_EQ(launcherCloseOfferSeconds(), c.offer) << c.connect << "/" << c.read << "/" << c.write;
+    }
+}
+
 TEST_F(LauncherWindow, OpensWithTheProgramsIconWhenTheFolderHasIt)
 {
     for (const bool present : {false, true}) {
