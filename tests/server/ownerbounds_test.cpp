@@ -50,8 +50,8 @@ protected:
             SQL_CloseDatabase(n);
         if (league_.empty())
             return;
-        admin("DELETE FROM `property` WHERE `alias` = '$L'");
-        admin("DELETE FROM `blobs` WHERE `lg` = '$L'");
+        admin("DELETE FROM `property` WHERE `alias` LIKE '$L%'");
+        admin("DELETE FROM `blobs` WHERE `lg` LIKE '$L%'");
         admin("DELETE FROM `chat` WHERE `from_username` IN ('$A', '$B')");
         admin("DELETE FROM `owner_storage` WHERE `name` IN ('$A', '$B')");
         admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
@@ -209,8 +209,9 @@ TEST_F(ServerOwnerBounds, AnAccountHoldsTheClientsConnectionsTwiceAndNoMore)
 // removes them; the owner's attachment past the bound is refused whole with
 // a message its chat window shows ("Attachment Failure"), while another
 // owner's goes through and the owner's own team file still goes up. A
-// rolled-back attachment counts nothing; an extra upload counts like an
-// attachment, and no team file takes a second row.
+// rolled-back attachment counts nothing; an extra upload, or a file of a team
+// that is not its franchise's, counts like an attachment; no team file takes a
+// second row, and a team changing hands moves no count.
 TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -247,6 +248,15 @@ TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
     EXPECT_EQ(storedMiB(a_.user), "124");
 
     auto a = signIn(a_);
+    // in A's custom league the team of its franchise row has its team file; another team's file counts
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`,`custom_league`) VALUES "
+          "($a,0,'Custom_$A-01','$Lc',1,'Ants','Ants',1)");
+    for (const char* team : {"1", "5"})
+        EXPECT_EQ(run(*a, sub("INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES "
+                              "('$A'," + std::string(team) + ",'$Lc','C','','Ants.orf',REPEAT('c', 3 * 1048576))")),
+                  "")
+            << team;
+    EXPECT_EQ(storedMiB(a_.user), "127");
     // a second row of the same team file, and an extra upload past the bound
     EXPECT_NE(run(*a, sub("INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) "
                           "VALUES ('$A',1,'$L','C','','Ants.orf','again')"))
@@ -259,15 +269,19 @@ TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
     // an attachment written in a transaction that is rolled back counts nothing
     const std::string row = admin("SELECT MAX(`id`) FROM `chat` WHERE `from_username` = '$A' AND `file` IS NULL");
     a->exec("START TRANSACTION");
-    a->exec("UPDATE `chat` SET `file` = REPEAT('r', 3 * 1048576) WHERE `id` = " + row);
+    a->exec("UPDATE `chat` SET `file` = REPEAT('r', 1048576) WHERE `id` = " + row);
     a->exec("ROLLBACK");
-    EXPECT_EQ(storedMiB(a_.user), "124");
+    EXPECT_EQ(storedMiB(a_.user), "127");
+    // a team handed over later moves no count: A's file of it, removed, took nothing
+    admin("UPDATE `property` SET `userid` = $b WHERE `alias` = '$L' AND `tm` = 1");
+    EXPECT_EQ(run(*a, sub("DELETE FROM `blobs` WHERE `lg` = '$L' AND `username` = '$A'")), "");
+    EXPECT_EQ(storedMiB(a_.user), "127");
 
     // the office removes one of the large ones: A's attachment goes through
     admin("DELETE FROM `chat` WHERE `from_username` = '$A' AND `message` = 'big $L' LIMIT 1");
-    EXPECT_EQ(storedMiB(a_.user), "64");
+    EXPECT_EQ(storedMiB(a_.user), "67");
     EXPECT_TRUE(sendWithAttachment(a_, aId_, 9 * kMiB).attachmentStored);
-    EXPECT_EQ(storedMiB(a_.user), "73");
+    EXPECT_EQ(storedMiB(a_.user), "76");
 }
 
 } // namespace

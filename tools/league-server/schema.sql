@@ -81,6 +81,7 @@ CREATE TABLE `blobs` (
   `size1`      BIGINT AS (OCTET_LENGTH(`data1`)) STORED,  -- byte length of data1, kept by the server
   `created_at` DATETIME NULL,                            -- written by the client
   `updated_at` DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  `stored`     BIGINT NOT NULL DEFAULT 0,                -- what the row counts against its owner's storage, kept by the server
   PRIMARY KEY (`id`),
   KEY `blobs_upload` (`lg`, `username`, `typ`, `tm`),
   KEY `blobs_typ` (`typ`, `lg`),
@@ -846,8 +847,9 @@ END//
 -- again while the server still ends the statements of the old ones. Storage:
 -- an owner's chat attachments and its uploads other than its team files take
 -- at most owner_storage_bytes() on the server (owner_storage_add); a team
--- file (one of the client's seven upload codes, one row a team and code)
--- counts only what it holds beyond own_file_bytes().
+-- file (one of the client's seven upload codes, one row a team and code, for
+-- a team whose franchise row is the owner's) counts only what it holds beyond
+-- own_file_bytes().
 CREATE FUNCTION owner_statement_seconds() RETURNS INT DETERMINISTIC NO SQL
   RETURN 600//
 
@@ -860,10 +862,16 @@ CREATE FUNCTION owner_storage_bytes() RETURNS BIGINT DETERMINISTIC NO SQL
 CREATE FUNCTION own_file_bytes() RETURNS BIGINT DETERMINISTIC NO SQL
   RETURN 16 * 1048576//
 
--- What an upload row of code `a_typ` holding `a_bytes` counts against its
--- owner's storage: a team file only its bytes beyond own_file_bytes().
-CREATE FUNCTION stored_upload_bytes(a_typ VARCHAR(8), a_bytes BIGINT) RETURNS BIGINT DETERMINISTIC NO SQL
-  RETURN IF(BINARY COALESCE(a_typ, '') IN ('C', 'D', 'B', 'L', 'P', 'E', 'N'),
+-- What an upload row counts against its owner's storage when it holds
+-- `a_bytes`: a team file (one of the client's seven upload codes, for a team
+-- whose franchise row is its owner's) only its bytes beyond own_file_bytes(),
+-- any other row all of them. Decided as the row is written and kept in the
+-- row (`blobs`.`stored`), so that a team changing hands later moves no count.
+CREATE FUNCTION stored_upload_bytes(a_name VARCHAR(64) CHARSET utf8mb4 COLLATE utf8mb4_bin, a_lg VARCHAR(64), a_tm INT, a_typ VARCHAR(8), a_bytes BIGINT)
+  RETURNS BIGINT NOT DETERMINISTIC READS SQL DATA
+  RETURN IF(BINARY COALESCE(a_typ, '') IN ('C', 'D', 'B', 'L', 'P', 'E', 'N')
+              AND EXISTS (SELECT 1 FROM `property` p JOIN `account` a ON a.`userid` = p.`userid`
+                          WHERE p.`alias` = a_lg AND p.`tm` = a_tm AND a.`name` = a_name AND a.`staff` = 0),
             GREATEST(COALESCE(a_bytes, 0) - own_file_bytes(), 0), COALESCE(a_bytes, 0))//
 
 -- Gives the owner's account `a_name` its bounds: statement time and
@@ -884,7 +892,7 @@ END//
 -- Adds `a_delta` bytes to what the account `a_name` stores (owner_storage).
 -- An owner's own write that takes it past owner_storage_bytes() is refused
 -- whole, with the message the client shows the owner.
-CREATE PROCEDURE owner_storage_add(a_name VARCHAR(80), a_delta BIGINT)
+CREATE PROCEDURE owner_storage_add(a_name VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin, a_delta BIGINT)
 BEGIN
   IF a_delta <> 0 AND a_name IS NOT NULL AND a_name <> '' THEN
     INSERT INTO `owner_storage` (`name`, `bytes`) VALUES (a_name, GREATEST(a_delta, 0))
@@ -1126,14 +1134,21 @@ END//
 CREATE TRIGGER chat_storage_ad AFTER DELETE ON `chat` FOR EACH ROW
   CALL owner_storage_add(OLD.`from_username`, -COALESCE(OCTET_LENGTH(OLD.`file`), 0))//
 
+CREATE TRIGGER blobs_storage_bi BEFORE INSERT ON `blobs` FOR EACH ROW
+  SET NEW.`stored` = stored_upload_bytes(NEW.`username`, NEW.`lg`, NEW.`tm`, NEW.`typ`,
+                                         COALESCE(OCTET_LENGTH(NEW.`data1`), 0) + COALESCE(OCTET_LENGTH(NEW.`data2`), 0))//
+
+CREATE TRIGGER blobs_storage_bu BEFORE UPDATE ON `blobs` FOR EACH ROW
+  SET NEW.`stored` = stored_upload_bytes(NEW.`username`, NEW.`lg`, NEW.`tm`, NEW.`typ`,
+                                         COALESCE(OCTET_LENGTH(NEW.`data1`), 0) + COALESCE(OCTET_LENGTH(NEW.`data2`), 0))//
+
 CREATE TRIGGER blobs_storage_ai AFTER INSERT ON `blobs` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (SELECT COUNT(*) FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
                           AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) > 1 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
   END IF;
-  CALL owner_storage_add(NEW.`username`,
-                         stored_upload_bytes(NEW.`typ`, COALESCE(NEW.`size1`, 0) + COALESCE(OCTET_LENGTH(NEW.`data2`), 0)));
+  CALL owner_storage_add(NEW.`username`, NEW.`stored`);
 END//
 
 CREATE TRIGGER blobs_storage_au AFTER UPDATE ON `blobs` FOR EACH ROW
@@ -1143,15 +1158,16 @@ BEGIN
             AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) > 1 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
   END IF;
-  CALL owner_storage_add(OLD.`username`,
-                         -stored_upload_bytes(OLD.`typ`, COALESCE(OLD.`size1`, 0) + COALESCE(OCTET_LENGTH(OLD.`data2`), 0)));
-  CALL owner_storage_add(NEW.`username`,
-                         stored_upload_bytes(NEW.`typ`, COALESCE(NEW.`size1`, 0) + COALESCE(OCTET_LENGTH(NEW.`data2`), 0)));
+  IF BINARY NEW.`username` <=> BINARY OLD.`username` THEN
+    CALL owner_storage_add(NEW.`username`, NEW.`stored` - OLD.`stored`);
+  ELSE
+    CALL owner_storage_add(OLD.`username`, -OLD.`stored`);
+    CALL owner_storage_add(NEW.`username`, NEW.`stored`);
+  END IF;
 END//
 
 CREATE TRIGGER blobs_storage_ad AFTER DELETE ON `blobs` FOR EACH ROW
-  CALL owner_storage_add(OLD.`username`,
-                         -stored_upload_bytes(OLD.`typ`, COALESCE(OLD.`size1`, 0) + COALESCE(OCTET_LENGTH(OLD.`data2`), 0)))//
+  CALL owner_storage_add(OLD.`username`, -OLD.`stored`)//
 
 -- Triggers: an owner's session writes only its own rows; the office and the
 -- hosts write freely. The league password is hashed on its way in, whoever
