@@ -81,6 +81,7 @@ CREATE TABLE `blobs` (
   `size1`      BIGINT AS (OCTET_LENGTH(`data1`)) STORED,  -- byte length of data1, kept by the server
   `created_at` DATETIME NULL,                            -- written by the client
   `updated_at` DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  `stored`     BIGINT NOT NULL DEFAULT 0,                -- what the row counts against its owner's storage, kept by the server
   PRIMARY KEY (`id`),
   KEY `blobs_upload` (`lg`, `username`, `typ`, `tm`),
   KEY `blobs_typ` (`typ`, `lg`),
@@ -311,6 +312,32 @@ CREATE TABLE `unlock_tries` (
   PRIMARY KEY (`userid`)
 ) ENGINE=Aria DEFAULT CHARSET=utf8mb4;
 
+-- What the lock guard (owner_lock_guard) did: each owner's session it ended, and each step of a turn that
+-- failed, one row an event; the office reads it (hlx8.lock_guard_log). A failure that repeats with the same text
+-- counts up `times` of its row instead of filling the table.
+CREATE TABLE `lock_guard_log` (
+  `id`         BIGINT NOT NULL AUTO_INCREMENT,
+  `at`         DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- the server's clock (UTC)
+  `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended' or 'failed'
+  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'unlock table', 'statement time'; for a failure the step
+  `connection` BIGINT NULL,                         -- the session ended
+  `account`    VARCHAR(80) NULL,                    -- its owner's account
+  `held_up`    BIGINT NULL,                         -- the session it held up longest (NULL: the guard's own probe)
+  `waited_ms`  BIGINT NULL,                         -- how long that one had waited, or the statement had run
+  `state`      VARCHAR(64) NULL,                    -- what the ended session was doing (its command and state)
+  `detail`     TEXT NULL,                           -- a failure's error
+  `times`      INT NOT NULL DEFAULT 1,
+  PRIMARY KEY (`id`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- What each account stores on the server beyond its own team files, in bytes: its chat attachments and its
+-- uploads other than its team files (owner_storage_add, kept by the triggers of `chat` and `blobs`).
+CREATE TABLE `owner_storage` (
+  `name`  VARCHAR(80) NOT NULL,
+  `bytes` BIGINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (`name`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
+
 -- Profile of each ownerless franchise: featured batters and pitchers, home park, record and adoption incentive.
 CREATE TABLE `orphans` (
   `lg`       VARCHAR(64) NOT NULL,
@@ -396,6 +423,10 @@ CREATE TABLE `account` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
 INSERT INTO `account` (`name`, `userid`, `staff`) VALUES ('root', 0, 1), ('hlx_admin', 0, 1);
+
+-- The server's metadata locks (information_schema.METADATA_LOCK_INFO), by which the lock guard finds the
+-- statements that hold the table of unlock counts.
+INSTALL PLUGIN IF NOT EXISTS METADATA_LOCK_INFO SONAME 'metadata_lock_info';
 
 -- No anonymous accounts: a session's name is always the account it signed in to.
 DELETE FROM mysql.global_priv WHERE `User` = '';
@@ -803,90 +834,340 @@ BEGIN
     DEALLOCATE PREPARE g;
     SET i = i + 1;
   END WHILE;
+  CALL owner_bounds(a_name);
+END//
+
+-- The bounds of an owner's account. Statements: a statement of an owner's
+-- session ends after owner_statement_seconds(); the client's longest one,
+-- the download of a league's result packet, takes 9 minutes for the largest
+-- packet the server holds (64 MB) over a link of 1 Mbit/s. Connections: an
+-- owner's account holds at most owner_connections() at once; a running client
+-- holds at most 20 (the pool's 7 and 12 of its workers' own, numbers 1 to
+-- 20 of its SQL kit), and twice that leaves room for links the client opened
+-- again while the server still ends the statements of the old ones. Storage:
+-- an owner's chat attachments and its uploads other than its team files take
+-- at most owner_storage_bytes() on the server (owner_storage_add); a team
+-- file (one of the client's seven upload codes, one row a team and code, for
+-- a team whose franchise row is the owner's) counts only what it holds beyond
+-- own_file_bytes().
+CREATE FUNCTION owner_statement_seconds() RETURNS INT DETERMINISTIC NO SQL
+  RETURN 600//
+
+CREATE FUNCTION owner_connections() RETURNS INT DETERMINISTIC NO SQL
+  RETURN 40//
+
+CREATE FUNCTION owner_storage_bytes() RETURNS BIGINT DETERMINISTIC NO SQL
+  RETURN 128 * 1048576//
+
+CREATE FUNCTION own_file_bytes() RETURNS BIGINT DETERMINISTIC NO SQL
+  RETURN 16 * 1048576//
+
+-- What an upload row counts against its owner's storage when it holds
+-- `a_bytes`: a team file (one of the client's seven upload codes, for a team
+-- whose franchise row is its owner's) only its bytes beyond own_file_bytes(),
+-- any other row all of them. Decided as the row is written and kept in the
+-- row (`blobs`.`stored`), so that a team changing hands later moves no count.
+CREATE FUNCTION stored_upload_bytes(a_name VARCHAR(64) CHARSET utf8mb4 COLLATE utf8mb4_bin, a_lg VARCHAR(64), a_tm INT, a_typ VARCHAR(8), a_bytes BIGINT)
+  RETURNS BIGINT NOT DETERMINISTIC READS SQL DATA
+  RETURN IF(BINARY COALESCE(a_typ, '') IN ('C', 'D', 'B', 'L', 'P', 'E', 'N')
+              AND EXISTS (SELECT 1 FROM `property` p JOIN `account` a ON a.`userid` = p.`userid`
+                          WHERE p.`alias` = a_lg AND p.`tm` = a_tm AND a.`name` = a_name AND a.`staff` = 0),
+            GREATEST(COALESCE(a_bytes, 0) - own_file_bytes(), 0), COALESCE(a_bytes, 0))//
+
+-- Gives the owner's account `a_name` its bounds: statement time and
+-- connections (the server keeps them for every session of the account; the
+-- lock guard's statement check ends a statement whose session lifted its own).
+CREATE PROCEDURE owner_bounds(a_name VARCHAR(80))
+BEGIN
+  IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'owner_bounds: a plain account name';
+  END IF;
+  SET @hlx_bounds = CONCAT('ALTER USER ', QUOTE(a_name), '@''%'' WITH MAX_USER_CONNECTIONS ', owner_connections(),
+                           ' MAX_STATEMENT_TIME ', owner_statement_seconds());
+  PREPARE b FROM @hlx_bounds;
+  EXECUTE b;
+  DEALLOCATE PREPARE b;
+END//
+
+-- Adds `a_delta` bytes to what the account `a_name` stores (owner_storage).
+-- An owner's own write that takes it past owner_storage_bytes() is refused
+-- whole, with the message the client shows the owner.
+CREATE PROCEDURE owner_storage_add(a_name VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin, a_delta BIGINT)
+BEGIN
+  IF a_delta <> 0 AND a_name IS NOT NULL AND a_name <> '' THEN
+    INSERT INTO `owner_storage` (`name`, `bytes`) VALUES (a_name, GREATEST(a_delta, 0))
+      ON DUPLICATE KEY UPDATE `bytes` = GREATEST(`bytes` + a_delta, 0);
+    IF a_delta > 0 AND NOT is_staff()
+       AND (SELECT `bytes` FROM `owner_storage` WHERE `name` = a_name) > owner_storage_bytes() THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+        'Storage limit reached: this account keeps at most 128 MB of chat attachments and extra uploads on the league server';
+    END IF;
+  END IF;
 END//
 
 -- Ends the sessions of owners that hold up others, so that no owner keeps
 -- rows of the league (its own or others') from the rest for long, however it
 -- holds them (a locking read such as SELECT ... FOR UPDATE on the views, a
--- write in a transaction left open, a statement kept running): an owner's
--- session whose transaction holds a row lock that another session has been
--- waiting for (its statement running) two seconds or more, and an owner's
--- statement that has run for two seconds or more while another session has
--- waited that long for a table-level lock (the only table an owner's session
--- locks whole is `unlock_tries`, for the statement that calls league_unlock).
--- The session ends (KILL CONNECTION) and its transaction is rolled back;
--- the client signs in again as after any lost link. Run every second by the
--- event below; the office's and the hosts' sessions are never ended.
--- Ends the owner's session `victim` (the office's and the hosts' never).
-CREATE PROCEDURE owner_lock_guard_end(victim BIGINT)
+-- write in a transaction left open, a statement kept running). It ends only
+-- a session that holds what others wait for, never one that only waits:
+-- - rows: the root of a wait chain, a transaction that waits for no lock
+--   itself and holds a granted lock that another session has waited for two
+--   seconds or more. The engine also lists a session that waits as blocking
+--   the sessions queued behind it on the same row; it holds nothing of that
+--   row, and the queue moves once the root has ended.
+-- - the table of unlock counts (`unlock_tries`, the only table an owner's
+--   statement locks whole: the statement that calls league_unlock): once a
+--   write to it cannot have its lock within a second, a statement that holds
+--   it (has it open and is not itself waiting for its lock) and has run two
+--   seconds or more.
+-- The session ends (KILL CONNECTION) and its transaction is rolled back; the
+-- client signs in again as after any lost link. Run every second by the
+-- event owner_lock_guard; the office's and the hosts' sessions are never
+-- ended. Every session ended is a row of `lock_guard_log` (which the office
+-- reads), and so is every step of a turn that failed; a turn that failed
+-- also ends with that error, which the server's log records.
+--
+-- information_schema.PROCESSLIST is read only when there is a session to end:
+-- its scan reads the texts of sessions still signing in, and a scan each
+-- second by every league's event brought the server down (signal 11) under
+-- many short sessions. Row lock waits come from the engine's own tables
+-- (INNODB_LOCK_WAITS, INNODB_TRX), the sessions that have the unlock table
+-- open from the server's metadata locks (METADATA_LOCK_INFO).
+
+-- One row of lock_guard_log for a step `a_step` of the guard that failed with `a_error`.
+CREATE PROCEDURE lock_guard_failed(a_step VARCHAR(32), a_error TEXT)
 BEGIN
-  -- a session that ended meanwhile
-  DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;
-  IF EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p
+  DECLARE last BIGINT DEFAULT (SELECT `id` FROM `lock_guard_log` WHERE `action` = 'failed' AND `reason` = a_step
+                                 AND `detail` <=> a_error AND `at` >= SYSDATE() - INTERVAL 1 HOUR
+                               ORDER BY `id` DESC LIMIT 1);
+  IF last IS NULL THEN
+    INSERT INTO `lock_guard_log` (`action`, `reason`, `detail`) VALUES ('failed', a_step, a_error);
+  ELSE
+    UPDATE `lock_guard_log` SET `times` = `times` + 1, `at` = SYSDATE(3) WHERE `id` = last;
+  END IF;
+END//
+
+-- Ends the owner's session `a_victim` (the office's and the hosts' never)
+-- and records it: why, the session it held up and how long that one waited.
+CREATE PROCEDURE owner_lock_guard_end(a_victim BIGINT, a_reason VARCHAR(32), a_held_up BIGINT, a_waited_ms BIGINT)
+BEGIN
+  DECLARE who VARCHAR(80) DEFAULT NULL;
+  DECLARE doing VARCHAR(64) DEFAULT NULL;
+  DECLARE gone TINYINT DEFAULT 0;
+  SET who = (SELECT a.`name` FROM information_schema.`PROCESSLIST` p
              JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
-             WHERE p.`ID` = victim AND a.`staff` = 0 AND a.`userid` > 0) THEN
-    KILL CONNECTION victim;
+             WHERE p.`ID` = a_victim AND a.`staff` = 0 AND a.`userid` > 0 LIMIT 1);
+  IF who IS NOT NULL THEN
+    SET doing = (SELECT LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64)
+                 FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = a_victim);
+    BEGIN
+      -- a session that ended meanwhile
+      DECLARE CONTINUE HANDLER FOR 1094 SET gone = 1;
+      KILL CONNECTION a_victim;
+    END;
+    IF NOT gone THEN
+      INSERT INTO `lock_guard_log` (`action`, `reason`, `connection`, `account`, `held_up`, `waited_ms`, `state`)
+        VALUES ('ended', a_reason, a_victim, who, a_held_up, a_waited_ms, doing);
+    END IF;
   END IF;
 END//
 
 CREATE PROCEDURE owner_lock_guard()
 BEGIN
-  DECLARE done TINYINT DEFAULT 0;
-  DECLARE victim BIGINT;
-  DECLARE table_waits TINYINT DEFAULT 0;
-  -- information_schema.PROCESSLIST is read only while a session is held up:
-  -- its scan reads the texts of sessions still signing in, and a scan each
-  -- second by every league's event brought the server down under many short
-  -- sessions. A row lock wait shows in the engine's own tables; the one table
-  -- an owner's statement locks whole, `unlock_tries`, is held when a write
-  -- to it cannot have its lock within a second.
-  DECLARE row_holders CURSOR FOR
-    SELECT DISTINCT b.`trx_mysql_thread_id`
-    FROM information_schema.`INNODB_LOCK_WAITS` w
-    JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
-    JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
-    WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND;
-  DECLARE table_holders CURSOR FOR
-    SELECT p.`ID` FROM information_schema.`PROCESSLIST` p
-    WHERE p.`COMMAND` <> 'Sleep' AND p.`TIME_MS` >= 2000
-      AND EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` q
-                  WHERE q.`STATE` = 'Waiting for table level lock' AND q.`TIME_MS` >= 2000
-                    AND q.`ID` <> p.`ID` AND q.`TIME_MS` <= p.`TIME_MS`);
-  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
-  DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;
+  DECLARE failed TEXT DEFAULT NULL;
+  DECLARE table_held TINYINT DEFAULT 0;
+  -- rows: the roots of the wait chains that someone has waited on two seconds
   IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS`) THEN
-    OPEN row_holders;
-    rows_loop: LOOP
-      FETCH row_holders INTO victim;
-      IF done THEN
-        LEAVE rows_loop;
-      END IF;
-      CALL owner_lock_guard_end(victim);
-    END LOOP;
-    CLOSE row_holders;
-    SET done = 0;
+    BEGIN
+      DECLARE done TINYINT DEFAULT 0;
+      DECLARE victim, held_up, waited BIGINT;
+      DECLARE roots CURSOR FOR
+        SELECT b.`trx_mysql_thread_id`,
+               SUBSTRING_INDEX(GROUP_CONCAT(r.`trx_mysql_thread_id` ORDER BY r.`trx_wait_started`), ',', 1),
+               1000 * MAX(TIMESTAMPDIFF(SECOND, r.`trx_wait_started`, SYSDATE()))
+        FROM information_schema.`INNODB_LOCK_WAITS` w
+        JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
+        JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
+        WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND
+          AND b.`trx_state` = 'RUNNING' AND b.`trx_requested_lock_id` IS NULL AND b.`trx_wait_started` IS NULL
+        GROUP BY b.`trx_mysql_thread_id`;
+      DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+      DECLARE EXIT HANDLER FOR SQLEXCEPTION
+      BEGIN
+        DECLARE e TEXT;
+        GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+        CALL lock_guard_failed('row locks', e);
+        SET failed = CONCAT_WS('; ', failed, CONCAT('row locks: ', e));
+      END;
+      OPEN roots;
+      rows_loop: LOOP
+        FETCH roots INTO victim, held_up, waited;
+        IF done THEN
+          LEAVE rows_loop;
+        END IF;
+        CALL owner_lock_guard_end(victim, 'row lock', held_up, waited);
+      END LOOP;
+      CLOSE roots;
+    END;
   END IF;
-  -- the count of wrong unlock codes held whole by a statement: a write that
+  -- the table of unlock counts, held whole by a statement: a write that
   -- changes nothing waits a second for its lock in vain
   BEGIN
-    DECLARE EXIT HANDLER FOR SQLEXCEPTION SET table_waits = 1;
+    DECLARE CONTINUE HANDLER FOR 1205 SET table_held = 1;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('unlock table probe', e);
+      SET failed = CONCAT_WS('; ', failed, CONCAT('unlock table probe: ', e));
+    END;
     SET SESSION lock_wait_timeout = 1;
     UPDATE `unlock_tries` SET `failures` = `failures` WHERE `userid` = -1;
   END;
-  IF table_waits THEN
-    OPEN table_holders;
-    tables_loop: LOOP
-      FETCH table_holders INTO victim;
-      IF done THEN
-        LEAVE tables_loop;
-      END IF;
-      CALL owner_lock_guard_end(victim);
-    END LOOP;
-    CLOSE table_holders;
+  IF table_held THEN
+    BEGIN
+      DECLARE done TINYINT DEFAULT 0;
+      DECLARE victim, ran, held_up, waited BIGINT;
+      DECLARE holders CURSOR FOR
+        SELECT p.`ID`, p.`TIME_MS` FROM information_schema.`METADATA_LOCK_INFO` m
+        JOIN information_schema.`PROCESSLIST` p ON p.`ID` = m.`THREAD_ID`
+        WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries' AND p.`ID` <> CONNECTION_ID()
+          AND p.`COMMAND` <> 'Sleep' AND COALESCE(p.`STATE`, '') <> 'Waiting for table level lock'
+          AND p.`TIME_MS` >= 2000;
+      DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+      DECLARE EXIT HANDLER FOR SQLEXCEPTION
+      BEGIN
+        DECLARE e TEXT;
+        GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+        CALL lock_guard_failed('unlock table', e);
+        SET failed = CONCAT_WS('; ', failed, CONCAT('unlock table: ', e));
+      END;
+      -- the session waiting longest for the table, if any but the probe
+      SELECT p.`ID`, p.`TIME_MS` INTO held_up, waited FROM information_schema.`METADATA_LOCK_INFO` m
+        JOIN information_schema.`PROCESSLIST` p ON p.`ID` = m.`THREAD_ID`
+        WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries' AND p.`ID` <> CONNECTION_ID()
+          AND p.`STATE` = 'Waiting for table level lock'
+        ORDER BY p.`TIME_MS` DESC LIMIT 1;
+      SET done = 0;
+      OPEN holders;
+      tables_loop: LOOP
+        FETCH holders INTO victim, ran;
+        IF done THEN
+          LEAVE tables_loop;
+        END IF;
+        CALL owner_lock_guard_end(victim, 'unlock table', held_up, COALESCE(waited, ran));
+      END LOOP;
+      CLOSE holders;
+    END;
+  END IF;
+  IF failed IS NOT NULL THEN
+    SET failed = LEFT(CONCAT('owner_lock_guard: ', failed), 500);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = failed;
   END IF;
 END//
 
 CREATE EVENT `owner_lock_guard` ON SCHEDULE EVERY 1 SECOND DO CALL owner_lock_guard()//
+
+-- The statement time of owners' sessions, for a session that lifted its own
+-- (SET max_statement_time, SET STATEMENT ... FOR): an owner's statement that
+-- has run `a_seconds` or more is ended as the lock guard ends a session, and
+-- recorded in the same way. Its event looks once a minute for a statement a
+-- minute past owner_statement_seconds(), so the server's session list is read
+-- once a minute for it.
+CREATE PROCEDURE owner_statement_guard(a_seconds INT)
+BEGIN
+  DECLARE done TINYINT DEFAULT 0;
+  DECLARE victim, ran BIGINT;
+  DECLARE failed TEXT DEFAULT NULL;
+  DECLARE long_ones CURSOR FOR
+    SELECT p.`ID`, p.`TIME_MS` FROM information_schema.`PROCESSLIST` p
+    JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+    WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`COMMAND` NOT IN ('Sleep', 'Connect', 'Killed')
+      AND p.`TIME_MS` >= 1000 * a_seconds;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+  BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('statement time', e);
+      SET failed = CONCAT('owner_statement_guard: ', e);
+    END;
+    OPEN long_ones;
+    long_loop: LOOP
+      FETCH long_ones INTO victim, ran;
+      IF done THEN
+        LEAVE long_loop;
+      END IF;
+      CALL owner_lock_guard_end(victim, 'statement time', NULL, ran);
+    END LOOP;
+    CLOSE long_ones;
+  END;
+  IF failed IS NOT NULL THEN
+    SET failed = LEFT(failed, 500);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = failed;
+  END IF;
+END//
+
+CREATE EVENT `owner_statement_guard` ON SCHEDULE EVERY 1 MINUTE DO CALL owner_statement_guard(owner_statement_seconds() + 60)//
+
+-- What an owner stores beyond its team files (owner_storage_add): its chat
+-- attachments (by the sender's name, which chat_bi makes the owner's own) and
+-- its uploads other than its team files. An owner keeps one upload row for
+-- each team and code (the client finds that row and stores each new file into
+-- it), so that no team file is counted twice as free. Whoever writes or
+-- deletes a row, the count follows it; only an owner's own write is refused.
+CREATE TRIGGER chat_storage_ai AFTER INSERT ON `chat` FOR EACH ROW
+  CALL owner_storage_add(NEW.`from_username`, COALESCE(OCTET_LENGTH(NEW.`file`), 0))//
+
+CREATE TRIGGER chat_storage_au AFTER UPDATE ON `chat` FOR EACH ROW
+BEGIN
+  IF NOT (BINARY NEW.`from_username` <=> BINARY OLD.`from_username`) THEN
+    CALL owner_storage_add(OLD.`from_username`, -COALESCE(OCTET_LENGTH(OLD.`file`), 0));
+    CALL owner_storage_add(NEW.`from_username`, COALESCE(OCTET_LENGTH(NEW.`file`), 0));
+  ELSE
+    CALL owner_storage_add(NEW.`from_username`,
+                           COALESCE(OCTET_LENGTH(NEW.`file`), 0) - COALESCE(OCTET_LENGTH(OLD.`file`), 0));
+  END IF;
+END//
+
+CREATE TRIGGER chat_storage_ad AFTER DELETE ON `chat` FOR EACH ROW
+  CALL owner_storage_add(OLD.`from_username`, -COALESCE(OCTET_LENGTH(OLD.`file`), 0))//
+
+CREATE TRIGGER blobs_storage_bi BEFORE INSERT ON `blobs` FOR EACH ROW
+  SET NEW.`stored` = stored_upload_bytes(NEW.`username`, NEW.`lg`, NEW.`tm`, NEW.`typ`,
+                                         COALESCE(OCTET_LENGTH(NEW.`data1`), 0) + COALESCE(OCTET_LENGTH(NEW.`data2`), 0))//
+
+CREATE TRIGGER blobs_storage_bu BEFORE UPDATE ON `blobs` FOR EACH ROW
+  SET NEW.`stored` = stored_upload_bytes(NEW.`username`, NEW.`lg`, NEW.`tm`, NEW.`typ`,
+                                         COALESCE(OCTET_LENGTH(NEW.`data1`), 0) + COALESCE(OCTET_LENGTH(NEW.`data2`), 0))//
+
+CREATE TRIGGER blobs_storage_ai AFTER INSERT ON `blobs` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (SELECT COUNT(*) FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
+                          AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) > 1 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
+  END IF;
+  CALL owner_storage_add(NEW.`username`, NEW.`stored`);
+END//
+
+CREATE TRIGGER blobs_storage_au AFTER UPDATE ON `blobs` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT (NEW.`lg` <=> OLD.`lg` AND BINARY NEW.`typ` <=> BINARY OLD.`typ` AND NEW.`tm` <=> OLD.`tm`)
+     AND (SELECT COUNT(*) FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
+            AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) > 1 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
+  END IF;
+  IF BINARY NEW.`username` <=> BINARY OLD.`username` THEN
+    CALL owner_storage_add(NEW.`username`, NEW.`stored` - OLD.`stored`);
+  ELSE
+    CALL owner_storage_add(OLD.`username`, -OLD.`stored`);
+    CALL owner_storage_add(NEW.`username`, NEW.`stored`);
+  END IF;
+END//
+
+CREATE TRIGGER blobs_storage_ad AFTER DELETE ON `blobs` FOR EACH ROW
+  CALL owner_storage_add(OLD.`username`, -OLD.`stored`)//
 
 -- Triggers: an owner's session writes only its own rows; the office and the
 -- hosts write freely. The league password is hashed on its way in, whoever
@@ -1285,6 +1566,10 @@ CREATE SQL SECURITY DEFINER VIEW `banners` AS SELECT * FROM hlx8_data.`banners`;
 CREATE SQL SECURITY DEFINER VIEW `archive8` AS SELECT * FROM hlx8_data.`archive8`;
 CREATE SQL SECURITY DEFINER VIEW `sim_daily` AS SELECT * FROM hlx8_data.`sim_daily`;
 CREATE SQL SECURITY DEFINER VIEW `bios` AS SELECT * FROM hlx8_data.`bios`;
+
+-- What the lock guard ended and where it failed: the office's alone.
+CREATE SQL SECURITY DEFINER VIEW `lock_guard_log` AS
+  SELECT * FROM hlx8_data.`lock_guard_log` g WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1;
 
 -- The signed-in account as the league knows it: the owner's user id (NULL
 -- when the account is no owner's) and whether it is the league office's.

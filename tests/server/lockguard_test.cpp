@@ -1,0 +1,268 @@
+// The server's lock guard (owner_lock_guard, tools/league-server/schema.sql)
+// as owners meet it: three real owners, B, C and D, on the local league
+// server; C holds team 1 of the league $L, B team 2. The guard ends only the
+// owner's session that holds what others wait for, never one that only waits
+// nor one that merely runs long; it records what it ends where the office
+// reads it, and a turn that fails is recorded and reported.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/scope_exit.h"
+#include "support/sqlfixture_server.h"
+#include "support/wait.h"
+
+namespace {
+
+class ServerLockGuard : public ::testing::Test {
+protected:
+    void start(const hlxtest::LeagueServerEnv& env)
+    {
+        env_ = env;
+        league_ = hlxtest::uniqueName("Grd");
+        const long base = 870000000L + (::getpid() % 100000) * 10;
+        bId_ = base + 1;
+        cId_ = base + 2;
+        dId_ = base + 3;
+        b_ = {hlxtest::uniqueName("gb"), "pw" + hlxtest::uniqueName("b")};
+        c_ = {hlxtest::uniqueName("gc"), "pw" + hlxtest::uniqueName("c")};
+        d_ = {hlxtest::uniqueName("gd"), "pw" + hlxtest::uniqueName("d")};
+        hlxtest::createOwnerAccount(env, b_.user, b_.password, bId_);
+        hlxtest::createOwnerAccount(env, c_.user, c_.password, cId_);
+        hlxtest::createOwnerAccount(env, d_.user, d_.password, dId_);
+        admin("INSERT INTO `league` (`lgnm`,`status`,`tms`) VALUES ('$L','Active','4')");
+        admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+              "($c,0,'$L','$L',1,'Cees','Cees'),($b,0,'$L','$L',2,'Bees','Bees')");
+    }
+    void TearDown() override
+    {
+        if (league_.empty())
+            return;
+        stop_ = true;
+        for (std::thread& t : threads_)
+            if (t.joinable())
+                t.join();
+        admin("DELETE FROM `property` WHERE `alias` = '$L'");
+        admin("DELETE FROM `league` WHERE `lgnm` = '$L'");
+        admin("DELETE FROM `unlock_tries` WHERE `userid` IN ($b, $c, $d)");
+        admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$B', '$C', '$D')");
+    }
+
+    std::string sub(std::string text) const
+    {
+        const std::pair<std::string, std::string> names[] = {
+            {"$L", league_},   {"$B", b_.user}, {"$C", c_.user}, {"$D", d_.user},
+            {"$b", std::to_string(bId_)}, {"$c", std::to_string(cId_)}, {"$d", std::to_string(dId_)}};
+        for (const auto& [from, to] : names)
+            for (size_t at; (at = text.find(from)) != std::string::npos;)
+                text.replace(at, from.size(), to);
+        return text;
+    }
+    std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
+    std::unique_ptr<hlxtest::FixtureConnection> signIn(const hlxtest::OwnerAccount& who)
+    {
+        return std::make_unique<hlxtest::FixtureConnection>(
+            hlxtest::connectionText(env_, who.user, who.password, env_.caFile));
+    }
+    // The owner's statement on its own connection: its first value, or
+    // "refused: ..." with the server's or the link's error.
+    static std::string run(hlxtest::FixtureConnection& owner, const std::string& sql)
+    {
+        try {
+            return owner.scalar(sql);
+        } catch (const std::exception& e) {
+            return std::string("refused: ") + e.what();
+        }
+    }
+    // Runs `body` on a thread of its own, joined at the end of the test.
+    void inThread(std::function<void()> body) { threads_.emplace_back(std::move(body)); }
+
+    // What the guard recorded of this test's owners: "action reason account" rows, oldest first.
+    std::string guardLog()
+    {
+        return admin("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `account`) ORDER BY `id` "
+                     "SEPARATOR '; '), '') FROM `lock_guard_log` WHERE `account` IN ('$B', '$C', '$D')");
+    }
+    // Sessions of an account in a state, by the server's session list.
+    std::string sessionsIn(const hlxtest::OwnerAccount& who, const std::string& state)
+    {
+        return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `USER` = '" + who.user +
+                     "' AND `STATE` = '" + state + "'");
+    }
+    bool waitForSessions(const hlxtest::OwnerAccount& who, const std::string& state, int count = 1)
+    {
+        return hlxtest::waitFor([&] { return std::stoi(sessionsIn(who, state)) >= count; }, std::chrono::seconds(30),
+                                hlxtest::Pump::None, std::chrono::milliseconds(100));
+    }
+
+    hlxtest::LeagueServerEnv env_;
+    std::string league_;
+    long bId_ = 0, cId_ = 0, dId_ = 0;
+    hlxtest::OwnerAccount b_, c_, d_;
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+// C's release request waits for its franchise row while the office's session
+// holds it, and B, looping on several sessions (each signing in anew when the
+// guard ends it), locks the same row through the view behind C. The engine
+// lists C as holding B's sessions up, yet C holds nothing and only waits: C
+// is never ended, and its request goes through once the office lets go.
+TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingItsRow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    hlxtest::FixtureConnection office(env);
+    office.exec("START TRANSACTION");
+    office.query(sub("SELECT * FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
+    bool officeHolds = true;
+    const hlxtest::AtScopeEnd letGo([&] {
+        if (officeHolds)
+            office.exec("ROLLBACK");
+    });
+
+    auto c = signIn(c_);
+    std::string request = "not yet";
+    std::thread asking([&] {
+        request = run(*c, sub("UPDATE `property` SET `remove_request` = 1, `remove_userid` = $c "
+                              "WHERE `alias` = '$L' AND `userid` = $c"));
+    });
+    const hlxtest::AtScopeEnd joinAsking([&] {
+        if (asking.joinable())
+            asking.join();
+    });
+    ASSERT_TRUE(waitForSessions(c_, "Searching rows for update"));
+    const auto loopLocking = [this] {
+        while (!stop_) {
+            try {
+                auto b = signIn(b_);
+                b->exec("START TRANSACTION");
+                b->query(sub("SELECT * FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
+                while (!stop_)
+                    b->exec("SELECT SLEEP(0.2)");
+                b->exec("ROLLBACK");
+            } catch (const std::exception&) {
+                // ended by the guard: sign in and lock again
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i)
+        inThread(loopLocking);
+    // B's sessions have waited behind C long enough for the guard to act on them
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t JOIN information_schema.`PROCESSLIST` p "
+                         "ON p.`ID` = t.`trx_mysql_thread_id` WHERE p.`USER` = '$B' AND t.`trx_state` = 'LOCK WAIT' "
+                         "AND t.`trx_wait_started` <= SYSDATE() - INTERVAL 3 SECOND") != "0";
+        },
+        std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    EXPECT_EQ(request, "not yet") << "C still waits";
+    office.exec("ROLLBACK");
+    officeHolds = false;
+    asking.join();
+    EXPECT_EQ(request, "");
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid` = $c) FROM `property` "
+                    "WHERE `alias` = '$L' AND `tm` = 1"),
+              "1/1");
+    // C's session is whole; the guard went on ending B's sessions, never C's
+    EXPECT_EQ(run(*c, "SELECT 1"), "1");
+    EXPECT_TRUE(hlxtest::waitFor([&] { return guardLog().find(sub("ended row lock $B")) != std::string::npos; },
+                                 std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(200)));
+    stop_ = true;
+    EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
+}
+
+// The owner whose open transaction holds the row another owner waits for is
+// ended, its lock with it; the waiting owner's write goes through. The office
+// reads what was ended (by whom, whom it held up) in its view of the guard's
+// record; an owner reads none of it.
+TEST_F(ServerLockGuard, TheOwnerWhoseLockOthersWaitForIsEndedAndRecorded)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    auto b = signIn(b_);
+    b->exec("START TRANSACTION");
+    b->query(sub("SELECT `id` FROM `property` WHERE `alias` = '$L' FOR UPDATE"));
+    const std::string holder = b->scalar("SELECT CONNECTION_ID()");
+    auto c = signIn(c_);
+    const std::string waiter = c->scalar("SELECT CONNECTION_ID()");
+    EXPECT_EQ(run(*c, sub("UPDATE `property` SET `remove_request` = 1, `remove_userid` = $c "
+                          "WHERE `alias` = '$L' AND `userid` = $c")),
+              "");
+    EXPECT_NE(run(*b, "SELECT 1").rfind("refused", 0), std::string::npos) << "B's session was ended";
+    EXPECT_EQ(guardLog(), sub("ended row lock $B"));
+
+    // the office's view of the record, and an owner's
+    hlxtest::FixtureConnection office(hlxtest::connectionText(env, env.adminUser, env.adminPassword, env.caFile));
+    const auto rows = office.query(sub("SELECT `connection`, `held_up`, `waited_ms` >= 2000, `state` FROM `" +
+                                       env.database + "`.`lock_guard_log` WHERE `account` = '$B'"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], holder);
+    EXPECT_EQ(rows[0][1], waiter);
+    EXPECT_EQ(rows[0][2], "1");
+    EXPECT_NE(rows[0][3], "");
+    EXPECT_EQ(run(*c, "SELECT COUNT(*) FROM `lock_guard_log`"), "0");
+}
+
+// A statement that holds the table of unlock counts is ended once others
+// wait for it; another owner's long statement that only runs (a bystander)
+// finishes, and two owners that wait for the table both have their answer.
+TEST_F(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    auto b = signIn(b_);
+    auto bystander = signIn(d_);
+    auto c = signIn(c_);
+    auto d = signIn(d_);
+    std::string held, ran, first, second;
+    inThread([&] { held = run(*b, "SELECT league_unlock('1'), SLEEP(120)"); });
+    ASSERT_TRUE(waitForSessions(b_, "User sleep"));
+    inThread([&] { ran = run(*bystander, "SELECT SLEEP(8)"); });
+    ASSERT_TRUE(waitForSessions(d_, "User sleep"));
+    inThread([&] { first = run(*c, "SELECT COALESCE(league_unlock('2'), 'none')"); });
+    inThread([&] { second = run(*d, "SELECT COALESCE(league_unlock('3'), 'none')"); });
+    for (std::thread& t : threads_)
+        t.join();
+    EXPECT_EQ(first, "none");
+    EXPECT_EQ(second, "none");
+    EXPECT_EQ(ran, "0") << "the bystander's statement ran its course";
+    EXPECT_NE(held.rfind("refused", 0), std::string::npos) << held;
+    EXPECT_EQ(guardLog(), sub("ended unlock table $B"));
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`failures` ORDER BY `userid`) FROM `unlock_tries` WHERE `userid` IN ($b,$c,$d)"),
+              "1,1,1");
+}
+
+// A turn of the guard that fails is recorded for the office (once, counted
+// as it repeats) and ends with its error, which the server's log keeps.
+TEST_F(ServerLockGuard, AFailingTurnIsRecordedAndReported)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("DELETE FROM `lock_guard_log` WHERE `action` = 'failed'");
+    admin("RENAME TABLE `unlock_tries` TO `unlock_tries_away`");
+    const hlxtest::AtScopeEnd back([&] { admin("RENAME TABLE `unlock_tries_away` TO `unlock_tries`"); });
+    const auto failedTurns = [&] {
+        return admin("SELECT COALESCE(SUM(`times`), 0) FROM `lock_guard_log` WHERE `action` = 'failed' "
+                     "AND `reason` = 'unlock table probe' AND `detail` LIKE '%unlock_tries%'");
+    };
+    ASSERT_TRUE(hlxtest::waitFor([&] { return std::stoi(failedTurns()) >= 2; }, std::chrono::seconds(30),
+                                 hlxtest::Pump::None, std::chrono::milliseconds(200)));
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'failed'"), "1") << "one row, counted";
+    std::ifstream in(env.serverDir + "/mysqld.err");
+    const std::string serverLog((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(serverLog.find("[" + env.dataDatabase + ".owner_lock_guard] owner_lock_guard: unlock table probe"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// The bounds of an owner's account on the local league server, met by two
+// real owners, A and B, through the client's own connections and statements:
+// how long a statement may run, how many connections an account holds, and
+// how much an owner stores beyond its team files. Each bound is one the
+// client's own work fits, and holds when an owner tries to lift or slip it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/blob.h"
+#include "server/chat.h"
+#include "server/ownerstatements.h"
+#include "support/scope_exit.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "support/wait.h"
+
+namespace {
+
+constexpr long long kMiB = 1048576;
+
+class ServerOwnerBounds : public ::testing::Test {
+protected:
+    void start(const hlxtest::LeagueServerEnv& env)
+    {
+        env_ = env;
+        league_ = hlxtest::uniqueName("Bnd");
+        aId_ = 880000000L + (::getpid() % 100000) * 10;
+        bId_ = aId_ + 1;
+        a_ = {hlxtest::uniqueName("ba"), "pw" + hlxtest::uniqueName("a")};
+        b_ = {hlxtest::uniqueName("bb"), "pw" + hlxtest::uniqueName("b")};
+        hlxtest::createOwnerAccount(env, a_.user, a_.password, aId_);
+        hlxtest::createOwnerAccount(env, b_.user, b_.password, bId_);
+        admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+              "($a,0,'$L','$L',1,'Ants','Ants'),($b,0,'$L','$L',2,'Bees','Bees')");
+    }
+    void TearDown() override
+    {
+        hlxtest::closePool();
+        for (int n = 1; n <= 20; ++n)
+            SQL_CloseDatabase(n);
+        if (league_.empty())
+            return;
+        admin("DELETE FROM `property` WHERE `alias` LIKE '$L%'");
+        admin("DELETE FROM `blobs` WHERE `lg` LIKE '$L%'");
+        admin("DELETE FROM `chat` WHERE `from_username` IN ('$A', '$B')");
+        admin("DELETE FROM `owner_storage` WHERE `name` IN ('$A', '$B')");
+        admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
+    }
+
+    std::string sub(std::string text) const
+    {
+        const std::pair<std::string, std::string> names[] = {{"$L", league_},
+                                                             {"$A", a_.user},
+                                                             {"$B", b_.user},
+                                                             {"$a", std::to_string(aId_)},
+                                                             {"$b", std::to_string(bId_)}};
+        for (const auto& [from, to] : names)
+            for (size_t at; (at = text.find(from)) != std::string::npos;)
+                text.replace(at, from.size(), to);
+        return text;
+    }
+    std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
+    std::unique_ptr<hlxtest::FixtureConnection> signIn(const hlxtest::OwnerAccount& who)
+    {
+        return std::make_unique<hlxtest::FixtureConnection>(
+            hlxtest::connectionText(env_, who.user, who.password, env_.caFile));
+    }
+    static std::string run(hlxtest::FixtureConnection& owner, const std::string& sql)
+    {
+        try {
+            return owner.scalar(sql);
+        } catch (const std::exception& e) {
+            return std::string("refused: ") + e.what();
+        }
+    }
+    // The client's connection pool, signed in as `who`.
+    void openPoolAs(const hlxtest::OwnerAccount& who)
+    {
+        hlxtest::closePool();
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        hlxtest::pointServerLinkAt(env_, who);
+        dbPoolInit();
+        dbPoolReserveHot();
+    }
+    // What the account stores beyond its team files, in MiB (rounded down).
+    std::string storedMiB(const std::string& account)
+    {
+        return admin("SELECT COALESCE((SELECT `bytes` DIV 1048576 FROM `owner_storage` WHERE `name` = '" + account +
+                     "'), 0)");
+    }
+    // An attachment of the owner's chat message as the client sends it (its
+    // chat window's send: the row, then the file's bytes into it).
+    ChatSent sendWithAttachment(const hlxtest::OwnerAccount& who, long id, long long bytes)
+    {
+        openPoolAs(who);
+        const auto file = dir_.write("attach.pdf", std::string(static_cast<size_t>(bytes), 'p'));
+        ChatOutgoing row{std::to_string(id), who.user, "", chatStampNow(), sub("a file for you $L"), "attach.pdf"};
+        ChatSent sent = chatSendMessage(row, file.string());
+        hlxtest::closePool();
+        return sent;
+    }
+
+    hlxtest::LeagueServerEnv env_;
+    std::string league_;
+    long aId_ = 0, bId_ = 0;
+    hlxtest::OwnerAccount a_, b_;
+    hlxtest::TempDir dir_;
+};
+
+// Every session of an owner carries the statement bound, and the client's
+// longest statement fits it: the largest result packet the server holds
+// (max_allowed_packet) downloaded over a link of 1 Mbit/s.
+TEST_F(ServerOwnerBounds, EveryOwnerSessionCarriesAStatementBoundTheDownloadFits)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const double bound = std::stod(admin("SELECT owner_statement_seconds()"));
+    const double packet = std::stod(admin("SELECT @@max_allowed_packet"));
+    EXPECT_GE(bound, std::ceil(packet * 8 / 1e6)) << "a packet of " << packet << " bytes at 1 Mbit/s";
+    for (const hlxtest::OwnerAccount* who : {&a_, &b_}) {
+        auto owner = signIn(*who);
+        EXPECT_EQ(std::stod(run(*owner, "SELECT @@max_statement_time")), bound) << who->user;
+    }
+    // the client's own connection, opened as the client opens it
+    openPoolAs(a_);
+    std::string text;
+    ASSERT_NE(dbResultSet(kHotReadSlot, "SELECT @@max_statement_time", text), 0) << SQL_ErrorPeekAll();
+    EXPECT_NE(text.find(std::to_string(static_cast<int>(bound))), std::string::npos) << text;
+}
+
+// An owner's statement that runs past the bound ends even when its session
+// lifted its own bound; the office reads why. Another owner's statements
+// go on.
+TEST_F(ServerOwnerBounds, AStatementPastTheBoundEndsWhenItsSessionLiftedTheBound)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    auto a = signIn(a_);
+    a->exec("SET SESSION max_statement_time = 0");
+    std::string ran;
+    std::thread longOne([&] { ran = run(*a, "SELECT SLEEP(300)"); });
+    const hlxtest::AtScopeEnd joinLongOne([&] {
+        if (longOne.joinable())
+            longOne.join();
+    });
+    auto b = signIn(b_);
+    std::string bWaited;
+    std::thread bOne([&] { bWaited = run(*b, "SELECT SLEEP(1)"); });
+    bOne.join();
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `USER` = '$A' AND "
+                         "`STATE` = 'User sleep' AND `TIME_MS` >= 2000") == "1";
+        },
+        std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(200)));
+    // the guard's check, with a bound of two seconds in place of the account's
+    hlxtest::adminExec(env_, "CALL owner_statement_guard(2)");
+    longOne.join();
+    EXPECT_NE(ran.rfind("refused", 0), std::string::npos) << ran;
+    EXPECT_EQ(bWaited, "0");
+    EXPECT_EQ(run(*b, "SELECT 2"), "2");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `account`, `waited_ms` >= 2000)) "
+                    "FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')"),
+              sub("ended statement time $A 1"));
+}
+
+// An account holds at most its bound of connections at once: the client's
+// own (all twenty numbers of its SQL kit, opened as the client opens them)
+// and as many again fit; the next sign-in is refused, and goes through once
+// one of them has closed. Another owner signs in meanwhile.
+TEST_F(ServerOwnerBounds, AnAccountHoldsTheClientsConnectionsTwiceAndNoMore)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const int bound = std::stoi(admin("SELECT owner_connections()"));
+    ASSERT_GE(bound, 2 * 20);
+    SQL_Init(20, 3);
+    SQL_ErrorClearAll();
+    hlxtest::pointServerLinkAt(env, a_);
+    for (int n = 1; n <= 20; ++n) {
+        int number = n;
+        ASSERT_EQ(dbOpen(number, n <= kPoolSlots ? kConnRead : kConnWrite), 1) << n << ": " << SQL_ErrorPeekAll();
+    }
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> more;
+    for (int i = 20; i < bound; ++i)
+        ASSERT_NO_THROW(more.push_back(signIn(a_))) << i;
+    const std::string refused = hlxtest::tryConnect(hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+    EXPECT_NE(refused.find("max_user_connections"), std::string::npos) << refused;
+    EXPECT_EQ(hlxtest::tryConnect(hlxtest::connectionText(env, b_.user, b_.password, env.caFile)), "");
+    // the server frees a closed link's place once it has seen it go
+    SQL_CloseDatabase(20);
+    EXPECT_TRUE(hlxtest::waitFor(
+        [&] { return hlxtest::tryConnect(hlxtest::connectionText(env, a_.user, a_.password, env.caFile)).empty(); },
+        std::chrono::seconds(20), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+}
+
+// Chat attachments count against the owner's storage whoever writes or
+// removes them; the owner's attachment past the bound is refused whole with
+// a message its chat window shows ("Attachment Failure"), while another
+// owner's goes through and the owner's own team file still goes up. A
+// rolled-back attachment counts nothing; an extra upload, or a file of a team
+// that is not its franchise's, counts like an attachment; no team file takes a
+// second row, and a team changing hands moves no count.
+TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    ASSERT_EQ(admin("SELECT owner_storage_bytes() DIV 1048576"), "128");
+    // the office files two large attachments of A's (rows of A's messages)
+    for (int i = 0; i < 2; ++i)
+        admin("INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+              "VALUES ('$A',$a,'','01-02-2027 03:04:05','big $L',REPEAT('x', 60 * 1048576),'big.pdf')");
+    EXPECT_EQ(storedMiB(a_.user), "120");
+
+    const ChatSent refused = sendWithAttachment(a_, aId_, 9 * kMiB);
+    EXPECT_GT(refused.rowId, 0);
+    EXPECT_FALSE(refused.attachmentStored);
+    EXPECT_NE(refused.failure.find("Storage limit reached: this account keeps at most 128 MB"), std::string::npos)
+        << refused.failure;
+    EXPECT_EQ(admin("SELECT COUNT(`file`) FROM `chat` WHERE `id` = " + std::to_string(refused.rowId)), "0");
+    EXPECT_EQ(storedMiB(a_.user), "120");
+    EXPECT_TRUE(sendWithAttachment(a_, aId_, 4 * kMiB).attachmentStored);
+    EXPECT_EQ(storedMiB(a_.user), "124");
+    EXPECT_TRUE(sendWithAttachment(b_, bId_, 9 * kMiB).attachmentStored) << "B stores its own";
+    EXPECT_EQ(storedMiB(b_.user), "9");
+
+    // A's team file goes up as the client sends it, full as A's storage is
+    openPoolAs(a_);
+    const auto teamFile = dir_.write("Ants.orf", std::string(200000, 't'));
+    ASSERT_TRUE(blobWrite(kHotWriteSlot, kSqlUploadInsertRow, teamFile.string(), 0, 0,
+                          {SqlParam::ofText(a_.user), SqlParam::ofInteger(1), SqlParam::ofText(league_),
+                           SqlParam::ofText("C"), SqlParam::ofText("Ants.orf"),
+                           SqlParam::ofText("2027-01-02 03:04:05")}))
+        << SQL_ErrorPeekAll();
+    SQL_ErrorClearAll();
+    hlxtest::closePool();
+    EXPECT_EQ(storedMiB(a_.user), "124");
+
+    auto a = signIn(a_);
+    // in A's custom league the team of its franchise row has its team file; another team's file counts
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`,`custom_league`) VALUES "
+          "($a,0,'Custom_$A-01','$Lc',1,'Ants','Ants',1)");
+    for (const char* team : {"1", "5"})
+        EXPECT_EQ(run(*a, sub("INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES "
+                              "('$A'," + std::string(team) + ",'$Lc','C','','Ants.orf',REPEAT('c', 3 * 1048576))")),
+                  "")
+            << team;
+    EXPECT_EQ(storedMiB(a_.user), "127");
+    // a second row of the same team file, and an extra upload past the bound
+    EXPECT_NE(run(*a, sub("INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) "
+                          "VALUES ('$A',1,'$L','C','','Ants.orf','again')"))
+                  .find("has a row for this file already"),
+              std::string::npos);
+    EXPECT_NE(run(*a, sub("INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) "
+                          "VALUES ('$A',1,'$L','X','','extra.bin',REPEAT('e', 5 * 1048576))"))
+                  .find("Storage limit reached"),
+              std::string::npos);
+    // an attachment written in a transaction that is rolled back counts nothing
+    const std::string row = admin("SELECT MAX(`id`) FROM `chat` WHERE `from_username` = '$A' AND `file` IS NULL");
+    a->exec("START TRANSACTION");
+    a->exec("UPDATE `chat` SET `file` = REPEAT('r', 1048576) WHERE `id` = " + row);
+    a->exec("ROLLBACK");
+    EXPECT_EQ(storedMiB(a_.user), "127");
+    // a team handed over later moves no count: A's file of it, removed, took nothing
+    admin("UPDATE `property` SET `userid` = $b WHERE `alias` = '$L' AND `tm` = 1");
+    EXPECT_EQ(run(*a, sub("DELETE FROM `blobs` WHERE `lg` = '$L' AND `username` = '$A'")), "");
+    EXPECT_EQ(storedMiB(a_.user), "127");
+
+    // the office removes one of the large ones: A's attachment goes through
+    admin("DELETE FROM `chat` WHERE `from_username` = '$A' AND `message` = 'big $L' LIMIT 1");
+    EXPECT_EQ(storedMiB(a_.user), "67");
+    EXPECT_TRUE(sendWithAttachment(a_, aId_, 9 * kMiB).attachmentStored);
+    EXPECT_EQ(storedMiB(a_.user), "76");
+}
+
+} // namespace
