@@ -166,7 +166,9 @@ TEST(ChatEntry, LineBreaksInARowCannotForgeAMessageOrASender)
 
 TEST(ChatMessage, LineBreaksAreStoredAsBlanks)
 {
-    EXPECT_EQ(chatMessageForStore("one\r\ntwo\rthree\nfour\tfive\x01"), "one two three four\tfive ");
+    EXPECT_EQ(chatMessageForStore("one\r\ntwo\rthree\nfour\tfive\x01"), "one two three four five ");
+    // the code page's bytes that stand for no letter are control characters on the server
+    EXPECT_EQ(chatMessageForStore("a\x81\x8D\x8F\x90\x9D\x80\x95z"), "a     \x80\x95z");
     EXPECT_EQ(chatMessageForStore("\r\n\r\nCOMMISH  \x95  03-14\r\xA0\xA0hi"), "  COMMISH  \x95  03-14 \xA0\xA0hi");
 }
 

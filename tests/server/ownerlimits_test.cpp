@@ -1026,7 +1026,7 @@ TEST_F(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     // another league's name, a name that is no custom league's: refused
-    for (const char* name : {"$L", "Heritage", "Custom_Custom-01", "custom_$A-01", "MyCustom_$A-01"})
+    for (const char* name : {"$L", "Heritage", "Custom_$A", "custom_$A-01", "MyCustom_$A-01"})
         EXPECT_NE(asA(requestSql("$Lnm", "x^2x8", "A", name)), "") << name;
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `custom` WHERE `userid` = $a"), "0");
     // a request that got in some other way is refused by the host
