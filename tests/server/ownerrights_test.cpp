@@ -453,6 +453,15 @@ TEST_F(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
          "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`Action`,`claimed`) VALUES "
          "($a,'$A','00000000000000000063','$L','Pending',NULL)",
          nullptr},
+        // nor the hand-over's date, nor a team name of two lines for every owner's lists
+        {"join",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`,`DATE`) VALUES "
+         "($a,'$A','00000000000000000064','$L','Night Owls','Pending',NOW())",
+         nullptr},
+        {"join",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`) VALUES "
+         "($a,'$A','00000000000000000065','$L',CONCAT('Night', CHAR(10), 'Owls'),'Pending')",
+         nullptr},
     };
     for (const Case& c : cases) {
         const std::string t = c.table;

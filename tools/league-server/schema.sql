@@ -1190,13 +1190,19 @@ BEGIN
 END//
 
 -- A join request an owner files is its own, waits for the host, and carries
--- no hand-over of its own making.
+-- no hand-over of its own making (no hand-over text or date); each of its
+-- texts is one line (the team name becomes the franchise's, which every
+-- owner's lists show).
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
-      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '') THEN
+      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
     CALL refuse('a join request');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`League`) OR has_control(NEW.`TeamName`) OR has_control(NEW.`Adoption`)
+      OR has_control(NEW.`email`) OR has_control(NEW.`Password`)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A join request is one line: no control or line-breaking character in its texts';
   END IF;
   IF NOT is_staff() AND NOT join_league_open(owner_id(), NEW.`League`) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
