@@ -719,8 +719,9 @@ CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TIN
 
 -- 1 when `a_league` may be the league name of a custom league request: a
 -- name of the form the client gives, "Custom_" + the owner's name part + "-"
--- + number (it begins with "Custom_" and ends with "-" and digits; the name
--- part is the owner's own and may hold "Custom" in any case), that no league
+-- + number (it begins with "Custom_" and ends with "-" and digits; the part
+-- between is not compared with the owner's name and may hold "Custom" in any
+-- case, as an owner's name may), that no league
 -- and no franchise of any owner carries (as the league's name, or as a
 -- franchise's league name). The custom host gives it to the franchise of
 -- the league it builds, so that a request never takes another league's name.
