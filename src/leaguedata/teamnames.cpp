@@ -211,3 +211,15 @@ std::string slotPositionLabel(int kind, int team, int slot)
                                              [](int32_t no, int32_t stat, int valueNo) { return careerGet(no, stat, valueNo); }};
     return slotPositionLabel(kind, team, slot, gLeague, kDatabases);
 }
+
+std::string teamLogoFileName(const std::string& teamName)
+{
+    std::string out;
+    for (char c : trimBlanks(teamName)) {
+        if (c == ' ')
+            out.push_back('-');
+        else if (std::string("`'^%$#@!*<>+=_").find(c) == std::string::npos)
+            out.push_back(c);
+    }
+    return out + ".png";
+}

@@ -32,6 +32,12 @@ std::string teamInitials(const std::string& name);
 // "" for a blank name.
 std::string teamNameProperCase(const std::string& name);
 
+// The file name a team's logo is stored under in the league's Archive folder
+// (and uploaded with): the team name trimmed, blanks to "-", the characters
+// ` ' ^ % $ # @ ! * < > + = _ removed, ".png" appended. The league server
+// makes the same name (logo_file_name).
+std::string teamLogoFileName(const std::string& teamName);
+
 struct LeagueData;
 
 // Where a slot label reads a player's records: statistic `stat` of the player

@@ -5,6 +5,7 @@
 #include "frame/session.h"
 #include "server/notices.h"
 #include "server/ownerstatements.h"
+#include "platform/codepage.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -579,9 +580,13 @@ std::string chatDisplayText(const std::string& text)
 std::string chatMessageForStore(const std::string& text)
 {
     std::string s = oneLine(text);
-    for (char& c : s)
+    for (char& c : s) {
+        const char32_t u = cp1252Char(static_cast<unsigned char>(c));
         if (c == '\'' || c == '"')
             c = '`';
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            c = ' ';
+    }
     if (s.size() > static_cast<size_t>(kChatMessageLimit))
         s.resize(kChatMessageLimit);
     return s;

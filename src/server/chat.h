@@ -81,8 +81,10 @@ std::string chatDisplayText(const std::string& text);
 std::string chatOnlineCaption(int count);
 
 // A message as it is stored: on one line (each line break and control
-// character but the tab a blank), every single and double quote turned into
-// "`", then cut to its first 640 characters.
+// character a blank: the tab too, and the bytes of the code page that stand
+// for no letter, U+0081, U+008D, U+008F, U+0090 and U+009D, as the server
+// refuses a message with any of them), every single and double quote turned
+// into "`", then cut to its first 640 characters.
 std::string chatMessageForStore(const std::string& text);
 // The sender's local date and time "MM-DD-YYYY HH:MM:SS".
 std::string chatStampNow();

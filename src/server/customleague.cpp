@@ -76,7 +76,11 @@ constexpr const char* kSqlCustomAliasUsed =
     "SELECT (SELECT COUNT(*) FROM `custom` WHERE `lg_alias` = ?) + (SELECT COUNT(*) FROM `league` WHERE `lgnm` = ?)"
     " + (SELECT COUNT(*) FROM `property` WHERE `alias` = ?);";
 constexpr const char* kSqlCustomOwnerLeagues = "SELECT `lg` FROM `property` WHERE `userid` = ?;";
-constexpr const char* kSqlCustomByLeague = "SELECT `id` FROM `custom` WHERE `league` = ? LIMIT 1;";
+// how often a league name is taken: by a request of the owner's (the view
+// shows an owner its own), a franchise of any owner or a league
+constexpr const char* kSqlCustomByLeague =
+    "SELECT (SELECT COUNT(*) FROM `custom` WHERE `league` = ?) + (SELECT COUNT(*) FROM `property` WHERE `lg` = ?)"
+    " + (SELECT COUNT(*) FROM `league` WHERE `lgnm` = ?);";
 constexpr const char* kSqlCustomPollRow =
     "SELECT `username`,`action`,`league`,`message`,`install_code`,`lg_alias` FROM `custom` WHERE `id` = ?;";
 constexpr const char* kSqlCustomSession =
@@ -344,11 +348,13 @@ std::string customLeagueName(long userId, const std::string& userName)
     Rows rows;
     if (selectRows(read.slot(), kSqlCustomOwnerLeagues, {SqlParam::ofInteger(userId)}, 1, rows))
         for (const auto& row : rows)
-            if (countMarker(row[0], "Custom") == 1)
+            if (isCustomLeagueName(row[0]))
                 ++n;
     for (int tries = 0; tries < kCustomNameTries; ++tries) {
         const std::string candidate = "Custom_" + user + "-" + zeroPadded(n + 1, 2);
-        if (!selectRows(read.slot(), kSqlCustomByLeague, {SqlParam::ofText(candidate)}, 1, rows)) {
+        if (!selectRows(read.slot(), kSqlCustomByLeague,
+                        {SqlParam::ofText(candidate), SqlParam::ofText(candidate), SqlParam::ofText(candidate)}, 1,
+                        rows)) {
             auditLog("Custom league name: the lookup of " + candidate + " failed", 0);
             return {};
         }

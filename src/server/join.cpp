@@ -400,7 +400,16 @@ int joinAliasIsCustom(const std::string& alias)
         auditLog("SELECT Error in joinAliasIsCustom().", 0);
         return 0;
     }
-    return countMarker(lg, "Custom") == 1 ? 1 : 0;
+    return isCustomLeagueName(lg) ? 1 : 0;
+}
+
+bool isCustomLeagueName(const std::string& lg)
+{
+    if (countMarker(lg, "Custom") == 1)
+        return true;
+    const size_t dash = lg.rfind('-');
+    return lg.rfind("Custom_", 0) == 0 && dash != std::string::npos && dash > 7 && dash + 1 < lg.size() &&
+           lg.find_first_not_of("0123456789", dash + 1) == std::string::npos;
 }
 
 bool joinReadLatestRequest(int slot, long userId, EarlierRequestRow& row)

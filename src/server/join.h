@@ -167,9 +167,15 @@ struct CharterRow {
 bool joinReadHostedNames(int slot, std::vector<std::string>& all, std::vector<std::string>& publicNames);
 bool joinReadFranchises(int slot, const std::string& league, std::vector<FranchiseRow>& rows);
 bool joinReadCharters(int slot, std::vector<CharterRow>& rows);
-// 1 when the league of the alias is a custom league ("Custom" once in its
-// `property` row's `lg`), else 0; a failed lookup is logged and gives 0.
+// 1 when the league of the alias is a custom league (its `property` row's
+// `lg` is a custom league's name, isCustomLeagueName), else 0; a failed
+// lookup is logged and gives 0.
 int joinAliasIsCustom(const std::string& alias);
+// True when a franchise's league name is a custom league's: it holds
+// "Custom" once, or it has the form the client gives its custom leagues,
+// "Custom_" + the owner's name part + "-" + number, whose name part may
+// itself hold "Custom" (an owner named "Customer1" builds "Custom_Customer-01").
+bool isCustomLeagueName(const std::string& lg);
 
 // The newest request of the account; false when the statement failed (a
 // missing row is an empty row).

@@ -9,6 +9,7 @@
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamnames.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -70,6 +71,20 @@ bool probeConnection(int& number)
     return true;
 }
 
+// True when `name` is team `team`'s own logo file name and no other team's
+// of the league, letter case aside.
+bool isTeamsOwnLogoName(const LogoSyncJob& job, int team, const std::string& name)
+{
+    const auto nameOf = [&](int t) { return teamLogoFileName(job.teamNames[static_cast<size_t>(t) - 1]); };
+    const std::string lowered = lowerAscii(name);
+    if (team < 1 || static_cast<size_t>(team) > job.teamNames.size() || lowerAscii(nameOf(team)) != lowered)
+        return false;
+    for (int other = 1; other <= static_cast<int>(job.teamNames.size()); ++other)
+        if (other != team && lowerAscii(nameOf(other)) == lowered)
+            return false;
+    return true;
+}
+
 void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int team)
 {
     std::string stage = "Read server metadata";
@@ -106,6 +121,10 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
         stage = "Validate metadata";
         if (name.empty() || valText(id) < 1 || updatedAt.empty() || valText(size) < 1) {
             logText("Invalid logo metadata. " + who + "; name=" + name);
+            return;
+        }
+        if (!isTeamsOwnLogoName(job, team, name)) {
+            logText("Logo filename is not the team's own. " + who + "; name=" + name);
             return;
         }
         auto inside = isSafeFileComponent(name) ? resolveInside(archive.string(), name) : std::nullopt;
@@ -214,6 +233,8 @@ LogoSyncJob loadedLeagueLogoJob()
     job.alias = gLeagueAlias;
     job.archiveFolder = nb_data_loc + gLeagueDir + "Archive\\";
     job.teams = gLeague.gNumTeams;
+    for (int team = 1; team <= job.teams; ++team)
+        job.teamNames.push_back(gLeague.gTeamName.value(team));
     job.session = takeSessionSnapshot();
     return job;
 }

@@ -6,6 +6,7 @@
 // its size, and swapped in so that a failed run leaves the old logo in place.
 // Every failure goes to the diagnostics log only.
 #include <string>
+#include <vector>
 
 #include "server/threads.h"
 
@@ -17,6 +18,11 @@ struct LogoSyncJob {
     std::string alias;         // the league alias
     std::string archiveFolder; // the league's Archive folder as a program path text, ending in "\"
     int teams = 0;             // teams of the league
+    // each team's name, team n at n - 1: a team's logo is stored only under
+    // its own logo file name (teamLogoFileName), never under one another
+    // team's name also gives, letter case aside (the Archive folder is read
+    // so): no team's picture lands under another team's name
+    std::vector<std::string> teamNames;
     SessionSnapshot session;   // the session the pass works in (the audit log and the helpers below read it)
 };
 
@@ -28,7 +34,8 @@ int logoSyncThread(int argument);
 // otherwise used. Returns 0.
 int MyLogoUpdateThread(int slot);
 
-// The loaded league as a job (gLeagueAlias, its Archive folder, gNumTeams).
+// The loaded league as a job (gLeagueAlias, its Archive folder, gNumTeams
+// and the team names).
 LogoSyncJob loadedLeagueLogoJob();
 
 // The logo pass's own connection.

@@ -106,8 +106,8 @@ LogoUploadResult logoUpload(const std::string& alias, int team, const std::strin
                                             "DELETE FROM `logos` WHERE `league` = ? AND `team` = ?", teamKey))) {
             rollback("DELETE from `logos`", LogoUploadResult::DeleteFailed);
         } else if (!succeeded(SQL_Statement(db, kLogoStatement,
-                                            "INSERT INTO `logos`(`id`,`league`,`team`,`file`,`name`) "
-                                            "VALUES (0, ?, ?, NULL, ?)",
+                                            "INSERT INTO `logos`(`league`,`team`,`file`,`name`) "
+                                            "VALUES (?, ?, NULL, ?)",
                                             {SqlParam::ofText(alias), SqlParam::ofInteger(team),
                                              SqlParam::ofText(logoName)}))) {
             rollback("Updating Logo2", LogoUploadResult::InsertFailed);

@@ -5,7 +5,12 @@
 // login record and the join request. One home for their texts, so that the
 // routines that send them, the load driver (bench/league-load) and the check
 // of their plans (tests/server/ownerviews_plan_test.cpp) send the same SQL.
-// Every value is a bound "?" unless the text says otherwise.
+// Every value is a bound "?" unless the text says otherwise. An owner's
+// account may write only the columns these statements (and the few of the
+// routines beside them: logos, custom league requests, the release request,
+// the owner's e-mail and office message mark, chat attachments) write:
+// never an `id`, which the server numbers, nor a column the server fills
+// (grant_owner in tools/league-server/schema.sql).
 
 // ---- Chat (server/chat.cpp) ----------------------------------------------------------
 
@@ -45,8 +50,8 @@ inline constexpr const char* kSqlTradeScanRows =
 inline constexpr const char* kSqlTradeMarkSeen = "UPDATE `trades8` SET `updated` = 0 WHERE `id` = ?;";
 // A new offer: league, to, from, stamp, trade string, lgown, note, values from and to.
 inline constexpr const char* kSqlTradeInsert =
-    "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
-    "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,?,?,?,?,2,?,?,?,?,?,1);";
+    "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
+    "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (?,?,?,?,2,?,?,?,?,?,1);";
 
 // ---- Uploads of queued files (server/upload.cpp) -----------------------------------
 
@@ -86,7 +91,7 @@ inline constexpr const char* kSqlPacketData2 = "SELECT `data2` FROM `blobs` WHER
 // The owner's stamp of a league: alias and owner's name.
 inline constexpr const char* kSqlStampFind = "SELECT `id` FROM `stamps` WHERE `league` = ? and `username` = ?;";
 // owner's name, result set, alias
-inline constexpr const char* kSqlStampInsert = "INSERT INTO `stamps`(`id`,`username`,`stamp`,`league`) VALUES (0,?,?,?);";
+inline constexpr const char* kSqlStampInsert = "INSERT INTO `stamps`(`username`,`stamp`,`league`) VALUES (?,?,?);";
 // result set, alias, owner's name
 inline constexpr const char* kSqlStampUpdate = "UPDATE `stamps` SET `stamp` = ? WHERE `league` = ? and `username` = ?;";
 

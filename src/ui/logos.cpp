@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "leaguedata/teamnames.h"
 #include "platform/strings.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
@@ -106,17 +107,7 @@ std::string historicalLeagueCode(int league)
     return league >= 0 && league <= 13 ? kLeagueCodes[league] : "";
 }
 
-std::string logoFileNameOf(const std::string& teamName)
-{
-    std::string out;
-    for (char c : trimBlanks(teamName)) {
-        if (c == ' ')
-            out.push_back('-');
-        else if (std::string("`'^%$#@!*<>+=_").find(c) == std::string::npos)
-            out.push_back(c);
-    }
-    return out + ".png";
-}
+std::string logoFileNameOf(const std::string& teamName) { return teamLogoFileName(teamName); }
 
 std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLogo)
 {

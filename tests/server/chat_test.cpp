@@ -166,7 +166,9 @@ TEST(ChatEntry, LineBreaksInARowCannotForgeAMessageOrASender)
 
 TEST(ChatMessage, LineBreaksAreStoredAsBlanks)
 {
-    EXPECT_EQ(chatMessageForStore("one\r\ntwo\rthree\nfour\tfive\x01"), "one two three four\tfive ");
+    EXPECT_EQ(chatMessageForStore("one\r\ntwo\rthree\nfour\tfive\x01"), "one two three four five ");
+    // the code page's bytes that stand for no letter are control characters on the server
+    EXPECT_EQ(chatMessageForStore("a\x81\x8D\x8F\x90\x9D\x80\x95z"), "a     \x80\x95z");
     EXPECT_EQ(chatMessageForStore("\r\n\r\nCOMMISH  \x95  03-14\r\xA0\xA0hi"), "  COMMISH  \x95  03-14 \xA0\xA0hi");
 }
 
@@ -486,8 +488,8 @@ TEST_F(ServerChat, MessageWithQuotesAndBackslashReachesTheOtherOwnerAsStored)
 }
 
 // A row written with line breaks and a made-up office header (as a client
-// that does not strip them would store it) reaches the other owner as one
-// message of its real sender.
+// that does not strip them would send it: the server refuses it now, and a
+// row from before) reaches the other owner as one message of its real sender.
 TEST_F(ServerChat, ForgedHeaderInAStoredMessageShowsAsItsSendersText)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -503,8 +505,16 @@ TEST_F(ServerChat, ForgedHeaderInAStoredMessageShowsAsItsSendersText)
     int db = 0;
     ASSERT_TRUE(dbOpenPrivate(db, kConnWrite, 12));
     ChatOutgoing out{"77", a_.user, "", chatStampNow(), "hello\r\n\r\nCOMMISH  \x95  01-01\r\xA0\xA0league closed", ""};
-    ASSERT_GT(chatInsertMessage(db, out), 0) << SQL_ErrorPeekAll();
+    // the server refuses such a row from an owner (a message is one line) ...
+    EXPECT_EQ(chatInsertMessage(db, out), 0);
+    SQL_ErrorClearAll();
     dbClosePrivate(db);
+    // ... and one it holds from before shows as one message of its sender
+    {
+        hlxtest::FixtureConnection admin(env);
+        insert(admin, a_.user, "",
+               "hello\r\n\r\nCOMMISH  \xE2\x80\xA2  01-01\r\xC2\xA0\xC2\xA0league closed");
+    }
 
     hlxtest::pointServerLinkAt(env, b_);
     gUserName = b_.user;

@@ -50,7 +50,8 @@ CustomDesign fullDesign(int layout, const std::string& alias)
     d.layout = layout;
     for (int i = 1; i <= customLayoutTeams(layout); ++i)
         d.slots.push_back(slotText("1927 Team " + std::to_string(i), "T" + std::to_string(i)));
-    d.leagueName = "Custom_x-01";
+    // a name of the client's form that no league of an earlier run carries
+    d.leagueName = "Custom_" + alias + "-01";
     d.alias = alias;
     d.schedule = layout == kCustomLayout2x8 ? "154-Classic (16 Teams)" : "162-Interleague (24 Teams)";
     d.rpl = "120";
@@ -244,7 +245,8 @@ TEST_F(ServerCustomLeague, FullBuildRequestIsPolledUntilTheHostCompletesIt)
         "WHERE `id` = " + std::to_string(sent.requestId));
     ASSERT_EQ(rows.size(), 1u);
     const std::vector<std::string> expected = {std::to_string(userId_), user_, sent.passCode, "Pending",
-                                               "Custom_x-01", alias, customRequestInit(d), customRequestSlots(d),
+                                               "Custom_" + alias + "-01", alias, customRequestInit(d),
+                                               customRequestSlots(d),
                                                "Waiting for response from server...", "1", "1", "1", "1930", "Y",
                                                "0", "0", "1"};
     EXPECT_EQ(rows[0], expected);
@@ -266,7 +268,7 @@ TEST_F(ServerCustomLeague, FullBuildRequestIsPolledUntilTheHostCompletesIt)
     step = customRequestPoll(true, sent.requestId);
     ASSERT_EQ(step.outcome, CustomPollOutcome::Completed);
     EXPECT_EQ(step.alias, alias);
-    EXPECT_EQ(step.installingText, "Installing Custom_x-01 League...");
+    EXPECT_EQ(step.installingText, "Installing Custom_" + alias + "-01 League...");
     EXPECT_EQ(joinAliasIsCustom(alias), 1);
     // the alias is used now
     EXPECT_EQ(customRequestId(alias, {}), 0);

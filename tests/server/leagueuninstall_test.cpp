@@ -176,6 +176,8 @@ TEST_F(ServerRelease, UninstallRowsDeleteTheAccountsJoinsAndClearTheMarkWhenAske
               std::to_string(userId_));
     uninstallServerRows(alias_, user, userId_, true);
     EXPECT_EQ(scalar("SELECT `remove_userid` FROM `property` WHERE `alias`='" + alias_ + "'"), "0");
+    // no request of these ids stays for a suite that picks its owners' ids at random
+    hlxtest::adminExec(env, "DELETE FROM `join` WHERE `userid` IN (" + mine + "," + other + ")");
 }
 
 TEST_F(ServerRelease, AliasWithAQuoteStaysData)

@@ -30,6 +30,7 @@ protected:
         job_.alias = alias_;
         job_.archiveFolder = tmp_.str() + "Leagues\\" + alias_ + "\\Archive\\";
         job_.teams = 4;
+        job_.teamNames = {"Tigers", "Bears", "Owls", "Hawks"};
     }
     void TearDown() override { SQL_ErrorClearAll(); }
     void point(const hlxtest::LeagueServerEnv& env)
@@ -152,7 +153,7 @@ TEST_F(ServerLogoSync, NoLeagueOrNoTeamsDoesNothing)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     point(env);
-    upload(1, "bears.png", std::string(40, 'b'));
+    upload(2, "bears.png", std::string(40, 'b'));
     LogoSyncJob noLeague = job_;
     noLeague.alias.clear();
     LogoSyncJob noTeams = job_;
@@ -178,10 +179,12 @@ TEST_F(ServerLogoSync, StartCopiesTheLoadedLeagueAndRunsOnePass)
     upload(3, "owls.png", std::string(64, 'o'));
     const std::string savedData = nb_data_loc, savedAlias = gLeagueAlias, savedDir = gLeagueDir;
     const int savedTeams = gLeague.gNumTeams;
+    const std::string savedName = gLeague.gTeamName.value(3);
     nb_data_loc = tmp_.str();
     gLeagueAlias = alias_;
     gLeagueDir = "Leagues\\" + alias_ + "\\";
     gLeague.gNumTeams = 3;
+    gLeague.gTeamName.set(3, "Owls");
     ASSERT_TRUE(startLogoSync());
     gLeagueAlias = "another"; // a league switch after the start does not change the pass
     gLogoSyncThread.join();
@@ -190,6 +193,7 @@ TEST_F(ServerLogoSync, StartCopiesTheLoadedLeagueAndRunsOnePass)
     gLeagueAlias = savedAlias;
     gLeagueDir = savedDir;
     gLeague.gNumTeams = savedTeams;
+    gLeague.gTeamName.set(3, savedName);
 }
 
 } // namespace

@@ -254,6 +254,8 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
         {"INSERT INTO `log` (`data`) VALUES ('office says hello $L')",
          "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in on 01-02 at 03:04 via $L.','$B')",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
         {"LOAD DATA LOCAL INFILE '$F' INTO TABLE `log` (`data`)",
          "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
         // A's own line, and after a line break (or any control character) a second one naming B
@@ -343,8 +345,8 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "2"},
         {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',1,'SUCCESS')",
          "SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L' AND `team` = 1", "1"},
-        // the line is A's, and the server records A as its writer whatever A says
-        {"INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in on 01-02 at 03:04 via $L.','$B')",
+        // the line is A's, and the server records A as its writer (A writes no other column)
+        {"INSERT INTO `log` (`data`) VALUES ('$A (Build 7)  logged in on 01-02 at 03:04 via $L.')",
          "SELECT `account` FROM `log` WHERE `data` LIKE '%$L%'", "$A"},
         // letters beyond ASCII break no line
         {"INSERT INTO `monitor` (`userid`,`username`,`event`,`data`) VALUES ($a,'$A','Login',"

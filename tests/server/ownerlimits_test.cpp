@@ -588,8 +588,8 @@ TEST_F(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
     ASSERT_EQ(sent, r.label + "~|{SE}{OR-2026.45}|{DS}||~2^3,2,00216,,50,~2^3,3,21611,,,");
     // the client's insert of a new offer: league, to, from, stamp, 2, record, lgown, note, values
     const auto offer = [&](const std::string& record, int from, int to, int updated) {
-        return asA("INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,"
-                   "`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,'$Lt'," + std::to_string(to) + "," +
+        return asA("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,"
+                   "`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$Lt'," + std::to_string(to) + "," +
                    std::to_string(from) + ",'2026.45'," + std::to_string(updated) + ",'" + record +
                    "',0,'a note',10,12,1)");
     };
@@ -858,7 +858,7 @@ TEST_F(ServerOwnerLimits, AHostStoppedMidRowOrCutOffTakesTheRowUpAgain)
     EXPECT_EQ(customHostStatus(), "READY");
 
     // the custom host running on, its connection cut while its claim waits: it goes on and builds the league
-    ASSERT_EQ(asA(requestSql("$Lcut")), "");
+    ASSERT_EQ(asA(requestSql("$Lcut", "x^2x8", "A", "Custom_$A-02")), "");
     const std::string id = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lcut'");
     holder.exec("START TRANSACTION");
     holder.query("SELECT `id` FROM `custom` WHERE `id` = " + id + " FOR UPDATE");
@@ -899,12 +899,12 @@ TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
     const std::vector<std::vector<std::string>> work = {
         {"INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
          "VALUES ('$B',$b,'','01-02-2027 03:04:05','held up? $L',NULL,'')"},
-        {"INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
-         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,'$L',2,1,'2026.45',2,"
+        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',2,1,'2026.45',2,"
          "'QRS_B_202645^01_02_id1.txt~{SE}{OR-2026.45}|{DS}|||~1^2,1,00216,,50,~1^2,2,,,,',1,'',0,0,1)"},
         {"INSERT INTO `blobs`(`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,`data2`,`created_at`) "
          "VALUES ('$B',1,'$L','C','','Bees.orf','NULL','NULL','NULL','2027-01-02 03:04:05')",
-         "UPDATE `blobs` SET `data1` = 'the file', `name1` = 'Bees.orf', `typ` = 'C' WHERE `lg` = '$L' AND "
+         "UPDATE `blobs` SET `data1` = 'the file', `name1` = 'Bees.orf' WHERE `lg` = '$L' AND "
          "`username` = '$B' AND `typ` = 'C'"},
         {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $b WHERE `alias` = '$L' AND `userid` = $b"},
         {requestSql("$Lheld", "x^2x8", "B", "Custom_$B-01")},
@@ -1026,7 +1026,7 @@ TEST_F(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     // another league's name, a name that is no custom league's: refused
-    for (const char* name : {"$L", "Heritage", "Custom_Custom-01", "custom_$A-01", "MyCustom_$A-01"})
+    for (const char* name : {"$L", "Heritage", "Custom_$A", "custom_$A-01", "MyCustom_$A-01"})
         EXPECT_NE(asA(requestSql("$Lnm", "x^2x8", "A", name)), "") << name;
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `custom` WHERE `userid` = $a"), "0");
     // a request that got in some other way is refused by the host
@@ -1077,8 +1077,8 @@ TEST_F(ServerOwnerLimits, ATerminatedLeaguesNameTakenAgainStartsEmpty)
     ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `id` = " + id), "Completed");
     // A's league in use: an offer between its teams, a logo, an upload, a result stamp; the league's news and more
     const char* own[] = {
-        "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
-        "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (0,'$Lre',3,2,'2027.1',2,"
+        "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+        "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$Lre',3,2,'2027.1',2,"
         "'QRS_A_20271^02_03_id1.txt~|{SE}{OR-2027.1}|{DS}|~2^3,2,00216,,50,~2^3,3,,,,',1,'old offer',0,0,1)",
         "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$Lre',2,'old.png','old logo')",
         "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES "
@@ -1146,11 +1146,12 @@ TEST_F(ServerOwnerLimits, AnOwnerHasAtMostFiveLeaguesBuiltADay)
     ASSERT_EQ(admin("SELECT custom_builds_a_day()"), "5");
     for (int i = 1; i <= 5; ++i) {
         const std::string alias = "$Lb" + std::to_string(i);
-        ASSERT_EQ(asA(requestSql(alias)), "") << i;
+        // each league under the next of the owner's names, as the client gives them
+        ASSERT_EQ(asA(requestSql(alias, "x^2x8", "A", "Custom_$A-0" + std::to_string(i))), "") << i;
         ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
         ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '" + alias + "'"), "Completed") << i;
     }
-    ASSERT_EQ(asA(requestSql("$Lb6")), "");
+    ASSERT_EQ(asA(requestSql("$Lb6", "x^2x8", "A", "Custom_$A-06")), "");
     ASSERT_EQ(asB(requestSql("$Lbb", "x^2x8", "B", "Custom_$B-01")), "");
     ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
     EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `lg_alias` = '$Lb6'"),
@@ -1160,7 +1161,7 @@ TEST_F(ServerOwnerLimits, AnOwnerHasAtMostFiveLeaguesBuiltADay)
     EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lbb'"), "Completed");
     // a build of more than 24 hours ago no longer counts
     admin("UPDATE `custom` SET `built_at` = SYSDATE() - INTERVAL 25 HOUR WHERE `lg_alias` = '$Lb1'");
-    ASSERT_EQ(asA(requestSql("$Lb7")), "");
+    ASSERT_EQ(asA(requestSql("$Lb7", "x^2x8", "A", "Custom_$A-07")), "");
     ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
     EXPECT_EQ(admin("SELECT `action` FROM `custom` WHERE `lg_alias` = '$Lb7'"), "Completed");
 }

@@ -525,15 +525,28 @@ CREATE FUNCTION logo_file_name(a_team VARCHAR(128)) RETURNS VARCHAR(255) CHARSET
            '%', ''), '$', ''), '#', ''), '@', ''), '!', ''), '*', ''), '<', ''), '>', ''), '+', ''), '=', ''), '_', ''),
          '.png')//
 
+-- 1 when `a_name` is, letter case aside, the logo file name of a team of the
+-- league `a_alias` other than team `a_team` (by the team name or the listed
+-- name of its franchise row): an owner's machine finds a file of its
+-- league's Archive folder whatever the case of its letters, so a picture
+-- under that name would show as the other team's logo.
+CREATE FUNCTION logo_name_of_other_team(a_alias VARCHAR(64), a_team INT, a_name VARCHAR(255)) RETURNS TINYINT
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND NOT (p.`tm` <=> a_team)
+                   AND (LOWER(logo_file_name(p.`tmname`)) = LOWER(a_name)
+                        OR LOWER(logo_file_name(p.`tmlong`)) = LOWER(a_name)))//
+
 -- 1 when `a_name` is the logo file name of this session's owner's team
 -- `a_team` of the league `a_alias` (by its team name or its listed name); a
--- team of the owner's custom league (custom_team) takes any name.
+-- team of the owner's custom league (custom_team) takes any name. Never a
+-- name that is another team's logo file name (logo_name_of_other_team).
 CREATE FUNCTION logo_name_ok(a_alias VARCHAR(64), a_team INT, a_name VARCHAR(255)) RETURNS TINYINT
   NOT DETERMINISTIC READS SQL DATA
-  RETURN custom_team(a_alias, a_team)
-      OR EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team
-                   AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
-                        OR BINARY a_name = BINARY logo_file_name(p.`tmlong`)))//
+  RETURN NOT logo_name_of_other_team(a_alias, a_team, a_name)
+     AND (custom_team(a_alias, a_team)
+          OR EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team
+                       AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
+                            OR BINARY a_name = BINARY logo_file_name(p.`tmlong`))))//
 
 -- Where the entry of a trade record's team list that holds `a_marker` once
 -- ends: the position of the "|" that closes it, or of the "~" that closes the
@@ -736,16 +749,25 @@ CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TIN
       OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND league_open_to(a_userid, p.`alias`))//
 
 -- 1 when `a_league` may be the league name of a custom league request: a
--- name of the form the client gives ("Custom_" + the owner's name part + "-"
--- + number: it begins with "Custom_" and holds "Custom" once) that names no
--- league and is the league name of no franchise but a custom league's. The
--- custom host gives it to the franchise of the league it builds, so that a
--- request never takes another league's name.
+-- name of the form the client gives, "Custom_" + the owner's name part + "-"
+-- + number (it begins with "Custom_" and ends with "-" and digits; the part
+-- between is not compared with the owner's name and may hold "Custom" in any
+-- case, as an owner's name may), that no league
+-- and no franchise of any owner carries (as the league's name, or as a
+-- franchise's league name). The custom host gives it to the franchise of
+-- the league it builds, so that a request never takes another league's name.
 CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN a_league IS NOT NULL AND BINARY LEFT(a_league, 7) = BINARY 'Custom_'
-     AND LENGTH(a_league) - LENGTH(REPLACE(BINARY a_league, BINARY 'Custom', '')) = 6
+  RETURN a_league IS NOT NULL AND BINARY a_league REGEXP BINARY '^Custom_.+-[0-9]+$' AND NOT has_control(a_league)
      AND NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
-     AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND p.`custom_league` = 0)//
+     AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league)//
+
+-- 1 when `a_alias` may be a league's alias, which becomes a folder name on
+-- every owner's machine: not empty nor blanks alone, no "." or "..", no
+-- blank or "." at its end, none of \ / : < > " | ? *, and no control or
+-- line-breaking character (has_control).
+CREATE FUNCTION league_alias_ok(a_alias VARCHAR(64)) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_alias IS NOT NULL AND TRIM(a_alias) <> '' AND RIGHT(a_alias, 1) NOT IN (' ', '.')
+     AND NOT (BINARY a_alias REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_alias)//
 
 -- The leagues a custom host builds for one owner within a day (any 24 hours
 -- of the server's clock): a request past it ends as Problem.
@@ -771,7 +793,8 @@ CREATE FUNCTION next_set_id(a_message TEXT) RETURNS VARCHAR(32) CHARSET utf8mb4 
 -- records, chat) stay theirs. For the hosts and the office alone.
 CREATE PROCEDURE forget_league(a_alias VARCHAR(64))
 BEGIN
-  IF a_alias IS NOT NULL AND a_alias <> '' THEN
+  -- any name, the empty one too: a league of that name is gone whole
+  IF a_alias IS NOT NULL THEN
     DELETE FROM `property` WHERE `alias` = a_alias;
     DELETE FROM `blobs` WHERE `lg` = a_alias;
     DELETE FROM `trades8` WHERE `league` = a_alias;
@@ -795,7 +818,8 @@ CREATE FUNCTION owner_session_step(a_old VARCHAR(4), a_new VARCHAR(4)) RETURNS T
 
 -- Gives the owner's account `a_name` (which must exist) the user id `a_uid`
 -- and the rights of an owner on hlx8: reading it (it holds only the views),
--- and writing the views an owner writes, on the columns it writes. An account name is one plain
+-- and writing the views an owner writes, on the columns the client's own statements write (an
+-- allow-list: the server fills every other column, the triggers check each row). An account name is one plain
 -- word, checked before it becomes part of the GRANT text. No global right:
 -- the process list shows an account its own sessions, all the client counts.
 CREATE PROCEDURE grant_owner(a_name VARCHAR(80), a_uid INT)
@@ -803,20 +827,32 @@ BEGIN
   DECLARE who VARCHAR(200);
   DECLARE i INT DEFAULT 1;
   DECLARE n INT;
+  -- the columns of the client's own statements (src/server/ownerstatements.h and the routines
+  -- beside it); never an `id` or a column the server fills
   DECLARE grants TEXT DEFAULT CONCAT_WS(';',
     'SELECT ON hlx8.*',
     'UPDATE (`remove_request`, `remove_userid`) ON hlx8.`property`',
-    'INSERT ON hlx8.`monitor`', 'INSERT ON hlx8.`log`',
-    'INSERT, UPDATE, DELETE ON hlx8.`blobs`', 'INSERT, DELETE ON hlx8.`send_audit`',
-    'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'INSERT, UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`',
-    'INSERT, UPDATE, DELETE ON hlx8.`logos`',
+    'INSERT (`userid`, `username`, `event`, `when`, `data`) ON hlx8.`monitor`',
+    'INSERT (`data`) ON hlx8.`log`',
+    CONCAT('INSERT (`data1`, `username`, `tm`, `lg`, `typ`, `rFlag`, `name1`, `name2`, `data2`, `created_at`), ',
+           'UPDATE (`data1`, `name1`) ON hlx8.`blobs`'),
+    CONCAT('INSERT (`username`, `league`, `team`, `packet`, `code`, `filename`, `result`, `stage`, `detail`), ',
+           'DELETE ON hlx8.`send_audit`'),
+    'INSERT (`username`, `stamp`, `league`), UPDATE (`stamp`) ON hlx8.`stamps`',
+    CONCAT('INSERT (`league`, `toTeam`, `fromTeam`, `stamp`, `updated`, `tradeStr`, `lgown`, `msg`, `tradeValFrom`, ',
+           '`tradeValTo`, `tradeValVer`), UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`'),
+    'INSERT (`league`, `team`, `name`, `file`), UPDATE (`file`), DELETE ON hlx8.`logos`',
     -- a custom league request as the client files it, and its session requests; the rest is the host's
     CONCAT('INSERT (`userid`, `username`, `pass_code`, `action`, `league`, `lg_alias`, `init`, `init_advanced`, ',
            '`message`, `status`, `sess_code`, `sess_start`, `sess_stop`, `sess_rpl`, `install_code`, `env_lg`, ',
            '`env_yr`, `dh`, `challenge`, `ai`, `my_team`), ',
            'UPDATE (`sess_code`, `sess_start`, `sess_stop`, `sess_rpl`, `status`) ON hlx8.`custom`'),
-    'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
-    'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
+    CONCAT('INSERT (`userid`, `username`, `Password`, `email`, `League`, `TeamName`, `Action`, `Message`, `DATE`, ',
+           '`Adoption`, `installStr`), DELETE ON hlx8.`join`'),
+    'UPDATE (`email`, `message`) ON hlx8.`member`',
+    CONCAT('INSERT (`from_userid`, `from_username`, `to_owner`, `stamp`, `message`, `file`, `filename`), ',
+           'UPDATE (`file`) ON hlx8.`chat`'),
+    'INSERT (`username`, `last_seen`, `area`, `status`), DELETE ON hlx8.`chat_presence`',
     'EXECUTE ON FUNCTION hlx8.`team_password_ok`', 'EXECUTE ON FUNCTION hlx8.`league_unlock`');
   IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: a plain account name and a positive user id';
@@ -826,6 +862,11 @@ BEGIN
   END IF;
   REPLACE INTO `account` (`name`, `userid`, `staff`) VALUES (a_name, a_uid, 0);
   SET who = CONCAT(QUOTE(a_name), '@''%''');
+  -- the account has these rights and no others: whatever an earlier grant gave goes first
+  SET @hlx_grant = CONCAT('REVOKE ALL PRIVILEGES, GRANT OPTION FROM ', who);
+  PREPARE g FROM @hlx_grant;
+  EXECUTE g;
+  DEALLOCATE PREPARE g;
   SET n = 1 + LENGTH(grants) - LENGTH(REPLACE(grants, ';', ''));
   WHILE i <= n DO
     SET @hlx_grant = CONCAT('GRANT ', SUBSTRING_INDEX(SUBSTRING_INDEX(grants, ';', i), ';', -1), ' TO ', who);
@@ -1181,11 +1222,38 @@ CREATE TRIGGER property_bu BEFORE UPDATE ON `property` FOR EACH ROW
 BEGIN
   DECLARE me INT DEFAULT owner_id();
   IF NOT is_staff() THEN
-    IF me IS NULL OR NOT (OLD.`userid` <=> me OR OLD.`remove_userid` <=> me)
-       OR NOT (NEW.`remove_userid` = 0 OR NEW.`remove_userid` <=> me)
-       OR NOT (NEW.`userid` <=> OLD.`userid`) OR NOT (NEW.`pass` <=> OLD.`pass`)
+    IF me IS NULL OR NOT (NEW.`userid` <=> OLD.`userid`) OR NOT (NEW.`pass` <=> OLD.`pass`)
        OR NOT (NEW.`custom_league` <=> OLD.`custom_league`) THEN
       CALL refuse('a franchise');
+    ELSEIF OLD.`userid` <=> me THEN
+      -- the owner files and cancels its own release: a request of 0 or 1 and
+      -- its own mark or none; a mark another account left on the franchise
+      -- goes with the owner's first write
+      IF NEW.`remove_request` NOT IN (0, 1)
+         OR NOT (NEW.`remove_userid` IN (0, me) OR NEW.`remove_userid` <=> OLD.`remove_userid`) THEN
+        CALL refuse('a franchise');
+      END IF;
+      IF NEW.`remove_userid` NOT IN (0, me) THEN
+        SET NEW.`remove_userid` = 0;
+      END IF;
+    ELSEIF OLD.`remove_userid` <=> me THEN
+      -- a releasing owner that no longer holds the franchise only clears its own mark
+      IF NOT (NEW.`remove_userid` = 0 AND NEW.`remove_request` <=> OLD.`remove_request`) THEN
+        CALL refuse('a franchise');
+      END IF;
+    ELSE
+      CALL refuse('a franchise');
+    END IF;
+  END IF;
+  -- A hand-over, whoever makes it (the join host, the office): the release
+  -- asked of the franchise ends with its owner. Returned to league control
+  -- (no owner), it keeps the releasing owner's mark, by which that owner's
+  -- client tells the release done (and which that owner clears); handed to
+  -- an owner, it starts with neither.
+  IF NOT (NEW.`userid` <=> OLD.`userid`) THEN
+    SET NEW.`remove_request` = 0;
+    IF NEW.`userid` <> 0 THEN
+      SET NEW.`remove_userid` = 0;
     END IF;
   END IF;
   SET NEW.`pass` = password_hash(NEW.`pass`);
@@ -1355,6 +1423,10 @@ BEGIN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'A custom league request names a custom league name ("Custom_...") that no other league has';
     END IF;
+    IF NOT league_alias_ok(NEW.`lg_alias`) THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'A custom league request names an alias that is a plain folder name (not empty, no / : < > | ? * .. or control character)';
+    END IF;
     IF EXISTS (SELECT 1 FROM `custom` c WHERE c.`userid` = NEW.`userid` AND c.`action` = 'Pending') THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a custom league request pending already';
     END IF;
@@ -1400,13 +1472,19 @@ BEGIN
 END//
 
 -- A join request an owner files is its own, waits for the host, and carries
--- no hand-over of its own making.
+-- no hand-over of its own making (no hand-over text or date); each of its
+-- texts is one line (the team name becomes the franchise's, which every
+-- owner's lists show).
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
-      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '') THEN
+      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
     CALL refuse('a join request');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`League`) OR has_control(NEW.`TeamName`) OR has_control(NEW.`Adoption`)
+      OR has_control(NEW.`email`) OR has_control(NEW.`Password`)) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A join request is one line: no control or line-breaking character in its texts';
   END IF;
   IF NOT is_staff() AND NOT join_league_open(owner_id(), NEW.`League`) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
@@ -1427,11 +1505,19 @@ BEGIN
   END IF;
 END//
 
+-- an owner's message is its own, and each of its texts one line: no control
+-- or line-breaking character (has_control) in the recipient, the stamp, the
+-- message or the attachment's name, which the chat panes show as lines
 CREATE TRIGGER chat_bi BEFORE INSERT ON `chat` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`from_userid` <=> owner_id())
       OR NOT (BINARY NEW.`from_username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat message');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`to_owner`) OR has_control(NEW.`stamp`) OR has_control(NEW.`message`)
+      OR has_control(NEW.`filename`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A chat message is one line: no control or line-breaking character in its texts';
   END IF;
 END//
 

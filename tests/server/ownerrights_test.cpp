@@ -1,0 +1,643 @@
+// An owner's rights on the league server are an allow-list: an owner writes
+// only the columns the client's own statements write, the server chooses the
+// rest, and each row is checked against the owner's franchise. Attacked here
+// as a second owner would attack them, with real owner accounts on the local
+// league server, the client's own routines and statements, and the league's
+// real hosts on the rows they write: a franchise's release across a
+// hand-over, a logo under another team's file name (and the client's logo
+// pass), a row with an id of the owner's choosing, custom league names and
+// aliases, and chat messages that break a line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frame/globals.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/chat.h"
+#include "server/customleague.h"
+#include "server/join.h"
+#include "server/leagueuninstall.h"
+#include "server/logosync.h"
+#include "server/logoupload.h"
+#include "support/bytes.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A PNG head the client's logo check takes: signature and IHDR chunk.
+std::string pngBytes(const std::string& tail)
+{
+    auto be = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR" + be(120) + be(80) +
+           std::string("\x08\x06\x00\x00\x00", 5) + be(0) + tail;
+}
+
+class ServerOwnerRights : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+    }
+    void TearDown() override
+    {
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+        asA_.reset();
+        asB_.reset();
+        if (league_.empty())
+            return;
+        const std::string like = "'" + league_ + "%'";
+        for (const std::string& sql :
+             {"DELETE FROM `property` WHERE `alias` LIKE " + like + " OR `lg` LIKE " + like + " OR `alias` = ''",
+              "DELETE FROM `blobs` WHERE `lg` LIKE " + like + " OR `lg` = ''",
+              "DELETE FROM `league` WHERE `lgnm` LIKE " + like + " OR `lgnm` = ''",
+              "DELETE FROM `trades8` WHERE `league` LIKE " + like, "DELETE FROM `logos` WHERE `league` LIKE " + like,
+              "DELETE FROM `stamps` WHERE `league` LIKE " + like,
+              "DELETE FROM `send_audit` WHERE `league` LIKE " + like,
+              "DELETE FROM `chat` WHERE `message` LIKE '%" + league_ + "%'",
+              "DELETE FROM `log` WHERE `data` LIKE '%" + league_ + "%'"})
+            admin(sql);
+        clearOwners();
+    }
+    // Two owners, A and B, and the league $L: B holds team 1, "Bay City
+    // Admirals"; teams 2 to 5 are open.
+    void start(const hlxtest::LeagueServerEnv& env, const std::string& prefixA = "ra",
+               const std::string& prefixB = "rb")
+    {
+        env_ = env;
+        league_ = hlxtest::uniqueName("Rig");
+        aId_ = 870000000L + (::getpid() % 100000) * 10;
+        bId_ = aId_ + 1;
+        a_ = {hlxtest::uniqueName(prefixA), "pw" + hlxtest::uniqueName("a")};
+        b_ = {hlxtest::uniqueName(prefixB), "pw" + hlxtest::uniqueName("b")};
+        hlxtest::createOwnerAccount(env, a_.user, a_.password, aId_);
+        hlxtest::createOwnerAccount(env, b_.user, b_.password, bId_);
+        clearOwners();
+        admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
+        admin("INSERT INTO `league` (`lgnm`,`status`,`tms`) VALUES ('$L','Active','5')");
+        lgid_ = admin("SELECT `id` FROM `league` WHERE `lgnm` = '$L'");
+        admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+              "($b,$G,'$L','$L',1,'Bay City Admirals','Bay City Admirals'),(0,$G,'$L','$L',2,'Open Two','Open Two'),"
+              "(0,$G,'$L','$L',3,'Open Three','Open Three'),(0,$G,'$L','$L',4,'Open Four','Open Four'),"
+              "(0,$G,'$L','$L',5,'Open Five','Open Five')");
+        asA_ = std::make_unique<hlxtest::FixtureConnection>(
+            hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+        asB_ = std::make_unique<hlxtest::FixtureConnection>(
+            hlxtest::connectionText(env, b_.user, b_.password, env.caFile));
+    }
+    void clearOwners()
+    {
+        const std::string ids = "(" + std::to_string(aId_) + "," + std::to_string(bId_) + ")";
+        for (const char* table : {"custom", "join", "unlocked", "member", "monitor"})
+            admin(std::string("DELETE FROM `") + table + "` WHERE `userid` IN " + ids);
+        admin("DELETE FROM `chat` WHERE `from_userid` IN " + ids);
+        admin("DELETE FROM `chat_presence` WHERE `username` IN ('$A', '$B')");
+    }
+    // The client's own routines signed in as owner A or B (its pool).
+    void signIn(const hlxtest::OwnerAccount& owner)
+    {
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        hlxtest::pointServerLinkAt(env_, owner);
+        dbPoolInit();
+    }
+
+    std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
+    static std::string tryAs(hlxtest::FixtureConnection& owner, const std::string& sql)
+    {
+        try {
+            owner.exec(sql);
+            return "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+    std::string asA(const std::string& sql) { return tryAs(*asA_, sub(sql)); }
+    std::string asB(const std::string& sql) { return tryAs(*asB_, sub(sql)); }
+
+    // $L the league, $A/$B the accounts, $a/$b their user ids, $G the league's row
+    std::string sub(std::string text) const
+    {
+        const std::pair<std::string, std::string> names[] = {{"$L", league_},
+                                                             {"$A", a_.user},
+                                                             {"$B", b_.user},
+                                                             {"$a", std::to_string(aId_)},
+                                                             {"$b", std::to_string(bId_)},
+                                                             {"$G", lgid_}};
+        for (const auto& [from, to] : names)
+            for (size_t at; (at = text.find(from)) != std::string::npos;)
+                text.replace(at, from.size(), to);
+        return text;
+    }
+    static int runHost(const hlxtest::LeagueServerEnv& env, const char* host)
+    {
+        const std::string cmd = "HLX_DATAGEN='" + std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen' '" +
+                                std::string(HLX_SOURCE_DIR) + "/tools/league-server/" + host + "' '" + env.serverDir +
+                                "' --once > /dev/null";
+        return std::system(cmd.c_str());
+    }
+    // A join request as the client files it (kSqlJoinInsert's values in place).
+    std::string joinAs(const std::string& owner, int token, const std::string& team, const std::string& teamName)
+    {
+        std::string t = std::to_string(token);
+        t = std::string(20 - t.size(), '0') + t;
+        const std::string sql = "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,"
+                                "`Action`,`Message`,`DATE`,`Adoption`,`installStr`) VALUES (" +
+                                std::string(owner == "A" ? "$a,'$A'" : "$b,'$B'") + ",'" + t +
+                                "','x@example.test','$L','" + teamName +
+                                "','Pending','Waiting for response from server...',NULL,'" + team + "','')";
+        return owner == "A" ? asA(sql) : asB(sql);
+    }
+    std::string joinRow(int token)
+    {
+        std::string t = std::to_string(token);
+        t = std::string(20 - t.size(), '0') + t;
+        return admin("SELECT CONCAT(`Action`, ' ', `installStr`) FROM `join` WHERE `userid` IN ($a, $b) AND "
+                     "`Password` = '" + t + "'");
+    }
+    // A custom league request as the client files it (kSqlCustomInsert's
+    // values in place), of owner A.
+    std::string requestAsA(const std::string& league, const std::string& alias)
+    {
+        return asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,"
+                   "`init_advanced`,`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,"
+                   "`install_code`,`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ($a,'$A','7','Pending','" +
+                   league + "','" + alias +
+                   "','x^2x8','','Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,1930,'N',0,0,1)");
+    }
+    // Team 2's release columns: "request/mark".
+    std::string releaseOfTeam2()
+    {
+        return admin("SELECT CONCAT(`userid`, ':', `remove_request`, '/', `remove_userid`) FROM `property` "
+                     "WHERE `alias` = '$L' AND `tm` = 2");
+    }
+
+    hlxtest::LeagueServerEnv env_;
+    std::string league_, lgid_;
+    long aId_ = 0, bId_ = 0;
+    hlxtest::OwnerAccount a_, b_;
+    std::unique_ptr<hlxtest::FixtureConnection> asA_, asB_;
+};
+
+// Owner A releases team 2, the office returns it to the league, and owner B
+// joins and gets it through the join host: B's franchise carries nothing of
+// A's release; A can neither ask a release of B's franchise nor keep B from
+// filing and cancelling its own.
+TEST_F(ServerOwnerRights, AHandOverEndsTheReleaseAndTheNewOwnerFilesAndCancelsItsOwn)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    const std::string id = admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 2");
+
+    // A's release as the client asks it; B cannot take it back
+    signIn(a_);
+    ASSERT_TRUE(requestRelease(league_, aId_));
+    EXPECT_EQ(releaseOfTeam2(), sub("$a:1/$a"));
+    EXPECT_NE(asB("UPDATE `property` SET `remove_request` = 0 WHERE `id` = " + id), "");
+    EXPECT_EQ(releaseOfTeam2(), sub("$a:1/$a"));
+
+    // the office returns the franchise to the league: the request ends, A's
+    // mark stays for A's client to tell the release done
+    admin("UPDATE `property` SET `userid` = 0 WHERE `id` = " + id);
+    EXPECT_EQ(releaseOfTeam2(), "0:0/" + std::to_string(aId_));
+    EXPECT_TRUE(leagueReleaseCompleted(league_, aId_));
+    // A, no longer its owner, asks nothing more of it: only its own mark may go
+    for (const char* sql : {"UPDATE `property` SET `remove_request` = 1 WHERE `id` = $I",
+                            "UPDATE `property` SET `remove_request` = 1, `remove_userid` = 0 WHERE `id` = $I",
+                            "UPDATE `property` SET `remove_userid` = $b WHERE `id` = $I"}) {
+        std::string text = sql;
+        text.replace(text.find("$I"), 2, id);
+        EXPECT_NE(asA(text), "") << sql;
+    }
+    EXPECT_EQ(releaseOfTeam2(), "0:0/" + std::to_string(aId_));
+
+    // B joins and the join host hands team 2 over: no request, no mark
+    ASSERT_EQ(joinAs("B", 41, "Open Two", "Harbor Hawks"), "");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    ASSERT_EQ(joinRow(41), sub("Completed PASS|code-b|$L"));
+    EXPECT_EQ(releaseOfTeam2(), sub("$b:0/0"));
+
+    // A's release request on B's franchise, as the attack sent it: refused
+    for (const char* sql : {"UPDATE `property` SET `remove_request` = 1 WHERE `id` = $I",
+                            "UPDATE `property` SET `remove_request` = 1, `remove_userid` = $a WHERE `id` = $I",
+                            "UPDATE `property` SET `remove_userid` = 0 WHERE `id` = $I"}) {
+        std::string text = sql;
+        text.replace(text.find("$I"), 2, id);
+        EXPECT_NE(asA(text), "") << sql;
+    }
+    EXPECT_EQ(releaseOfTeam2(), sub("$b:0/0"));
+    // A's client clears its own mark wherever it still stands: none left, nothing changes
+    uninstallServerRows(league_, a_.user, aId_, true);
+    EXPECT_FALSE(leagueReleaseCompleted(league_, aId_));
+
+    // B files its release as the client does, cancels it, and files it again
+    signIn(b_);
+    ASSERT_TRUE(requestRelease(league_, bId_));
+    EXPECT_EQ(releaseOfTeam2(), sub("$b:1/$b"));
+    EXPECT_EQ(releaseState(league_, bId_), ReleaseState::Pending);
+    EXPECT_EQ(asB("UPDATE `property` SET `remove_request` = 0, `remove_userid` = 0 WHERE `alias` = '$L' AND "
+                  "`userid` = $b"),
+              "");
+    EXPECT_EQ(releaseOfTeam2(), sub("$b:0/0"));
+    ASSERT_TRUE(requestRelease(league_, bId_));
+    EXPECT_EQ(releaseOfTeam2(), sub("$b:1/$b"));
+    // never a mark of another account, nor a request other than 0 or 1
+    EXPECT_NE(asB("UPDATE `property` SET `remove_userid` = $a WHERE `id` = " + id), "");
+    EXPECT_NE(asB("UPDATE `property` SET `remove_request` = 7 WHERE `id` = " + id), "");
+    EXPECT_EQ(releaseOfTeam2(), sub("$b:1/$b"));
+
+    // a franchise the office hands straight from B to A starts clean
+    admin("UPDATE `property` SET `userid` = $a WHERE `id` = " + id);
+    EXPECT_EQ(releaseOfTeam2(), sub("$a:0/0"));
+
+    // a mark another account left on a franchise (a server of before) keeps
+    // its owner from nothing: the owner's first write takes it away
+    admin("UPDATE `property` SET `remove_userid` = $b WHERE `id` = " + id);
+    EXPECT_NE(asB("UPDATE `property` SET `remove_request` = 1 WHERE `id` = " + id), "");
+    EXPECT_EQ(asA("UPDATE `property` SET `remove_request` = 0 WHERE `id` = " + id), "");
+    EXPECT_EQ(releaseOfTeam2(), sub("$a:0/0"));
+}
+
+// A team name whose logo file name is another team's is refused by the join
+// host, and a logo under another team's file name by the server, letter case
+// aside; the owner's own logo goes in as the client sends it.
+TEST_F(ServerOwnerRights, ALogoIsBoundToItsTeam)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const char* taken = "Problem FAIL|Another team of this league has a name so close to this one that both teams "
+                        "would have one logo file. Please choose another team name.";
+    int token = 50;
+    for (const char* name : {"Bay City Admirals!", "bay city admirals", " Bay City Admirals# ", "Open Two"}) {
+        ASSERT_EQ(joinAs("A", ++token, "Open Five", name), "") << name;
+        ASSERT_EQ(runHost(env, "join-host"), 0);
+        EXPECT_EQ(joinRow(token), taken) << name;
+    }
+    EXPECT_EQ(admin("SELECT CONCAT(`userid`, ' ', `tmname`) FROM `property` WHERE `alias` = '$L' AND `tm` = 5"),
+              "0 Open Five");
+    ASSERT_EQ(joinAs("A", ++token, "Open Five", "Harbor Hawks"), "");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    ASSERT_EQ(joinRow(token), sub("Completed PASS|code-a|$L"));
+
+    // the franchise's name changed afterwards (the office's hand): A's logo
+    // never goes under the Admirals' file name, in any case of its letters
+    admin("UPDATE `property` SET `tmlong` = 'Bay City Admirals!' WHERE `alias` = '$L' AND `tm` = 5");
+    for (const char* name : {"Bay-City-Admirals.png", "bay-city-admirals.png", "BAY-CITY-ADMIRALS.PNG"})
+        EXPECT_NE(asA(std::string("INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',5,'") + name + "')"), "")
+            << name;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'"), "0");
+
+    // a name two teams share is neither's: the Admirals' own logo waits until the office mends it
+    hlxtest::TempDir tmp;
+    const fs::path a = tmp.write("a.png", pngBytes("hawks")), b = tmp.write("b.png", pngBytes("admirals"));
+    signIn(b_);
+    EXPECT_NE(logoUpload(league_, 1, "Bay-City-Admirals.png", b.string()), LogoUploadResult::Stored);
+    admin("UPDATE `property` SET `tmlong` = 'Harbor Hawks' WHERE `alias` = '$L' AND `tm` = 5");
+
+    // A's own logo as the client uploads it, and B's
+    signIn(a_);
+    EXPECT_EQ(logoUpload(league_, 5, "Harbor-Hawks.png", a.string()), LogoUploadResult::Stored);
+    EXPECT_NE(logoUpload(league_, 5, "Bay-City-Admirals.png", a.string()), LogoUploadResult::Stored);
+    signIn(b_);
+    EXPECT_EQ(logoUpload(league_, 1, "Bay-City-Admirals.png", b.string()), LogoUploadResult::Stored);
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`team`, ':', `name` ORDER BY `team`) FROM `logos` WHERE `league` = '$L'"),
+              "1:Bay-City-Admirals.png,5:Harbor-Hawks.png");
+}
+
+// The client's logo pass stores a team's picture only under the team's own
+// logo file name, never under one another team's name also gives: rows the
+// server took before it bound logos to their teams (as the attack left them)
+// reach no owner's Archive folder.
+TEST_F(ServerOwnerRights, TheLogoPassStoresAPictureOnlyUnderItsOwnTeamsName)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string admirals = pngBytes("admirals"), forged = pngBytes("forged by team 5"),
+                      hawks = pngBytes("hawks"), owls = pngBytes("owls");
+    const auto logo = [&](int team, const std::string& name, const std::string& bytes) {
+        admin("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L'," + std::to_string(team) + ",'" + name +
+              "'," + hlxtest::sqlBytes(bytes) + ")");
+    };
+    logo(1, "Bay-City-Admirals.png", admirals);
+    logo(2, "Harbor-Hawks.png", hawks);
+    logo(3, "Open-Three.png", owls); // a name that is not team 3's own: another league's name for it
+    hlxtest::TempDir tmp;
+    fs::create_directories(tmp.path() / "Archive");
+    LogoSyncJob job;
+    job.alias = league_;
+    job.archiveFolder = tmp.str() + "Archive\\";
+    job.teams = 5;
+    job.teamNames = {"Bay City Admirals", "Harbor Hawks", "Night Owls", "Open Four", "Open Five"};
+    const auto pass = [&] {
+        std::thread t([&job] {
+            SQL_Thread(1, 8);
+            logoSyncPass(job);
+            SQL_Thread(0, 8);
+        });
+        t.join();
+    };
+    hlxtest::pointServerLinkAt(env, a_);
+    pass();
+    EXPECT_EQ(hlxtest::readFile(tmp.path() / "Archive" / "Bay-City-Admirals.png"), admirals);
+    EXPECT_EQ(hlxtest::readFile(tmp.path() / "Archive" / "Harbor-Hawks.png"), hawks);
+    EXPECT_FALSE(fs::exists(tmp.path() / "Archive" / "Open-Three.png"));
+
+    // team 5 named "Bay City Admirals!" sent its picture under the Admirals'
+    // file name: it never replaces theirs, and theirs is no longer fetched
+    // for a name two teams share
+    job.teamNames[4] = "Bay City Admirals!";
+    logo(5, "Bay-City-Admirals.png", forged);
+    logo(1, "Bay-City-Admirals.png", pngBytes("admirals, a new one"));
+    pass();
+    EXPECT_EQ(hlxtest::readFile(tmp.path() / "Archive" / "Bay-City-Admirals.png"), admirals);
+    logo(5, "bay-city-admirals.png", forged);
+    pass();
+    EXPECT_EQ(hlxtest::readFile(tmp.path() / "Archive" / "Bay-City-Admirals.png"), admirals);
+    EXPECT_FALSE(fs::exists(tmp.path() / "Archive" / "bay-city-admirals.png"));
+    EXPECT_EQ(hlxtest::readFile(tmp.path() / "Archive" / "Harbor-Hawks.png"), hawks);
+}
+
+// No owner gives a row its id, nor a column the server fills: an insert with
+// an id at the top of the column's range would stop every later insert of
+// the table for every owner and the office. The client's own statements go
+// through, and so does everyone's next insert.
+TEST_F(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    struct Case {
+        const char* table;
+        const char* forged; // as A: the table's insert with an id of A's choosing, or a column the server fills
+        const char* client; // as A: the client's own statement
+    };
+    const Case cases[] = {
+        {"chat",
+         "INSERT INTO `chat` (`id`,`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+         "VALUES (2147483647,$a,'$A','','01-02-2027 03:04:05','top $L',NULL,'')",
+         "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+         "VALUES ($a,'$A','','01-02-2027 03:04:05','mine $L',NULL,'')"},
+        {"trades8",
+         "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (2147483647,'$L',1,2,'2027.01',2,"
+         "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)",
+         "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2027.01',2,"
+         "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"},
+        {"logos", "INSERT INTO `logos` (`id`,`league`,`team`,`file`,`name`) VALUES (2147483647,'$L',2,NULL,'Open-Two.png')",
+         "INSERT INTO `logos` (`league`,`team`,`file`,`name`) VALUES ('$L',2,NULL,'Open-Two.png')"},
+        {"monitor",
+         "INSERT INTO `monitor` (`id`,`userid`,`username`,`event`,`when`,`data`) VALUES "
+         "(2147483647,$a,'$A','Login','01-02-2027 03:04:05','$L')",
+         "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
+         "($a,'$A','Login','01-02-2027 03:04:05','$L')"},
+        {"log", "INSERT INTO `log` (`id`,`data`) VALUES (2147483647,'$A (Build 7)  logged in via $L.')",
+         "INSERT INTO `log` (`data`) VALUES ('$A (Build 7)  logged in via $L.')"},
+        {"send_audit",
+         "INSERT INTO `send_audit` (`id`,`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,"
+         "`detail`) VALUES (2147483647,'$A','$L',2,'2027.01','C','x.orf','SUCCESS','stored','')",
+         "INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,`detail`) "
+         "VALUES ('$A','$L',2,'2027.01','C','x.orf','SUCCESS','stored','')"},
+        {"stamps", "INSERT INTO `stamps` (`id`,`username`,`stamp`,`league`) VALUES (2147483647,'$A','2027.01','$L')",
+         "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A','2027.01','$L')"},
+        {"join",
+         "INSERT INTO `join` (`id`,`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
+         "`DATE`,`Adoption`,`installStr`) VALUES (2147483647,$a,'$A','00000000000000000061','x@example.test','$L',"
+         "'Night Owls','Pending','Waiting for response from server...',NULL,'','')",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
+         "`DATE`,`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000062','x@example.test','$L',"
+         "'Night Owls','Pending','Waiting for response from server...',NULL,'','')"},
+        {"blobs",
+         "INSERT INTO `blobs` (`id`,`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
+         "VALUES (2147483647,'v1','$A',2,'$L','C','','x.orf','NULL','NULL',NOW())",
+         "INSERT INTO `blobs` (`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
+         "VALUES ('v1','$A',2,'$L','C','','x.orf','NULL','NULL',NOW())"},
+        {"custom",
+         "INSERT INTO `custom` (`id`,`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+         "(2147483647,$a,'$A','7','Pending','Custom_$L-01','$Lc')",
+         "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,`init_advanced`,"
+         "`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,`install_code`,`env_lg`,`env_yr`,`dh`,"
+         "`challenge`,`ai`,`my_team`) VALUES ($a,'$A','7','Pending','Custom_$L-01','$Lc','x^2x8','',"
+         "'Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,1930,'N',0,0,1)"},
+        // the columns the server fills
+        {"log", "INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in via $L.','$B')", nullptr},
+        {"send_audit",
+         "INSERT INTO `send_audit` (`username`,`league`,`team`,`result`,`created_at`) VALUES "
+         "('$A','$L',2,'SUCCESS','2001-01-01')",
+         nullptr},
+        {"logos",
+         "INSERT INTO `logos` (`league`,`team`,`name`,`updated_at`) VALUES ('$L',2,'Open-Two.png','2099-01-01')",
+         nullptr},
+        {"custom",
+         "INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`built_at`) VALUES "
+         "($a,'$A','Pending','Custom_$L-02','$Lc',NULL)",
+         nullptr},
+        {"join",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`Action`,`claimed`) VALUES "
+         "($a,'$A','00000000000000000063','$L','Pending',NULL)",
+         nullptr},
+        // nor the hand-over's date, nor a team name of two lines for every owner's lists
+        {"join",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`,`DATE`) VALUES "
+         "($a,'$A','00000000000000000064','$L','Night Owls','Pending',NOW())",
+         nullptr},
+        {"join",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`) VALUES "
+         "($a,'$A','00000000000000000065','$L',CONCAT('Night', CHAR(10), 'Owls'),'Pending')",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string t = c.table;
+        const std::string before = admin("SELECT COALESCE(MAX(`id`), 0) FROM `" + t + "`");
+        EXPECT_NE(asA(c.forged), "") << c.forged;
+        EXPECT_EQ(admin("SELECT COALESCE(MAX(`id`), 0) FROM `" + t + "`"), before) << c.forged;
+        if (c.client == nullptr)
+            continue;
+        EXPECT_EQ(asA(c.client), "") << c.client;
+        EXPECT_NE(admin("SELECT MAX(`id`) FROM `" + t + "`"), "2147483647") << c.table;
+    }
+    EXPECT_EQ(admin("SELECT `account` FROM `log` WHERE `data` LIKE '%$L%'"), a_.user);
+
+    // nor does an update move a row or reach a column the client never writes
+    admin("INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Bay-City-Admirals.png')");
+    const char* updates[] = {
+        "UPDATE `blobs` SET `username` = '$B', `tm` = 1 WHERE `lg` = '$L'",
+        "UPDATE `blobs` SET `typ` = 'Z' WHERE `lg` = '$L'",
+        "UPDATE `stamps` SET `league` = 'elsewhere' WHERE `league` = '$L'",
+        "UPDATE `stamps` SET `username` = 'commish' WHERE `league` = '$L'",
+        "UPDATE `trades8` SET `lgown` = 1 WHERE `league` = '$L'",
+        "UPDATE `trades8` SET `msg` = 'changed' WHERE `league` = '$L'",
+        "UPDATE `logos` SET `name` = 'Bay-City-Admirals.png' WHERE `league` = '$L' AND `team` = 2",
+        "UPDATE `logos` SET `team` = 1 WHERE `league` = '$L' AND `team` = 2",
+        "UPDATE `chat` SET `message` = 'changed' WHERE `message` = 'mine $L'",
+        "UPDATE `chat` SET `to_owner` = '$B' WHERE `message` = 'mine $L'",
+        "UPDATE `property` SET `tmname` = 'Mine' WHERE `alias` = '$L' AND `tm` = 2",
+        "DELETE FROM `blobs` WHERE `lg` = '$L'",
+        "DELETE FROM `stamps` WHERE `league` = '$L'",
+    };
+    const std::string rows =
+        "SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(`username`, `tm`, `typ`) FROM `blobs` WHERE `lg` = '$L'),"
+        "(SELECT GROUP_CONCAT(`username`, `league`) FROM `stamps` WHERE `league` = '$L' OR `stamp` = '2027.01'),"
+        "(SELECT GROUP_CONCAT(`lgown`, `msg`) FROM `trades8` WHERE `league` = '$L'),"
+        "(SELECT GROUP_CONCAT(`team`, `name` ORDER BY `team`) FROM `logos` WHERE `league` = '$L'),"
+        "(SELECT GROUP_CONCAT(`to_owner`, `message`) FROM `chat` WHERE `from_userid` = $a),"
+        "(SELECT `tmname` FROM `property` WHERE `alias` = '$L' AND `tm` = 2))";
+    const std::string kept = admin(rows);
+    for (const char* sql : updates) {
+        EXPECT_NE(asA(sql), "") << sql;
+        EXPECT_EQ(admin(rows), kept) << sql;
+    }
+
+    // the chat presence as the client keeps it (a REPLACE at each poll): its own row only
+    const std::string touch =
+        "REPLACE INTO chat_presence (username,last_seen,area,status) VALUES ('$X',NOW(),'CHAT','ONLINE')";
+    const auto touchAs = [&](const char* who) {
+        std::string sql = touch;
+        sql.replace(sql.find("$X"), 2, who);
+        return asA(sql);
+    };
+    EXPECT_NE(touchAs("$B"), "");
+    EXPECT_EQ(touchAs("$A"), "");
+    EXPECT_EQ(touchAs("$A"), "");
+    EXPECT_NE(asA("INSERT INTO `chat_presence` (`username`,`last_seen`,`area`,`status`) VALUES "
+                  "('$B',NOW(),'CHAT','ONLINE')"),
+              "");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`username`) FROM `chat_presence` WHERE `username` IN ('$A', '$B')"),
+              a_.user);
+}
+
+// The name the client makes for a custom league goes in for every owner,
+// one whose name holds "Custom" in any case too, and is built; a name that
+// another league or franchise carries is refused, and so is an empty or
+// unsafe alias, by the server and by the host; a league whose alias is empty
+// leaves nothing behind when it ends.
+TEST_F(ServerOwnerRights, ACustomLeagueNameIsTheClientsAndAnAliasAPlainFolderName)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    // A and B: names that begin with the same eight characters, "Custom" among them
+    start(env, "Customer", "Customer");
+    // B's league, built: its name is taken for A too, though A sees no request of B's
+    signIn(b_);
+    const std::string nameB = customLeagueName(bId_, b_.user);
+    ASSERT_EQ(nameB, "Custom_Customer-01");
+    ASSERT_EQ(asB("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,"
+                  "`init_advanced`,`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,`install_code`,"
+                  "`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ($b,'$B','7','Pending','" +
+                  nameB + "','$Lb','x^2x8','','Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,"
+                          "1930,'N',0,0,1)"),
+              "");
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `userid` = $b"), "Completed");
+    EXPECT_EQ(joinAliasIsCustom(league_ + "b"), 1);
+
+    signIn(a_);
+    EXPECT_NE(requestAsA(nameB, "$La"), "");
+    const std::string nameA = customLeagueName(aId_, a_.user);
+    ASSERT_EQ(nameA, "Custom_Customer-02");
+    ASSERT_EQ(requestAsA(nameA, "$La"), "");
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `userid` = $a"), "Completed");
+    EXPECT_EQ(joinAliasIsCustom(league_ + "a"), 1);
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` IN ('$La', '$Lb')"), "2");
+
+    // other names: another league's, a hosted franchise's league name, names not of the client's form
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`) VALUES (0,'Custom_Heritage-01','$Lh',1)");
+    for (const std::string name : {"$L", "Custom_Heritage-01", "Custom_Customer", "custom_$A-03", "MyCustom_$A-03",
+                                   "Custom_-03"})
+        EXPECT_NE(requestAsA(name, "$Lx"), "") << name;
+    // the client's own form in any case of "Custom" within the owner's part
+    for (const std::string name : {"Custom_cUSTOMer-07", "Custom_CUSTOM-08", "Custom_Custom_x-09"}) {
+        EXPECT_EQ(requestAsA(name, "$Lok"), "") << name;
+        admin("DELETE FROM `custom` WHERE `userid` = $a AND `lg_alias` = '$Lok'");
+    }
+
+    // aliases that are no plain folder name: refused by the server
+    for (const std::string alias : {"", "   ", "/", "..", ".", "a/b", "a\\\\b", "x.", "x ", "a:b", "a|b", "a*"})
+        EXPECT_NE(requestAsA("Custom_Customer-11", alias), "") << "[" << alias << "]";
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `custom` WHERE `userid` = $a AND `action` = 'Pending'"), "0");
+    // and by the host, for a request that got in some other way
+    admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`) VALUES "
+          "($a,'$A','Pending','Custom_Customer-12','','x^2x8',1)");
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `userid` = $a AND `lg_alias` = ''"),
+              "Problem|The alias of this request is not a plain folder name.");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` = ''"), "0");
+
+    // a league of the empty alias that a server of before built: its end leaves nothing of it
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`,`is_private`) VALUES ('','Active','16',1)");
+    const std::string built = admin("SELECT `id` FROM `league` WHERE `lgnm` = ''");
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`custom_league`) VALUES "
+          "($a," + built + ",'Custom_Customer-13','',1,1)");
+    admin("INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('','Z','0','p.zip','packet')");
+    admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`,`status`,"
+          "`built_lgid`) VALUES ($a,'$A','Completed','Custom_Customer-13','','x^2x8',1,'Active'," + built + ")");
+    EXPECT_EQ(asA("UPDATE `custom` SET `sess_code` = 'D' WHERE `userid` = $a AND `action` = 'Completed' AND "
+                  "`lg_alias` = ''"),
+              "");
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `league` WHERE `lgnm` = ''), '/',"
+                    "(SELECT COUNT(*) FROM `property` WHERE `alias` = ''), '/',"
+                    "(SELECT COUNT(*) FROM `blobs` WHERE `lg` = ''))"),
+              "0/0/0");
+}
+
+// A chat message is one line: the server refuses a control or line-breaking
+// character in its texts; the client's message with line breaks, tabs and
+// every byte of the code page still goes in, each such character a blank.
+TEST_F(ServerOwnerRights, AChatMessageIsOneLine)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string insert = "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,"
+                               "`filename`) VALUES ($a,'$A',";
+    const char* forged[] = {
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', CHAR(13, 10), '$B: I resign'),NULL,'')",
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', CHAR(10), 'x'),NULL,'')",
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', CHAR(9), 'x'),NULL,'')",
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', _utf8mb4 0xC285, 'x'),NULL,'')",
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', _utf8mb4 0xE280A8, 'x'),NULL,'')",
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', _utf8mb4 0xE280A9, 'x'),NULL,'')",
+        "'','01-02-2027 03:04:05',CONCAT('hi $L', _utf8mb4 0xC281, 'x'),NULL,'')",
+        "'','01-02-2027 03:04:05','hi $L',NULL,CONCAT('a', CHAR(10), 'b.png'))",
+        "CONCAT('$B', CHAR(13)),'01-02-2027 03:04:05','hi $L',NULL,'')",
+        "'',CONCAT('01-02-2027', CHAR(10), '03:04:05'),'hi $L',NULL,'')",
+    };
+    for (const char* values : forged)
+        EXPECT_NE(asA(insert + values), "") << values;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` LIKE 'hi $L%'"), "0");
+
+    // the client's own message: lines, a tab, a control byte, the code page's
+    // letters (the euro sign, an accented letter, a bullet) and its bytes that
+    // stand for no letter
+    signIn(a_);
+    ChatOutgoing row;
+    row.fromUserid = std::to_string(aId_);
+    row.fromUsername = a_.user;
+    row.toOwner = b_.user;
+    row.stamp = "01-02-2027 03:04:05";
+    row.message = chatMessageForStore("one " + league_ + "\r\ntwo\tthree\x01 \x80\xE9\x95 \x81\x8D\x8F\x90\x9D end");
+    const ChatSent sent = chatSendMessage(row, "");
+    ASSERT_TRUE(sent.connected);
+    EXPECT_GT(sent.rowId, 0);
+    EXPECT_EQ(admin("SELECT HEX(`message`) FROM `chat` WHERE `id` = " + std::to_string(sent.rowId)),
+              hlxtest::hexOf("one " + league_ + " two three  \xE2\x82\xAC\xC3\xA9\xE2\x80\xA2       end"));
+}
+
+} // namespace
