@@ -129,6 +129,8 @@ ListColumn rateColumn(const char* title, int width, char sort, Formula f, const 
 {
     return number(title, width, sort, std::move(f), mask, totalMask ? totalMask : mask);
 }
+constexpr int kGroupedCountWidth = 6;
+
 // The mask of a count with thousands separators ("* 0" gives "* ,0"): every
 // count of the lists, a team's and the TOTAL's, reads "9,423" and "3,697" alike.
 const char* groupedCountMask(const char* mask)
@@ -147,11 +149,13 @@ const char* groupedCountMask(const char* mask)
 }
 
 // A count: the TOTAL row shows its sum over the scope's teams, in the team
-// mask, both with thousands separators.
+// mask, both with thousands separators; the column is wide enough for the
+// league's four-digit sums with their separator ("7,237"), at least 6 units.
 ListColumn countColumn(const char* title, int width, char sort, std::function<double(const Figures&)> f, const char* mask)
 {
     const char* grouped = groupedCountMask(mask);
-    return number(title, width, sort, [f](const Figures& x) -> Value { return f(x); }, grouped, grouped);
+    const int wide = grouped != mask ? std::max(width, kGroupedCountWidth) : width;
+    return number(title, wide, sort, [f](const Figures& x) -> Value { return f(x); }, grouped, grouped);
 }
 // A team's own figure that the league does not add up (its defensive
 // efficiency, a hidden sort value): the TOTAL row leaves it empty.
