@@ -37,6 +37,7 @@
 #include "kit/detail/widgets.h"
 #include "kit/units.h"
 #include "kit/input.h"
+#include "kit/listview.h"
 #include "platform/strings.h"
 
 namespace kit {
@@ -346,6 +347,10 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         for (const auto& item : splitItems(text, '|'))
             w->addItem(toQt(item));
         QObject::connect(w, &QListWidget::currentRowChanged, w, [fire, w](int row) { fire(w, EvChange, row); });
+        // every click on an item, the chosen one's too (its choosing alone
+        // sends no 6 when it is chosen already)
+        QObject::connect(w, &QListWidget::itemClicked, w,
+                         [fire, w](QListWidgetItem* item) { fire(w, EvListClick, w->row(item)); });
         QObject::connect(w, &QListWidget::itemDoubleClicked, w,
                          [fire, w](QListWidgetItem* item) { fire(w, EvDoubleClick, w->row(item)); });
         return w;

@@ -19,7 +19,7 @@ enum class ControlKind : int {
     TextBox,        // one-line text; typing = event 6
     MultiLineText,  // several lines, word-wrapped; typing = event 6
     ComboBox,       // drop-down list; choosing = event 6, value = index
-    ListBox,        // list of items; choosing = event 6, value = index
+    ListBox,        // list of items; choosing = event 6, a click on an item = 900 (every click), a double click = 2; value = index
     CheckBox,       // click = event 1, value = 1 when now checked, else 0
     OptionButton,   // one of a group (the option buttons of one form); click = event 1
     ProgressBar,    // value within a range

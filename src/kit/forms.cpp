@@ -2,6 +2,7 @@
 #include "kit/forms.h"
 #include "kit/formfront.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QImage>
@@ -594,6 +595,27 @@ std::vector<std::string> formStackOrder()
         for (auto& r : ranked)
             out.push_back(r.second);
         return out;
+    });
+}
+
+std::string formInFront()
+{
+    return detail::readOnGui<std::string>([] {
+        QWidget* active = QApplication::activeWindow();
+        std::string front;
+        long rank = 0;
+        for (auto& f : detail::formTable()) {
+            if (f->closing || !f->window || !f->window->isWindow() || !f->window->isVisible() || f->window->isMinimized())
+                continue;
+            if (active && f->window == active)
+                return f->name;
+            const long r = detail::stackRanks()[f.get()];
+            if (front.empty() || r > rank) {
+                front = f->name;
+                rank = r;
+            }
+        }
+        return front;
     });
 }
 

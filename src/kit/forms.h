@@ -55,6 +55,10 @@ void formLower(const std::string& name);
 // The program's forms that are windows of their own (not pages or children
 // in a client area), from front to back as made, brought forward and lowered.
 std::vector<std::string> formStackOrder();
+// The form in front: the shown form whose window is the active one, else the
+// frontmost shown form of formStackOrder; "" when none is shown. A box owned
+// by it stands above every window of the program.
+std::string formInFront();
 // The smallest and largest size the user may give the form, in kit units.
 void formSetMinMax(const std::string& name, double minWidth, double minHeight, double maxWidth, double maxHeight);
 

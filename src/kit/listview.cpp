@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -96,6 +97,124 @@ size_t lvWriteSortKey(double value, char* out)
     }
     const int n = std::snprintf(out, 64, "%017.6f", shifted);
     return n < 0 ? 0 : std::min<size_t>(static_cast<size_t>(n), 63);
+}
+
+bool lvCellNumber(std::string_view cell, double& value)
+{
+    // one pass over the shown part without building texts: report lists run
+    // this over every cell of lists as long as the player database
+    value = 0;
+    std::string_view t = cell;
+    if (size_t m = t.find(kSortKeyMark); m != std::string_view::npos) {
+        t = t.substr(m + 1);
+        if (size_t second = t.find(kSortKeyMark); second != std::string_view::npos)
+            t = t.substr(0, second);
+    }
+    // most cells are plain numbers: a "-", up to 15 digits and at most one
+    // point, read as the general reading below would read them
+    {
+        static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+        long long mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool afterPoint = false, plain = i < t.size();
+        for (; plain && i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9') {
+                mantissa = mantissa * 10 + (c - '0');
+                ++digits;
+                decimals += afterPoint ? 1 : 0;
+            } else if (c == '.' && !afterPoint) {
+                afterPoint = true;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && digits > 0 && digits <= 15) {
+            const double v = static_cast<double>(mantissa) / kTens[decimals];
+            value = t[0] == '-' ? -v : v;
+            return true;
+        }
+    }
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t.empty())
+        return false;
+    bool negative = false;
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+        t = t.substr(1, t.size() - 2);
+        negative = true;
+    }
+    // the characters left once ",", "$", "%", the feet mark "'" and blanks are removed
+    char rest[64];
+    size_t n = 0;
+    bool digit = false;
+    for (char c : t) {
+        if (c == ',' || c == '$' || c == '%' || c == '\'' || c == ' ')
+            continue;
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != '+' && c != '-')
+            return false;
+        if (n + 1 >= sizeof rest)
+            return false; // longer than any number a list shows
+        rest[n++] = c;
+    }
+    if (n == 0 || !digit)
+        return false;
+    // the leading number the text reads as: one sign, digits, one decimal point
+    char num[64];
+    size_t k = 0, i = 0;
+    while (i < n && (rest[i] == '+' || rest[i] == '-')) {
+        if (k == 0)
+            num[k++] = rest[i];
+        ++i;
+    }
+    bool point = false;
+    for (; i < n; ++i) {
+        char c = rest[i];
+        if (c >= '0' && c <= '9')
+            num[k++] = c;
+        else if (c == '.' && !point) {
+            point = true;
+            num[k++] = c;
+        } else
+            break;
+    }
+    num[k] = '\0';
+    // up to 15 digits the value is the whole number of the digits over a power
+    // of ten, both exact, so one division rounds it as reading the text would
+    double v;
+    {
+        long long mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool afterPoint = false, exact = true;
+        for (size_t d = 0; d < k; ++d) {
+            char c = num[d];
+            if (c == '.') {
+                afterPoint = true;
+            } else if (c >= '0' && c <= '9') {
+                if (++digits > 15) {
+                    exact = false;
+                    break;
+                }
+                mantissa = mantissa * 10 + (c - '0');
+                decimals += afterPoint ? 1 : 0;
+            }
+        }
+        static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (exact) {
+            v = static_cast<double>(mantissa) / kTens[decimals];
+            if (num[0] == '-')
+                v = -v;
+        } else {
+            v = std::strtod(num, nullptr);
+        }
+    }
+    value = negative ? -v : v;
+    return true;
 }
 
 namespace detail {
@@ -537,6 +656,7 @@ public:
     int clickedOffset = -1;
     QPoint pressedAt;       // where the last button press was, in the viewport
     int pendingSelect = -2; // a selection asked for while redrawing was off
+    std::vector<ColumnSort> columnSorts; // by column; columns past its end sort as text
     bool sizeEvents = false; // 125 and 102 on every change of size
     bool tellingSize = false; // between the 125 and the end of the 102
     bool holdAsked = false;   // the program asked to hold the painting during the telling
@@ -1444,111 +1564,149 @@ void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, i
     onListNow(form, id, act);
 }
 
+namespace detail {
+namespace {
+
+// Sorts the list's rows by one column, a cell without a key of its own
+// sorting as if keyed with its value where cellValue reads one.
+void sortRows(ListView& v, int column, bool descending,
+              const std::function<bool(const std::string& cell, double& value)>& cellValue)
+{
+    if (column < 0)
+        return;
+    auto& rows = v.model_->rows;
+    const size_t c = static_cast<size_t>(column);
+    int selected = v.currentIndex().isValid() ? v.currentIndex().row() : -1;
+    const Row* selectedRow = selected >= 0 && selected < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(selected)] : nullptr;
+    // the key a cell sorts by: its own, else the one its value would
+    // have, else none
+    auto keyFor = [&](const Row& row, double& value) {
+        if (const CellKey* k = row.keyCount ? keyOf(row, v.model_->keys, c) : nullptr) {
+            value = k->value;
+            return true;
+        }
+        return cellValue && c < row.cells.size() && cellValue(row.cells[c], value);
+    };
+    // sort by the first 24 bytes of each cell's text (its key written out
+    // in front), folded and packed into three numbers (compared as the
+    // texts would be), the whole texts only where those are equal and one
+    // of them is longer
+    struct Entry {
+        std::uint64_t a, b, c;
+        std::uint32_t length;
+        int row;
+    };
+    auto pack = [](const char* t) {
+        std::uint64_t v = 0;
+        for (size_t i = 0; i < 8; ++i) {
+            unsigned char ch = static_cast<unsigned char>(t[i]);
+            if (ch >= 'A' && ch <= 'Z')
+                ch = static_cast<unsigned char>(ch + 32);
+            v = v << 8 | ch;
+        }
+        return v;
+    };
+    auto sortText = [&](const Row& row) {
+        std::string out;
+        if (c >= row.cells.size())
+            return out;
+        if (double value = 0; keyFor(row, value)) {
+            char key[64];
+            out.assign(key, lvWriteSortKey(value, key));
+            out += kSortKeyMark;
+        }
+        return out + row.cells[c];
+    };
+    std::vector<Entry> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Row& row = rows[i];
+        char head[24 + 64] = {};
+        size_t length = 0;
+        if (c < row.cells.size()) {
+            const std::string& t = row.cells[c];
+            size_t n = 0;
+            if (double value = 0; keyFor(row, value)) {
+                n = lvWriteSortKey(value, head);
+                head[n++] = kSortKeyMark;
+            }
+            length = n + t.size();
+            if (n < 24)
+                t.copy(head + n, 24 - n);
+        }
+        order[i] = Entry{pack(head), pack(head + 8), pack(head + 16), static_cast<std::uint32_t>(length),
+                         static_cast<int>(i)};
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const Entry& x, const Entry& y) {
+        int o;
+        if (x.a != y.a)
+            o = x.a < y.a ? -1 : 1;
+        else if (x.b != y.b)
+            o = x.b < y.b ? -1 : 1;
+        else if (x.c != y.c)
+            o = x.c < y.c ? -1 : 1;
+        else if (x.length <= 24 && y.length <= 24)
+            o = x.length == y.length ? 0 : (x.length < y.length ? -1 : 1);
+        else
+            o = textOrder(sortText(rows[static_cast<size_t>(x.row)]), sortText(rows[static_cast<size_t>(y.row)]));
+        return descending ? o > 0 : o < 0;
+    });
+    int newSelected = -1;
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (selectedRow == &rows[static_cast<size_t>(order[i].row)])
+            newSelected = static_cast<int>(i);
+        sorted.push_back(std::move(rows[static_cast<size_t>(order[i].row)]));
+    }
+    if (!v.model_->frozen)
+        emit v.model_->layoutAboutToBeChanged();
+    rows = std::move(sorted);
+    if (!v.model_->frozen) {
+        emit v.model_->layoutChanged();
+        Silent quiet;
+        if (newSelected >= 0)
+            v.setCurrentIndex(v.model_->index(newSelected, 0));
+    }
+}
+
+bool readsCellNumber(const std::string& cell, double& value) { return lvCellNumber(cell, value); }
+
+} // namespace
+} // namespace detail
+
+void lvSetColumnSort(const std::string& form, int id, int column, ColumnSort sort)
+{
+    onList(form, id, [=](ListView& v) {
+        if (column < 0)
+            return;
+        if (v.columnSorts.size() <= static_cast<size_t>(column))
+            v.columnSorts.resize(static_cast<size_t>(column) + 1, ColumnSort::Text);
+        v.columnSorts[static_cast<size_t>(column)] = sort;
+    });
+}
+
+ColumnSort lvColumnSort(const std::string& form, int id, int column)
+{
+    return readList<ColumnSort>(form, id, ColumnSort::Text, [column](ListView& v) {
+        return column >= 0 && static_cast<size_t>(column) < v.columnSorts.size()
+                   ? v.columnSorts[static_cast<size_t>(column)]
+                   : ColumnSort::Text;
+    });
+}
+
 void lvSort(const std::string& form, int id, int column, bool descending)
 {
-    lvSortByValue(form, id, column, descending, nullptr);
+    onList(form, id, [=](ListView& v) {
+        const bool byValue = column >= 0 && static_cast<size_t>(column) < v.columnSorts.size() &&
+                             v.columnSorts[static_cast<size_t>(column)] == ColumnSort::Value;
+        detail::sortRows(v, column, descending, byValue ? detail::readsCellNumber : nullptr);
+    });
 }
 
 void lvSortByValue(const std::string& form, int id, int column, bool descending,
                    const std::function<bool(const std::string& cell, double& value)>& cellValue)
 {
-    onList(form, id, [=](ListView& v) {
-        if (column < 0)
-            return;
-        auto& rows = v.model_->rows;
-        const size_t c = static_cast<size_t>(column);
-        int selected = v.currentIndex().isValid() ? v.currentIndex().row() : -1;
-        const Row* selectedRow = selected >= 0 && selected < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(selected)] : nullptr;
-        // the key a cell sorts by: its own, else the one its value would
-        // have, else none
-        auto keyFor = [&](const Row& row, double& value) {
-            if (const CellKey* k = row.keyCount ? keyOf(row, v.model_->keys, c) : nullptr) {
-                value = k->value;
-                return true;
-            }
-            return cellValue && c < row.cells.size() && cellValue(row.cells[c], value);
-        };
-        // sort by the first 24 bytes of each cell's text (its key written out
-        // in front), folded and packed into three numbers (compared as the
-        // texts would be), the whole texts only where those are equal and one
-        // of them is longer
-        struct Entry {
-            std::uint64_t a, b, c;
-            std::uint32_t length;
-            int row;
-        };
-        auto pack = [](const char* t) {
-            std::uint64_t v = 0;
-            for (size_t i = 0; i < 8; ++i) {
-                unsigned char ch = static_cast<unsigned char>(t[i]);
-                if (ch >= 'A' && ch <= 'Z')
-                    ch = static_cast<unsigned char>(ch + 32);
-                v = v << 8 | ch;
-            }
-            return v;
-        };
-        auto sortText = [&](const Row& row) {
-            std::string out;
-            if (c >= row.cells.size())
-                return out;
-            if (double value = 0; keyFor(row, value)) {
-                char key[64];
-                out.assign(key, lvWriteSortKey(value, key));
-                out += kSortKeyMark;
-            }
-            return out + row.cells[c];
-        };
-        std::vector<Entry> order(rows.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            const Row& row = rows[i];
-            char head[24 + 64] = {};
-            size_t length = 0;
-            if (c < row.cells.size()) {
-                const std::string& t = row.cells[c];
-                size_t n = 0;
-                if (double value = 0; keyFor(row, value)) {
-                    n = lvWriteSortKey(value, head);
-                    head[n++] = kSortKeyMark;
-                }
-                length = n + t.size();
-                if (n < 24)
-                    t.copy(head + n, 24 - n);
-            }
-            order[i] = Entry{pack(head), pack(head + 8), pack(head + 16), static_cast<std::uint32_t>(length),
-                             static_cast<int>(i)};
-        }
-        std::stable_sort(order.begin(), order.end(), [&](const Entry& x, const Entry& y) {
-            int o;
-            if (x.a != y.a)
-                o = x.a < y.a ? -1 : 1;
-            else if (x.b != y.b)
-                o = x.b < y.b ? -1 : 1;
-            else if (x.c != y.c)
-                o = x.c < y.c ? -1 : 1;
-            else if (x.length <= 24 && y.length <= 24)
-                o = x.length == y.length ? 0 : (x.length < y.length ? -1 : 1);
-            else
-                o = textOrder(sortText(rows[static_cast<size_t>(x.row)]), sortText(rows[static_cast<size_t>(y.row)]));
-            return descending ? o > 0 : o < 0;
-        });
-        int newSelected = -1;
-        std::vector<Row> sorted;
-        sorted.reserve(rows.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (selectedRow == &rows[static_cast<size_t>(order[i].row)])
-                newSelected = static_cast<int>(i);
-            sorted.push_back(std::move(rows[static_cast<size_t>(order[i].row)]));
-        }
-        if (!v.model_->frozen)
-            emit v.model_->layoutAboutToBeChanged();
-        rows = std::move(sorted);
-        if (!v.model_->frozen) {
-            emit v.model_->layoutChanged();
-            Silent quiet;
-            if (newSelected >= 0)
-                v.setCurrentIndex(v.model_->index(newSelected, 0));
-        }
-    });
+    onList(form, id, [=](ListView& v) { detail::sortRows(v, column, descending, cellValue); });
 }
 
 void lvSetRedraw(const std::string& form, int id, bool on)

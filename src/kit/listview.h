@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/draw.h"
@@ -96,8 +97,25 @@ void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, i
                    const std::function<bool(const std::vector<std::string>& cells)>& skipRow,
                    const std::function<bool(const std::string& cell, double& value)>& cellValue);
 
-// Sorts the rows by one column's texts in the kit's text order (byte order
-// with the letters compared without case; equal texts keep their order).
+// How a column declares its sort key, for lvSort: its cells' texts (the
+// default), or their values, the cells that read as numbers (lvCellNumber)
+// sorting by value ("9", "12", "829", "1,234") and as keyed cells among the
+// texts in text order ("-" before every number, "Unranked" after every
+// number). A declaration stays with the
+// column's place when the columns are set again (lvSetColumns).
+enum class ColumnSort : int { Text = 0, Value = 1 };
+void lvSetColumnSort(const std::string& form, int id, int column, ColumnSort sort);
+ColumnSort lvColumnSort(const std::string& form, int id, int column);
+// The value a cell reads as: its shown part (after a key's marker, up to a
+// second one) read as a number in any form the lists write: "98,455",
+// "(1,234.50)" is -1234.5, "$12%" is 12, "320'" is 320, "3-2" is 3 (the
+// leading number). False, with value 0, for a text.
+bool lvCellNumber(std::string_view cell, double& value);
+
+// Sorts the rows by one column as the column declares (lvSetColumnSort): its
+// texts in the kit's text order (byte order with the letters compared without
+// case; equal texts keep their order), or by value (lvSortByValue with
+// lvCellNumber).
 void lvSort(const std::string& form, int id, int column, bool descending);
 // As lvSort, a cell without a key of its own sorting as if keyed with its
 // value where cellValue(cell, value) is true: numbers written in any form

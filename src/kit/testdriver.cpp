@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTreeView>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -604,6 +605,21 @@ std::string activeForm()
         if (!f->closing && active && f->window == active)
             return f->name;
     return {};
+}
+
+bool activateForm(const std::string& form)
+{
+    checkGuiThread("activateForm");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window || !f->window->isVisible())
+        return false;
+    f->window->raise();
+    f->window->activateWindow();
+    if (QWindow* handle = f->window->windowHandle())
+        handle->requestActivate();
+    for (int pass = 0; pass < 200 && QApplication::activeWindow() != f->window; ++pass)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return QApplication::activeWindow() == f->window;
 }
 
 bool renderScreenPng(const std::string& path)

@@ -139,6 +139,10 @@ std::vector<std::string> topLevelWindows();
 std::vector<std::string> takeCreatedForms();
 // The form whose window is the active one, in front ("" for none).
 std::string activeForm();
+// The user brings the form's window forward and into use, as a click on it
+// would: it becomes the active window. False when it is not shown or does not
+// become active.
+bool activateForm(const std::string& form);
 
 // Renders the whole screen as the desktop shows it (every visible window at
 // its place, the later shown over the earlier) to a PNG file.

@@ -23,7 +23,7 @@ std::string sortKeyText(double value);
 // The shown part of a cell: after the first marker, up to a second one.
 std::string cellShownText(const std::string& cell);
 // 1 and the value when the shown text is numeric ("(1,234.50)" is -1234.5,
-// "$12%" is 12, "3-2" is 3), else 0 with value 0.
+// "$12%" is 12, "3-2" is 3: the kit's reading, lvCellNumber), else 0 with value 0.
 int cellNumericValue(const std::string& cell, double& value);
 
 // 1 when a cell of columns 0 to lastLabelColumn reads TOTAL or TOTALS

@@ -13,6 +13,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/labeltop.h"
+#include "kit/listview.h"
 #include "kit/units.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
@@ -125,6 +126,29 @@ TEST_F(KitControls, ChoosingAnItemSendsSelectionChangeWithTheIndex)
     kit::selectItem("FORM50", 252, 0);
     EXPECT_TRUE(gSeen.empty());
     EXPECT_EQ(kit::selectedIndex("FORM50", 252), 0);
+}
+
+// A list box tells every click on an item (900), the chosen item's too, which
+// sends no second change; a double click sends 2 as well.
+TEST_F(KitControls, EveryClickOnAListBoxItemIsTold)
+{
+    make(251, ControlKind::ListBox, "a|b|c");
+    ASSERT_TRUE(kit::test::clickItem("FORM50", 251, 1));
+    ASSERT_TRUE(kit::test::clickItem("FORM50", 251, 1));
+    ASSERT_TRUE(kit::test::doubleClickItem("FORM50", 251, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(seenOf(kit::EvChange), (std::vector<Seen>{{"FORM50", 251, 6, 1}, {"FORM50", 251, 6, 2}}));
+    const std::vector<Seen> clicks = seenOf(kit::EvListClick);
+    ASSERT_GE(clicks.size(), 3u);
+    EXPECT_EQ(clicks[0], (Seen{"FORM50", 251, kit::EvListClick, 1}));
+    EXPECT_EQ(clicks[1], (Seen{"FORM50", 251, kit::EvListClick, 1}));
+    for (size_t i = 2; i < clicks.size(); ++i)
+        EXPECT_EQ(clicks[i], (Seen{"FORM50", 251, kit::EvListClick, 2}));
+    EXPECT_EQ(seenOf(kit::EvDoubleClick), (std::vector<Seen>{{"FORM50", 251, 2, 2}}));
+    // choosing by program tells nothing
+    gSeen.clear();
+    kit::selectItem("FORM50", 251, 0);
+    EXPECT_TRUE(gSeen.empty());
 }
 
 TEST_F(KitControls, TypingAppendsTextAndSendsChanges)

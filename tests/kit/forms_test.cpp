@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/detail/core.h"
 #include "kit/controls.h"
+#include "kit/formfront.h"
 #include "kit/formstyle.h"
 #include "kit/forms.h"
 #include "kit/input.h"
@@ -355,4 +356,32 @@ TEST_F(KitForms, LoweringSendsAFormBehindAndCreatingItAgainBringsItForward)
     kit::formLower("FORMA");
     kit::formLower("NOSUCHFORM");
     EXPECT_EQ(kit::formStackOrder(), (std::vector<std::string>{"FORMB", "FORMC", "FORMA"}));
+}
+
+// The form in front is the active one, else the frontmost shown one; a hidden
+// or closed form is never in front; none shown, none in front.
+TEST_F(KitForms, TheFormInFrontIsTheActiveOneElseTheFrontmostShown)
+{
+    EXPECT_EQ(kit::formInFront(), "");
+    kit::formCreate("FORMA", "A", 0, 0, 20, 10);
+    kit::formCreate("FORMB", "B", 0, 0, 20, 10);
+    kit::formCreate("FORMC", "C", 0, 0, 20, 10);
+    kit::test::waitIdle();
+    // the owner brings a window into use: it is in front, whatever the order they were made in
+    for (const char* form : {"FORMA", "FORMC", "FORMB"}) {
+        ASSERT_TRUE(kit::test::activateForm(form));
+        EXPECT_EQ(kit::formInFront(), form);
+    }
+    // the active window hidden: the frontmost of the others
+    kit::formShow("FORMB", false);
+    kit::test::waitIdle();
+    const std::string front = kit::formInFront();
+    EXPECT_TRUE(front == "FORMA" || front == "FORMC") << front;
+    kit::formClose("FORMA");
+    kit::formClose("FORMC");
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formInFront(), "") << "a hidden form is never in front";
+    kit::formClose("FORMB");
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formInFront(), "");
 }

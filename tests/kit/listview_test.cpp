@@ -171,6 +171,50 @@ TEST_F(KitList, RowsCellsAndTextOrderSort)
     EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "aaron");
 }
 
+// A column declares its sort key once: a column of values sorts its numbers
+// by value whatever their width and separators, the texts after them; the
+// other columns keep the text order; a new layout keeps the declarations.
+TEST_F(KitList, ColumnsDeclaredByValueSortTheirNumbersByValue)
+{
+    make(100, "Player{15}{L}|Rank{8}{C}|Fence{6}{R}");
+    EXPECT_EQ(kit::lvColumnSort("FORM33", 100, 1), kit::ColumnSort::Text);
+    kit::lvSetColumnSort("FORM33", 100, 1, kit::ColumnSort::Value);
+    kit::lvSetColumnSort("FORM33", 100, 2, kit::ColumnSort::Value);
+    EXPECT_EQ(kit::lvColumnSort("FORM33", 100, 1), kit::ColumnSort::Value);
+    EXPECT_EQ(kit::lvColumnSort("FORM33", 100, 0), kit::ColumnSort::Text);
+    EXPECT_EQ(kit::lvColumnSort("FORM33", 100, 9), kit::ColumnSort::Text);
+    kit::lvSetRows("FORM33", 100,
+                   {{"Dolan", "1,234", "8"}, {"abbot", "12", "37'"}, {"Cruz", "Unranked", "-"}, {"Banks", "829", "10"},
+                    {"Eads", "9", "4"}});
+    const auto column = [](int c) {
+        std::vector<std::string> out;
+        for (int r = 0; r < kit::lvRowCount("FORM33", 100); ++r)
+            out.push_back(kit::lvCell("FORM33", 100, r, c));
+        return out;
+    };
+    const struct {
+        int column;
+        bool descending;
+        std::vector<std::string> order;
+    } cases[] = {
+        {1, false, {"9", "12", "829", "1,234", "Unranked"}},
+        {1, true, {"Unranked", "1,234", "829", "12", "9"}},
+        {2, false, {"-", "4", "8", "10", "37'"}},
+        {0, false, {"abbot", "Banks", "Cruz", "Dolan", "Eads"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        kit::lvSort("FORM33", 100, c.column, c.descending);
+        EXPECT_EQ(column(c.column), c.order);
+    }
+    // declared as text again, the column is in text order
+    kit::lvSetColumnSort("FORM33", 100, 1, kit::ColumnSort::Text);
+    kit::lvSort("FORM33", 100, 1, false);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"1,234", "12", "829", "9", "Unranked"}));
+    kit::lvSetColumns("FORM33", 100, "Player{15}{L}|Rank{8}{C}|Fence{6}{R}");
+    EXPECT_EQ(kit::lvColumnSort("FORM33", 100, 2), kit::ColumnSort::Value);
+}
+
 TEST_F(KitList, LargeSortedListIsReplacedAndClearedWhole)
 {
     make(102, "N{8}{L}|V{20}{R}");

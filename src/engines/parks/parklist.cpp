@@ -34,6 +34,12 @@ const char* const kParkListColumns =
     "SLF{5}{R}|LFA{5}{R}|LC{5}{R}|LCC{5}{R}|CF{5}{R}|RCC{5}{R}|RC{5}{R}|RFA{5}{R}|SRF{5}{R}|RF{5}{R}|LFW{5}{R}|"
     "LCW{5}{R}|CFW{5}{R}|RCW{5}{R}|RFW{5}{R}";
 
+bool parkListValueColumn(int column)
+{
+    using namespace parklist;
+    return column == Year || (column >= HrLeft && column < FoulGround) || (column > FoulGround && column < Columns);
+}
+
 ParkListRow parkListRow(const ParkConfigRecord& p, const std::vector<std::string>& histLeague,
                         const std::vector<std::string>& cityTable)
 {

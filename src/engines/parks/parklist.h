@@ -21,8 +21,14 @@ extern const char* const kParkListColumns;
 // Column numbers of the park list the other parts read.
 namespace parklist {
 constexpr int Year = 0, League = 1, City = 2, Name = 3, HrLeft = 6, HrAll = 7, HrRight = 8, Doubles = 9,
-              Triples = 10, RunFactor = 18, FirstDistance = 19, FirstFence = 30, Columns = 35;
+              Triples = 10, FoulGround = 17, RunFactor = 18, FirstDistance = 19, FirstFence = 30, Columns = 35;
 }
+
+// Whether the column holds numbers (the year, the factors, the distances
+// with or without their feet mark, the fence heights; "-" where unmeasured):
+// a title click sorts it by value. The codes, names, cover, surface and foul
+// ground sort as text.
+bool parkListValueColumn(int column);
 
 // The 35 cells of a configuration's row.
 ParkListRow parkListRow(const ParkConfigRecord& park, const std::vector<std::string>& histLeague,

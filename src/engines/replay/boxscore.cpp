@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "engines/stats/teamname.h"
 #include "leaguedata/leaguearrays.h"
@@ -227,6 +228,36 @@ std::string boxInfoLine(const std::string& headerLine, const std::string& league
 std::string boxGameListItem(const std::string& gameKey)
 {
     return " " + numberedField(gameKey, 1, '-') + ", " + numberedField(gameKey, 2, '-');
+}
+
+std::vector<std::string> boxGameListItems(const std::vector<std::string>& gameKeys)
+{
+    // a game's date and clubs: its key without the innings count after the home club
+    const auto dateAndClubs = [](const std::string& key) {
+        std::string k = trimBlanks(key);
+        const size_t open = k.rfind(" (");
+        if (open != std::string::npos && k.back() == ')' && k.find('@') < open &&
+            k.find_first_not_of("0123456789", open + 2) == k.size() - 1 && k.size() > open + 3)
+            k = k.substr(0, open);
+        return k;
+    };
+    std::map<std::string, int> games; // of each date and clubs
+    for (const std::string& key : gameKeys)
+        ++games[dateAndClubs(key)];
+    std::map<std::string, int> seen;
+    std::vector<std::string> items;
+    items.reserve(gameKeys.size());
+    for (const std::string& key : gameKeys) {
+        const std::string day = dateAndClubs(key);
+        std::string item = boxGameListItem(key);
+        if (games[day] > 1) {
+            const size_t comma = item.find(',');
+            const std::string mark = " (" + std::to_string(++seen[day]) + ")";
+            item = comma == std::string::npos ? item + mark : item.substr(0, comma) + mark + item.substr(comma);
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 BoxGameRow boxGameRow(const std::string& item, int nameLength)

@@ -89,6 +89,11 @@ std::string boxInfoLine(const std::string& headerLine, const std::string& league
 // shows it (the date, and the matchup with shortened names and an innings
 // suffix past nine).
 std::string boxGameListItem(const std::string& gameKey);
+// The items of the game list for the game keys in file order: each game's
+// item, the two games of a double-header (one date, the same clubs, their
+// innings apart) told apart by " (1)" and " (2)" after the date, as the
+// schedule writes them (" Jun 3 (2), Gothams @ Nice Guys").
+std::vector<std::string> boxGameListItems(const std::vector<std::string>& gameKeys);
 struct BoxGameRow {
     std::string date, matchup;
 };

@@ -25,8 +25,11 @@ void countDay(const LeagueData& d, int team, int day, ScheduleFacts& f)
 {
     const std::string entry = d.gScheduleText.value(team, day);
     const ScheduleDay s = scheduleDayRead(entry, team);
-    if (s.kind >= 0)
+    if (s.kind >= 0) {
         (s.kind == 1 ? f.homeGames : f.roadGames) += s.games;
+        if (s.games > 0)
+            ++(s.kind == 1 ? f.homeDates : f.roadDates);
+    }
     if (s.opponent >= 1) {
         for (int k = 0; k < s.games; ++k) {
             const char letter = s.results[static_cast<size_t>(k)];
@@ -155,8 +158,8 @@ ScheduleFactsPanel scheduleFactsDraw(const LeagueData& d, int team, int month)
         {"Density of Play", maskText(f.density, "0") + "%"},
         {"Off Days", std::to_string(f.offDays)},
         {"Doubleheaders", std::to_string(f.doubleHeaders)},
-        {"Home Dates", std::to_string(f.homeGames)},
-        {"Road Dates", std::to_string(f.roadGames)},
+        {"Home Dates", std::to_string(f.homeDates)},
+        {"Road Dates", std::to_string(f.roadDates)},
     };
     for (int i = 0; i < 7; ++i) {
         const int y = 190 + 26 * i;

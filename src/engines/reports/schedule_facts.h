@@ -12,6 +12,7 @@ inline constexpr int kFactsWidth = 270, kFactsHeight = 574;
 struct ScheduleFacts {
     int month = 0;
     int homeGames = 0, roadGames = 0, homeWins = 0, homeLosses = 0, roadWins = 0, roadLosses = 0;
+    int homeDates = 0, roadDates = 0; // the days of those games: a double-header is one date
     int opponentWins = 0, opponentLosses = 0, offDays = 0, doubleHeaders = 0;
     int runsScored = 0, runsAllowed = 0;
     int seasonHomeWins = 0, seasonHomeLosses = 0, seasonRoadWins = 0, seasonRoadLosses = 0;

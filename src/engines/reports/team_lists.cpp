@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engines/stats/leaguetotal.h"
@@ -128,10 +129,33 @@ ListColumn rateColumn(const char* title, int width, char sort, Formula f, const 
 {
     return number(title, width, sort, std::move(f), mask, totalMask ? totalMask : mask);
 }
-// A count: the TOTAL row shows its sum over the scope's teams, in the team mask.
+constexpr int kGroupedCountWidth = 6;
+
+// The mask of a count with thousands separators ("* 0" gives "* ,0"): every
+// count of the lists, a team's and the TOTAL's, reads "9,423" and "3,697" alike.
+const char* groupedCountMask(const char* mask)
+{
+    static const std::map<std::string, std::string> kGrouped = [] {
+        std::map<std::string, std::string> m;
+        for (const char* plain : {"* 0", "* 00"}) {
+            std::string g = plain;
+            g.insert(g.find('0'), ",");
+            m.emplace(plain, g);
+        }
+        return m;
+    }();
+    const auto it = kGrouped.find(mask);
+    return it == kGrouped.end() ? mask : it->second.c_str();
+}
+
+// A count: the TOTAL row shows its sum over the scope's teams, in the team
+// mask, both with thousands separators; the column is wide enough for the
+// league's four-digit sums with their separator ("7,237"), at least 6 units.
 ListColumn countColumn(const char* title, int width, char sort, std::function<double(const Figures&)> f, const char* mask)
 {
-    return number(title, width, sort, [f](const Figures& x) -> Value { return f(x); }, mask, mask);
+    const char* grouped = groupedCountMask(mask);
+    const int wide = grouped != mask ? std::max(width, kGroupedCountWidth) : width;
+    return number(title, wide, sort, [f](const Figures& x) -> Value { return f(x); }, grouped, grouped);
 }
 // A team's own figure that the league does not add up (its defensive
 // efficiency, a hidden sort value): the TOTAL row leaves it empty.

@@ -388,6 +388,9 @@ void design()
     make(C::MarketPicture, K::Canvas, "", 84, 6.5, 41, 18.5, 2);
     list(C::ParkList, kParkListColumns, kParkListSlot, 600, 617, 1, 8.5, 82, 22.25, 2);
     kBallparks.setTooltip(C::ParkList, "Click column heads to sort.");
+    for (int column = 0; column < parklist::Columns; ++column)
+        if (parkListValueColumn(column))
+            kBallparks.call(kit::lvSetColumnSort, C::ParkList, column, kit::ColumnSort::Value);
     make(C::ProfilePanel, K::Canvas, "", 84, 25.5, 41, 16.5, 2);
     make(C::Profile, K::Label, "Park Play Description", 85, 26, 39, 15.5, 2);
     parkListFill();

@@ -15,8 +15,10 @@
 #include "kit/events.h"
 #include "kit/filedialog.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
+#include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
@@ -271,8 +273,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case ChatSupportControl::AttachmentList:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Click file to load and view");
-        else if (cmsg == kit::EvChange)
-            attachmentOpen(cid, cmsg, cval, cancel);
+        else if (cmsg == kit::EvChange || cmsg == kit::EvListClick || cmsg == kit::EvDoubleClick)
+            attachmentOpen(cid, cmsg, cval, cancel); // a choice by key and every click alike
         break;
     case ChatSupportControl::MessageBox:
         messageBox(cid, cmsg, cval, cancel);
@@ -421,6 +423,12 @@ void attachmentOpen(int&, int&, int& cval, int&)
                                  : kChatSupport.itemText(ChatSupportControl::AttachmentList, cval);
     if (item.empty())
         return;
+    // the viewer open on this attachment already (the click that chose it, a
+    // double click) comes forward as it is; a closed one opens again
+    if (item == gChatAttachment && kit::formExists(kImageViewer.name())) {
+        kit::formBringForward(kImageViewer.name());
+        return;
+    }
     if (item != gChatAttachment)
         imageViewerDiscardDownload();
     gChatAttachment = item;

@@ -49,6 +49,10 @@ using R = ReserveTabControl;
 constexpr int kReserveSlot = 5;
 constexpr int kLinkImage = 10, kNewImage = 11, kCancelImage = 24;
 constexpr char kNegroMark = static_cast<char>(185);
+// The columns a title click sorts by value: the pictures' columns, the days
+// left, each rank ("9", "12", "829", "1,234"; "Unranked" after them) and
+// each percentile. The player, the pool and the messages sort as text.
+constexpr int kValueColumns[] = {0, 1, 2, 5, 6, 7, 8, 9, 10};
 constexpr const char* kListHeader =
     "{3}{L}|{3}{L}|Days Left{11}{C}|Player{17}{L}|Pool{6}{C}|Pool Rank{10}{C}|Percentile{11}{C}|Era Rank{10}{C}|"
     "Percentile{11}{C}|Total Rank{10}{C}|Percentile{11}{C}|Messages{65}{L}";
@@ -277,37 +281,9 @@ void selectPlayer(int index)
     form4LayerFill(5);
 }
 
-// Header clicks: the rows sorted on the column, as text or as numbers.
-void sortList(int column)
-{
-    const std::string f = form();
-    const int id = kReserveTab.id(R::List);
-    const bool asText = column == 3 || column == 4 || column == 5 || column == 7 || column == 9 || column == 11;
-    struct Row {
-        std::vector<std::string> cells;
-        int newImage;
-    };
-    std::vector<Row> rows;
-    for (int r = 0; r < kit::lvRowCount(f, id); ++r)
-        rows.push_back({kit::lvRow(f, id, r), kit::lvCellImage(f, id, r, 1)});
-    const auto cell = [&](const Row& r) {
-        return column < static_cast<int>(r.cells.size()) ? r.cells[static_cast<size_t>(column)] : std::string();
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        if (asText)
-            return lowerAscii(cell(a)) < lowerAscii(cell(b));
-        return valText(replaceAll(cell(a), ",", "")) < valText(replaceAll(cell(b), ",", ""));
-    });
-    kit::lvSetRedraw(f, id, false);
-    kit::lvClear(f, id);
-    for (const Row& r : rows) {
-        const int row = kit::lvAddRow(f, id, r.cells);
-        kit::lvSetCellImage(f, id, row, 0, kLinkImage);
-        if (r.newImage >= 0)
-            kit::lvSetCellImage(f, id, row, 1, r.newImage);
-    }
-    kit::lvSetRedraw(f, id, true);
-}
+// Header clicks: the rows sorted on the column, ascending, as the list's
+// columns declare it where the list is made (kValueColumns by value).
+void sortList(int column) { kReserveTab.call(kit::lvSort, R::List, column, false); }
 
 void openWorkbench(int slot)
 {
@@ -496,6 +472,8 @@ void designReserveTab(int layer)
     kit::setOwnerDrawn(f, kReserveTab.id(R::Caption), true);
     kReserveTab.create(R::List, kit::ControlKind::ListView, kListHeader, 1, 8.75, 124.625, 17.5, layer);
     form4ListSetUp(kReserveTab.id(R::List), kReserveSlot, kListHeader);
+    for (int column : kValueColumns)
+        kReserveTab.call(kit::lvSetColumnSort, R::List, column, kit::ColumnSort::Value);
     if (gCustomPointers == 1)
         kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
 

@@ -97,14 +97,20 @@ void sendLamp(int state)
     kit::show(kMain, lamp, true);
 }
 
-const char* askingWindow(QuestionKind kind)
+// The window a question is asked over: the launcher's own two, the others
+// over the window in front (the windows a result getter reopened stand above
+// the main window; a box owned by the main window would open under them),
+// the main window when none is shown.
+std::string askingWindow(QuestionKind kind)
 {
     switch (kind) {
     case QuestionKind::LeagueReleasedNoTeam:
     case QuestionKind::OwnershipNoTeam:
         return kLauncher;
-    default:
-        return kMain;
+    default: {
+        const std::string front = kit::formInFront();
+        return front.empty() ? std::string(kMain) : front;
+    }
     }
 }
 

@@ -175,7 +175,9 @@ void advance()
     const int count = std::min<int>(gBoxListCount.load(), list ? list->games() : 0);
     const std::string me = gLeague.gTeamName.value(gLeague.gMyTeam);
     for (int g = gRun.nextGame; g < count; ++g) {
-        if (universeShown()) {
+        // the Universe page of a custom league ends the slides, but a pause
+        // holds: the slide stays, and Latest Scores shows it paused again
+        if (universeShown() && !pausedNow()) {
             gDashboardState = 1;
             end();
             return;
@@ -405,7 +407,9 @@ void rotatorTick()
             end();
             return;
         }
-        if (universeShown()) {
+        // the Universe page of a custom league ends the slides, but a pause
+        // holds: the slide stays, and Latest Scores shows it paused again
+        if (universeShown() && !pausedNow()) {
             gDashboardState = 1;
             end();
             return;

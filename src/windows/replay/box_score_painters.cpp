@@ -3,6 +3,7 @@
 #include "windows/replay/box_score_painters.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "engines/replay/boxscore.h"
@@ -153,6 +154,26 @@ PaintBox summaryPanelBox(int width, int height)
     return {22 * width / 800, 610 * height / 1050, 778 * width / 800, 1028 * height / 1050};
 }
 
+namespace box_score_painters_cpp {
+namespace {
+
+// The line ended in "...", cut to fit maxWidth pixels in the font.
+std::string withDots(const kit::Surface& s, int font, const std::string& text, int maxWidth)
+{
+    const auto fits = [&](const std::string& line) {
+        int tw = 0, th = 0;
+        s.textSize(line, font, tw, th);
+        return tw <= maxWidth;
+    };
+    std::string line = trimTrailingBlanks(text) + "...";
+    while (!fits(line) && line.size() > 4)
+        line = trimTrailingBlanks(line.substr(0, line.size() - 4)) + "...";
+    return line;
+}
+
+} // namespace
+} // namespace box_score_painters_cpp
+
 std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::string& text, int chars, int maxWidth,
                                   int top, int lastTop, int lineHeight, int gap, bool paragraphs)
 {
@@ -185,10 +206,7 @@ std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::st
             }
             const bool left = !trimBlanks(paragraph).empty() || !rest.empty();
             if (y + lineHeight > lastTop && left) {
-                line = trimTrailingBlanks(line) + "...";
-                while (!fits(line) && line.size() > 4)
-                    line = trimTrailingBlanks(line.substr(0, line.size() - 4)) + "...";
-                out.push_back({line, y});
+                out.push_back({box_score_painters_cpp::withDots(s, font, line, maxWidth), y});
                 return out;
             }
             out.push_back({line, y});
@@ -199,13 +217,13 @@ std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::st
     return out;
 }
 
-void drawSidebar(kit::Surface& s, int width, int height, const std::string& picture, const std::string& summary,
-                 bool classic)
+SummaryScroll drawSidebar(kit::Surface& s, int width, int height, const std::string& picture,
+                          const std::string& summary, bool classic, int firstLine)
 {
     using namespace box_score_painters_cpp;
     stretchPicture(s, picture, width, height);
     if (trimBlanks(summary).empty())
-        return;
+        return {};
     auto X = [&](int x) { return x * width / 800; };
     auto Y = [&](int y) { return y * height / 1050; };
     const kit::Colour body = classic ? kit::rgb(40, 27, 18) : kit::rgb(27, 29, 31);
@@ -239,12 +257,38 @@ void drawSidebar(kit::Surface& s, int width, int height, const std::string& pict
     const int lineHeight = std::max(static_cast<int>(1.28 * th), 12);
     const int bodyWidth = X(754) - X(46);
     const int chars = std::clamp(static_cast<int>(bodyWidth / avg), 8, 62);
+    // every line of the summary, laid out from the panel's top; the panel
+    // shows them from the first asked for, as many as it holds, the last one
+    // shown ending in "..." while lines are left below it
+    const int top = Y(692), lastTop = Y(1004);
+    const std::vector<PanelLine> all = panelLines(s, 93, summary, chars, bodyWidth, top,
+                                                  std::numeric_limits<int>::max() / 2, lineHeight, std::max(4, Y(10)), true);
+    const int count = static_cast<int>(all.size());
+    // the lines from k on fit when the last one starts within the panel and
+    // the one before it ends there
+    const auto fitFrom = [&](int k) {
+        const int shift = top - all[static_cast<size_t>(k)].top;
+        return all.back().top + shift <= lastTop &&
+               (k == count - 1 || all[static_cast<size_t>(count - 2)].top + shift + lineHeight <= lastTop);
+    };
+    int lowest = 0; // the first line from which every line below fits
+    while (lowest < count - 1 && !fitFrom(lowest))
+        ++lowest;
+    SummaryScroll shown;
+    shown.first = std::clamp(firstLine, 0, lowest);
+    shown.more = shown.first < lowest;
     s.save();
     s.clip(p.left, p.top, p.right, p.bottom);
-    for (const PanelLine& l :
-         panelLines(s, 93, summary, chars, bodyWidth, Y(692), Y(1004), lineHeight, std::max(4, Y(10)), true))
-        s.textAt(X(46), l.top, l.text, ink, 93);
+    for (int j = shown.first; j < count; ++j) {
+        const int y = all[static_cast<size_t>(j)].top - all[static_cast<size_t>(shown.first)].top + top;
+        if (y + lineHeight > lastTop && j < count - 1) {
+            s.textAt(X(46), y, withDots(s, 93, all[static_cast<size_t>(j)].text, bodyWidth), ink, 93);
+            break;
+        }
+        s.textAt(X(46), y, all[static_cast<size_t>(j)].text, ink, 93);
+    }
     s.restore();
+    return shown;
 }
 
 void drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, const std::string& notes, bool classic)

@@ -54,8 +54,16 @@ extern const std::vector<std::string> kPitchingStripCaptions;
 PaintBox summaryPanelBox(int width, int height);
 // The sidebar: its skin picture (if any) stretched, then the panel with the
 // summary ("|" starts a paragraph); nothing over the picture for an empty text.
-void drawSidebar(kit::Surface& s, int width, int height, const std::string& picture, const std::string& summary,
-                 bool classic);
+// The panel shows the summary's lines from line firstLine (0 the first; no
+// further than the line from which the rest fits), as many as it holds, the
+// last ending in "..." while more are left; it tells where it began and
+// whether lines are left below.
+struct SummaryScroll {
+    int first = 0;
+    bool more = false;
+};
+SummaryScroll drawSidebar(kit::Surface& s, int width, int height, const std::string& picture,
+                          const std::string& summary, bool classic, int firstLine = 0);
 // The notes strip: the parchment picture (if any) and the notes text.
 void drawBoxNotes(kit::Surface& s, int width, int height, const std::string& picture, const std::string& notes,
                   bool classic);

@@ -4,6 +4,8 @@
 #include "windows/replay/box_score_viewer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -252,16 +254,26 @@ CanvasPainting bannerPainting(C canvas, int team, const std::string& name, bool 
     });
 }
 
-CanvasPainting sidebarPainting(const std::string& summary)
+// The game summary on view, the first of its lines asked for, and what its
+// last painting (on a worker) showed: the first line and whether lines were
+// left below.
+std::string gSummary;
+int gSummaryFirst = 0;
+std::atomic<int> gSummaryShownFirst{0};
+std::atomic<bool> gSummaryMore{false};
+
+CanvasPainting sidebarPainting(const std::string& summary, int firstLine)
 {
     const int w = pixelWidth(C::Sidebar), h = pixelHeight(C::Sidebar);
     const bool classic = classicSkin();
     const std::string file = boxSkinFile(classic ? "sidebar_c.jpg" : "sidebar_m.jpg", w, h);
-    return boxPainting(C::Sidebar, [w, h, classic, file, summary](kit::Surface& s) {
+    return boxPainting(C::Sidebar, [w, h, classic, file, summary, firstLine](kit::Surface& s) {
         const std::string picture = boxSkinPictureOf(file, w, h);
         if (picture.empty())
             s.fill(0, 0, w, h, classic ? kit::rgb(52, 40, 28) : kit::rgb(30, 36, 42));
-        drawSidebar(s, w, h, picture, summary, classic);
+        const SummaryScroll shown = drawSidebar(s, w, h, picture, summary, classic, firstLine);
+        gSummaryShownFirst = shown.first;
+        gSummaryMore = shown.more;
         if (!picture.empty())
             kit::pictureFree(picture);
     });
@@ -386,8 +398,26 @@ void Form9_ShowGame()
     paintings.push_back(notesPainting(notes));
     paintings.push_back(bannerPainting(C::VisitorBanner, teams.visitorTeam, vName, false));
     paintings.push_back(bannerPainting(C::HomeBanner, teams.homeTeam, hName, true));
-    paintings.push_back(sidebarPainting(l.games() > 0 ? gameSummaryText(in) : std::string()));
+    gSummary = l.games() > 0 ? gameSummaryText(in) : std::string();
+    gSummaryFirst = 0;
+    paintings.push_back(sidebarPainting(gSummary, gSummaryFirst));
     paintCanvasesOnWorker(std::move(paintings));
+}
+
+// The wheel over the sidebar scrolls the game summary two lines a notch: down
+// while lines are left below, up to its first line.
+void scrollSummary(int turn)
+{
+    if (turn == 0 || trimBlanks(gSummary).empty())
+        return;
+    const int lines = 2 * std::max(1, std::abs(turn) / 120);
+    const int from = gSummaryShownFirst.load();
+    if (turn < 0 && !gSummaryMore.load())
+        return;
+    if (turn > 0 && from == 0)
+        return;
+    gSummaryFirst = std::max(0, turn < 0 ? from + lines : from - lines);
+    paintCanvasesOnWorker({sidebarPainting(gSummary, gSummaryFirst)});
 }
 
 // ---- the navigation -------------------------------------------------------------------------
@@ -407,8 +437,11 @@ void listGames()
 {
     const std::shared_ptr<const BoxScoreList> list = currentList();
     kBoxScoreViewer.clearItems(C::GameList);
+    std::vector<std::string> keys;
     for (int i = 0; i <= kMaxListedGames && !list->gameKey(i).empty(); ++i)
-        kBoxScoreViewer.addItem(C::GameList, boxGameListItem(list->gameKey(i)));
+        keys.push_back(list->gameKey(i));
+    for (const std::string& item : boxGameListItems(keys))
+        kBoxScoreViewer.addItem(C::GameList, item);
     kBoxScoreViewer.post(C::Next, kit::EvPosted, 0);
 }
 
@@ -604,6 +637,7 @@ void design()
     const auto& v = kBoxScoreViewer;
     v.create(C::ParkPicture, K::Canvas, "", 0.25, 0.25, 29.75, 10);
     v.create(C::Sidebar, K::Canvas, "", 0.25, 10.5, 29.75, 34.25);
+    kit::subclassControl(v.name(), v.id(C::Sidebar), true); // the wheel scrolls the summary
     v.create(C::Exit, K::PictureButton, "", 0.75, 0.5, 3.5, 2);
     v.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     v.create(C::Previous, K::Button, "<<", 1, 11, 4, 1.5);
@@ -704,6 +738,12 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvChange)
             fileSelect(cval);
         break;
+    case C::Sidebar:
+        if (cmsg == kit::EvRawMessage) { // the wheel over the summary
+            scrollSummary(cval);
+            cancel = 1;
+        }
+        break;
     case C::HomePitching:
     case C::VisitorPitching:
     case C::VisitorBatting:
@@ -721,6 +761,9 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 
 } // namespace
 } // namespace box_score_viewer_cpp
+
+int boxSummaryFirstLine() { return box_score_viewer_cpp::gSummaryShownFirst.load(); }
+bool boxSummaryMoreBelow() { return box_score_viewer_cpp::gSummaryMore.load(); }
 
 void FORM9_Display(const std::string& parent)
 {

@@ -38,6 +38,11 @@ void FORM9_Display(const std::string& parent);
 // when it was minimised; refused while the replay viewer is open.
 void openBoxScoreViewerFromMain();
 
+// The game summary's scroll (the wheel over the sidebar) as the sidebar last
+// showed it: the first line shown (0 its top) and whether lines are left below.
+int boxSummaryFirstLine();
+bool boxSummaryMoreBelow();
+
 // The texts of the box shown when there is nothing to view.
 inline constexpr const char* kBoxScoreLoadTitle = "Box Score Load Result";
 inline constexpr const char* kNoBoxScoresText =

@@ -222,6 +222,32 @@ TEST(BoxScoreDay, InningsAddUpToTheRunsTheSummaryTells)
     }
 }
 
+// The game list tells the two games of a double-header apart after their
+// date, whatever innings each went; other games keep their plain items.
+TEST(BoxGameList, DoubleHeadersAreNumberedAfterTheDate)
+{
+    const struct {
+        std::vector<std::string> keys;
+        std::vector<std::string> items;
+    } cases[] = {
+        {{"Jun 3-Gothams @ Nice Guys", "Jun 3-Orioles @ Reds", "Jun 3-Gothams @ Nice Guys (11)"},
+         {" Jun 3 (1), Gothams @ Nice Guys", " Jun 3, Orioles @ Reds", " Jun 3 (2), Gothams @ Nice Guys (11)"}},
+        {{"Jun 3-Gothams @ Nice Guys (7)", "Jun 3-Gothams @ Nice Guys"},
+         {" Jun 3 (1), Gothams @ Nice Guys (7)", " Jun 3 (2), Gothams @ Nice Guys"}},
+        // the same clubs on another date, or the other way round, is another game
+        {{"Jun 3-Gothams @ Nice Guys", "Jun 4-Gothams @ Nice Guys", "Jun 4-Nice Guys @ Gothams"},
+         {" Jun 3, Gothams @ Nice Guys", " Jun 4, Gothams @ Nice Guys", " Jun 4, Nice Guys @ Gothams"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> items = boxGameListItems(c.keys);
+        EXPECT_EQ(items, c.items);
+        for (size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(boxGameRow(items[i]).matchup, boxGameRow(boxGameListItem(c.keys[i])).matchup) << items[i];
+    }
+    EXPECT_EQ(boxGameRow(" Jun 3 (2), Gothams @ Nice Guys (11)").date, "Jun 3 (2)");
+}
+
 TEST(BoxScoreDay, ExtraInningRainAndDoubleHeaderGamesAreThere)
 {
     const BoxScoreList& l = day().list;

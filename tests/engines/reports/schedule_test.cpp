@@ -332,6 +332,9 @@ TEST(ScheduleFacts, MonthCountsFromTheEntries)
     const ScheduleFacts f = scheduleFactsCount(d, kTeam, 1);
     EXPECT_EQ(f.roadGames, 2);
     EXPECT_EQ(f.homeGames, 2);
+    // the double-header is one home date of two games
+    EXPECT_EQ(f.homeDates, 1);
+    EXPECT_EQ(f.roadDates, 2);
     EXPECT_EQ(f.doubleHeaders, 1);
     EXPECT_EQ(f.offDays, 30 - 4 - 3); // days 5 to 30 without the three dates
     EXPECT_EQ(f.homeWins, 1);
@@ -346,6 +349,17 @@ TEST(ScheduleFacts, MonthCountsFromTheEntries)
     const ScheduleFactsPanel panel = scheduleFactsDraw(d, kTeam, 1);
     for (const char* t : {"APRIL \x95 OVERVIEW", "1-1", "11", "9", "+2", "13%", "SEASON \x95 CONTEXT"})
         EXPECT_NE(panel.sketch.findText(t), nullptr) << t;
+    // the panel's dates are the dates, not the games
+    const auto beside = [&](const char* caption) {
+        const auto* c = panel.sketch.findText(caption);
+        EXPECT_NE(c, nullptr) << caption;
+        for (const SketchShape* t : panel.sketch.all(SketchKind::Text))
+            if (c && t->y1 == c->y1 && t->x1 > c->x1)
+                return t->text;
+        return std::string();
+    };
+    EXPECT_EQ(beside("Home Dates"), "1");
+    EXPECT_EQ(beside("Road Dates"), "2");
     EXPECT_FALSE(scheduleFactsDraw(d, kTeam, -1).drawn);
 }
 

@@ -102,6 +102,7 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
         value = std::stol(digits);
         return true;
     };
+    int groupedTotals = 0; // TOTAL counts past 999
     for (const Case& c : cases) {
         SCOPED_TRACE("list " + std::to_string(c.list));
         const std::vector<std::string> total = teamListTotal(d, c.list, kSeason, 1);
@@ -113,7 +114,7 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
         expected.insert(1);
         if (c.lastLabel)
             expected.insert(lastTeam);
-        int counts = 0;
+        int counts = 0, grouped = 0;
         for (int col = 2; col < columns; ++col) {
             const std::string& field = titles[static_cast<size_t>(col)];
             const std::string title = field.substr(0, field.find('{'));
@@ -131,9 +132,13 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
             long sum = 0, most = 0, value = 0;
             bool whole = true;
             for (int t = 1; t <= d.gNumTeams && whole; ++t) {
-                whole = wholeNumber(teamListRow(d, c.list, t, kSeason)[static_cast<size_t>(col)], value);
+                const std::string teamCell = teamListRow(d, c.list, t, kSeason)[static_cast<size_t>(col)];
+                whole = wholeNumber(teamCell, value);
                 sum += value;
                 most = std::max(most, value);
+                // every count of the column in one format: thousands separated
+                if (whole)
+                    EXPECT_EQ(trimmed(teamCell), groupedThousands(value)) << title;
             }
             if (!whole)
                 continue;
@@ -143,8 +148,12 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
             const std::string& cell = total[static_cast<size_t>(col)];
             ASSERT_TRUE(wholeNumber(cell, shown)) << title << ": " << cell;
             EXPECT_EQ(shown, title == "LWS" || title == "LLS" ? most : sum) << title;
+            // "9,423" beside "3,697", never "3697"
+            EXPECT_EQ(trimmed(cell), groupedThousands(shown)) << title;
+            grouped += shown >= 1000 ? 1 : 0;
         }
         EXPECT_GT(counts, 0);
+        groupedTotals += grouped;
         EXPECT_EQ(filled(total), expected);
         EXPECT_EQ(total[1], c.label);
         EXPECT_EQ(total[static_cast<size_t>(lastTeam)], c.lastLabel ? c.label : "");
@@ -154,15 +163,17 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
         EXPECT_EQ(row[1], " " + d.gTeamName.get(4));
         EXPECT_EQ(row[static_cast<size_t>(lastTeam)], row[1]);
     }
+    EXPECT_GT(groupedTotals, 0);
     EXPECT_EQ(teamListColumnCount(1), 27);
     EXPECT_EQ(teamListColumnCount(2), 28);
     EXPECT_EQ(teamListColumnCount(3), 31);
     EXPECT_EQ(teamListColumnCount(4), 24);
     EXPECT_EQ(teamListColumnCount(5), 31);
     EXPECT_EQ(teamListColumnCount(6), 29);
-    EXPECT_EQ(teamListColumns(4), "#{4}{L}|TEAM{25}{L}|WHIP{6}{R}|EMPTY{9}{R}|ON BASE{9}{R}|SCR POS{9}{R}|BK{5}{R}|"
-                                  "PK{5}{R}|SB - SBA{9}{R}|SBA{6}{R}|GDP - Opp{10}{R}|GdpA{6}{R}|PG{4}{R}|0H{4}{R}|"
-                                  "1H{4}{R}|2H{4}{R}|3H{4}{R}|RSUP{6}{R}|BB/G{6}{R}|SO/G{6}{R}|K/W{6}{R}|QSA{5}{R}|"
+    // the counts wide enough for a four-digit sum with its separator
+    EXPECT_EQ(teamListColumns(4), "#{4}{L}|TEAM{25}{L}|WHIP{6}{R}|EMPTY{9}{R}|ON BASE{9}{R}|SCR POS{9}{R}|BK{6}{R}|"
+                                  "PK{6}{R}|SB - SBA{9}{R}|SBA{6}{R}|GDP - Opp{10}{R}|GdpA{6}{R}|PG{6}{R}|0H{6}{R}|"
+                                  "1H{6}{R}|2H{6}{R}|3H{6}{R}|RSUP{6}{R}|BB/G{6}{R}|SO/G{6}{R}|K/W{6}{R}|QSA{5}{R}|"
                                   "SVA{5}{R}|TEAM{25}{L}");
 }
 

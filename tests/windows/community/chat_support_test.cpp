@@ -3,6 +3,7 @@
 // attachments into their own row, and closing while the engine polls.
 #include "windows/community/chat_support_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "kit/controls.h"
@@ -272,6 +273,63 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     kit::test::waitIdle();
     EXPECT_EQ(gChatAttachment, chatAttachmentItem(std::stoll(first), "shot.png"));
     EXPECT_TRUE(kit::formExists(kImageViewer.name()));
+}
+
+// A click on an attachment opens its viewer every time: a click on the line
+// chosen already, a double click, a click after the tabs were switched; a
+// click on the attachment whose viewer is open brings that viewer forward
+// without opening a second one.
+TEST_F(ServerChatWindow, AClickOnAnAttachmentOpensItEveryTime)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    const fs::path pic = tmp_.write("pics/ballpark.jpg", "a picture");
+    kit::test::scriptFileDialog(pic.string());
+    kit::test::click(kChatSupport, C::Attach);
+    send("A picture of the park.");
+    ASSERT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
+    ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 1; }));
+    ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 3));
+    kit::test::waitIdle();
+    const std::string list = kChatSupport.name();
+    const int id = kChatSupport.id(C::AttachmentList);
+    const auto viewerOpened = [] {
+        kit::test::waitIdle();
+        const std::vector<std::string> made = kit::test::takeCreatedForms();
+        return std::count(made.begin(), made.end(), kImageViewer.name());
+    };
+    const auto closeViewer = [] {
+        ASSERT_TRUE(kit::test::closeBox(kImageViewer.name()));
+        ASSERT_TRUE(waitFor([] { return !kit::formExists(kImageViewer.name()); }));
+    };
+    kit::test::takeCreatedForms();
+    // the first click chooses the line and opens the viewer once
+    ASSERT_TRUE(kit::test::clickItem(list, id, 0));
+    EXPECT_EQ(viewerOpened(), 1);
+    EXPECT_TRUE(kit::formExists(kImageViewer.name()));
+    // a click while it is open: no second viewer
+    ASSERT_TRUE(kit::test::clickItem(list, id, 0));
+    EXPECT_EQ(viewerOpened(), 0);
+    EXPECT_TRUE(kit::formExists(kImageViewer.name()));
+    closeViewer();
+    // the line chosen already, clicked again
+    ASSERT_TRUE(kit::test::clickItem(list, id, 0));
+    EXPECT_EQ(viewerOpened(), 1);
+    closeViewer();
+    // a double click
+    ASSERT_TRUE(kit::test::doubleClickItem(list, id, 0));
+    EXPECT_EQ(viewerOpened(), 1);
+    closeViewer();
+    // away to the lobby and back
+    ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 0));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 3));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::clickItem(list, id, 0));
+    EXPECT_EQ(viewerOpened(), 1);
+    EXPECT_TRUE(kit::formExists(kImageViewer.name()));
+    EXPECT_EQ(gChatAttachment.substr(gChatAttachment.size() - 12), "ballpark.jpg");
 }
 
 // What the attachment list shows of an item: the message's number without

@@ -216,3 +216,64 @@ TEST_F(ServerReserveTab, DecisionsOfTheButtonsAndPools)
 }
 
 } // namespace
+
+// A click on a column's title sorts the rows on it: the days, ranks and
+// percentiles by value ("9", "12", "829", "1,234", then "Unranked"), the
+// player's name and the pool as text; the pictures stay with their rows.
+TEST_F(ServerReserveTab, TitleClicksSortRanksAndPercentilesByValue)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openReserveTab(env);
+    const std::string f = kReserveTab.name();
+    const int id = kReserveTab.id(R::List);
+    // the rank cells as the fill writes them, of five reserves
+    const struct {
+        const char* days;
+        const char* name;
+        const char* pool;
+        const char* pair; // the ranking pair of each of the three ranks
+    } reserves[] = {{"30", "Dolan, Ray", "SP", "1234 / 5000"},
+                    {"5", "Abbot, Lee", "C", "12 / 400"},
+                    {"12", "Cruz, Al", "RP", "0 / 400"},
+                    {"8", "Banks, Ed", "SS", "829 / 4725"},
+                    {"101", "Eads, Sam", "OEP", "9 / 400"}};
+    kit::lvClear(f, id);
+    for (const auto& r : reserves) {
+        std::vector<std::string> cells{"", "", r.days, r.name, r.pool};
+        for (int kind = 0; kind < 3; ++kind) {
+            cells.push_back(reserveRankText(r.pair));
+            cells.push_back(reservePercentileText(r.pair));
+        }
+        cells.push_back("");
+        const int row = kit::lvAddRow(f, id, cells);
+        kit::lvSetCellImage(f, id, row, 0, 1);
+        kit::lvSetCellImage(f, id, row, 1, r.name[0] == 'A' ? 2 : -1);
+    }
+    const auto column = [&](int c) {
+        std::vector<std::string> out;
+        for (int r = 0; r < kit::lvRowCount(f, id); ++r)
+            out.push_back(kit::lvCell(f, id, r, c));
+        return out;
+    };
+    using Texts = std::vector<std::string>;
+    const struct {
+        int column;
+        Texts order;
+    } clicks[] = {
+        {5, {"9", "12", "829", "1,234", "Unranked"}},  {7, {"9", "12", "829", "1,234", "Unranked"}},
+        {9, {"9", "12", "829", "1,234", "Unranked"}},  {6, {"", "75", "82", "97", "98"}},
+        {2, {"5", "8", "12", "30", "101"}},            {3, {"Abbot, Lee", "Banks, Ed", "Cruz, Al", "Dolan, Ray", "Eads, Sam"}},
+        {4, {"C", "OEP", "RP", "SP", "SS"}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(kit::test::clickColumnTitle(f, id, c.column));
+        kit::test::waitIdle();
+        EXPECT_EQ(column(c.column), c.order);
+    }
+    // the "new" picture went with its player's row
+    for (int r = 0; r < kit::lvRowCount(f, id); ++r) {
+        EXPECT_EQ(kit::lvCellImage(f, id, r, 0), 1);
+        EXPECT_EQ(kit::lvCellImage(f, id, r, 1), kit::lvCell(f, id, r, 3) == "Abbot, Lee" ? 2 : -1) << r;
+    }
+}

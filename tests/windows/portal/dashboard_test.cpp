@@ -506,6 +506,52 @@ TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseHoldsTheSlide)
     EXPECT_LT(gDashboardState.load(), 2);
 }
 
+// In a custom league the Universe page ends the slides while they play, but
+// a pause holds over it: back on Latest Scores the paused slide is still up,
+// the restart check leaves it paused, and Play starts the slides again.
+TEST_F(Dashboard, RotatorPauseHoldsOverTheUniversePage)
+{
+    boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0") +
+              boxGame("Nice Guys @ Orioles - June 4", "Nice Guys", "Orioles", "4-7-2", "4-6-1"));
+    moduleServices().hostPanel = [](const std::string&, int) {};
+    gLeague.gCustomLeague = 1;
+    open();
+    ASSERT_EQ(dashboardPage(), 9);
+    const auto ticks = [](int n) {
+        for (int t = 0; t < n; ++t)
+            kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
+    };
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCalendar));
+    kit::test::waitIdle();
+    ticks(1);
+    ASSERT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    ticks(40);
+    ASSERT_EQ(rotatorGame(), 1);
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPause));
+    ASSERT_EQ(gDashboardState.load(), 3);
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageUniverse));
+    kit::test::waitIdle();
+    ASSERT_EQ(dashboardPage(), 9);
+    ticks(100);
+    EXPECT_EQ(gDashboardState.load(), 3) << "the pause is kept";
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCalendar));
+    kit::test::waitIdle();
+    ticks(100);
+    EXPECT_EQ(gDashboardState.load(), 3);
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    EXPECT_EQ(rotatorGame(), 1) << "the paused slide is still up";
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    EXPECT_EQ(rotatorGame(), 0);
+    EXPECT_LT(gDashboardState.load(), 2);
+    // playing, the Universe page ends the slides and lets them start again later
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageUniverse));
+    kit::test::waitIdle();
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle);
+    EXPECT_EQ(gDashboardState.load(), 1);
+}
+
 // Latest Scores' Pause shows a slide at once whatever the slides were doing:
 // showing one, past the last one, or between two runs (the box empty).
 TEST_F(Dashboard, RotatorPausedShowsASlideAtOnce)

@@ -187,16 +187,23 @@ struct QuestionCase {
     const char* shownButtons;
 };
 
+// A question is asked over its window: the launcher's over the launcher, the
+// others over the window in front (the main window's below the windows opened
+// over it, as after Get Sim Results), so that the box stands above them all.
 TEST_F(MainWindowNotices, AQuestionIsAskedInItsWindowAndGetsTheOwnersAnswer)
 {
     const QuestionCase cases[] = {
-        {QuestionKind::SendFailed, "YN", "No", "FORM2", "Yes|No"},
-        {QuestionKind::TwoResultSets, "Rollover|Champs|Cancel", "Champs", "FORM2", "Rollover|Champs|Cancel"},
+        {QuestionKind::SendFailed, "YN", "No", "FORM46", "Yes|No"},
+        {QuestionKind::SendRefused, "", "OK", "FORM46", ""},
+        {QuestionKind::TwoResultSets, "Rollover|Champs|Cancel", "Champs", "FORM46", "Rollover|Champs|Cancel"},
         {QuestionKind::OwnershipNoTeam, "", "OK", "FORM1", ""},
         {QuestionKind::LeagueReleasedNoTeam, "", "OK", "FORM1", ""},
         {QuestionKind::PacketFailed, "", "OK", "FORM2", ""},
+        {QuestionKind::SendRefused, "", "OK", "FORM23", ""},
     };
     for (const QuestionCase& c : cases) {
+        // the window in front: the one the case names, or the ballot for the launcher's
+        ASSERT_TRUE(kit::test::activateForm(std::string(c.parent) == "FORM1" ? "FORM46" : c.parent));
         kit::test::takeRecordedBoxes();
         kit::test::scriptAnswer(c.answer);
         Question q;

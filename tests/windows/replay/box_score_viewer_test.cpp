@@ -226,6 +226,84 @@ TEST_F(BoxScoreViewer, RequestPastTheListShowsTheLastGame)
     EXPECT_EQ(kBoxScoreViewer.text(C::HomeName), upperAscii(headerField(11, 3)));
 }
 
+// The day's double-header: its two games read apart in the list, and a click
+// on each shows that game.
+TEST_F(BoxScoreViewer, TheTwoGamesOfADoubleHeaderAreListedApart)
+{
+    open();
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    int second = -1;
+    for (int g = 1; g < l->games() && second < 0; ++g)
+        if (headerField(g - 1, 2) == headerField(g, 2) && headerField(g - 1, 3) == headerField(g, 3))
+            second = g;
+    ASSERT_GT(second, 0) << "the day has a double-header";
+    const BoxGameRow first = boxGameRow(kBoxScoreViewer.itemText(C::GameList, second - 1));
+    const BoxGameRow next = boxGameRow(kBoxScoreViewer.itemText(C::GameList, second));
+    EXPECT_EQ(first.date.substr(first.date.size() - 4), " (1)");
+    EXPECT_EQ(next.date.substr(next.date.size() - 4), " (2)");
+    EXPECT_EQ(first.date.substr(0, first.date.size() - 4), next.date.substr(0, next.date.size() - 4));
+    const std::string list = kBoxScoreViewer.name();
+    const int id = kBoxScoreViewer.id(C::GameList);
+    for (int g : {second, second - 1}) {
+        ASSERT_TRUE(kit::test::clickItem(list, id, g));
+        kit::test::waitIdle();
+        EXPECT_EQ(gBoxViewGame, g);
+    }
+}
+
+// The wheel over the sidebar scrolls a game summary longer than its panel to
+// its last line and back to its first.
+TEST_F(BoxScoreViewer, TheWheelScrollsAGameSummaryToItsEnd)
+{
+    open();
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    const std::string list = kBoxScoreViewer.name();
+    // a game whose summary is longer than its panel
+    int game = -1;
+    for (int g = 0; g < l->games() && game < 0; ++g) {
+        ASSERT_TRUE(kit::test::clickItem(list, kBoxScoreViewer.id(C::GameList), g));
+        kit::test::waitIdle();
+        if (boxSummaryMoreBelow())
+            game = g;
+    }
+    ASSERT_GE(game, 0) << "a summary runs past its panel";
+    EXPECT_EQ(boxSummaryFirstLine(), 0);
+    const int sidebar = kBoxScoreViewer.id(C::Sidebar);
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Sidebar, w, h));
+    // the panel's text area as painted: a grid of its pixels
+    const auto text = [&] {
+        const PaintBox p = summaryPanelBox(w, h);
+        std::vector<kit::Colour> out;
+        for (int y = 692 * h / 1050; y < 1004 * h / 1050; y += 2)
+            for (int x = p.left + 4; x < p.right - 4; x += 3)
+                out.push_back(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, x, y));
+        return out;
+    };
+    const std::vector<kit::Colour> top = text();
+    int turns = 0;
+    while (boxSummaryMoreBelow() && turns < 100) {
+        ASSERT_TRUE(kit::test::wheel(list, sidebar, w / 2, h * 3 / 4, -120));
+        kit::test::waitIdle();
+        ++turns;
+    }
+    EXPECT_FALSE(boxSummaryMoreBelow()) << "the last line is reached";
+    EXPECT_GT(boxSummaryFirstLine(), 0);
+    EXPECT_NE(text(), top) << "the panel shows other lines";
+    // further down changes nothing; up again to the first line
+    const int last = boxSummaryFirstLine();
+    ASSERT_TRUE(kit::test::wheel(list, sidebar, w / 2, h * 3 / 4, -120));
+    kit::test::waitIdle();
+    EXPECT_EQ(boxSummaryFirstLine(), last);
+    for (int t = 0; t < turns + 2; ++t) {
+        ASSERT_TRUE(kit::test::wheel(list, sidebar, w / 2, h * 3 / 4, 120));
+        kit::test::waitIdle();
+    }
+    EXPECT_EQ(boxSummaryFirstLine(), 0);
+    EXPECT_TRUE(boxSummaryMoreBelow());
+    EXPECT_EQ(text(), top);
+}
+
 TEST_F(BoxScoreViewer, PickingAGameInTheListShowsIt)
 {
     open();
