@@ -291,7 +291,7 @@ TEST(FranchiseProfile, FeaturedPlayerCaptionRank)
     EXPECT_EQ(p.playerId, 1234);
     EXPECT_EQ(p.photoId, 55);
     EXPECT_EQ(givenNameFirst("Ruth, George Herman"), "George Herman Ruth");
-    EXPECT_EQ(givenNameFirst("Ichiro"), "Ichiro");
+    EXPECT_EQ(givenNameFirst("Teodoro"), "Teodoro");
 }
 
 TEST(FranchiseProfile, OverviewWithAndWithoutPark)
