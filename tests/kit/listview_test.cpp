@@ -167,8 +167,8 @@ TEST_F(KitList, RowsCellsAndTextOrderSort)
     // letters without case, equal texts in their old order
     EXPECT_EQ(names, (std::vector<std::string>{"abner", "Corb", "corb", "Mayo", "rusk"}));
     kit::lvSort("FORM33", 100, 0, true);
-    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 0), "ruth");
-    EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "aaron");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 0), "rusk");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "abner");
 }
 
 TEST_F(KitList, LargeSortedListIsReplacedAndClearedWhole)
