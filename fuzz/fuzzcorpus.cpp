@@ -219,17 +219,18 @@ int main(int argc, char** argv)
         put("boxscorelist_fuzz", "one-game.csv", datagen::boxScoreFile(*d, {games[2]}, games[2].date));
     }
 
-    // a stat cluster of a two-team league of few slots (the fuzz target writes
-    // such a league back), and one of four teams
-    for (auto [teams, br, pr] : {std::tuple{2, 8, 6}, std::tuple{4, 10, 8}}) {
+    // the stat cluster of a two-team league of few slots (the fuzz target
+    // writes such a league back)
+    {
         auto d = std::make_unique<LeagueData>();
-        league(*d, teams, br, pr, static_cast<uint64_t>(31 + teams));
-        put("statcluster_fuzz", "cluster" + std::to_string(teams) + ".txt", statClusterBytes(*d));
+        league(*d, 2, 8, 6, 33);
+        put("statcluster_fuzz", "cluster2.txt", statClusterBytes(*d));
     }
 
-    // the league cluster of a small packet, whole and cut after its league
-    // block; the packet itself as the server makes it (first byte odd: the
-    // archive), and its cluster alone (first byte even: put in an archive)
+    // the league cluster of a small packet, whole and cut short where its
+    // team blocks begin; the packet itself as the server makes it (first byte
+    // odd: the archive), and the cut cluster alone (first byte even: put in an
+    // archive)
     {
         datagen::PacketOptions o;
         o.teams = 2;
@@ -241,9 +242,13 @@ int main(int argc, char** argv)
         o.folder = {datagen::DataFolderSize::Small, 1, 0};
         const datagen::GeneratedPacket g = datagen::generatePacket(o);
         put("cluster_fuzz", "league2.orf", g.cluster);
-        size_t cut = 0;
-        for (int line = 0; line < 270 + 24 * o.teams && cut != std::string::npos; ++line)
-            cut = g.cluster.find('\n', cut) + 1;
+        size_t cut = 0; // after the lines outside the team blocks, near enough
+        for (int line = 0; line < 270 + 24 * o.teams; ++line) {
+            const size_t end = g.cluster.find('\n', cut);
+            if (end == std::string::npos)
+                break;
+            cut = end + 1;
+        }
         put("cluster_fuzz", "league-block.orf", g.cluster.substr(0, cut));
         std::string error;
         if (!datagen::writeZipArchive(tmp / "packet.zip", g.members, &error)) {
@@ -251,7 +256,7 @@ int main(int argc, char** argv)
             return 1;
         }
         put("packetimport_fuzz", "packet.zip", "\x01" + slurp(tmp / "packet.zip"));
-        put("packetimport_fuzz", "cluster.orf", std::string(1, '\0') + g.cluster);
+        put("packetimport_fuzz", "cut-cluster.orf", std::string(1, '\0') + g.cluster.substr(0, cut));
     }
 
     // a signed update list as the update server holds it: the public key, the
