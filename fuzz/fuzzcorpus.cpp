@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boxscores.h"
 #include "engines/customleague/leaguedesign.h"
 #include "engines/reports/report_text.h"
 #include "frame/admin.h"
@@ -19,14 +20,18 @@
 #include "leaguedata/draftcard.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/recordfile.h"
+#include "leaguedata/statcluster.h"
 #include "leaguedata/teamfile.h"
+#include "packet.h"
 #include "photo_draw.h"
 #include "platform/registry.h"
 #include "platform/strings.h"
+#include "platform/updatelist.h"
 #include "records.h"
 #include "refdb_writers.h"
 #include "replays.h"
 #include "server/customindex.h"
+#include "updatesign.h"
 
 namespace fs = std::filesystem;
 
@@ -208,6 +213,69 @@ int main(int argc, char** argv)
         }
         put("replayrows_fuzz", "replays.txt",
             datagen::replayRows(*d, {datagen::DataFolderSize::Small, 1}, games, 7));
+        // the box score files of the same games: one day's two, and the last alone
+        put("boxscorelist_fuzz", "two-games.csv",
+            datagen::boxScoreFile(*d, {games[0], games[1]}, games[0].date));
+        put("boxscorelist_fuzz", "one-game.csv", datagen::boxScoreFile(*d, {games[2]}, games[2].date));
+    }
+
+    // the stat cluster of a two-team league of few slots (the fuzz target
+    // writes such a league back)
+    {
+        auto d = std::make_unique<LeagueData>();
+        league(*d, 2, 8, 6, 33);
+        put("statcluster_fuzz", "cluster2.txt", statClusterBytes(*d));
+    }
+
+    // the league cluster of a small packet, whole and cut short where its
+    // team blocks begin; the packet itself as the server makes it (first byte
+    // odd: the archive), and the cut cluster alone (first byte even: put in an
+    // archive)
+    {
+        datagen::PacketOptions o;
+        o.teams = 2;
+        o.brLimit = 8;
+        o.prLimit = 6;
+        o.rotation = 3;
+        o.seed = 41;
+        o.alias = "Fuzz";
+        o.folder = {datagen::DataFolderSize::Small, 1, 0};
+        const datagen::GeneratedPacket g = datagen::generatePacket(o);
+        put("cluster_fuzz", "league2.orf", g.cluster);
+        size_t cut = 0; // after the lines outside the team blocks, near enough
+        for (int line = 0; line < 270 + 24 * o.teams; ++line) {
+            const size_t end = g.cluster.find('\n', cut);
+            if (end == std::string::npos)
+                break;
+            cut = end + 1;
+        }
+        put("cluster_fuzz", "league-block.orf", g.cluster.substr(0, cut));
+        std::string error;
+        if (!datagen::writeZipArchive(tmp / "packet.zip", g.members, &error)) {
+            std::fprintf(stderr, "fuzzcorpus: %s\n", error.c_str());
+            return 1;
+        }
+        put("packetimport_fuzz", "packet.zip", "\x01" + slurp(tmp / "packet.zip"));
+        put("packetimport_fuzz", "cut-cluster.orf", std::string(1, '\0') + g.cluster.substr(0, cut));
+    }
+
+    // a signed update list as the update server holds it: the public key, the
+    // signature and the list; and the same under another key
+    {
+        fs::create_directories(tmp / "update");
+        std::ofstream(tmp / "update" / "v7_xgr.zip", std::ios::binary) << "graphics module";
+        std::ofstream(tmp / "update" / "v7_app.zip", std::ios::binary) << "program module";
+        const datagen::UpdateKeyPair keys = datagen::newUpdateKeyPair(), other = datagen::newUpdateKeyPair();
+        if (!datagen::signUpdateFolder(tmp / "update", {{"v7_xgr.zip", "2"}, {"v7_app.zip", "7"}}, keys.secretHex)) {
+            std::fprintf(stderr, "fuzzcorpus: the update list was not signed\n");
+            return 1;
+        }
+        std::string signature = slurp(tmp / "update" / kUpdateSignatureName);
+        while (!signature.empty() && (signature.back() == '\n' || signature.back() == '\r'))
+            signature.pop_back();
+        const std::string list = slurp(tmp / "update" / kUpdateListName);
+        put("updatelist_fuzz", "signed.txt", keys.publicHex + "\n" + signature + "\n" + list);
+        put("updatelist_fuzz", "other-key.txt", other.publicHex + "\n" + signature + "\n" + list);
     }
 
     // the settings files with their defaults (first byte: scope and operation)

@@ -44,10 +44,13 @@ void prepareDrawing()
 // - Free memory at the top of a thread's heap goes back to the system once
 //   it passes 4 MB, on every thread: a heap of a helper thread is at most
 //   64 MB, and a threshold above that left every such heap at its peak.
-// - Two heaps in all: the threads that paint, scale and decode pictures
-//   share one besides the GUI thread's, rather than each keeping a heap of
-//   its own with its own free memory (a heap per thread kept the launcher at
-//   rest some 3 MB larger).
+// - Two heaps in all, the GUI thread's and one more, rather than a heap per
+//   thread with its own free memory (which kept the launcher at rest some
+//   3 MB larger). The C library gives the first helper thread that allocates
+//   the second heap and every later one either heap in turn (one that no
+//   thread holds at that moment first): about half the helpers that paint,
+//   scale and decode pictures share the GUI thread's heap and its lock (6 of
+//   the 12 threads the launcher starts).
 void setMemoryPolicy()
 {
     static const bool set = [] {

@@ -36,7 +36,7 @@ std::string surnameFirst(const std::string& name)
         words.push_back(word);
     if (words.size() <= 1)
         return words.empty() ? std::string() : words[0];
-    // a suffix after the surname stays with the given names ("Griffey, Ken Jr.")
+    // a suffix after the surname stays with the given names ("Marsell, Tobin Jr.")
     auto suffix = [](std::string w) {
         for (char& c : w)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

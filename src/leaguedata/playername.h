@@ -7,7 +7,7 @@
 // 30 "F. Surname", otherwise "".
 std::string shortPlayerName(const std::string& name);
 
-// A roster name as written ("Amos Nelard", "Ken Griffey Jr.") put surname
-// first for ordering by surname: "Nelard, Amos", "Griffey, Ken Jr."; blanks
+// A roster name as written ("Amos Nelard", "Tobin Marsell Jr.") put surname
+// first for ordering by surname: "Nelard, Amos", "Marsell, Tobin Jr."; blanks
 // at the ends go, a name of one word stays as it is.
 std::string surnameFirst(const std::string& name);

@@ -332,19 +332,33 @@ private:
 
 public:
     // The elements in storage order (last index fastest); makes them when
-    // they have not been made yet.
-    const Storage& raw() const
+    // they have not been made yet (an array of texts or other elements).
+    const Storage& raw()
     {
-        const_cast<CheckedArray*>(this)->made();
+        made();
+        return std::as_const(*this).stored();
+    }
+    // The same, read only, of an array of numbers, whose elements are made
+    // with it: nothing is written, so a snapshot that several threads read
+    // (a const LeagueData) may be read this way. An array of texts read
+    // only has get, value and line.
+    const Storage& raw() const
+        requires kZeroed
+    {
+        return stored();
+    }
+
+private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    const Storage& stored() const
+    {
         if (!store_) {
             static const Storage none;
             return none;
         }
         return *store_;
     }
-
-private:
-    static constexpr size_t npos = static_cast<size_t>(-1);
 
     template <typename... I>
     size_t offset(I... idx) const
@@ -373,9 +387,13 @@ private:
         size_t o = offsetFromTuple(tup, std::make_index_sequence<Dims>{});
         if (o == npos)
             return false;
+        // The value first: it may be an element of this array's shared
+        // elements (a.set(i, a.get(j))), which own() lets go of, and which
+        // the other holder may then free at any moment.
+        T v = static_cast<T>(std::get<Dims>(tup));
         made();
         own();
-        at_[o] = static_cast<T>(std::get<Dims>(tup));
+        at_[o] = std::move(v);
         return true;
     }
 

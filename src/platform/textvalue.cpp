@@ -410,6 +410,12 @@ NumberMask::NumberMask(std::string_view mask)
     const Section& m = sections_[0];
     plain_ = count_ == 1 && m.prefix.empty() && m.suffix.empty() && m.wholeHashes == 0 && m.decimalHashes == 0 &&
              !m.thousands && m.decimalZeros <= 15;
+    // writePlain's longest text: the fill places or a sign, the whole
+    // number's zero places or its digits (at most 16: a value it takes is
+    // below 2^52 once scaled), the point and the decimal places
+    const size_t wholeRoom = 1 + std::max<size_t>(static_cast<size_t>(m.wholeZeros), 16);
+    plainRoom_ = std::max(static_cast<size_t>(m.fillPlaces + m.wholeZeros), wholeRoom) +
+                 (m.point ? 1 + static_cast<size_t>(m.decimalZeros) : 0);
 }
 
 // The section's text of a size whose rounded digits are given: its whole
@@ -537,7 +543,7 @@ NumberMask::NumberMask(std::string_view mask)
 size_t NumberMask::write(double value, char* out) const
 {
     size_t length = 0;
-    if (plain_ && static_cast<size_t>(sections_[0].fillPlaces) + 40 <= room_ && writePlain(value, out, length))
+    if (plain_ && plainRoom_ <= room_ && writePlain(value, out, length))
         return length;
     return writeValue(value, out);
 }
@@ -545,10 +551,11 @@ size_t NumberMask::write(double value, char* out) const
 std::string NumberMask::text(double value) const
 {
     if (plain_) {
-        // at most 16 digits, 15 places and the fill places of the mask
+        // a mask whose plain text may pass the buffer (many fill or zero
+        // places) is written below, in a buffer of its whole room
         char buf[96];
         size_t length = 0;
-        if (static_cast<size_t>(sections_[0].fillPlaces) + 40 <= sizeof buf && writePlain(value, buf, length))
+        if (plainRoom_ <= sizeof buf && writePlain(value, buf, length))
             return std::string(buf, length);
     }
     if (room_ <= 512) {

@@ -137,4 +137,5 @@ private:
     bool negativeSection_ = false; // a second section that is not empty
     bool plain_ = false;           // writePlain takes the mask
     size_t room_ = 0;
+    size_t plainRoom_ = 0; // the most bytes writePlain writes for the mask
 };

@@ -76,7 +76,7 @@ TEST_F(KitControls, SingleByteTextsSurviveTheScreen)
 {
     make(10, ControlKind::Label);
     // euro sign, e acute, trade mark (0x99, the career-mode mark) and an upper-half letter
-    const std::string text = "\x80 caf\xE9 Ruth\x99 \xDF";
+    const std::string text = "\x80 caf\xE9 Rusk\x99 \xDF";
     kit::setText("FORM50", 10, text);
     EXPECT_EQ(kit::controlText("FORM50", 10), text);
 }

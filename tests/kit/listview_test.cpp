@@ -154,7 +154,7 @@ TEST_F(KitList, RowsCellsAndTextOrderSort)
     make(100, "Name{15}{L}|Team{5}{C}");
     EXPECT_EQ(kit::lvColumnCount("FORM33", 100), 2);
     EXPECT_EQ(kit::lvColumnWidth("FORM33", 100, 0), 120);
-    for (const char* n : {"ruth", "Cobb", "aaron", "Mays", "cobb"})
+    for (const char* n : {"rusk", "Corb", "abner", "Mayo", "corb"})
         kit::lvAddRow("FORM33", 100, {n, "X"});
     kit::lvSetCell("FORM33", 100, 0, 1, "NYY");
     EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 1), "NYY");
@@ -165,10 +165,10 @@ TEST_F(KitList, RowsCellsAndTextOrderSort)
     for (int r = 0; r < kit::lvRowCount("FORM33", 100); ++r)
         names.push_back(kit::lvCell("FORM33", 100, r, 0));
     // letters without case, equal texts in their old order
-    EXPECT_EQ(names, (std::vector<std::string>{"aaron", "Cobb", "cobb", "Mays", "ruth"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"abner", "Corb", "corb", "Mayo", "rusk"}));
     kit::lvSort("FORM33", 100, 0, true);
-    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 0), "ruth");
-    EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "aaron");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 0), "rusk");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "abner");
 }
 
 // A column declares its sort key once: a column of values sorts its numbers

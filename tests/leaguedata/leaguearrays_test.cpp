@@ -89,7 +89,7 @@ TEST(LeagueArrays, IndexBeyondABoundRaisesError9AndTouchesNothing)
 {
     LeagueData d;
     d.gBatterPool.set(25, 21, 7);
-    d.gBatterName.set(25, 21, std::string("Nap Lajoie"));
+    d.gBatterName.set(25, 21, std::string("Nap Lavoie"));
     struct Case {
         const char* what;
         std::function<void()> store;
@@ -110,7 +110,7 @@ TEST(LeagueArrays, IndexBeyondABoundRaisesError9AndTouchesNothing)
         }
     }
     EXPECT_EQ(d.gBatterPool.get(25, 21), 7);
-    EXPECT_EQ(d.gBatterName.get(25, 21), "Nap Lajoie");
+    EXPECT_EQ(d.gBatterName.get(25, 21), "Nap Lavoie");
     EXPECT_EQ(d.gBatterPool.value(26, 0), 0);
 }
 
@@ -162,8 +162,8 @@ TEST(LeagueArrays, StagedCopyIsIndependentUntilTakenOver)
 
 TEST(LeagueArrays, CareerNameEndsWithByte153)
 {
-    EXPECT_TRUE(isCareerName(std::string("Cy Young") + kCareerMark));
-    EXPECT_FALSE(isCareerName(std::string(1, kCareerMark) + "Cy Young"));
+    EXPECT_TRUE(isCareerName(std::string("Cy Yardley") + kCareerMark));
+    EXPECT_FALSE(isCareerName(std::string(1, kCareerMark) + "Cy Yardley"));
     EXPECT_FALSE(isCareerName(""));
     EXPECT_FALSE(isCareerName("OPEN"));
 }
@@ -173,10 +173,10 @@ TEST(LeagueArrays, CareerMarkFoundAnywhereInAText)
     const struct {
         std::string text;
         bool marked;
-    } cases[] = {{std::string("Cy Young") + kCareerMark, true},
-                 {std::string("Cy Young") + kCareerMark + " (R)", true},
+    } cases[] = {{std::string("Cy Yardley") + kCareerMark, true},
+                 {std::string("Cy Yardley") + kCareerMark + " (R)", true},
                  {std::string(1, kCareerMark), true},
-                 {"Cy Young", false},
+                 {"Cy Yardley", false},
                  {"", false},
                  {"\x98\x9a", false}};
     for (const auto& c : cases)

@@ -179,11 +179,11 @@ TEST_F(PlayerDb, Db1GetPastTheEndOrOfARecordCutShortReportsTheFailure)
 TEST_F(PlayerDb, Db1FieldIsAnswersAsTheFieldsText)
 {
     std::string rec1(531, ' ');
-    rec1.replace(0, 11, "Lajoie,Nap ");
+    rec1.replace(0, 11, "Lavoie,Nap ");
     rec1.replace(75, 2, "AL");
     rec1.replace(25, 50, std::string(50, 'x')); // field 5 filled to its width
     std::string rec2(531, ' ');
-    rec2.replace(0, 7, " Wagner");
+    rec2.replace(0, 7, " Wexler");
     rec2.replace(105, 3, "PIT");
     writeAllValueFiles();
     dir_.write("dat/db1_struct.db", rec1 + rec2);
@@ -193,17 +193,17 @@ TEST_F(PlayerDb, Db1FieldIsAnswersAsTheFieldsText)
         int field;
         std::string text;
     } cases[] = {
-        {1, 1, "Lajoie,Nap"}, {1, 1, "Lajoie,Nap "}, {1, 1, "Lajoie"}, {1, 1, "Lajoie,Napoleon"},
+        {1, 1, "Lavoie,Nap"}, {1, 1, "Lavoie,Nap "}, {1, 1, "Lavoie"}, {1, 1, "Lavoie,Napoleon"},
         {1, 2, "AL"},         {1, 2, "A"},           {1, 2, "ALX"},    {1, 5, std::string(50, 'x')},
         {1, 5, std::string(49, 'x')}, {1, 5, std::string(51, 'x')}, {1, 3, ""}, {1, 3, " "},
-        {2, 1, " Wagner"},    {2, 1, "Wagner"},      {2, 8, "PIT"},    {2, 8, "PI"},
-        {0, 1, ""},           {0, 1, "Lajoie,Nap"},  {125682, 1, ""},  {1, 0, ""}, {1, 33, "x"},
+        {2, 1, " Wexler"},    {2, 1, "Wexler"},      {2, 8, "PIT"},    {2, 8, "PI"},
+        {0, 1, ""},           {0, 1, "Lavoie,Nap"},  {125682, 1, ""},  {1, 0, ""}, {1, 33, "x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(db1FieldIs(c.id, c.field, c.text), db1Get(c.id, c.field) == c.text)
             << c.id << " " << c.field << " \"" << c.text << "\"";
-    EXPECT_TRUE(db1FieldIs(1, 1, "Lajoie,Nap"));
-    EXPECT_TRUE(db1FieldIs(2, 1, " Wagner"));
+    EXPECT_TRUE(db1FieldIs(1, 1, "Lavoie,Nap"));
+    EXPECT_TRUE(db1FieldIs(2, 1, " Wexler"));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
@@ -228,15 +228,15 @@ TEST(RecordFileText, ComparedInPlaceAsTheFieldReadsBothWays)
 {
     hlxtest::TempDir tmp;
     std::string bytes(40, ' ');
-    bytes.replace(0, 5, "Cobb ");
-    bytes.replace(20, 7, "  Speak");
+    bytes.replace(0, 5, "Corb ");
+    bytes.replace(20, 7, "  Spear");
     const auto path = tmp.write("r.db", bytes).string();
     for (RecordFile::Access access :
          {RecordFile::Access::Read, RecordFile::Access::ReadWrite, RecordFile::Access::ReadOnce}) {
         RecordFile f;
         ASSERT_EQ(f.open(path, access), 0);
         for (int rec : {1, 2, 3})
-            for (const char* text : {"Cobb", "Cobb ", "Cob", "", "  Speak", "Speak", "  Speak  "}) {
+            for (const char* text : {"Corb", "Corb ", "Cor", "", "  Spear", "Spear", "  Spear  "}) {
                 std::string field;
                 const int readError = f.readRecordText(rec, 20, 0, 10, field);
                 bool is = true;
@@ -324,7 +324,7 @@ TEST_F(PlayerDb, ScanFieldBytesAreTheFieldAsItLies)
     rec1.replace(75, 2, "AL");   // field 2 (3 wide)
     rec1.replace(334, 3, "CHW"); // field 25 (3 wide)
     std::string rec2(531, ' ');
-    rec2.replace(0, 7, " Wagner");
+    rec2.replace(0, 7, " Wexler");
     writeAllValueFiles();
     dir_.write("dat/db1_struct.db", rec1 + rec2);
     open();
@@ -335,7 +335,7 @@ TEST_F(PlayerDb, ScanFieldBytesAreTheFieldAsItLies)
         bool read;
         std::string bytes;
     } cases[] = {
-        {1, 2, true, "AL "}, {1, 25, true, "CHW"}, {2, 1, true, " Wagner" + std::string(18, ' ')},
+        {1, 2, true, "AL "}, {1, 25, true, "CHW"}, {2, 1, true, " Wexler" + std::string(18, ' ')},
         {2, 2, true, "   "}, {0, 2, false, ""},  {125682, 2, false, ""}, {1, 0, false, ""},
         {1, 33, false, ""},  {3, 2, false, ""}, // past the end of the file
     };

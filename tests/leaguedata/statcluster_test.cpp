@@ -97,8 +97,8 @@ TEST(StatCluster, ElementsSitOnTheirLines)
     const long P = PR + 1, B = BR + 1;
     const long perTeam = 822 * P + 958 * B + 3843;
     const PlaceCase cases[] = {
-        {"first pitcher name", [](LeagueData& d) { d.gPitcherName.set(1, 0, std::string("Cy Young")); },
-         [](long, long) { return 0L; }, 1, "Cy Young"},
+        {"first pitcher name", [](LeagueData& d) { d.gPitcherName.set(1, 0, std::string("Cy Yardley")); },
+         [](long, long) { return 0L; }, 1, "Cy Yardley"},
         {"throwing hand of the last pitcher", [](LeagueData& d) { d.gPitcherThrows.set(2, 3, std::string("L")); },
          [](long P, long) { return 3 * P - 1; }, 2, "L"},
         {"fatigue is a single", [](LeagueData& d) { d.gPitcherFat.set(1, 0, 12.5f); },
@@ -117,8 +117,8 @@ TEST(StatCluster, ElementsSitOnTheirLines)
          [](long P, long) { return 781 * P + 7; }, 1, " 1234.75 "},
         {"player db id closes the slot", [](LeagueData& d) { d.gPitcherDbId.set(1, 1, 125681); },
          [](long P, long) { return 781 * P + 12 + 11; }, 1, " 125681 "},
-        {"first batter name", [](LeagueData& d) { d.gBatterName.set(1, 0, std::string("Nap Lajoie")); },
-         [](long P, long) { return 793 * P; }, 1, "Nap Lajoie"},
+        {"first batter name", [](LeagueData& d) { d.gBatterName.set(1, 0, std::string("Nap Lavoie")); },
+         [](long P, long) { return 793 * P; }, 1, "Nap Lavoie"},
         {"batter pool", [](LeagueData& d) { d.gBatterPool.set(1, 0, 9); },
          [](long P, long B) { return 793 * P + 3 * B + 8; }, 1, " 9 "},
         {"extra batting line at brLimit + 1",
@@ -457,10 +457,10 @@ struct PoolCase {
 
 TEST(StatCluster, PoolsOfOccupiedSlotsAreNormalisedOnRead)
 {
-    const PoolCase batters[] = {{"Nap Lajoie", 13, 12}, {"Nap Lajoie", 5, 12}, {"Nap Lajoie", 6, 6},
-                                {"Nap Lajoie", 12, 12}, {"OPEN", 13, 13},      {"open", 13, 12}};
-    const PoolCase pitchers[] = {{"Cy Young", 5, 4}, {"Cy Young", 0, 4}, {"Cy Young", 1, 1},
-                                 {"Cy Young", 4, 4}, {"OPEN", 5, 5},     {"OPEN", 0, 0}};
+    const PoolCase batters[] = {{"Nap Lavoie", 13, 12}, {"Nap Lavoie", 5, 12}, {"Nap Lavoie", 6, 6},
+                                {"Nap Lavoie", 12, 12}, {"OPEN", 13, 13},      {"open", 13, 12}};
+    const PoolCase pitchers[] = {{"Cy Yardley", 5, 4}, {"Cy Yardley", 0, 4}, {"Cy Yardley", 1, 1},
+                                 {"Cy Yardley", 4, 4}, {"OPEN", 5, 5},     {"OPEN", 0, 0}};
     for (const auto& c : batters) {
         LeagueData d;
         d.gNumTeams = 1;
@@ -489,10 +489,10 @@ TEST(StatCluster, CareerMarkOnlyForANameThatEndsWithIt)
         std::string markBefore;
         std::string markAfter;
     } cases[] = {
-        {"Cy Young" + mark, "", "C"},
-        {mark + "Cy Young", "", ""},
-        {"Cy Young", "X", "X"}, // a mark is set, never cleared
-        {"Cy Young", "", ""},
+        {"Cy Yardley" + mark, "", "C"},
+        {mark + "Cy Yardley", "", ""},
+        {"Cy Yardley", "X", "X"}, // a mark is set, never cleared
+        {"Cy Yardley", "", ""},
     };
     for (const auto& c : cases) {
         LeagueData d;
@@ -753,10 +753,10 @@ LeagueData awkwardLeague()
     LeagueData d;
     fillClusterElements(d, 3, 4, 3, 11);
     const std::string mark(1, kCareerMark);
-    d.gBatterName.set(1, 0, std::string("Lajoie, Nap"));         // a field ends at its comma
-    d.gBatterName.set(1, 1, std::string("  Wagner"));            // leading blanks go
-    d.gBatterName.set(1, 2, std::string("\"Cobb, Ty\" jr"));      // a quoted field
-    d.gBatterName.set(2, 3, "Speaker" + mark);                    // a career name gets its mark
+    d.gBatterName.set(1, 0, std::string("Lavoie, Nap"));         // a field ends at its comma
+    d.gBatterName.set(1, 1, std::string("  Wexler"));            // leading blanks go
+    d.gBatterName.set(1, 2, std::string("\"Corb, Ty\" jr"));      // a quoted field
+    d.gBatterName.set(2, 3, "Spenser" + mark);                    // a career name gets its mark
     d.gBatterName.set(3, 4, std::string("Tab\there\nand feed")); // tabs and line feeds go
     d.gPitcherName.set(2, 0, "Young" + mark);
     d.gPitcherName.set(2, 1, std::string("OPEN"));
@@ -809,7 +809,7 @@ TEST(StatCluster, ReadBackWithoutTheBytesIsTheReadOfTheBytes)
         for (long e = 0; e <= 17; ++e)
             EXPECT_EQ(back.gScoutStarter.get(t, e), expected.gScoutStarter.get(t, e)) << t << " " << e;
     // the awkward values did change, so the comparison above saw them
-    EXPECT_EQ(back.gBatterName.get(1, 0), "Lajoie");
+    EXPECT_EQ(back.gBatterName.get(1, 0), "Lavoie");
     EXPECT_EQ(back.gTeamName.get(1), "Bay, City");
     EXPECT_EQ(back.gBatterPool.get(1, 0), 12);
     EXPECT_EQ(back.gBatterMark.get(2, 3), "C");

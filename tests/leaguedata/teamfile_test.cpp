@@ -208,8 +208,8 @@ struct PoolCase {
 TEST(TeamFile, PoolOutsideRangeOfAnOccupiedSlotIsReadAs12Or4)
 {
     const PoolCase cases[] = {
-        {true, "Ty Cobb", 13, 12}, {true, "Ty Cobb", 5, 12},  {true, "Ty Cobb", 9, 9}, {true, "OPEN", 13, 13},
-        {false, "Cy Young", 5, 4}, {false, "Cy Young", 0, 4}, {false, "Cy Young", 2, 2}, {false, "OPEN", 5, 5},
+        {true, "Ty Corbel", 13, 12}, {true, "Ty Corbel", 5, 12},  {true, "Ty Corbel", 9, 9}, {true, "OPEN", 13, 13},
+        {false, "Cy Yardley", 5, 4}, {false, "Cy Yardley", 0, 4}, {false, "Cy Yardley", 2, 2}, {false, "OPEN", 5, 5},
     };
     for (const auto& c : cases) {
         LeagueData d;
@@ -244,8 +244,8 @@ TEST(TeamFile, NameEndingInByte153ReadsAsCareerModePlayer)
 {
     LeagueData d;
     fillTeamElements(d, TeamShape{4, 6, 5, 2, 3});
-    d.gBatterName.set(2, 1, std::string("Honus Wagner") + kCareerMark);
-    d.gPitcherName.set(2, 4, std::string("Walter Johnson") + kCareerMark);
+    d.gBatterName.set(2, 1, std::string("Honus Wexler") + kCareerMark);
+    d.gPitcherName.set(2, 4, std::string("Walter Jessup") + kCareerMark);
     LeagueData back = readerStart(d);
     back.gBatterMark.set(2, 2, "C"); // a mark the name no longer earns goes
     parseTeamFile(teamFileBytes(d, kHeader), back);

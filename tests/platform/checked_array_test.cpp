@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/checked_array.h"
@@ -107,7 +109,9 @@ TEST(CheckedArray, TextsReadEmptyUntilWrittenWithinTheirBounds)
     EXPECT_EQ(a.get(1, 1), "y");
     EXPECT_EQ(a.get(3, 4), "");
     EXPECT_EQ(unwritten.get(2, 3), "");
-    EXPECT_EQ(unwritten.raw(), std::vector<std::string>(15));
+    StrArray<2> unwrittenCopy = unwritten; // (texts are made for raw(), not in a const array)
+    EXPECT_EQ(unwrittenCopy.raw(), std::vector<std::string>(15));
+    EXPECT_EQ(unwritten.line(1), nullptr); // not made there
     ASSERT_EQ(a.raw().size(), 15u);
     EXPECT_EQ(a.raw()[1 * 5 + 3], "x"); // (2, 3): the last index runs fastest
     a.reset();
@@ -272,6 +276,63 @@ TEST(CheckedArray, LineIsTheLastIndexOfTheOthers)
     EXPECT_EQ(a.line(3, 3), nullptr);
     EXPECT_EQ(a.line(2, 0), nullptr);
     EXPECT_EQ(StrArray<2>(2, 2).line(1), nullptr); // texts not made yet
+}
+
+// An element whose copy lets go of the array's other holder (as a worker's
+// snapshot may be let go at any moment): an element stored from the array's
+// own shared elements is read before the array takes elements of its own,
+// and so before the shared ones are freed.
+struct LetGoOnCopy {
+    std::string text;
+    static inline std::function<void()> onCopy;
+    LetGoOnCopy() = default;
+    explicit LetGoOnCopy(std::string t) : text(std::move(t)) {}
+    LetGoOnCopy(const LetGoOnCopy& o) : text(o.text)
+    {
+        if (auto f = std::exchange(onCopy, nullptr))
+            f();
+    }
+    LetGoOnCopy& operator=(const LetGoOnCopy&) = default;
+    LetGoOnCopy(LetGoOnCopy&&) noexcept = default;
+    LetGoOnCopy& operator=(LetGoOnCopy&&) noexcept = default;
+};
+
+TEST(CheckedArray, StoringItsOwnSharedElementReadsItBeforeLettingGo)
+{
+    const std::string kept(64, 'k'); // longer than a string holds in itself
+    for (bool viaStore : {false, true}) {
+        CheckedArray<LetGoOnCopy, 1> a(3);
+        for (long i = 0; i <= 3; ++i)
+            a.set(i, LetGoOnCopy(kept + std::to_string(i)));
+        auto other = std::make_unique<CheckedArray<LetGoOnCopy, 1>>(a);
+        LetGoOnCopy::onCopy = [&other] { other.reset(); };
+        if (viaStore)
+            EXPECT_TRUE(a.store(0, a.get(2)));
+        else
+            a.set(0, a.get(2));
+        EXPECT_EQ(other, nullptr);
+        EXPECT_EQ(a.get(0).text, kept + "2");
+        EXPECT_EQ(a.get(2).text, kept + "2");
+        EXPECT_EQ(a.get(3).text, kept + "3");
+    }
+}
+
+// The same with the other holder a snapshot let go on another thread while
+// this one stores from the array's own elements.
+TEST(CheckedArray, StoringItsOwnElementWhileASnapshotIsLetGoElsewhere)
+{
+    StrArray<1> names(63);
+    for (long i = 0; i <= 63; ++i)
+        names.set(i, std::string(40, 'a') + std::to_string(i));
+    for (int round = 0; round < 200; ++round) {
+        auto snapshot = std::make_unique<StrArray<1>>(names);
+        std::thread worker([s = std::move(snapshot)]() mutable { s.reset(); });
+        const long to = round % 64, from = (round * 7 + 3) % 64;
+        const std::string expected = names.get(from);
+        names.set(to, names.get(from));
+        worker.join();
+        EXPECT_EQ(names.get(to), expected) << round;
+    }
 }
 
 // A copy read on another thread while the original is written on this one

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
@@ -159,6 +160,39 @@ TEST(TextValue, MaskWritesEveryListMask)
     for (const auto& c : cases)
         EXPECT_EQ(maskText(c.value, c.mask), c.text)
             << c.value << " with " << c.mask;
+}
+
+// Masks of many zero places: the text, a sign and all, is as long as the
+// mask's places and is written whole (the AddressSanitizer build runs this:
+// a text written past its buffer fails there).
+TEST(TextValue, MaskOfManyZeroPlacesWritesItsWholeText)
+{
+    const std::string zeros90(90, '0'), zeros15(15, '0');
+    const std::string wide = zeros90 + "." + zeros15;
+    struct LongCase {
+        double value;
+        std::string mask;
+        std::string text;
+    };
+    const LongCase cases[] = {
+        {-1.5, wide, "-" + std::string(89, '0') + "1.5" + std::string(14, '0')},
+        {1.5, wide, std::string(89, '0') + "1.5" + std::string(14, '0')},
+        {0, wide, zeros90 + "." + zeros15},
+        {-123456789.25, wide, "-" + std::string(81, '0') + "123456789.25" + std::string(13, '0')},
+        {-7, std::string(95, '0'), "-" + std::string(94, '0') + "7"},
+        {-7, std::string(96, '0'), "-" + std::string(95, '0') + "7"},
+        {-7, std::string(120, '0'), "-" + std::string(119, '0') + "7"},
+        {2.25, "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * 0." + zeros15,
+         std::string(80, ' ') + "2.25" + std::string(13, '0')},
+    };
+    for (const auto& c : cases) {
+        const NumberMask mask(c.mask);
+        EXPECT_EQ(mask.text(c.value), c.text) << c.value << " with " << c.mask.size() << " characters";
+        std::string out(mask.room(), '\0');
+        out.resize(mask.write(c.value, out.data()));
+        EXPECT_EQ(out, c.text) << c.value << " with " << c.mask.size() << " characters";
+        EXPECT_EQ(maskText(c.value, c.mask), c.text) << c.value << " with " << c.mask.size() << " characters";
+    }
 }
 
 TEST(TextValue, MaskRoundsTiesToEvenAndShowsZeroOverZeroAsZero)

@@ -290,8 +290,8 @@ TEST(FranchiseProfile, FeaturedPlayerCaptionRank)
     const FeaturedPlayer p = parseFeaturedPlayer("0042:3:1978:1234:55");
     EXPECT_EQ(p.playerId, 1234);
     EXPECT_EQ(p.photoId, 55);
-    EXPECT_EQ(givenNameFirst("Ruth, George Herman"), "George Herman Ruth");
-    EXPECT_EQ(givenNameFirst("Ichiro"), "Ichiro");
+    EXPECT_EQ(givenNameFirst("Rusk, Grover Hollis"), "Grover Hollis Rusk");
+    EXPECT_EQ(givenNameFirst("Teodoro"), "Teodoro");
 }
 
 TEST(FranchiseProfile, OverviewWithAndWithoutPark)

@@ -137,7 +137,7 @@ protected:
     static std::string hostCommand(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& options,
                                    const std::string& vars = "")
     {
-        return "HLX_DATAGEN='" + std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen' " + vars + " '" +
+        return "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' " + vars + " '" +
                std::string(HLX_SOURCE_DIR) + "/tools/league-server/" + host + "' '" + env.serverDir + "' " + options;
     }
     static int runHost(const hlxtest::LeagueServerEnv& env, const char* host, const std::string& options,

@@ -88,7 +88,7 @@ TEST_F(PacketImport, FullLeagueImportsAndTheArraysEqualTheGeneratedLeague)
     EXPECT_EQ(gLeague.gRosterBatterGrid.raw(), g.league.gRosterBatterGrid.raw());
     EXPECT_EQ(gLeague.gLineupPlanSlot.raw(), g.league.gLineupPlanSlot.raw());
     EXPECT_EQ(gLeague.gMonthFinance.raw(), g.league.gMonthFinance.raw());
-    EXPECT_EQ(gLeague.gOtfContract.raw(), g.league.gOtfContract.raw());
+    EXPECT_EQ(gLeague.gOtfContract.raw(), expected.gOtfContract.raw()); // (texts: raw() of a copy)
     EXPECT_EQ(gLeague.gRotation.raw(), g.league.gRotation.raw());
     EXPECT_EQ(gLeague.gRotationSize.raw(), g.league.gRotationSize.raw());
     EXPECT_NE(statusLog().find("Result set " + g.league.gPacketId + " processed."), std::string::npos);

@@ -142,7 +142,7 @@ inline std::string sharedDemo(const LeagueServerEnv& suiteEnv, datagen::DataFold
     const std::string dataFrom = demoDataFolder(size);
     if (dataFrom.empty())
         return "no data folder to take";
-    const std::string datagen = std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen";
+    const std::string datagen = hlxDatagen();
     const fs::path root = fs::path(HLX_BINARY_DIR) / "test-cache";
     const std::string key = keyOf(data, datagen);
     const std::string stem = "demo-" + program + "-" + sizeName;

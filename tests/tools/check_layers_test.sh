@@ -17,6 +17,7 @@ cp -r "$here/src" "$work/tree/src"
 cp -r "$here/tests" "$work/tree/tests"
 cp -r "$here/tools/datagen" "$work/tree/tools/datagen"
 cp -r "$here/tools/hlxctl" "$work/tree/tools/hlxctl"
+cp -r "$here/tools/artgen" "$work/tree/tools/artgen"
 cp "$here/scripts/check-layers" "$work/tree/scripts/check-layers"
 
 # ---- the tree as it is ------------------------------------------------------
@@ -39,6 +40,7 @@ for layer in engines windows; do
 done
 grep -q "^tests/<layer> may include" "$work/table" || fail "the table says nothing of the tests"
 grep -q "^tools/hlxctl (hlxctl) may include" "$work/table" || fail "the table says nothing of hlxctl"
+grep -q "^tools/artgen (artgen, in hlxctl) may include" "$work/table" || fail "the table says nothing of artgen"
 python3 - "$work/table" "$here/README.md" <<'PY' || fail "the README does not show the table check-layers prints"
 import sys
 table = open(sys.argv[1]).read().strip("\n")
@@ -62,6 +64,8 @@ plants=(
   "tools/datagen/lib/names.cpp|#include \"app/startup.h\"|tools/datagen/lib/names.cpp:1: datagen may not include app/startup.h"
   "src/server/chat.cpp|#include \"windows/community/chat_support.h\"|src/server/chat.cpp:1: server may not include windows/community/chat_support.h"
   "tools/hlxctl/session.cpp|#include <QString>|tools/hlxctl/session.cpp:1: hlxctl may not include Qt <QString>"
+  "tools/artgen/draft_art.cpp|#include \"windows/portal/launcher.h\"|tools/artgen/draft_art.cpp:1: artgen, in hlxctl may not include windows/portal/launcher.h"
+  "tools/artgen/park_art.cpp|#include \"server/threads.h\"|tools/artgen/park_art.cpp:1: artgen, in hlxctl may not include server/threads.h"
   "tests/platform/strings_test.cpp|#include \"frame/globals.h\"|tests/platform/strings_test.cpp:1: tests/platform may not include frame/globals.h"
   "tests/engines/stats/statmath_test.cpp|#include \"server/threads.h\"|tests/engines/stats/statmath_test.cpp:1: tests/engines may not include server/threads.h"
   "tests/ui/canvas_test.cpp|#include \"windows/portal/main_window.h\"|tests/ui/canvas_test.cpp:1: tests/ui may not include windows/portal/main_window.h"
@@ -88,12 +92,13 @@ grep -q '^hlx_layer(frame DEPS kit platform)' "$work/tree/src/CMakeLists.txt" ||
 expected+=("src/CMakeLists.txt: frame may not link kit")
 
 # folders the table does not name: a new area of a layer, a new test folder
-for folder in src/engines/scratch src/windows/universe tests/scratch; do
+for folder in src/engines/scratch src/windows/universe tests/scratch tools/scratch; do
   mkdir -p "$work/tree/$folder" && echo "// planted" > "$work/tree/$folder/planted.cpp"
 done
 expected+=("src/engines/scratch: an area the table does not name"
            "src/windows/universe: an area the table does not name"
-           "tests/scratch: a folder that is no unit of the table")
+           "tests/scratch: a folder that is no unit of the table"
+           "tools/scratch: a folder of C++ files that is no unit of the table")
 
 # and what may be: a window test opens its window through the program's
 # routing of windows

@@ -129,9 +129,9 @@ TEST(Skin, ThresholdIsMeanYear1919)
 
 TEST(ShortName, Shortens)
 {
-    EXPECT_EQ(shortPersonName("Ty Cobb"), "Ty Cobb");
-    EXPECT_EQ(shortPersonName("Christopher Mathewson"), "C Mathewson");
-    EXPECT_EQ(shortPersonName("Pete Alexander Grover"), "P A Grover");
+    EXPECT_EQ(shortPersonName("Ty Corbel"), "Ty Corbel");
+    EXPECT_EQ(shortPersonName("Christopher Marwenson"), "C Marwenson");
+    EXPECT_EQ(shortPersonName("Paul Alastair Grange"), "P A Grange");
     EXPECT_EQ(shortPersonName("Supercalifragilistic"), "Supercalifra");
     EXPECT_EQ(shortPersonName("A B C D E F G H I"), "");
 }

@@ -43,8 +43,8 @@ protected:
         d.slotTeamName[3] = "Grays";
         d.slotPark[3] = "Forbes Field";
         std::vector<std::string> roster(kRosterEntries);
-        roster[0] = "Leonard, 1B, 17";
-        roster[1] = "Gibson, C, 23";
+        roster[0] = "Lenhart, 1B, 17";
+        roster[1] = "Gilmore, C, 23";
         d.slotRoster[3] = slotRosterText(roster);
         d.environment = d.environmentChoice = "NL: 1931";
         d.designatedHitter = true;
@@ -75,7 +75,7 @@ protected:
         for (int i = 1; i <= 24; ++i) {
             l.push_back(i == 3 ? "Grays" : "");
             l.push_back(i == 3 ? "Forbes Field" : "");
-            l.push_back(i == 3 ? "Leonard, 1B, 17|Gibson, C, 23" : "");
+            l.push_back(i == 3 ? "Lenhart, 1B, 17|Gilmore, C, 23" : "");
         }
         for (const char* s : {"NL: 1931", "Y", " 1", " 2", " 2", " 105"})
             l.push_back(s);
@@ -381,7 +381,7 @@ TEST(SlotDesignerHelpers, CaptionAndRosterEntries)
     const std::string b(50, ' ');
     const EntryCase entries[] = {
         {"Dihigo,DH,412", "1B", "Dihigo, DH" + b + ", 412"},
-        {"Paige,OEP,77", "RP-1", "Paige, RP-1" + b + ", 77"},
+        {"Pagett,OEP,77", "RP-1", "Pagett, RP-1" + b + ", 77"},
         {"Bell, CF ,9", "LF", "Bell, LF" + b + ", 9"},
         {"Nobody,,5", "SS", "Nobody, " + b + ", 5"},
     };

@@ -124,8 +124,8 @@ TEST(GameSummary, ComebackWalkOffAndExtraInningSentences)
     EXPECT_EQ(bigInningSentence("V", "H", "0-3-0", "3-0-0"), "V used a three-run second to shape the game.");
     EXPECT_EQ(bigInningSentence("V", "H", "0-0-0-0-0-0-0-0-0-4", "0"), "V broke through for 4 runs in the 10th.");
     EXPECT_EQ(inningOrdinal(21), "21st");
-    EXPECT_EQ(initialAndLastName(" Walter Johnson (W, 10-2)"), "W. Johnson");
-    EXPECT_EQ(initialAndLastName("Ruth"), "R. Ruth");
+    EXPECT_EQ(initialAndLastName(" Walter Jessup (W, 10-2)"), "W. Jessup");
+    EXPECT_EQ(initialAndLastName("Rusk"), "R. Rusk");
     EXPECT_EQ(gameSummaryText(SummaryInputs{}), "The clubs finished even at 0-0.");
 }
 

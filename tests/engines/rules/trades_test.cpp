@@ -41,7 +41,7 @@ struct TradeLeague {
         d.gLeagueStructure.set(2, 2, static_cast<int16_t>(600));
         batter(kPartner, 2, "Al Jones", 1234, 777, 8);
         pitcher(kPartner, 1, "Bo Smith", 2345, 888, 2);
-        batter(kOwner, 0, "Cy Young Jr", 3456, 999, 9);
+        batter(kOwner, 0, "Cy Yardley Jr", 3456, 999, 9);
         savedPoolCode = gPoolCode;
         gPoolCode.dim(13);
         gPoolCode.set(8, std::string("CF"));
@@ -212,7 +212,7 @@ TEST(TradeSlots, PlayerKeyAndSlotTextFindThePlayerOfEitherTeam)
     } cases[] = {
         {"Al Jones; CF [R]", 1, "3|1|3|2"},
         {"BoSmith; RP", 1, "3|3|3|1"},
-        {"Cy Young Jr; SS", 1, "3|1|2|0"},
+        {"Cy Yardley Jr; SS", 1, "3|1|2|0"},
         {"Nobody; CF", 0, "unchanged"},
         {"", 0, "unchanged"},
     };

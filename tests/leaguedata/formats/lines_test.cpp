@@ -84,7 +84,7 @@ TEST(Lines, NumberEndsAtBlankCommaOrLineEnd)
 
 TEST(Lines, SingleByteTextsStayBytes)
 {
-    std::string career = std::string("Ruth") + static_cast<char>(153);
+    std::string career = std::string("Rusk") + static_cast<char>(153);
     LineWriter w;
     w.line(career);
     w.line("Caf\xe9");

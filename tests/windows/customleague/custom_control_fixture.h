@@ -120,7 +120,7 @@ protected:
 
     static int runCustomHost(const LeagueServerEnv& env, const std::string& options)
     {
-        const std::string cmd = "HLX_DATAGEN='" + std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen' '" +
+        const std::string cmd = "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" +
                                 std::string(HLX_SOURCE_DIR) + "/tools/league-server/custom-host' '" + env.serverDir +
                                 "' " + options + " > /dev/null";
         return std::system(cmd.c_str());

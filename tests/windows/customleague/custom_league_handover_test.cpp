@@ -36,7 +36,7 @@ TEST_F(ServerCustomLeagueHandover, CompletedRequestIsInstalledByTheInstaller)
     const CustomSubmitResult sent = customRequestSubmit4x6(1, d, context);
     ASSERT_EQ(sent.outcome, CustomSubmitOutcome::Sent);
 
-    const std::string host = "HLX_DATAGEN='" + std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen' '" +
+    const std::string host = "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" +
                              std::string(HLX_SOURCE_DIR) + "/tools/league-server/custom-host' '" + env.serverDir +
                              "' --once > /dev/null";
     ASSERT_EQ(std::system(host.c_str()), 0);
