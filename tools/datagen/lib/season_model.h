@@ -86,10 +86,11 @@ struct TeamSeason {
 };
 
 struct SeasonModel {
+    SeasonOptions options;
     int teams = 0;
     int simDay = 0;
-    // days[day] (1 to kScheduleDays): the day's games in order; each game's
-    // line scores are playable (makePlayable), its other fields empty.
+    // days[day] (1 to kScheduleDays): the day's games in order; a game's
+    // line scores and lines are those its plays gave it once it is played.
     std::vector<std::vector<ReplayGame>> days;
     std::vector<TeamSeason> standings; // 1..teams, from the games of days 1 to simDay
     int season = 2027;
@@ -98,7 +99,20 @@ struct SeasonModel {
     static bool offDay(int day) { return day > kRegularSeasonDays || day % 7 == 0; }
 };
 
+// The season's schedule: every day's pairings, double-headers and what the
+// schedule asks of a game's outcome (the showcase's shapes, rain due), its
+// games still to be played (season_play.h) and its standings those of
+// games not played yet.
 SeasonModel makeSeason(const SeasonOptions& options);
+
+// The standings and records (SeasonModel::standings) from the games played
+// on days 1 to simDay.
+void countStandings(SeasonModel& season);
+
+// The games (played up to options.levelOnDay) that, won by the other club,
+// put one club level with its division's leader on that day (see
+// SeasonOptions::levelOnDay): each is marked to be won by the other club.
+void levelWithLeader(SeasonModel& season);
 
 // Whether the starter of a side of a game throws left-handed (about three
 // games in ten): fixed by the seed, the day and the game's place in the day.
