@@ -657,9 +657,9 @@ private:
         const int place = c.up;
         const LineupSpot& spot = c.order[static_cast<size_t>(place)];
         const Bat& now = c.bats[static_cast<size_t>(c.at[static_cast<size_t>(place)])];
-        if (pinchTried_ == c.bats[static_cast<size_t>(c.at[static_cast<size_t>(place)])].entry + 1000 * (top_ ? 1 : 2))
+        if (pinchTried_ == plateAppearances_)
             return; // the manager decided for this plate appearance already
-        pinchTried_ = now.entry + 1000 * (top_ ? 1 : 2);
+        pinchTried_ = plateAppearances_;
         bool call = false;
         auto pick = c.bench.begin();
         const int behind = -lead(c);
@@ -1188,7 +1188,8 @@ private:
             return Kind::SacrificeHit;
         }
         // a fast man leading off an inning now and then bunts for a hit
-        if (onBase() == 0 && outs_ == 0 && !pitcherBats && batter.speed > 1.3 && r_.uniform() < .02) {
+        if (onBase() == 0 && outs_ == 0 && !pitcherBats && !arm.scripted && batter.speed > 1.3 &&
+            r_.uniform() < .02) {
             ++b.bunts;
             ++b.buntHitTries;
             if (r_.uniform() < .45) {
@@ -1508,6 +1509,7 @@ private:
                 bat(b, batter, 19);
             countPitcher(f, arm, s, k);
             b.hits += isHit(k);
+            ++plateAppearances_;
             if (TeamTally* t = teamTally(f.team)) {
                 const bool out = k == Kind::Ground || k == Kind::Fly || k == Kind::SacrificeFly ||
                                  k == Kind::SacrificeHit || k == Kind::DoublePlay || k == Kind::TriplePlay;
@@ -1940,7 +1942,8 @@ private:
     int outs_ = 0;
     std::array<Runner, 3> bases_{};
     int errorOuts_ = 0; // the outs the fielders' errors of the half took away
-    int pinchTried_ = -1; // the batter whose turn the manager weighed a pinch hitter for
+    int plateAppearances_ = 0; // the game's so far
+    int pinchTried_ = -1;      // the plate appearance the manager weighed a pinch hitter for
     int walksHalf_ = 0, runsAtWalk_ = 0; // the half's intentional walks, the runs when the first was given
     int runBatter_ = -1;
     Lead lastLead_;
@@ -1961,25 +1964,6 @@ int ReplayGame::hRuns() const
 }
 
 const char* windText(int direction) { return kWind[static_cast<size_t>(std::clamp(direction, 0, 3))]; }
-
-void makePlayable(ReplayGame& g)
-{
-    const size_t n = std::max<size_t>(std::max(g.vLine.size(), g.hLine.size()), 1);
-    g.vLine.resize(n, 0);
-    g.hLine.resize(n, 0);
-    for (int& v : g.vLine)
-        v = std::max(v, 0);
-    for (int& v : g.hLine)
-        v = std::max(v, 0);
-    const int visitor = g.vRuns();
-    int before = 0; // the home team's runs before its last half
-    for (size_t i = 0; i + 1 < n; ++i)
-        before += g.hLine[i];
-    if (before > visitor)
-        g.hLine[n - 1] = -1; // the home team leads: its last half is not played
-    else if (before + g.hLine[n - 1] >= visitor)
-        g.hLine[n - 1] = visitor - before + 1; // it wins when the winning run scores
-}
 
 GamePlayer::GamePlayer(const LeagueData& d, const DataFolderOf& folder) : impl_(new Impl(d, folder)) {}
 

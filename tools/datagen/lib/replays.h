@@ -93,12 +93,6 @@ struct ReplayGame {
     int innings() const { return static_cast<int>(vLine.size()); }
 };
 
-// Makes a line score playable: innings of equal count, the home team's last
-// inning "X" when it led after the visitors' last half, and a home win in its
-// last half won by exactly one run (the game ends when the winning run
-// scores); a tie goes to the home team the same way.
-void makePlayable(ReplayGame& g);
-
 // The wind direction's text in the rows and box scores.
 const char* windText(int direction);
 
@@ -141,10 +135,11 @@ public:
     ~GamePlayer();
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;
-    // Plays g (made playable first) with the sides' plans: fills its hits,
-    // errors, runners left on base and lines, adds its counts to c.tally and,
-    // with c.rows, writes its replay rows into g.rows. The same game, sides
-    // and seed play the same way, with rows or without.
+    // Plays g with the sides' plans (its rain due after g.rainAfter
+    // innings): fills its line scores, hits, errors, runners left on base and
+    // lines, adds its counts to c.tally and, with c.rows, writes its replay
+    // rows into g.rows. The same game, sides and seed play the same way, with
+    // rows or without, with a tally or without.
     void play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c, uint64_t seed);
 
 private:
