@@ -667,10 +667,10 @@ private:
             call = behind >= 0 && r_.chance(70);
         } else if (spot.pos == 0 && !now.pinch) {
             call = r_.chance(c.pinchHitPercent);
-        } else if (spot.pos >= 1 && spot.pos <= 8 && !now.pinch && behind >= 0 && behind <= 3 &&
+        } else if (spot.pos >= 2 && spot.pos <= 8 && !now.pinch && behind >= 0 && behind <= 3 &&
                    now.rates.avg < eraRates(now.era).avg) {
-            // a weak fielder late in a close game: a bench man of his position
-            // bats for him and stays in the field there
+            // a weak fielder (not the catcher) late in a close game: a bench man
+            // of his position bats for him and stays in the field there
             pick = std::find_if(c.bench.begin(), c.bench.end(),
                                 [&](int slot) { return fitsPosition(c.team, slot, spot.pos); });
             call = pick != c.bench.end() && r_.chance(35);
