@@ -205,9 +205,6 @@ int main(int argc, char** argv)
             rg.archiveKey = "2027-05-1" + std::to_string(6 + g / 2);
             rg.visitor = 1 + 2 * (g % 2);
             rg.home = 2 + 2 * (g % 2);
-            rg.vLine = {0, 1, 0, 0, 2, 0, 0, 0, 1};
-            rg.hLine = {1, 0, 0, 3, 0, 0, 0, 1, 0};
-            rg.vErrors = g % 2;
             rg.attendance = 21000 + 1000 * g;
             games.push_back(rg);
         }

@@ -425,7 +425,9 @@ TEST(DemoSeason, AClubIsLevelWithItsLeaderAndTheWildCardRaceIsOpen)
 
 TEST(SeasonModel, OneSeasonForEverySimDay)
 {
-    // the same seed gives the same games, whatever day the league has reached
+    // the same seed gives the same schedule, whatever day the league has
+    // reached: the same pairings, double-headers and rain due (the games are
+    // played by the season, season_play.h)
     datagen::SeasonOptions o;
     o.seed = 7;
     o.teams = 6;
@@ -434,13 +436,21 @@ TEST(SeasonModel, OneSeasonForEverySimDay)
     const datagen::SeasonModel early = datagen::makeSeason(o);
     o.simDay = 120;
     const datagen::SeasonModel late = datagen::makeSeason(o);
+    int rain = 0;
     for (int day = 1; day <= 150; ++day) {
         ASSERT_EQ(early.days[static_cast<size_t>(day)].size(), late.days[static_cast<size_t>(day)].size()) << day;
         for (size_t g = 0; g < early.days[static_cast<size_t>(day)].size(); ++g) {
-            EXPECT_EQ(early.days[static_cast<size_t>(day)][g].vLine, late.days[static_cast<size_t>(day)][g].vLine);
-            EXPECT_EQ(early.days[static_cast<size_t>(day)][g].hLine, late.days[static_cast<size_t>(day)][g].hLine);
+            const datagen::ReplayGame& a = early.days[static_cast<size_t>(day)][g];
+            const datagen::ReplayGame& b = late.days[static_cast<size_t>(day)][g];
+            EXPECT_EQ(a.visitor, b.visitor);
+            EXPECT_EQ(a.home, b.home);
+            EXPECT_EQ(a.secondOfDoubleHeader, b.secondOfDoubleHeader);
+            EXPECT_EQ(a.rainAfter, b.rainAfter);
+            EXPECT_TRUE(a.vLine.empty()) << "no game is played before the season plays it";
+            rain += a.rainAfter > 0;
         }
     }
+    EXPECT_GT(rain, 0);
     // off days and the days after the regular season have no games
     struct Case {
         int day;

@@ -404,8 +404,9 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
         // the visitor's batting lines, then from section 1 the home side's
         EXPECT_EQ(parsed.list.line(g, 2).substr(0, visitor.size() + 1), visitor + ",");
         EXPECT_EQ(parsed.list.line(g, parsed.list.section(g, 1)).substr(0, home.size() + 1), home + ",");
-        // from section 2 the line scores: the innings add up to the runs, the
-        // hits are at least the runs, both sides have the same innings (nine or
+        // from section 2 the line scores: the innings add up to the runs (a
+        // club may score more runs than it has hits, on walks and errors),
+        // both sides have the same innings (nine or
         // more, seven in a game stopped by rain), only the home side's last may
         // be "X", and no game is tied
         int runs[2] = {0, 0};
@@ -428,7 +429,8 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
             int r = -1, h = -1, e = -1;
             ASSERT_EQ(std::sscanf(line.c_str() + bar + 1, "%d-%d-%d", &r, &h, &e), 3) << line;
             EXPECT_EQ(sum, r) << line;
-            EXPECT_GE(h, r) << line;
+            EXPECT_GE(h, 0) << line;
+            EXPECT_GE(e, 0) << line;
             runs[side] = r;
         }
         // the notes end in the attendance, and a game stopped by rain says so

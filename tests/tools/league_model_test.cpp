@@ -279,7 +279,7 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                 const double oav = std::stod(pitcherOavText(d, 1, 3, s));
                 EXPECT_GE(era, 1.0);
                 EXPECT_LE(era, 8.0);
-                EXPECT_GE(oav, 0.180);
+                EXPECT_GE(oav, 0.150); // a season's best hold batters to about .160
                 EXPECT_LE(oav, 0.360);
                 EXPECT_LE(one(s, 6) * 5, hits) << "home runs";
             }

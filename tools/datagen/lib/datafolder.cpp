@@ -110,11 +110,7 @@ int eraOf(int year)
     return e;
 }
 
-// League-wide rates by era: batting average, home runs per at-bat, walks
-// and strikeouts per plate appearance, earned run average.
-struct EraRates {
-    double avg, hr, bb, so, era;
-};
+// League-wide rates by era (datafolder.h: EraRates).
 constexpr EraRates kEraRates[20] = {
     {0, 0, 0, 0, 0},
     {.265, .006, .050, .070, 3.60}, {.270, .005, .070, .080, 3.50}, {.255, .005, .080, .110, 2.90},
@@ -1565,6 +1561,7 @@ std::vector<IndexedPlayer> Generator::indexedPlayers()
         x.throws = p.throws;
         x.debut = p.debut;
         x.seasonIds = p.seasonIds;
+        x.talent = p.talent;
     }
     return out;
 }
@@ -1586,6 +1583,8 @@ std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed)
     Generator g(o);
     return g.teamsCsv();
 }
+
+const EraRates& eraRates(int era) { return kEraRates[era >= 1 && era <= 19 ? era : 19]; }
 
 int eraFirstSeason(int era) { return era >= 1 && era <= 19 ? kEraStart[era] : 0; }
 

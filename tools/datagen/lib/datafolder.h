@@ -54,7 +54,17 @@ struct IndexedPlayer {
     char bats = 'R', throws = 'R';  // batting side ('L', 'R' or 'B' for both) and throwing hand
     int debut = 0;                  // his first season; he plays one season a year from it
     std::vector<int32_t> seasonIds; // his player database ids, ascending (season debut, debut + 1, ...)
+    double talent = 0;              // his class against his era's average (about -0.3 to 0.3)
 };
+
+// The league-wide rates of an era (1 to 19; another number reads as era 19):
+// batting average, home runs per at-bat, walks and strikeouts per plate
+// appearance, earned run average. The data folder's seasons are drawn from
+// them, and the generated leagues play their games by them.
+struct EraRates {
+    double avg, hr, bb, so, era;
+};
+const EraRates& eraRates(int era);
 
 // The first and the last season of an era (1 to 19, the eras by debut
 // year: 1 1871-1892 ... 19 2024-2029); 0 for another number.

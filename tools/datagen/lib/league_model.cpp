@@ -524,48 +524,25 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r)
         d.gTeamPitching1.set(0, t, 25, won);
         d.gTeamPitching1.set(0, t, 26, 154 - won);
         teamRecordSplits(d, r, 0, t);
+        // the season's diagnostics are what its games counted (season_play.h);
+        // the previous season's and the playoffs' the season's in proportion
+        // to their games; the injuries are no plays: they are drawn
+        const int seasonGames = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) + d.gTeamRecord.get(1, t, 3);
         for (int p = 0; p <= 2; ++p) {
             const int games = d.gTeamRecord.get(p, t, 1) + d.gTeamRecord.get(p, t, 2) + d.gTeamRecord.get(p, t, 3);
             const auto set = [&](int e, int v) { d.gTeamDiagnostics.set(p, t, e, v); };
-            for (int e = 0; e <= 40; ++e)
-                set(e, 0);
-            if (games > 0) {
-                set(0, r.in(games / 4, games / 2));     // defensive substitutions
-                set(1, r.in(games / 6, games / 3));     // bunts put in play
-                set(2, r.in(games / 8, games / 3));     // hit-and-run attempts
-                set(3, games * r.in(480, 640) / 10);    // starters' strength, summed
-                set(4, games * r.in(250, 320) / 10);    // relievers' strength, summed
-                set(5, r.in(games / 2, games));         // pinch-hit appearances
-                set(6, games * r.in(150, 190) / 10);    // outs recorded by starters
-                set(7, r.in(0, games / 10));            // quick hooks
-                set(8, r.in(0, games / 12));            // slow hooks
-                const int onBase = d.gTeamBatting.get(p, t, 7) + d.gTeamBatting.get(p, t, 1) + d.gTeamBatting.get(p, t, 13);
-                set(9, onBase * r.in(34, 46) / 100);    // runners left on base
-                const int tried = r.in(0, games / 8);
-                set(11, tried);                         // attempted bunt hits
-                set(10, tried * r.in(25, 60) / 100);    // bunt hits
-                // the starters taken out: mostly from the sixth inning on
-                int rest = games;
-                for (int e : {12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-                    const int part = e <= 14 ? r.in(0, rest / 20) : r.in(0, rest / 4);
-                    set(e, part);
-                    rest -= part;
-                }
-                set(21, rest);
-                set(22, r.in(0, 9));                    // injuries, batters
-                set(23, r.in(0, 7));                    // injuries, pitchers
-                set(29, d.gTeamPitching1.get(p, t, 10) * r.in(40, 80) / 100); // intentional walks that worked
-                int saved = 0;
-                for (int e = 31; e <= 39; ++e) {        // hits saved by position, of both signs
-                    set(e, r.in(-6, 8));
-                    saved += d.gTeamDiagnostics.get(p, t, e);
-                }
-                set(30, saved);
-                set(40, r.in(0, 4));                    // ejections
+            const auto scaled = [&](long v) {
+                return seasonGames > 0 ? static_cast<int>((v * games + seasonGames / 2) / seasonGames) : 0;
+            };
+            if (p != 1) {
+                for (int e = 0; e <= 40; ++e)
+                    set(e, scaled(d.gTeamDiagnostics.get(1, t, e)));
+                d.gTeamDer.set(p, t, games > 0 ? d.gTeamDer.get(1, t) : 0.0f);
+                d.gTeamDoublePlays.set(p, t, scaled(d.gTeamDoublePlays.get(1, t)));
+                d.gTeamTriplePlays.set(p, t, scaled(d.gTeamTriplePlays.get(1, t)));
             }
-            d.gTeamDer.set(p, t, games > 0 ? static_cast<float>(r.in(675, 725)) / 1000.0f : 0.0f);
-            d.gTeamDoublePlays.set(p, t, games > 0 ? games * r.in(70, 110) / 100 : 0);
-            d.gTeamTriplePlays.set(p, t, games > 0 ? r.in(0, 2) : 0);
+            set(22, games > 0 ? r.in(0, 9) : 0); // injuries, batters
+            set(23, games > 0 ? r.in(0, 7) : 0); // injuries, pitchers
             // the expected record of the runs scored and allowed
             const double scored = d.gTeamBatting.get(p, t, 2), allowed = d.gTeamPitching1.get(p, t, 2);
             const int expected = scored + allowed > 0
@@ -574,14 +551,6 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r)
             d.gTeamExpWins.set(p, t, static_cast<int16_t>(expected));
             d.gTeamExpLosses.set(p, t, static_cast<int16_t>(games - expected));
         }
-    }
-    // one team of the season saved no hits, one lost three
-    if (d.gNumTeams >= 3) {
-        for (int e = 30; e <= 39; ++e)
-            d.gTeamDiagnostics.set(1, 2, e, 0);
-        for (int e = 31; e <= 39; ++e)
-            d.gTeamDiagnostics.set(1, 3, e, e == 37 ? -3 : 0);
-        d.gTeamDiagnostics.set(1, 3, 30, -3);
     }
 }
 
@@ -1007,15 +976,14 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     season.showcaseLast = opt.showcaseLast;
     season.levelOnDay = opt.levelOnDay;
     datagen::SeasonModel games = datagen::makeSeason(season);
-    datagen::writeSeason(d, games);
-    if (opt.managerTeam >= 1 && opt.managerTeam <= T)
-        datagen::previewOwnerSchedule(d, opt.managerTeam);
     datagen::PlayOptions play;
     play.seed = opt.seed;
     play.folder = opt.folder;
     play.managerTeam = opt.managerTeam;
     play.rowsDay = opt.rowsDay;
     datagen::playSeason(d, games, play);
+    if (opt.managerTeam >= 1 && opt.managerTeam <= T)
+        datagen::previewOwnerSchedule(d, opt.managerTeam);
     if (played)
         *played = std::move(games);
     const datagen::SeasonModel& playedSeason = played ? *played : games;

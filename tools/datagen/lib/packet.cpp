@@ -157,7 +157,7 @@ std::string parkStatsFile(const SeasonModel& season, int teams)
 }
 
 // The session's replays: every team plays once (a team left over plays the
-// first team again), nine innings drawn from the packet's seed.
+// first team again), each game played from the packet's seed.
 std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, PacketDraw& r, uint64_t seed)
 {
     std::vector<ReplayGame> games;
@@ -170,12 +170,6 @@ std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, PacketDr
         rg.visitor = 1 + (g * 2 + 1) % d.gNumTeams;
         rg.date = date;
         rg.archiveKey = "2027-05-" + std::to_string(10 + r.in(0, 9));
-        for (int i = 0; i < 9; ++i) {
-            rg.vLine.push_back(r.in(0, 9) < 7 ? 0 : r.in(1, 3));
-            rg.hLine.push_back(r.in(0, 9) < 7 ? 0 : r.in(1, 3));
-        }
-        rg.vErrors = r.in(0, 1);
-        rg.hErrors = r.in(0, 1);
         rg.attendance = r.in(5000, 45000);
         games.push_back(rg);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -21,6 +22,7 @@ class ReplayDraw : public SplitDraw {
 public:
     explicit ReplayDraw(uint64_t seed) : SplitDraw(seed, 0xA0761D6478BD642FULL, 0xE7037ED1A0B428DBULL) {}
     bool chance(int percent) { return in(1, 100) <= percent; }
+    double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 };
 
 // Position texts by the lineup's position numbers (0 the designated hitter, 9 the pitcher).
@@ -102,6 +104,13 @@ public:
         const IndexedPlayer& p = players_[static_cast<size_t>(owner_[static_cast<size_t>(dbId)])];
         return p.last + "," + p.first;
     }
+    // nullptr for an id the folder does not hold
+    const IndexedPlayer* player(int32_t dbId) const
+    {
+        if (dbId < 1 || dbId >= static_cast<int32_t>(owner_.size()) || owner_[static_cast<size_t>(dbId)] < 0)
+            return nullptr;
+        return &players_[static_cast<size_t>(owner_[static_cast<size_t>(dbId)])];
+    }
 
 private:
     const std::vector<IndexedPlayer>& players_;
@@ -139,6 +148,7 @@ std::string joined(const std::vector<std::string>& items, const char* sep)
     return out;
 }
 
+// What a plate appearance ends in, as the batting line counts it.
 enum class Kind {
     Single,
     Double,
@@ -147,38 +157,33 @@ enum class Kind {
     Walk,
     IntentionalWalk,
     HitByPitch,
-    Error,
+    Error,          // reached on an error
     Strikeout,
-    Ground,
-    Fly,
+    Ground,         // a ground out, a fielder's choice or a bunt that failed
+    Fly,            // a fly, a liner or a pop-up caught
     SacrificeFly,
     SacrificeHit,
-    DoublePlay,
-    Steal,
-    StealThird,
-    CaughtStealing,
-    WildPitch,
-    PassedBall,
+    DoublePlay,     // grounded into a double play
+    TriplePlay,     // grounded into a triple play
 };
 
-bool isPlateAppearance(Kind k)
-{
-    return k != Kind::Steal && k != Kind::StealThird && k != Kind::CaughtStealing && k != Kind::WildPitch &&
-           k != Kind::PassedBall;
-}
 bool isHit(Kind k) { return k == Kind::Single || k == Kind::Double || k == Kind::Triple || k == Kind::Homer; }
-int outsOf(Kind k)
+
+// What one plate appearance is drawn from: the batter's and the pitcher's
+// rates met in the middle of their eras (the odds of each against the
+// eras' average), per plate appearance (walks, hit batters, strikeouts)
+// and per at-bat (hits, home runs).
+struct PlayRates {
+    double bb = .085, hbp = .008, so = .17, avg = .26, hr = .025;
+};
+
+double oddsMeet(double batter, double pitcher, double league)
 {
-    switch (k) {
-    case Kind::Strikeout:
-    case Kind::Ground:
-    case Kind::Fly:
-    case Kind::SacrificeFly:
-    case Kind::SacrificeHit:
-    case Kind::CaughtStealing: return 1;
-    case Kind::DoublePlay: return 2;
-    default: return 0;
-    }
+    batter = std::clamp(batter, 0.001, 0.999);
+    pitcher = std::clamp(pitcher, 0.001, 0.999);
+    league = std::clamp(league, 0.001, 0.999);
+    const double a = batter * pitcher / league, b = (1 - batter) * (1 - pitcher) / (1 - league);
+    return a / (a + b);
 }
 
 // What a batter did in a game, and who he is.
@@ -197,6 +202,9 @@ struct Bat {
         sh = 0, hbp = 0, gdp = 0;
     int runsFor = 0, runsAgainst = 0, outsInField = 0;
     bool starter = false;
+    int era = 19;         // the era of his rates
+    PlayRates rates;      // his rates as a batter
+    double speed = 1;     // his steal attempts and bunt hits against the average man's
 };
 
 struct Arm {
@@ -211,6 +219,9 @@ struct Arm {
     bool saveSituation = false, blown = false, scripted = false, finished = false;
     int runsFor = 0, runsAgainst = 0;
     std::string decision;
+    int era = 19;         // the era of his rates
+    PlayRates rates;      // his rates as a pitcher
+    double talent = 0;    // his class against his era's
 };
 
 // A runner on base: his place in the batting club's list, the arm that let
@@ -222,6 +233,7 @@ struct Runner {
     int arm = -1;
     bool earned = true;
     bool vsLeft = false, empty = false, pinch = false;
+    bool extra = false; // tried for an extra base on a hit
 };
 
 struct Club {
@@ -244,6 +256,10 @@ struct Club {
     int starterBatters = 27;
     bool runnersHold = false;
     int pinchHitPercent = 12;
+    // what the club's games count for its diagnostics (and its fielding)
+    int doublePlays = 0, triplePlays = 0, pinchHitters = 0, bunts = 0, buntHitTries = 0, buntHits = 0;
+    int starterOuts = 0, intentionalWalksHeld = 0;
+    int starterOutInning = 0; // the inning its starter left in (0: he finished)
     Arm& arm() { return arms[static_cast<size_t>(cur)]; }
 };
 
@@ -281,24 +297,21 @@ public:
         club(h_, g_.home, home, true);
         if (c_.rows)
             header();
-        // errors: each one in a half in which the club that made it is in the field
-        const int innings = g_.innings();
-        errorsIn_.assign(static_cast<size_t>(innings) * 2, 0);
-        for (int e = 0; e < g_.hErrors; ++e)
-            ++errorsIn_[static_cast<size_t>(r_.in(0, innings - 1) * 2)]; // the visitors bat
-        for (int e = 0; e < g_.vErrors; ++e) {
-            int i = r_.in(0, innings - 1);
-            if (g_.hLine[static_cast<size_t>(i)] < 0)
-                i = 0;
-            ++errorsIn_[static_cast<size_t>(i * 2 + 1)];
-        }
+        g_.rainShortened = false;
         before_ = "|" + d_.gTeamName.get(g_.visitor) + " at " + d_.gTeamName.get(g_.home) + "|Starting for the " +
                   nick(g_.home) + ": " + h_.arm().name;
         startHalf();
         row();
-        for (int guard = 0; guard < 4000; ++guard)
+        for (int guard = 0; guard < 40000; ++guard)
             if (plateAppearance())
                 break;
+        // the line score as played ("X": a half not played)
+        for (Club* c : {&v_, &h_}) {
+            std::vector<int>& line = c == &v_ ? g_.vLine : g_.hLine;
+            line.clear();
+            for (const std::string& runs : c->line)
+                line.push_back(runs == "X" ? -1 : std::atoi(runs.c_str()));
+        }
         finish();
         if (c_.rows)
             finalRow();
@@ -384,6 +397,17 @@ private:
         b.name = plain(name);
         b.label = fieldLabel(names_, b.id, name);
         b.bats = batsOf(c.team, slot);
+        // his rates: his era's, as his class in the data folder moves them
+        const IndexedPlayer* p = names_.player(b.id);
+        const double t = p ? p->talent : 0.0;
+        b.era = std::clamp(static_cast<int>(d_.gBatterEra.get(c.team, slot)), 1, 19);
+        const EraRates& e = eraRates(b.era);
+        b.rates.bb = e.bb * (1 + t * 0.8);
+        b.rates.so = std::max(.02, e.so * (1 - t * 0.6));
+        b.rates.avg = std::clamp(e.avg * (1 + t * 0.5), .15, .40);
+        b.rates.hr = std::max(.0005, e.hr * (1 + t * 2.0));
+        b.speed = std::clamp(1 + t * 2.5 + (static_cast<double>(static_cast<uint32_t>(b.id) * 2654435761u % 1000) / 1000 - .5),
+                             .3, 2.5);
         if (const SlotTally* t = tallyOf(c.team, slot)) {
             b.beforeAb = t->bat[0];
             b.beforeH = t->bat[1];
@@ -399,6 +423,15 @@ private:
         a.id = d_.gPitcherDbId.get(c.team, slot);
         a.name = plain(d_.gPitcherName.get(c.team, slot));
         a.throws = d_.gPitcherThrows.get(c.team, slot) == "L" ? 'L' : 'R';
+        const IndexedPlayer* p = names_.player(a.id);
+        const double t = p ? p->talent : 0.0;
+        a.talent = t;
+        a.era = std::clamp(static_cast<int>(d_.gPitcherEra.get(c.team, slot)), 1, 19);
+        const EraRates& e = eraRates(a.era);
+        a.rates.bb = std::max(.02, e.bb * (1 - t * 0.5));
+        a.rates.so = std::clamp(e.so * (1 + t * 1.2), .02, .4);
+        a.rates.avg = std::clamp(e.avg * (1 - t * 0.5), .15, .35);
+        a.rates.hr = std::max(.0005, e.hr * (1 - t));
         if (const SlotTally* t = tallyOf(c.team, slot)) {
             a.beforeOuts = t->p1[0];
             a.beforeEr = t->p1[3];
@@ -423,6 +456,14 @@ private:
         b.label = fieldLabel(names_, a.id, d_.gPitcherName.get(c.team, a.slot));
         b.pos = kPitcherTurn;
         b.bats = a.throws;
+        // a pitcher bats as pitchers do: seldom a hit, often a strikeout
+        b.era = a.era;
+        const EraRates& e = eraRates(a.era);
+        b.rates.bb = e.bb * 0.5;
+        b.rates.so = std::min(.45, e.so * 1.9);
+        b.rates.avg = e.avg * 0.62;
+        b.rates.hr = e.hr * 0.25;
+        b.speed = 0.5;
         if (const SlotTally* t = tallyOf(c.team, a.slot)) {
             b.beforeAb = t->p1[16];
             b.beforeH = t->p1[17];
@@ -552,6 +593,8 @@ private:
         next.saveSituation = ahead >= 1 && ahead <= 3;
         if (c_.rows)
             before_ += "|Pitching change: " + next.name + " replaces " + f.arm().name;
+        if (f.arm().starter)
+            f.starterOutInning = inning_;
         f.arms.push_back(next);
         f.cur = static_cast<int>(f.arms.size() - 1);
         f.needPitcher = false;
@@ -592,6 +635,7 @@ private:
     void startHalf()
     {
         outs_ = 0;
+        errorOuts_ = 0;
         bases_ = {};
         batting().line.push_back("0");
         Club& f = fielding();
@@ -601,10 +645,6 @@ private:
         } else {
             maybeChangePitcher(f, true);
         }
-        const size_t i = static_cast<size_t>((inning_ - 1) * 2 + (top_ ? 0 : 1));
-        errorsLeft_ = i < errorsIn_.size() ? errorsIn_[i] : 0;
-        target_ = top_ ? g_.vLine[static_cast<size_t>(inning_ - 1)] : g_.hLine[static_cast<size_t>(inning_ - 1)];
-        scored_ = 0;
     }
 
     // A bench batter for the designated hitter's or the pitcher's turn late
@@ -617,173 +657,77 @@ private:
         const int place = c.up;
         const LineupSpot& spot = c.order[static_cast<size_t>(place)];
         const Bat& now = c.bats[static_cast<size_t>(c.at[static_cast<size_t>(place)])];
+        if (pinchTried_ == plateAppearances_)
+            return; // the manager decided for this plate appearance already
+        pinchTried_ = plateAppearances_;
         bool call = false;
-        if (spot.pos == kPitcherTurn && now.slot < 0)
-            call = lead(c) <= 0 && r_.chance(70);
-        else if (spot.pos == 0 && !now.pinch)
+        auto pick = c.bench.begin();
+        const int behind = -lead(c);
+        if (spot.pos == kPitcherTurn && now.slot < 0) {
+            call = behind >= 0 && r_.chance(70);
+        } else if (spot.pos == 0 && !now.pinch) {
             call = r_.chance(c.pinchHitPercent);
+        } else if (spot.pos >= 2 && spot.pos <= 8 && !now.pinch && behind >= 0 && behind <= 3 &&
+                   now.rates.avg < eraRates(now.era).avg) {
+            // a weak fielder (not the catcher) late in a close game: a bench man
+            // of his position bats for him and stays in the field there
+            pick = std::find_if(c.bench.begin(), c.bench.end(),
+                                [&](int slot) { return fitsPosition(c.team, slot, spot.pos); });
+            call = pick != c.bench.end() && r_.chance(35);
+        }
         if (!call)
             return;
-        Bat b = batter(c, c.bench.front());
-        c.bench.erase(c.bench.begin());
-        b.pos = spot.pos == kPitcherTurn ? kPitcherTurn : 0;
+        Bat b = batter(c, *pick);
+        c.bench.erase(pick);
+        b.pos = spot.pos == kPitcherTurn ? kPitcherTurn : spot.pos;
         b.pinch = true;
         b.place = place;
         if (c_.rows)
             before_ += "|Pinch hitter: " + b.name + " bats for " + now.name;
+        ++c.pinchHitters;
         bat(c, b, 34);
         c.bats.push_back(b);
         c.at[static_cast<size_t>(place)] = static_cast<int>(c.bats.size() - 1);
+        if (b.pos >= 1 && b.pos <= 8)
+            c.fielder[static_cast<size_t>(b.pos)] = static_cast<int>(c.bats.size() - 1);
         if (spot.pos == kPitcherTurn)
             c.needPitcher = true; // the pitcher is out of the game
     }
 
-    bool lastHalfOfGame() const { return !top_ && inning_ == g_.innings(); }
+    // Whether the batter of a slot plays a fielding position (1 C ... 8 RF) by his pool.
+    bool fitsPosition(int team, int slot, int pos) const
+    {
+        const int pool = d_.gBatterPool.get(team, slot);
+        return pool == 11 ? pos >= 6 : pool >= 6 && pool <= 10 && pool - 5 == pos;
+    }
+
+    // the home club bats in the ninth inning or later: its winning run ends the game
+    bool lastHalfOfGame() const { return !top_ && inning_ >= 9; }
 
     int onBase() const { return bases_[0].on + bases_[1].on + bases_[2].on; }
 
-    int runsOf(Kind k) const
-    {
-        switch (k) {
-        case Kind::Single: return bases_[2].on;
-        case Kind::Double: return bases_[1].on + bases_[2].on;
-        case Kind::Triple: return onBase();
-        case Kind::Homer: return onBase() + 1;
-        case Kind::Walk:
-        case Kind::IntentionalWalk:
-        case Kind::HitByPitch:
-        case Kind::Error: return onBase() == 3;
-        case Kind::SacrificeFly:
-        case Kind::WildPitch:
-        case Kind::PassedBall: return bases_[2].on;
-        default: return 0;
-        }
-    }
-
-    bool possible(Kind k) const
-    {
-        switch (k) {
-        case Kind::IntentionalWalk: return !bases_[0].on && (bases_[1].on || bases_[2].on) && inning_ >= 6;
-        case Kind::SacrificeFly: return bases_[2].on && outs_ < 2;
-        case Kind::SacrificeHit: return (bases_[0].on || bases_[1].on) && !bases_[2].on && outs_ < 2;
-        case Kind::DoublePlay: return bases_[0].on && outs_ < 2;
-        case Kind::Steal:
-        case Kind::CaughtStealing: return bases_[0].on && !bases_[1].on && !holding();
-        case Kind::StealThird: return bases_[1].on && !bases_[2].on && !bases_[0].on && !holding();
-        case Kind::WildPitch:
-        case Kind::PassedBall: return onBase() > 0;
-        default: return true;
-        }
-    }
-
     bool holding() const { return (top_ ? h_ : v_).runnersHold; }
-
-    bool allowed(Kind k) const
-    {
-        if (!possible(k))
-            return false;
-        const Club& f = top_ ? h_ : v_;
-        const int outs = outsOf(k);
-        if (outs > 0 && f.arms[static_cast<size_t>(f.cur)].scripted)
-            return false; // the scripted reliever gets nobody out
-        const int runs = runsOf(k);
-        if (runs > target_ - scored_)
-            return false;
-        // the half ends only with its runs in
-        if (outs_ + outs >= 3)
-            return scored_ + runs == target_ && outs_ + outs == 3;
-        return true;
-    }
-
-    Kind choose()
-    {
-        if (errorsLeft_ > 0 && allowed(Kind::Error)) {
-            --errorsLeft_;
-            return Kind::Error;
-        }
-        struct W {
-            Kind k;
-            int w;
-        };
-        const bool scoring = scored_ < target_;
-        const W table[] = {{Kind::Strikeout, scoring ? 170 : 220},
-                           {Kind::Ground, scoring ? 210 : 290},
-                           {Kind::Fly, scoring ? 180 : 250},
-                           {Kind::Single, scoring ? 170 : 90},
-                           {Kind::Double, scoring ? 50 : 25},
-                           {Kind::Triple, scoring ? 7 : 2},
-                           {Kind::Homer, scoring ? 60 : 0},
-                           {Kind::Walk, scoring ? 70 : 50},
-                           {Kind::IntentionalWalk, 6},
-                           {Kind::HitByPitch, 8},
-                           {Kind::SacrificeFly, 25},
-                           {Kind::SacrificeHit, 12},
-                           {Kind::DoublePlay, 45},
-                           {Kind::Steal, 22},
-                           {Kind::StealThird, 4},
-                           {Kind::CaughtStealing, 9},
-                           {Kind::WildPitch, 5},
-                           {Kind::PassedBall, 2}};
-        int total = 0;
-        for (const W& w : table)
-            total += allowed(w.k) ? w.w : 0;
-        int pick = r_.in(1, std::max(1, total));
-        for (const W& w : table) {
-            if (!allowed(w.k))
-                continue;
-            pick -= w.w;
-            if (pick <= 0)
-                return w.k;
-        }
-        // nothing else fits: a walk, or a hit that scores what is left
-        for (Kind k : {Kind::Walk, Kind::Single, Kind::Double, Kind::Triple, Kind::Homer, Kind::Strikeout})
-            if (allowed(k))
-                return k;
-        return Kind::Walk;
-    }
-
-    // The fielder (0 the pitcher, 1 to 8 C to RF) who makes a play of a kind.
-    int fielderFor(Kind k)
-    {
-        struct W {
-            int pos, w;
-        };
-        static constexpr W kGround[] = {{0, 6}, {2, 8}, {3, 28}, {4, 22}, {5, 36}};
-        static constexpr W kFly[] = {{6, 24}, {7, 30}, {8, 24}, {2, 4}, {3, 6}, {4, 5}, {5, 6}, {1, 1}};
-        static constexpr W kError[] = {{0, 6}, {1, 4}, {2, 8}, {3, 18}, {4, 22}, {5, 26}, {6, 5}, {7, 5}, {8, 6}};
-        static constexpr W kOutfield[] = {{6, 1}, {7, 1}, {8, 1}};
-        static constexpr W kBunt[] = {{0, 40}, {1, 10}, {4, 30}, {2, 20}};
-        static constexpr W kTwoStart[] = {{5, 45}, {3, 35}, {4, 20}};
-        const auto pick = [&](const auto& table) {
-            int total = 0;
-            for (const W& w : table)
-                total += w.w;
-            int p = r_.in(1, total);
-            for (const W& w : table)
-                if ((p -= w.w) <= 0)
-                    return w.pos;
-            return table[0].pos;
-        };
-        switch (k) {
-        case Kind::Ground: return pick(kGround);
-        case Kind::Fly: return pick(kFly);
-        case Kind::SacrificeFly: return pick(kOutfield);
-        case Kind::SacrificeHit: return pick(kBunt);
-        case Kind::DoublePlay: return pick(kTwoStart);
-        default: return pick(kError);
-        }
-    }
 
     // A putout, an assist, an error or a hit saved of fielder pos (0 the pitcher).
     void credit(Club& f, int pos, int kind) // kind 0 putout, 1 assist, 2 error, 3 hit saved
     {
         if (pos == 0) {
+            if (kind == 3)
+                if (TeamTally* t = teamTally(f.team)) {
+                    ++t->diagnostics[31];
+                    ++t->diagnostics[30];
+                }
             static constexpr int kStat[] = {35, 36, 37, 41};
             p2(f, f.arm(), kStat[kind]);
             return;
         }
         const int idx = f.fielder[static_cast<size_t>(pos)];
         const Bat& b = f.bats[static_cast<size_t>(idx)];
+        if (kind == 3)
+            if (TeamTally* t = teamTally(f.team)) {
+                ++t->diagnostics[static_cast<size_t>(31 + pos)];
+                ++t->diagnostics[30];
+            }
         static constexpr int kBase[] = {54, 53, 80, 115};
         bat(f, b, kBase[kind] + (kind <= 1 ? 2 * pos : pos));
     }
@@ -843,7 +787,7 @@ private:
         b.rbi += rbi;
         b.sf += k == Kind::SacrificeFly;
         b.sh += k == Kind::SacrificeHit;
-        b.gdp += k == Kind::DoublePlay;
+        b.gdp += k == Kind::DoublePlay || k == Kind::TriplePlay;
         const int line[10] = {ab, h, d2, d3, hr, bb, so, hp, 0, rbi};
         // by fielding position (1 the designated hitter or the pitcher, 10 pinch-hitting) and by place:
         // AB, H, HP, RBI, 2B, 3B, HR, BB, SO, IBB
@@ -867,16 +811,17 @@ private:
             for (auto [k1, v] : {std::pair{16, ab}, {17, h}, {18, d2}, {19, d3}, {20, hr}, {21, rbi}, {22, bb}, {23, so},
                                  {24, static_cast<int>(k == Kind::SacrificeHit)}})
                 pitcherBatting1(c, b, k1, v);
-            pitcherBatting2(c, b, 44, k == Kind::DoublePlay);
+            pitcherBatting2(c, b, 44, k == Kind::DoublePlay || k == Kind::TriplePlay);
             pitcherBatting2(c, b, 46, k == Kind::SacrificeFly);
             pitcherBatting2(c, b, 47, hp);
         }
         for (auto [k1, v] : {std::pair{0, ab}, {1, h}, {3, rbi}, {4, d2}, {5, d3}, {6, hr}, {7, bb}, {8, so},
                              {12, static_cast<int>(k == Kind::IntentionalWalk)}, {13, hp},
-                             {15, static_cast<int>(k == Kind::SacrificeHit)}, {16, static_cast<int>(k == Kind::DoublePlay)},
+                             {15, static_cast<int>(k == Kind::SacrificeHit)},
+                             {16, static_cast<int>(k == Kind::DoublePlay || k == Kind::TriplePlay)},
                              {33, static_cast<int>(k == Kind::SacrificeFly)}, {101, h + d2 + 2 * d3 + 3 * hr}})
             bat(c, b, k1, v);
-        if (k == Kind::Ground || k == Kind::DoublePlay || k == Kind::SacrificeHit)
+        if (k == Kind::Ground || k == Kind::DoublePlay || k == Kind::TriplePlay || k == Kind::SacrificeHit)
             bat(c, b, 17);
         if (k == Kind::Fly || k == Kind::SacrificeFly)
             bat(c, b, 18);
@@ -931,7 +876,7 @@ private:
         for (auto [k1, v] : {std::pair{1, h}, {4, bb}, {5, so}, {6, hr}, {7, hb},
                              {10, static_cast<int>(k == Kind::IntentionalWalk)}})
             p1(f, a, k1, v);
-        if (k == Kind::Ground || k == Kind::DoublePlay || k == Kind::SacrificeHit)
+        if (k == Kind::Ground || k == Kind::DoublePlay || k == Kind::TriplePlay || k == Kind::SacrificeHit)
             p1(f, a, 11);
         if (k == Kind::Fly || k == Kind::SacrificeFly)
             p1(f, a, 15);
@@ -963,7 +908,7 @@ private:
         pair(s.batterLeft ? 11 : 13, true);
         if (s.onFirst && outs_ < 2)
             p2(f, a, 30);
-        if (k == Kind::DoublePlay)
+        if (k == Kind::DoublePlay || k == Kind::TriplePlay)
             p2(f, a, 29);
     }
 
@@ -998,7 +943,6 @@ private:
         }
         const bool wasAhead = b.runs > f.runs;
         ++b.runs;
-        ++scored_;
         b.line.back() = std::to_string(std::stoi(b.line.back()) + 1);
         // the run difference of everyone in the game
         for (Club* c : {&b, &f}) {
@@ -1022,6 +966,504 @@ private:
         }
     }
 
+    // The rates of one plate appearance: the batter's met with the pitcher's.
+    PlayRates meet(const Bat& b, const Arm& a) const
+    {
+        const EraRates& lb = eraRates(b.era);
+        const EraRates& lp = eraRates(a.era);
+        PlayRates r;
+        r.bb = oddsMeet(b.rates.bb, a.rates.bb, (lb.bb + lp.bb) / 2);
+        r.so = oddsMeet(b.rates.so, a.rates.so, (lb.so + lp.so) / 2);
+        r.avg = oddsMeet(b.rates.avg, a.rates.avg, (lb.avg + lp.avg) / 2);
+        r.hr = std::min(r.avg * 0.5, oddsMeet(b.rates.hr, a.rates.hr, (lb.hr + lp.hr) / 2));
+        r.hbp = (b.rates.hbp + a.rates.hbp) / 2;
+        return r;
+    }
+
+    // Errors a fielder of an era makes on a ball put in play (per chance):
+    // many in the early game's gloves and fields, few in the modern one.
+    static double errorRate(int era) { return era <= 2 ? .07 : era <= 4 ? .045 : era <= 8 ? .032 : .025; }
+
+    // How often a runner of an era goes on a pitch: the early game ran,
+    // the lively-ball years and the fifties stayed put, the seventies and
+    // eighties ran again.
+    static double stealFactor(int era)
+    {
+        static constexpr double kFactor[20] = {1,   2.2, 2.2, 2.0, 1.1, 0.7, 0.6, 0.55, 0.6, 0.8, 1.2,
+                                               1.5, 1.6, 1.4, 1.2, 1.1, 0.9, 0.8, 0.85, 0.95};
+        return kFactor[static_cast<size_t>(std::clamp(era, 1, 19))];
+    }
+
+    const Bat& runnerAt(const Club& b, int base) const
+    {
+        return b.bats[static_cast<size_t>(bases_[static_cast<size_t>(base)].bat)];
+    }
+
+    // A play on the bases before the next pitch (a steal, a pickoff, a balk,
+    // a wild pitch or a passed ball); false when there is none.
+    bool basesEvent(Club& b, Club& f, std::vector<Runner>& scorers, std::string& play, int& outs)
+    {
+        if (onBase() == 0 || f.arm().scripted)
+            return false;
+        Arm& arm = f.arm();
+        const Bat& catcher = f.bats[static_cast<size_t>(f.fielder[1])];
+        const double u = r_.uniform();
+        const auto allMoveUp = [&] {
+            if (bases_[2].on)
+                scorers.push_back(bases_[2]);
+            bases_ = {Runner{}, bases_[0], bases_[1]};
+        };
+        // a runner on first with second open, or on second with third open
+        const bool firstToSecond = bases_[0].on && !bases_[1].on;
+        const bool secondToThird = bases_[1].on && !bases_[2].on && !bases_[0].on;
+        double steal = 0;
+        if (!holding() && firstToSecond)
+            steal = .075 * runnerAt(b, 0).speed * stealFactor(runnerAt(b, 0).era);
+        else if (!holding() && secondToThird && outs_ < 2)
+            steal = .018 * runnerAt(b, 1).speed * stealFactor(runnerAt(b, 1).era);
+        const double pickoff = bases_[0].on ? .0035 : .0008;
+        const double balk = .0012, wild = .014, passed = .0025;
+        double at = steal;
+        if (u < at) {
+            const int from = firstToSecond ? 0 : 1;
+            Bat& runner = b.bats[static_cast<size_t>(bases_[static_cast<size_t>(from)].bat)];
+            const double success = std::clamp(.62 + .08 * runner.speed + (from == 1 ? .05 : 0.0), .45, .9);
+            p1(f, arm, 14);
+            bat(f, catcher, 32);
+            if (r_.uniform() < success) {
+                ++runner.sb;
+                bat(b, runner, 9);
+                p1(f, arm, 12);
+                if (from == 1)
+                    bat(b, runner, 107);
+                play = runner.name + (from == 0 ? " steals second" : " steals third");
+                bases_[static_cast<size_t>(from + 1)] = bases_[static_cast<size_t>(from)];
+                bases_[static_cast<size_t>(from)] = Runner{};
+                // now and then the throw gets away and he takes another base
+                if (r_.uniform() < .025) {
+                    credit(f, 1, 2);
+                    ++f.errors;
+                    play += "; the catcher's throw gets away and the runners move up";
+                    if (bases_[2].on)
+                        bases_[2].earned = false;
+                    allMoveUp();
+                }
+            } else {
+                ++runner.cs;
+                bat(b, runner, 10);
+                if (from == 1)
+                    bat(b, runner, 108);
+                bat(f, catcher, 30);
+                credit(f, 1, 1);
+                credit(f, from == 0 ? (r_.uniform() < .45 ? 5 : 3) : 4, 0);
+                outs = 1;
+                play = runner.name + (from == 0 ? " is caught stealing second" : " is caught stealing third");
+                bases_[static_cast<size_t>(from)] = Runner{};
+            }
+            return true;
+        }
+        if (u < (at += pickoff)) {
+            const int from = bases_[0].on ? 0 : bases_[1].on ? 1 : 2;
+            const Bat& runner = runnerAt(b, from);
+            p1(f, arm, 13);
+            credit(f, 0, 1);
+            credit(f, from == 0 ? 2 : from == 1 ? 5 : 4, 0);
+            outs = 1;
+            play = runner.name + " is picked off " + (from == 0 ? "first" : from == 1 ? "second" : "third") + " by " +
+                   arm.name;
+            bases_[static_cast<size_t>(from)] = Runner{};
+            return true;
+        }
+        if (u < (at += balk)) {
+            p1(f, arm, 9);
+            play = "Balk by " + arm.name + "; the runners move up";
+            allMoveUp();
+            return true;
+        }
+        if (u < (at += wild)) {
+            p1(f, arm, 8);
+            play = "Wild pitch by " + arm.name + "; the runners move up";
+            allMoveUp();
+            return true;
+        }
+        if (u < (at += passed)) {
+            bat(f, catcher, 29);
+            play = "Passed ball; the runners move up";
+            if (bases_[2].on)
+                bases_[2].earned = false;
+            allMoveUp();
+            return true;
+        }
+        return false;
+    }
+
+    // The fielder of a ball put in play that is not a hit: 0 the pitcher, 1 to
+    // 8 the catcher to right field; a ground ball goes to the infield.
+    int groundFielder() { return pickFielder({{0, 7}, {2, 9}, {3, 26}, {4, 22}, {5, 30}, {1, 1}}); }
+    int flyFielder() { return pickFielder({{6, 25}, {7, 30}, {8, 25}, {2, 3}, {3, 8}, {4, 5}, {5, 7}, {1, 1}}); }
+    int pickFielder(std::initializer_list<std::pair<int, int>> table)
+    {
+        int total = 0;
+        for (const auto& [pos, w] : table)
+            total += w;
+        int p = r_.in(1, total);
+        for (const auto& [pos, w] : table)
+            if ((p -= w) <= 0)
+                return pos;
+        return table.begin()->first;
+    }
+
+    // The batter's turn: what he does and where the runners go.
+    Kind batterEvent(Club& b, Club& f, Bat& batter, Runner me, std::vector<Runner>& scorers, std::string& play,
+                     int& outs, bool& infieldHit, bool& rbiCounts)
+    {
+        Arm& arm = f.arm();
+        const std::string dir = kDirections[static_cast<size_t>(words_.in(0, 4))];
+        const int margin = lead(b);
+        const bool close = std::abs(margin) <= 2;
+        const bool pitcherBats = batter.slot < 0;
+        const auto forced = [&] {
+            if (bases_[0].on) {
+                if (bases_[1].on) {
+                    if (bases_[2].on)
+                        scorers.push_back(bases_[2]);
+                    bases_[2] = bases_[1];
+                }
+                bases_[1] = bases_[0];
+            }
+            bases_[0] = me;
+        };
+        // the intentional walk: a dangerous man with first base open and a
+        // runner in scoring position late in a close game, or the man
+        // before the pitcher with two out
+        const bool firstOpen = !bases_[0].on && (bases_[1].on || bases_[2].on);
+        const int nextPlace = (b.up + 1) % 9;
+        const bool pitcherNext = b.order[static_cast<size_t>(nextPlace)].pos == kPitcherTurn && inning_ <= 7;
+        if (firstOpen && !arm.scripted &&
+            ((inning_ >= 7 && close && batter.rates.avg > eraRates(batter.era).avg * 1.06 && r_.uniform() < .5) ||
+             (pitcherNext && outs_ == 2 && r_.uniform() < .5) || (inning_ >= 8 && close && r_.uniform() < .12) ||
+             (outs_ >= 1 && bases_[1].on && batter.rates.avg > eraRates(batter.era).avg * 1.1 && r_.uniform() < .1))) {
+            forced();
+            play = batter.name + " is walked intentionally";
+            return Kind::IntentionalWalk;
+        }
+        // the sacrifice bunt: the pitcher with a runner on first or second and
+        // fewer than two out; a weak man late in a close game with none out
+        const bool buntBases = (bases_[0].on || bases_[1].on) && !bases_[2].on && outs_ < 2;
+        const bool earlyGame = batter.era <= 8;
+        const bool bunt = buntBases && !arm.scripted &&
+                          ((pitcherBats && r_.uniform() < (earlyGame ? .7 : .55)) ||
+                           (!pitcherBats && inning_ >= 7 && std::abs(margin) <= 1 && outs_ == 0 &&
+                            batter.rates.avg < eraRates(batter.era).avg && r_.uniform() < .3) ||
+                           (!pitcherBats && earlyGame && outs_ == 0 && r_.uniform() < .05));
+        if (bunt) {
+            ++b.bunts;
+            const double u = r_.uniform();
+            const int fielder = pickFielder({{0, 40}, {1, 10}, {4, 30}, {2, 20}});
+            if (u < .08) {
+                ++b.buntHits;
+                infieldHit = true;
+                bases_ = {me, bases_[0], bases_[1]};
+                play = batter.name + " bunts for a hit";
+                return Kind::Single;
+            }
+            if (u < .25) {
+                // the lead runner is forced out
+                const int forcedAt = bases_[1].on ? 2 : 1;
+                credit(f, fielder, 1);
+                credit(f, forcedAt == 2 ? 4 : 5, 0);
+                outs = 1;
+                if (forcedAt == 2)
+                    bases_ = {me, bases_[0], Runner{}};
+                else
+                    bases_ = {me, Runner{}, Runner{}};
+                play = batter.name + " bunts into a force play";
+                return Kind::Ground;
+            }
+            credit(f, fielder, 1);
+            credit(f, fielder == 2 ? 3 : 2, 0);
+            outs = 1;
+            bases_ = {Runner{}, bases_[0], bases_[1]};
+            play = batter.name + " lays down a sacrifice bunt";
+            return Kind::SacrificeHit;
+        }
+        // a fast man leading off an inning now and then bunts for a hit
+        if (onBase() == 0 && outs_ == 0 && !pitcherBats && !arm.scripted && batter.speed > 1.3 &&
+            r_.uniform() < .02) {
+            ++b.bunts;
+            ++b.buntHitTries;
+            if (r_.uniform() < .45) {
+                ++b.buntHits;
+                infieldHit = true;
+                bases_[0] = me;
+                play = batter.name + " bunts for a hit";
+                return Kind::Single;
+            }
+            const int fielder = pickFielder({{0, 40}, {1, 10}, {4, 40}, {2, 10}});
+            credit(f, fielder, 1);
+            credit(f, fielder == 2 ? 3 : 2, 0);
+            outs = 1;
+            play = batter.name + " is thrown out trying to bunt for a hit";
+            return Kind::Ground;
+        }
+        const PlayRates r = meet(batter, arm);
+        // the reliever sent in to get nobody out: every man reaches
+        if (arm.scripted) {
+            const double u = r_.uniform();
+            if (u < .4) {
+                forced();
+                play = batter.name + " walks";
+                return Kind::Walk;
+            }
+            if (bases_[2].on)
+                scorers.push_back(bases_[2]);
+            bases_ = {me, bases_[0], bases_[1]};
+            play = batter.name + " singles to " + dir;
+            return Kind::Single;
+        }
+        double u = r_.uniform();
+        if (u < r.hbp) {
+            forced();
+            play = batter.name + " is hit by a pitch";
+            return Kind::HitByPitch;
+        }
+        u -= r.hbp;
+        if (u < r.bb) {
+            forced();
+            play = batter.name + " walks";
+            return Kind::Walk;
+        }
+        // an at-bat: a strikeout, a hit or a ball put in play
+        const double atBatShare = std::max(.5, 1 - r.hbp - r.bb);
+        const double v = r_.uniform();
+        const double so = r.so / atBatShare;
+        if (v < so) {
+            outs = 1;
+            credit(f, 1, 0);
+            play = batter.name + (words_.in(0, 1) ? " strikes out swinging" : " strikes out looking");
+            return Kind::Strikeout;
+        }
+        if (v < so + r.avg) {
+            const double w = (v - so) / r.avg;
+            const double homer = r.hr / r.avg;
+            if (w < homer) {
+                for (int i : {2, 1, 0})
+                    if (bases_[static_cast<size_t>(i)].on)
+                        scorers.push_back(bases_[static_cast<size_t>(i)]);
+                scorers.push_back(me);
+                if (scorers.size() == 4)
+                    bat(b, batter, 104);
+                bases_ = {};
+                play = batter.name + " homers to " + dir;
+                return Kind::Homer;
+            }
+            const double x = (w - homer) / (1 - homer);
+            const double triple = batter.era <= 6 ? .06 : .025;
+            if (x < triple) {
+                for (int i : {2, 1, 0})
+                    if (bases_[static_cast<size_t>(i)].on)
+                        scorers.push_back(bases_[static_cast<size_t>(i)]);
+                bases_ = {Runner{}, Runner{}, me};
+                play = batter.name + " triples to " + dir;
+                return Kind::Triple;
+            }
+            if (x < triple + .21) {
+                for (int i : {2, 1})
+                    if (bases_[static_cast<size_t>(i)].on)
+                        scorers.push_back(bases_[static_cast<size_t>(i)]);
+                Runner first = bases_[0];
+                bases_ = {Runner{}, me, Runner{}};
+                play = batter.name + " doubles to " + dir;
+                if (first.on) {
+                    // the runner from first tries to score
+                    if (r_.uniform() < (outs_ == 2 ? .6 : .4)) {
+                        if (r_.uniform() < .06) {
+                            const int of = pickFielder({{6, 1}, {7, 1}, {8, 1}});
+                            credit(f, of, 1);
+                            credit(f, 1, 0);
+                            outs = 1;
+                            play += "; " + b.bats[static_cast<size_t>(first.bat)].name + " is thrown out at the plate";
+                        } else {
+                            scorers.push_back(first);
+                        }
+                    } else {
+                        bases_[2] = first;
+                    }
+                }
+                return Kind::Double;
+            }
+            // a single: the runner from third scores, from second most of the time
+            infieldHit = r_.uniform() < .1;
+            const Runner second = bases_[1], first = bases_[0];
+            if (bases_[2].on)
+                scorers.push_back(bases_[2]);
+            bases_ = {me, Runner{}, Runner{}};
+            play = batter.name + (infieldHit ? " beats out an infield single" : " singles to " + dir);
+            int thrownOut = -1;
+            if (second.on) {
+                if (!infieldHit && r_.uniform() < (outs_ == 2 ? .85 : .6)) {
+                    if (r_.uniform() < .05)
+                        thrownOut = 2;
+                    else
+                        scorers.push_back(second);
+                } else {
+                    bases_[2] = second;
+                }
+            }
+            if (first.on) {
+                if (!infieldHit && !bases_[2].on && r_.uniform() < .3) {
+                    if (thrownOut < 0 && r_.uniform() < .04)
+                        thrownOut = 1;
+                    else
+                        bases_[2] = first;
+                } else {
+                    bases_[1] = first;
+                }
+            }
+            if (thrownOut >= 0) {
+                const int of = pickFielder({{6, 1}, {7, 1}, {8, 1}});
+                const Runner& out = thrownOut == 2 ? second : first;
+                credit(f, of, 1);
+                credit(f, thrownOut == 2 ? 1 : 4, 0);
+                outs = 1;
+                play += "; " + b.bats[static_cast<size_t>(out.bat)].name + " is thrown out at " +
+                        (thrownOut == 2 ? "the plate" : "third");
+            }
+            return Kind::Single;
+        }
+        // a ball put in play and not a hit: an out, unless the fielder errs
+        const bool ground = r_.uniform() < .47;
+        const int fielder = ground ? groundFielder() : flyFielder();
+        const double errs = errorRate(fielder == 0 ? arm.era : f.bats[static_cast<size_t>(f.fielder[static_cast<size_t>(fielder)])].era);
+        if (r_.uniform() < errs * (ground ? 1.3 : .5)) {
+            me.earned = false;
+            forced();
+            credit(f, fielder, 2);
+            ++f.errors;
+            ++errorOuts_;
+            rbiCounts = false;
+            play = batter.name + " reaches on an error by the " + kFielderWords[static_cast<size_t>(fielder)];
+            return Kind::Error;
+        }
+        if (ground) {
+            // a triple play now and then, with runners on first and second and none out
+            if (bases_[0].on && bases_[1].on && outs_ == 0 && (fielder == 4 || fielder == 5) && r_.uniform() < .012) {
+                credit(f, 4, 0);
+                credit(f, 4, 1);
+                credit(f, 3, 0);
+                credit(f, 3, 1);
+                credit(f, 2, 0);
+                outs = 3;
+                ++f.triplePlays;
+                bases_ = {};
+                play = batter.name + " grounds into a triple play";
+                return Kind::TriplePlay;
+            }
+            // the double play on a runner forced at second
+            if (bases_[0].on && outs_ < 2 && fielder != 1) {
+                const double dp = std::clamp(.5 - .08 * batter.speed, .25, .55);
+                const double w = r_.uniform();
+                const int pivot = fielder == 3 ? 5 : fielder == 5 ? 3 : (r_.uniform() < .65 ? 3 : 5);
+                if (w < dp) {
+                    credit(f, fielder, 1);
+                    credit(f, pivot, 0);
+                    credit(f, pivot, 1);
+                    credit(f, 2, 0);
+                    outs = 2;
+                    ++f.doublePlays;
+                    rbiCounts = false;
+                    // the others move up (with one out the inning is over)
+                    if (bases_[2].on)
+                        scorers.push_back(bases_[2]);
+                    bases_ = {Runner{}, Runner{}, bases_[1]};
+                    play = batter.name + " grounds into a double play";
+                    return Kind::DoublePlay;
+                }
+                if (w < dp + .3) {
+                    // the lead runner forced at second, the batter safe at first
+                    credit(f, fielder, 1);
+                    credit(f, pivot, 0);
+                    outs = 1;
+                    // a runner on second is forced to third, one on third home with the bases full
+                    std::array<Runner, 3> next{me, Runner{}, Runner{}};
+                    if (bases_[2].on) {
+                        if (bases_[1].on || (outs_ < 2 && r_.uniform() < .5))
+                            scorers.push_back(bases_[2]);
+                        else
+                            next[2] = bases_[2];
+                    }
+                    if (bases_[1].on)
+                        next[2] = bases_[1];
+                    bases_ = next;
+                    play = batter.name + " forces a runner at second";
+                    return Kind::Ground;
+                }
+            }
+            outs = 1;
+            if (fielder == 2 && r_.uniform() < .5) {
+                credit(f, 2, 0);
+            } else {
+                credit(f, fielder, 1);
+                credit(f, fielder == 2 ? 0 : 2, 0);
+            }
+            if (r_.uniform() < .03)
+                credit(f, fielder, 3);
+            // the runners move up on the throw to first
+            const bool rightSide = fielder == 2 || fielder == 3;
+            std::array<Runner, 3> next{};
+            if (bases_[2].on) {
+                if (outs_ < 2 && r_.uniform() < .55)
+                    scorers.push_back(bases_[2]);
+                else
+                    next[2] = bases_[2];
+            }
+            if (bases_[1].on) {
+                if (!next[2].on && (bases_[0].on || r_.uniform() < (rightSide ? .75 : .35)))
+                    next[2] = bases_[1];
+                else
+                    next[1] = bases_[1];
+            }
+            if (bases_[0].on && next[1].on)
+                next[0] = bases_[0];
+            else if (bases_[0].on)
+                next[1] = bases_[0];
+            bases_ = next;
+            play = batter.name + " grounds out to the " + kFielderWords[static_cast<size_t>(fielder)];
+            return Kind::Ground;
+        }
+        outs = 1;
+        credit(f, fielder, 0);
+        if (r_.uniform() < .03)
+            credit(f, fielder, 3);
+        const bool outfield = fielder >= 6;
+        if (outfield && bases_[2].on && outs_ < 2 && r_.uniform() < .62) {
+            // the runner from third tags up
+            if (r_.uniform() < .04) {
+                credit(f, fielder, 1);
+                credit(f, 1, 0);
+                outs = 2;
+                ++f.doublePlays;
+                play = batter.name + " flies out to " + dir + "; " +
+                       b.bats[static_cast<size_t>(bases_[2].bat)].name + " is thrown out at the plate";
+                bases_[2] = Runner{};
+                return Kind::Fly;
+            }
+            scorers.push_back(bases_[2]);
+            bases_[2] = Runner{};
+            if (bases_[1].on && r_.uniform() < .3)
+                bases_[2] = bases_[1], bases_[1] = Runner{};
+            play = batter.name + " hits a sacrifice fly to " + dir;
+            return Kind::SacrificeFly;
+        }
+        if (outfield && bases_[1].on && !bases_[2].on && outs_ < 2 && r_.uniform() < .3)
+            bases_[2] = bases_[1], bases_[1] = Runner{};
+        const bool liner = r_.uniform() < .2;
+        play = batter.name + (outfield ? (liner ? " lines out to " : " flies out to ") + dir
+                                       : (liner ? " lines out to the " : " pops out to the ") +
+                                             std::string(kFielderWords[static_cast<size_t>(fielder)]));
+        return Kind::Fly;
+    }
+
     // One plate appearance (or a play on the bases) and the row after it;
     // true when the game is over.
     bool plateAppearance()
@@ -1033,7 +1475,6 @@ private:
         if (b.order[static_cast<size_t>(b.up)].pos == kPitcherTurn)
             b.at[static_cast<size_t>(b.up)] = pitcherBat(b);
         pinchHitter();
-        const Kind k = choose();
         const int up = b.at[static_cast<size_t>(b.up)];
         Bat& batter = b.bats[static_cast<size_t>(up)];
         const Situation s = situation(b, batter);
@@ -1047,200 +1488,57 @@ private:
         me.vsLeft = s.pitcherLeft;
         me.empty = s.empty;
         me.pinch = batter.pinch;
-        const auto forced = [&] {
-            if (bases_[0].on) {
-                if (bases_[1].on) {
-                    if (bases_[2].on)
-                        scorers.push_back(bases_[2]);
-                    bases_[2] = bases_[1];
-                }
-                bases_[1] = bases_[0];
-            }
-            bases_[0] = me;
-        };
-        const std::string dir = kDirections[static_cast<size_t>(words_.in(0, 4))];
         std::string play;
-        int fielder = -1;
         int outs = 0;
-        bool infieldHit = false;
-        switch (k) {
-        case Kind::Single:
-            if (bases_[2].on)
-                scorers.push_back(bases_[2]);
-            bases_ = {me, bases_[0], bases_[1]};
-            infieldHit = r_.chance(12);
-            play = batter.name + (infieldHit ? " beats out an infield single" : " singles to " + dir);
-            break;
-        case Kind::Double:
-            for (int i : {2, 1})
-                if (bases_[static_cast<size_t>(i)].on)
-                    scorers.push_back(bases_[static_cast<size_t>(i)]);
-            bases_ = {Runner{}, me, bases_[0]};
-            play = batter.name + " doubles to " + dir;
-            break;
-        case Kind::Triple:
-            for (int i : {2, 1, 0})
-                if (bases_[static_cast<size_t>(i)].on)
-                    scorers.push_back(bases_[static_cast<size_t>(i)]);
-            bases_ = {Runner{}, Runner{}, me};
-            play = batter.name + " triples to " + dir;
-            break;
-        case Kind::Homer:
-            for (int i : {2, 1, 0})
-                if (bases_[static_cast<size_t>(i)].on)
-                    scorers.push_back(bases_[static_cast<size_t>(i)]);
-            scorers.push_back(me);
-            if (scorers.size() == 4)
-                bat(b, batter, 104);
-            bases_ = {};
-            play = batter.name + " homers to " + dir;
-            break;
-        case Kind::Walk:
-            forced();
-            play = batter.name + " walks";
-            break;
-        case Kind::IntentionalWalk:
-            forced();
-            play = batter.name + " is walked intentionally";
-            break;
-        case Kind::HitByPitch:
-            forced();
-            play = batter.name + " is hit by a pitch";
-            break;
-        case Kind::Error: {
-            me.earned = false;
-            forced();
-            fielder = fielderFor(Kind::Error);
-            credit(f, fielder, 2);
-            ++f.errors;
-            play = batter.name + " reaches on an error by the " + kFielderWords[static_cast<size_t>(fielder)];
-            break;
-        }
-        case Kind::Strikeout:
-            outs = 1;
-            credit(f, 1, 0);
-            play = batter.name + (words_.in(0, 1) ? " strikes out swinging" : " strikes out looking");
-            break;
-        case Kind::Ground:
-            outs = 1;
-            fielder = fielderFor(Kind::Ground);
-            if (fielder == 2 && r_.chance(50)) {
-                credit(f, 2, 0);
-            } else {
-                credit(f, fielder, 1);
-                credit(f, fielder == 2 ? 0 : 2, 0);
-            }
-            if (r_.chance(3))
-                credit(f, fielder, 3);
-            play = batter.name + " grounds out to the " + kFielderWords[static_cast<size_t>(fielder)];
-            break;
-        case Kind::Fly:
-            outs = 1;
-            fielder = fielderFor(Kind::Fly);
-            credit(f, fielder, 0);
-            if (r_.chance(3))
-                credit(f, fielder, 3);
-            play = batter.name + (fielder >= 6 ? " flies out to " + dir
-                                               : " pops out to the " + std::string(kFielderWords[static_cast<size_t>(fielder)]));
-            break;
-        case Kind::SacrificeFly:
-            outs = 1;
-            fielder = fielderFor(Kind::SacrificeFly);
-            credit(f, fielder, 0);
-            scorers.push_back(bases_[2]);
-            bases_[2] = Runner{};
-            play = batter.name + " hits a sacrifice fly to " + dir;
-            break;
-        case Kind::SacrificeHit:
-            outs = 1;
-            fielder = fielderFor(Kind::SacrificeHit);
-            credit(f, fielder, 1);
-            credit(f, fielder == 2 ? 3 : 2, 0);
-            bases_ = {Runner{}, bases_[0], bases_[1]};
-            play = batter.name + " lays down a sacrifice bunt";
-            break;
-        case Kind::DoublePlay: {
-            outs = 2;
-            fielder = fielderFor(Kind::DoublePlay);
-            const int pivot = fielder == 3 ? 5 : 3;
-            credit(f, fielder, 1);
-            credit(f, pivot, 0);
-            credit(f, pivot, 1);
-            credit(f, 2, 0);
-            bases_[0] = Runner{};
-            play = batter.name + " grounds into a double play";
-            break;
-        }
-        case Kind::Steal: {
-            Bat& runner = b.bats[static_cast<size_t>(bases_[0].bat)];
-            ++runner.sb;
-            bat(b, runner, 9);
-            play = runner.name + " steals second";
-            bases_ = {Runner{}, bases_[0], bases_[2]};
-            break;
-        }
-        case Kind::StealThird: {
-            Bat& runner = b.bats[static_cast<size_t>(bases_[1].bat)];
-            ++runner.sb;
-            bat(b, runner, 9);
-            bat(b, runner, 107);
-            play = runner.name + " steals third";
-            bases_ = {bases_[0], Runner{}, bases_[1]};
-            break;
-        }
-        case Kind::CaughtStealing: {
-            Bat& runner = b.bats[static_cast<size_t>(bases_[0].bat)];
-            ++runner.cs;
-            bat(b, runner, 10);
-            bat(f, f.bats[static_cast<size_t>(f.fielder[1])], 30);
-            credit(f, 1, 1);
-            credit(f, r_.chance(60) ? 5 : 3, 0);
-            outs = 1;
-            play = runner.name + " is caught stealing second";
-            bases_[0] = Runner{};
-            break;
-        }
-        case Kind::WildPitch:
-        case Kind::PassedBall:
-            if (bases_[2].on) {
-                scorers.push_back(bases_[2]);
-                if (k == Kind::PassedBall)
-                    scorers.back().earned = false;
-            }
-            bases_ = {Runner{}, bases_[0], bases_[1]};
-            if (k == Kind::WildPitch) {
-                p1(f, arm, 8);
-                play = "Wild pitch by " + arm.name + "; the runners move up";
-            } else {
-                bat(f, f.bats[static_cast<size_t>(f.fielder[1])], 29);
-                play = "Passed ball; the runners move up";
-            }
-            break;
-        }
-        if (k == Kind::Steal || k == Kind::StealThird || k == Kind::CaughtStealing) {
-            p1(f, arm, 14);
-            if (k != Kind::CaughtStealing)
-                p1(f, arm, 12);
-            bat(f, f.bats[static_cast<size_t>(f.fielder[1])], 32);
-        }
+        bool infieldHit = false, rbiCounts = true;
+        const bool onBases = basesEvent(b, f, scorers, play, outs);
+        Kind k = Kind::Walk;
+        if (!onBases)
+            k = batterEvent(b, f, batter, me, scorers, play, outs, infieldHit, rbiCounts);
+        // the outs first: a run that scores on the third out of a force or
+        // of the batter at first does not count
+        const bool thirdOut = outs_ + outs >= 3;
+        if (thirdOut && (k == Kind::DoublePlay || k == Kind::TriplePlay || k == Kind::Ground || k == Kind::Strikeout ||
+                         k == Kind::SacrificeHit || onBases))
+            scorers.clear();
         // the statistics of the play
-        const int rbi = (k == Kind::Error || k == Kind::DoublePlay || k == Kind::WildPitch || k == Kind::PassedBall ||
-                         !isPlateAppearance(k))
-                            ? 0
-                            : static_cast<int>(scorers.size());
-        if (isPlateAppearance(k)) {
+        if (!onBases) {
+            const int rbi = rbiCounts ? static_cast<int>(scorers.size()) : 0;
             countBatter(b, batter, s, k, rbi);
             if (infieldHit && batter.slot >= 0)
                 bat(b, batter, 19);
             countPitcher(f, arm, s, k);
             b.hits += isHit(k);
+            ++plateAppearances_;
+            if (TeamTally* t = teamTally(f.team)) {
+                const bool out = k == Kind::Ground || k == Kind::Fly || k == Kind::SacrificeFly ||
+                                 k == Kind::SacrificeHit || k == Kind::DoublePlay || k == Kind::TriplePlay;
+                const bool inPlay = out || k == Kind::Error || k == Kind::Single || k == Kind::Double ||
+                                    k == Kind::Triple;
+                t->ballsInPlay += inPlay;
+                t->ballsInPlayOut += out;
+            }
+            if (k == Kind::IntentionalWalk && walksHalf_ == 0) {
+                walksHalf_ = 1;
+                runsAtWalk_ = b.runs;
+            } else if (k == Kind::IntentionalWalk) {
+                ++walksHalf_;
+            }
             b.up = (b.up + 1) % 9;
         }
+        // the earned runs: none once the inning would have ended without the errors
+        if (outs_ + errorOuts_ >= 3)
+            for (Runner& runner : scorers)
+                runner.earned = false;
         outs_ += outs;
         outsMade(f, s, outs);
-        runBatter_ = rbi > 0 ? up : -1;
+        runBatter_ = !onBases && rbiCounts && !scorers.empty() ? up : -1;
         std::vector<std::string> after;
+        const bool homer = k == Kind::Homer && !onBases;
         for (const Runner& runner : scorers) {
+            // the winning run ends the game (a home run's runs all count)
+            if (lastHalfOfGame() && h_.runs > v_.runs && !homer)
+                break;
             if (c_.rows)
                 after.push_back(b.bats[static_cast<size_t>(runner.bat)].name + " scores");
             score(b, f, runner);
@@ -1276,14 +1574,19 @@ private:
             row();
             return false;
         }
-        // the half is over
+        // the half is over: its intentional walks held when no run scored after them
         b.leftOnBase += onBase();
+        if (walksHalf_ > 0 && b.runs == runsAtWalk_)
+            f.intentionalWalksHeld += walksHalf_;
+        walksHalf_ = 0;
         endCode_ = top_ ? "M" : "E";
         const bool homeLeads = h_.runs > v_.runs;
-        const bool gameOver = (!top_ && inning_ >= g_.innings()) || (top_ && inning_ == g_.innings() && homeLeads);
+        const bool rain = g_.rainAfter > 0 && inning_ == g_.rainAfter && h_.runs != v_.runs && (!top_ || homeLeads);
+        const bool gameOver = rain || (!top_ && inning_ >= 9 && h_.runs != v_.runs) || (top_ && inning_ >= 9 && homeLeads);
         if (gameOver) {
             if (top_)
                 h_.line.push_back("X");
+            g_.rainShortened = rain;
             outs_ = 0;
             bases_ = {};
             row();
@@ -1297,10 +1600,13 @@ private:
         return false;
     }
 
-    std::string batterItems(const Bat& b) const
+    // A batter's items of a play row: a pinch hitter who stayed in the game
+    // shows his position while his club is in the field.
+    std::string batterItems(const Bat& b, bool fielding) const
     {
         const std::string average = averageText(b.beforeH + b.h, b.beforeAb + b.ab);
-        const char* pos = b.pinch ? "PH" : kPositionText[static_cast<size_t>(std::clamp(b.pos, 0, 9))];
+        const bool pinch = b.pinch && !(fielding && b.pos >= 1 && b.pos <= 8);
+        const char* pos = pinch ? "PH" : kPositionText[static_cast<size_t>(std::clamp(b.pos, 0, 9))];
         char buf[200];
         const int n = std::snprintf(buf, sizeof buf, "%d-%s-%d-%d-%d-%d-%d-%d-%d-%s", static_cast<int>(b.id), pos,
                                     b.h, b.ab, b.r, b.hr, b.rbi, b.bb, b.k, average.c_str());
@@ -1334,8 +1640,10 @@ private:
         x[7] = pitcherItems(v_.arm());
         x[8] = pitcherItems(h_.arm());
         for (int i = 0; i < 9; ++i) {
-            x[static_cast<size_t>(9 + i)] = batterItems(v_.bats[static_cast<size_t>(v_.at[static_cast<size_t>(i)])]);
-            x[static_cast<size_t>(18 + i)] = batterItems(h_.bats[static_cast<size_t>(h_.at[static_cast<size_t>(i)])]);
+            x[static_cast<size_t>(9 + i)] =
+                batterItems(v_.bats[static_cast<size_t>(v_.at[static_cast<size_t>(i)])], &f == &v_);
+            x[static_cast<size_t>(18 + i)] =
+                batterItems(h_.bats[static_cast<size_t>(h_.at[static_cast<size_t>(i)])], &f == &h_);
         }
         for (int pos = 1; pos <= 8; ++pos)
             x[static_cast<size_t>(26 + pos)] = f.bats[static_cast<size_t>(f.fielder[static_cast<size_t>(pos)])].label;
@@ -1353,7 +1661,7 @@ private:
             x[43] = "2";
         if (inning_ >= 8 && std::abs(v_.runs - h_.runs) <= 1)
             x[44] = "1";
-        if (!top_ && inning_ >= g_.innings() && bases_[2].on)
+        if (!top_ && inning_ >= 9 && bases_[2].on)
             x[45] = "1";
         x[46] = before_;
         x[47] = play_;
@@ -1455,8 +1763,14 @@ private:
                         if (a.h == 0 && a.bb == 0 && a.hbp == 0 && c->errors == 0)
                             add(2, 21);
                     }
-                    if (a.outs >= 18 && a.er <= 3)
+                    // the quality start; a win without one is a cheap win, a loss with one a tough loss
+                    const bool quality = a.outs >= 18 && a.er <= 3;
+                    if (quality)
                         add(2, 20);
+                    if (a.decision == "W" && !quality)
+                        add(2, 18);
+                    if (a.decision == "L" && quality)
+                        add(2, 19);
                     p2(*c, a, 31, c->runs);
                     if (t) {
                         ++t->pitcherStart[won ? 1 : 2];
@@ -1469,6 +1783,30 @@ private:
                 // the two figures of the SOO rating: a game, and a tenth of a point a strikeout over two
                 p2(*c, a, 43);
                 p2(*c, a, 42, 4 + a.k / 2);
+            }
+            // the club's diagnostics
+            if (TeamTally* tt = teamTally(c->team)) {
+                auto& dg = tt->diagnostics;
+                const Arm& starter = c->arms.front();
+                dg[1] += c->bunts;
+                dg[3] += static_cast<int>(std::lround(56 + 100 * starter.talent));
+                if (c->arms.size() > 1) {
+                    double relief = 0;
+                    for (size_t i = 1; i < c->arms.size(); ++i)
+                        relief += 28 + 50 * c->arms[i].talent;
+                    dg[4] += static_cast<int>(std::lround(relief / static_cast<double>(c->arms.size() - 1)));
+                }
+                dg[5] += c->pinchHitters;
+                dg[6] += starter.outs;
+                dg[7] += c->starterOutInning > 0 && starter.outs < 15 && starter.r <= 2;
+                dg[8] += starter.r >= 6;
+                dg[9] += c->leftOnBase;
+                dg[10] += c->buntHits;
+                dg[11] += c->buntHitTries;
+                ++dg[static_cast<size_t>(c->starterOutInning >= 1 && c->starterOutInning <= 9 ? 11 + c->starterOutInning : 21)];
+                dg[29] += c->intentionalWalksHeld;
+                tt->doublePlays += c->doublePlays;
+                tt->triplePlays += c->triplePlays;
             }
             // the batters' games
             for (const Bat& b : c->bats) {
@@ -1603,8 +1941,10 @@ private:
     bool top_ = true;
     int outs_ = 0;
     std::array<Runner, 3> bases_{};
-    std::vector<int> errorsIn_;
-    int errorsLeft_ = 0, target_ = 0, scored_ = 0;
+    int errorOuts_ = 0; // the outs the fielders' errors of the half took away
+    int plateAppearances_ = 0; // the game's so far
+    int pinchTried_ = -1;      // the plate appearance the manager weighed a pinch hitter for
+    int walksHalf_ = 0, runsAtWalk_ = 0; // the half's intentional walks, the runs when the first was given
     int runBatter_ = -1;
     Lead lastLead_;
     std::string before_, play_, after_, extra_, endCode_;
@@ -1625,25 +1965,6 @@ int ReplayGame::hRuns() const
 
 const char* windText(int direction) { return kWind[static_cast<size_t>(std::clamp(direction, 0, 3))]; }
 
-void makePlayable(ReplayGame& g)
-{
-    const size_t n = std::max<size_t>(std::max(g.vLine.size(), g.hLine.size()), 1);
-    g.vLine.resize(n, 0);
-    g.hLine.resize(n, 0);
-    for (int& v : g.vLine)
-        v = std::max(v, 0);
-    for (int& v : g.hLine)
-        v = std::max(v, 0);
-    const int visitor = g.vRuns();
-    int before = 0; // the home team's runs before its last half
-    for (size_t i = 0; i + 1 < n; ++i)
-        before += g.hLine[i];
-    if (before > visitor)
-        g.hLine[n - 1] = -1; // the home team leads: its last half is not played
-    else if (before + g.hLine[n - 1] >= visitor)
-        g.hLine[n - 1] = visitor - before + 1; // it wins when the winning run scores
-}
-
 GamePlayer::GamePlayer(const LeagueData& d, const DataFolderOf& folder) : impl_(new Impl(d, folder)) {}
 
 GamePlayer::~GamePlayer() { delete impl_; }
@@ -1651,7 +1972,6 @@ GamePlayer::~GamePlayer() { delete impl_; }
 void GamePlayer::play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c,
                       uint64_t seed)
 {
-    makePlayable(g);
     GameWriter w(impl_->d, impl_->names, g, c, seed);
     w.write(visitor, home);
 }

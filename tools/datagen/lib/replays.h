@@ -5,9 +5,15 @@
 // before every plate appearance (and after the last one), and a final row
 // with the attendance and the decisions.
 //
-// A game keeps the line score it is given (runs by inning, walk-offs,
-// innings not played ("X"), extra innings): every play is chosen among those
-// that leave the inning's runs reachable. Each club plays the lineup its
+// Each plate appearance is drawn from the batter's and the pitcher's rates
+// (their eras' as the data folder's players carry them) in the game's
+// base-out state: the runners' advances, steals and caught stealing at
+// second and third, pickoffs, balks, wild pitches and passed balls, errors by
+// fielder, double and triple plays, intentional walks and sacrifices by
+// situation. The line score is what the plays score: nine innings, the home
+// half not played ("X") when the home club leads, extra innings until an
+// inning decides it, the game over when the home club's winning run scores.
+// Each club plays the lineup its
 // side names: its batters at their fielding positions in its batting order,
 // a bench batter pinch-hitting in the late innings for the designated hitter
 // or the pitcher, its starter until he tires and its relievers by their
@@ -54,15 +60,30 @@ struct ReplayGame {
     std::vector<int> vLine, hLine; // runs by inning; a home inning of -1 was not played ("X")
     int vErrors = 0, hErrors = 0;  // the errors each club made in the field
     bool secondOfDoubleHeader = false;
+    // Rain due after this many innings (0: none): the game stops there when
+    // a club leads, else it is played out.
+    int rainAfter = 0;
     bool rainShortened = false;   // stopped by rain after the innings of its line
+    // What the schedule asks of the game's outcome; the season plays it
+    // (season_play.h) until its plays give it.
+    enum class Shape : unsigned char {
+        Any,
+        WalkOff,        // the home club, behind by one or two, wins it in the ninth
+        ElevenInnings,  // decided in the eleventh inning
+        NineInnings,    // no extra innings
+        RainAfterSeven, // stopped by rain after seven innings
+    };
+    Shape shape = Shape::Any;
+    int mustWin = 0; // the club that wins it (0: either)
     int attendance = 0;
     // the weather: wind direction (0 "In", 1 "Out", 2 "L to R", 3 "R to L"),
     // its speed in miles an hour (0 calm) and the temperature
     int windDirection = 0, windSpeed = 0, temperature = 70;
     // the clubs' won-lost records before the game (header fields 15 and 16)
     std::string vRecord, hRecord;
-    // Filled when the game is played: hits, runners left on base, and the
-    // batting and pitching lines of each club.
+    // Filled when the game is played: the line scores (vLine, hLine) and the
+    // errors, hits, runners left on base, and the batting and pitching lines
+    // of each club.
     int vHits = 0, hHits = 0, vLeftOnBase = 0, hLeftOnBase = 0;
     std::vector<ReplayBoxLine> vBatting, hBatting;
     std::vector<ReplayPitchLine> vPitching, hPitching;
@@ -71,12 +92,6 @@ struct ReplayGame {
     int hRuns() const;
     int innings() const { return static_cast<int>(vLine.size()); }
 };
-
-// Makes a line score playable: innings of equal count, the home team's last
-// inning "X" when it led after the visitors' last half, and a home win in its
-// last half won by exactly one run (the game ends when the winning run
-// scores); a tie goes to the home team the same way.
-void makePlayable(ReplayGame& g);
 
 // The wind direction's text in the rows and box scores.
 const char* windText(int direction);
@@ -120,10 +135,11 @@ public:
     ~GamePlayer();
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;
-    // Plays g (made playable first) with the sides' plans: fills its hits,
-    // errors, runners left on base and lines, adds its counts to c.tally and,
-    // with c.rows, writes its replay rows into g.rows. The same game, sides
-    // and seed play the same way, with rows or without.
+    // Plays g with the sides' plans (its rain due after g.rainAfter
+    // innings): fills its line scores, hits, errors, runners left on base and
+    // lines, adds its counts to c.tally and, with c.rows, writes its replay
+    // rows into g.rows. The same game, sides and seed play the same way, with
+    // rows or without, with a tally or without.
     void play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c, uint64_t seed);
 
 private:

@@ -17,97 +17,15 @@ public:
     explicit SeasonDraw(uint64_t seed) : SplitDraw(seed, 0x5C4ED01E9E3779B9ULL, 0xA0761D6478BD642FULL) {}
 };
 
-// The runs of one half inning: seven halves in ten scoreless; of the others
-// half a run, a third two, the rest three (about four and a half runs a club
-// in nine innings).
-int halfInningRuns(SeasonDraw& r)
-{
-    if (r.in(0, 9) < 7)
-        return 0;
-    const int k = r.in(1, 6);
-    return k <= 3 ? 1 : k <= 5 ? 2 : 3;
-}
-
-// The longest game a day's draw plays out: a game still tied after this many
-// innings is decided in its last one.
-constexpr int kLongestGame = 15;
-
-// A game of nine innings; one tied after nine goes on inning by inning until
-// a full inning leaves a club ahead (makePlayable ends a home half at the
-// winning run), unless `extra` is false: then the tie stays for
-// makePlayable, which gives the home side the ninth.
-void drawInnings(SeasonDraw& r, ReplayGame& g, bool extra = true)
-{
-    g.vLine.assign(9, 0);
-    g.hLine.assign(9, 0);
-    for (int inning = 0; inning < 9; ++inning) {
-        g.vLine[static_cast<size_t>(inning)] = halfInningRuns(r);
-        g.hLine[static_cast<size_t>(inning)] = halfInningRuns(r);
-    }
-    while (extra && g.vRuns() == g.hRuns() && g.innings() < kLongestGame) {
-        g.vLine.push_back(halfInningRuns(r));
-        g.hLine.push_back(halfInningRuns(r));
-    }
-    if (extra && g.vRuns() == g.hRuns())
-        ++g.vLine.back(); // the last inning decides it
-    g.vErrors = r.in(0, 2);
-    g.hErrors = r.in(0, 2);
-}
-
-// About one game in seventy is stopped by rain after seven or eight full
-// innings, when a club leads at that point (a game called even would be a
-// tie, which no game of the season is).
-void rainMayStop(SeasonDraw& r, ReplayGame& g)
+// About one game in seventy has rain due after seven or eight innings: it
+// stops there when a club leads then (a game called even would be a tie,
+// which no game of the season is), else it is played out.
+void rainMayCome(SeasonDraw& r, ReplayGame& g)
 {
     const bool rain = r.in(1, 70) == 1;
     const int after = r.in(7, 8);
-    if (!rain || g.innings() != 9)
-        return;
-    int v = 0, h = 0;
-    for (int k = 0; k < after; ++k) {
-        v += g.vLine[static_cast<size_t>(k)];
-        h += g.hLine[static_cast<size_t>(k)];
-    }
-    if (v == h)
-        return;
-    g.vLine.resize(static_cast<size_t>(after));
-    g.hLine.resize(static_cast<size_t>(after));
-    g.rainShortened = true;
-}
-
-// The first game of the owner's showcase double-header: the home side trails
-// by one or two and walks off in the ninth.
-void walkOff(ReplayGame& g)
-{
-    const int visitor = g.vRuns();
-    int before = 0;
-    for (int k = 0; k < 8; ++k) {
-        int& runs = g.hLine[static_cast<size_t>(k)];
-        runs = std::min(runs, std::max(0, visitor - 1 - before));
-        before += runs;
-    }
-    g.hLine[8] = visitor - before + 1;
-}
-
-// The second game: tied after nine, a scoreless tenth, the visitors score in
-// the eleventh.
-ReplayGame extraInnings(SeasonDraw& r, int visitor, int home)
-{
-    ReplayGame g;
-    g.visitor = visitor;
-    g.home = home;
-    g.secondOfDoubleHeader = true;
-    for (int k = 0; k < 9; ++k) {
-        g.vLine.push_back(r.in(0, 9) < 7 ? 0 : r.in(1, 2));
-        g.hLine.push_back(r.in(0, 9) < 7 ? 0 : r.in(1, 2));
-    }
-    const int diff = g.vRuns() - g.hRuns();
-    (diff > 0 ? g.hLine : g.vLine)[3] += std::abs(diff);
-    g.vLine.insert(g.vLine.end(), {0, r.in(1, 2)});
-    g.hLine.insert(g.hLine.end(), {0, 0});
-    g.vErrors = r.in(0, 1);
-    g.hErrors = r.in(0, 1);
-    return g;
+    if (rain)
+        g.rainAfter = after;
 }
 
 // What the schedule knows of each club while the days are drawn: its games so
@@ -242,37 +160,31 @@ std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, 
         ReplayGame first;
         first.visitor = away;
         first.home = home;
-        drawInnings(r, first, !scripted);
-        if (scripted && mine && doubleHeader) {
-            walkOff(first);
-            games.push_back(first);
-            games.push_back(extraInnings(r, away, home));
-            continue;
+        if (scripted) {
+            first.shape = mine && doubleHeader ? ReplayGame::Shape::WalkOff : ReplayGame::Shape::NineInnings;
+        } else {
+            rainMayCome(r, first);
         }
-        if (!scripted)
-            rainMayStop(r, first);
         games.push_back(first);
         if (doubleHeader) {
             ReplayGame second;
             second.visitor = away;
             second.home = home;
             second.secondOfDoubleHeader = true;
-            drawInnings(r, second, !scripted);
-            if (!scripted)
-                rainMayStop(r, second);
+            if (scripted)
+                second.shape = mine ? ReplayGame::Shape::ElevenInnings : ReplayGame::Shape::NineInnings;
+            else
+                rainMayCome(r, second);
             games.push_back(second);
         }
     }
     if (scripted && games.size() >= 3) {
         ReplayGame& last = games.back();
-        if (last.visitor != owner && last.home != owner && last.innings() == 9) {
-            last.vLine.resize(7);
-            last.hLine.resize(7);
-            last.rainShortened = true;
+        if (last.visitor != owner && last.home != owner) {
+            last.shape = ReplayGame::Shape::RainAfterSeven;
+            last.rainAfter = 7;
         }
     }
-    for (ReplayGame& g : games)
-        makePlayable(g);
     return games;
 }
 
@@ -369,22 +281,14 @@ void countOpponentClasses(std::vector<TeamSeason>& standings, const std::vector<
         }
 }
 
-// A game turned round: the sides' lines and errors change places, so the
-// other side wins it in the same innings.
-void turnRound(ReplayGame& g)
-{
-    for (int& v : g.hLine)
-        v = std::max(v, 0); // a last half not played scores nothing
-    std::swap(g.vLine, g.hLine);
-    std::swap(g.vErrors, g.hErrors);
-    makePlayable(g);
-}
+// A game turned round: played again until the other club wins it.
+void turnRound(ReplayGame& g) { g.mustWin = g.hRuns() > g.vRuns() ? g.visitor : g.home; }
 
 bool canTurnRound(const ReplayGame& g, const SeasonOptions& o, int day)
 {
     const bool showcase = day >= o.showcaseFirst && day <= o.showcaseLast;
     const bool owners = g.visitor == o.myTeam || g.home == o.myTeam;
-    return g.innings() == 9 && !g.rainShortened && !(showcase && owners);
+    return g.shape == ReplayGame::Shape::Any && !(showcase && owners) && g.mustWin == 0;
 }
 
 // One club level with its division's leader on o.levelOnDay (see
@@ -467,20 +371,13 @@ std::string boxScoreKey(int season, int day, int game)
 SeasonModel makeSeason(const SeasonOptions& o)
 {
     SeasonModel s;
+    s.options = o;
     s.teams = o.teams;
     s.season = o.season;
     s.simDay = std::clamp(o.simDay, 0, kScheduleDays);
     s.days.assign(static_cast<size_t>(kScheduleDays) + 1, {});
     const size_t teamSlots = static_cast<size_t>(std::max(o.teams, 0)) + 1;
-    s.standings.assign(teamSlots, TeamSeason{});
-    for (TeamSeason& ts : s.standings) {
-        ts.headToHeadWins.assign(teamSlots, 0);
-        ts.headToHeadLosses.assign(teamSlots, 0);
-    }
-    const int divisions = o.divisions > 0 ? o.divisions : o.teams > 12 ? 4 : 2;
-    const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
-    std::vector<std::vector<TeamGame>> played(teamSlots);
     std::vector<ClubRun> clubs(teamSlots);
     for (int day = 1; day <= kScheduleDays; ++day)
         if (!SeasonModel::offDay(day) && o.teams >= 2) {
@@ -496,14 +393,40 @@ SeasonModel makeSeason(const SeasonOptions& o)
                     clubs[t].doubleHeadersInARow = today[t] > 1 ? clubs[t].doubleHeadersInARow + 1 : 0;
             }
         }
-    if (o.levelOnDay > 0 && o.teams >= 2)
-        levelWithLeader(s, o, divisions, teamsPerDivision);
+    countStandings(s);
+    return s;
+}
+
+int divisionsOf(const SeasonOptions& o) { return o.divisions > 0 ? o.divisions : o.teams > 12 ? 4 : 2; }
+
+void levelWithLeader(SeasonModel& s)
+{
+    const SeasonOptions& o = s.options;
+    if (o.levelOnDay <= 0 || o.teams < 2)
+        return;
+    const int divisions = divisionsOf(o);
+    levelWithLeader(s, o, divisions, std::max(1, o.teams / divisions));
+}
+
+void countStandings(SeasonModel& s)
+{
+    const SeasonOptions& o = s.options;
+    const size_t teamSlots = static_cast<size_t>(std::max(o.teams, 0)) + 1;
+    s.standings.assign(teamSlots, TeamSeason{});
+    for (TeamSeason& ts : s.standings) {
+        ts.headToHeadWins.assign(teamSlots, 0);
+        ts.headToHeadLosses.assign(teamSlots, 0);
+    }
+    const int teamsPerDivision = std::max(1, o.teams / divisionsOf(o));
+    std::vector<std::vector<TeamGame>> played(teamSlots);
     for (int day = 1; day <= kScheduleDays; ++day) {
         if (!s.played(day))
             continue;
         int n = 0;
         for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
             ++n;
+            if (g.vLine.empty())
+                continue; // a game its clubs could not field
             for (const bool home : {false, true}) {
                 const TeamGame side = sideOf(g, home, day, leftHandedStarter(o.seed, day, n, !home));
                 const auto t = static_cast<size_t>(home ? g.home : g.visitor);
@@ -515,32 +438,31 @@ SeasonModel makeSeason(const SeasonOptions& o)
     for (size_t t = 1; t < teamSlots; ++t)
         countStreaks(s.standings[t], played[t]);
     countOpponentClasses(s.standings, played);
-    return s;
 }
 
 namespace {
 
 // What one club did in one game, for its head-to-head record: the runs and
 // at-bats, hits, home runs and earned runs of its batters, the outs its
-// pitchers recorded. The counts beyond the line score are fixed by the day,
-// the game's place and the side, within what the runs allow.
+// pitchers recorded, as its box score lines count them.
 struct SideLine {
     int runs = 0, atBats = 0, hits = 0, homeRuns = 0, earnedRuns = 0, outsPitched = 0;
 };
 
-SideLine sideLine(const ReplayGame& g, int day, size_t place, bool home)
+SideLine sideLine(const ReplayGame& g, bool home)
 {
-    const unsigned mix = static_cast<unsigned>(day) * 2654435761u + static_cast<unsigned>(place) * 40503u + (home ? 7u : 0u);
     SideLine l;
     l.runs = home ? g.hRuns() : g.vRuns();
-    l.hits = l.runs + 4 + static_cast<int>(mix % 5);
-    l.atBats = 27 + l.hits / 2 + static_cast<int>(mix / 5 % 6);
-    l.homeRuns = std::min(l.runs, static_cast<int>(mix / 30 % 3));
-    l.earnedRuns = l.runs - (l.runs > 0 && mix / 90 % 4 == 0 ? 1 : 0);
-    // a club pitches every half inning its opponent bats
-    const int innings = g.innings();
-    const bool homeSkipped = !g.hLine.empty() && g.hLine.back() < 0;
-    l.outsPitched = 3 * (home ? innings : innings - (homeSkipped ? 1 : 0));
+    for (const ReplayBoxLine& b : home ? g.hBatting : g.vBatting) {
+        l.atBats += b.atBats;
+        l.hits += b.hits;
+        l.homeRuns += b.homeRuns;
+    }
+    // the earned runs its batters scored are those the other club's pitchers were charged
+    for (const ReplayPitchLine& p : home ? g.vPitching : g.hPitching)
+        l.earnedRuns += p.earnedRuns;
+    for (const ReplayPitchLine& p : home ? g.hPitching : g.vPitching)
+        l.outsPitched += p.outs;
     return l;
 }
 
@@ -568,9 +490,10 @@ void writeMatchupsAndInnings(LeagueData& d, const SeasonModel& s, int T)
     };
     for (int day = 1; day <= kScheduleDays && s.played(day); ++day) {
         const std::vector<ReplayGame>& games = s.days[static_cast<size_t>(day)];
-        for (size_t i = 0; i < games.size(); ++i) {
-            const ReplayGame& g = games[i];
-            const SideLine away = sideLine(g, day, i, false), home = sideLine(g, day, i, true);
+        for (const ReplayGame& g : games) {
+            if (g.vLine.empty())
+                continue;
+            const SideLine away = sideLine(g, false), home = sideLine(g, true);
             const int side[2] = {g.visitor, g.home};
             const SideLine* line[2] = {&away, &home};
             for (int k = 0; k < 2; ++k) {

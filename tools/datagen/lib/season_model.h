@@ -1,7 +1,8 @@
 #pragma once
 // The season of a generated league as one record of games: every schedule
-// day's pairings with their line scores, the games of the days up to the sim
-// day played, the others still to come. Everything the league says about its
+// day's pairings, the games of the days up to the sim day played (season_play.h
+// plays them plate appearance by plate appearance, and their line scores are
+// what the plays scored), the others still to come. Everything the league says about its
 // season is read from it, so that the parts agree with one another:
 //   - the schedule entries of every team (gScheduleText: day, "away@home",
 //     the opponent, the box score keys, results, scores and the record after
@@ -13,8 +14,8 @@
 //     played season sent out, season_play.h), the
 //     head-to-head records (gHeadToHead(t, 2)), the months (gTeamMonthWins,
 //     gTeamMonthLosses) and the last ten games (gTeamLast10);
-//   - the games the season plays (season_play.h), line for line, and so
-//     the box scores and replays of a day;
+//   - the games the season plays (season_play.h), and so the box scores and
+//     replays of a day;
 //   - the calendar date of a day (April 1 is day 1).
 //
 // The regular season runs from day 1 to day 183 with every seventh day off
@@ -23,12 +24,13 @@
 // number is odd), so the clubs' games stay within one of each other: only
 // clubs with the fewest games play a double-header, and none plays one on
 // three game days in a row. A game tied after nine innings goes on until an
-// inning decides it; about one game in seventy is stopped by rain after seven
-// or eight innings. On the showcase days the owner's club plays a
-// double-header and the other clubs play once: on the first of them the first
-// game is won by the home side in its last at bat, the second decided in the
-// eleventh inning, no game goes to extra innings and the day's last other game
-// is stopped by rain after seven innings.
+// inning decides it; about one game in seventy has rain due after seven or
+// eight innings, which stops it when a club leads then. On the showcase days
+// the owner's club plays a double-header and the other clubs play once: on
+// the first of them the first game is won by the home side in its last at bat,
+// the second decided in the eleventh inning, no game goes to extra innings and
+// the day's last other game is stopped by rain after seven innings (the
+// season plays each of those games until its plays give it so).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,8 +59,8 @@ struct SeasonOptions {
     // level with its division's leader, the same wins less losses. The club
     // is the one nearest its leader, of the owner's division first, whose
     // gap its lost games against the other divisions can close; those games,
-    // latest first, are turned round (the sides' lines change places), so
-    // every part of the league still reads the same games.
+    // latest first, are turned round (played again until the other club wins
+    // them), so every part of the league still reads the same games.
     int levelOnDay = 0;
 };
 
@@ -86,10 +88,11 @@ struct TeamSeason {
 };
 
 struct SeasonModel {
+    SeasonOptions options;
     int teams = 0;
     int simDay = 0;
-    // days[day] (1 to kScheduleDays): the day's games in order; each game's
-    // line scores are playable (makePlayable), its other fields empty.
+    // days[day] (1 to kScheduleDays): the day's games in order; a game's
+    // line scores and lines are those its plays gave it once it is played.
     std::vector<std::vector<ReplayGame>> days;
     std::vector<TeamSeason> standings; // 1..teams, from the games of days 1 to simDay
     int season = 2027;
@@ -98,7 +101,20 @@ struct SeasonModel {
     static bool offDay(int day) { return day > kRegularSeasonDays || day % 7 == 0; }
 };
 
+// The season's schedule: every day's pairings, double-headers and what the
+// schedule asks of a game's outcome (the showcase's shapes, rain due), its
+// games still to be played (season_play.h) and its standings those of
+// games not played yet.
 SeasonModel makeSeason(const SeasonOptions& options);
+
+// The standings and records (SeasonModel::standings) from the games played
+// on days 1 to simDay.
+void countStandings(SeasonModel& season);
+
+// The games (played up to options.levelOnDay) that, won by the other club,
+// put one club level with its division's leader on that day (see
+// SeasonOptions::levelOnDay): each is marked to be won by the other club.
+void levelWithLeader(SeasonModel& season);
 
 // Whether the starter of a side of a game throws left-handed (about three
 // games in ten): fixed by the seed, the day and the game's place in the day.

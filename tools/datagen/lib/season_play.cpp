@@ -227,7 +227,7 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     side.bench = bench;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
-    side.pinchHitPercent = p.managed ? 25 : 12;
+    side.pinchHitPercent = p.managed ? 35 : 12;
     // the pitchers
     const size_t turns = p.rotation.size();
     side.starter = p.rotation[static_cast<size_t>(game) % turns];
@@ -353,6 +353,14 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
         }
         if (t <= kMaxTeams)
             d.gTeamAttendance.set(t, tt.attendance);
+        // the diagnostics, double and triple plays and defensive efficiency its games counted
+        for (int e = 0; e <= 40; ++e)
+            d.gTeamDiagnostics.set(kSeason, t, e, tt.diagnostics[static_cast<size_t>(e)]);
+        d.gTeamDoublePlays.set(kSeason, t, tt.doublePlays);
+        d.gTeamTriplePlays.set(kSeason, t, tt.triplePlays);
+        d.gTeamDer.set(kSeason, t,
+                       tt.ballsInPlay > 0 ? static_cast<float>(tt.ballsInPlayOut) / static_cast<float>(tt.ballsInPlay)
+                                          : 0.0f);
         PlayDraw basis(seed ^ (0x3E41ULL + static_cast<uint64_t>(t) * 0x1F3ULL));
         for (int s = 0; s <= B; ++s) {
             const auto& b = tt.slot[static_cast<size_t>(s)].bat;
@@ -435,32 +443,66 @@ GameSide plainSide(const LeagueData& d, int team, int game, bool designatedHitte
     return side;
 }
 
-void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
+namespace {
+
+// Whether a game as played is what the schedule asked of it.
+bool hasShape(const ReplayGame& g)
+{
+    const bool homeWon = g.hRuns() > g.vRuns();
+    if (g.mustWin != 0 && g.mustWin != (homeWon ? g.home : g.visitor))
+        return false;
+    switch (g.shape) {
+    case ReplayGame::Shape::Any: return true;
+    case ReplayGame::Shape::NineInnings: return g.innings() <= 9;
+    case ReplayGame::Shape::ElevenInnings: return g.innings() == 11;
+    case ReplayGame::Shape::RainAfterSeven: return g.rainShortened && g.innings() == 7;
+    case ReplayGame::Shape::WalkOff: {
+        if (!homeWon || g.innings() != 9 || g.hLine.size() < 9)
+            return false;
+        int before = 0;
+        for (size_t k = 0; k + 1 < g.hLine.size(); ++k)
+            before += g.hLine[k];
+        const int behind = g.vRuns() - before;
+        return behind >= 1 && behind <= 2;
+    }
+    }
+    return true;
+}
+
+uint64_t mixSeed(uint64_t seed, uint64_t k)
+{
+    uint64_t z = seed + k * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// What a season's playing keeps from game to game.
+struct SeasonRun {
+    std::vector<TeamPlan> plans;
+    std::vector<std::vector<Meeting>> meetings;
+    bool scriptedDone = false;
+};
+
+// Plays the games of days 1 to `last` into s (and, with a tally, their
+// counts into it).
+void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonRun& run, int last,
+              SeasonTally* tally, GamePlayer& player)
 {
     const int T = std::min(d.gNumTeams, s.teams);
-    SeasonTally tally(T);
-    std::vector<TeamPlan> plans(static_cast<size_t>(T) + 1);
-    for (int t = 1; t <= T; ++t)
-        plans[static_cast<size_t>(t)] = planOf(d, t, t == o.managerTeam, o.seed);
-    // the small club (the first that is not the owner's) draws small crowds
-    const int small = d.gMyTeam == 1 ? 2 : 1;
-    if (small <= T) {
-        PlayDraw r(o.seed ^ 0x5A11ULL);
-        plans[static_cast<size_t>(small)].crowd = r.in(6500, 9500);
-    }
-    std::vector<std::vector<Meeting>> meetings(static_cast<size_t>(T) + 1,
-                                               std::vector<Meeting>(static_cast<size_t>(T) + 1));
     const bool designatedHitter = d.gDesignatedHitter != "N";
-    bool scriptedDone = false;
-    GamePlayer player(d, o.folder);
-    for (int day = 1; day <= s.simDay && day < static_cast<int>(s.days.size()); ++day) {
+    std::vector<TeamPlan>& plans = run.plans;
+    for (int day = 1; day <= last && day < static_cast<int>(s.days.size()); ++day) {
         std::vector<ReplayGame>& games = s.days[static_cast<size_t>(day)];
         const CalendarDay cd = calendarDay(day);
         GameContext c;
         c.month = std::clamp(cd.month - 4, 0, kTallyMonths - 1);
         c.firstHalf = day <= kFirstHalfLastDay;
-        c.tally = &tally;
-        c.rows = day == o.rowsDay;
+        c.tally = tally;
+        c.rows = tally && day == o.rowsDay;
+        GameContext trialContext = c;
+        trialContext.tally = nullptr;
+        trialContext.rows = false;
         for (size_t i = 0; i < games.size(); ++i) {
             ReplayGame& g = games[i];
             if (g.visitor < 1 || g.visitor > T || g.home < 1 || g.home > T)
@@ -483,19 +525,34 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
             g.hRecord = recordText(hp.wins, hp.losses);
             GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
             GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
-            makePlayable(g);
+            // the game as the schedule asks it: played over until its plays give it
+            uint64_t seed = gameSeed(o.seed, day, i);
+            const bool shaped = g.shape != ReplayGame::Shape::Any || g.mustWin != 0;
+            if (shaped)
+                for (uint64_t k = 1; k <= 5000; ++k) {
+                    ReplayGame trial = g;
+                    player.play(trial, visitor, home, trialContext, seed);
+                    if (hasShape(trial))
+                        break;
+                    seed = mixSeed(gameSeed(o.seed, day, i), k);
+                }
+            // the owner's reliever who once got nobody out: sent in to the
+            // first game his club loses by three or more with the other club
+            // scoring twice or more in an inning from the sixth
             for (TeamPlan* p : {&vp, &hp}) {
-                if (!p->managed || p->scripted < 0 || scriptedDone)
+                if (shaped || !p->managed || p->scripted < 0 || run.scriptedDone)
                     continue;
                 const bool atHome = p == &hp;
-                const int inning = scriptedInningOf(g, atHome);
+                ReplayGame trial = g;
+                player.play(trial, visitor, home, trialContext, seed);
+                const int inning = scriptedInningOf(trial, atHome);
                 if (inning > 0) {
                     (atHome ? home : visitor).scriptedReliever = p->scripted;
                     (atHome ? home : visitor).scriptedInning = inning;
-                    scriptedDone = true;
+                    run.scriptedDone = true;
                 }
             }
-            player.play(g, visitor, home, c, gameSeed(o.seed, day, i));
+            player.play(g, visitor, home, c, seed);
             // the season so far
             const bool homeWon = g.hRuns() > g.vRuns();
             for (TeamPlan* p : {&vp, &hp}) {
@@ -505,18 +562,22 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
                 const auto at = std::find(p->rotation.begin(), p->rotation.end(), side.starter);
                 p->lastStarterPosition = static_cast<int>(at - p->rotation.begin()) + 1;
                 ++p->games;
+                if (!tally)
+                    continue;
                 // the record against the other club's starter's hand
                 const GameSide& other = p == &hp ? visitor : home;
                 const int otherTeam = p == &hp ? g.visitor : g.home;
                 const bool left = d.gPitcherThrows.get(otherTeam, other.starter) == "L";
-                TeamTally& tt = tally.team[static_cast<size_t>(p->team)];
+                TeamTally& tt = tally->team[static_cast<size_t>(p->team)];
                 ++(left ? (won ? tt.vsLeftWins : tt.vsLeftLosses) : (won ? tt.vsRightWins : tt.vsRightLosses));
             }
-            tally.team[static_cast<size_t>(g.home)].attendance += g.attendance;
+            if (!tally)
+                continue;
+            tally->team[static_cast<size_t>(g.home)].attendance += g.attendance;
             // the head-to-head figures of the two clubs
             for (int side = 0; side < 2; ++side) {
                 const int t = side == 0 ? g.visitor : g.home, opp = side == 0 ? g.home : g.visitor;
-                Meeting& m = meetings[static_cast<size_t>(t)][static_cast<size_t>(opp)];
+                Meeting& m = run.meetings[static_cast<size_t>(t)][static_cast<size_t>(opp)];
                 const std::vector<ReplayBoxLine>& batting = side == 0 ? g.vBatting : g.hBatting;
                 const std::vector<ReplayPitchLine>& pitching = side == 0 ? g.vPitching : g.hPitching;
                 for (const ReplayBoxLine& b : batting) {
@@ -534,8 +595,47 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
             }
         }
     }
-    writeTally(d, tally, plans, o.seed);
-    writeHeadToHead(d, meetings, T);
+}
+
+} // namespace
+
+void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
+{
+    const int T = std::min(d.gNumTeams, s.teams);
+    SeasonTally tally(T);
+    SeasonRun start;
+    start.plans.resize(static_cast<size_t>(T) + 1);
+    for (int t = 1; t <= T; ++t)
+        start.plans[static_cast<size_t>(t)] = planOf(d, t, t == o.managerTeam, o.seed);
+    // the small club (the first that is not the owner's) draws small crowds
+    const int small = d.gMyTeam == 1 ? 2 : 1;
+    if (small <= T) {
+        PlayDraw r(o.seed ^ 0x5A11ULL);
+        start.plans[static_cast<size_t>(small)].crowd = r.in(6500, 9500);
+    }
+    start.meetings.assign(static_cast<size_t>(T) + 1, std::vector<Meeting>(static_cast<size_t>(T) + 1));
+    GamePlayer player(d, o.folder);
+    // a pennant race to level: the games up to its day played for their
+    // results, the games that turn it marked, then the season played
+    if (s.options.levelOnDay > 0) {
+        const std::vector<std::vector<ReplayGame>> scheduled = s.days;
+        SeasonRun first = start;
+        playDays(d, s, o, first, std::min(s.options.levelOnDay, kScheduleDays), nullptr, player);
+        levelWithLeader(s);
+        // the games keep their marks, the rest of the first playing goes
+        for (size_t day = 0; day < s.days.size(); ++day)
+            for (size_t i = 0; i < s.days[day].size(); ++i) {
+                const int mustWin = s.days[day][i].mustWin;
+                s.days[day][i] = scheduled[day][i];
+                s.days[day][i].mustWin = mustWin;
+            }
+    }
+    SeasonRun run = start;
+    playDays(d, s, o, run, s.simDay, &tally, player);
+    countStandings(s);
+    writeSeason(d, s);
+    writeTally(d, tally, run.plans, o.seed);
+    writeHeadToHead(d, run.meetings, T);
 }
 
 } // namespace datagen

@@ -51,10 +51,15 @@ struct PlayOptions {
 };
 
 // Plays the games of days 1 to s.simDay in order: numbers, dates, crowds,
-// weather and the clubs' records before each game are set, each game's
-// lines filled (and its rows on o.rowsDay), and the season's figures written
-// into d (above). The same league, season and options play the same way,
-// whatever the sim day: a game of an earlier day comes out the same.
+// weather and the clubs' records before each game are set, each game played
+// (its line scores and lines filled, its rows on o.rowsDay; a game the
+// schedule shapes, season_model.h, played again from other seeds until its
+// plays give it), the standings counted (countStandings), the season written
+// (writeSeason) and the season's figures written into d (above). With a
+// pennant race to level (SeasonOptions::levelOnDay) the games up to its day
+// are played once for their results first, to mark the games it turns
+// round. The same league, season and options play the same way, whatever the
+// sim day: a game of an earlier day comes out the same.
 void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o);
 
 // A tally holding the league's season lines (period 1) as they stand.

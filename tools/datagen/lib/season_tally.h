@@ -35,6 +35,11 @@ struct TeamTally {
     int wins = 0, losses = 0;
     // the season's record against left- and right-handed starters (wins, losses)
     int vsLeftWins = 0, vsLeftLosses = 0, vsRightWins = 0, vsRightLosses = 0;
+    // the club's diagnostics as its games count them (gTeamDiagnostics of
+    // the season, by entry), the double and triple plays it turned and its
+    // balls in play (all of them, and those its fielders turned into outs)
+    std::array<int, 41> diagnostics{};
+    int doublePlays = 0, triplePlays = 0, ballsInPlay = 0, ballsInPlayOut = 0;
 };
 
 struct SeasonTally {
