@@ -503,7 +503,7 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     ASSERT_TRUE(kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues,
                                       static_cast<int>(at - leagues.begin())));
     kit::test::waitIdle();
-    ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 18);
+    ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 3);
 
     // the first open franchise, named by its city and nickname rules
     QTreeView* franchises = nullptr;

@@ -46,7 +46,7 @@ struct DemoOptions {
     std::string alias = "Heritage";  // league folder name and server key
     std::string user = "demo_owner"; // the owner's account (database user)
     long userId = 5001;
-    std::string email = "demo.owner@example.invalid";
+    std::string email = "demo.owner@example.com";
     int myTeam = 1;
     int day = 96;                    // sim day of the current result set; the newer one is day + 1
     // Rows that are the whole server's rather than the league's (published

@@ -22,7 +22,9 @@
 // a double-header. Every club plays each game day (one sits out when their
 // number is odd), so the clubs' games stay within one of each other: only
 // clubs with the fewest games play a double-header, and none plays one on
-// three game days in a row. A game tied after nine innings goes on until an
+// three game days in a row. The home side of a pairing is the club with
+// fewer home games and more road games of the two, so each club's home and
+// road games stay within a few of each other. A game tied after nine innings goes on until an
 // inning decides it; about one game in seventy is stopped by rain after seven
 // or eight innings. On the showcase days the owner's club plays a
 // double-header and the other clubs play once: on the first of them the first
