@@ -336,16 +336,10 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     const std::string teamName = gLeague.gMyTeamName;
     ASSERT_FALSE(teamName.empty());
 
-    // the result getter takes the newer set from the server and loads it
-    if (mainWindow)
-        ASSERT_TRUE(kit::test::click("FORM2", 240)) << "the main window's result fetch";
-    else
-        ASSERT_TRUE(startGetResultsThread());
-    ASSERT_TRUE(pumpUntil([] { return gLeague.gPacketId == "2027.97" && !gGetResultsThread.isActive(); }, 60))
-        << "the newer results were not loaded: " << statusLog() << boxesShown();
     if (mainWindow) {
-        // the wire tells the day now loaded: the owner's team's item of it,
-        // under "TODAYS BRIEFING" and on the launcher's league wire
+        // the wire tells the results loaded (not the newer set the server
+        // offers): the owner's team's item of them, under "TODAYS BRIEFING"
+        // and on the launcher's league wire
         const int wins = gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1);
         const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " + std::to_string(wins) +
                                  " wins into the season (" + std::to_string(wins) + "-" +
@@ -355,12 +349,20 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         EXPECT_TRUE(pumpUntil(
             [&] {
                 const std::string wire = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
-                return wire.find("League completed sim day 97.") != std::string::npos &&
+                return wire.find("League completed sim day 96.") != std::string::npos &&
                        wire.find(item) != std::string::npos;
             },
             30))
             << "the launcher's wire: " << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
     }
+
+    // the result getter takes the newer set from the server and loads it
+    if (mainWindow)
+        ASSERT_TRUE(kit::test::click("FORM2", 240)) << "the main window's result fetch";
+    else
+        ASSERT_TRUE(startGetResultsThread());
+    ASSERT_TRUE(pumpUntil([] { return gLeague.gPacketId == "2027.97" && !gGetResultsThread.isActive(); }, 60))
+        << "the newer results were not loaded: " << statusLog() << boxesShown();
     EXPECT_EQ(demo.scalar("SELECT `stamp` FROM `stamps` WHERE `league` = '" + demo.alias + "' AND `username` = '" +
                           demo.user + "'"),
               "2027.97");

@@ -245,6 +245,45 @@ TEST(DemoTexts, SimAlertsAreTheBoxScoresAndTheInjuryList)
     }
 }
 
+TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
+{
+    const TextSet& s = current();
+    const LeagueData& d = *s.league;
+    const std::vector<InjuredPlayer> list = injuredPlayers(d, d.gMyTeam);
+    // "<name> of the <club>" of a row of the list
+    const auto rowOf = [&](const std::string& text) -> const InjuredPlayer* {
+        for (const InjuredPlayer& p : list)
+            if (text.rfind(datagen::plainName(trimWhitespace(p.cells[2])) + " of the " + trimWhitespace(p.cells[4]) +
+                               " ",
+                           0) == 0)
+                return &p;
+        return nullptr;
+    };
+    int today = 0, earlier = 0;
+    for (std::string line : splitText(hlxtest::packetMember(*s.packet, "League_News.txt"), '\n')) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("INJ2027.", 0) != 0)
+            continue;
+        SCOPED_TRACE(line);
+        const std::string text = line.substr(line.find(": ") + 2);
+        const InjuredPlayer* p = rowOf(text);
+        ASSERT_NE(p, nullptr) << "a player of the injury list";
+        EXPECT_NE(p->team, d.gMyTeam);
+        const std::string injury = "(" + trimWhitespace(p->cells[5]) + ").";
+        if (line.rfind("INJ2027." + std::to_string(kSimDay) + "-", 0) == 0) {
+            const std::string days = trimWhitespace(p->cells[7]);
+            EXPECT_NE(text.find(" will miss " + days + (days == "1" ? " day " : " days ") + injury), std::string::npos);
+            ++today;
+        } else {
+            EXPECT_NE(text.find(" went on the injury list " + injury), std::string::npos);
+            ++earlier;
+        }
+    }
+    EXPECT_EQ(today, 1);
+    EXPECT_EQ(earlier, 3);
+}
+
 // The demo's server rows of the current set, and the franchises they name:
 // each team's owner id (`property`) and the teams with a profile (`orphans`).
 struct ServerRows {
@@ -295,7 +334,7 @@ TEST(DemoTexts, EveryOwnedClubHasAnOwnerOfItsOwn)
         ++owned;
         EXPECT_TRUE(std::regex_match(email, address)) << own;
         EXPECT_EQ(name.find("League Owned"), std::string::npos) << own;
-        EXPECT_NE(name.find(' '), std::string::npos) << "a given name and a surname: " << own;
+        EXPECT_FALSE(name.empty()) << own;
         EXPECT_TRUE(addresses.insert(email).second) << "one owner per club: " << own;
         EXPECT_TRUE(names.insert(name).second) << "one owner per club: " << own;
         EXPECT_NE(owner, 0) << "the server gives the club its owner";

@@ -76,16 +76,17 @@ constexpr std::array<OtherOwner, 6> kOtherOwners = {{{"skipper_lou", 5002},
 // server offers them to a new owner (the owner's own club is never one).
 bool leagueOwnedClub(int team, int myTeam) { return (team == 11 || team == 19) && team != myTeam; }
 
-// One fictional owner for each club the league does not own, by team
-// number: the name the other owners see. The owners of the lobby
-// (kOtherOwners) hold every third club.
+// One fictional owner for each club, by team number (one the league owns
+// has none, unless it is the demo owner's): his given name and the surname
+// the other owners know him by. The owners of the lobby (kOtherOwners) hold
+// every third club.
 constexpr std::array<std::pair<const char*, const char*>, 24> kClubOwners = {{
-    {"Dana", "Whitcombe"},       {"Horace", "Pennyfeather"}, {"Louisa", "Brannigan"},   {"Amos", "Kettleby"},
-    {"Greta", "Fallowmere"},     {"Beatrice", "Marchbanks"}, {"Cyrus", "Oakhollow"},    {"Winifred", "Talbridge"},
-    {"Augustus", "Fenwright"},   {"Marguerite", "Ashdown"},  {"", ""},                  {"Dorothy", "Quillfeather"},
-    {"Ignatius", "Rookwood"},    {"Philippa", "Stonebury"},  {"Edmund", "Larkspur"},    {"Cornelius", "Havelock"},
-    {"Rosalind", "Thistlewood"}, {"Ivy", "Merriwether"},     {"", ""},                  {"Barnaby", "Coldwater"},
-    {"Henrietta", "Lindgrove"},  {"Ambrose", "Wexley"},      {"Clementine", "Farrowby"}, {"Tobias", "Grimsditch"},
+    {"Dana", "Whitcombe"},    {"Horace", "Pennibrook"}, {"Louisa", "Brannigan"}, {"Amos", "Kettleby"},
+    {"Greta", "Fallowmere"},  {"Beatrice", "Marchbank"}, {"Cyrus", "Oakhollow"},  {"Winifred", "Talbridge"},
+    {"Augustus", "Fenwright"}, {"Marguerite", "Ashdown"}, {"Percival", "Dunmore"}, {"Dorothy", "Quillby"},
+    {"Ignatius", "Rookwood"}, {"Philippa", "Stonebury"}, {"Edmund", "Larkspur"},  {"Cornelius", "Havelock"},
+    {"Rosalind", "Thistle"},  {"Ivy", "Merriwell"},      {"Lavinia", "Crossley"}, {"Barnaby", "Coldwater"},
+    {"Henrietta", "Lindgrove"}, {"Ambrose", "Wexley"},   {"Clementine", "Farrowby"}, {"Tobias", "Grimsditch"},
 }};
 
 // The fictional owner's id of a club on the server: the demo owner's, a
@@ -103,13 +104,14 @@ long ownerIdOf(const DemoOptions& o, int team)
 }
 
 // A club owner's contact as the ownership text starts: the e-mail address
-// and the name. The demo owner's address is his account's; a lobby owner's
+// and the name the other owners see (the reports' owner columns are short:
+// his surname). The demo owner's address is his account's; a lobby owner's
 // is his user name's; the others' are their names', each at a domain kept
 // for examples.
 std::pair<std::string, std::string> ownerContactOf(const DemoOptions& o, int team)
 {
     const auto& [first, last] = kClubOwners[static_cast<size_t>(team - 1)];
-    const std::string name = std::string(first) + " " + last;
+    const std::string name = last;
     if (team == o.myTeam)
         return {o.email, name};
     if (team % 3 == 0 && static_cast<size_t>(team / 3 - 1) < kOtherOwners.size())
@@ -261,6 +263,54 @@ std::string bigInningText(const LeagueData& d, const std::vector<Game>& games)
            inningOrdinal(inning) + " inning.";
 }
 
+// A club's players on the injury list: injured (a code above 0), not gone
+// and below full capacity, as the injuries report lists them.
+struct InjuredSlot {
+    bool pitcher = false;
+    int slot = 0, capacity = 100, days = 0;
+    float code = 0;
+};
+
+std::vector<InjuredSlot> injuredSlotsOf(const LeagueData& d, int t)
+{
+    std::vector<InjuredSlot> out;
+    for (const bool pitcher : {true, false}) {
+        const SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
+        for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+            const float code = condition.get(t, s, 4, 0);
+            const int capacity = static_cast<int>(std::floor(100.0f * condition.get(t, s, 1, 2)));
+            if (code > 0 && condition.get(t, s, 0, 0) < 1 && capacity < 100)
+                out.push_back({pitcher, s, capacity, static_cast<int>(condition.get(t, s, 1, 1)), code});
+        }
+    }
+    return out;
+}
+
+// "<name> of the <club>" and the injury of a player of the injury list: the
+// first of the first club from `from` on (the owner's left out) that has one;
+// empty when the list holds nobody else.
+struct InjuryNews {
+    std::string who, injury;
+    int days = 0;
+};
+
+InjuryNews injuryNewsFrom(const LeagueData& d, int from)
+{
+    for (int k = 0; k < d.gNumTeams; ++k) {
+        const int t = 1 + (from - 1 + k) % d.gNumTeams;
+        if (t == d.gMyTeam)
+            continue;
+        const std::vector<InjuredSlot> hurt = injuredSlotsOf(d, t);
+        if (hurt.empty())
+            continue;
+        const InjuredSlot& i = hurt.front();
+        const std::string name = plainName(i.pitcher ? d.gPitcherName.get(t, i.slot) : d.gBatterName.get(t, i.slot));
+        return {name + " of the " + d.gTeamName.get(t), injuryApplicator(static_cast<int>(std::lround(i.code)), 2, 0),
+                i.days};
+    }
+    return {};
+}
+
 // The news of the day: postings keyed by the result set (the day's games and
 // those of the three sets before, as the season played them), a tip and
 // birthdays.
@@ -278,10 +328,13 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
     post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
                     d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
-    post("INJ", d.gBatterName.get(r.in(1, d.gNumTeams), 2) + " will miss " + std::to_string(r.in(3, 15)) +
-                    " days with a sore hamstring.");
-    post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + d.gPitcherName.get(d.gMyTeam, 5) + " to a " +
-                    std::to_string(r.in(2, 4)) + "-season contract.");
+    // an injury and a contract as the injury list and the rosters tell them
+    const InjuryNews hurt = injuryNewsFrom(d, 1 + day % d.gNumTeams);
+    if (!hurt.who.empty())
+        post("INJ", hurt.who + " will miss " + std::to_string(hurt.days) + (hurt.days == 1 ? " day" : " days") +
+                        (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
+    post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
+                    std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
     post("WAI", d.gTeamName.get(r.in(1, d.gNumTeams)) + " claimed " + d.gBatterName.get(r.in(1, d.gNumTeams), 7) +
                     " off waivers.");
     // the other categories of the league, one posting each, fixed by the day
@@ -311,8 +364,10 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         if (!big.empty())
             postEarlier("PER", big);
         postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
-        postEarlier("INJ", plainName(d.gBatterName.get(1 + (day + back) % d.gNumTeams, 4)) + " is day-to-day with a "
-                               "bruised wrist.");
+        const InjuryNews earlierHurt = injuryNewsFrom(d, 1 + (day + 5 * back) % d.gNumTeams);
+        if (!earlierHurt.who.empty())
+            postEarlier("INJ", earlierHurt.who + " went on the injury list" +
+                                   (earlierHurt.injury.empty() ? std::string() : " (" + earlierHurt.injury + ")") + ".");
         postEarlier("WAI", team(back + 10) + " placed a reserve outfielder on waivers.");
     }
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
@@ -704,29 +759,6 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
         d.gPitcherRealPlay.set(t, ManagerSlots::kSwingman, prorated - 1);
         d.gPitcherRealPlay.set(t, ManagerSlots::kLongTermReserve, (prorated + rpl + 1) / 2);
     }
-}
-
-// The owner's club's players on the injury list: injured (a code above 0),
-// not gone and below full capacity, as the injuries report lists them.
-struct InjuredSlot {
-    bool pitcher = false;
-    int slot = 0, capacity = 100, days = 0;
-    float code = 0;
-};
-
-std::vector<InjuredSlot> injuredSlotsOf(const LeagueData& d, int t)
-{
-    std::vector<InjuredSlot> out;
-    for (const bool pitcher : {true, false}) {
-        const SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
-        for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
-            const float code = condition.get(t, s, 4, 0);
-            const int capacity = static_cast<int>(std::floor(100.0f * condition.get(t, s, 1, 2)));
-            if (code > 0 && condition.get(t, s, 0, 0) < 1 && capacity < 100)
-                out.push_back({pitcher, s, capacity, static_cast<int>(condition.get(t, s, 1, 1)), code});
-        }
-    }
-    return out;
 }
 
 // The first alert: the owner's player the injury list shows hurt worst (his
