@@ -227,7 +227,7 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     side.bench = bench;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
-    side.pinchHitPercent = p.managed ? 25 : 12;
+    side.pinchHitPercent = p.managed ? 30 : 12;
     // the pitchers
     const size_t turns = p.rotation.size();
     side.starter = p.rotation[static_cast<size_t>(game) % turns];
