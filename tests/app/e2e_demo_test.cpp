@@ -480,8 +480,8 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     ASSERT_EQ(demo.make(folder, false), "");
     const std::string other = "Jn" + std::to_string(::getpid());
     ASSERT_EQ(demo.addLeagueToJoin(program.dir.path() / "second", other), "");
-    ASSERT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = 0"), "18")
-        << "the owner's team and the twelve without an owner are open";
+    ASSERT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = 0"), "3")
+        << "the owner's team and the two the league owns are open";
     gRoadDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
 
     SQL_Init(20, 3);
