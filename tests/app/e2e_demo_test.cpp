@@ -336,16 +336,10 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     const std::string teamName = gLeague.gMyTeamName;
     ASSERT_FALSE(teamName.empty());
 
-    // the result getter takes the newer set from the server and loads it
-    if (mainWindow)
-        ASSERT_TRUE(kit::test::click("FORM2", 240)) << "the main window's result fetch";
-    else
-        ASSERT_TRUE(startGetResultsThread());
-    ASSERT_TRUE(pumpUntil([] { return gLeague.gPacketId == "2027.97" && !gGetResultsThread.isActive(); }, 60))
-        << "the newer results were not loaded: " << statusLog() << boxesShown();
     if (mainWindow) {
-        // the wire tells the day now loaded: the owner's team's item of it,
-        // under "TODAYS BRIEFING" and on the launcher's league wire
+        // the wire tells the results loaded (not the newer set the server
+        // offers): the owner's team's item of them, under "TODAYS BRIEFING"
+        // and on the launcher's league wire
         const int wins = gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1);
         const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " + std::to_string(wins) +
                                  " wins into the season (" + std::to_string(wins) + "-" +
@@ -355,12 +349,20 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         EXPECT_TRUE(pumpUntil(
             [&] {
                 const std::string wire = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
-                return wire.find("League completed sim day 97.") != std::string::npos &&
+                return wire.find("League completed sim day 96.") != std::string::npos &&
                        wire.find(item) != std::string::npos;
             },
             30))
             << "the launcher's wire: " << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
     }
+
+    // the result getter takes the newer set from the server and loads it
+    if (mainWindow)
+        ASSERT_TRUE(kit::test::click("FORM2", 240)) << "the main window's result fetch";
+    else
+        ASSERT_TRUE(startGetResultsThread());
+    ASSERT_TRUE(pumpUntil([] { return gLeague.gPacketId == "2027.97" && !gGetResultsThread.isActive(); }, 60))
+        << "the newer results were not loaded: " << statusLog() << boxesShown();
     EXPECT_EQ(demo.scalar("SELECT `stamp` FROM `stamps` WHERE `league` = '" + demo.alias + "' AND `username` = '" +
                           demo.user + "'"),
               "2027.97");
@@ -478,8 +480,8 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     ASSERT_EQ(demo.make(folder, false), "");
     const std::string other = "Jn" + std::to_string(::getpid());
     ASSERT_EQ(demo.addLeagueToJoin(program.dir.path() / "second", other), "");
-    ASSERT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = 0"), "18")
-        << "the owner's team and the twelve without an owner are open";
+    ASSERT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = 0"), "3")
+        << "the owner's team and the two the league owns are open";
     gRoadDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
 
     SQL_Init(20, 3);
@@ -503,7 +505,7 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     ASSERT_TRUE(kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues,
                                       static_cast<int>(at - leagues.begin())));
     kit::test::waitIdle();
-    ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 18);
+    ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 3);
 
     // the first open franchise, named by its city and nickname rules
     QTreeView* franchises = nullptr;

@@ -90,17 +90,17 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
     const DemoSet& newer = demoSets()[5];
     const LeagueData& d = *cur.league;
     const std::string sql = datagen::demoServerSql(seasonDemo(), *cur.packet, *newer.packet, "", {});
-    // the league wire tells the league's last sim day, the day of the newer set
-    // the server offers: once the owner takes it, the wire tells the day loaded
-    EXPECT_NE(sql.find("League completed sim day " + std::to_string(newer.day) + ".'"), std::string::npos);
-    EXPECT_EQ(sql.find("League completed sim day " + std::to_string(cur.day) + ".'"), std::string::npos);
-    // "<team> are <n> wins into ...": the newer set's standings
+    // the league wire and the team wire tell the results the owner has loaded,
+    // not the newer set the server offers
+    EXPECT_NE(sql.find("League completed sim day " + std::to_string(cur.day) + ".'"), std::string::npos);
+    EXPECT_EQ(sql.find("League completed sim day " + std::to_string(newer.day) + ".'"), std::string::npos);
+    // "<team> are <n> wins into ...": the loaded set's standings
     int items = 0;
     for (size_t at = sql.find(" wins into "); at != std::string::npos; at = sql.find(" wins into ", at + 1)) {
         const size_t quote = sql.rfind('\'', at), are = sql.rfind(" are ", at);
         ASSERT_NE(quote, std::string::npos);
         ASSERT_NE(are, std::string::npos);
-        const LeagueData& last = *newer.league;
+        const LeagueData& last = *cur.league;
         const int t = teamNumber(last, sql.substr(quote + 1, are - quote - 1));
         ASSERT_GE(t, 1) << sql.substr(quote, at - quote);
         EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), last.gTeamRecord.get(1, t, 1)) << last.gTeamName.get(t);

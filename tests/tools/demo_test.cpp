@@ -812,7 +812,7 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','MyCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
                        ",'Active','X'"),
               std::string::npos);
-    EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
+    EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.com\nalias=Testing\nteam=1\n");
     // the owner's draft card, in its own file's layout: players with bids
     const fs::path card = data / "Leagues" / "Testing" / (team8(s.teamName) + ".dra");
     ASSERT_TRUE(fs::is_regular_file(card));

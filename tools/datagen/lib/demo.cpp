@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -27,6 +29,7 @@
 #include <system_error>
 
 #include "leaguedata/boxscorelist.h"
+#include "leaguedata/historical.h"
 #include "boxscores.h"
 #include "engines/customleague/leaguedesign.h"
 #include "engines/customleague/slotroster.h"
@@ -68,6 +71,70 @@ constexpr std::array<OtherOwner, 6> kOtherOwners = {{{"skipper_lou", 5002},
                                                       {"deadball_dot", 5005},
                                                       {"knuckler_ned", 5006},
                                                       {"bullpen_ivy", 5007}}};
+
+// The two clubs the league owns: they have no owner and do not vote, and the
+// server offers them to a new owner (the owner's own club is never one).
+bool leagueOwnedClub(int team, int myTeam) { return (team == 11 || team == 19) && team != myTeam; }
+
+// One fictional owner for each club, by team number (one the league owns
+// has none, unless it is the demo owner's): his given name and the surname
+// the other owners know him by. The owners of the lobby (kOtherOwners) hold
+// every third club.
+constexpr std::array<std::pair<const char*, const char*>, 24> kClubOwners = {{
+    {"Dana", "Whitcombe"},    {"Horace", "Pennibrook"}, {"Louisa", "Brannigan"}, {"Amos", "Kettleby"},
+    {"Greta", "Fallowmere"},  {"Beatrice", "Marchbank"}, {"Cyrus", "Oakhollow"},  {"Winifred", "Talbridge"},
+    {"Augustus", "Fenwright"}, {"Marguerite", "Ashdown"}, {"Percival", "Dunmore"}, {"Dorothy", "Quillby"},
+    {"Ignatius", "Rookwood"}, {"Philippa", "Stonebury"}, {"Edmund", "Larkspur"},  {"Cornelius", "Havelock"},
+    {"Rosalind", "Thistle"},  {"Ivy", "Merriwell"},      {"Lavinia", "Crossley"}, {"Barnaby", "Coldwater"},
+    {"Henrietta", "Lindgrove"}, {"Ambrose", "Wexley"},   {"Clementine", "Farrowby"}, {"Tobias", "Grimsditch"},
+}};
+
+// The fictional owner's id of a club on the server: the demo owner's, a
+// lobby owner's or one of its own (none of them is a database user), 0 for
+// a club without an owner.
+long ownerIdOf(const DemoOptions& o, int team)
+{
+    if (team == o.myTeam)
+        return o.ownerHoldsTeam ? o.userId : 0;
+    if (leagueOwnedClub(team, o.myTeam) || team < 1 || team > static_cast<int>(kClubOwners.size()))
+        return 0;
+    if (team % 3 == 0 && static_cast<size_t>(team / 3 - 1) < kOtherOwners.size())
+        return kOtherOwners[static_cast<size_t>(team / 3 - 1)].id;
+    return 5100 + team;
+}
+
+// A club owner's contact as the ownership text starts: the e-mail address
+// and the name the other owners see (the reports' owner columns are short:
+// his surname). The demo owner's address is his account's; a lobby owner's
+// is his user name's; the others' are their names', each at a domain kept
+// for examples.
+std::pair<std::string, std::string> ownerContactOf(const DemoOptions& o, int team)
+{
+    const auto& [first, last] = kClubOwners[static_cast<size_t>(team - 1)];
+    const std::string name = last;
+    if (team == o.myTeam)
+        return {o.email, name};
+    if (team % 3 == 0 && static_cast<size_t>(team / 3 - 1) < kOtherOwners.size())
+        return {std::string(kOtherOwners[static_cast<size_t>(team / 3 - 1)].name) + "@example.net", name};
+    std::string mailbox = std::string(first) + "." + last;
+    std::transform(mailbox.begin(), mailbox.end(), mailbox.begin(),
+                   [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return {mailbox + (team % 2 == 0 ? "@example.org" : "@example.com"), name};
+}
+
+// The won-lost records of a club's seven seasons before this one, the most
+// recent first (162 games each): its franchise history as the profile of an
+// open franchise and the reports' recent record both tell it.
+std::vector<std::pair<int, int>> earlierSeasons(uint64_t seed, int team)
+{
+    DemoDraw r(seed * 104729 + static_cast<uint64_t>(team));
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < 7; ++y) {
+        const int w = static_cast<int>(r.in(60, 100));
+        out.emplace_back(w, 162 - w);
+    }
+    return out;
+}
 
 // The league's four divisions, each of six consecutive teams, by the names
 // the client's own texts give them: the standings' "EAST" and "WEST" under
@@ -196,6 +263,54 @@ std::string bigInningText(const LeagueData& d, const std::vector<Game>& games)
            inningOrdinal(inning) + " inning.";
 }
 
+// A club's players on the injury list: injured (a code above 0), not gone
+// and below full capacity, as the injuries report lists them.
+struct InjuredSlot {
+    bool pitcher = false;
+    int slot = 0, capacity = 100, days = 0;
+    float code = 0;
+};
+
+std::vector<InjuredSlot> injuredSlotsOf(const LeagueData& d, int t)
+{
+    std::vector<InjuredSlot> out;
+    for (const bool pitcher : {true, false}) {
+        const SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
+        for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+            const float code = condition.get(t, s, 4, 0);
+            const int capacity = static_cast<int>(std::floor(100.0f * condition.get(t, s, 1, 2)));
+            if (code > 0 && condition.get(t, s, 0, 0) < 1 && capacity < 100)
+                out.push_back({pitcher, s, capacity, static_cast<int>(condition.get(t, s, 1, 1)), code});
+        }
+    }
+    return out;
+}
+
+// "<name> of the <club>" and the injury of a player of the injury list: the
+// first of the first club from `from` on (the owner's left out) that has one;
+// empty when the list holds nobody else.
+struct InjuryNews {
+    std::string who, injury;
+    int days = 0;
+};
+
+InjuryNews injuryNewsFrom(const LeagueData& d, int from)
+{
+    for (int k = 0; k < d.gNumTeams; ++k) {
+        const int t = 1 + (from - 1 + k) % d.gNumTeams;
+        if (t == d.gMyTeam)
+            continue;
+        const std::vector<InjuredSlot> hurt = injuredSlotsOf(d, t);
+        if (hurt.empty())
+            continue;
+        const InjuredSlot& i = hurt.front();
+        const std::string name = plainName(i.pitcher ? d.gPitcherName.get(t, i.slot) : d.gBatterName.get(t, i.slot));
+        return {name + " of the " + d.gTeamName.get(t), injuryApplicator(static_cast<int>(std::lround(i.code)), 2, 0),
+                i.days};
+    }
+    return {};
+}
+
 // The news of the day: postings keyed by the result set (the day's games and
 // those of the three sets before, as the season played them), a tip and
 // birthdays.
@@ -213,10 +328,13 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
     post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
                     d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
-    post("INJ", d.gBatterName.get(r.in(1, d.gNumTeams), 2) + " will miss " + std::to_string(r.in(3, 15)) +
-                    " days with a sore hamstring.");
-    post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + d.gPitcherName.get(d.gMyTeam, 5) + " to a " +
-                    std::to_string(r.in(2, 4)) + "-season contract.");
+    // an injury and a contract as the injury list and the rosters tell them
+    const InjuryNews hurt = injuryNewsFrom(d, 1 + day % d.gNumTeams);
+    if (!hurt.who.empty())
+        post("INJ", hurt.who + " will miss " + std::to_string(hurt.days) + (hurt.days == 1 ? " day" : " days") +
+                        (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
+    post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
+                    std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
     post("WAI", d.gTeamName.get(r.in(1, d.gNumTeams)) + " claimed " + d.gBatterName.get(r.in(1, d.gNumTeams), 7) +
                     " off waivers.");
     // the other categories of the league, one posting each, fixed by the day
@@ -246,8 +364,10 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         if (!big.empty())
             postEarlier("PER", big);
         postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
-        postEarlier("INJ", plainName(d.gBatterName.get(1 + (day + back) % d.gNumTeams, 4)) + " is day-to-day with a "
-                               "bruised wrist.");
+        const InjuryNews earlierHurt = injuryNewsFrom(d, 1 + (day + 5 * back) % d.gNumTeams);
+        if (!earlierHurt.who.empty())
+            postEarlier("INJ", earlierHurt.who + " went on the injury list" +
+                                   (earlierHurt.injury.empty() ? std::string() : " (" + earlierHurt.injury + ")") + ".");
         postEarlier("WAI", team(back + 10) + " placed a reserve outfielder on waivers.");
     }
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
@@ -553,17 +673,24 @@ std::string sqlHexLiteral(const std::string& bytes)
 
 // The franchise office of the demo: owners vote on the league's definitions
 // (two teams are league owned and do not vote), loans carry a 6% surcharge.
-void shapeOfficeLeague(LeagueData& d)
+// Every other club has an owner of its own: its ownership text starts with
+// his e-mail address and his name. A club's recent record is its last
+// season's, as its franchise history tells it.
+void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 {
     d.gLgConfigVote = "Y";
     d.gLeagueStructure.set(8, 4, int16_t(6));
-    for (int t = 1; t <= d.gNumTeams; ++t) {
-        const std::string own = d.gTeamOwnership.get(t);
-        const bool leagueOwned = t == 11 || t == 19;
-        if (leagueOwned)
-            d.gTeamOwnership.set(t, std::string("1|League Owned|") + numberedField(own, 3, '|'));
-        else if (own.find("League Owned") != std::string::npos)
-            d.gTeamOwnership.set(t, std::string("1|") + "Whitcombe|" + numberedField(own, 3, '|'));
+    for (int t = 1; t <= d.gNumTeams && t <= static_cast<int>(kClubOwners.size()); ++t) {
+        const std::string rest = numberedField(d.gTeamOwnership.get(t), 3, '|');
+        if (leagueOwnedClub(t, o.myTeam)) {
+            d.gTeamOwnership.set(t, "|League Owned|" + rest);
+        } else {
+            const auto [email, name] = ownerContactOf(o, t);
+            d.gTeamOwnership.set(t, email + "|" + name + "|" + rest);
+        }
+        const std::pair<int, int> last = earlierSeasons(o.seed, t).front();
+        d.gFranchiseRecentWins.set(t, last.first);
+        d.gFranchiseRecentLosses.set(t, last.second);
     }
 }
 
@@ -632,9 +759,101 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
         d.gPitcherRealPlay.set(t, ManagerSlots::kSwingman, prorated - 1);
         d.gPitcherRealPlay.set(t, ManagerSlots::kLongTermReserve, (prorated + rpl + 1) / 2);
     }
-    d.gSimAlert.set(1, "- Your ace strained a shoulder in the seventh inning and is listed as day-to-day.");
-    d.gSimAlert.set(2, "- The bullpen has thrown 31 innings over the last seven days; expect tired arms.");
-    d.gSimAlert.set(3, "- Home attendance rose 8% over the last homestand.");
+}
+
+// The first alert: the owner's player the injury list shows hurt worst (his
+// ace first when the ace is on it), his injury, capacity and days to go, and
+// how many more of the club's players the list holds.
+std::string injuryAlert(const LeagueData& d, int t)
+{
+    const std::vector<InjuredSlot> hurt = injuredSlotsOf(d, t);
+    if (hurt.empty())
+        return "- None of your players is on the injury list.";
+    const int ace = d.gRotation.get(t, 1);
+    auto worst = std::find_if(hurt.begin(), hurt.end(), [&](const InjuredSlot& i) { return i.pitcher && i.slot == ace; });
+    const bool isAce = worst != hurt.end();
+    if (!isAce)
+        worst = std::min_element(hurt.begin(), hurt.end(),
+                                 [](const InjuredSlot& a, const InjuredSlot& b) { return a.capacity < b.capacity; });
+    const std::string name =
+        plainName(worst->pitcher ? d.gPitcherName.get(t, worst->slot) : d.gBatterName.get(t, worst->slot));
+    std::string text = "- " + (isAce ? "Your ace, " + name + "," : name) + " is on the injury list (" +
+                       injuryApplicator(static_cast<int>(std::lround(worst->code)), 2, 0) + "): he " +
+                       (worst->pitcher ? "pitches" : "plays") + " at " + std::to_string(worst->capacity) +
+                       "% of his capacity, " + std::to_string(worst->days) +
+                       (worst->days == 1 ? " day" : " days") + " from full recovery.";
+    const size_t more = hurt.size() - 1;
+    if (more == 1)
+        text += " One more of your players is on the list.";
+    else if (more > 1)
+        text += " " + std::to_string(more) + " more of your players are on the list.";
+    return text;
+}
+
+// The second alert: the innings the club's relievers (every pitcher of a
+// game after its starter) pitched on the last seven days up to the set's.
+std::string bullpenAlert(int t, const SeasonModel& season)
+{
+    int outs = 0, games = 0;
+    for (int day = std::max(1, season.simDay - 6); day <= season.simDay; ++day) {
+        if (day >= static_cast<int>(season.days.size()))
+            break;
+        for (const ReplayGame& g : season.days[static_cast<size_t>(day)]) {
+            if (g.visitor != t && g.home != t)
+                continue;
+            ++games;
+            const std::vector<ReplayPitchLine>& staff = g.home == t ? g.hPitching : g.vPitching;
+            for (size_t k = 1; k < staff.size(); ++k)
+                outs += staff[k].outs;
+        }
+    }
+    const std::string innings = std::to_string(outs / 3) + "." + std::to_string(outs % 3);
+    // more than three innings and a half a game wears a bullpen out
+    const bool tired = games > 0 && 2 * outs > 21 * games;
+    return "- The bullpen has thrown " + innings + " innings in " + std::to_string(games) +
+           (games == 1 ? " game" : " games") + " over the last seven days; " +
+           (tired ? "expect tired arms." : "the arms are rested.");
+}
+
+// The third alert: the crowds of the club's last homestand (its home games
+// since its last road game, up to the set's day) against the homestand
+// before, a game's average each.
+std::string attendanceAlert(int t, const SeasonModel& season)
+{
+    std::vector<std::pair<long, int>> stands; // crowds and games of each homestand
+    bool away = true;
+    for (int day = 1; day <= season.simDay && day < static_cast<int>(season.days.size()); ++day)
+        for (const ReplayGame& g : season.days[static_cast<size_t>(day)]) {
+            if (g.visitor == t) {
+                away = true;
+            } else if (g.home == t) {
+                if (away)
+                    stands.emplace_back(0, 0);
+                away = false;
+                stands.back().first += g.attendance;
+                ++stands.back().second;
+            }
+        }
+    if (stands.size() < 2)
+        return "- Your club has yet to finish two homestands.";
+    const long last = stands.back().first / stands.back().second;
+    const long before = stands[stands.size() - 2].first / stands[stands.size() - 2].second;
+    const long change = std::lround(100.0 * static_cast<double>(last - before) / static_cast<double>(before));
+    const std::string crowds = ": " + groupedThousands(last) + " a game against " + groupedThousands(before) +
+                               " the homestand before.";
+    if (change == 0)
+        return "- Home attendance held level over the last homestand" + crowds;
+    return "- Home attendance " + std::string(change > 0 ? "rose " : "fell ") + std::to_string(std::labs(change)) +
+           "% over the last homestand" + crowds;
+}
+
+// The owner's sim alerts, each made from the injury list or the season's
+// games as their box scores tell them.
+void shapeSimAlerts(LeagueData& d, int t, const SeasonModel& season)
+{
+    d.gSimAlert.set(1, injuryAlert(d, t));
+    d.gSimAlert.set(2, bullpenAlert(t, season));
+    d.gSimAlert.set(3, attendanceAlert(t, season));
 }
 
 // The other teams' rotations as the scouting sees them and the season
@@ -773,11 +992,13 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
             shapeReportsTeam(d, t, my);
         }
     };
-    po.shapeLeague = [](LeagueData& d) { shapeOfficeLeague(d); };
-    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
+    po.shapeLeague = [o](LeagueData& d) { shapeOfficeLeague(d, o); };
+    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t, const SeasonModel& season) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
         shapeInjuriesTeam(d, t, my);
+        if (t == my)
+            shapeSimAlerts(d, t, season);
     };
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
@@ -880,13 +1101,11 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, con
         cut = park.find(',', f == 0 ? 0 : cut + 1);
     p.park = park.substr(0, cut);
     // this season's record from the standings, the seven seasons before it
-    // drawn (162 games each); a quarter of the open franchises come with an
-    // adoption incentive
+    // the club's history (the last of them its recent record); a quarter of
+    // the open franchises come with an adoption incentive
     p.pedigree = std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(1, t, 2));
-    for (int y = 0; y < 7; ++y) {
-        const int w = static_cast<int>(r.in(60, 100));
-        p.pedigree += "|" + std::to_string(w) + "-" + std::to_string(162 - w);
-    }
+    for (const auto& [w, l] : earlierSeasons(seed, t))
+        p.pedigree += "|" + std::to_string(w) + "-" + std::to_string(l);
     p.pedigree += "|" + std::string(t % 4 == 1 ? "250" : "0");
     return p;
 }
@@ -1016,11 +1235,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const std::string team = d.gTeamName.get(t);
-        long owner = 0;
-        if (t == o.myTeam && o.ownerHoldsTeam)
-            owner = o.userId;
-        else if (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size())
-            owner = kOtherOwners[static_cast<size_t>(t / 3 - 1)].id;
+        const long owner = ownerIdOf(o, t);
         std::string park = d.gTeamPark.get(t);
         park = park.substr(0, park.find(','));
         s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
@@ -1041,9 +1256,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
     const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        const bool owned = (t == o.myTeam && o.ownerHoldsTeam) ||
-                           (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size());
-        if (owned)
+        if (ownerIdOf(o, t) != 0)
             continue;
         const FranchiseProfile p = franchiseProfile(d, t, o.seed, pools);
         s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
@@ -1077,10 +1290,10 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << sqlLiteral(std::to_string(kDemoSeason - 1) + ":" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
       << ");\n";
 
-    // the league wire of the league's last sim day: the day of the newest set on
-    // the server (the league has played it, whether or not the owner took it yet)
+    // the league wire of the results the owner has loaded: their sim day and
+    // standings (the newer set waits on the server until he takes it)
     s << "DELETE FROM `sim_daily` WHERE `league` = " << alias << ";\n";
-    const LeagueData& last = newer.league;
+    const LeagueData& last = current.league;
     const std::string lastDay = last.gSimDate.substr(0, last.gSimDate.find(':'));
     for (int t = 0; t <= 3; ++t) {
         const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " + lastDay + "."

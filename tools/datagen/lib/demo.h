@@ -15,7 +15,7 @@
 //                         league and its 24 franchises, the profiles of the
 //                         open ones, result stamps, the newer packet, the
 //                         archive of earlier sets, the champion banner, the league wire
-//                         (of the newer set's day, the league's last),
+//                         (of the current set's day: the results the owner has loaded),
 //                         and (server-wide) portal banners, lobby chat, the
 //                         day's message and the published builds
 //   program/              with DemoOptions::assets, a program folder: a copy of
@@ -46,7 +46,7 @@ struct DemoOptions {
     std::string alias = "Heritage";  // league folder name and server key
     std::string user = "demo_owner"; // the owner's account (database user)
     long userId = 5001;
-    std::string email = "demo.owner@example.invalid";
+    std::string email = "demo.owner@example.com";
     int myTeam = 1;
     int day = 96;                    // sim day of the current result set; the newer one is day + 1
     // Rows that are the whole server's rather than the league's (published

@@ -340,7 +340,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
                 leaveDailyRowUnfinished(d);
         }
         if (o.shapeTeam)
-            o.shapeTeam(d, t);
+            o.shapeTeam(d, t, *g.season);
         w.writeTeamBlock(d, t, password);
         if (t == d.gMyTeam) {
             ownerBlock = static_cast<const OwnerArrays&>(d);

@@ -26,6 +26,8 @@ enum class PacketFault {
     TooManyTeams,  // the header says 25 teams
 };
 
+struct SeasonModel;
+
 // (an option that changes the packet joins packetOptionsKey)
 struct PacketOptions {
     int teams = 24;
@@ -56,15 +58,14 @@ struct PacketOptions {
     PacketFault fault = PacketFault::None;
     // Last touches of the caller: to the rosters before the season is
     // played, to the league-wide values before the cluster is written, and to
-    // each team's block (its owner values) just before that block is written.
+    // each team's block (its owner values) just before that block is written,
+    // with the season as it was played.
     std::function<void(LeagueData&)> shapeRoster;
     std::function<void(LeagueData&)> shapeLeague;
-    std::function<void(LeagueData&, int team)> shapeTeam;
+    std::function<void(LeagueData&, int team, const SeasonModel& season)> shapeTeam;
 };
 
 using PacketMembers = std::vector<std::pair<std::string, std::string>>; // name, bytes
-
-struct SeasonModel;
 
 struct GeneratedPacket {
     // The league arrays an import of the packet leaves: every team's values,

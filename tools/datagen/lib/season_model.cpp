@@ -29,11 +29,22 @@ void rainMayCome(SeasonDraw& r, ReplayGame& g)
 }
 
 // What the schedule knows of each club while the days are drawn: its games so
-// far and the double-headers it played on its last game days in a row.
+// far, how many more of them it played at home than on the road, and the
+// double-headers it played on its last game days in a row.
 struct ClubRun {
     int games = 0;
+    int homeLead = 0;
     int doubleHeadersInARow = 0;
 };
+
+// The home side of a pairing: the club that has played fewer of its games at
+// home than the other, by two or more, so that every club's home and road
+// games stay within a few of each other; between clubs about alike, the draw.
+bool firstIsHome(const std::vector<ClubRun>& clubs, int first, int second, bool drawn)
+{
+    const int a = clubs[static_cast<size_t>(first)].homeLead, b = clubs[static_cast<size_t>(second)].homeLead;
+    return std::abs(a - b) < 2 ? drawn : a < b;
+}
 
 // The longest run of days with a double-header a club may play.
 constexpr int kDoubleHeadersInARow = 2;
@@ -147,7 +158,7 @@ std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, 
     }
     std::vector<ReplayGame> games;
     for (size_t i = 0; i + 1 < order.size(); i += 2) {
-        const bool swapSides = r.in(1, 100) <= 50;
+        const bool swapSides = firstIsHome(clubs, order[i], order[i + 1], r.in(1, 100) <= 50);
         const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
         const bool mine = away == owner || home == owner;
         const bool wasPlanned = std::any_of(planned.begin(), planned.end(), [&](const std::pair<int, int>& p) {
@@ -386,6 +397,8 @@ SeasonModel makeSeason(const SeasonOptions& o)
             for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
                 ++today[static_cast<size_t>(g.visitor)];
                 ++today[static_cast<size_t>(g.home)];
+                --clubs[static_cast<size_t>(g.visitor)].homeLead;
+                ++clubs[static_cast<size_t>(g.home)].homeLead;
             }
             for (size_t t = 1; t < teamSlots; ++t) {
                 clubs[t].games += today[t];

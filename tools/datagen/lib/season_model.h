@@ -23,14 +23,16 @@
 // a double-header. Every club plays each game day (one sits out when their
 // number is odd), so the clubs' games stay within one of each other: only
 // clubs with the fewest games play a double-header, and none plays one on
-// three game days in a row. A game tied after nine innings goes on until an
-// inning decides it; about one game in seventy has rain due after seven or
-// eight innings, which stops it when a club leads then. On the showcase days
-// the owner's club plays a double-header and the other clubs play once: on
-// the first of them the first game is won by the home side in its last at bat,
-// the second decided in the eleventh inning, no game goes to extra innings and
-// the day's last other game is stopped by rain after seven innings (the
-// season plays each of those games until its plays give it so).
+// three game days in a row. The home side of a pairing is the club with
+// fewer home games and more road games of the two, so each club's home and
+// road games stay within a few of each other. A game tied after nine innings
+// goes on until an inning decides it; about one game in seventy has rain due
+// after seven or eight innings, which stops it when a club leads then. On the
+// showcase days the owner's club plays a double-header and the other clubs
+// play once: on the first of them the first game is won by the home side in
+// its last at bat, the second decided in the eleventh inning, no game goes to
+// extra innings and the day's last other game is stopped by rain after seven
+// innings (the season plays each of those games until its plays give it so).
 #include <cstdint>
 #include <string>
 #include <vector>

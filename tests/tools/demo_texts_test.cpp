@@ -1,0 +1,406 @@
+// The demo's texts tell its games and rows: the owner's sim alerts are the
+// box scores of the last seven days and the injury list, every owned club
+// has an owner of its own with an address at a domain kept for examples, an
+// open franchise is one the league owns and its profile's history is the
+// reports' recent record, and every club plays about as many games at home
+// as on the road.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boxscores.h"
+#include "demo.h"
+#include "demo_season_fixture.h"
+#include "names.h"
+#include "season_model.h"
+#include "engines/reports/injury_report.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "platform/strings.h"
+
+using hlxtest::kSimDay;
+
+// (named: the suites of the folder are built as one unit)
+namespace demo_texts_test {
+
+// this suite's demo league
+datagen::DemoOptions textsDemo() { return hlxtest::smallSeasonDemo("Texts"); }
+
+// A set of the demo and its league as the client reads it from the cluster:
+// every team block, the owner's arrays those of the owner's block, each
+// team's schedule entries kept by team.
+struct TextSet {
+    int day = 0;
+    std::unique_ptr<datagen::GeneratedPacket> packet;
+    std::unique_ptr<LeagueData> league;
+    // the owner's block's sim alerts (1 to 20) and contact
+    std::vector<std::string> alerts;
+    std::string ownerContact;
+    const std::string& alert(int i) const { return alerts[static_cast<size_t>(i)]; }
+};
+
+const TextSet& textSet(int day)
+{
+    static std::map<int, std::unique_ptr<TextSet>> made;
+    std::unique_ptr<TextSet>& s = made[day];
+    if (!s) {
+        s = std::make_unique<TextSet>();
+        s->day = day;
+        s->packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(textsDemo(), day));
+        s->league = std::make_unique<LeagueData>();
+        LeagueData& d = *s->league;
+        createLeagueArrays(d);
+        LeagueClusterReader r(s->packet->cluster);
+        r.readHeader(d);
+        r.readLeague(d);
+        d.gMyTeam = textsDemo().myTeam; // the import's: the owner's team
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            r.readTeamBlock(d, t);
+            // the import takes each team's ownership from its block's contact
+            d.gTeamOwnership.set(t, d.gOwnerContact);
+            for (int k = 1; k <= kScheduleDays; ++k)
+                d.gScheduleText.set(t, k, d.gScheduleDayText.get(k));
+            if (t != d.gMyTeam)
+                continue;
+            s->alerts.assign(1, std::string());
+            for (int i = 1; i <= 20; ++i)
+                s->alerts.push_back(d.gSimAlert.get(i));
+            s->ownerContact = d.gOwnerContact;
+        }
+    }
+    return *s;
+}
+
+const TextSet& current() { return textSet(kSimDay); }
+const TextSet& newer() { return textSet(kSimDay + 1); }
+
+// What a box score file tells of one game: the clubs, the crowd, and the
+// innings each club's pitchers threw, in outs, in the order they pitched.
+struct BoxGame {
+    std::string visitor, home;
+    long crowd = 0;
+    std::map<std::string, std::vector<int>> staffOuts; // by club name
+};
+
+// "7.2" innings: outs.
+int outsOf(const std::string& innings)
+{
+    const size_t dot = innings.find('.');
+    return 3 * std::atoi(innings.substr(0, dot).c_str()) +
+           (dot == std::string::npos ? 0 : std::atoi(innings.substr(dot + 1).c_str()));
+}
+
+// The games of a box score file, read with the client's box score list.
+std::vector<BoxGame> boxGames(const std::string& bytes)
+{
+    const BoxScoreParse parsed = parseBoxScoreList(bytes);
+    EXPECT_FALSE(parsed.failed);
+    std::vector<BoxGame> out;
+    for (int g = 0; g < parsed.list.games(); ++g) {
+        BoxGame game;
+        const std::string head = parsed.list.line(g, 1);
+        game.visitor = numberedField(head, 2, ',');
+        game.home = numberedField(head, 3, ',');
+        const size_t att = head.find("|Att-");
+        EXPECT_NE(att, std::string::npos) << head;
+        game.crowd = std::atol(head.c_str() + att + 5);
+        std::string staff; // the club whose pitching section runs
+        for (int n = 2; n <= parsed.list.lineCount(g); ++n) {
+            const std::string line = parsed.list.line(g, n);
+            const std::string first = numberedField(line, 1, ',');
+            if (numberedField(line, 2, ',') == "IP") {
+                staff = first;
+                game.staffOuts[staff];
+            } else if (first == "TOTALS" || line.rfind(",,,,,,,,", 0) == 0) {
+                staff.clear();
+            } else if (!staff.empty()) {
+                game.staffOuts[staff].push_back(outsOf(numberedField(line, 2, ',')));
+            }
+        }
+        out.push_back(std::move(game));
+    }
+    return out;
+}
+
+// The box score file of a day as the league's archive keeps it.
+std::vector<BoxGame> boxGamesOfDay(const TextSet& s, int day)
+{
+    const LeagueData& d = s.packet->league;
+    const datagen::CalendarDay c = datagen::calendarDay(day);
+    const std::string date = std::to_string(c.month) + "/" + std::to_string(c.mday) + "/2027";
+    return boxGames(datagen::boxScoreFile(d, s.packet->season->days[static_cast<size_t>(day)], date));
+}
+
+TEST(DemoTexts, SimAlertsAreTheBoxScoresAndTheInjuryList)
+{
+    for (const TextSet* s : std::vector<const TextSet*>{&current(), &newer()}) {
+        const LeagueData& d = *s->league;
+        const int me = d.gMyTeam;
+        const std::string club = d.gTeamName.get(me);
+        SCOPED_TRACE("day " + std::to_string(s->day));
+        // the days' box scores as the archive keeps them
+        std::map<int, std::vector<BoxGame>> boxes;
+        for (int day = 1; day <= s->day; ++day)
+            boxes[day] = boxGamesOfDay(*s, day);
+        // the checked box score of the set's own day is the packet's
+        const std::string ownBox = hlxtest::packetMember(*s->packet, "Boxscore.csv");
+        ASSERT_FALSE(ownBox.empty());
+        EXPECT_EQ(boxGames(ownBox).size(), boxes[s->day].size());
+
+        // 1: the owner's player the injury list shows hurt worst, the ace first
+        {
+            const std::string alert = s->alert(1);
+            std::vector<InjuredPlayer> mine;
+            for (const InjuredPlayer& p : injuredPlayers(d, me))
+                if (p.team == me)
+                    mine.push_back(p);
+            ASSERT_FALSE(mine.empty()) << "the owner's injured batter is on the list";
+            const int ace = d.gRotation.get(me, 1);
+            auto shown = std::find_if(mine.begin(), mine.end(),
+                                      [&](const InjuredPlayer& p) { return p.pitcher && p.slot == ace; });
+            if (shown == mine.end()) {
+                // the list runs from the highest capacity down: the last is hurt worst
+                shown = mine.end() - 1;
+                EXPECT_EQ(alert.find("Your ace"), std::string::npos) << alert;
+            } else {
+                EXPECT_EQ(alert.rfind("- Your ace, ", 0), 0u) << alert;
+            }
+            const std::string name = datagen::plainName(trimWhitespace(shown->cells[2]));
+            EXPECT_NE(alert.find(name), std::string::npos) << alert;
+            EXPECT_NE(alert.find("(" + trimWhitespace(shown->cells[5]) + ")"), std::string::npos) << alert;
+            EXPECT_FALSE(trimWhitespace(shown->cells[5]).empty()) << "the injury table names the injury";
+            EXPECT_NE(alert.find(" at " + trimWhitespace(shown->cells[6]) + " of his capacity, " +
+                                 trimWhitespace(shown->cells[7]) + " day"),
+                      std::string::npos)
+                << alert;
+            const size_t more = mine.size() - 1;
+            if (more == 0)
+                EXPECT_EQ(alert.find(" more of your players"), std::string::npos) << alert;
+            else if (more == 1)
+                EXPECT_NE(alert.find("One more of your players is on the list."), std::string::npos) << alert;
+            else
+                EXPECT_NE(alert.find(std::to_string(more) + " more of your players are on the list."),
+                          std::string::npos)
+                    << alert;
+        }
+
+        // 2: the relievers' innings of the last seven days' box scores
+        {
+            int outs = 0, games = 0;
+            for (int day = s->day - 6; day <= s->day; ++day)
+                for (const BoxGame& g : boxes[day]) {
+                    if (g.visitor != club && g.home != club)
+                        continue;
+                    ++games;
+                    const std::vector<int>& staff = g.staffOuts.at(club);
+                    ASSERT_FALSE(staff.empty());
+                    for (size_t k = 1; k < staff.size(); ++k)
+                        outs += staff[k];
+                }
+            EXPECT_GE(games, 5) << "the club plays six days of seven";
+            const std::string innings = std::to_string(outs / 3) + "." + std::to_string(outs % 3);
+            EXPECT_EQ(s->alert(2).rfind("- The bullpen has thrown " + innings + " innings in " +
+                                                   std::to_string(games) + " games over the last seven days; ",
+                                               0),
+                      0u)
+                << s->alert(2);
+        }
+
+        // 3: the crowds of the last homestand against the one before
+        {
+            std::vector<std::pair<long, int>> stands;
+            bool away = true;
+            for (const auto& [day, games] : boxes)
+                for (const BoxGame& g : games) {
+                    if (g.visitor == club) {
+                        away = true;
+                    } else if (g.home == club) {
+                        if (away)
+                            stands.emplace_back(0, 0);
+                        away = false;
+                        stands.back().first += g.crowd;
+                        ++stands.back().second;
+                    }
+                }
+            ASSERT_GE(stands.size(), 2u);
+            const long last = stands.back().first / stands.back().second;
+            const long before = stands[stands.size() - 2].first / stands[stands.size() - 2].second;
+            const long change = std::lround(100.0 * static_cast<double>(last - before) / static_cast<double>(before));
+            const std::string told = change == 0  ? "held level"
+                                     : change > 0 ? "rose " + std::to_string(change) + "%"
+                                                  : "fell " + std::to_string(-change) + "%";
+            EXPECT_EQ(s->alert(3), "- Home attendance " + told + " over the last homestand: " +
+                                              groupedThousands(last) + " a game against " + groupedThousands(before) +
+                                              " the homestand before.");
+        }
+        for (int i = 4; i <= 20; ++i)
+            EXPECT_EQ(s->alert(i), "") << i;
+    }
+}
+
+TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
+{
+    const TextSet& s = current();
+    const LeagueData& d = *s.league;
+    const std::vector<InjuredPlayer> list = injuredPlayers(d, d.gMyTeam);
+    // "<name> of the <club>" of a row of the list
+    const auto rowOf = [&](const std::string& text) -> const InjuredPlayer* {
+        for (const InjuredPlayer& p : list)
+            if (text.rfind(datagen::plainName(trimWhitespace(p.cells[2])) + " of the " + trimWhitespace(p.cells[4]) +
+                               " ",
+                           0) == 0)
+                return &p;
+        return nullptr;
+    };
+    int today = 0, earlier = 0;
+    for (std::string line : splitText(hlxtest::packetMember(*s.packet, "League_News.txt"), '\n')) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("INJ2027.", 0) != 0)
+            continue;
+        SCOPED_TRACE(line);
+        const std::string text = line.substr(line.find(": ") + 2);
+        const InjuredPlayer* p = rowOf(text);
+        ASSERT_NE(p, nullptr) << "a player of the injury list";
+        EXPECT_NE(p->team, d.gMyTeam);
+        const std::string injury = "(" + trimWhitespace(p->cells[5]) + ").";
+        if (line.rfind("INJ2027." + std::to_string(kSimDay) + "-", 0) == 0) {
+            const std::string days = trimWhitespace(p->cells[7]);
+            EXPECT_NE(text.find(" will miss " + days + (days == "1" ? " day " : " days ") + injury), std::string::npos);
+            ++today;
+        } else {
+            EXPECT_NE(text.find(" went on the injury list " + injury), std::string::npos);
+            ++earlier;
+        }
+    }
+    EXPECT_EQ(today, 1);
+    EXPECT_EQ(earlier, 3);
+}
+
+// The demo's server rows of the current set, and the franchises they name:
+// each team's owner id (`property`) and the teams with a profile (`orphans`).
+struct ServerRows {
+    std::string sql;
+    std::map<int, long> owners;
+    std::map<int, std::string> pedigrees;
+};
+
+ServerRows serverRows(const datagen::DemoOptions& o)
+{
+    ServerRows rows;
+    rows.sql = datagen::demoServerSql(o, *current().packet, *newer().packet, "", {});
+    const std::string alias = "'" + o.alias + "'";
+    const std::regex property("INSERT INTO `property` \\([^)]*\\) VALUES \\((\\d+),1," + alias + "," + alias + ",(\\d+),");
+    const std::regex orphan("INSERT INTO `orphans` \\([^)]*\\) VALUES \\(" + alias +
+                            ",(\\d+),'[^']*','[^']*','[^']*','([^']*)'\\);");
+    for (const std::string& line : splitText(rows.sql, '\n')) {
+        std::smatch m;
+        if (std::regex_search(line, m, property))
+            rows.owners[std::stoi(m[2])] = std::stol(m[1]);
+        else if (std::regex_search(line, m, orphan))
+            rows.pedigrees[std::stoi(m[1])] = m[2];
+    }
+    return rows;
+}
+
+TEST(DemoTexts, EveryOwnedClubHasAnOwnerOfItsOwn)
+{
+    const LeagueData& d = *current().league;
+    const ServerRows rows = serverRows(textsDemo());
+    ASSERT_EQ(rows.owners.size(), static_cast<size_t>(d.gNumTeams));
+    const std::regex address("[a-z0-9._]+@example\\.(com|org|net)");
+    std::set<std::string> addresses, names;
+    std::set<long> ids;
+    int owned = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        const std::string own = d.gTeamOwnership.get(t);
+        const std::string email = numberedField(own, 1, '|'), name = numberedField(own, 2, '|');
+        const long owner = rows.owners.at(t);
+        if (name == "League Owned") {
+            // an ownerless club: no owner on the server, and its profile offers it
+            EXPECT_EQ(email, "");
+            EXPECT_EQ(owner, 0);
+            EXPECT_EQ(rows.pedigrees.count(t), 1u);
+            continue;
+        }
+        ++owned;
+        EXPECT_TRUE(std::regex_match(email, address)) << own;
+        EXPECT_EQ(name.find("League Owned"), std::string::npos) << own;
+        EXPECT_FALSE(name.empty()) << own;
+        EXPECT_TRUE(addresses.insert(email).second) << "one owner per club: " << own;
+        EXPECT_TRUE(names.insert(name).second) << "one owner per club: " << own;
+        EXPECT_NE(owner, 0) << "the server gives the club its owner";
+        EXPECT_TRUE(ids.insert(owner).second) << owner;
+        EXPECT_EQ(rows.pedigrees.count(t), 0u) << "an owned club is not offered";
+    }
+    EXPECT_GE(owned, 20);
+    // the owner's own club: his account's address
+    EXPECT_EQ(rows.owners.at(d.gMyTeam), textsDemo().userId);
+    EXPECT_EQ(numberedField(d.gTeamOwnership.get(d.gMyTeam), 1, '|'), textsDemo().email);
+    EXPECT_EQ(current().ownerContact, d.gTeamOwnership.get(d.gMyTeam));
+    EXPECT_TRUE(std::regex_match(textsDemo().email, address));
+
+    // a league to join leaves the owner's club open, and only it besides the league's own
+    datagen::DemoOptions open = textsDemo();
+    open.ownerHoldsTeam = false;
+    const ServerRows toJoin = serverRows(open);
+    EXPECT_EQ(toJoin.owners.at(d.gMyTeam), 0);
+    EXPECT_EQ(toJoin.pedigrees.size(), rows.pedigrees.size() + 1);
+}
+
+TEST(DemoTexts, AnOpenFranchisesProfileAndTheReportsTellOneHistory)
+{
+    const LeagueData& d = *current().league;
+    const ServerRows rows = serverRows(textsDemo());
+    ASSERT_FALSE(rows.pedigrees.empty());
+    for (const auto& [t, pedigree] : rows.pedigrees) {
+        SCOPED_TRACE(d.gTeamName.get(t) + ": " + pedigree);
+        EXPECT_EQ(numberedField(d.gTeamOwnership.get(t), 2, '|'), "League Owned");
+        // this season's record is the standings', the last one the reports' recent record
+        EXPECT_EQ(numberedField(pedigree, 1, '|'),
+                  std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(1, t, 2)));
+        EXPECT_EQ(numberedField(pedigree, 2, '|'), std::to_string(d.gFranchiseRecentWins.get(t)) + "-" +
+                                                       std::to_string(d.gFranchiseRecentLosses.get(t)));
+    }
+    // every club's recent record is a whole season of its history
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        EXPECT_EQ(d.gFranchiseRecentWins.get(t) + d.gFranchiseRecentLosses.get(t), 162) << d.gTeamName.get(t);
+    // a set later, the history stays
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        EXPECT_EQ(newer().league->gFranchiseRecentWins.get(t), d.gFranchiseRecentWins.get(t));
+}
+
+TEST(DemoTexts, EveryClubPlaysAboutAsManyGamesAtHomeAsOnTheRoad)
+{
+    const LeagueData& d = *current().league;
+    // each club's home games less its road games, as its schedule entries
+    // ("day,away@home,...") tell them (a double-header counts twice), on
+    // every day of the season
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        int lead = 0, most = 0;
+        for (int day = 1; day <= kScheduleDays; ++day) {
+            const std::string entry = d.gScheduleText.get(t, day);
+            if (entry.empty())
+                continue;
+            const std::string pair = numberedField(entry, 2, ',');
+            const int home = std::atoi(pair.substr(pair.find('@') + 1).c_str());
+            const int today = entry.find("(2)") != std::string::npos ? 2 : 1;
+            lead += home == t ? today : -today;
+            most = std::max(most, std::abs(lead));
+        }
+        EXPECT_LE(most, 4) << d.gTeamName.get(t) << ": home games less road games, on its worst day";
+    }
+    // and the season stays as long: 84 games each by the sim day
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2), 84) << d.gTeamName.get(t);
+}
+
+} // namespace demo_texts_test
