@@ -1082,20 +1082,30 @@ std::vector<std::string> headerTitlesCut(QWidget* view)
     return out;
 }
 
+// The room the item delegate leaves a cell's text: its focus-frame margin
+// on both sides; the rows drawn by the kit's own painter keep 4 a side.
+static int cellTextMargin(const ListView& v)
+{
+    return v.customDraw ? 8 : 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
+}
+
+// The font a list's cells are drawn in.
+static QFont cellFont(const ListView& v)
+{
+    if (v.customDraw)
+        if (Control* c = findControl(v.form(), v.id()))
+            return fontFor(c->font);
+    return v.font();
+}
+
 std::vector<std::string> cellTextsCut(QWidget* view)
 {
     std::vector<std::string> out;
     auto* v = dynamic_cast<ListView*>(view);
     if (!v || v->ownerDraw || !v->model())
         return out;
-    // the room the item delegate leaves a cell's text: its focus-frame margin
-    // on both sides; the rows drawn by the kit's own painter keep 4 a side
-    const int margin = v->customDraw ? 8 : 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
-    QFont font = v->font();
-    if (v->customDraw)
-        if (Control* c = findControl(v->form(), v->id()))
-            font = fontFor(c->font);
-    const QFontMetrics fm(font);
+    const int margin = cellTextMargin(*v);
+    const QFontMetrics fm(cellFont(*v));
     // a long list is judged by its first rows: every row shares its columns
     const int rows = std::min(v->model_->rowCount(), 400);
     for (int col = 0; col < v->model_->columnCount(); ++col) {
@@ -1333,6 +1343,27 @@ void lvSetColumnWidth(const std::string& form, int id, int column, int pixels)
             v.header_->resizeSection(column, std::max(0, pixels));
             v.fitFillerSoon();
         }
+    });
+}
+
+int lvColumnTextWidth(const std::string& form, int id, int column)
+{
+    return readList<int>(form, id, 0, [column](ListView& v) {
+        if (column < 0 || column >= v.model_->columnCount())
+            return 0;
+        const QFontMetrics fm(cellFont(v));
+        int widest = 0;
+        for (int r = 0; r < v.model_->rowCount(); ++r)
+            widest = std::max(widest,
+                              fm.horizontalAdvance(v.model_->data(v.model_->index(r, column), Qt::DisplayRole).toString()));
+        const int cells = widest > 0 ? widest + cellTextMargin(v) : 0;
+        // the title too, as the header draws it (a header of the program's
+        // look fits its font to the room, so its titles ask for none)
+        const QString title = v.model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int titled = v.header_->look || title.isEmpty()
+                               ? 0
+                               : QFontMetrics(v.header_->font()).horizontalAdvance(title) + 8;
+        return std::max(cells, titled);
     });
 }
 

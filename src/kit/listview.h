@@ -52,6 +52,9 @@ int lvColumnCount(const std::string& form, int id);
 int lvColumnWidth(const std::string& form, int id, int position);
 int lvColumnGivenWidth(const std::string& form, int id, int position);
 void lvSetColumnWidth(const std::string& form, int id, int column, int pixels);
+// The width a column needs for its title and the widest text of its cells to
+// be read whole, in pixels (0 for a column with no text).
+int lvColumnTextWidth(const std::string& form, int id, int column);
 // The columns in display order (column indexes).
 std::vector<int> lvColumnOrder(const std::string& form, int id);
 std::string lvColumnTitle(const std::string& form, int id, int column);

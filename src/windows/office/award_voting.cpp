@@ -2,6 +2,7 @@
 // remaining counts, the ballot file and the sending of the ballot.
 #include "windows/office/award_voting.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engines/office/requests.h"
@@ -38,6 +39,9 @@ constexpr int kBannerFont = 797;
 constexpr int kCaptionFont = 798;
 constexpr int kCountFont = 799;
 
+// the ballot list's room for its two candidates' columns, in pixels: its own
+// width less its frame and the two votes columns
+constexpr int kCandidatesRoom = 426;
 const char* const kColumns = "Votes{7}{C}|MVP Candidate{39}{L}|Votes{7}{C}||Cy Young Candidate{39}{L}";
 const char* const kVoteValues = "0|1|2|3|4|5|6|7|8|9";
 const char* const kRulesClosed =
@@ -107,6 +111,24 @@ void readBallotFile()
     }
 }
 
+// The two candidates' columns share the room the votes leave (kCandidatesRoom
+// pixels): each is as wide as its longest label needs, and what is left over
+// is shared evenly, so a long name and club on one side take room the other
+// side does not use. Only when both sides together need more than the room
+// is each given its share in proportion to its need.
+void fitCandidateColumns()
+{
+    const int mvpNeeds = std::max(kAwardVoting.call(kit::lvColumnTextWidth, C::BallotList, 1), 1);
+    const int cyNeeds = std::max(kAwardVoting.call(kit::lvColumnTextWidth, C::BallotList, 4), 1);
+    int mvp = kCandidatesRoom / 2;
+    if (mvpNeeds + cyNeeds <= kCandidatesRoom)
+        mvp = mvpNeeds + (kCandidatesRoom - mvpNeeds - cyNeeds) / 2;
+    else
+        mvp = static_cast<int>(static_cast<long long>(kCandidatesRoom) * mvpNeeds / (mvpNeeds + cyNeeds));
+    kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, 1, mvp);
+    kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, 4, kCandidatesRoom - mvp);
+}
+
 void listFill()
 {
     kAwardVoting.call(kit::lvSetRedraw, C::BallotList, false);
@@ -120,6 +142,7 @@ void listFill()
                                                    std::to_string(gBallotCyVotes.value(i)), "",
                                                    ballotCandidateLabel(cy)});
     }
+    fitCandidateColumns();
     kAwardVoting.call(kit::lvSetRedraw, C::BallotList, true);
 }
 
@@ -276,8 +299,8 @@ void design()
     kAwardVoting.call(kit::lvSetColumns, C::BallotList, kColumns);
     // the list's own width less its frame: the gap column closed, the votes as
     // wide as their titles, the candidates (name and club) share the rest
-    for (const auto& [column, pixels] : {std::pair{0, 42}, std::pair{1, 213}, std::pair{2, 42}, std::pair{3, 0},
-                                         std::pair{4, 213}})
+    for (const auto& [column, pixels] : {std::pair{0, 42}, std::pair{1, kCandidatesRoom / 2}, std::pair{2, 42},
+                                         std::pair{3, 0}, std::pair{4, kCandidatesRoom / 2}})
         kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, column, pixels);
     kAwardVoting.setColors(C::BallotList, 784, 783);
     kAwardVoting.call(kit::lvSetAlternate, C::BallotList, long(kit::rgb(205, 212, 214)), long(kit::rgb(192, 200, 204)));

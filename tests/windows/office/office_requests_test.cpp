@@ -231,6 +231,44 @@ TEST_F(OfficeRequests, BallotFileHoldsTheVotesAndCandidatesLineByLine)
     EXPECT_EQ(queue(), ""); // a rewrite queues nothing
 }
 
+// A candidate's name and club are read whole: a long label on one side takes
+// the room the other side's labels leave; only labels too long for the whole
+// list on both sides share it in proportion.
+TEST_F(OfficeRequests, TheBallotListShowsEachCandidateWhole)
+{
+    gLeague.gLeagueInfo.set(34, "Awards:Y");
+    const std::string longName = "Augustin Ravenswood", longClub = "Harborview Hornets";
+    gBallotMvpName.set(3, longName + ", " + longClub + ",20.5,40003,3,2," + longName + ",3");
+    openBallot();
+    const auto cellsCut = [] {
+        std::vector<std::string> cut;
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kAwardVoting.name()))
+            if (p.control == kAwardVoting.id(A::BallotList))
+                cut.push_back(p.kind + ": " + p.detail);
+        return cut;
+    };
+    EXPECT_EQ(cellsCut(), std::vector<std::string>{});
+    const int mvp = kAwardVoting.call(kit::lvColumnWidth, A::BallotList, 1);
+    const int cy = kAwardVoting.call(kit::lvColumnWidth, A::BallotList, 4);
+    EXPECT_GT(mvp, cy); // the long side took room from the short one
+    EXPECT_EQ(mvp + cy, 426); // within the list's own width
+
+    // both sides too long for the list: each keeps a share, neither the whole
+    for (int i = 1; i <= 16; ++i) {
+        const std::string n = longName + " " + std::to_string(i);
+        gBallotMvpName.set(i, n + ", " + longClub + ",20.5," + std::to_string(40000 + i) + ",3,2," + n + ",3");
+        gBallotCyName.set(i, n + ", " + longClub + longClub + ",20.5," + std::to_string(50000 + i) + ",4,2," + n + ",4");
+    }
+    kit::formClose(kAwardVoting.name());
+    kit::test::waitIdle();
+    openBallot();
+    const int mvp2 = kAwardVoting.call(kit::lvColumnWidth, A::BallotList, 1);
+    const int cy2 = kAwardVoting.call(kit::lvColumnWidth, A::BallotList, 4);
+    EXPECT_EQ(mvp2 + cy2, 426);
+    EXPECT_LT(mvp2, cy2); // the longer labels have the larger share
+    EXPECT_GT(mvp2, 100);
+}
+
 TEST_F(OfficeRequests, VoteListsOfferTheUnusedValuesAndTheCountsFollow)
 {
     gLeague.gLeagueInfo.set(34, "Awards:Y");
