@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,6 +38,8 @@ protected:
     void start(const hlxtest::LeagueServerEnv& env)
     {
         env_ = env;
+        for (const char* host : {"custom-host", "join-host"})
+            logMarks_[host] = wholeHostLog(host).size();
         league_ = hlxtest::uniqueName("Lim");
         aId_ = 860000000L + (::getpid() % 100000) * 10;
         bId_ = aId_ + 1;
@@ -192,8 +195,17 @@ protected:
         return hlxtest::waitFor([&] { return !(connection = hostWaiting()).empty(); }, std::chrono::seconds(60),
                                 hlxtest::Pump::None, std::chrono::milliseconds(200));
     }
-    // What a host has logged (its log in the server's folder, logs/).
+    // What a host has logged (its log in the server's folder, logs/) since
+    // this test started: the log outlives a league database made anew, whose
+    // request ids start again, so an earlier run's line would read as this one's.
     std::string hostLog(const char* host) const
+    {
+        std::string log = wholeHostLog(host);
+        const auto mark = logMarks_.find(host);
+        const size_t from = mark == logMarks_.end() ? 0 : mark->second;
+        return from < log.size() ? log.substr(from) : std::string();
+    }
+    std::string wholeHostLog(const std::string& host) const
     {
         std::ifstream in(env_.serverDir + "/logs/" + host + ".log");
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -267,6 +279,7 @@ protected:
 
     hlxtest::LeagueServerEnv env_;
     std::string league_, lgid_;
+    std::map<std::string, size_t> logMarks_; // each host log's size when the test started
     long aId_ = 0, bId_ = 0;
     hlxtest::OwnerAccount a_, b_;
     std::unique_ptr<hlxtest::FixtureConnection> asA_, asB_;
