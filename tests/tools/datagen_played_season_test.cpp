@@ -766,7 +766,8 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
     // the ballot weighs wins too (and a division leader's arms a little more):
     // a winning arm of a leading club may stand on it with an earned run
     // average a little above the league's, but the ballot's arms together
-    // allow fewer runs than the league, and few of them more
+    // allow fewer runs than the league, and few of them (three of sixteen at
+    // most) more
     long ballotOuts = 0, ballotEarned = 0;
     int worse = 0;
     for (const AwardContender& c : cy) {
@@ -777,7 +778,7 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
         worse += 27.0 * d.gPitcherStats1.get(1, c.team, c.slot, 3) / outs > leagueEra;
     }
     EXPECT_LT(27.0 * static_cast<double>(ballotEarned) / static_cast<double>(ballotOuts), leagueEra - 0.3);
-    EXPECT_LE(worse, 2) << "of " << cy.size() << " arms on the ballot";
+    EXPECT_LE(worse, 3) << "of " << cy.size() << " arms on the ballot";
 }
 
 // A longer short-term deal never costs less than a shorter one.

@@ -1,6 +1,7 @@
 // The replay viewer's game batting and pitching lists.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "support/replay_demo_day.h"
@@ -163,13 +164,21 @@ TEST(GameLists, SubstitutesStandUnderTheirStarterIndentedOneBlank)
     // a game whose visitors sent a pinch hitter: a place of their order (row
     // fields 10 to 18) holds another man at the end than at the start
     int place = 0;
+    // a game whose first side sent in one substitute in all: one place
+    // changed, and ten players in its places over the game
     const int g = demoGame([&place](const ReplayDay& d, int s, const std::string& last) {
+        place = 0;
         for (int f = 10; f <= 18; ++f)
             if (replayItem(replayField(last, f), 1, '-') != replayItem(replayField(d.row(s, 2), f), 1, '-')) {
+                if (place != 0)
+                    return false;
                 place = f;
-                return true;
             }
-        return false;
+        std::set<std::string> players;
+        for (int r = 2; r < d.count(s); ++r)
+            for (int f = 10; f <= 18; ++f)
+                players.insert(replayItem(replayField(d.row(s, r), f), 1, '-'));
+        return place != 0 && players.size() == 10;
     });
     ASSERT_GT(g, 0);
     const int n = day.count(g);

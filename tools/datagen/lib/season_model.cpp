@@ -158,7 +158,11 @@ std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, 
     }
     std::vector<ReplayGame> games;
     for (size_t i = 0; i + 1 < order.size(); i += 2) {
-        const bool swapSides = firstIsHome(clubs, order[i], order[i + 1], r.in(1, 100) <= 50);
+        bool swapSides = firstIsHome(clubs, order[i], order[i + 1], r.in(1, 100) <= 50);
+        // the owner's showcase double-header is played at home: its crowds are
+        // two games' on one date
+        if (showcasePair && (order[i] == owner || order[i + 1] == owner))
+            swapSides = order[i] == owner;
         const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
         const bool mine = away == owner || home == owner;
         const bool wasPlanned = std::any_of(planned.begin(), planned.end(), [&](const std::pair<int, int>& p) {
