@@ -272,9 +272,11 @@ TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
     a->exec("UPDATE `chat` SET `file` = REPEAT('r', 1048576) WHERE `id` = " + row);
     a->exec("ROLLBACK");
     EXPECT_EQ(storedMiB(a_.user), "127");
-    // a team handed over later moves no count: A's file of it, removed, took nothing
+    // a team handed over later moves no count: A's file of it, removed (by the
+    // office: an owner removes no upload row), took nothing
     admin("UPDATE `property` SET `userid` = $b WHERE `alias` = '$L' AND `tm` = 1");
-    EXPECT_EQ(run(*a, sub("DELETE FROM `blobs` WHERE `lg` = '$L' AND `username` = '$A'")), "");
+    admin(sub("DELETE FROM `blobs` WHERE `lg` = '$L' AND `username` = '$A'"));
+    EXPECT_EQ(admin(sub("SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$L' AND `username` = '$A'")), "0");
     EXPECT_EQ(storedMiB(a_.user), "127");
 
     // the office removes one of the large ones: A's attachment goes through
