@@ -710,6 +710,51 @@ TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
               "");
 }
 
+// A write to the owner's own row with a value the server refuses says why;
+// "not its own" is said only of a row that is another's.
+TEST_F(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    ASSERT_EQ(asA("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+                  "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2027.01',2,"
+                  "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"),
+              "");
+    struct Case {
+        const char* write; // as A
+        const char* says;  // what the refusal says
+    };
+    const Case cases[] = {
+        {"UPDATE `property` SET `remove_request` = 2 WHERE `alias` = '$L' AND `tm` = 2",
+         "A release request is 0 or 1, with this account's own mark or none"},
+        {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $b WHERE `alias` = '$L' AND `tm` = 2",
+         "A release request is 0 or 1, with this account's own mark or none"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
+         "($a,'$A',CONCAT('Login', CHAR(10), 'x'),'01-02-2027 03:04:05','$L')",
+         "An activity record is one line: no control or line-breaking character in its texts"},
+        {"UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{OR-1}', '{OR-1}{AC}') WHERE `league` = '$L'",
+         "adds only its own status marks: nothing else of the offer changes"},
+        {"UPDATE `trades8` SET `updated` = 2 WHERE `league` = '$L'",
+         "adds only its own status marks: nothing else of the offer changes"},
+        // another's rows
+        {"UPDATE `property` SET `remove_request` = 1 WHERE `alias` = '$L' AND `tm` = 1",
+         "may not write a franchise that is not its own"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
+         "($b,'$B','Login','01-02-2027 03:04:05','$L')",
+         "may not write an activity record that is not its own"},
+    };
+    for (const Case& c : cases) {
+        const std::string refused = asA(c.write);
+        EXPECT_NE(refused.find(c.says), std::string::npos) << c.write << ": " << refused;
+    }
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid`) FROM `property` WHERE `alias` = '$L' "
+                    "AND `tm` = 2"),
+              "0/0");
+    EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
+              "2 x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,");
+}
+
 // A chat message is one line: the server refuses a control or line-breaking
 // character in its texts; the client's message with line breaks, tabs and
 // every byte of the code page still goes in, each such character a blank.

@@ -1287,7 +1287,8 @@ BEGIN
       -- goes with the owner's first write
       IF NEW.`remove_request` NOT IN (0, 1)
          OR NOT (NEW.`remove_userid` IN (0, me) OR NEW.`remove_userid` <=> OLD.`remove_userid`) THEN
-        CALL refuse('a franchise');
+        SIGNAL SQLSTATE '45000'
+          SET MESSAGE_TEXT = 'A release request is 0 or 1, with this account''s own mark or none';
       END IF;
       IF NEW.`remove_userid` NOT IN (0, me) THEN
         SET NEW.`remove_userid` = 0;
@@ -1319,10 +1320,13 @@ END//
 -- an owner's activity record is its own, each of its texts one line
 CREATE TRIGGER monitor_bi BEFORE INSERT ON `monitor` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)
-      OR has_control(NEW.`username`) OR has_control(NEW.`event`) OR has_control(NEW.`when`)
-      OR has_control(NEW.`data`)) THEN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)) THEN
     CALL refuse('an activity record');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`username`) OR has_control(NEW.`event`) OR has_control(NEW.`when`)
+      OR has_control(NEW.`data`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'An activity record is one line: no control or line-breaking character in its texts';
   END IF;
 END//
 
@@ -1433,13 +1437,17 @@ BEGIN
   IF NOT is_staff() THEN
     SET sender = owns_team(OLD.`league`, OLD.`fromTeam`);
     SET receiver = owns_team(OLD.`league`, OLD.`toTeam`);
-    IF NOT (sender OR receiver) OR NEW.`updated` NOT IN (0, 1)
+    IF NOT (sender OR receiver) THEN
+      CALL refuse('a trade offer');
+    END IF;
+    IF NEW.`updated` NOT IN (0, 1)
        OR NOT (NEW.`league` <=> OLD.`league` AND NEW.`toTeam` <=> OLD.`toTeam` AND NEW.`fromTeam` <=> OLD.`fromTeam`
                AND NEW.`stamp` <=> OLD.`stamp` AND NEW.`lgown` <=> OLD.`lgown` AND NEW.`msg` <=> OLD.`msg`
                AND NEW.`tradeValFrom` <=> OLD.`tradeValFrom` AND NEW.`tradeValTo` <=> OLD.`tradeValTo`
                AND NEW.`tradeValVer` <=> OLD.`tradeValVer`)
        OR NOT trade_marks_only(OLD.`tradeStr`, NEW.`tradeStr`, sender, receiver) THEN
-      CALL refuse('a trade offer');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+        'An offer''s side marks it seen or changed and adds only its own status marks: nothing else of the offer changes';
     END IF;
   END IF;
 END//
