@@ -182,6 +182,85 @@ TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingI
     EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
 }
 
+// B lines fifteen sessions up for C's franchise row (each would hold it
+// next and sleep on it) ahead of D's locking read and C's own release
+// request, while the office holds the row. Once the office lets go, B's first
+// session holds the row: the guard ends it and, with it, B's sessions queued
+// for the row, so C's request goes through within its lock wait; D's session,
+// which only waits, is never ended.
+TEST_F(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    hlxtest::FixtureConnection office(env);
+    office.exec("START TRANSACTION");
+    office.query(sub("SELECT * FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
+    bool officeHolds = true;
+    const hlxtest::AtScopeEnd letGo([&] {
+        if (officeHolds)
+            office.exec("ROLLBACK");
+    });
+    const auto waitingOf = [&](const hlxtest::OwnerAccount& who) {
+        return std::stoi(admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t JOIN information_schema.`PROCESSLIST` p "
+                               "ON p.`ID` = t.`trx_mysql_thread_id` WHERE p.`USER` = '" + who.user +
+                               "' AND t.`trx_state` = 'LOCK WAIT'"));
+    };
+    constexpr int kQueued = 15;
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> bs;
+    for (int i = 0; i < kQueued; ++i)
+        bs.push_back(signIn(b_));
+    for (int i = 0; i < kQueued; ++i)
+        inThread([this, b = bs[static_cast<size_t>(i)].get()] {
+            run(*b, "START TRANSACTION");
+            if (run(*b, sub("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"))
+                    .rfind("refused", 0) != 0)
+                run(*b, "SELECT SLEEP(40)");
+        });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(b_) == kQueued; }, std::chrono::seconds(30),
+                                 hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    auto d = signIn(d_);
+    std::string dRead = "not yet";
+    inThread([&] {
+        run(*d, "START TRANSACTION");
+        dRead = run(*d, sub("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
+        run(*d, "ROLLBACK");
+    });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(d_) == 1; }, std::chrono::seconds(30), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(100)));
+    auto c = signIn(c_);
+    const std::string row = admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 1");
+    std::string request = "not yet";
+    std::thread asking([&] {
+        request = run(*c, sub("UPDATE `property` SET `remove_request` = 1, `remove_userid` = $c WHERE `id` = " + row));
+    });
+    const hlxtest::AtScopeEnd joinAsking([&] {
+        if (asking.joinable())
+            asking.join();
+    });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(c_) == 1; }, std::chrono::seconds(30), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(100)));
+    office.exec("ROLLBACK");
+    officeHolds = false;
+    asking.join();
+    EXPECT_EQ(request, "") << "C's request went through within its lock wait";
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid` = $c) FROM `property` WHERE `id` = " + row),
+              "1/1");
+    for (std::thread& t : threads_)
+        t.join();
+    threads_.clear();
+    EXPECT_EQ(dRead, row) << "D's locking read had its row";
+    EXPECT_EQ(run(*d, "SELECT 1"), "1") << "D's session is whole";
+    EXPECT_EQ(run(*c, "SELECT 1"), "1");
+    int ended = 0;
+    for (auto& b : bs)
+        ended += run(*b, "SELECT 1").rfind("refused", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ended, kQueued) << "every session B lined up was ended";
+    const std::string log = guardLog();
+    EXPECT_EQ(log.find(sub("$C")), std::string::npos) << log;
+    EXPECT_EQ(log.find(sub("$D")), std::string::npos) << log;
+    EXPECT_NE(log.find(sub("ended row lock queue $B")), std::string::npos) << log;
+}
+
 // The owner whose open transaction holds the row another owner waits for is
 // ended, its lock with it; the waiting owner's write goes through. The office
 // reads what was ended (by whom, whom it held up) in its view of the guard's

@@ -598,6 +598,163 @@ TEST_F(ServerOwnerRights, ACustomLeagueNameIsTheClientsAndAnAliasAPlainFolderNam
               "0/0/0");
 }
 
+// The times the server fills in an owner's rows are the server's own, whatever
+// clock the owner's session sets (a timestamp years back, a far time zone):
+// a logo, an upload and its record as they go in, and a logo, an upload and
+// the owner's franchise as it changes them.
+TEST_F(ServerOwnerRights, TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    struct Case {
+        const char* write; // as A, on its own rows
+        const char* when;  // the server-filled time of the row it wrote
+        const char* before; // as the office, before the write: the row's time years back (nullptr: a new row)
+    };
+    const Case cases[] = {
+        {"INSERT INTO `logos` (`league`,`team`,`file`,`name`) VALUES ('$L',2,'p1','Open-Two.png')",
+         "SELECT MAX(`updated_at`) FROM `logos` WHERE `league` = '$L'", nullptr},
+        {"UPDATE `logos` SET `file` = 'p2' WHERE `league` = '$L' AND `team` = 2",
+         "SELECT MAX(`updated_at`) FROM `logos` WHERE `league` = '$L'",
+         "UPDATE `logos` SET `updated_at` = '2010-01-01' WHERE `league` = '$L'"},
+        {"INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,`detail`) "
+         "VALUES ('$A','$L',2,'2027.01','C','x.orf','SUCCESS','stored','')",
+         "SELECT MAX(`created_at`) FROM `send_audit` WHERE `league` = '$L'", nullptr},
+        {"INSERT INTO `blobs` (`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
+         "VALUES ('v1','$A',2,'$L','C','','x.orf','NULL','NULL',NOW())",
+         "SELECT MAX(`updated_at`) FROM `blobs` WHERE `lg` = '$L'", nullptr},
+        {"UPDATE `blobs` SET `data1` = 'v2' WHERE `lg` = '$L' AND `username` = '$A'",
+         "SELECT MAX(`updated_at`) FROM `blobs` WHERE `lg` = '$L'",
+         "UPDATE `blobs` SET `updated_at` = '2010-01-01' WHERE `lg` = '$L'"},
+        {"UPDATE `property` SET `remove_request` = 1 - `remove_request`, `remove_userid` = $a WHERE `alias` = '$L' "
+         "AND `tm` = 2",
+         "SELECT `updated_at` FROM `property` WHERE `alias` = '$L' AND `tm` = 2",
+         "UPDATE `property` SET `updated_at` = '2010-01-01' WHERE `alias` = '$L' AND `tm` = 2"},
+    };
+    const char* clocks[] = {"SET timestamp = UNIX_TIMESTAMP('2001-02-03 04:05:06')", "SET time_zone = '+13:00'"};
+    for (const char* clock : clocks) {
+        admin("DELETE FROM `logos` WHERE `league` = '$L'");
+        admin("DELETE FROM `blobs` WHERE `lg` = '$L'");
+        admin("DELETE FROM `send_audit` WHERE `league` = '$L'");
+        ASSERT_EQ(asA(clock), "");
+        for (const Case& c : cases) {
+            if (c.before != nullptr)
+                admin(c.before);
+            EXPECT_EQ(asA(c.write), "") << c.write;
+            // within a few minutes of the server's clock, as the office's session reads it
+            EXPECT_EQ(admin(std::string("SELECT ABS(TIMESTAMPDIFF(SECOND, (") + c.when + "), SYSDATE())) < 300"), "1")
+                << clock << ": " << c.write << " stored " << admin(c.when);
+        }
+        ASSERT_EQ(asA("SET timestamp = DEFAULT, time_zone = DEFAULT"), "");
+    }
+}
+
+// A name that differs from another only by a blank that is not the plain
+// space (the no-break space, the wide and the zero-width spaces ...) looks
+// the same in every list: the server refuses it in a join request's team
+// name and in a custom league's alias and name, and the hosts refuse a
+// request that got in some other way; the plain names still go through.
+TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const char* blanks[] = {"C2A0", "E19A80", "E28080", "E2808A", "E2808B", "E280AF", "E2819F", "E38080", "EFBBBF"};
+    int token = 900;
+    for (const std::string blank : blanks) {
+        const std::string nb = "', _utf8mb4 0x" + blank + ", '";
+        for (const std::string& team : {"Bay City Admirals" + nb, "Bay City" + nb + "Admirals", nb + "Night Owls"}) {
+            EXPECT_NE(asA("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,"
+                          "`Message`,`DATE`,`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000" +
+                          std::to_string(++token) + "','x@example.test','$L',CONCAT('" + team +
+                          "'),'Pending','Waiting for response from server...',NULL,'Open Two','')"),
+                      "")
+                << team;
+        }
+        for (const std::string& alias : {"$LHeritage" + nb, nb, "$LHeri" + nb + "tage"})
+            EXPECT_NE(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                          "($a,'$A','7','Pending','Custom_$A-05',CONCAT('" + alias + "'))"),
+                      "")
+                << alias;
+        EXPECT_NE(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                      "($a,'$A','7','Pending',CONCAT('Custom_$A" + nb + "-05'),'$Lok')"),
+                  "")
+            << blank;
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `join` WHERE `userid` = $a"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `custom` WHERE `userid` = $a"), "0");
+
+    // requests that got in some other way: the hosts refuse them
+    admin("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Adoption`) "
+          "VALUES ($a,'$A','00000000000000000991','x@example.test','$L',"
+          "CONCAT('Bay City Admirals', _utf8mb4 0xC2A0),'Pending','Open Two')");
+    admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`) VALUES "
+          "($a,'$A','Pending','Custom_$A-06',CONCAT('$LHeritage', _utf8mb4 0xC2A0),'x^2x8',1)");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    EXPECT_EQ(joinRow(991),
+              "Problem FAIL|A team name holds no blank but the plain space. Please choose another team name.");
+    EXPECT_EQ(admin("SELECT CONCAT(`userid`, ':', `tmname`) FROM `property` WHERE `alias` = '$L' AND `tm` = 2"),
+              "0:Open Two");
+    EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `userid` = $a"),
+              "Problem|The alias of this request is not a plain folder name.");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` LIKE '$LHeritage%'"), "0");
+
+    // the plain names
+    EXPECT_EQ(joinAs("A", 992, "Open Two", "Bay City Owls"), "");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_EQ(joinRow(992).rfind("Completed PASS|", 0), 0u) << joinRow(992);
+    admin("DELETE FROM `custom` WHERE `userid` = $a");
+    EXPECT_EQ(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                  "($a,'$A','7','Pending','Custom_$A-07','$L Heritage')"),
+              "");
+}
+
+// A write to the owner's own row with a value the server refuses says why;
+// "not its own" is said only of a row that is another's.
+TEST_F(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    ASSERT_EQ(asA("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+                  "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2027.01',2,"
+                  "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"),
+              "");
+    struct Case {
+        const char* write; // as A
+        const char* says;  // what the refusal says
+    };
+    const Case cases[] = {
+        {"UPDATE `property` SET `remove_request` = 2 WHERE `alias` = '$L' AND `tm` = 2",
+         "A release request is 0 or 1, with this account's own mark or none"},
+        {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $b WHERE `alias` = '$L' AND `tm` = 2",
+         "A release request is 0 or 1, with this account's own mark or none"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
+         "($a,'$A',CONCAT('Login', CHAR(10), 'x'),'01-02-2027 03:04:05','$L')",
+         "An activity record is one line: no control or line-breaking character in its texts"},
+        {"UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{OR-1}', '{OR-1}{AC}') WHERE `league` = '$L'",
+         "adds only its own status marks: nothing else of the offer changes"},
+        {"UPDATE `trades8` SET `updated` = 2 WHERE `league` = '$L'",
+         "adds only its own status marks: nothing else of the offer changes"},
+        // another's rows
+        {"UPDATE `property` SET `remove_request` = 1 WHERE `alias` = '$L' AND `tm` = 1",
+         "may not write a franchise that is not its own"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
+         "($b,'$B','Login','01-02-2027 03:04:05','$L')",
+         "may not write an activity record that is not its own"},
+    };
+    for (const Case& c : cases) {
+        const std::string refused = asA(c.write);
+        EXPECT_NE(refused.find(c.says), std::string::npos) << c.write << ": " << refused;
+    }
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid`) FROM `property` WHERE `alias` = '$L' "
+                    "AND `tm` = 2"),
+              "0/0");
+    EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
+              "2 x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,");
+}
+
 // A chat message is one line: the server refuses a control or line-breaking
 // character in its texts; the client's message with line breaks, tabs and
 // every byte of the code page still goes in, each such character a blank.

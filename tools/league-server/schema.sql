@@ -319,7 +319,8 @@ CREATE TABLE `lock_guard_log` (
   `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `at`         DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- the server's clock (UTC)
   `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended' or 'failed'
-  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'unlock table', 'statement time'; for a failure the step
+  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'unlock table', 'statement time';
+                                                    -- for a failure the step
   `connection` BIGINT NULL,                         -- the session ended
   `account`    VARCHAR(80) NULL,                    -- its owner's account
   `held_up`    BIGINT NULL,                         -- the session it held up longest (NULL: the guard's own probe)
@@ -514,6 +515,21 @@ CREATE FUNCTION names_owner(a_text TEXT) RETURNS TINYINT NOT DETERMINISTIC READS
 -- paragraph separator U+2029; a NULL text holds none.
 CREATE FUNCTION has_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_text IS NOT NULL AND a_text REGEXP '[\\p{Cc}\\p{Zl}\\p{Zp}]'//
+
+-- 1 when a text holds a blank other than the plain space: the no-break space
+-- U+00A0, U+1680, the spaces U+2000 to U+200B, U+202F, U+205F, U+3000 and
+-- U+FEFF. A name holding one looks like the name without it (or with a plain
+-- space) in every list, and differs from it for the server and on disk; a
+-- NULL text holds none.
+CREATE FUNCTION has_unicode_blank(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_text IS NOT NULL
+     AND a_text REGEXP '[\\x{00A0}\\x{1680}\\x{2000}-\\x{200B}\\x{202F}\\x{205F}\\x{3000}\\x{FEFF}]'//
+
+-- The server's own clock in its own time zone, for the time columns the
+-- server fills in an owner's rows: SYSDATE() (which SET timestamp does not
+-- move), taken from the session's time zone to the server's.
+CREATE FUNCTION server_now() RETURNS DATETIME(6) NOT DETERMINISTIC NO SQL
+  RETURN COALESCE(CONVERT_TZ(SYSDATE(6), @@session.time_zone, @@global.time_zone), SYSDATE(6))//
 
 -- A team's logo file name as the client makes it from the team name: blanks
 -- at either end dropped, inner blanks become "-", the characters
@@ -758,16 +774,20 @@ CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TIN
 -- the league it builds, so that a request never takes another league's name.
 CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
   RETURN a_league IS NOT NULL AND BINARY a_league REGEXP BINARY '^Custom_.+-[0-9]+$' AND NOT has_control(a_league)
+     AND NOT has_unicode_blank(a_league)
      AND NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
      AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league)//
 
 -- 1 when `a_alias` may be a league's alias, which becomes a folder name on
 -- every owner's machine: not empty nor blanks alone, no "." or "..", no
--- blank or "." at its end, none of \ / : < > " | ? *, and no control or
--- line-breaking character (has_control).
+-- blank or "." at its end, none of \ / : < > " | ? *, no control or
+-- line-breaking character (has_control), and no blank but the plain space
+-- (has_unicode_blank: "Heritage" and "Heritage" with a no-break space would
+-- be two leagues of one name).
 CREATE FUNCTION league_alias_ok(a_alias VARCHAR(64)) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_alias IS NOT NULL AND TRIM(a_alias) <> '' AND RIGHT(a_alias, 1) NOT IN (' ', '.')
-     AND NOT (BINARY a_alias REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_alias)//
+     AND NOT (BINARY a_alias REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_alias)
+     AND NOT has_unicode_blank(a_alias)//
 
 -- The leagues a custom host builds for one owner within a day (any 24 hours
 -- of the server's clock): a request past it ends as Problem.
@@ -955,7 +975,10 @@ END//
 --   itself and holds a granted lock that another session has waited for two
 --   seconds or more. The engine also lists a session that waits as blocking
 --   the sessions queued behind it on the same row; it holds nothing of that
---   row, and the queue moves once the root has ended.
+--   row, and the queue moves once the root has ended. With the root go the
+--   same account's sessions queued for its locks (owner_lock_guard_end_chain),
+--   so that an owner cannot line sessions up to hold the row one after the
+--   other; another account's session that waits stays.
 -- - the table of unlock counts (`unlock_tries`, the only table an owner's
 --   statement locks whole: the statement that calls league_unlock): once a
 --   write to it cannot have its lock within a second, a statement that holds
@@ -1013,6 +1036,37 @@ BEGIN
   END IF;
 END//
 
+-- Ends the owner's session `a_victim`, the root of a wait chain, and with it
+-- that same account's other sessions that wait for its locks (queued for
+-- them in the chain): each of them would hold the locks next, and an owner
+-- that lined sessions up would keep the row from the rest for as long as its
+-- queue lasts, one second a session. They are read before the root ends (its
+-- locks pass to the next of them as it ends). Another account's session that
+-- waits is never ended.
+CREATE PROCEDURE owner_lock_guard_end_chain(a_victim BIGINT, a_held_up BIGINT, a_waited_ms BIGINT)
+BEGIN
+  DECLARE queued TEXT DEFAULT NULL;
+  DECLARE n INT DEFAULT 0;
+  DECLARE i INT DEFAULT 1;
+  SET queued = (SELECT GROUP_CONCAT(DISTINCT r.`trx_mysql_thread_id`)
+                FROM information_schema.`INNODB_LOCK_WAITS` w
+                JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
+                JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
+                JOIN information_schema.`PROCESSLIST` pv ON pv.`ID` = a_victim
+                JOIN information_schema.`PROCESSLIST` pr ON pr.`ID` = r.`trx_mysql_thread_id`
+                WHERE b.`trx_mysql_thread_id` = a_victim AND r.`trx_mysql_thread_id` <> a_victim
+                  AND BINARY pr.`USER` = BINARY pv.`USER`);
+  CALL owner_lock_guard_end(a_victim, 'row lock', a_held_up, a_waited_ms);
+  IF queued IS NOT NULL THEN
+    SET n = 1 + LENGTH(queued) - LENGTH(REPLACE(queued, ',', ''));
+    WHILE i <= n DO
+      CALL owner_lock_guard_end(CAST(SUBSTRING_INDEX(SUBSTRING_INDEX(queued, ',', i), ',', -1) AS UNSIGNED),
+                                'row lock queue', a_held_up, a_waited_ms);
+      SET i = i + 1;
+    END WHILE;
+  END IF;
+END//
+
 CREATE PROCEDURE owner_lock_guard()
 BEGIN
   DECLARE failed TEXT DEFAULT NULL;
@@ -1046,7 +1100,7 @@ BEGIN
         IF done THEN
           LEAVE rows_loop;
         END IF;
-        CALL owner_lock_guard_end(victim, 'row lock', held_up, waited);
+        CALL owner_lock_guard_end_chain(victim, held_up, waited);
       END LOOP;
       CLOSE roots;
     END;
@@ -1212,7 +1266,9 @@ CREATE TRIGGER blobs_storage_ad AFTER DELETE ON `blobs` FOR EACH ROW
 
 -- Triggers: an owner's session writes only its own rows; the office and the
 -- hosts write freely. The league password is hashed on its way in, whoever
--- writes it.
+-- writes it. The time columns the server fills in an owner's rows
+-- (`updated_at`, `created_at`) take the server's own clock (server_now()),
+-- never the session's (SET timestamp would date them at will).
 CREATE TRIGGER property_bi BEFORE INSERT ON `property` FOR EACH ROW
 BEGIN
   SET NEW.`pass` = password_hash(NEW.`pass`);
@@ -1231,7 +1287,8 @@ BEGIN
       -- goes with the owner's first write
       IF NEW.`remove_request` NOT IN (0, 1)
          OR NOT (NEW.`remove_userid` IN (0, me) OR NEW.`remove_userid` <=> OLD.`remove_userid`) THEN
-        CALL refuse('a franchise');
+        SIGNAL SQLSTATE '45000'
+          SET MESSAGE_TEXT = 'A release request is 0 or 1, with this account''s own mark or none';
       END IF;
       IF NEW.`remove_userid` NOT IN (0, me) THEN
         SET NEW.`remove_userid` = 0;
@@ -1244,6 +1301,7 @@ BEGIN
     ELSE
       CALL refuse('a franchise');
     END IF;
+    SET NEW.`updated_at` = server_now();
   END IF;
   -- A hand-over, whoever makes it (the join host, the office): the release
   -- asked of the franchise ends with its owner. Returned to league control
@@ -1262,10 +1320,13 @@ END//
 -- an owner's activity record is its own, each of its texts one line
 CREATE TRIGGER monitor_bi BEFORE INSERT ON `monitor` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)
-      OR has_control(NEW.`username`) OR has_control(NEW.`event`) OR has_control(NEW.`when`)
-      OR has_control(NEW.`data`)) THEN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)) THEN
     CALL refuse('an activity record');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`username`) OR has_control(NEW.`event`) OR has_control(NEW.`when`)
+      OR has_control(NEW.`data`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'An activity record is one line: no control or line-breaking character in its texts';
   END IF;
 END//
 
@@ -1286,6 +1347,9 @@ BEGIN
       OR NEW.`typ` IN ('Z', 'Y', 'Y1') OR NOT owns_team(NEW.`lg`, NEW.`tm`)) THEN
     CALL refuse('a file');
   END IF;
+  IF NOT is_staff() THEN
+    SET NEW.`updated_at` = server_now();
+  END IF;
 END//
 
 CREATE TRIGGER blobs_bu BEFORE UPDATE ON `blobs` FOR EACH ROW
@@ -1294,6 +1358,9 @@ BEGIN
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`typ` IN ('Z', 'Y', 'Y1')
       OR NOT owns_team(NEW.`lg`, NEW.`tm`)) THEN
     CALL refuse('a file');
+  END IF;
+  IF NOT is_staff() THEN
+    SET NEW.`updated_at` = server_now();
   END IF;
 END//
 
@@ -1310,6 +1377,9 @@ BEGIN
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
       OR NOT owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('an upload record');
+  END IF;
+  IF NOT is_staff() THEN
+    SET NEW.`created_at` = server_now();
   END IF;
 END//
 
@@ -1367,13 +1437,17 @@ BEGIN
   IF NOT is_staff() THEN
     SET sender = owns_team(OLD.`league`, OLD.`fromTeam`);
     SET receiver = owns_team(OLD.`league`, OLD.`toTeam`);
-    IF NOT (sender OR receiver) OR NEW.`updated` NOT IN (0, 1)
+    IF NOT (sender OR receiver) THEN
+      CALL refuse('a trade offer');
+    END IF;
+    IF NEW.`updated` NOT IN (0, 1)
        OR NOT (NEW.`league` <=> OLD.`league` AND NEW.`toTeam` <=> OLD.`toTeam` AND NEW.`fromTeam` <=> OLD.`fromTeam`
                AND NEW.`stamp` <=> OLD.`stamp` AND NEW.`lgown` <=> OLD.`lgown` AND NEW.`msg` <=> OLD.`msg`
                AND NEW.`tradeValFrom` <=> OLD.`tradeValFrom` AND NEW.`tradeValTo` <=> OLD.`tradeValTo`
                AND NEW.`tradeValVer` <=> OLD.`tradeValVer`)
        OR NOT trade_marks_only(OLD.`tradeStr`, NEW.`tradeStr`, sender, receiver) THEN
-      CALL refuse('a trade offer');
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+        'An offer''s side marks it seen or changed and adds only its own status marks: nothing else of the offer changes';
     END IF;
   END IF;
 END//
@@ -1384,6 +1458,9 @@ BEGIN
   IF NOT is_staff() AND NOT (owns_team(NEW.`league`, NEW.`team`) AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
     CALL refuse('a team logo');
   END IF;
+  IF NOT is_staff() THEN
+    SET NEW.`updated_at` = server_now();
+  END IF;
 END//
 
 CREATE TRIGGER logos_bu BEFORE UPDATE ON `logos` FOR EACH ROW
@@ -1391,6 +1468,9 @@ BEGIN
   IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)
                              AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
     CALL refuse('a team logo');
+  END IF;
+  IF NOT is_staff() THEN
+    SET NEW.`updated_at` = server_now();
   END IF;
 END//
 
@@ -1474,7 +1554,9 @@ END//
 -- A join request an owner files is its own, waits for the host, and carries
 -- no hand-over of its own making (no hand-over text or date); each of its
 -- texts is one line (the team name becomes the franchise's, which every
--- owner's lists show).
+-- owner's lists show), and the team name holds no blank but the plain space
+-- (has_unicode_blank: "Bay City Admirals" and the same with a no-break space
+-- at its end would be two teams of one name in every list).
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
@@ -1485,6 +1567,10 @@ BEGIN
   IF NOT is_staff() AND (has_control(NEW.`League`) OR has_control(NEW.`TeamName`) OR has_control(NEW.`Adoption`)
       OR has_control(NEW.`email`) OR has_control(NEW.`Password`)) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A join request is one line: no control or line-breaking character in its texts';
+  END IF;
+  IF NOT is_staff() AND has_unicode_blank(NEW.`TeamName`) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A team name holds no blank but the plain space (no no-break or other Unicode blank)';
   END IF;
   IF NOT is_staff() AND NOT join_league_open(owner_id(), NEW.`League`) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
