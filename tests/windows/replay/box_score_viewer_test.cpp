@@ -259,6 +259,10 @@ TEST_F(BoxScoreViewer, TheTwoGamesOfADoubleHeaderAreListedApart)
 // none of it (the double-header's second game went 11 innings).
 TEST_F(BoxScoreViewer, EveryGameListRowReadsWholeAtEachWidth)
 {
+    // a small kit font 4 (the rows' least height is measured in it) under the
+    // list's larger font: the row's height must come from the list's own font
+    kit::defineFont(4, "DejaVu Sans", 7);
+    const hlxtest::AtScopeEnd fontBack([] { kit::freeFont(4); });
     open();
     kit::test::recordDrawnTexts(true);
     const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
