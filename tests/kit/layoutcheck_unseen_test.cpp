@@ -213,6 +213,61 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAsWideAsTheListLaysItOut)
     EXPECT_NE(details.find("Elmhurst Monarchs"), std::string::npos) << details;
 }
 
+// An item whose wrapped text needs more lines than the item's height holds:
+// the list lays the next item over the lines below, which the owner never
+// sees. The item as high as its lines is no finding.
+TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemWrappedPastItsHeightIsAFinding)
+{
+    const std::string matchup = "7/5/2027 (2) Northfield Comets @ Bay City Admirals (11)";
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 20, 12));
+    for (int i = 0; i < 40; ++i) // more than the list shows at any of the heights below
+        kit::addItem(kForm, kList, matchup);
+    int lineWidth = 0, lineHeight = 0;
+    kit::textSize(matchup, kPlainFont, lineWidth, lineHeight);
+    int rowHeight = 0;
+    gReact = [&](Seen& s, int&) {
+        if (s.control != kList)
+            return;
+        if (s.event == kit::EvMeasureItem) {
+            kit::ownerMeasureAnswer(rowHeight);
+            return;
+        }
+        if (s.event != kit::EvOwnerDraw)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
+        kit::TextBox box;
+        box.singleLine = false;
+        box.wrap = true;
+        box.valign = kit::VAlign::Top;
+        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
+                            kit::colorValue(kBlack), kPlainFont, box);
+    };
+    const struct {
+        const char* what;
+        int height;
+        const char* finding;
+    } cases[] = {
+        {"one line and a half high", lineHeight * 3 / 2, "cell"},
+        {"higher than its lines", lineHeight * 6, ""},
+    };
+    auto* list = qobject_cast<QListWidget*>(widgetOf(kList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(lineWidth, list->viewport()->width()) << "the text wraps in the list";
+    kit::setOwnerDrawn(kForm, kList, true);
+    for (const auto& c : cases) {
+        rowHeight = c.height;
+        list->doItemsLayout();
+        kit::test::waitIdle();
+        ASSERT_EQ(list->visualRect(list->model()->index(1, 0)).height(), c.height) << c.what;
+        std::string details;
+        EXPECT_EQ(findings(kList, &details), c.finding) << c.what << ": " << details;
+        if (*c.finding) {
+            EXPECT_NE(details.find("Northfield Comets"), std::string::npos) << details;
+        }
+    }
+}
+
 // ---- the window's ground ----
 
 // A dark window whose canvas stops short of its bottom edge leaves a band of

@@ -478,12 +478,61 @@ void gameListPick(int choice)
     kBoxScoreViewer.select(C::GameList, choice);
 }
 
+// The list's font, sized by the list's width.
+void gameListFont(int width)
+{
+    const std::string face = kit::fontFace(15);
+    kit::defineFont(kGameListFont, face.empty() ? "Segoe UI" : face, width < 251 ? 9 : width <= 302 ? 10 : 11, "L+V");
+}
+
+// Where a row's matchup stands: at 51, or after a longer date (the number of
+// a double-header's game after it), or at 5 when the row has no date.
+int gameListMatchupAt(const std::string& date, int dateWidth)
+{
+    return date.empty() ? 5 : std::max(51, dateWidth + 12);
+}
+
+// The lines a text takes wrapped at its blanks into `room` pixels of the list's font.
+int gameListLines(const std::string& text, int room)
+{
+    int lines = 1, used = 0, w = 0, h = 0;
+    kit::textSize(" ", kGameListFont, w, h);
+    const int blank = w;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        kit::textSize(text.substr(at, end - at), kGameListFont, w, h);
+        if (used > 0 && used + blank + w > room) {
+            ++lines;
+            used = w;
+        } else {
+            used += (used > 0 ? blank : 0) + w;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Each row as high as its text: a matchup too long for one line goes on
+// under it, whole, and the row holds both lines (the next row never hides
+// the second).
 void gameListMeasure()
 {
     int w = 0, h = 0;
     kit::textSize("XXX", 4, w, h);
-    // two lines: a long matchup goes on under its first line, whole
-    kit::ownerMeasureAnswer(std::max(32, static_cast<int>(2.5 * h)));
+    int height = static_cast<int>(1.5 * h);
+    const kit::OwnerMeasure* m = kit::ownerMeasure();
+    if (m && m->item >= 0 && m->item < kBoxScoreViewer.call(kit::itemCount, C::GameList)) {
+        gameListFont(m->width);
+        const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(C::GameList, m->item));
+        int dateWidth = 0, lineHeight = 0;
+        if (!text.date.empty())
+            kit::textSize(text.date, kGameListFont, dateWidth, lineHeight);
+        kit::textSize("XXX", kGameListFont, w, lineHeight);
+        const int room = m->width - 2 - gameListMatchupAt(text.date, dateWidth);
+        height = std::max(height, 1 + gameListLines(text.matchup, room) * (lineHeight + 1) + 2);
+    }
+    kit::ownerMeasureAnswer(height);
 }
 
 void gameListDraw()
@@ -512,16 +561,14 @@ void gameListDraw()
         s.fill(0, 0, 4, item->height, kit::colorValue(classic ? 15 : 745));
     }
     const int width = item->width;
-    const std::string face = kit::fontFace(15);
-    kit::defineFont(kGameListFont, face.empty() ? "Segoe UI" : face, width < 251 ? 9 : width <= 302 ? 10 : 11, "L+V");
+    gameListFont(width);
     kit::TextBox box;
     box.ellipsis = true;
     box.valign = kit::VAlign::Top;
     int dateWidth = 0, dateHeight = 0;
     if (!text.date.empty())
         s.textSize(text.date, kGameListFont, dateWidth, dateHeight);
-    // the matchup stands at 51, or after a longer date
-    const int matchupAt = text.date.empty() ? 5 : std::max(51, dateWidth + 12);
+    const int matchupAt = gameListMatchupAt(text.date, dateWidth);
     if (!text.date.empty())
         s.text(5, 1, matchupAt - 4, item->height, text.date, date, kGameListFont, box);
     kit::TextBox lines = box;

@@ -17,6 +17,7 @@
 #include "frame/globals.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
+#include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/formref_driver.h"
@@ -29,6 +30,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "support/scope_exit.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
 #include "windows/replay/box_score_painters.h"
@@ -248,6 +250,33 @@ TEST_F(BoxScoreViewer, TheTwoGamesOfADoubleHeaderAreListedApart)
         ASSERT_TRUE(kit::test::clickItem(list, id, g));
         kit::test::waitIdle();
         EXPECT_EQ(gBoxViewGame, g);
+    }
+}
+
+// Every row of the game list reads whole at each of the list's font sizes
+// (the list as designed and a wider one): a matchup too long for its line goes
+// on under it and the row is as high as both lines, so the next row hides
+// none of it (the double-header's second game went 11 innings).
+TEST_F(BoxScoreViewer, EveryGameListRowReadsWholeAtEachWidth)
+{
+    // a small kit font 4 (the rows' least height is measured in it) under the
+    // list's larger font: the row's height must come from the list's own font
+    kit::defineFont(4, "DejaVu Sans", 7);
+    const hlxtest::AtScopeEnd fontBack([] { kit::freeFont(4); });
+    open();
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    const std::string form = kBoxScoreViewer.name();
+    const int id = kBoxScoreViewer.id(C::GameList);
+    const kit::Place at = kit::controlPlaceOf(form, id);
+    for (const double width : {at.width, 40.0}) {
+        kit::controlPlace(form, id, at.column, at.row, width, at.height);
+        kit::test::waitIdle();
+        std::string cut;
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+            if (p.control == id && p.kind == "cell")
+                cut += p.detail + "; ";
+        EXPECT_EQ(cut, "") << "a list " << width << " wide";
     }
 }
 
