@@ -122,13 +122,15 @@ TEST(LineupDiagnostic, DailyPlansAndOtherModes)
     };
     const std::vector<Case> cases = {
         {"sim-generated, no plan tested", 2, "N", false, "",
-         {"Apr 05/Sim/Passed", "Apr 06/----/----", "Apr 07/Sim/Passed"}},
+         {"Apr 05/Sim/Passed", "Apr 06/----/----", "Apr 07/Sim/Passed"},
+         {}},
         {"left-right with the designated hitter", 1, "Y", false,
          "Versus LHP: Empty or invalid player in slot #9\r\nVersus LHP: Empty or invalid position in slot #9\r\n"
          "Versus LHP: Need a designated hitter.\r\n"
          "Versus RHP: Empty or invalid player in slot #9\r\nVersus RHP: Empty or invalid position in slot #9\r\n"
          "Versus RHP: Need a designated hitter.\r\n",
-         {"Apr 05/Split L/R/Failed", "Apr 06/----/----", "Apr 07/Split L/R/Failed"}},
+         {"Apr 05/Split L/R/Failed", "Apr 06/----/----", "Apr 07/Split L/R/Failed"},
+         {}},
         {"a daily plan overrides the split plans on its row", 0, "N", true,
          "Apr 07: Batter 9 is inactive.\r\nApr 07: Batter 10 not under contract.\r\n",
          {"Apr 05/Split H/A/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"},
