@@ -64,9 +64,8 @@ struct KeptTables {
 // line file does. A line ends at CR (its LF belongs to it); a number is
 // written with a blank or "-" before it, so the blanks are skipped and the
 // number read where it starts; a line that holds no number is kept as text.
-inline size_t parseLines(std::string_view bytes, KeptTables& kept)
+inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
 {
-    kept.wholeCount = kept.singleCount = kept.textCount = 0;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     size_t lines = 0;
@@ -101,8 +100,77 @@ inline size_t parseLines(std::string_view bytes, KeptTables& kept)
     return lines;
 }
 
-// The whole file into bytes, as the program reads its line files: open,
-// its size, one read after another to the end.
+// Whether two reads kept the same values, table by table and in order.
+inline bool sameValues(const KeptTables& a, const KeptTables& b)
+{
+    return a.wholeCount == b.wholeCount && a.singleCount == b.singleCount && a.textCount == b.textCount &&
+           std::equal(a.wholes.begin(), a.wholes.begin() + static_cast<std::ptrdiff_t>(a.wholeCount), b.wholes.begin()) &&
+           std::equal(a.singles.begin(), a.singles.begin() + static_cast<std::ptrdiff_t>(a.singleCount), b.singles.begin()) &&
+           std::equal(a.texts.begin(), a.texts.begin() + static_cast<std::ptrdiff_t>(a.textCount), b.texts.begin());
+}
+
+// As parseMoreLines, the tables emptied first.
+inline size_t parseLines(std::string_view bytes, KeptTables& kept)
+{
+    kept.wholeCount = kept.singleCount = kept.textCount = 0;
+    return parseMoreLines(bytes, kept);
+}
+
+// A line file parsed into the tables a piece at a time, with the program's
+// own I/O for its long line files: a quarter of a megabyte read at a time
+// into one room made for the read (never a copy of the whole file, whose
+// fresh pages cost more than the parse), the whole lines of each piece parsed
+// and the part of a line left over moved to the room's front (a line longer
+// than the room grows it). The number of lines, or -1 when the file cannot be
+// read.
+inline long long parseFileInPieces(const char* path, KeptTables& kept)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    kept.wholeCount = kept.singleCount = kept.textCount = 0;
+    size_t size = size_t{1} << 18, have = 0;
+    auto room = std::make_unique_for_overwrite<char[]>(size);
+    long long lines = 0;
+    bool ended = false;
+    while (!ended) {
+        while (have < size) {
+            const ssize_t n = ::read(fd, room.get() + have, size - have);
+            if (n < 0) {
+                ::close(fd);
+                return -1;
+            }
+            if (n == 0) {
+                ended = true;
+                break;
+            }
+            have += static_cast<size_t>(n);
+        }
+        // the whole lines: up to the last CR with a byte after it (that
+        // byte tells whether the ending is CR LF); at the end, all of it
+        size_t cut = have;
+        if (!ended) {
+            const void* cr = have > 1 ? ::memrchr(room.get(), '\r', have - 1) : nullptr;
+            if (!cr) { // one line longer than the room
+                auto bigger = std::make_unique_for_overwrite<char[]>(size * 2);
+                std::memcpy(bigger.get(), room.get(), have);
+                room = std::move(bigger);
+                size *= 2;
+                continue;
+            }
+            cut = static_cast<size_t>(static_cast<const char*>(cr) - room.get()) + 1;
+            cut += room[cut] == '\n' ? 1 : 0;
+        }
+        lines += static_cast<long long>(parseMoreLines(std::string_view(room.get(), cut), kept));
+        std::memmove(room.get(), room.get() + cut, have - cut);
+        have -= cut;
+    }
+    ::close(fd);
+    return lines;
+}
+
+// The whole file into bytes: open, its size, one read after another to the
+// end (for checks outside the timed parts).
 inline bool readFile(const char* path, std::string& bytes)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);

@@ -1,10 +1,10 @@
 // The memory probe: how much memory the program holds, on the demo league
 // (made by scripts/demo --prepare), each figure beside its target:
-//   - the launcher at rest: the client started as the owner starts it (a
-//     second start on the data folder; the first one, which also makes the
-//     folder's first-start files, runs before it until it rests too), its
-//     resident memory once it has stayed the same for eight seconds (longer
-//     than a turn of the launcher's banners, whose pictures come and go);
+//   - the launcher: the client started as the owner starts it (a second
+//     start on the data folder; the first one, which also makes the folder's
+//     first-start files, runs ten seconds before it), its resident memory at
+//     fixed times: 10 s after its start (for reference) and 60 s (its
+//     banners turned, at rest: the target);
 //   - the main window opened with a result packet waiting (the import runs
 //     in its opening): `hlxctl screenshot --screen` on the league, its peak
 //     resident memory;
@@ -49,10 +49,11 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // The targets, in MiB (1024 * 1024 bytes) of resident memory.
-constexpr double kIdleLauncherTargetMiB = 62;
+constexpr double kLauncherTargetMiB = 62; // 60 s after its start
 constexpr double kImportedScreenTargetMiB = 85;
 constexpr double kOpeningWithImportTargetMiB = 125;
 
+// A target of 0: the figure is for reference.
 void report(const std::string& name, double kib, double targetMiB)
 {
     std::printf("%s\t%.1f\t%.0f\n", name.c_str(), kib / 1024.0, targetMiB);
@@ -118,43 +119,32 @@ std::optional<long> peakOfRun(const fs::path& exe, const std::vector<std::string
     return usage.ru_maxrss; // KiB on this system
 }
 
-// Starts the client and waits until its resident memory has stayed within
-// 64 KiB for eight seconds (at least five seconds after its start, at most
-// two minutes): its resident memory then in KiB, or nothing when it ended or
-// did not come to rest. The client is ended either way.
-std::optional<long> restingClient(const fs::path& exe)
+// Starts the client and reads its resident memory (KiB) at each of the given
+// times after its start (in seconds, rising); nothing when it ended before
+// the last one. The client is ended after the last reading.
+std::optional<std::vector<long>> clientAt(const fs::path& exe, const std::vector<int>& seconds)
 {
     const pid_t pid = start(exe, {});
     if (pid <= 0)
         return std::nullopt;
     const auto started = Clock::now();
-    auto steadySince = started;
-    long last = -1;
-    std::optional<long> resting;
-    while (Clock::now() - started < std::chrono::minutes(2)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<long> readings;
+    for (int at : seconds) {
+        std::this_thread::sleep_until(started + std::chrono::seconds(at));
         const std::optional<long> now = residentKib(pid);
         int status = 0;
         if (!now || ::waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "hlx_memory_probe: the client ended before it came to rest\n");
+            std::fprintf(stderr, "hlx_memory_probe: the client ended before %d s\n", at);
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
             return std::nullopt;
         }
-        if (last < 0 || *now > last + 64 || *now < last - 64) {
-            last = *now;
-            steadySince = Clock::now();
-        }
-        if (Clock::now() - started >= std::chrono::seconds(5) &&
-            Clock::now() - steadySince >= std::chrono::seconds(8)) {
-            resting = *now;
-            break;
-        }
+        readings.push_back(*now);
     }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!resting)
-        std::fprintf(stderr, "hlx_memory_probe: the client did not come to rest within two minutes\n");
-    return resting;
+    return readings;
 }
 
 // The result packets waiting in a league folder.
@@ -212,14 +202,18 @@ int main(int argc, char** argv)
                    (copy.dir / "data").string() + "/");
 
     int failed = 0;
-    // the first start makes the data folder's first-start files; the owner's
-    // every other start is the second one
-    if (!restingClient(*client))
+    // the first start makes the data folder's first-start files (it runs
+    // ten seconds); the owner's every other start is the second one, read at
+    // fixed times: ten seconds after its start and sixty (its banners have
+    // turned by then, and the launcher is at rest)
+    if (!clientAt(*client, {10}))
         ++failed;
-    else if (const std::optional<long> idle = restingClient(*client))
-        report("launcher at rest", static_cast<double>(*idle), kIdleLauncherTargetMiB);
-    else
+    else if (const std::optional<std::vector<long>> launcher = clientAt(*client, {10, 60})) {
+        report("launcher 10 s after its start", static_cast<double>((*launcher)[0]), 0);
+        report("launcher 60 s after its start", static_cast<double>((*launcher)[1]), kLauncherTargetMiB);
+    } else {
         ++failed;
+    }
 
     const fs::path league = copy.dir / "data" / "Leagues" / alias;
     const std::vector<fs::path> waiting = waitingPackets(league);

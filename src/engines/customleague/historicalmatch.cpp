@@ -219,8 +219,12 @@ bool historicalTeamsLoad(std::string& status)
 {
     if (gHistoricalMatchReady == 1)
         return true;
+    // each match's city index read from a scan mapping of db2_struct.db
+    // (its pages asked for ahead), not by a positioned read a match
+    const PlayerScan scan;
     return historicalTeamsInstall(
-        historicalTeamMatches(gHistoricalTeams, gDb1File, [](int32_t id, int32_t s) { return db2Get(id, s); }), status);
+        historicalTeamMatches(gHistoricalTeams, gDb1File, [&scan](int32_t id, int32_t s) { return scan.db2Get(id, s); }),
+        status);
 }
 
 bool randomBuildFilter(const RandomBuildFilters& filters, std::string& status)
