@@ -1,16 +1,22 @@
-// The memory probe: how much memory the program holds, on the demo league
-// (made by scripts/demo --prepare), each figure beside its target:
+// The memory probe: how much memory the client holds, on the benchmarks'
+// demo league (bench/run makes it), each figure beside its target (a target
+// of 0: for reference), every figure the client process's own:
 //   - the launcher: the client started as the owner starts it (a second
 //     start on the data folder; the first one, which also makes the folder's
 //     first-start files, runs ten seconds before it), its resident memory at
 //     fixed times: 10 s after its start (for reference) and 60 s (its
 //     banners turned, at rest: the target);
-//   - the main window opened with a result packet waiting (the import runs
-//     in its opening): `hlxctl screenshot --screen` on the league, its peak
-//     resident memory;
-//   - the same picture of the league once imported: `hlxctl screenshot
-//     --screen` again, its peak resident memory.
-//   hlx_memory_probe RUN_FOLDER   (the project's run/ folder)
+//   - the main window opened from the launcher with a result packet waiting
+//     (the import runs in its opening): hlx_client_probe main, the client's
+//     start-up driven from its launcher; its peak resident memory, and its
+//     resident memory once the packet is in and it is quiet;
+//   - the league designer's first opening from the launcher (hlx_client_probe
+//     designer): the client's resident memory once the designer has matched
+//     its team seasons and is quiet, its peak then (for reference), and the
+//     launcher's once the designer is closed again (the player database's
+//     pages the matching read let go: the launcher's target).
+//   hlx_memory_probe RUN_FOLDER   (the demo's folder: demo/, registry/,
+//   league-server/)
 // One line per figure on standard output, tab-separated: name, MiB, target
 // MiB. Exit 1 when a run failed (the demo or its server missing, a process
 // that did not start or failed, a packet that was not imported); the figures
@@ -18,8 +24,8 @@
 //
 // The programs run on a copy of the demo's data folder and key store (the
 // client writes its first-start files there, the import writes into the
-// league folder) and the copy is removed at the end. The client and hlxctl
-// are found in the build tree above the probe.
+// league folder) and the copy is removed at the end. The client and
+// hlx_client_probe are found in the build tree above the probe.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -32,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -50,8 +57,9 @@ namespace {
 
 // The targets, in MiB (1024 * 1024 bytes) of resident memory.
 constexpr double kLauncherTargetMiB = 62; // 60 s after its start
-constexpr double kImportedScreenTargetMiB = 85;
-constexpr double kOpeningWithImportTargetMiB = 125;
+constexpr double kOpeningWithImportTargetMiB = 125; // the process's peak
+constexpr double kImportedTargetMiB = 110;          // once the import is in and the client quiet
+constexpr double kDesignerTargetMiB = 125;          // the designer opened, its team seasons matched
 
 // A target of 0: the figure is for reference.
 void report(const std::string& name, double kib, double targetMiB)
@@ -89,34 +97,57 @@ std::optional<long> residentKib(pid_t pid)
     return std::nullopt;
 }
 
-// Runs a program to its end (at most `limitSeconds`); its peak resident
-// memory in KiB, or nothing when it failed or did not end in time.
-std::optional<long> peakOfRun(const fs::path& exe, const std::vector<std::string>& args, int limitSeconds)
+// The figures a client probe printed, "name KiB" a line.
+using Figures = std::map<std::string, long>;
+
+// Runs hlx_client_probe to its end (at most `limitSeconds`): its figures, or
+// nothing when it failed or did not end in time.
+std::optional<Figures> clientRun(const fs::path& exe, const std::vector<std::string>& args, int limitSeconds)
 {
-    const pid_t pid = start(exe, args);
+    const std::string out = (fs::temp_directory_path() / ("hlx-memory-figures-" + std::to_string(::getpid()))).string();
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
     if (pid <= 0)
         return std::nullopt;
     const auto end = Clock::now() + std::chrono::seconds(limitSeconds);
     int status = 0;
-    rusage usage{};
     for (;;) {
-        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid)
             break;
         if (done < 0 || Clock::now() > end) {
             ::kill(pid, SIGKILL);
-            ::wait4(pid, &status, 0, &usage);
-            std::fprintf(stderr, "hlx_memory_probe: %s did not end within %d s\n", exe.filename().c_str(),
-                         limitSeconds);
-            return std::nullopt;
+            ::waitpid(pid, &status, 0);
+            status = -1;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "hlx_memory_probe: %s failed (status %d)\n", exe.filename().c_str(), status);
+    Figures figures;
+    {
+        std::ifstream in(out);
+        std::string name;
+        long kib = 0;
+        while (in >> name >> kib)
+            figures[name] = kib;
+    }
+    std::error_code ec;
+    fs::remove(out, ec);
+    if (status != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "hlx_memory_probe: hlx_client_probe %s failed or did not end in time\n", args[0].c_str());
         return std::nullopt;
     }
-    return usage.ru_maxrss; // KiB on this system
+    return figures;
 }
 
 // Starts the client and reads its resident memory (KiB) at each of the given
@@ -176,9 +207,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::optional<fs::path> client = findNearProgram({"src/hlx"});
-    const std::optional<fs::path> hlxctl = findNearProgram({"tools/hlxctl/hlxctl"});
-    if (!client || !hlxctl) {
-        std::fprintf(stderr, "hlx_memory_probe: the client or hlxctl is not built beside the probe\n");
+    const std::optional<fs::path> probe = findNearProgram({"bench/hlx_client_probe"});
+    if (!client || !probe) {
+        std::fprintf(stderr, "hlx_memory_probe: the client or hlx_client_probe is not built beside the probe\n");
         return 1;
     }
 
@@ -217,27 +248,34 @@ int main(int argc, char** argv)
 
     const fs::path league = copy.dir / "data" / "Leagues" / alias;
     const std::vector<fs::path> waiting = waitingPackets(league);
-    const std::string picture = (copy.dir / "screen.png").string();
-    const std::vector<std::string> screenshot{"screenshot", "--screen", picture, "--league", alias};
     if (waiting.empty()) {
         std::fprintf(stderr, "hlx_memory_probe: no result packet waits in the demo league's folder\n");
         ++failed;
-    } else if (const std::optional<long> peak = peakOfRun(*hlxctl, screenshot, 300)) {
+    } else if (const std::optional<Figures> main = clientRun(*probe, {"main", league.string()}, 180)) {
         bool imported = true;
         for (const fs::path& p : waiting)
             imported = imported && !fs::exists(p, ec);
-        if (!imported) {
+        if (!imported || !main->count("peak") || !main->count("rss")) {
             std::fprintf(stderr, "hlx_memory_probe: the waiting packet was not imported\n");
             ++failed;
         } else {
-            report("main window opened with an import", static_cast<double>(*peak), kOpeningWithImportTargetMiB);
+            report("main window opened with an import, peak", static_cast<double>(main->at("peak")),
+                   kOpeningWithImportTargetMiB);
+            report("main window opened with an import, after", static_cast<double>(main->at("rss")),
+                   kImportedTargetMiB);
         }
     } else {
         ++failed;
     }
-    if (const std::optional<long> peak = peakOfRun(*hlxctl, screenshot, 300))
-        report("screenshot --screen of the imported league", static_cast<double>(*peak), kImportedScreenTargetMiB);
-    else
+    if (const std::optional<Figures> designer = clientRun(*probe, {"designer"}, 180);
+        designer && designer->count("opened") && designer->count("closed") && designer->count("launcher")) {
+        report("league designer's first opening", static_cast<double>(designer->at("opened")), kDesignerTargetMiB);
+        report("league designer's first opening, peak", static_cast<double>(designer->at("peak")), 0);
+        report("launcher after the designer closed", static_cast<double>(designer->at("closed")),
+               kLauncherTargetMiB);
+    } else {
+        std::fprintf(stderr, "hlx_memory_probe: the league designer did not open and close\n");
         ++failed;
+    }
     return failed ? 1 : 0;
 }

@@ -275,6 +275,15 @@ std::shared_ptr<const RecordFile::ScanMapping> RecordFile::scanMapping() const
     return mapping;
 }
 
+void RecordFile::releasePages() const
+{
+    std::shared_lock guard(lock_);
+    const char* m = map_.load(std::memory_order_relaxed);
+    const size_t length = mapLength_.load(std::memory_order_relaxed);
+    if (m && length > 0)
+        ::madvise(const_cast<char*>(m), length, MADV_DONTNEED);
+}
+
 namespace {
 
 #ifndef MADV_POPULATE_READ

@@ -106,6 +106,10 @@ public:
         ScanMapping& operator=(const ScanMapping&) = delete;
     };
     std::shared_ptr<const ScanMapping> scanMapping() const;
+    // Lets the pages of the file's mapping go from the process's memory
+    // (the file and its mapping stay; a later read brings a page back from
+    // the file): after a scan of the whole file that nothing reads again soon.
+    void releasePages() const;
 
 private:
     struct Span {

@@ -202,6 +202,14 @@ HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, c
     return result;
 }
 
+HistoricalMatches historicalTeamMatchesOfDatabase(const std::vector<std::string>& teams)
+{
+    // each match's city index read from a scan mapping of db2_struct.db
+    // (its pages asked for ahead), not by a positioned read a match
+    const PlayerScan scan;
+    return historicalTeamMatches(teams, gDb1File, [&scan](int32_t id, int32_t stat) { return scan.db2Get(id, stat); });
+}
+
 bool historicalTeamsInstall(HistoricalMatches&& matches, std::string& status)
 {
     if (!matches.ok) {
@@ -219,12 +227,7 @@ bool historicalTeamsLoad(std::string& status)
 {
     if (gHistoricalMatchReady == 1)
         return true;
-    // each match's city index read from a scan mapping of db2_struct.db
-    // (its pages asked for ahead), not by a positioned read a match
-    const PlayerScan scan;
-    return historicalTeamsInstall(
-        historicalTeamMatches(gHistoricalTeams, gDb1File, [&scan](int32_t id, int32_t s) { return scan.db2Get(id, s); }),
-        status);
+    return historicalTeamsInstall(historicalTeamMatchesOfDatabase(gHistoricalTeams), status);
 }
 
 bool randomBuildFilter(const RandomBuildFilters& filters, std::string& status)
