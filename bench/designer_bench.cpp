@@ -49,7 +49,8 @@ uint64_t floorKeyRead(const bench::MappedFile& db1)
 // seasons' keys (season, league and team codes side by side at their fields'
 // widths, padded with blanks as a record holds them: ten bytes, packed in two
 // words) in a hash table of open addressing, each key with the chain of its
-// rows; one pass over the mapped records in order looks up each record's ten
+// rows; one pass over the mapped records in order (the records some 16 KiB
+// ahead asked for, as the program asks for them) looks up each record's ten
 // bytes where they lie and, at a key's first record, makes its match text
 // from the record's fields and its city index read where it lies in a mapping
 // of db2_struct.db made for the pass (as the program's scan maps it, its pages
@@ -140,6 +141,12 @@ private:
     bench::MappedFile mapped_;
 };
 
+// The bytes of a record a match reads (from the league code to the team
+// code), and how far ahead of a record its next records' are asked for.
+constexpr size_t kKeyBegin = static_cast<size_t>(kFloorLeague.offset);
+constexpr size_t kKeyEnd = static_cast<size_t>(kFloorTeam.offset + kFloorTeam.width);
+constexpr size_t kAhead = (16384 / playerdb::kDb1RecLen + 1) * playerdb::kDb1RecLen;
+
 std::vector<std::string> floorMatches(const std::vector<std::string>& table, const bench::MappedFile& db1,
                                       const std::string& db2)
 {
@@ -166,6 +173,13 @@ std::vector<std::string> floorMatches(const std::vector<std::string>& table, con
         const size_t at = static_cast<size_t>(playerdb::recordOffset(id, playerdb::kDb1RecLen));
         db1.ready(at + playerdb::kDb1RecLen);
         const char* rec = db1.data() + at;
+        // the key's bytes some 16 KiB on asked for now, both ends (the
+        // records lie 531 bytes apart, across pages the processor does not
+        // follow by itself), as the program's reads ask for them
+        if (at + kAhead + kKeyEnd <= db1.size()) {
+            __builtin_prefetch(rec + kAhead + kKeyBegin);
+            __builtin_prefetch(rec + kAhead + kKeyEnd - 1);
+        }
         FloorSlot& s =
             floorSlot(slots, floorKey(rec + kFloorSeason.offset, rec + kFloorLeague.offset, rec + kFloorTeam.offset));
         if (s.firstRow < 0 || s.matched)

@@ -7,6 +7,7 @@
 // writes.
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -49,15 +50,51 @@ inline std::string joinLines(const std::vector<std::string_view>& lines)
 
 namespace benchfloor {
 
+// A table of values that need no making (numbers), in one block of memory
+// grown by doubling with realloc (which moves a large block by remapping its
+// pages, not by copying them): each page of it is written once as it fills,
+// and a cleared table keeps its block, so a later read writes into it and
+// makes nothing new.
+template <class T> class GrownTable {
+public:
+    GrownTable() = default;
+    GrownTable(const GrownTable&) = delete;
+    GrownTable& operator=(const GrownTable&) = delete;
+    ~GrownTable() { std::free(at_); }
+    void clear() { size_ = 0; }
+    void push(T v)
+    {
+        if (size_ == room_)
+            grow();
+        at_[size_++] = v;
+    }
+    const T* data() const { return at_; }
+    size_t size() const { return size_; }
+    const T* begin() const { return at_; }
+    const T* end() const { return at_ + size_; }
+
+private:
+    void grow()
+    {
+        room_ = room_ ? room_ * 2 : 4096;
+        void* at = std::realloc(static_cast<void*>(at_), room_ * sizeof(T));
+        if (!at)
+            std::abort();
+        at_ = static_cast<T*>(at);
+    }
+    T* at_ = nullptr;
+    size_t size_ = 0, room_ = 0;
+};
+
 // The values of a line file kept as a reader must keep them: whole numbers,
 // singles and texts, each in a table of its own, in the order read. The
 // tables keep their storage from one read to the next, as the program's
 // arrays do, so a read writes into them and makes nothing new.
 struct KeptTables {
-    std::vector<long long> wholes;
-    std::vector<float> singles;
-    std::vector<std::string> texts;
-    size_t wholeCount = 0, singleCount = 0, textCount = 0;
+    GrownTable<long long> wholes;
+    GrownTable<float> singles;
+    std::vector<std::string> texts; // each text keeps its room too
+    size_t textCount = 0;
 };
 
 // Every line of the bytes parsed into the tables: the least a reader of a
@@ -79,14 +116,10 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
         long long whole = 0;
         const auto w = std::from_chars(q, eol, whole);
         if (w.ec == std::errc() && (w.ptr == eol || *w.ptr == ' ')) {
-            if (kept.wholeCount == kept.wholes.size())
-                kept.wholes.resize(kept.wholes.size() * 2 + 1024);
-            kept.wholes[kept.wholeCount++] = whole;
+            kept.wholes.push(whole);
         } else if (float single = 0; q < eol && (*q == '.' || w.ec == std::errc()) &&
                                      std::from_chars(q, eol, single).ec == std::errc()) {
-            if (kept.singleCount == kept.singles.size())
-                kept.singles.resize(kept.singles.size() * 2 + 64);
-            kept.singles[kept.singleCount++] = single;
+            kept.singles.push(single);
         } else {
             if (kept.textCount == kept.texts.size())
                 kept.texts.resize(kept.texts.size() * 2 + 64);
@@ -103,16 +136,18 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
 // Whether two reads kept the same values, table by table and in order.
 inline bool sameValues(const KeptTables& a, const KeptTables& b)
 {
-    return a.wholeCount == b.wholeCount && a.singleCount == b.singleCount && a.textCount == b.textCount &&
-           std::equal(a.wholes.begin(), a.wholes.begin() + static_cast<std::ptrdiff_t>(a.wholeCount), b.wholes.begin()) &&
-           std::equal(a.singles.begin(), a.singles.begin() + static_cast<std::ptrdiff_t>(a.singleCount), b.singles.begin()) &&
+    return a.wholes.size() == b.wholes.size() && a.singles.size() == b.singles.size() && a.textCount == b.textCount &&
+           std::equal(a.wholes.begin(), a.wholes.end(), b.wholes.begin()) &&
+           std::equal(a.singles.begin(), a.singles.end(), b.singles.begin()) &&
            std::equal(a.texts.begin(), a.texts.begin() + static_cast<std::ptrdiff_t>(a.textCount), b.texts.begin());
 }
 
 // As parseMoreLines, the tables emptied first.
 inline size_t parseLines(std::string_view bytes, KeptTables& kept)
 {
-    kept.wholeCount = kept.singleCount = kept.textCount = 0;
+    kept.wholes.clear();
+    kept.singles.clear();
+    kept.textCount = 0;
     return parseMoreLines(bytes, kept);
 }
 
@@ -128,7 +163,9 @@ inline long long parseFileInPieces(const char* path, KeptTables& kept)
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    kept.wholeCount = kept.singleCount = kept.textCount = 0;
+    kept.wholes.clear();
+    kept.singles.clear();
+    kept.textCount = 0;
     size_t size = size_t{1} << 18, have = 0;
     auto room = std::make_unique_for_overwrite<char[]>(size);
     long long lines = 0;

@@ -384,8 +384,11 @@ int main(int argc, char** argv)
         return route && route->display && !isPseudoWindow(name) && name != "FORM1" && name != "FORM2";
     };
     if (list) {
+        // (the simulation host panel is the dashboard's Universe page: over
+        // the main window it opens in the dashboard's pager, shown when the
+        // owner chooses that page, not as a window of its own)
         for (const std::string& name : windowRouteNames())
-            if (probed(name))
+            if (probed(name) && name != "FORM40")
                 std::printf("%s\n", name.c_str());
         closeSession();
         return 0;
