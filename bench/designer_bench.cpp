@@ -54,7 +54,7 @@ uint64_t floorKeyRead(const bench::MappedFile& db1)
 // bytes where they lie and, at a key's first record, makes its match text
 // from the record's fields and its city index read where it lies in a mapping
 // of db2_struct.db made for the pass (as the program's scan maps it, its pages
-// asked for ahead as the program asks for them). Each record is looked at once
+// coming as read, as the program reads them). Each record is looked at once
 // and only its key, no text is made but the matches, and any record may hold
 // a team season's first player.
 struct FloorKey {
@@ -132,7 +132,6 @@ public:
         int32_t city = 0;
         if (at < 0 || static_cast<size_t>(at) + 4 > mapped_.size())
             return -1;
-        mapped_.ready(static_cast<size_t>(at) + 4);
         std::memcpy(&city, mapped_.data() + at, 4);
         return city;
     }

@@ -4,20 +4,19 @@
 //   hlx_client_probe main LEAGUE_FOLDER
 //     once the launcher is ready, its "open the main window" button: the main
 //     window opens on the selected league and imports the result packet
-//     waiting in LEAGUE_FOLDER; once the packet is in and the process has been
-//     quiet, prints "rss KIB" and "peak KIB" (its resident memory then and
+//     waiting in LEAGUE_FOLDER; once the packet is in and the window has
+//     been idle for two seconds, prints "rss KIB" and "peak KIB" (its resident memory then and
 //     its peak), one a line, and ends;
 //   hlx_client_probe designer
-//     once the launcher is ready and quiet, prints "launcher KIB", presses its
-//     league designer button; once the designer has matched its team seasons
-//     and the process has been quiet, prints "opened KIB" and "peak KIB";
-//     closes the designer with its close box and, quiet again, prints
-//     "closed KIB", and ends.
+//     once the launcher has been ready for two seconds, prints "launcher KIB"
+//     and presses its league designer button; once the designer has matched
+//     its team seasons (two seconds after), prints "opened KIB" and "peak
+//     KIB"; closes the designer with its close button and, two seconds after,
+//     prints "closed KIB", and ends.
 // Exit 1 when a step did not come within two minutes.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +39,7 @@
 #include "server/chat.h"
 #include "server/resultgetter.h"
 #include "server/serverlink.h"
+#include "windows/customleague/league_designer_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 
 namespace {
@@ -64,24 +64,16 @@ void say(const char* name, long kib)
     std::fflush(stdout);
 }
 
-double processorSeconds()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The steps, each waited for on a 25 ms timer: a step is done once its test
-// holds and the process (every thread of it) has then taken less than 2 ms
-// of processor time in 300 ms.
+// has held for two seconds (the work it waits for over, what runs right after
+// it included).
 struct Step {
     std::function<bool()> ready;
     std::function<void()> then;
 };
 std::vector<Step> gSteps;
 size_t gStep = 0;
-double gSince = 0;
-int gQuietChecks = 0;
+int gHeld = 0;
 std::string gMode, gLeague;
 
 bool packetWaits()
@@ -95,19 +87,12 @@ bool packetWaits()
 
 void check()
 {
-    if (gStep >= gSteps.size()) {
+    if (gStep >= gSteps.size())
         std::_Exit(0);
-    }
-    const double now = processorSeconds();
     if (!gSteps[gStep].ready()) {
-        gSince = now;
-        gQuietChecks = 0;
-    } else if (now - gSince >= 0.002) {
-        gSince = now;
-        gQuietChecks = 0;
-    } else if (++gQuietChecks >= 12) {
-        gQuietChecks = 0;
-        gSince = now;
+        gHeld = 0;
+    } else if (++gHeld >= 80) {
+        gHeld = 0;
         gSteps[gStep++].then();
     }
     QTimer::singleShot(25, [] { check(); });
@@ -149,13 +134,12 @@ void start(int value)
                           [] {
                               say("opened", statusKib("VmRSS"));
                               say("peak", statusKib("VmHWM"));
-                              if (!kit::test::closeBox("FORM30"))
+                              if (!kit::test::click("FORM30", static_cast<int>(LeagueDesignerControl::Close)))
                                   std::_Exit(1);
                           }});
         gSteps.push_back({[] { return !kit::formExists("FORM30") && kit::test::pendingCalls() == 0; },
                           [] { say("closed", statusKib("VmRSS")); }});
     }
-    gSince = processorSeconds();
     QTimer::singleShot(25, [] { check(); });
     QTimer::singleShot(120000, [] {
         std::fprintf(stderr, "hlx_client_probe: step %zu did not come within two minutes\n", gStep + 1);

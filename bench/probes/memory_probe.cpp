@@ -112,7 +112,8 @@ std::optional<Figures> clientRun(const fs::path& exe, const std::vector<std::str
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    const std::string messages = out + ".err";
+    posix_spawn_file_actions_addopen(&fa, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
     if (::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0)
         pid = -1;
@@ -141,10 +142,22 @@ std::optional<Figures> clientRun(const fs::path& exe, const std::vector<std::str
         while (in >> name >> kib)
             figures[name] = kib;
     }
+    // its own messages but the toolkit's notes on what the offscreen
+    // platform cannot do, shown when it failed
+    std::string said;
+    {
+        std::ifstream in(messages);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("This plugin does not support", 0) != 0)
+                said += "  " + line + "\n";
+    }
     std::error_code ec;
     fs::remove(out, ec);
+    fs::remove(messages, ec);
     if (status != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "hlx_memory_probe: hlx_client_probe %s failed or did not end in time\n", args[0].c_str());
+        std::fprintf(stderr, "hlx_memory_probe: hlx_client_probe %s failed or did not end in time\n%s", args[0].c_str(),
+                     said.c_str());
         return std::nullopt;
     }
     return figures;

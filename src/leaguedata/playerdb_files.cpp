@@ -295,12 +295,12 @@ constexpr uint64_t kScanBlock = uint64_t{16} << 20;
 
 } // namespace
 
-RecordScan::RecordScan(const RecordFile& file, size_t stride) : mapping_(file.scanMapping())
+RecordScan::RecordScan(const RecordFile& file, size_t stride, bool askAhead) : mapping_(file.scanMapping())
 {
     if (mapping_) {
         map_ = mapping_->at;
         length_ = mapping_->length;
-        readyTo_ = mapping_->asked.load(std::memory_order_relaxed);
+        readyTo_ = askAhead ? mapping_->asked.load(std::memory_order_relaxed) : length_;
     }
     if (stride > 0)
         ahead_ = (16384 / stride + 1) * stride;

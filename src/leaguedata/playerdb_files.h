@@ -223,7 +223,9 @@ inline int RecordFile::readRecordBytes(int64_t rec, int recLen, int at, int len,
 class RecordScan {
 public:
     // `stride`: the bytes between the parts a scan reads of successive records.
-    RecordScan(const RecordFile& file, size_t stride);
+    // Without `askAhead` (a scan that reads a few records spread over the
+    // file), no pages are asked for: they come as they are read.
+    RecordScan(const RecordFile& file, size_t stride, bool askAhead = true);
     // The address of byte `offset` when the `need` bytes from it lie in the mapping.
     const char* at(uint64_t offset, size_t need) const
     {

@@ -204,9 +204,11 @@ HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, c
 
 HistoricalMatches historicalTeamMatchesOfDatabase(const std::vector<std::string>& teams)
 {
-    // each match's city index read from a scan mapping of db2_struct.db
-    // (its pages asked for ahead), not by a positioned read a match
-    const PlayerScan scan;
+    // each match's city index read from a scan mapping of db2_struct.db, not
+    // by a positioned read a match; its pages come as read (a few thousand
+    // values spread over the whole file: asking for its pages ahead would
+    // bring all of it into memory)
+    const PlayerScan scan(false);
     return historicalTeamMatches(teams, gDb1File, [&scan](int32_t id, int32_t stat) { return scan.db2Get(id, stat); });
 }
 
