@@ -5,9 +5,11 @@
 // archive copy, the stat cluster and its backup. The floor does the whole of
 // that job with the least work: it inflates every member (as any reader of
 // the packet must) into one buffer kept from member to member and never
-// cleared (the inflate writes every byte of it), writes each member but the
-// league cluster to its file, parses every line of the league cluster into
-// kept tables (benchfloor::parseLines: the values the files are made of),
+// cleared (the inflate writes every byte of it) and writes it to its file,
+// but the league cluster: that is inflated a quarter of a megabyte at a time
+// and every line of it parsed into kept tables as it comes
+// (benchfloor::parseInPieces: the values the files are made of; no copy of
+// the whole cluster, whose fresh pages a first import would pay for),
 // prints the values of each made file one a line (benchfloor::printLines,
 // each distinct file once: the archive copy and the backup hold the same
 // bytes as their files; no byte written but the printed ones) and replaces
@@ -98,15 +100,23 @@ public:
         for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
             unz_file_info64 info{};
             unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+            if (std::string_view(name) == "cluster.orf") {
+                // inflated a piece at a time, each piece's lines parsed
+                unzOpenCurrentFile(zf);
+                const long long lines = benchfloor::parseInPieces(
+                    [zf](char* into, size_t room) -> long long {
+                        return unzReadCurrentFile(zf, into, static_cast<unsigned>(room));
+                    },
+                    kept_);
+                unzCloseCurrentFile(zf);
+                clusterLines_ = lines > 0 ? static_cast<size_t>(lines) : 0;
+                continue;
+            }
             const size_t size = info.uncompressed_size;
             char* const bytes = member_.at(size);
             unzOpenCurrentFile(zf);
             written = unzReadCurrentFile(zf, bytes, static_cast<unsigned>(size)) == static_cast<int>(size) && written;
             unzCloseCurrentFile(zf);
-            if (std::string_view(name) == "cluster.orf") {
-                clusterLines_ = benchfloor::parseLines(std::string_view(bytes, size), kept_);
-                continue;
-            }
             const int fd = ::open((memberFolder_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             written = fd >= 0 && ::write(fd, bytes, size) == static_cast<ssize_t>(size) && written;
             if (fd >= 0)

@@ -6,7 +6,9 @@
 // line and replacing files whole, are the floors of the program's reads and
 // writes.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -86,12 +88,15 @@ private:
     size_t size_ = 0, room_ = 0;
 };
 
-// The values of a line file kept as a reader must keep them: whole numbers,
-// singles and texts, each in a table of its own, in the order read. The
+// The values of a line file kept as a reader must keep them: whole numbers
+// (in 16 bits where they fit, as the program's arrays keep most of them),
+// singles (a whole number wider than 32 bits among them) and texts, each in a
+// table of its own, in the order read. The
 // tables keep their storage from one read to the next, as the program's
 // arrays do, so a read writes into them and makes nothing new.
 struct KeptTables {
-    GrownTable<long long> wholes;
+    GrownTable<int16_t> shorts;  // the whole numbers that fit in 16 bits (most, as the program's arrays keep them)
+    GrownTable<int32_t> wholes;  // the other whole numbers of 32 bits
     GrownTable<float> singles;
     std::vector<std::string> texts; // each text keeps its room too
     size_t textCount = 0;
@@ -107,17 +112,33 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
     const char* const end = p + bytes.size();
     size_t lines = 0;
     while (p < end) {
-        const char* eol = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
-        if (!eol)
-            eol = end;
+        // a whole number is read as the line is walked (most lines hold
+        // one): its digits, then the line's end found where they stop
         const char* q = p;
-        while (q < eol && *q == ' ')
+        while (q < end && *q == ' ')
             ++q;
+        const bool negative = q < end && *q == '-';
+        const char* const digits = q + (negative ? 1 : 0);
+        const char* r = digits;
         long long whole = 0;
-        const auto w = std::from_chars(q, eol, whole);
-        if (w.ec == std::errc() && (w.ptr == eol || *w.ptr == ' ')) {
-            kept.wholes.push(whole);
-        } else if (float single = 0; q < eol && (*q == '.' || w.ec == std::errc()) &&
+        while (r < end && r - digits < 18 && static_cast<unsigned>(*r - '0') < 10) {
+            whole = whole * 10 + (*r - '0');
+            ++r;
+        }
+        const char* eol = r < end && *r == '\r' ? r : nullptr;
+        if (!eol) {
+            eol = static_cast<const char*>(std::memchr(r, '\r', static_cast<size_t>(end - r)));
+            if (!eol)
+                eol = end;
+        }
+        const bool isWhole = r > digits && (r == eol || *r == ' ') && (r == eol || r - digits < 18);
+        if (negative)
+            whole = -whole;
+        if (isWhole && whole == static_cast<int16_t>(whole)) {
+            kept.shorts.push(static_cast<int16_t>(whole));
+        } else if (isWhole && whole == static_cast<int32_t>(whole)) {
+            kept.wholes.push(static_cast<int32_t>(whole));
+        } else if (float single = 0; q < eol && (*q == '.' || r > digits) &&
                                      std::from_chars(q, eol, single).ec == std::errc()) {
             kept.singles.push(single);
         } else {
@@ -136,7 +157,9 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
 // Whether two reads kept the same values, table by table and in order.
 inline bool sameValues(const KeptTables& a, const KeptTables& b)
 {
-    return a.wholes.size() == b.wholes.size() && a.singles.size() == b.singles.size() && a.textCount == b.textCount &&
+    return a.shorts.size() == b.shorts.size() && a.wholes.size() == b.wholes.size() &&
+           a.singles.size() == b.singles.size() && a.textCount == b.textCount &&
+           std::equal(a.shorts.begin(), a.shorts.end(), b.shorts.begin()) &&
            std::equal(a.wholes.begin(), a.wholes.end(), b.wholes.begin()) &&
            std::equal(a.singles.begin(), a.singles.end(), b.singles.begin()) &&
            std::equal(a.texts.begin(), a.texts.begin() + static_cast<std::ptrdiff_t>(a.textCount), b.texts.begin());
@@ -145,24 +168,23 @@ inline bool sameValues(const KeptTables& a, const KeptTables& b)
 // As parseMoreLines, the tables emptied first.
 inline size_t parseLines(std::string_view bytes, KeptTables& kept)
 {
+    kept.shorts.clear();
     kept.wholes.clear();
     kept.singles.clear();
     kept.textCount = 0;
     return parseMoreLines(bytes, kept);
 }
 
-// A line file parsed into the tables a piece at a time, with the program's
-// own I/O for its long line files: a quarter of a megabyte read at a time
-// into one room made for the read (never a copy of the whole file, whose
-// fresh pages cost more than the parse), the whole lines of each piece parsed
-// and the part of a line left over moved to the room's front (a line longer
-// than the room grows it). The number of lines, or -1 when the file cannot be
-// read.
-inline long long parseFileInPieces(const char* path, KeptTables& kept)
+// Bytes parsed into the tables a piece at a time, as the program parses its
+// long line files: `read(into, room)` gives up to `room` bytes (0 at the end,
+// less than 0 on a failure), read into one room of a quarter of a megabyte
+// made for the read (never a copy of the whole, whose fresh pages cost more
+// than the parse); the whole lines of each piece are parsed and the part of a
+// line left over moved to the room's front (a line longer than the room grows
+// it). The number of lines, or -1 when a read failed.
+template <class Read> long long parseInPieces(Read&& read, KeptTables& kept)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
+    kept.shorts.clear();
     kept.wholes.clear();
     kept.singles.clear();
     kept.textCount = 0;
@@ -172,11 +194,9 @@ inline long long parseFileInPieces(const char* path, KeptTables& kept)
     bool ended = false;
     while (!ended) {
         while (have < size) {
-            const ssize_t n = ::read(fd, room.get() + have, size - have);
-            if (n < 0) {
-                ::close(fd);
+            const long long n = read(room.get() + have, size - have);
+            if (n < 0)
                 return -1;
-            }
             if (n == 0) {
                 ended = true;
                 break;
@@ -202,6 +222,24 @@ inline long long parseFileInPieces(const char* path, KeptTables& kept)
         std::memmove(room.get(), room.get() + cut, have - cut);
         have -= cut;
     }
+    return lines;
+}
+
+// A line file parsed in pieces (parseInPieces) with the program's own I/O
+// for its long line files: reads of the file into the room. The number of
+// lines, or -1 when the file cannot be read.
+inline long long parseFileInPieces(const char* path, KeptTables& kept)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const long long lines = parseInPieces([fd](char* into, size_t room) -> long long {
+        for (;;) {
+            const ssize_t n = ::read(fd, into, room);
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    }, kept);
     ::close(fd);
     return lines;
 }

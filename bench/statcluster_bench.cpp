@@ -97,7 +97,7 @@ void BM_StatClusterRead(benchmark::State& state)
     }
     if (into.gNumTeams != 24)
         state.SkipWithError("the cluster did not read back");
-    if (lines != statClusterLineCount(24, 21, 17) || kept.wholes.size() < static_cast<size_t>(lines) * 9 / 10)
+    if (lines != statClusterLineCount(24, 21, 17) || kept.shorts.size() + kept.wholes.size() < static_cast<size_t>(lines) * 9 / 10)
         state.SkipWithError("the floor did not parse every line");
     const std::string programBytes = statClusterBytes(into);
     benchfloor::KeptTables programKept;

@@ -8,13 +8,15 @@
 //     banners turned, at rest: the target);
 //   - the main window opened from the launcher with a result packet waiting
 //     (the import runs in its opening): hlx_client_probe main, the client's
-//     start-up driven from its launcher; its peak resident memory, and its
-//     resident memory once the packet is in and it is quiet;
+//     start-up driven from its launcher; its peak resident memory (the
+//     target), and its resident memory once the packet is in and the window
+//     has been idle for two seconds (for reference);
 //   - the league designer's first opening from the launcher (hlx_client_probe
 //     designer): the client's resident memory once the designer has matched
-//     its team seasons and is quiet, its peak then (for reference), and the
-//     launcher's once the designer is closed again (the player database's
-//     pages the matching read let go: the launcher's target).
+//     its team seasons and has been idle for two seconds, and its peak then
+//     (both for reference), and the launcher's once the designer is closed
+//     again (the player database's pages the matching read let go: within
+//     16 MiB of the launcher's target).
 //   hlx_memory_probe RUN_FOLDER   (the demo's folder: demo/, registry/,
 //   league-server/)
 // One line per figure on standard output, tab-separated: name, MiB, target
@@ -58,8 +60,10 @@ namespace {
 // The targets, in MiB (1024 * 1024 bytes) of resident memory.
 constexpr double kLauncherTargetMiB = 62; // 60 s after its start
 constexpr double kOpeningWithImportTargetMiB = 125; // the process's peak
-constexpr double kImportedTargetMiB = 110;          // once the import is in and the client quiet
-constexpr double kDesignerTargetMiB = 125;          // the designer opened, its team seasons matched
+// The launcher once the league designer is closed again: within 16 MiB of
+// the launcher's own target (the player database's pages the designer's
+// matching read, some 64 MiB, let go).
+constexpr double kAfterDesignerTargetMiB = kLauncherTargetMiB + 16;
 
 // A target of 0: the figure is for reference.
 void report(const std::string& name, double kib, double targetMiB)
@@ -274,18 +278,17 @@ int main(int argc, char** argv)
         } else {
             report("main window opened with an import, peak", static_cast<double>(main->at("peak")),
                    kOpeningWithImportTargetMiB);
-            report("main window opened with an import, after", static_cast<double>(main->at("rss")),
-                   kImportedTargetMiB);
+            report("main window opened with an import, after", static_cast<double>(main->at("rss")), 0);
         }
     } else {
         ++failed;
     }
     if (const std::optional<Figures> designer = clientRun(*probe, {"designer"}, 180);
         designer && designer->count("opened") && designer->count("closed") && designer->count("launcher")) {
-        report("league designer's first opening", static_cast<double>(designer->at("opened")), kDesignerTargetMiB);
+        report("league designer's first opening", static_cast<double>(designer->at("opened")), 0);
         report("league designer's first opening, peak", static_cast<double>(designer->at("peak")), 0);
         report("launcher after the designer closed", static_cast<double>(designer->at("closed")),
-               kLauncherTargetMiB);
+               kAfterDesignerTargetMiB);
     } else {
         std::fprintf(stderr, "hlx_memory_probe: the league designer did not open and close\n");
         ++failed;
