@@ -45,20 +45,18 @@ uint64_t floorKeyRead(const bench::MappedFile& db1)
 
 // The floor of the matching: the matches the program makes (per row of the
 // table, the season, league and city codes and the two-digit city index of
-// the first player of its team season). It shares the program's choices: the
-// same key (a team season's season, league and team codes side by side at
-// their fields' widths, padded with blanks as a record holds them: ten bytes,
-// packed in two words), the same hash table of the table's keys (open
-// addressing, each key with the chain of its rows) and the same one positioned
-// read of db2_struct.db for each match's city index (the I/O the program's
-// statistics file has: it is open for writing too, and read by positioned
-// reads, not mapped). With those choices nothing less makes the matches: one
-// pass over the mapped records in order looks up each record's ten bytes where
-// they lie and, at a key's first record, makes its match text from the
-// record's fields; each record is looked at once and only its key, no text is
-// made but the matches, and any record may hold a team season's first player.
-// What the choices cost is shown beside it (BM_HistoricalTeamsLoadMapped): the
-// same floor reading the city index from a mapping of db2_struct.db.
+// the first player of its team season), with the least work: the team
+// seasons' keys (season, league and team codes side by side at their fields'
+// widths, padded with blanks as a record holds them: ten bytes, packed in two
+// words) in a hash table of open addressing, each key with the chain of its
+// rows; one pass over the mapped records in order (the records some 16 KiB
+// ahead asked for, as the program asks for them) looks up each record's ten
+// bytes where they lie and, at a key's first record, makes its match text
+// from the record's fields and its city index read where it lies in a mapping
+// of db2_struct.db made for the pass (as the program's scan maps it, its pages
+// coming as read, as the program reads them). Each record is looked at once
+// and only its key, no text is made but the matches, and any record may hold
+// a team season's first player.
 struct FloorKey {
     uint64_t head = 0;
     uint16_t tail = 0;
@@ -123,28 +121,35 @@ std::string_view floorText(const char* field, int width)
     return t;
 }
 
-// The city index of a match: one positioned read of db2_struct.db (as the
-// program reads it), or, with a mapping of it, read where it lies.
-struct CityReader {
-    int db2 = -1;
-    const bench::MappedFile* mapped = nullptr;
+// The city index of a match, read where it lies in a mapping of
+// db2_struct.db made for one pass.
+class CityPass {
+public:
+    explicit CityPass(const std::string& db2) : mapped_(db2) {}
     int32_t operator()(int64_t id) const
     {
         const int64_t at = (playerdb::db2Record(static_cast<int32_t>(id), 3) - 1) * 4;
         int32_t city = 0;
-        if (mapped) {
-            if (at < 0 || static_cast<size_t>(at) + 4 > mapped->size())
-                return -1;
-            std::memcpy(&city, mapped->data() + at, 4);
-            return city;
-        }
-        return ::pread(db2, &city, 4, at) == 4 ? city : -1;
+        if (at < 0 || static_cast<size_t>(at) + 4 > mapped_.size())
+            return -1;
+        std::memcpy(&city, mapped_.data() + at, 4);
+        return city;
     }
+
+private:
+    bench::MappedFile mapped_;
 };
 
+// The bytes of a record a match reads (from the league code to the team
+// code), and how far ahead of a record its next records' are asked for.
+constexpr size_t kKeyBegin = static_cast<size_t>(kFloorLeague.offset);
+constexpr size_t kKeyEnd = static_cast<size_t>(kFloorTeam.offset + kFloorTeam.width);
+constexpr size_t kAhead = (16384 / playerdb::kDb1RecLen + 1) * playerdb::kDb1RecLen;
+
 std::vector<std::string> floorMatches(const std::vector<std::string>& table, const bench::MappedFile& db1,
-                                      const CityReader& cityOf)
+                                      const std::string& db2)
 {
+    const CityPass cityOf(db2);
     std::vector<std::string> matches(table.size());
     size_t size = 64;
     while (size < table.size() * 2)
@@ -164,7 +169,16 @@ std::vector<std::string> floorMatches(const std::vector<std::string>& table, con
     }
     const int64_t records = static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen);
     for (int64_t id = 1; id <= records; ++id) {
-        const char* rec = db1.data() + playerdb::recordOffset(id, playerdb::kDb1RecLen);
+        const size_t at = static_cast<size_t>(playerdb::recordOffset(id, playerdb::kDb1RecLen));
+        db1.ready(at + playerdb::kDb1RecLen);
+        const char* rec = db1.data() + at;
+        // the key's bytes some 16 KiB on asked for now, both ends (the
+        // records lie 531 bytes apart, across pages the processor does not
+        // follow by itself), as the program's reads ask for them
+        if (at + kAhead + kKeyEnd <= db1.size()) {
+            __builtin_prefetch(rec + kAhead + kKeyBegin);
+            __builtin_prefetch(rec + kAhead + kKeyEnd - 1);
+        }
         FloorSlot& s =
             floorSlot(slots, floorKey(rec + kFloorSeason.offset, rec + kFloorLeague.offset, rec + kFloorTeam.offset));
         if (s.firstRow < 0 || s.matched)
@@ -183,17 +197,16 @@ std::vector<std::string> floorMatches(const std::vector<std::string>& table, con
     return matches;
 }
 
-// The matching beside the floor that reads each match's city through
-// cityOf, each checked to make the program's matches, under the target (0:
-// for reference).
+// The matching beside the floor, each checked to make the program's matches,
+// under the target.
 void matchingPair(benchmark::State& state, const std::vector<std::string>& table, const bench::MappedFile& db1,
-                  const CityReader& cityOf, double target)
+                  const std::string& db2, double target)
 {
     // the floor makes the program's matches (read once before the timed
     // part, as the program's mapping is)
     std::string status;
     gHistoricalMatchReady = 0;
-    std::vector<std::string> floor = floorMatches(table, db1, cityOf);
+    std::vector<std::string> floor = floorMatches(table, db1, db2);
     if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
         state.SkipWithError("the floor's matches are not the program's");
         return;
@@ -206,7 +219,7 @@ void matchingPair(benchmark::State& state, const std::vector<std::string>& table
             ready = historicalTeamsLoad(status);
             benchmark::DoNotOptimize(ready);
         }, [&] {
-            floor = floorMatches(table, db1, cityOf);
+            floor = floorMatches(table, db1, db2);
             benchmark::DoNotOptimize(floor.data());
         });
         if (!ready) {
@@ -233,46 +246,22 @@ const std::vector<std::string>& historicalTeamsEntered(bench::FullFolder& folder
     return table;
 }
 
+// The matching beside its floor (each city index read from a mapping of
+// db2_struct.db made for the pass, as the program reads it).
 void BM_HistoricalTeamsLoad(benchmark::State& state)
 {
     bench::FullFolder& folder = bench::playerDatabaseFolder();
     const std::vector<std::string>& table = historicalTeamsEntered(folder);
     const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
-    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
+    const std::string db2 = (folder.dir / "dat/db2_struct.db").string();
+    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen ||
+        bench::MappedFile(db2).size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb2Stats * 4) {
         state.SkipWithError("the player database is not whole");
         return;
     }
-    const int db2 = ::open((folder.dir / "dat/db2_struct.db").c_str(), O_RDONLY | O_CLOEXEC);
-    if (db2 < 0) {
-        state.SkipWithError("the player statistics cannot be read");
-        return;
-    }
-    struct Closed {
-        int fd;
-        ~Closed() { ::close(fd); }
-    } closed{db2};
-    matchingPair(state, table, db1, CityReader{db2}, 1.3);
+    matchingPair(state, table, db1, db2, 1.3);
 }
 BENCHMARK(BM_HistoricalTeamsLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
-
-// For reference (no target): the matching beside the same floor reading each
-// match's city index from a mapping of db2_struct.db made before the timed
-// part, not by a positioned read: what the program's (and the floor's) one
-// positioned read a match costs.
-void BM_HistoricalTeamsLoadMapped(benchmark::State& state)
-{
-    bench::FullFolder& folder = bench::playerDatabaseFolder();
-    const std::vector<std::string>& table = historicalTeamsEntered(folder);
-    const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
-    const bench::MappedFile db2((folder.dir / "dat/db2_struct.db").string());
-    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen ||
-        db2.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb2Stats * 4) {
-        state.SkipWithError("the player database is not whole");
-        return;
-    }
-    matchingPair(state, table, db1, CityReader{-1, &db2}, 0);
-}
-BENCHMARK(BM_HistoricalTeamsLoadMapped)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The library's team scan of one league season (every record's season and
 // league read, the season's players keyed), beside the floor.

@@ -6,7 +6,10 @@
 // line and replacing files whole, are the floors of the program's reads and
 // writes.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -49,45 +52,95 @@ inline std::string joinLines(const std::vector<std::string_view>& lines)
 
 namespace benchfloor {
 
-// The values of a line file kept as a reader must keep them: whole numbers,
-// singles and texts, each in a table of its own, in the order read. The
+// A table of values that need no making (numbers), in one block of memory
+// grown by doubling with realloc (which moves a large block by remapping its
+// pages, not by copying them): each page of it is written once as it fills,
+// and a cleared table keeps its block, so a later read writes into it and
+// makes nothing new.
+template <class T> class GrownTable {
+public:
+    GrownTable() = default;
+    GrownTable(const GrownTable&) = delete;
+    GrownTable& operator=(const GrownTable&) = delete;
+    ~GrownTable() { std::free(at_); }
+    void clear() { size_ = 0; }
+    void push(T v)
+    {
+        if (size_ == room_)
+            grow();
+        at_[size_++] = v;
+    }
+    const T* data() const { return at_; }
+    size_t size() const { return size_; }
+    const T* begin() const { return at_; }
+    const T* end() const { return at_ + size_; }
+
+private:
+    void grow()
+    {
+        room_ = room_ ? room_ * 2 : 4096;
+        void* at = std::realloc(static_cast<void*>(at_), room_ * sizeof(T));
+        if (!at)
+            std::abort();
+        at_ = static_cast<T*>(at);
+    }
+    T* at_ = nullptr;
+    size_t size_ = 0, room_ = 0;
+};
+
+// The values of a line file kept as a reader must keep them: whole numbers
+// (in 16 bits where they fit, as the program's arrays keep most of them),
+// singles (a whole number wider than 32 bits among them) and texts, each in a
+// table of its own, in the order read. The
 // tables keep their storage from one read to the next, as the program's
 // arrays do, so a read writes into them and makes nothing new.
 struct KeptTables {
-    std::vector<long long> wholes;
-    std::vector<float> singles;
-    std::vector<std::string> texts;
-    size_t wholeCount = 0, singleCount = 0, textCount = 0;
+    GrownTable<int16_t> shorts;  // the whole numbers that fit in 16 bits (most, as the program's arrays keep them)
+    GrownTable<int32_t> wholes;  // the other whole numbers of 32 bits
+    GrownTable<float> singles;
+    std::vector<std::string> texts; // each text keeps its room too
+    size_t textCount = 0;
 };
 
 // Every line of the bytes parsed into the tables: the least a reader of a
 // line file does. A line ends at CR (its LF belongs to it); a number is
 // written with a blank or "-" before it, so the blanks are skipped and the
 // number read where it starts; a line that holds no number is kept as text.
-inline size_t parseLines(std::string_view bytes, KeptTables& kept)
+inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
 {
-    kept.wholeCount = kept.singleCount = kept.textCount = 0;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     size_t lines = 0;
     while (p < end) {
-        const char* eol = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
-        if (!eol)
-            eol = end;
+        // a whole number is read as the line is walked (most lines hold
+        // one): its digits, then the line's end found where they stop
         const char* q = p;
-        while (q < eol && *q == ' ')
+        while (q < end && *q == ' ')
             ++q;
+        const bool negative = q < end && *q == '-';
+        const char* const digits = q + (negative ? 1 : 0);
+        const char* r = digits;
         long long whole = 0;
-        const auto w = std::from_chars(q, eol, whole);
-        if (w.ec == std::errc() && (w.ptr == eol || *w.ptr == ' ')) {
-            if (kept.wholeCount == kept.wholes.size())
-                kept.wholes.resize(kept.wholes.size() * 2 + 1024);
-            kept.wholes[kept.wholeCount++] = whole;
-        } else if (float single = 0; q < eol && (*q == '.' || w.ec == std::errc()) &&
+        while (r < end && r - digits < 18 && static_cast<unsigned>(*r - '0') < 10) {
+            whole = whole * 10 + (*r - '0');
+            ++r;
+        }
+        const char* eol = r < end && *r == '\r' ? r : nullptr;
+        if (!eol) {
+            eol = static_cast<const char*>(std::memchr(r, '\r', static_cast<size_t>(end - r)));
+            if (!eol)
+                eol = end;
+        }
+        const bool isWhole = r > digits && (r == eol || *r == ' ') && (r == eol || r - digits < 18);
+        if (negative)
+            whole = -whole;
+        if (isWhole && whole == static_cast<int16_t>(whole)) {
+            kept.shorts.push(static_cast<int16_t>(whole));
+        } else if (isWhole && whole == static_cast<int32_t>(whole)) {
+            kept.wholes.push(static_cast<int32_t>(whole));
+        } else if (float single = 0; q < eol && (*q == '.' || r > digits) &&
                                      std::from_chars(q, eol, single).ec == std::errc()) {
-            if (kept.singleCount == kept.singles.size())
-                kept.singles.resize(kept.singles.size() * 2 + 64);
-            kept.singles[kept.singleCount++] = single;
+            kept.singles.push(single);
         } else {
             if (kept.textCount == kept.texts.size())
                 kept.texts.resize(kept.texts.size() * 2 + 64);
@@ -101,8 +154,98 @@ inline size_t parseLines(std::string_view bytes, KeptTables& kept)
     return lines;
 }
 
-// The whole file into bytes, as the program reads its line files: open,
-// its size, one read after another to the end.
+// Whether two reads kept the same values, table by table and in order.
+inline bool sameValues(const KeptTables& a, const KeptTables& b)
+{
+    return a.shorts.size() == b.shorts.size() && a.wholes.size() == b.wholes.size() &&
+           a.singles.size() == b.singles.size() && a.textCount == b.textCount &&
+           std::equal(a.shorts.begin(), a.shorts.end(), b.shorts.begin()) &&
+           std::equal(a.wholes.begin(), a.wholes.end(), b.wholes.begin()) &&
+           std::equal(a.singles.begin(), a.singles.end(), b.singles.begin()) &&
+           std::equal(a.texts.begin(), a.texts.begin() + static_cast<std::ptrdiff_t>(a.textCount), b.texts.begin());
+}
+
+// As parseMoreLines, the tables emptied first.
+inline size_t parseLines(std::string_view bytes, KeptTables& kept)
+{
+    kept.shorts.clear();
+    kept.wholes.clear();
+    kept.singles.clear();
+    kept.textCount = 0;
+    return parseMoreLines(bytes, kept);
+}
+
+// Bytes parsed into the tables a piece at a time, as the program parses its
+// long line files: `read(into, room)` gives up to `room` bytes (0 at the end,
+// less than 0 on a failure), read into one room of a quarter of a megabyte
+// made for the read (never a copy of the whole, whose fresh pages cost more
+// than the parse); the whole lines of each piece are parsed and the part of a
+// line left over moved to the room's front (a line longer than the room grows
+// it). The number of lines, or -1 when a read failed.
+template <class Read> long long parseInPieces(Read&& read, KeptTables& kept)
+{
+    kept.shorts.clear();
+    kept.wholes.clear();
+    kept.singles.clear();
+    kept.textCount = 0;
+    size_t size = size_t{1} << 18, have = 0;
+    auto room = std::make_unique_for_overwrite<char[]>(size);
+    long long lines = 0;
+    bool ended = false;
+    while (!ended) {
+        while (have < size) {
+            const long long n = read(room.get() + have, size - have);
+            if (n < 0)
+                return -1;
+            if (n == 0) {
+                ended = true;
+                break;
+            }
+            have += static_cast<size_t>(n);
+        }
+        // the whole lines: up to the last CR with a byte after it (that
+        // byte tells whether the ending is CR LF); at the end, all of it
+        size_t cut = have;
+        if (!ended) {
+            const void* cr = have > 1 ? ::memrchr(room.get(), '\r', have - 1) : nullptr;
+            if (!cr) { // one line longer than the room
+                auto bigger = std::make_unique_for_overwrite<char[]>(size * 2);
+                std::memcpy(bigger.get(), room.get(), have);
+                room = std::move(bigger);
+                size *= 2;
+                continue;
+            }
+            cut = static_cast<size_t>(static_cast<const char*>(cr) - room.get()) + 1;
+            cut += room[cut] == '\n' ? 1 : 0;
+        }
+        lines += static_cast<long long>(parseMoreLines(std::string_view(room.get(), cut), kept));
+        std::memmove(room.get(), room.get() + cut, have - cut);
+        have -= cut;
+    }
+    return lines;
+}
+
+// A line file parsed in pieces (parseInPieces) with the program's own I/O
+// for its long line files: reads of the file into the room. The number of
+// lines, or -1 when the file cannot be read.
+inline long long parseFileInPieces(const char* path, KeptTables& kept)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const long long lines = parseInPieces([fd](char* into, size_t room) -> long long {
+        for (;;) {
+            const ssize_t n = ::read(fd, into, room);
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    }, kept);
+    ::close(fd);
+    return lines;
+}
+
+// The whole file into bytes: open, its size, one read after another to the
+// end (for checks outside the timed parts).
 inline bool readFile(const char* path, std::string& bytes)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);

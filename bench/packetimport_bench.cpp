@@ -1,9 +1,10 @@
 // The import of a full 24-team result packet (22 batter and 18 pitcher
 // slots, a cluster of about a million lines, every member of a packet)
 // beside its floor in the same run: minizip inflating the same packet into
-// memory and splitting every member into lines; and the import paired with
-// a floor that inflates the packet and makes the same writes, at 24 teams and
-// at 12.
+// memory and splitting every member into lines; the import paired with a
+// floor that inflates the packet and makes the same writes, at 24 teams, 12
+// and 6; and the first import of a process beside its floor's first run,
+// each in a process of its own, at 24 teams and 6.
 #include <benchmark/benchmark.h>
 
 #include <unzip.h>
@@ -19,14 +20,21 @@
 #include <utility>
 #include <vector>
 #include <unistd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include "frame/globals.h"
+#include "import_floor.h"
 #include "leaguedata/leaguearrays.h"
 #include "line_floor.h"
 #include "paired.h"
 #include "packet.h"
 #include "platform/registry.h"
 #include "server/packetimport.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -77,6 +85,10 @@ struct FullPacket {
 // The packets of a full-size league (24 teams) and of half as many teams.
 FullPacket& full(int teams)
 {
+    if (teams == 6) {
+        static FullPacket f6(6);
+        return f6;
+    }
     if (teams == 12) {
         static FullPacket f12(12);
         return f12;
@@ -136,25 +148,22 @@ bool sameFile(const fs::path& a, const fs::path& b)
     return benchfloor::readFile(a.c_str(), x) && benchfloor::readFile(b.c_str(), y) && x == y;
 }
 
-// The import beside its floor in the same run, in wall time and in
-// processor time. What the import leaves is the packet's members in the
-// league folder (its league cluster read, not kept) and the files it makes
-// from the cluster: the owner's team file and its archive copy, the stat
-// cluster and its backup. The floor does the whole of that job with the
-// least work: it inflates every member (as any reader of the packet must)
-// into one buffer kept from member to member and never cleared (the inflate
-// writes every byte of it), writes each member but the league cluster to its
-// file, parses every line of the league cluster into kept tables
-// (benchfloor::parseLines: the values the files are made of), prints the
-// values of each made file one a line (benchfloor::printLines, each distinct
-// file once: the archive copy and the backup hold the same bytes as their
-// files; no byte written but the printed ones) and replaces the made files
-// whole with those bytes, flushed as the import flushes them
-// (benchfloor::replaceFiles). Each line is parsed once, each value printed
-// once and each file written once, with nothing else between: fewer reads or
-// writes leave a file missing or not whole after a crash. The floor writes
-// into a folder of its own, laid out as the league folder; after the run
-// each of its files is checked to hold the bytes of the program's.
+// The same files on both sides: the packet's members and the made files.
+void checkSameFiles(benchmark::State& state, const FullPacket& f, const bench::ImportFloor& floor,
+                    const fs::path& floorFolder)
+{
+    for (const std::string& m : floor.members())
+        if (m != "cluster.orf" && !sameFile(floorFolder / m, f.folder() / m))
+            state.SkipWithError(("the floor's member " + m + " is not the program's").c_str());
+    for (size_t i = 0; i < floor.made().size(); ++i)
+        if (!sameFile(floor.floorFile(i), floor.made()[i].first))
+            state.SkipWithError(("the floor's " + floor.made()[i].first.filename().string() + " is not the program's").c_str());
+}
+
+// The import beside its floor (bench/import_floor.h) in the same run, in
+// wall time and in processor time. The floor writes into a folder of its
+// own, laid out as the league folder; after the run each of its files is
+// checked to hold the bytes of the program's.
 void packetImportPair(benchmark::State& state, int teams)
 {
     FullPacket& f = full(teams);
@@ -167,92 +176,24 @@ void packetImportPair(benchmark::State& state, int teams)
         state.SkipWithError("import failed");
         return;
     }
-    std::set<std::string> members;
-    for (const auto& member : f.packet.members)
-        members.insert(member.first);
-    const fs::path floorFolder = f.root / ("floor" + std::to_string(teams));
-    std::vector<std::pair<fs::path, std::string>> made; // path in the league folder, bytes
-    for (const auto& entry : fs::recursive_directory_iterator(f.folder()))
-        if (entry.is_regular_file() && !members.count(fs::relative(entry.path(), f.folder()).string())) {
-            std::string bytes;
-            benchfloor::readFile(entry.path().c_str(), bytes);
-            made.emplace_back(entry.path(), std::move(bytes));
-        }
-    // each distinct file's values, printed into a buffer of its own
-    std::vector<std::string> contents;
-    std::vector<size_t> contentOf;
-    for (const auto& [path, bytes] : made) {
-        const auto at = std::find(contents.begin(), contents.end(), bytes);
-        contentOf.push_back(static_cast<size_t>(at - contents.begin()));
-        if (at == contents.end())
-            contents.push_back(bytes);
+    bench::ImportFloor floor(f.zip, f.folder(), f.root / ("floor" + std::to_string(teams)));
+    if (!floor.printsSame()) {
+        state.SkipWithError("the floor prints other bytes");
+        return;
     }
-    std::vector<benchfloor::PrintedFile> values;
-    std::vector<benchfloor::Room> rooms(contents.size());
-    std::vector<std::string_view> printed(contents.size());
-    for (size_t i = 0; i < contents.size(); ++i) {
-        values.push_back(benchfloor::printedLines(contents[i]));
-        if (benchfloor::printLines(values[i], rooms[i]) != contents[i]) {
-            state.SkipWithError("the floor prints other bytes");
-            return;
-        }
-    }
-    // the floor's files: the made ones at their places in a folder of its own
-    std::vector<std::pair<std::string, std::string_view>> madeFiles;
-    for (size_t i = 0; i < made.size(); ++i) {
-        const fs::path mine = floorFolder / fs::relative(made[i].first, f.folder());
-        fs::create_directories(mine.parent_path());
-        madeFiles.emplace_back(mine.string(), std::string_view());
-    }
-    const std::string memberFolder = floorFolder.string() + "/";
-    fs::create_directories(floorFolder);
-    benchfloor::Room member;
-    benchfloor::KeptTables kept;
-    size_t clusterLines = 0;
     bool imported = true, written = true;
     bench::Pair pair(1.5);
     pair.cpuTarget(1.15);
     for (auto _ : state) {
         f.place();
-        pair.both([&] { imported = importPacket(s, arrays) == kImportDone && imported; }, [&] {
-            unzFile zf = unzOpen64(f.zip.c_str());
-            char name[512];
-            for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
-                unz_file_info64 info{};
-                unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-                const size_t size = info.uncompressed_size;
-                char* const bytes = member.at(size);
-                unzOpenCurrentFile(zf);
-                written = unzReadCurrentFile(zf, bytes, static_cast<unsigned>(size)) == static_cast<int>(size) && written;
-                unzCloseCurrentFile(zf);
-                if (std::string_view(name) == "cluster.orf") {
-                    clusterLines = benchfloor::parseLines(std::string_view(bytes, size), kept);
-                    continue;
-                }
-                const int fd = ::open((memberFolder + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-                written = fd >= 0 && ::write(fd, bytes, size) == static_cast<ssize_t>(size) && written;
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            unzClose(zf);
-            for (size_t i = 0; i < values.size(); ++i)
-                printed[i] = benchfloor::printLines(values[i], rooms[i]);
-            for (size_t i = 0; i < madeFiles.size(); ++i)
-                madeFiles[i].second = printed[contentOf[i]];
-            written = benchfloor::replaceFiles(madeFiles, true) && written;
-        });
+        pair.both([&] { imported = importPacket(s, arrays) == kImportDone && imported; },
+                  [&] { written = floor.run() && written; });
     }
     if (!imported)
         state.SkipWithError("import failed");
-    if (!written || clusterLines == 0)
+    if (!written)
         state.SkipWithError("the floor's files were not written");
-    // the same files on both sides: the members and the made files
-    for (const std::string& m : members)
-        if (m != "cluster.orf" && !sameFile(floorFolder / m, f.folder() / m))
-            state.SkipWithError(("the floor's member " + m + " is not the program's").c_str());
-    for (size_t i = 0; i < made.size(); ++i)
-        if (!sameFile(madeFiles[i].first, made[i].first))
-            state.SkipWithError(("the floor's " + made[i].first.filename().string() + " is not the program's").c_str());
+    checkSameFiles(state, f, floor, f.root / ("floor" + std::to_string(teams)));
     state.counters["teams"] = teams;
     pair.report(state);
 }
@@ -260,9 +201,99 @@ void packetImportPair(benchmark::State& state, int teams)
 void BM_PacketImportPaired(benchmark::State& state) { packetImportPair(state, 24); }
 BENCHMARK(BM_PacketImportPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
-// The same at half the teams: the import's costs that do not grow with the
-// teams weigh twice as much here.
+// The same at half the teams and at a quarter: the import's costs that do
+// not grow with the teams weigh more there.
 void BM_PacketImportPaired12Teams(benchmark::State& state) { packetImportPair(state, 12); }
 BENCHMARK(BM_PacketImportPaired12Teams)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
+
+void BM_PacketImportPaired6Teams(benchmark::State& state) { packetImportPair(state, 6); }
+BENCHMARK(BM_PacketImportPaired6Teams)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(61);
+
+// Runs hlx_import_probe (beside this program) with the arguments: its
+// report, wall and processor time in seconds; false when it failed.
+bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu)
+{
+    const std::string exe = (fs::read_symlink("/proc/self/exe").parent_path() / "hlx_import_probe").string();
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const bool started = ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; started && (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    if (!started || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    return std::sscanf(out.c_str(), "%lf %lf", &wall, &cpu) == 2;
+}
+
+// The first import of a process, as the owner meets it (one import a
+// session: nothing of it warm), beside its floor's first run in a process of
+// its own (bench/import_floor.h), each timed inside its process from the
+// call to its end (hlx_import_probe): in wall time and in processor time.
+// Each pair's two processes start one after the other, each side first in
+// every other pair. Checked after the run: the floor's files hold the
+// program's bytes.
+void firstImportPair(benchmark::State& state, int teams)
+{
+    FullPacket& f = full(teams);
+    static LeagueData arrays;
+    PacketImportSetup s;
+    s.propertyKey = [&f](int) { return f.key; };
+    f.place();
+    if (importPacket(s, arrays) != kImportDone) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    const fs::path floorFolder = f.root / ("first-floor" + std::to_string(teams));
+    bench::ImportFloor floor(f.zip, f.folder(), floorFolder); // for the checks
+    const std::vector<std::string> program = {"program", (f.root / "data").string(), "Bench", f.key};
+    const std::vector<std::string> floorArgs = {"floor", f.zip.string(), f.folder().string(), floorFolder.string()};
+    bench::Pair pair(1.5);
+    pair.cpuTarget(1.15);
+    bool ran = true;
+    for (auto _ : state) {
+        double pw = 0, pc = 0, fw = 0, fc = 0;
+        const auto runProgram = [&] {
+            f.place();
+            ran = probeRun(program, pw, pc) && ran;
+        };
+        const auto runFloor = [&] { ran = probeRun(floorArgs, fw, fc) && ran; };
+        if (state.iterations() % 2 == 0) {
+            runProgram();
+            runFloor();
+        } else {
+            runFloor();
+            runProgram();
+        }
+        pair.add(pw, fw, pc, fc);
+    }
+    if (!ran) {
+        state.SkipWithError("a first import or its floor failed");
+        return;
+    }
+    checkSameFiles(state, f, floor, floorFolder);
+    state.counters["teams"] = teams;
+    pair.report(state);
+}
+
+void BM_PacketImportFirst(benchmark::State& state) { firstImportPair(state, 24); }
+BENCHMARK(BM_PacketImportFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+
+void BM_PacketImportFirst6Teams(benchmark::State& state) { firstImportPair(state, 6); }
+BENCHMARK(BM_PacketImportFirst6Teams)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
 } // namespace

@@ -78,6 +78,16 @@ public:
         }
     }
 
+    // A pair timed elsewhere (each side in a process of its own, reporting
+    // its own times), in seconds: wall and processor time of each side.
+    void add(double programWall, double floorWall, double programCpu, double floorCpu)
+    {
+        program_.push_back(programWall);
+        floor_.push_back(floorWall);
+        programCpu_.push_back(programCpu);
+        floorCpu_.push_back(floorCpu);
+    }
+
     void report(benchmark::State& state) const
     {
         state.counters["program_ms"] = programMedian() * 1000;

@@ -1,8 +1,8 @@
 // The statistical reports' numbers: the cells of a leaders list of 1,087 rows
 // written through their masks beside the same texts written with the least
 // work, and the leaders page's whole opening work (its snapshot of the
-// league, its five lists made and sorted) over a full-size league beside the
-// same cells made from their values.
+// league, its five lists made, sorted and shown in their list views) over a
+// full-size league beside the same cells made from their values and shown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,11 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_application.h"
 #include "engines/reports/leader_lists.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
 #include "paired.h"
 #include "platform/textvalue.h"
+#include "windows/reports/leaders_page.h"
 
 namespace {
 
@@ -313,19 +318,42 @@ int floorOrder(const PageCell& a, const PageCell& b)
     return a.number ? -textFirst : textFirst;
 }
 
+// Two forms of five list views, one a leaders list, with the page's
+// columns: the program's lists are shown in the one, the floor's in the other.
+std::vector<int> leaderListForm(const std::string& form)
+{
+    std::vector<int> controls;
+    bench::ensureApplication();
+    kit::setCallbacks({});
+    if (!kit::formExists(form))
+        kit::formCreate(form, "Sortable Leaders' Stats", 0, 0, 120, 40);
+    for (int l = 0; l < kLeaderLists; ++l) {
+        const int id = 700 + l;
+        if (!kit::controlExists(form, id))
+            kit::controlCreate(form, id, kit::ControlKind::ListView, leaderListColumns(static_cast<LeaderList>(l)), 1, 1,
+                               110, 30);
+        controls.push_back(id);
+    }
+    return controls;
+}
+
 // The page's opening work (the snapshot of the league its worker makes the
-// lists over, the rating lists and the five lists made and sorted) beside
-// the floor: the same cells made from their values,
+// lists over, the rating lists and the five lists made and sorted, then each
+// list shown in its list view on the GUI thread as the page shows it,
+// leadersShowRows) beside the floor: the same cells made from their values,
 // each number written by maskedFloor (the value scaled to a whole number and
 // printed, to_chars only for an exact half) into a text of its own and each
 // text copied, row by row, each list's rows put in the order of its sorted
 // column by a stable sort of the values (taken apart from the program's page
-// beforehand) and the ranks written as the page writes them. What the page
-// does beyond this is reading the values from the arrays and working out the
-// rates, a few operations a cell. The floor takes no snapshot: arrays that do
-// not change while the lists are made need no copy, and it reads the values
-// where they lie. Checked: the floor's lists are the page's, cell for cell and
-// row for row.
+// beforehand) and the ranks written as the page writes them, then the rows
+// moved into a list view of their own (one call, lvSetRows, into a list
+// emptied) with the check mark in the owner's rows. What the page does beyond
+// this is reading the values from the arrays and working out the rates, a few
+// operations a cell, and handing the list view a copy of the rows it keeps.
+// The floor takes no snapshot: arrays that do not change while the lists are
+// made need no copy, and it reads the values where they lie. Checked: the
+// floor's list views show the page's, cell for cell, row for row and check
+// mark for check mark.
 void BM_LeadersPageFill(benchmark::State& state)
 {
     const LeagueData& d = fullLeague();
@@ -334,8 +362,8 @@ void BM_LeadersPageFill(benchmark::State& state)
     size_t rows = 0;
     for (const auto& list : page)
         rows += list.size();
+    const std::vector<int> programLists = leaderListForm("BENCH34"), floorLists = leaderListForm("FLOOR34");
     const MaskShape rankShape{2, ' ', 0, false, 0}; // "* "
-    std::vector<std::vector<std::vector<std::string>>> made(cells.size());
     std::vector<std::vector<LeaderRow>> filled;
     bench::Pair pair(1.7);
     for (auto _ : state) {
@@ -343,7 +371,8 @@ void BM_LeadersPageFill(benchmark::State& state)
             const auto snapshot = std::make_shared<const LeagueData>(d);
             auto lists = leaderPageLists(*snapshot, LeaderPageChoices{}, defensiveRatingsBuilt());
             filled.assign(std::make_move_iterator(lists.begin()), std::make_move_iterator(lists.end()));
-            benchmark::DoNotOptimize(filled.data());
+            for (size_t l = 0; l < filled.size(); ++l)
+                leadersShowRows("BENCH34", programLists[l], filled[l], static_cast<LeaderList>(l) != LeaderList::Offense);
         }, [&] {
             char buf[64];
             for (size_t l = 0; l < cells.size(); ++l) {
@@ -369,22 +398,33 @@ void BM_LeadersPageFill(benchmark::State& state)
                     const int k = floorOrder(cells[l][a][column], cells[l][b][column]);
                     return sort.descending ? k > 0 : k < 0;
                 });
-                std::vector<std::vector<std::string>>& sorted = made[l];
-                sorted.clear();
+                std::vector<std::vector<std::string>> sorted;
+                sorted.reserve(order.size());
                 for (size_t i = 0; i < order.size(); ++i) {
                     sorted.push_back(std::move(list[order[i]]));
                     sorted.back()[1].assign(buf, maskedFloor(static_cast<double>(i + 1), rankShape, buf));
                 }
+                kit::lvClear("FLOOR34", floorLists[l]);
+                kit::lvSetRows("FLOOR34", floorLists[l], std::move(sorted));
+                if (static_cast<LeaderList>(l) != LeaderList::Offense)
+                    for (size_t i = 0; i < order.size(); ++i)
+                        if (page[l][order[i]].owners)
+                            kit::lvSetCellImage("FLOOR34", floorLists[l], static_cast<int>(i), 0, 17);
             }
-            benchmark::DoNotOptimize(made.data());
         });
     }
     if (rows == 0)
         state.SkipWithError("the page has no rows");
-    for (size_t l = 0; l < made.size() && l < filled.size(); ++l) {
-        bool same = made[l].size() == filled[l].size();
-        for (size_t i = 0; same && i < made[l].size(); ++i)
-            same = made[l][i] == filled[l][i].cells;
+    for (size_t l = 0; l < filled.size(); ++l) {
+        const std::string& program = "BENCH34";
+        const int p = programLists[l], q = floorLists[l];
+        bool same = kit::lvRowCount(program, p) == kit::lvRowCount("FLOOR34", q) &&
+                    kit::lvRowCount(program, p) == static_cast<int>(filled[l].size());
+        for (int i = 0; same && i < kit::lvRowCount(program, p); ++i) {
+            same = kit::lvCellImage(program, p, i, 0) == kit::lvCellImage("FLOOR34", q, i, 0);
+            for (int c = 0; same && c < static_cast<int>(filled[l][static_cast<size_t>(i)].cells.size()); ++c)
+                same = kit::lvCell(program, p, i, c) == kit::lvCell("FLOOR34", q, i, c);
+        }
         if (!same) {
             state.SkipWithError(("the floor's list " + std::to_string(l) + " is not the page's").c_str());
             return;

@@ -74,29 +74,36 @@ FullLeague* inMemory()
     return f.get();
 }
 
-// The read's floor: the same file read as the program reads it, split into
-// lines and every line parsed into kept tables (benchfloor::parseLines). No
-// line is looked at twice and nothing is kept but the values.
+// The read's floor: the same file read with the program's own I/O, a quarter
+// of a megabyte at a time, the whole lines of each piece parsed into kept
+// tables (benchfloor::parseFileInPieces, as the program's read parses the
+// cluster piece by piece). No line is looked at twice and nothing is kept but
+// the values. Checked: the floor parsed every line, and its values are the
+// program's (the arrays the program read, written out again, are the file's
+// bytes and parse into the floor's tables, value for value).
 void BM_StatClusterRead(benchmark::State& state)
 {
     FullLeague& f = full();
     const std::string file = statClusterPath().string();
     LeagueData into;
-    std::string bytes;
     benchfloor::KeptTables kept;
-    size_t lines = 0;
+    long long lines = 0;
     bench::Pair pair(1.3);
     for (auto _ : state) {
         pair.both([&] { readStatCluster(into); }, [&] {
-            if (benchfloor::readFile(file.c_str(), bytes))
-                lines = benchfloor::parseLines(bytes, kept);
+            lines = benchfloor::parseFileInPieces(file.c_str(), kept);
             benchmark::DoNotOptimize(kept.wholes.data());
         });
     }
     if (into.gNumTeams != 24)
         state.SkipWithError("the cluster did not read back");
-    if (static_cast<long long>(lines) != statClusterLineCount(24, 21, 17) || kept.wholeCount < lines * 9 / 10)
+    if (lines != statClusterLineCount(24, 21, 17) || kept.shorts.size() + kept.wholes.size() < static_cast<size_t>(lines) * 9 / 10)
         state.SkipWithError("the floor did not parse every line");
+    const std::string programBytes = statClusterBytes(into);
+    benchfloor::KeptTables programKept;
+    benchfloor::parseLines(programBytes, programKept);
+    if (programBytes != f.bytes || !benchfloor::sameValues(kept, programKept))
+        state.SkipWithError("the floor's values are not the program's");
     pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }

@@ -125,12 +125,16 @@ BENCHMARK(BM_TeamFileWrite)->Unit(benchmark::kMillisecond);
 
 // The read through the team file access (readTeamDH, its key given), which
 // reads the team file and the league's stat cluster beside it, beside its
-// floor: the same two files read the way the program reads them (open, then
-// reads to the end), split into lines and every line parsed into tables that
-// keep the values (benchfloor::parseLines). Each line is looked at once and
-// kept once, and nothing of the program is called: nothing less gives the
-// values the read keeps. Checked: the floor parsed every line of both files,
-// and the arrays the program read give the same two files' bytes again.
+// floor: the same two files read with the program's own I/O (the team file
+// whole, open and reads to the end, as the program reads it; the cluster a
+// quarter of a megabyte at a time, its whole lines parsed piece by piece, as
+// the program reads it: benchfloor::parseFileInPieces), every line parsed
+// into tables that keep the values (benchfloor::parseLines). Each line is
+// looked at once and kept once, and nothing of the program is called:
+// nothing less gives the values the read keeps. Checked: the floor parsed
+// every line of both files, the arrays the program read give the same two
+// files' bytes again, and the floor's values are the program's (the
+// program's arrays, written out, parse into the floor's tables).
 void BM_TeamFileRead(benchmark::State& state)
 {
     FullTeam& t = fullTeam();
@@ -138,16 +142,16 @@ void BM_TeamFileRead(benchmark::State& state)
     LeagueData back = t.league;
     const std::string file = teamFilePath(t.league).string();
     const std::string cluster = statClusterPath().string();
-    std::string bytes, clusterBytes;
+    std::string bytes;
     benchfloor::KeptTables kept, clusterKept;
-    size_t lines = 0, clusterLines = 0;
+    size_t lines = 0;
+    long long clusterLines = 0;
     bench::Pair pair(1.5);
     for (auto _ : state) {
         pair.both([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); }, [&] {
             if (benchfloor::readFile(file.c_str(), bytes))
                 lines = benchfloor::parseLines(bytes, kept);
-            if (benchfloor::readFile(cluster.c_str(), clusterBytes))
-                clusterLines = benchfloor::parseLines(clusterBytes, clusterKept);
+            clusterLines = benchfloor::parseFileInPieces(cluster.c_str(), clusterKept);
             benchmark::DoNotOptimize(kept.wholes.data());
             benchmark::DoNotOptimize(clusterKept.wholes.data());
         });
@@ -155,11 +159,18 @@ void BM_TeamFileRead(benchmark::State& state)
     if (back.gMyTeam != 7)
         state.SkipWithError("the team file did not read back");
     if (static_cast<long long>(lines) != teamFileLineCount(9, t.league.brLimit, t.league.prLimit, t.league.gNumTeams, 5) ||
-        static_cast<long long>(clusterLines) !=
-            statClusterLineCount(t.league.gNumTeams, t.league.brLimit, t.league.prLimit))
+        clusterLines != statClusterLineCount(t.league.gNumTeams, t.league.brLimit, t.league.prLimit))
         state.SkipWithError("the floor did not parse every line");
-    if (teamFileBytes(back, teamFileVersionHeader(kBuilds)) != bytes || statClusterBytes(back) != clusterBytes)
+    const std::string programTeam = teamFileBytes(back, teamFileVersionHeader(kBuilds));
+    const std::string programCluster = statClusterBytes(back);
+    std::string clusterBytes;
+    if (programTeam != bytes || !benchfloor::readFile(cluster.c_str(), clusterBytes) || programCluster != clusterBytes)
         state.SkipWithError("the arrays read are not the files' values");
+    benchfloor::KeptTables programKept, programClusterKept;
+    benchfloor::parseLines(programTeam, programKept);
+    benchfloor::parseLines(programCluster, programClusterKept);
+    if (!benchfloor::sameValues(kept, programKept) || !benchfloor::sameValues(clusterKept, programClusterKept))
+        state.SkipWithError("the floor's values are not the program's");
     pair.report(state);
 }
 BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -41,8 +41,9 @@ bench::FullFolder& folder()
     return f;
 }
 
-// The two files as the floors read them, mapped (see below),
-// each value read where it lies (a record's statistic at its place in
+// The two files as the floors read them, mapped (see below), their pages
+// asked for ahead of the reads a block of 16 MiB at a time as the program's
+// scans ask for them (bench::MappedFile::ready), each value read where it lies (a record's statistic at its place in
 // db2_struct.db, a text field in db1_struct.db compared or taken as it lies).
 // Each read asks for the same part one stride of records on, some 16 KiB
 // ahead (both ends of a field): the scans read a few bytes a record, records
@@ -65,13 +66,17 @@ struct MappedDb {
     }
     int value(int id, int stat) const
     {
-        const char* p = db2.data() + (static_cast<size_t>(id - 1) * kDb2Stats + static_cast<size_t>(stat - 1)) * 4;
+        const size_t at = (static_cast<size_t>(id - 1) * kDb2Stats + static_cast<size_t>(stat - 1)) * 4;
+        db2.ready(at + 4);
+        const char* p = db2.data() + at;
         __builtin_prefetch(p + size_t{8} * kDb2Stats * 4);
         return low16(getI32(reinterpret_cast<const unsigned char*>(p)));
     }
     const char* field(int id, int n) const
     {
-        const char* p = db1.data() + static_cast<size_t>(id - 1) * kDb1RecLen + static_cast<size_t>(kDb1Fields[n].offset);
+        const size_t at = static_cast<size_t>(id - 1) * kDb1RecLen + static_cast<size_t>(kDb1Fields[n].offset);
+        db1.ready(at + static_cast<size_t>(kDb1Fields[n].width));
+        const char* p = db1.data() + at;
         __builtin_prefetch(p + size_t{31} * kDb1RecLen);
         __builtin_prefetch(p + size_t{31} * kDb1RecLen + static_cast<size_t>(kDb1Fields[n].width) - 1);
         return p;

@@ -1,16 +1,24 @@
-// The memory probe: how much memory the program holds, on the demo league
-// (made by scripts/demo --prepare), each figure beside its target:
-//   - the launcher at rest: the client started as the owner starts it (a
-//     second start on the data folder; the first one, which also makes the
-//     folder's first-start files, runs before it until it rests too), its
-//     resident memory once it has stayed the same for eight seconds (longer
-//     than a turn of the launcher's banners, whose pictures come and go);
-//   - the main window opened with a result packet waiting (the import runs
-//     in its opening): `hlxctl screenshot --screen` on the league, its peak
-//     resident memory;
-//   - the same picture of the league once imported: `hlxctl screenshot
-//     --screen` again, its peak resident memory.
-//   hlx_memory_probe RUN_FOLDER   (the project's run/ folder)
+// The memory probe: how much memory the client holds, on the benchmarks'
+// demo league (bench/run makes it), each figure beside its target (a target
+// of 0: for reference), every figure the client process's own:
+//   - the launcher: the client started as the owner starts it (a second
+//     start on the data folder; the first one, which also makes the folder's
+//     first-start files, runs ten seconds before it), its resident memory at
+//     fixed times: 10 s after its start (for reference) and 60 s (its
+//     banners turned, at rest: the target);
+//   - the main window opened from the launcher with a result packet waiting
+//     (the import runs in its opening): hlx_client_probe main, the client's
+//     start-up driven from its launcher; its peak resident memory (the
+//     target), and its resident memory once the packet is in and the window
+//     has been idle for two seconds (for reference);
+//   - the league designer's first opening from the launcher (hlx_client_probe
+//     designer): the client's resident memory once the designer has matched
+//     its team seasons and has been idle for two seconds, and its peak then
+//     (both for reference), and the launcher's once the designer is closed
+//     again (the player database's pages the matching read let go: within
+//     16 MiB of the launcher's target).
+//   hlx_memory_probe RUN_FOLDER   (the demo's folder: demo/, registry/,
+//   league-server/)
 // One line per figure on standard output, tab-separated: name, MiB, target
 // MiB. Exit 1 when a run failed (the demo or its server missing, a process
 // that did not start or failed, a packet that was not imported); the figures
@@ -18,8 +26,8 @@
 //
 // The programs run on a copy of the demo's data folder and key store (the
 // client writes its first-start files there, the import writes into the
-// league folder) and the copy is removed at the end. The client and hlxctl
-// are found in the build tree above the probe.
+// league folder) and the copy is removed at the end. The client and
+// hlx_client_probe are found in the build tree above the probe.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -32,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,10 +58,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // The targets, in MiB (1024 * 1024 bytes) of resident memory.
-constexpr double kIdleLauncherTargetMiB = 62;
-constexpr double kImportedScreenTargetMiB = 85;
-constexpr double kOpeningWithImportTargetMiB = 125;
+constexpr double kLauncherTargetMiB = 62; // 60 s after its start
+constexpr double kOpeningWithImportTargetMiB = 125; // the process's peak
+// The launcher once the league designer is closed again: within 16 MiB of
+// the launcher's own target (the player database's pages the designer's
+// matching read, some 64 MiB, let go).
+constexpr double kAfterDesignerTargetMiB = kLauncherTargetMiB + 16;
 
+// A target of 0: the figure is for reference.
 void report(const std::string& name, double kib, double targetMiB)
 {
     std::printf("%s\t%.1f\t%.0f\n", name.c_str(), kib / 1024.0, targetMiB);
@@ -88,73 +101,98 @@ std::optional<long> residentKib(pid_t pid)
     return std::nullopt;
 }
 
-// Runs a program to its end (at most `limitSeconds`); its peak resident
-// memory in KiB, or nothing when it failed or did not end in time.
-std::optional<long> peakOfRun(const fs::path& exe, const std::vector<std::string>& args, int limitSeconds)
+// The figures a client probe printed, "name KiB" a line.
+using Figures = std::map<std::string, long>;
+
+// Runs hlx_client_probe to its end (at most `limitSeconds`): its figures, or
+// nothing when it failed or did not end in time.
+std::optional<Figures> clientRun(const fs::path& exe, const std::vector<std::string>& args, int limitSeconds)
 {
-    const pid_t pid = start(exe, args);
+    const std::string out = (fs::temp_directory_path() / ("hlx-memory-figures-" + std::to_string(::getpid()))).string();
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string messages = out + ".err";
+    posix_spawn_file_actions_addopen(&fa, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
     if (pid <= 0)
         return std::nullopt;
     const auto end = Clock::now() + std::chrono::seconds(limitSeconds);
     int status = 0;
-    rusage usage{};
     for (;;) {
-        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid)
             break;
         if (done < 0 || Clock::now() > end) {
             ::kill(pid, SIGKILL);
-            ::wait4(pid, &status, 0, &usage);
-            std::fprintf(stderr, "hlx_memory_probe: %s did not end within %d s\n", exe.filename().c_str(),
-                         limitSeconds);
-            return std::nullopt;
+            ::waitpid(pid, &status, 0);
+            status = -1;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "hlx_memory_probe: %s failed (status %d)\n", exe.filename().c_str(), status);
+    Figures figures;
+    {
+        std::ifstream in(out);
+        std::string name;
+        long kib = 0;
+        while (in >> name >> kib)
+            figures[name] = kib;
+    }
+    // its own messages but the toolkit's notes on what the offscreen
+    // platform cannot do, shown when it failed
+    std::string said;
+    {
+        std::ifstream in(messages);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("This plugin does not support", 0) != 0)
+                said += "  " + line + "\n";
+    }
+    std::error_code ec;
+    fs::remove(out, ec);
+    fs::remove(messages, ec);
+    if (status != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "hlx_memory_probe: hlx_client_probe %s failed or did not end in time\n%s", args[0].c_str(),
+                     said.c_str());
         return std::nullopt;
     }
-    return usage.ru_maxrss; // KiB on this system
+    return figures;
 }
 
-// Starts the client and waits until its resident memory has stayed within
-// 64 KiB for eight seconds (at least five seconds after its start, at most
-// two minutes): its resident memory then in KiB, or nothing when it ended or
-// did not come to rest. The client is ended either way.
-std::optional<long> restingClient(const fs::path& exe)
+// Starts the client and reads its resident memory (KiB) at each of the given
+// times after its start (in seconds, rising); nothing when it ended before
+// the last one. The client is ended after the last reading.
+std::optional<std::vector<long>> clientAt(const fs::path& exe, const std::vector<int>& seconds)
 {
     const pid_t pid = start(exe, {});
     if (pid <= 0)
         return std::nullopt;
     const auto started = Clock::now();
-    auto steadySince = started;
-    long last = -1;
-    std::optional<long> resting;
-    while (Clock::now() - started < std::chrono::minutes(2)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<long> readings;
+    for (int at : seconds) {
+        std::this_thread::sleep_until(started + std::chrono::seconds(at));
         const std::optional<long> now = residentKib(pid);
         int status = 0;
         if (!now || ::waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "hlx_memory_probe: the client ended before it came to rest\n");
+            std::fprintf(stderr, "hlx_memory_probe: the client ended before %d s\n", at);
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
             return std::nullopt;
         }
-        if (last < 0 || *now > last + 64 || *now < last - 64) {
-            last = *now;
-            steadySince = Clock::now();
-        }
-        if (Clock::now() - started >= std::chrono::seconds(5) &&
-            Clock::now() - steadySince >= std::chrono::seconds(8)) {
-            resting = *now;
-            break;
-        }
+        readings.push_back(*now);
     }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!resting)
-        std::fprintf(stderr, "hlx_memory_probe: the client did not come to rest within two minutes\n");
-    return resting;
+    return readings;
 }
 
 // The result packets waiting in a league folder.
@@ -186,9 +224,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::optional<fs::path> client = findNearProgram({"src/hlx"});
-    const std::optional<fs::path> hlxctl = findNearProgram({"tools/hlxctl/hlxctl"});
-    if (!client || !hlxctl) {
-        std::fprintf(stderr, "hlx_memory_probe: the client or hlxctl is not built beside the probe\n");
+    const std::optional<fs::path> probe = findNearProgram({"bench/hlx_client_probe"});
+    if (!client || !probe) {
+        std::fprintf(stderr, "hlx_memory_probe: the client or hlx_client_probe is not built beside the probe\n");
         return 1;
     }
 
@@ -212,38 +250,48 @@ int main(int argc, char** argv)
                    (copy.dir / "data").string() + "/");
 
     int failed = 0;
-    // the first start makes the data folder's first-start files; the owner's
-    // every other start is the second one
-    if (!restingClient(*client))
+    // the first start makes the data folder's first-start files (it runs
+    // ten seconds); the owner's every other start is the second one, read at
+    // fixed times: ten seconds after its start and sixty (its banners have
+    // turned by then, and the launcher is at rest)
+    if (!clientAt(*client, {10}))
         ++failed;
-    else if (const std::optional<long> idle = restingClient(*client))
-        report("launcher at rest", static_cast<double>(*idle), kIdleLauncherTargetMiB);
-    else
+    else if (const std::optional<std::vector<long>> launcher = clientAt(*client, {10, 60})) {
+        report("launcher 10 s after its start", static_cast<double>((*launcher)[0]), 0);
+        report("launcher 60 s after its start", static_cast<double>((*launcher)[1]), kLauncherTargetMiB);
+    } else {
         ++failed;
+    }
 
     const fs::path league = copy.dir / "data" / "Leagues" / alias;
     const std::vector<fs::path> waiting = waitingPackets(league);
-    const std::string picture = (copy.dir / "screen.png").string();
-    const std::vector<std::string> screenshot{"screenshot", "--screen", picture, "--league", alias};
     if (waiting.empty()) {
         std::fprintf(stderr, "hlx_memory_probe: no result packet waits in the demo league's folder\n");
         ++failed;
-    } else if (const std::optional<long> peak = peakOfRun(*hlxctl, screenshot, 300)) {
+    } else if (const std::optional<Figures> main = clientRun(*probe, {"main", league.string()}, 180)) {
         bool imported = true;
         for (const fs::path& p : waiting)
             imported = imported && !fs::exists(p, ec);
-        if (!imported) {
+        if (!imported || !main->count("peak") || !main->count("rss")) {
             std::fprintf(stderr, "hlx_memory_probe: the waiting packet was not imported\n");
             ++failed;
         } else {
-            report("main window opened with an import", static_cast<double>(*peak), kOpeningWithImportTargetMiB);
+            report("main window opened with an import, peak", static_cast<double>(main->at("peak")),
+                   kOpeningWithImportTargetMiB);
+            report("main window opened with an import, after", static_cast<double>(main->at("rss")), 0);
         }
     } else {
         ++failed;
     }
-    if (const std::optional<long> peak = peakOfRun(*hlxctl, screenshot, 300))
-        report("screenshot --screen of the imported league", static_cast<double>(*peak), kImportedScreenTargetMiB);
-    else
+    if (const std::optional<Figures> designer = clientRun(*probe, {"designer"}, 180);
+        designer && designer->count("opened") && designer->count("closed") && designer->count("launcher")) {
+        report("league designer's first opening", static_cast<double>(designer->at("opened")), 0);
+        report("league designer's first opening, peak", static_cast<double>(designer->at("peak")), 0);
+        report("launcher after the designer closed", static_cast<double>(designer->at("closed")),
+               kAfterDesignerTargetMiB);
+    } else {
+        std::fprintf(stderr, "hlx_memory_probe: the league designer did not open and close\n");
         ++failed;
+    }
     return failed ? 1 : 0;
 }

@@ -9,6 +9,12 @@
 //   hlx_stall_probe RUN_FOLDER [WINDOW]   (the project's run/ folder; with a
 //   window's name, only that window (and its tabs) is opened, to look into it;
 //   with FORM2, the main window's name, only its two openings are measured)
+//   hlx_stall_probe RUN_FOLDER --cold WINDOW: the window's first opening in
+//   this process (a fresh one), over the main window as the owner opens it
+//   (the main window opened first, its league loaded); with FORM2, the main
+//   window's own first opening, nothing opened before it. Open target 50 ms.
+//   hlx_stall_probe RUN_FOLDER --list: the names of the windows the probe
+//   opens, one a line (for a run of --cold over each).
 // One line per path on standard output, tab-separated: name, open ms (or -),
 // open target ms (or -), stall ms, stall target ms, and the most processor
 // time the GUI thread spent between two ticks of the timer (ms; on a loaded
@@ -70,6 +76,10 @@ namespace {
 // from its event loop for 50 ms.
 constexpr double kOpenTargetMs = 100;
 constexpr double kStallTargetMs = 50;
+// A window's first opening in a process (cold: its code's and data's pages
+// touched for the first time), as the owner meets it: within 50 ms.
+constexpr double kColdOpenTargetMs = 50;
+double gOpenTargetMs = kOpenTargetMs;
 
 double msSince(Clock::time_point t0)
 {
@@ -207,7 +217,7 @@ void report(const Row& r, bool openTarget)
 {
     std::printf("%s\t", r.name.c_str());
     if (r.openMs >= 0 || openTarget)
-        std::printf("%.1f\t%.0f\t", r.opened ? r.openMs : -1.0, kOpenTargetMs);
+        std::printf("%.1f\t%.0f\t", r.opened ? r.openMs : -1.0, gOpenTargetMs);
     else
         std::printf("-\t-\t");
     std::printf("%.1f\t%.0f\t%.1f\n", r.stallMs, kStallTargetMs, r.stallCpuMs);
@@ -323,8 +333,10 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--slow-server")
         return slowServer(static_cast<pid_t>(std::atol(argv[2])));
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: hlx_stall_probe RUN_FOLDER [WINDOW]\n");
+    const bool cold = argc == 4 && std::string(argv[2]) == "--cold";
+    const bool list = argc == 3 && std::string(argv[2]) == "--list";
+    if ((argc != 2 && argc != 3 && !cold) || (argc == 3 && std::string(argv[2]).rfind("--", 0) == 0 && !list)) {
+        std::fprintf(stderr, "usage: hlx_stall_probe RUN_FOLDER [WINDOW | --cold WINDOW | --list]\n");
         return 2;
     }
     const fs::path run = fs::absolute(argv[1]);
@@ -365,11 +377,66 @@ int main(int argc, char** argv)
         closeSession();
         return 1;
     }
+    // the windows the probe opens (the launcher's, the main window's and
+    // the pseudo-windows aside)
+    const auto probed = [](const std::string& name) {
+        const WindowRoute* route = findWindowRoute(name);
+        return route && route->display && !isPseudoWindow(name) && name != "FORM1" && name != "FORM2";
+    };
+    if (list) {
+        // (the simulation host panel is the dashboard's Universe page: over
+        // the main window it opens in the dashboard's pager, shown when the
+        // owner chooses that page, not as a window of its own)
+        for (const std::string& name : windowRouteNames())
+            if (probed(name) && name != "FORM40")
+                std::printf("%s\n", name.c_str());
+        closeSession();
+        return 0;
+    }
     StallMeter meter;
     gMeter = &meter;
     pumpFor(200);
     reportLoad();
     int failed = 0;
+
+    if (cold) {
+        // one window's first opening in this process, as the owner meets it
+        const std::string name = argv[3];
+        const auto loaderDone = [] { return !gGetResultsThread.isActive(); };
+        gOpenTargetMs = kColdOpenTargetMs;
+        if (name == "FORM2") {
+            const Row row = measure("main window, first opening in a process", "FORM2", [] { openWindow("FORM2"); },
+                                    loaderDone, 30000);
+            failed += !row.opened;
+        } else if (probed(name)) {
+            openWindow("FORM2");
+            if (!pumpUntil([loaderDone] { return loaderDone() && kit::formVisible("FORM2"); }, 30000)) {
+                std::fprintf(stderr, "hlx_stall_probe: the main window did not open\n");
+                closeSession();
+                return 1;
+            }
+            if (name == "FORM1M" || prepareWindow(name, alias, [] { pumpUntil([] { return true; }, 2500); })) {
+                const auto open = [name, alias] {
+                    if (name == "FORM1M")
+                        prepareWindow(name, alias, [] {});
+                    openWindow(name);
+                };
+                const Row row = measure(name + ", first opening over the main window", name, open, [] { return true; });
+                if (!row.opened)
+                    std::fprintf(stderr, "hlx_stall_probe: window %s did not open\n", name.c_str());
+                failed += !row.opened;
+            }
+        } else {
+            std::fprintf(stderr, "hlx_stall_probe: no window %s to probe\n", name.c_str());
+            ++failed;
+        }
+        kit::test::closeAllForms();
+        pumpUntil(loaderDone, 10000);
+        gMeter = nullptr;
+        reportLoad();
+        closeSession();
+        return failed ? 1 : 0;
+    }
 
     // every window over the loaded league (as the launcher leaves it)
     const int loaded = loadTeam();
@@ -382,9 +449,7 @@ int main(int argc, char** argv)
     const bool mainOnly = argc == 3 && std::string(argv[2]) == "FORM2";
     std::vector<std::string> names = windowRouteNames();
     for (const std::string& name : names) {
-        const WindowRoute* route = findWindowRoute(name);
-        if (!route || !route->display || isPseudoWindow(name) || name == "FORM1" || name == "FORM2" ||
-            (argc == 3 && name != argv[2]))
+        if (!probed(name) || (argc == 3 && name != argv[2]))
             continue;
         if (name != "FORM1M" && !prepareWindow(name, alias, [] { pumpUntil([] { return true; }, 2500); }))
             continue; // nothing for it to show (the viewer without an attachment)

@@ -73,7 +73,7 @@ std::string db1Get(int32_t id, int field)
 }
 
 // the statistics of successive player-seasons lie kDb2Stats values apart
-PlayerScan::PlayerScan() : db2_(gDb2File, static_cast<size_t>(kDb2Stats) * kValueRecLen) {}
+PlayerScan::PlayerScan(bool askAhead) : db2_(gDb2File, static_cast<size_t>(kDb2Stats) * kValueRecLen, askAhead) {}
 
 bool db1FieldReadFailed(int err, std::string_view text)
 {

@@ -109,7 +109,9 @@ int filesIdentical(const std::string& a, const std::string& b);
 // that reader).
 class PlayerScan {
 public:
-    PlayerScan();
+    // Without `askAhead`, for a scan that reads a few records spread over the
+    // file: db2_struct.db's pages come as they are read (see RecordScan).
+    explicit PlayerScan(bool askAhead = true);
     int db2Get(int32_t id, int32_t stat) const
     {
         if (id < 1 || id > playerdb::kMaxDbId)

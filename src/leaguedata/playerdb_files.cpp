@@ -275,6 +275,15 @@ std::shared_ptr<const RecordFile::ScanMapping> RecordFile::scanMapping() const
     return mapping;
 }
 
+void RecordFile::releasePages() const
+{
+    std::shared_lock guard(lock_);
+    const char* m = map_.load(std::memory_order_relaxed);
+    const size_t length = mapLength_.load(std::memory_order_relaxed);
+    if (m && length > 0)
+        ::madvise(const_cast<char*>(m), length, MADV_DONTNEED);
+}
+
 namespace {
 
 #ifndef MADV_POPULATE_READ
@@ -286,12 +295,12 @@ constexpr uint64_t kScanBlock = uint64_t{16} << 20;
 
 } // namespace
 
-RecordScan::RecordScan(const RecordFile& file, size_t stride) : mapping_(file.scanMapping())
+RecordScan::RecordScan(const RecordFile& file, size_t stride, bool askAhead) : mapping_(file.scanMapping())
 {
     if (mapping_) {
         map_ = mapping_->at;
         length_ = mapping_->length;
-        readyTo_ = mapping_->asked.load(std::memory_order_relaxed);
+        readyTo_ = askAhead ? mapping_->asked.load(std::memory_order_relaxed) : length_;
     }
     if (stride > 0)
         ahead_ = (16384 / stride + 1) * stride;

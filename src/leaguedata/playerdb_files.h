@@ -106,6 +106,10 @@ public:
         ScanMapping& operator=(const ScanMapping&) = delete;
     };
     std::shared_ptr<const ScanMapping> scanMapping() const;
+    // Lets the pages of the file's mapping go from the process's memory
+    // (the file and its mapping stay; a later read brings a page back from
+    // the file): after a scan of the whole file that nothing reads again soon.
+    void releasePages() const;
 
 private:
     struct Span {
@@ -219,7 +223,9 @@ inline int RecordFile::readRecordBytes(int64_t rec, int recLen, int at, int len,
 class RecordScan {
 public:
     // `stride`: the bytes between the parts a scan reads of successive records.
-    RecordScan(const RecordFile& file, size_t stride);
+    // Without `askAhead` (a scan that reads a few records spread over the
+    // file), no pages are asked for: they come as they are read.
+    RecordScan(const RecordFile& file, size_t stride, bool askAhead = true);
     // The address of byte `offset` when the `need` bytes from it lie in the mapping.
     const char* at(uint64_t offset, size_t need) const
     {

@@ -202,6 +202,16 @@ HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, c
     return result;
 }
 
+HistoricalMatches historicalTeamMatchesOfDatabase(const std::vector<std::string>& teams)
+{
+    // each match's city index read from a scan mapping of db2_struct.db, not
+    // by a positioned read a match; its pages come as read (a few thousand
+    // values spread over the whole file: asking for its pages ahead would
+    // bring all of it into memory)
+    const PlayerScan scan(false);
+    return historicalTeamMatches(teams, gDb1File, [&scan](int32_t id, int32_t stat) { return scan.db2Get(id, stat); });
+}
+
 bool historicalTeamsInstall(HistoricalMatches&& matches, std::string& status)
 {
     if (!matches.ok) {
@@ -219,8 +229,7 @@ bool historicalTeamsLoad(std::string& status)
 {
     if (gHistoricalMatchReady == 1)
         return true;
-    return historicalTeamsInstall(
-        historicalTeamMatches(gHistoricalTeams, gDb1File, [](int32_t id, int32_t s) { return db2Get(id, s); }), status);
+    return historicalTeamsInstall(historicalTeamMatchesOfDatabase(gHistoricalTeams), status);
 }
 
 bool randomBuildFilter(const RandomBuildFilters& filters, std::string& status)

@@ -47,6 +47,11 @@ struct HistoricalMatches {
 };
 HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, const RecordFile& db1,
                                         const std::function<int(int32_t id, int32_t stat)>& stat);
+// The matching pass over the launcher's handle of db1_struct.db
+// (gDb1File), each match's city index read from a scan mapping of
+// db2_struct.db (PlayerScan, its pages as read): what the designer and
+// historicalTeamsLoad run.
+HistoricalMatches historicalTeamMatchesOfDatabase(const std::vector<std::string>& teams);
 // Takes matches made for the loaded table as gHistoricalTeamMatch (ready);
 // failed ones leave it not ready and put their reason, if any, in `status`.
 // True when the matches are ready.

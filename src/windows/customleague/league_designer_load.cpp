@@ -226,9 +226,7 @@ void tableReady()
     const int pass = ++gMatchPass;
     askServer(
         kLeagueDesigner.name(),
-        [teams = gHistoricalTeams] {
-            return historicalTeamMatches(teams, gDb1File, [](int32_t id, int32_t stat) { return db2Get(id, stat); });
-        },
+        [teams = gHistoricalTeams] { return historicalTeamMatchesOfDatabase(teams); },
         [pass](HistoricalMatches& matches) {
             if (gDesignerClosing == 1 || pass != gMatchPass)
                 return;
@@ -263,6 +261,10 @@ void closing()
     gLibraryTeamKeys.clear();
     gLibraryRoster.clear();
     designerDb1Close();
+    // the matching read the whole player database through the launcher's
+    // handle: its pages go from the program's memory (a later read brings
+    // them back from the file)
+    gDb1File.releasePages();
 }
 
 // ---- The request poll ----------------------------------------------------------------

@@ -175,30 +175,14 @@ double qualifierOf(int q) { return gQualifierSlots[static_cast<size_t>(q)] / 100
 
 // ---- showing the rows --------------------------------------------------------------------------
 
-// Writes the list's rows into its control: the hidden key cells, the check
-// marks of the owner's rows (not in the offense list).
+// Writes the list's rows into its control (leadersShowRows): the hidden key
+// cells, the check marks of the owner's rows (not in the offense list).
 void showRows(LeaderList list)
 {
     const ListControl& l = listControl(list);
     if (!W.exists(l.control))
         return;
-    const int control = W.id(l.control);
-    std::vector<std::vector<std::string>> cells;
-    cells.reserve(gRows[static_cast<size_t>(index(list))].size());
-    for (const LeaderRow& r : gRows[static_cast<size_t>(index(list))])
-        cells.push_back(r.cells);
-    {
-        ListRedrawOff frozen(f(), control);
-        kit::lvClear(f(), control);
-        kit::lvReserve(f(), control, 300);
-        kit::lvSetRows(f(), control, std::move(cells));
-        if (list != LeaderList::Offense) {
-            const std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
-            for (size_t i = 0; i < rows.size(); ++i)
-                if (rows[i].owners)
-                    kit::lvSetCellImage(f(), control, static_cast<int>(i), 0, kCheckImage);
-        }
-    }
+    leadersShowRows(f(), W.id(l.control), gRows[static_cast<size_t>(index(list))], list != LeaderList::Offense);
 }
 
 int kindOf(LeaderList list)
@@ -711,4 +695,21 @@ WindowRoute leadersPageWindow()
                 // the page stands in FORM31: the window opened on the leaders page
                 statisticalReportsLeadersPage();
             }};
+}
+
+void leadersShowRows(const std::string& form, int control, const std::vector<LeaderRow>& rows, bool checkMarks)
+{
+    using namespace leaders_page_cpp;
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rows.size());
+    for (const LeaderRow& r : rows)
+        cells.push_back(r.cells);
+    ListRedrawOff frozen(form, control);
+    kit::lvClear(form, control);
+    kit::lvReserve(form, control, 300);
+    kit::lvSetRows(form, control, std::move(cells));
+    if (checkMarks)
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].owners)
+                kit::lvSetCellImage(form, control, static_cast<int>(i), 0, kCheckImage);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -110,6 +112,47 @@ TEST_F(HistoricalMatch, EveryTeamSeasonGetsItsFirstPlayerAndOnlyThose)
     gHistoricalTeamMatch[2] = "changed";
     EXPECT_TRUE(historicalTeamsLoad(status));
     EXPECT_EQ(gHistoricalTeamMatch[2], "changed");
+}
+
+// The resident KiB of the process's mappings of a file (/proc/self/smaps).
+long residentKibOf(const std::string& file)
+{
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    bool ours = false;
+    long kib = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16)
+            ours = line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0;
+        else if (ours && line.rfind("Rss:", 0) == 0)
+            kib += std::atol(line.c_str() + 4);
+    }
+    return kib;
+}
+
+// The matching reads the whole player database through the launcher's
+// handle; the designer lets its pages go when it closes: none stays in the
+// process's memory, the handle still reads, and the same matches are made
+// again (the pages come back from the file as read). The designer's pass
+// (historicalTeamMatchesOfDatabase) makes the matches historicalTeamsLoad
+// installs.
+TEST_F(HistoricalMatch, ThePlayerDatabasesPagesGoAndTheMatchingReadsThemAgain)
+{
+    const std::string db1 = fs::canonical(dataFilePath("dat\\db1_struct.db")).string();
+    std::string status;
+    ASSERT_TRUE(historicalTeamsLoad(status));
+    const std::vector<std::string> first = gHistoricalTeamMatch;
+    const HistoricalMatches designer = historicalTeamMatchesOfDatabase(gHistoricalTeams);
+    ASSERT_TRUE(designer.ok);
+    EXPECT_EQ(designer.match, first);
+    ASSERT_GT(residentKibOf(db1), 0);
+    gDb1File.releasePages();
+    EXPECT_EQ(residentKibOf(db1), 0);
+    EXPECT_EQ(trimBlanks(db1Get(1, 4)).size(), 4u); // the handle still reads
+    gHistoricalMatchReady = 0;
+    ASSERT_TRUE(historicalTeamsLoad(status));
+    EXPECT_EQ(gHistoricalTeamMatch, first);
+    EXPECT_GT(residentKibOf(db1), 0);
 }
 
 // A team season's key is its season, league and team codes without their

@@ -1,0 +1,149 @@
+#pragma once
+// The floor of a result packet's import. What the import leaves is the
+// packet's members in the league folder (its league cluster read, not kept)
+// and the files it makes from the cluster: the owner's team file and its
+// archive copy, the stat cluster and its backup. The floor does the whole of
+// that job with the least work: it inflates every member (as any reader of
+// the packet must) into one buffer kept from member to member and never
+// cleared (the inflate writes every byte of it) and writes it to its file,
+// but the league cluster: that is inflated a quarter of a megabyte at a time
+// and every line of it parsed into kept tables as it comes
+// (benchfloor::parseInPieces: the values the files are made of; no copy of
+// the whole cluster, whose fresh pages a first import would pay for),
+// prints the values of each made file one a line (benchfloor::printLines,
+// each distinct file once: the archive copy and the backup hold the same
+// bytes as their files; no byte written but the printed ones) and replaces
+// the made files whole with those bytes, flushed as the import flushes them
+// (benchfloor::replaceFiles). Each line is parsed once, each value printed
+// once and each file written once, with nothing else between: fewer reads or
+// writes leave a file missing or not whole after a crash. The floor writes
+// into a folder of its own, laid out as the league folder.
+#include <unzip.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "line_floor.h"
+
+namespace bench {
+
+class ImportFloor {
+public:
+    // The files the program's import made in `league` (every file there
+    // but the packet's members), to be made again in `floorFolder` from the
+    // packet `zip`. Made before any timed part: the values each made file
+    // holds, in the order printed.
+    ImportFloor(const std::filesystem::path& zip, const std::filesystem::path& league,
+                const std::filesystem::path& floorFolder)
+        : zip_(zip.string()), memberFolder_(floorFolder.string() + "/")
+    {
+        namespace fs = std::filesystem;
+        unzFile zf = unzOpen64(zip_.c_str());
+        char name[512];
+        for (int rc = zf ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+            unzGetCurrentFileInfo64(zf, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
+            members_.insert(name);
+        }
+        if (zf)
+            unzClose(zf);
+        for (const auto& entry : fs::recursive_directory_iterator(league))
+            if (entry.is_regular_file() && !members_.count(fs::relative(entry.path(), league).string())) {
+                std::string bytes;
+                benchfloor::readFile(entry.path().c_str(), bytes);
+                made_.emplace_back(entry.path(), std::move(bytes));
+            }
+        // each distinct file's values, printed into a buffer of its own
+        for (const auto& [path, bytes] : made_) {
+            const auto at = std::find(contents_.begin(), contents_.end(), bytes);
+            contentOf_.push_back(static_cast<size_t>(at - contents_.begin()));
+            if (at == contents_.end())
+                contents_.push_back(bytes);
+        }
+        rooms_.resize(contents_.size());
+        printed_.resize(contents_.size());
+        for (size_t i = 0; i < contents_.size(); ++i) {
+            values_.push_back(benchfloor::printedLines(contents_[i]));
+            printsSame_ = benchfloor::printLines(values_[i], rooms_[i]) == contents_[i] && printsSame_;
+        }
+        // the floor's files: the made ones at their places in its folder
+        for (const auto& m : made_) {
+            const fs::path mine = floorFolder / fs::relative(m.first, league);
+            fs::create_directories(mine.parent_path());
+            madeFiles_.emplace_back(mine.string(), std::string_view());
+        }
+        fs::create_directories(floorFolder);
+    }
+
+    // Whether the floor prints the program's bytes (checked once made).
+    bool printsSame() const { return printsSame_; }
+    const std::set<std::string>& members() const { return members_; }
+    // The program's made files and the floor's, in the same order.
+    const std::vector<std::pair<std::filesystem::path, std::string>>& made() const { return made_; }
+    const std::string& floorFile(size_t i) const { return madeFiles_[i].first; }
+
+    // The floor's import; false when a file was not written.
+    bool run()
+    {
+        bool written = true;
+        unzFile zf = unzOpen64(zip_.c_str());
+        if (!zf)
+            return false;
+        char name[512];
+        for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+            unz_file_info64 info{};
+            unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+            if (std::string_view(name) == "cluster.orf") {
+                // inflated a piece at a time, each piece's lines parsed
+                unzOpenCurrentFile(zf);
+                const long long lines = benchfloor::parseInPieces(
+                    [zf](char* into, size_t room) -> long long {
+                        return unzReadCurrentFile(zf, into, static_cast<unsigned>(room));
+                    },
+                    kept_);
+                unzCloseCurrentFile(zf);
+                clusterLines_ = lines > 0 ? static_cast<size_t>(lines) : 0;
+                continue;
+            }
+            const size_t size = info.uncompressed_size;
+            char* const bytes = member_.at(size);
+            unzOpenCurrentFile(zf);
+            written = unzReadCurrentFile(zf, bytes, static_cast<unsigned>(size)) == static_cast<int>(size) && written;
+            unzCloseCurrentFile(zf);
+            const int fd = ::open((memberFolder_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            written = fd >= 0 && ::write(fd, bytes, size) == static_cast<ssize_t>(size) && written;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        unzClose(zf);
+        for (size_t i = 0; i < values_.size(); ++i)
+            printed_[i] = benchfloor::printLines(values_[i], rooms_[i]);
+        for (size_t i = 0; i < madeFiles_.size(); ++i)
+            madeFiles_[i].second = printed_[contentOf_[i]];
+        return benchfloor::replaceFiles(madeFiles_, true) && written && clusterLines_ > 0;
+    }
+
+private:
+    std::string zip_, memberFolder_;
+    std::set<std::string> members_;
+    std::vector<std::pair<std::filesystem::path, std::string>> made_; // path in the league folder, bytes
+    std::vector<std::string> contents_;
+    std::vector<size_t> contentOf_;
+    std::vector<benchfloor::PrintedFile> values_;
+    std::vector<benchfloor::Room> rooms_;
+    std::vector<std::string_view> printed_;
+    std::vector<std::pair<std::string, std::string_view>> madeFiles_;
+    bool printsSame_ = true;
+    benchfloor::Room member_;
+    benchfloor::KeptTables kept_;
+    size_t clusterLines_ = 0;
+};
+
+} // namespace bench

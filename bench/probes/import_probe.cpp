@@ -1,0 +1,63 @@
+// The first import of a process, as the owner meets it (once a session,
+// nothing of the import warm: its buffers, the tables it keeps, the pages it
+// writes), and its floor's first run in a process of its own, cold too.
+//   hlx_import_probe program DATA_FOLDER ALIAS KEY
+//     imports the result packet waiting in DATA_FOLDER/Leagues/ALIAS (the
+//     league property key KEY), as the program's import runs;
+//   hlx_import_probe floor PACKET LEAGUE_FOLDER FLOOR_FOLDER
+//     makes the files the program's import made in LEAGUE_FOLDER again in
+//     FLOOR_FOLDER from PACKET (bench/import_floor.h; what it needs of them
+//     read before the timed part).
+// Prints the timed part's wall time and processor time (every thread of
+// the process), in seconds, on one line; exit 1 when it failed.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "frame/globals.h"
+#include "import_floor.h"
+#include "leaguedata/leaguearrays.h"
+#include "server/packetimport.h"
+
+namespace {
+
+double seconds(clockid_t clock)
+{
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <class F> bool timed(F&& f)
+{
+    const double w0 = seconds(CLOCK_MONOTONIC), c0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const bool ok = f();
+    const double c1 = seconds(CLOCK_PROCESS_CPUTIME_ID), w1 = seconds(CLOCK_MONOTONIC);
+    std::printf("%.9f %.9f\n", w1 - w0, c1 - c0);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::string(argv[1]) == "program") {
+        static LeagueData arrays; // the program's arrays, as a session has them (untouched by an import)
+        nb_data_loc = std::string(argv[2]) + "/";
+        gLeagueAlias = argv[3];
+        gLeagueDir = "Leagues\\" + gLeagueAlias + "\\";
+        const std::string key = argv[4];
+        PacketImportSetup s;
+        s.propertyKey = [key](int) { return key; };
+        return timed([&] { return importPacket(s, arrays) == kImportDone; }) ? 0 : 1;
+    }
+    if (argc == 5 && std::string(argv[1]) == "floor") {
+        bench::ImportFloor floor(argv[2], argv[3], argv[4]);
+        if (!floor.printsSame())
+            return 1;
+        return timed([&] { return floor.run(); }) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: hlx_import_probe program DATA_FOLDER ALIAS KEY | floor PACKET LEAGUE_FOLDER FLOOR_FOLDER\n");
+    return 2;
+}
