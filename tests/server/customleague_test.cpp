@@ -329,7 +329,7 @@ TEST_F(ServerCustomLeague, ChecksRefuseInTheirOrderWithTheirMessages)
     EXPECT_EQ(customRequestSubmit2x8(1, two, context()).outcome, CustomSubmitOutcome::Refused);
     two.alias = hlxtest::uniqueName("Two");
     const CustomSubmitResult sent = customRequestSubmit2x8(1, two, context());
-    EXPECT_EQ(sent.outcome, CustomSubmitOutcome::Sent);
+    EXPECT_EQ(sent.outcome, CustomSubmitOutcome::Sent) << (sent.messages.empty() ? "" : sent.messages[0].text);
     EXPECT_EQ(sent.teams, 16);
     EXPECT_EQ(gLeague.gNumTeams, 24);
     EXPECT_NE(sent.row.init.find("^2x8"), std::string::npos);
