@@ -264,19 +264,14 @@ AssessmentReport batterAssessment(const LeagueData& d, int period, int32_t playe
     static const char* const kAhead[3] = {"His plate-appearance workload is substantially ahead of season pace.",
                                           "His plate-appearance workload is well ahead of season pace.",
                                           "His plate-appearance workload is moderately ahead of season pace."};
-    std::string performance;
-    if (pa < 50)
-        performance = "Current offensive results are based on very limited work and should not drive a major role "
-                      "change.";
-    else if (pa < 100)
-        performance = "There is enough current work to identify early trends, but the sample remains too small for a "
-                      "major role change based on performance alone.";
-    else if (declined)
-        performance = "His current offensive production is meaningfully below his " + kind.level + ".";
-    else if (improved)
-        performance = "He is performing materially better than his " + kind.level + ".";
-    else
-        performance = "His overall offensive production remains reasonably close to his " + kind.level + ".";
+    static const PerformanceTexts kPerformance = {
+        "Current offensive results are based on very limited work and should not drive a major role change.",
+        "There is enough current work to identify early trends, but the sample remains too small for a major role "
+        "change based on performance alone.",
+        "His current offensive production is meaningfully below his ",
+        "His overall offensive production remains reasonably close to his "};
+    const std::string performance =
+        performanceSentence(static_cast<float>(pa), declined, improved, kPerformance, kind);
 
     std::string declineDetail;
     if (declined) {

@@ -246,19 +246,14 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
     static const char* const kAhead[3] = {"His workload is substantially ahead of season pace.",
                                           "His workload is well ahead of season pace.",
                                           "His workload is moderately ahead of season pace."};
-    std::string performance;
-    if (faced < 50)
-        performance = "Current performance is still based on very limited work, so role recommendations should be "
-                      "treated cautiously.";
-    else if (faced < 100)
-        performance = "Current results are sufficient to identify early trends, but the sample remains too small for "
-                      "a major role change based on performance alone.";
-    else if (declined)
-        performance = "His current results are meaningfully below his " + kind.level + ".";
-    else if (improved)
-        performance = "He is performing materially better than his " + kind.level + ".";
-    else
-        performance = "His overall performance remains reasonably close to his " + kind.level + ".";
+    static const PerformanceTexts kPerformance = {
+        "Current performance is still based on very limited work, so role recommendations should be treated "
+        "cautiously.",
+        "Current results are sufficient to identify early trends, but the sample remains too small for a major role "
+        "change based on performance alone.",
+        "His current results are meaningfully below his ",
+        "His overall performance remains reasonably close to his "};
+    const std::string performance = performanceSentence(faced, declined, improved, kPerformance, kind);
 
     std::string declineDetail;
     if (declined) {

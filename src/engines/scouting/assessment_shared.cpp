@@ -121,6 +121,20 @@ std::string workloadSentence(const Workload& w, const char* const ahead[3], cons
     return "His workload is reasonably consistent with season pace.";
 }
 
+std::string performanceSentence(float sample, bool declined, bool improved, const PerformanceTexts& texts,
+                                const BaselineKind& kind)
+{
+    if (sample < 50)
+        return texts.limited;
+    if (sample < 100)
+        return texts.early;
+    if (declined)
+        return texts.below + kind.level + ".";
+    if (improved)
+        return "He is performing materially better than his " + kind.level + ".";
+    return texts.close + kind.level + ".";
+}
+
 std::string scheduleSentence(const ComingGames& g)
 {
     if (g.counted <= 0)

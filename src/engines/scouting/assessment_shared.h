@@ -84,6 +84,18 @@ ComingGames comingGames(const LeagueData& d, int team);
 // (substantially, well and moderately ahead of pace). "" when the workload
 // is not known.
 std::string workloadSentence(const Workload& w, const char* const ahead[3], const BaselineKind& kind);
+// The performance sentence, by the current sample (plate appearances or
+// batters faced): under 50, under 100, then below, above or close to the
+// baseline's level. The texts are the report's own; the last two are the
+// openings that the level's phrase ends.
+struct PerformanceTexts {
+    const char* limited; // under 50
+    const char* early;   // under 100
+    const char* below;   // "... meaningfully below his "
+    const char* close;   // "... reasonably close to his "
+};
+std::string performanceSentence(float sample, bool declined, bool improved, const PerformanceTexts& texts,
+                                const BaselineKind& kind);
 // "6 of the next 9 games are at home." / "... on the road."; "" for neither.
 std::string scheduleSentence(const ComingGames& g);
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "datagen/lib/league_model.h"
+#include "engines/scouting/assessment.h"
 #include "frame/globals.h"
 #include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/leaguearrays.h"
@@ -111,6 +112,22 @@ inline LeagueData assessmentLeague(int team, int pitcherSlot, int batterSlot)
         d.gBatterStats.set(1, team, batterSlot, k, int16_t(0));
     return d;
 }
+
+// The suites' base: the folder open for the suite, the case's league in `d`.
+class AssessmentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { AssessmentFolder::open(); }
+    static void TearDownTestSuite() { AssessmentFolder::close(); }
+
+    // The narrative's recommendation paragraph without its caption ("" when none).
+    static std::string recommendation(const AssessmentReport& r)
+    {
+        const size_t at = r.narrative.rfind("\r\n\r\nRecommendation: ");
+        return at == std::string::npos ? "" : r.narrative.substr(at + 20);
+    }
+
+    LeagueData d;
+};
 
 // The row of a report whose first field is `label` ("" when none).
 inline std::string rowOf(const std::vector<std::string>& rows, const std::string& label)

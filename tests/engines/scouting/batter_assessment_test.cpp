@@ -44,11 +44,8 @@ struct Season {
     int pinchAb = 0, pinchHits = 0;
 };
 
-class BatterAssessment : public ::testing::Test {
+class BatterAssessment : public hlxtest::AssessmentTest {
 protected:
-    static void SetUpTestSuite() { AssessmentFolder::open(); }
-    static void TearDownTestSuite() { AssessmentFolder::close(); }
-
     void SetUp() override
     {
         d = hlxtest::assessmentLeague(kTeam, 0, kSlot);
@@ -89,11 +86,6 @@ protected:
         put(s);
         return batterAssessment(d, 1, kId, kTeam, kSlot, 101, 0);
     }
-    static std::string recommendation(const AssessmentReport& r)
-    {
-        const size_t at = r.narrative.rfind("\r\n\r\nRecommendation: ");
-        return at == std::string::npos ? "" : r.narrative.substr(at + 20);
-    }
     // a season on pace (200 of the baseline's 400 plate appearances at a pace of 50 %)
     static Season onPace()
     {
@@ -103,8 +95,6 @@ protected:
         s.totalBases = 80;
         return s;
     }
-
-    LeagueData d;
 };
 
 TEST_F(BatterAssessment, FiveTeamGamesOpenTheReport)

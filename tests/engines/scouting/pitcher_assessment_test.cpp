@@ -39,11 +39,8 @@ std::map<int, int32_t> starterBaseline()
             {366, 250}};
 }
 
-class PitcherAssessment : public ::testing::Test {
+class PitcherAssessment : public hlxtest::AssessmentTest {
 protected:
-    static void SetUpTestSuite() { AssessmentFolder::open(); }
-    static void TearDownTestSuite() { AssessmentFolder::close(); }
-
     void SetUp() override { d = hlxtest::assessmentLeague(kTeam, kSlot, 0); }
 
     void put(const Season& s)
@@ -71,13 +68,6 @@ protected:
         put(s);
         return pitcherAssessment(d, 1, kId, kTeam, kSlot, 131, 0);
     }
-    static std::string recommendation(const AssessmentReport& r)
-    {
-        const size_t at = r.narrative.rfind("\r\n\r\nRecommendation: ");
-        return at == std::string::npos ? "" : r.narrative.substr(at + 20);
-    }
-
-    LeagueData d;
 };
 
 TEST_F(PitcherAssessment, FiveTeamGamesOpenTheReport)
