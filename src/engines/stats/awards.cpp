@@ -111,43 +111,39 @@ std::vector<AwardContender> ranked(const LeagueData& d, std::vector<AwardContend
     return all;
 }
 
+// Copies one player's slot (from, s) to (to, toSlot): his fields of one
+// value a slot, his contract, and each period's statistics of every table given.
+template <class Contract, class... Fields>
+void copyPlayerFields(int to, int toSlot, int from, int s, Contract& contract, Fields&... fields)
+{
+    (fields.set(to, toSlot, fields.get(from, s)), ...);
+    for (int f = 0; f <= 5; ++f)
+        contract.set(to, f, toSlot, contract.get(from, f, s));
+}
+
+template <class Stats>
+void copyPlayerStats(int to, int toSlot, int from, int s, Stats& stats, int bound)
+{
+    for (int p = 0; p <= 2; ++p)
+        for (int k = 0; k <= bound; ++k)
+            stats.set(p, to, toSlot, k, stats.get(p, from, s, k));
+}
+
 void copyBatter(LeagueData& d, int to, int toSlot, int from, int s)
 {
-    d.gBatterName.set(to, toSlot, d.gBatterName.get(from, s));
-    d.gBatterBats.set(to, toSlot, d.gBatterBats.get(from, s));
-    d.gBatterPool.set(to, toSlot, d.gBatterPool.get(from, s));
-    d.gBatterEra.set(to, toSlot, d.gBatterEra.get(from, s));
-    d.gBatterNumber.set(to, toSlot, d.gBatterNumber.get(from, s));
-    d.gBatterDbId.set(to, toSlot, d.gBatterDbId.get(from, s));
-    d.gBatterRealPlay.set(to, toSlot, d.gBatterRealPlay.get(from, s));
-    for (int f = 0; f <= 5; ++f)
-        d.gBatterContract.set(to, f, toSlot, d.gBatterContract.get(from, f, s));
-    d.gBatterSalaryBase.set(to, toSlot, d.gBatterSalaryBase.get(from, s));
-    d.gBatterMark.set(to, toSlot, d.gBatterMark.get(from, s));
-    for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= kBattingStatBound; ++k)
-            d.gBatterStats.set(p, to, toSlot, k, d.gBatterStats.get(p, from, s, k));
+    copyPlayerFields(to, toSlot, from, s, d.gBatterContract, d.gBatterName, d.gBatterBats, d.gBatterPool,
+                     d.gBatterEra, d.gBatterNumber, d.gBatterDbId, d.gBatterRealPlay, d.gBatterSalaryBase,
+                     d.gBatterMark);
+    copyPlayerStats(to, toSlot, from, s, d.gBatterStats, kBattingStatBound);
 }
 
 void copyPitcher(LeagueData& d, int to, int toSlot, int from, int s)
 {
-    d.gPitcherName.set(to, toSlot, d.gPitcherName.get(from, s));
-    d.gPitcherThrows.set(to, toSlot, d.gPitcherThrows.get(from, s));
-    d.gPitcherPool.set(to, toSlot, d.gPitcherPool.get(from, s));
-    d.gPitcherEra.set(to, toSlot, d.gPitcherEra.get(from, s));
-    d.gPitcherNumber.set(to, toSlot, d.gPitcherNumber.get(from, s));
-    d.gPitcherDbId.set(to, toSlot, d.gPitcherDbId.get(from, s));
-    d.gPitcherRealPlay.set(to, toSlot, d.gPitcherRealPlay.get(from, s));
-    for (int f = 0; f <= 5; ++f)
-        d.gPitcherContract.set(to, f, toSlot, d.gPitcherContract.get(from, f, s));
-    d.gPitcherSalaryBase.set(to, toSlot, d.gPitcherSalaryBase.get(from, s));
-    d.gPitcherMark.set(to, toSlot, d.gPitcherMark.get(from, s));
-    for (int p = 0; p <= 2; ++p) {
-        for (int k = 0; k <= kPitching1StatBound; ++k)
-            d.gPitcherStats1.set(p, to, toSlot, k, d.gPitcherStats1.get(p, from, s, k));
-        for (int k = 0; k <= kPitching2StatBound; ++k)
-            d.gPitcherStats2.set(p, to, toSlot, k, d.gPitcherStats2.get(p, from, s, k));
-    }
+    copyPlayerFields(to, toSlot, from, s, d.gPitcherContract, d.gPitcherName, d.gPitcherThrows, d.gPitcherPool,
+                     d.gPitcherEra, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherRealPlay, d.gPitcherSalaryBase,
+                     d.gPitcherMark);
+    copyPlayerStats(to, toSlot, from, s, d.gPitcherStats1, kPitching1StatBound);
+    copyPlayerStats(to, toSlot, from, s, d.gPitcherStats2, kPitching2StatBound);
 }
 
 void openBatter(LeagueData& d, int t, int s)

@@ -85,6 +85,65 @@ TEST(AwardContenders, ScoresRankAndBallotTextsOfASmallLeague)
     EXPECT_EQ(l.d.gPitcherName.get(3, 2), kOpenSlotName);
 }
 
+TEST(AwardContenders, ExtraTeamSlotCarriesEveryFieldOfItsContender)
+{
+    TwoTeams l;
+    // the top batter (Bo Keane, 2/0) and pitcher (Pat Ace, 1/0) with every copied field set
+    l.d.gBatterBats.set(2, 0, "S");
+    l.d.gBatterPool.set(2, 0, 9);
+    l.d.gBatterEra.set(2, 0, 14);
+    l.d.gBatterDbId.set(2, 0, 5021);
+    l.d.gBatterRealPlay.set(2, 0, 87);
+    l.d.gBatterSalaryBase.set(2, 0, 640);
+    l.d.gBatterMark.set(2, 0, "C");
+    l.d.gBatterStats.set(0, 2, 0, 5, 7);
+    l.d.gPitcherThrows.set(1, 0, "L");
+    l.d.gPitcherPool.set(1, 0, 3);
+    l.d.gPitcherEra.set(1, 0, 11);
+    l.d.gPitcherDbId.set(1, 0, 5111);
+    l.d.gPitcherRealPlay.set(1, 0, 99);
+    l.d.gPitcherSalaryBase.set(1, 0, 720);
+    l.d.gPitcherMark.set(1, 0, "C");
+    l.d.gPitcherStats1.set(0, 1, 0, 8, 4);
+    l.d.gPitcherStats2.set(1, 1, 0, 12, 6);
+    for (int f = 0; f <= 5; ++f) {
+        l.d.gBatterContract.set(2, f, 0, 10 + f);
+        l.d.gPitcherContract.set(1, f, 0, 20 + f);
+    }
+    const LeagueData season = l.d;
+    awardContendersFillOn(l.d);
+
+    const auto sameSlot = [&](const auto& now, const auto& before, int t, int s) {
+        EXPECT_EQ((l.d.*now).get(3, 0), (season.*before).get(t, s));
+    };
+    sameSlot(&LeagueData::gBatterName, &LeagueData::gBatterName, 2, 0);
+    for (auto a : {&LeagueData::gBatterBats, &LeagueData::gBatterMark})
+        sameSlot(a, a, 2, 0);
+    for (auto a : {&LeagueData::gBatterPool, &LeagueData::gBatterEra, &LeagueData::gBatterNumber,
+                   &LeagueData::gBatterDbId, &LeagueData::gBatterRealPlay, &LeagueData::gBatterSalaryBase})
+        sameSlot(a, a, 2, 0);
+    for (auto a : {&LeagueData::gPitcherName, &LeagueData::gPitcherThrows, &LeagueData::gPitcherMark})
+        sameSlot(a, a, 1, 0);
+    for (auto a : {&LeagueData::gPitcherPool, &LeagueData::gPitcherEra, &LeagueData::gPitcherNumber,
+                   &LeagueData::gPitcherDbId, &LeagueData::gPitcherRealPlay, &LeagueData::gPitcherSalaryBase})
+        sameSlot(a, a, 1, 0);
+    for (int f = 0; f <= 5; ++f) {
+        EXPECT_EQ(l.d.gBatterContract.get(3, f, 0), 10 + f);
+        EXPECT_EQ(l.d.gPitcherContract.get(3, f, 0), 20 + f);
+    }
+    for (int p = 0; p <= 2; ++p) {
+        for (int k = 0; k <= kBattingStatBound; ++k)
+            ASSERT_EQ(l.d.gBatterStats.get(p, 3, 0, k), season.gBatterStats.get(p, 2, 0, k)) << p << "/" << k;
+        for (int k = 0; k <= kPitching1StatBound; ++k)
+            ASSERT_EQ(l.d.gPitcherStats1.get(p, 3, 0, k), season.gPitcherStats1.get(p, 1, 0, k)) << p << "/" << k;
+        for (int k = 0; k <= kPitching2StatBound; ++k)
+            ASSERT_EQ(l.d.gPitcherStats2.get(p, 3, 0, k), season.gPitcherStats2.get(p, 1, 0, k)) << p << "/" << k;
+    }
+    EXPECT_EQ(l.d.gBatterStats.get(0, 3, 0, 5), 7);
+    EXPECT_EQ(l.d.gPitcherStats1.get(0, 3, 0, 8), 4);
+    EXPECT_EQ(l.d.gPitcherStats2.get(1, 3, 0, 12), 6);
+}
+
 TEST(AwardContenders, NoGamesPlayedLeavesBallotsAndResultIsMinusOne)
 {
     createProgramArrays();
