@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "kit/detail/core.h"
+#include "kit/detail/scripted.h"
 #include "kit/msgbox.h"
 
 namespace kit {
@@ -38,11 +39,7 @@ std::string inputBox(const std::string& ownerForm, const std::string& prompt, co
 {
     if (test::scriptedBoxes()) {
         std::lock_guard lock(gInputMutex);
-        InputAnswer a{"", true}; // nothing scripted: the user cancels
-        if (!gInputAnswers.empty()) {
-            a = gInputAnswers.front();
-            gInputAnswers.pop_front();
-        }
+        const InputAnswer a = detail::nextScripted(gInputAnswers, {"", true}); // nothing scripted: the user cancels
         std::string answer = a.cancel ? std::string() : a.text;
         gInputRecord.push_back({ownerForm, prompt, title, defaultText, masked, answer, a.cancel});
         return answer;
@@ -60,11 +57,7 @@ bool fontDialog(const std::string& ownerForm, const std::string& title, FontChoi
 {
     if (test::scriptedBoxes()) {
         std::lock_guard lock(gInputMutex);
-        FontAnswer a{choice, true};
-        if (!gFontAnswers.empty()) {
-            a = gFontAnswers.front();
-            gFontAnswers.pop_front();
-        }
+        const FontAnswer a = detail::nextScripted(gFontAnswers, {choice, true});
         gFontRecord.push_back({ownerForm, title, choice, a.cancel});
         if (a.cancel)
             return false;
@@ -93,31 +86,17 @@ namespace test {
 
 void scriptInputBox(const std::string& answer, bool cancel)
 {
-    std::lock_guard lock(gInputMutex);
-    gInputAnswers.push_back({answer, cancel});
+    detail::queueScripted(gInputMutex, gInputAnswers, {answer, cancel});
 }
 
-std::vector<RecordedInputBox> takeRecordedInputBoxes()
-{
-    std::lock_guard lock(gInputMutex);
-    std::vector<RecordedInputBox> out;
-    out.swap(gInputRecord);
-    return out;
-}
+std::vector<RecordedInputBox> takeRecordedInputBoxes() { return detail::takeRecorded(gInputMutex, gInputRecord); }
 
 void scriptFontDialog(const FontChoice& answer, bool cancel)
 {
-    std::lock_guard lock(gInputMutex);
-    gFontAnswers.push_back({answer, cancel});
+    detail::queueScripted(gInputMutex, gFontAnswers, {answer, cancel});
 }
 
-std::vector<RecordedFontDialog> takeRecordedFontDialogs()
-{
-    std::lock_guard lock(gInputMutex);
-    std::vector<RecordedFontDialog> out;
-    out.swap(gFontRecord);
-    return out;
-}
+std::vector<RecordedFontDialog> takeRecordedFontDialogs() { return detail::takeRecorded(gInputMutex, gFontRecord); }
 
 void clearScriptedDialogs()
 {

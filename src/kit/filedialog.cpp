@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "kit/detail/core.h"
+#include "kit/detail/scripted.h"
 #include "kit/msgbox.h"
 #include "platform/strings.h"
 
@@ -43,11 +44,7 @@ QStringList qtFilters(const std::string& filter)
 std::string takeScripted(const std::string& ownerForm, const std::string& title, const std::string& filter, bool save)
 {
     std::lock_guard lock(gDialogMutex);
-    std::string answer;
-    if (!gFileDialogAnswers.empty()) {
-        answer = gFileDialogAnswers.front();
-        gFileDialogAnswers.pop_front();
-    }
+    const std::string answer = detail::nextScripted(gFileDialogAnswers, std::string());
     gFileDialogRecord.push_back({ownerForm, title, filter, answer, save});
     return answer;
 }
@@ -95,18 +92,11 @@ std::string fileOpenDialog(const std::string& ownerForm, const std::string& titl
 
 namespace test {
 
-void scriptFileDialog(const std::string& answer)
-{
-    std::lock_guard lock(gDialogMutex);
-    gFileDialogAnswers.push_back(answer);
-}
+void scriptFileDialog(const std::string& answer) { detail::queueScripted(gDialogMutex, gFileDialogAnswers, answer); }
 
 std::vector<RecordedFileDialog> takeRecordedFileDialogs()
 {
-    std::lock_guard lock(gDialogMutex);
-    std::vector<RecordedFileDialog> out;
-    out.swap(gFileDialogRecord);
-    return out;
+    return detail::takeRecorded(gDialogMutex, gFileDialogRecord);
 }
 
 void clearScriptedFileDialogs()

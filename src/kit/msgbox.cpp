@@ -1,6 +1,7 @@
 #include "kit/msgbox.h"
 
 #include "kit/detail/core.h"
+#include "kit/detail/scripted.h"
 #include "platform/strings.h"
 
 #include <QAbstractButton>
@@ -174,11 +175,7 @@ bool scriptedBoxes()
     return gScripted;
 }
 
-void scriptAnswer(const std::string& caption)
-{
-    std::lock_guard lock(gBoxMutex);
-    gBoxAnswers.push_back(caption);
-}
+void scriptAnswer(const std::string& caption) { detail::queueScripted(gBoxMutex, gBoxAnswers, caption); }
 
 void clearScriptedAnswers()
 {
@@ -192,13 +189,7 @@ std::vector<RecordedBox> recordedBoxes()
     return gBoxRecord;
 }
 
-std::vector<RecordedBox> takeRecordedBoxes()
-{
-    std::lock_guard lock(gBoxMutex);
-    std::vector<RecordedBox> out;
-    out.swap(gBoxRecord);
-    return out;
-}
+std::vector<RecordedBox> takeRecordedBoxes() { return detail::takeRecorded(gBoxMutex, gBoxRecord); }
 
 void setUnscriptedHandler(UnscriptedHandler h)
 {

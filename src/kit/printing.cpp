@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "kit/detail/core.h"
+#include "kit/detail/scripted.h"
 #include "kit/detail/surface.h"
 #include "kit/kitlog.h"
 #include "kit/msgbox.h"
@@ -113,11 +114,7 @@ std::optional<bool> scripted(std::deque<DialogAnswer>& answers, bool pageSetup, 
     if (!test::scriptedBoxes())
         return std::nullopt;
     std::lock_guard lock(gPrintMutex);
-    DialogAnswer a{setup, true};
-    if (!answers.empty()) {
-        a = answers.front();
-        answers.pop_front();
-    }
+    const DialogAnswer a = detail::nextScripted(answers, {setup, true});
     gDialogRecord.push_back({ownerForm, pageSetup, setup, a.cancel});
     if (a.cancel)
         return false;
@@ -281,31 +278,17 @@ namespace test {
 
 void scriptPrintDialog(const PrintSetup& answer, bool cancel)
 {
-    std::lock_guard lock(gPrintMutex);
-    gPrintAnswers.push_back({answer, cancel});
+    detail::queueScripted(gPrintMutex, gPrintAnswers, {answer, cancel});
 }
 
 void scriptPageSetupDialog(const PrintSetup& answer, bool cancel)
 {
-    std::lock_guard lock(gPrintMutex);
-    gSetupAnswers.push_back({answer, cancel});
+    detail::queueScripted(gPrintMutex, gSetupAnswers, {answer, cancel});
 }
 
-std::vector<RecordedPrintDialog> takeRecordedPrintDialogs()
-{
-    std::lock_guard lock(gPrintMutex);
-    std::vector<RecordedPrintDialog> out;
-    out.swap(gDialogRecord);
-    return out;
-}
+std::vector<RecordedPrintDialog> takeRecordedPrintDialogs() { return detail::takeRecorded(gPrintMutex, gDialogRecord); }
 
-std::vector<RecordedPrint> takeRecordedPrints()
-{
-    std::lock_guard lock(gPrintMutex);
-    std::vector<RecordedPrint> out;
-    out.swap(gPrintRecord);
-    return out;
-}
+std::vector<RecordedPrint> takeRecordedPrints() { return detail::takeRecorded(gPrintMutex, gPrintRecord); }
 
 } // namespace test
 } // namespace kit
