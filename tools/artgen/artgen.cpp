@@ -1,5 +1,6 @@
 // Draws the program's pictures with Qt's painter.
 #include "artgen.h"
+#include "art_files.h"
 #include "park_art.h"
 #include "boxscore_art.h"
 
@@ -35,15 +36,6 @@ void save(const QString& rel, const QImage& img, int quality = -1)
         ++gWritten;
 }
 
-QImage canvas(int w, int h, bool alpha)
-{
-    QImage img(w, h, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    img.fill(alpha ? Qt::transparent : Qt::white);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    return img;
-}
-
 // A small repeatable noise for paper and grass.
 double noise(int x, int y)
 {
@@ -54,7 +46,7 @@ double noise(int x, int y)
 
 QImage parchment(int w, int h, QColor base)
 {
-    QImage img = canvas(w, h, false);
+    QImage img = artCanvas(w, h, false);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double n = noise(x / 3, y / 3) * 0.6 + noise(x, y) * 0.4;
@@ -68,7 +60,7 @@ QImage parchment(int w, int h, QColor base)
 
 void logoTemplate()
 {
-    QImage img = canvas(200, 100, true);
+    QImage img = artCanvas(200, 100, true);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 100);
@@ -89,7 +81,7 @@ void logoTemplate()
 
 void monogram()
 {
-    QImage img = canvas(298, 222, true);
+    QImage img = artCanvas(298, 222, true);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(198, 168, 82), 6));
@@ -110,7 +102,7 @@ void monogram()
 
 void icon(const QString& rel, int size, const std::function<void(QPainter&, int)>& draw)
 {
-    QImage img = canvas(size, size, true);
+    QImage img = artCanvas(size, size, true);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, size);
@@ -151,7 +143,7 @@ void light(const QString& name, QColor c)
 
 void park()
 {
-    QImage img = canvas(480, 300, false);
+    QImage img = artCanvas(480, 300, false);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 120);
@@ -196,7 +188,7 @@ void park()
 
 void teamLogo(const QString& rel, const QString& letters, QColor fg, QColor bg)
 {
-    QImage img = canvas(200, 100, true);
+    QImage img = artCanvas(200, 100, true);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(bg);
@@ -213,7 +205,7 @@ void teamLogo(const QString& rel, const QString& letters, QColor fg, QColor bg)
 
 void strip(const QString& rel, int w, int h, QColor top, QColor bottom, QColor line, int quality)
 {
-    QImage img = canvas(w, h, false);
+    QImage img = artCanvas(w, h, false);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, top);
@@ -229,21 +221,11 @@ void strip(const QString& rel, int w, int h, QColor top, QColor bottom, QColor l
 void availableBanner()
 {
     constexpr int W = 1056, H = 64;
-    QImage img = canvas(W, H, false);
+    QImage img = artCanvas(W, H, false);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, H);
-    g.setColorAt(0, QColor(38, 53, 68));
-    g.setColorAt(1, QColor(17, 23, 28));
-    p.fillRect(0, 0, W, H, g);
-    p.fillRect(0, 0, W, 2, QColor(205, 170, 70));
-    p.fillRect(0, H - 2, W, 2, QColor(126, 101, 50));
-    p.setPen(QColor(226, 196, 110));
-    p.setFont(QFont("DejaVu Serif", 20, QFont::Bold));
-    p.drawText(QRectF(0, 2, W, 38), Qt::AlignCenter, "FRANCHISE AVAILABLE");
-    p.setPen(QColor(214, 220, 226));
-    p.setFont(QFont("DejaVu Sans", 10));
-    p.drawText(QRectF(0, 38, W, 22), Qt::AlignCenter, "An ownerless team awaits its new owner");
+    navyBanner(p, W, H, QColor(205, 170, 70), QColor(126, 101, 50));
+    navyBannerTitles(p, QRectF(0, 2, W, 38), QRectF(0, 38, W, 22), Qt::AlignCenter, "FRANCHISE AVAILABLE",
+                     "An ownerless team awaits its new owner");
     p.end();
     save("skn/banner_available.jpg", img, 85);
 }
@@ -262,7 +244,7 @@ void baseStates()
                         {"runner_2b_3b", false, true, true},  {"bases_loaded", true, true, true}};
     for (const State& st : states)
         for (int outs = 0; outs <= 2; ++outs) {
-            QImage img = canvas(96, 72, true);
+            QImage img = artCanvas(96, 72, true);
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(125, 135, 142), 1.5));
@@ -304,7 +286,7 @@ const QColor kGoldDark(126, 101, 50);
 void managerBanner()
 {
     constexpr int W = 1013, H = 76;
-    QImage img = canvas(W, H, false);
+    QImage img = artCanvas(W, H, false);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, W, 0);
@@ -343,7 +325,7 @@ void managerBanner()
 // sheet's, a gold frame and a faint emblem in one corner.
 void tabBackdrop(const QString& rel, int w, int h, QColor top, QColor bottom, const std::function<void(QPainter&)>& emblem)
 {
-    QImage img = canvas(w, h, false);
+    QImage img = artCanvas(w, h, false);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, h);
@@ -418,7 +400,7 @@ void managerBackdrops()
 void stateSign(const QString& rel, QColor plate, QColor lamp, const QString& word, const QString& note)
 {
     constexpr int W = 160, H = 64;
-    QImage img = canvas(W, H, true);
+    QImage img = artCanvas(W, H, true);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, H);
@@ -508,7 +490,7 @@ void dragIcons()
 void ledgerBackground()
 {
     const int W = 928, H = 656;
-    QImage img = canvas(W, H, false);
+    QImage img = artCanvas(W, H, false);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H / 2.0) / (H / 2.0);
@@ -532,7 +514,7 @@ void ledgerBackground()
 void officeExit()
 {
     const int S = 36, H = 40;
-    QImage img = canvas(S, H, false);
+    QImage img = artCanvas(S, H, false);
     img.fill(QColor(24, 32, 40));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -558,7 +540,7 @@ void officeExit()
 void tradeNegotiateBanners()
 {
     const auto band = [](int W, int H) {
-        QImage img = canvas(W, H, false);
+        QImage img = artCanvas(W, H, false);
         QPainter p(&img);
         QLinearGradient g(0, 0, 0, H);
         g.setColorAt(0, QColor(34, 50, 72));
@@ -594,26 +576,16 @@ void tradeNegotiateBanners()
 void updatesBanner()
 {
     constexpr int W = 800, H = 64;
-    QImage img = canvas(W, H, false);
+    QImage img = artCanvas(W, H, false);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, H);
-    g.setColorAt(0, QColor(38, 53, 68));
-    g.setColorAt(1, QColor(17, 23, 28));
-    p.fillRect(0, 0, W, H, g);
-    p.fillRect(0, H - 2, W, 2, QColor(205, 170, 70));
+    navyBanner(p, W, H, std::nullopt, QColor(205, 170, 70));
     // the arrow down into its tray
     p.setPen(QPen(QColor(226, 196, 110), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(QPointF(40, 12), QPointF(40, 40));
     p.drawPolyline(QPolygonF({QPointF(30, 30), QPointF(40, 41), QPointF(50, 30)}));
     p.drawPolyline(QPolygonF({QPointF(24, 40), QPointF(24, 50), QPointF(56, 50), QPointF(56, 40)}));
-    p.setPen(QColor(226, 196, 110));
-    p.setFont(QFont("DejaVu Serif", 20, QFont::Bold));
-    p.drawText(QRectF(76, 4, W - 90, 34), Qt::AlignLeft | Qt::AlignVCenter, "REQUIRED UPDATE");
-    p.setPen(QColor(214, 220, 226));
-    p.setFont(QFont("DejaVu Sans", 10));
-    p.drawText(QRectF(76, 36, W - 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               "The newest builds of the program's modules");
+    navyBannerTitles(p, QRectF(76, 4, W - 90, 34), QRectF(76, 36, W - 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     "REQUIRED UPDATE", "The newest builds of the program's modules");
     p.end();
     save("skn/updates.jpg", img, 85);
 }
@@ -652,7 +624,7 @@ void fieldDiagram()
 {
     constexpr int w = 412, h = 377;
     constexpr double pi = 3.14159265358979323846;
-    QImage img = canvas(w, h, false);
+    QImage img = artCanvas(w, h, false);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(0, 0, w, h, QColor(38, 56, 40));

@@ -1,9 +1,8 @@
 // The contract pictures: a navy banner with a gold rule and a quill, and for
 // each regular contract type a folded document with its seal and number.
 #include "contract_art.h"
+#include "art_files.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,22 +12,6 @@ namespace {
 
 const QColor kGold(205, 170, 70);
 const QColor kGoldDark(126, 101, 50);
-
-bool save(const QString& root, const QString& name, const QImage& img)
-{
-    const QString path = root + "/skn/" + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return img.save(path, "PNG");
-}
-
-QImage blank(int w, int h, bool alpha)
-{
-    QImage img(w, h, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    img.fill(alpha ? Qt::transparent : Qt::white);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    return img;
-}
 
 void quill(QPainter& p, QPointF tip, double size)
 {
@@ -47,23 +30,12 @@ void quill(QPainter& p, QPointF tip, double size)
 QImage banner()
 {
     constexpr int W = 1160, H = 64;
-    QImage img = blank(W, H, false);
+    QImage img = artCanvas(W, H, false);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, H);
-    g.setColorAt(0, QColor(38, 53, 68));
-    g.setColorAt(1, QColor(17, 23, 28));
-    p.fillRect(0, 0, W, H, g);
-    p.fillRect(0, 0, W, 2, kGold);
-    p.fillRect(0, H - 2, W, 2, kGoldDark);
+    navyBanner(p, W, H, kGold, kGoldDark);
     quill(p, QPointF(26, 54), 42);
-    p.setPen(QColor(226, 196, 110));
-    p.setFont(QFont("DejaVu Serif", 20, QFont::Bold));
-    p.drawText(QRectF(76, 4, W - 90, 34), Qt::AlignLeft | Qt::AlignVCenter, "CONTRACT OFFICE");
-    p.setPen(QColor(214, 220, 226));
-    p.setFont(QFont("DejaVu Sans", 10));
-    p.drawText(QRectF(76, 36, W - 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               "Signings, extensions, buyouts and renegotiations");
+    navyBannerTitles(p, QRectF(76, 4, W - 90, 34), QRectF(76, 36, W - 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     "CONTRACT OFFICE", "Signings, extensions, buyouts and renegotiations");
     p.end();
     return img;
 }
@@ -72,7 +44,7 @@ QImage banner()
 QImage contract(int type, QColor seal)
 {
     constexpr int S = 64;
-    QImage img = blank(S, S, true);
+    QImage img = artCanvas(S, S, true);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath sheet;
@@ -106,9 +78,9 @@ QImage contract(int type, QColor seal)
 int generateContractArtwork(const std::string& dir)
 {
     const QString root = QString::fromStdString(dir);
-    int written = save(root, "banner_contracts.png", banner()) ? 1 : 0;
+    int written = saveArt(root, "skn/banner_contracts.png", banner(), "PNG") ? 1 : 0;
     const QColor seals[] = {QColor(160, 30, 36), QColor(30, 90, 150), QColor(40, 120, 60)};
     for (int t = 1; t <= 3; ++t)
-        written += save(root, QString("contract%1.png").arg(t), contract(t, seals[t - 1])) ? 1 : 0;
+        written += saveArt(root, QString("skn/contract%1.png").arg(t), contract(t, seals[t - 1]), "PNG") ? 1 : 0;
     return written;
 }
