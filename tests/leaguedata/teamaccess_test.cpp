@@ -170,28 +170,7 @@ TEST_F(TeamAccess, AdministratorSeesTheAuditTextWithoutThePassword)
     EXPECT_EQ(audit.find("s3cretpw"), std::string::npos);
 }
 
-TEST_F(TeamAccess, CutShortFileFailsAndLeavesTheArraysAsTheyWere)
-{
-    writeStatCluster(d);
-    ASSERT_TRUE(writeTeamDH(0, "", d, kBuilds));
-    LeagueData back;
-    ASSERT_EQ(readTeamDH(0, back, key(kKey)), kTeamRead);
-    const std::string before = teamFileBytes(back, kHeader);
-
-    LeagueData other;
-    fillTeamElements(other, TeamShape{4, 6, 5, 2, 3}, 99);
-    std::string otherBytes = teamFileBytes(other, kHeader);
-    lf.tmp.write("Leagues/Deadball/Bay City.orf", otherBytes.substr(0, otherBytes.size() / 2));
-    kit::test::scriptAnswer("OK");
-    kit::test::scriptAnswer("OK");
-    EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead);
-    auto boxes = kit::test::takeRecordedBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Error  62 in readTeamDH() for Bay City Admirals in Deadball");
-    EXPECT_EQ(boxes[1].text.rfind("The software has encountered a problem with the Bay City.orf", 0), 0u);
-    EXPECT_TRUE(teamFileBytes(back, kHeader) == before) << "a half-read file never reaches the arrays";
-}
-
+// A file cut short or damaged fails and leaves the arrays as they were.
 TEST_F(TeamAccess, DamagedFileIsReportedAsAFileProblemAndNeverRead)
 {
     writeStatCluster(d);
@@ -208,6 +187,7 @@ TEST_F(TeamAccess, DamagedFileIsReportedAsAFileProblemAndNeverRead)
         const char* name;
         std::string bytes;
     } cases[] = {
+        {"cut short", otherBytes.substr(0, otherBytes.size() / 2)},
         {"bad tag", otherBytes.substr(0, lastLine) + "HLX8-TAG-CLOSX\r\n"},
         {"line after the tag", otherBytes + "0\r\n"},
         {"line lost before the tag", otherBytes.substr(0, otherBytes.rfind("\r\n", lastLine - 3) + 2) +
