@@ -137,6 +137,17 @@ protected:
         ASSERT_TRUE(hlxtest::waitFor([] { return gDesignerLoading == 0; })) << D.text(C::RandomStatus);
         kit::test::waitIdle();
     }
+    // Fills the FOUR Division page at random from every source: 24 teams.
+    void fillTwentyFour()
+    {
+        kit::test::chooseItem(D, C::Tabs, 2);
+        kit::test::chooseItem(D, C::Criteria, 4); // Random
+        kit::test::chooseItem(D, C::MinGames, 0);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
+        kit::test::waitIdle();
+        ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    }
     // The text of a slot as the window shows it.
     static std::string shown(SlotRef s) { return D.text(designerSlotControl(s)); }
     static void put(SlotRef s, const std::string& caption, const std::string& key)
@@ -476,13 +487,7 @@ TEST_F(LeagueDesigner, FillDivisionsInChallengeModeLeavesNoOwnTeam)
 {
     open();
     ASSERT_TRUE(kit::test::click(D, C::ChallengeMode));
-    kit::test::chooseItem(D, C::Tabs, 2);
-    kit::test::chooseItem(D, C::Criteria, 4);
-    kit::test::chooseItem(D, C::MinGames, 0);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
-    kit::test::waitIdle();
-    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    ASSERT_NO_FATAL_FAILURE(fillTwentyFour());
     EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 0);
     EXPECT_EQ(gLeagueDesign.challengeTeamControl, 0);
     EXPECT_TRUE(D.layerVisible(1));
@@ -569,13 +574,7 @@ TEST_F(ServerLeagueDesigner, BuildLeagueAfterAFillOfTwentyFourSendsTheFourDivisi
     HLX_REQUIRE_LEAGUE_SERVER(env);
     signIn(env);
     open();
-    kit::test::chooseItem(D, C::Tabs, 2);
-    kit::test::chooseItem(D, C::Criteria, 4);
-    kit::test::chooseItem(D, C::MinGames, 0);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
-    kit::test::waitIdle();
-    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    ASSERT_NO_FATAL_FAILURE(fillTwentyFour());
     const std::string alias = hlxtest::uniqueName("Dz");
     ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias));
     for (int i = 0; i < 4; ++i)
@@ -598,13 +597,7 @@ TEST_F(ServerLeagueDesigner, ARequestNotSentSaysSoAndBuildLeagueTriesAgain)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     signIn(env);
     open();
-    kit::test::chooseItem(D, C::Tabs, 2);
-    kit::test::chooseItem(D, C::Criteria, 4);
-    kit::test::chooseItem(D, C::MinGames, 0);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
-    kit::test::waitIdle();
-    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    ASSERT_NO_FATAL_FAILURE(fillTwentyFour());
     auto rowsOfOwner = [&] {
         return hlxtest::FixtureConnection(env).query("SELECT `lg_alias` FROM `custom` WHERE `userid` = " +
                                                      std::to_string(userId_));
@@ -694,13 +687,7 @@ TEST_P(ServerLeagueDesignerRefused, SaysItIsSendingOnlyWhileTheRequestGoesOut)
     const RefusedBuildCase& c = GetParam();
     signIn(env);
     open();
-    kit::test::chooseItem(D, C::Tabs, 2);
-    kit::test::chooseItem(D, C::Criteria, 4);
-    kit::test::chooseItem(D, C::MinGames, 0);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
-    kit::test::waitIdle();
-    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    ASSERT_NO_FATAL_FAILURE(fillTwentyFour());
     const std::string alias = hlxtest::uniqueName("Dz");
     ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias));
     const SlotRef first{1, 1}, second{1, 2};
@@ -857,13 +844,7 @@ protected:
     void design(const std::string& alias)
     {
         open();
-        kit::test::chooseItem(D, C::Tabs, 2);
-        kit::test::chooseItem(D, C::Criteria, 4);
-        kit::test::chooseItem(D, C::MinGames, 0);
-        kit::test::waitIdle();
-        ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
-        kit::test::waitIdle();
-        ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+        ASSERT_NO_FATAL_FAILURE(fillTwentyFour());
         ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias));
     }
     std::string rowsOf(const std::string& alias) const
