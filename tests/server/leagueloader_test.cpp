@@ -64,9 +64,7 @@ TEST_P(ServerLeagueLoaderFailure, ShowsItsBoxReturnsToTheLauncherAndWritesNoLeag
     o.fault = c.fault;
     if (*c.buildList)
         o.buildList = c.buildList;
-    const auto packet = makePacket(o);
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    const auto packet = placePacket(o);
 
     EXPECT_EQ(loadTeam(), c.result);
 
@@ -112,10 +110,8 @@ TEST_F(ServerLeagueLoader, NoOwnerBlockSaysTheIdCodeCannotBeVerified)
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 2;
-    const auto packet = makePacket(o);
+    const auto packet = placePacket(o);
     adminExec(env, "UPDATE `property` SET `pass` = 'NOT-A-TEAM' WHERE `alias` = '" + alias_ + "'");
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoOwner);
     ASSERT_EQ(windows.questions().size(), 1u);
     EXPECT_EQ(windows.questions()[0].text.rfind("Couldn't verify an internal ID Code. ", 0), 0u);
@@ -130,10 +126,8 @@ TEST_F(ServerLeagueLoader, EmptyLeaguePasswordCannotVerifyOwnership)
     NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
-    const auto packet = makePacket(o);
+    const auto packet = placePacket(o);
     adminExec(env, "UPDATE `property` SET `pass` = '' WHERE `alias` = '" + alias_ + "'");
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoPassword);
     ASSERT_EQ(windows.questions().size(), 1u);
     EXPECT_EQ(windows.questions()[0].kind, QuestionKind::OwnershipNoPassword);
@@ -152,11 +146,9 @@ TEST_F(ServerLeagueLoader, ReleasedFranchiseSaysTheReleaseIsComplete)
     NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
-    const auto packet = makePacket(o);
+    const auto packet = placePacket(o);
     adminExec(env, "UPDATE `property` SET `pass` = '', `lg` = '" + alias_ + "', `remove_userid` = " +
                        std::to_string(gUserId) + " WHERE `alias` = '" + alias_ + "'");
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoPassword);
     ASSERT_EQ(windows.questions().size(), 1u);
     EXPECT_EQ(windows.questions()[0].kind, QuestionKind::LeagueReleased);
@@ -181,9 +173,7 @@ TEST_P(ServerLeagueLoaderQueue, PendingUploadsFollowTheQueueOfTheLoadedLeague)
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 1;
-    const auto packet = makePacket(o);
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    const auto packet = placePacket(o);
     ASSERT_EQ(loadTeam(), kImportDone);
     // a later load without a packet reads the team file back and keeps the queue
     sendQueueOverwrite(alias_, GetParam().queue);

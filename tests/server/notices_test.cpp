@@ -122,9 +122,7 @@ TEST_F(ServerNotices, LoadingALeagueRaisesItsNoticesInOrder)
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 3;
-    const auto packet = makePacket(o);
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    const auto packet = placePacket(o);
     ASSERT_EQ(loadTeam(), kImportDone) << statusLog();
 
     using K = NoticeKind;
@@ -162,9 +160,7 @@ TEST_F(ServerNotices, ImportCallsTheCallersRefreshInsteadOfTheStatusNotice)
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 2;
-    const auto packet = makePacket(o);
-    std::string error;
-    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    const auto packet = placePacket(o);
     NoticeRecorder sink;
     int refreshed = 0;
     ASSERT_EQ(processPacket([&] { ++refreshed; }), kImportDone) << statusLog();

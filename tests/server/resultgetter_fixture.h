@@ -98,6 +98,23 @@ protected:
         }
         return p;
     }
+    // The options of a packet of `teams` teams owned at `myTeam`, drawn from `seed`.
+    static datagen::PacketOptions packetOptions(int teams, int myTeam, uint64_t seed)
+    {
+        datagen::PacketOptions o;
+        o.teams = teams;
+        o.myTeam = myTeam;
+        o.seed = seed;
+        return o;
+    }
+    // A packet for the league (makePacket) put in the league folder as its zip.
+    datagen::GeneratedPacket placePacket(const datagen::PacketOptions& o)
+    {
+        datagen::GeneratedPacket p = makePacket(o);
+        std::string error;
+        EXPECT_TRUE(datagen::writeZipArchive(folder() / p.fileName, p.members, &error)) << error;
+        return p;
+    }
     static std::string hex(const std::string& bytes)
     {
         static const char* d = "0123456789ABCDEF";

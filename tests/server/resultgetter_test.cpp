@@ -41,11 +41,7 @@ TEST_F(ServerResultGetter, FirstRunTakesThePacketIntoAnEmptyLeagueFolder)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
     NoticeRecorder windows;
-    datagen::PacketOptions o;
-    o.teams = 6;
-    o.myTeam = 3;
-    o.seed = 11;
-    const auto packet = makePacket(o);
+    const auto packet = makePacket(packetOptions(6, 3, 11));
     offer(packet);
     ASSERT_TRUE(fs::is_empty(folder()));
 
@@ -92,11 +88,7 @@ TEST_F(ServerResultGetter, SameSetAgainAsksFirstAndCancelDownloadsNothing)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
     NoticeRecorder windows;
-    datagen::PacketOptions o;
-    o.teams = 4;
-    o.myTeam = 2;
-    o.seed = 5;
-    const auto packet = makePacket(o);
+    const auto packet = makePacket(packetOptions(4, 2, 5));
     offer(packet);
     runGetter();
     ASSERT_EQ(gLeague.gPacketId, packet.league.gPacketId);
@@ -192,11 +184,7 @@ TEST_F(ServerResultGetter, DownloadKilledHalfWayLeavesNoPacketAndTheNextRunSucce
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
     NoticeRecorder windows;
-    datagen::PacketOptions o;
-    o.teams = 4;
-    o.myTeam = 4;
-    o.seed = 31;
-    const auto packet = makePacket(o);
+    const auto packet = makePacket(packetOptions(4, 4, 31));
     offer(packet);
     const int goodPort = gServerLink.port;
     setPacketDownloadProbe([&](int number) {
@@ -230,11 +218,7 @@ TEST_F(ServerResultGetter, StampLinkDroppedOverTlsDuringTheFetchIsReopenedAndThe
     // over TLS the server's drop shows as the TLS layer's 2026
     const std::string dropError = hlxtest::droppedLinkError(env, kStampReadConnection);
     ASSERT_NE(dropError.find(" 2026 "), std::string::npos) << dropError;
-    datagen::PacketOptions o;
-    o.teams = 4;
-    o.myTeam = 2;
-    o.seed = 37;
-    const auto packet = makePacket(o);
+    const auto packet = makePacket(packetOptions(4, 2, 37));
     offer(packet);
     long long dropped = 0;
     setPacketDownloadProbe([&](int) {
