@@ -121,12 +121,22 @@ void copyPlayerFields(int to, int toSlot, int from, int s, Contract& contract, F
         contract.set(to, f, toSlot, contract.get(from, f, s));
 }
 
+// Copies each period's statistics of one table from (from, s) to (to, toSlot).
 template <class Stats>
 void copyPlayerStats(int to, int toSlot, int from, int s, Stats& stats, int bound)
 {
     for (int p = 0; p <= 2; ++p)
         for (int k = 0; k <= bound; ++k)
             stats.set(p, to, toSlot, k, stats.get(p, from, s, k));
+}
+
+// Each period's statistics of one table at (t, s) set to 0.
+template <class Stats>
+void clearPlayerStats(int t, int s, Stats& stats, int bound)
+{
+    for (int p = 0; p <= 2; ++p)
+        for (int k = 0; k <= bound; ++k)
+            stats.set(p, t, s, k, 0);
 }
 
 void copyBatter(LeagueData& d, int to, int toSlot, int from, int s)
@@ -151,9 +161,7 @@ void openBatter(LeagueData& d, int t, int s)
     d.gBatterName.set(t, s, kOpenSlotName);
     d.gBatterNumber.set(t, s, 0);
     d.gBatterDbId.set(t, s, 0);
-    for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= kBattingStatBound; ++k)
-            d.gBatterStats.set(p, t, s, k, 0);
+    clearPlayerStats(t, s, d.gBatterStats, kBattingStatBound);
 }
 
 void openPitcher(LeagueData& d, int t, int s)
@@ -161,12 +169,8 @@ void openPitcher(LeagueData& d, int t, int s)
     d.gPitcherName.set(t, s, kOpenSlotName);
     d.gPitcherNumber.set(t, s, 0);
     d.gPitcherDbId.set(t, s, 0);
-    for (int p = 0; p <= 2; ++p) {
-        for (int k = 0; k <= kPitching1StatBound; ++k)
-            d.gPitcherStats1.set(p, t, s, k, 0);
-        for (int k = 0; k <= kPitching2StatBound; ++k)
-            d.gPitcherStats2.set(p, t, s, k, 0);
-    }
+    clearPlayerStats(t, s, d.gPitcherStats1, kPitching1StatBound);
+    clearPlayerStats(t, s, d.gPitcherStats2, kPitching2StatBound);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST(AwardContenders, ScoresRankAndBallotTextsOfASmallLeague)
     EXPECT_EQ(l.d.gPitcherName.get(3, 2), kOpenSlotName);
 }
 
-TEST(AwardContenders, ExtraTeamSlotCarriesEveryFieldOfItsContender)
+TEST(AwardContenders, ExtraTeamSlotsCarryTheirContendersOrAreOpenedWhole)
 {
     TwoTeams l;
     // the top batter (Bo Keane, 2/0) and pitcher (Pat Ace, 1/0) with every copied field set
@@ -109,6 +109,16 @@ TEST(AwardContenders, ExtraTeamSlotCarriesEveryFieldOfItsContender)
     for (int f = 0; f <= 5; ++f) {
         l.d.gBatterContract.set(2, f, 0, 10 + f);
         l.d.gPitcherContract.set(1, f, 0, 20 + f);
+    }
+    // what the extra team's first open slots (batter 2, pitcher 2) held before
+    l.d.gBatterNumber.set(3, 2, 77);
+    l.d.gBatterDbId.set(3, 2, 7077);
+    l.d.gPitcherNumber.set(3, 2, 88);
+    l.d.gPitcherDbId.set(3, 2, 8088);
+    for (int p = 0; p <= 2; ++p) {
+        l.d.gBatterStats.set(p, 3, 2, kBattingStatBound, 5);
+        l.d.gPitcherStats1.set(p, 3, 2, kPitching1StatBound, 6);
+        l.d.gPitcherStats2.set(p, 3, 2, kPitching2StatBound, 7);
     }
     const LeagueData season = l.d;
     awardContendersFillOn(l.d);
@@ -142,6 +152,18 @@ TEST(AwardContenders, ExtraTeamSlotCarriesEveryFieldOfItsContender)
     EXPECT_EQ(l.d.gBatterStats.get(0, 3, 0, 5), 7);
     EXPECT_EQ(l.d.gPitcherStats1.get(0, 3, 0, 8), 4);
     EXPECT_EQ(l.d.gPitcherStats2.get(1, 3, 0, 12), 6);
+    // an open slot keeps nothing of what it held
+    EXPECT_EQ(l.d.gBatterName.get(3, 2), kOpenSlotName);
+    EXPECT_EQ(l.d.gBatterNumber.get(3, 2), 0);
+    EXPECT_EQ(l.d.gBatterDbId.get(3, 2), 0);
+    EXPECT_EQ(l.d.gPitcherName.get(3, 2), kOpenSlotName);
+    EXPECT_EQ(l.d.gPitcherNumber.get(3, 2), 0);
+    EXPECT_EQ(l.d.gPitcherDbId.get(3, 2), 0);
+    for (int p = 0; p <= 2; ++p) {
+        EXPECT_EQ(l.d.gBatterStats.get(p, 3, 2, kBattingStatBound), 0);
+        EXPECT_EQ(l.d.gPitcherStats1.get(p, 3, 2, kPitching1StatBound), 0);
+        EXPECT_EQ(l.d.gPitcherStats2.get(p, 3, 2, kPitching2StatBound), 0);
+    }
 }
 
 TEST(AwardContenders, NoGamesPlayedLeavesBallotsAndResultIsMinusOne)
