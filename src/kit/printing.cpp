@@ -152,14 +152,19 @@ std::vector<std::string> printerNames()
 
 std::string defaultPrinter() { return detail::fromQt(QPrinterInfo::defaultPrinterName()); }
 
-bool printDialog(const std::string& ownerForm, PrintSetup& setup)
+namespace {
+
+// The print or page setup dialog over the setup, scripted or shown; true
+// when accepted, with the setup read back.
+template <class Dialog>
+bool setupDialog(std::deque<DialogAnswer>& answers, bool pageSetup, const std::string& ownerForm, PrintSetup& setup)
 {
-    if (auto r = scripted(gPrintAnswers, false, ownerForm, setup))
+    if (auto r = scripted(answers, pageSetup, ownerForm, setup))
         return *r;
     return detail::readOnGui<bool>([&] {
         QPrinter printer;
         configure(printer, setup, 0, 0);
-        QPrintDialog dialog(&printer, detail::ownerWindow(ownerForm));
+        Dialog dialog(&printer, detail::ownerWindow(ownerForm));
         if (dialog.exec() != QDialog::Accepted)
             return false;
         readBack(printer, setup);
@@ -167,19 +172,16 @@ bool printDialog(const std::string& ownerForm, PrintSetup& setup)
     });
 }
 
+} // namespace
+
+bool printDialog(const std::string& ownerForm, PrintSetup& setup)
+{
+    return setupDialog<QPrintDialog>(gPrintAnswers, false, ownerForm, setup);
+}
+
 bool pageSetupDialog(const std::string& ownerForm, PrintSetup& setup)
 {
-    if (auto r = scripted(gSetupAnswers, true, ownerForm, setup))
-        return *r;
-    return detail::readOnGui<bool>([&] {
-        QPrinter printer;
-        configure(printer, setup, 0, 0);
-        QPageSetupDialog dialog(&printer, detail::ownerWindow(ownerForm));
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        readBack(printer, setup);
-        return true;
-    });
+    return setupDialog<QPageSetupDialog>(gSetupAnswers, true, ownerForm, setup);
 }
 
 void pageSize(const PrintSetup& setup, int& width, int& height, int fitWidth, int fitHeight)
