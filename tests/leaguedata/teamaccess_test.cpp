@@ -62,6 +62,14 @@ protected:
     fs::path teamFile() const { return lf.file("Bay City.orf"); }
     fs::path archive() const { return lf.file("Archive/Bay City.orf"); }
     std::string pathText(const std::string& name) const { return nb_data_loc + "Leagues\\Deadball\\" + name; }
+    // A read that fails, each of its boxes answered OK (`answers` scripted): the boxes it showed.
+    static std::vector<kit::test::RecordedBox> failedRead(LeagueData& back, int answers)
+    {
+        for (int i = 0; i < answers; ++i)
+            kit::test::scriptAnswer("OK");
+        EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead);
+        return kit::test::takeRecordedBoxes();
+    }
 
     hlxtest::LeagueFolder lf;
     LeagueData d;
@@ -136,11 +144,8 @@ TEST_F(TeamAccess, MissingTeamFileIsRestoredFromItsArchiveCopy)
 
 TEST_F(TeamAccess, MissingFileAndArchiveReportFileProblemWithoutThePassword)
 {
-    kit::test::scriptAnswer("OK");
-    kit::test::scriptAnswer("OK");
     LeagueData back;
-    EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead);
-    auto boxes = kit::test::takeRecordedBoxes();
+    auto boxes = failedRead(back, 2);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "Error Message");
     EXPECT_EQ(boxes[0].text, "Error  53 in readTeamDH() for Bay City Admirals in Deadball");
@@ -156,11 +161,8 @@ TEST_F(TeamAccess, MissingFileAndArchiveReportFileProblemWithoutThePassword)
 TEST_F(TeamAccess, AdministratorSeesTheAuditTextWithoutThePassword)
 {
     gAdminMode = 1;
-    for (int i = 0; i < 3; ++i)
-        kit::test::scriptAnswer("OK");
     LeagueData back;
-    EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead);
-    auto boxes = kit::test::takeRecordedBoxes();
+    auto boxes = failedRead(back, 3);
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[1].title, "");
     EXPECT_EQ(boxes[1].text, "Error  53 in readTeamDH(). my= 2 myT=Bay City Admirals");
@@ -195,10 +197,8 @@ TEST_F(TeamAccess, DamagedFileIsReportedAsAFileProblemAndNeverRead)
     };
     for (const auto& c : cases) {
         lf.tmp.write("Leagues/Deadball/Bay City.orf", c.bytes);
-        kit::test::scriptAnswer("OK");
-        kit::test::scriptAnswer("OK");
-        EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead) << c.name;
-        auto boxes = kit::test::takeRecordedBoxes();
+        SCOPED_TRACE(c.name);
+        auto boxes = failedRead(back, 2);
         ASSERT_EQ(boxes.size(), 2u) << c.name;
         EXPECT_EQ(boxes[0].text, "Error  62 in readTeamDH() for Bay City Admirals in Deadball") << c.name;
         EXPECT_EQ(boxes[1].text.rfind("The software has encountered a problem with the Bay City.orf", 0), 0u);
@@ -209,10 +209,8 @@ TEST_F(TeamAccess, DamagedFileIsReportedAsAFileProblemAndNeverRead)
 TEST_F(TeamAccess, BadVersionHeaderIsReported)
 {
     lf.tmp.write("Leagues/Deadball/Bay City.orf", teamFileBytes(d, "5:3:7:2:9"));
-    kit::test::scriptAnswer("OK");
     LeagueData back;
-    EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead);
-    auto boxes = kit::test::takeRecordedBoxes();
+    auto boxes = failedRead(back, 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid version header in team file for Bay City Admirals in Deadball");
 }
@@ -225,11 +223,8 @@ TEST_F(TeamAccess, SlotLimitBeyondTheArraysIsAFatalError)
         at = bytes.find("\r\n", at) + 2;
     bytes.replace(at, bytes.find("\r\n", at) - at, " 22 ");
     lf.tmp.write("Leagues/Deadball/Bay City.orf", bytes);
-    kit::test::scriptAnswer("OK");
-    kit::test::scriptAnswer("OK");
     LeagueData back;
-    EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead);
-    auto boxes = kit::test::takeRecordedBoxes();
+    auto boxes = failedRead(back, 2);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Error  9 in readTeamDH() for Bay City Admirals in Deadball");
     EXPECT_EQ(boxes[1].text, "Fatal error  9 occurred while trying to open " + pathText("Bay City.orf"));
