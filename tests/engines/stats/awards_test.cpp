@@ -88,28 +88,39 @@ TEST(AwardContenders, ScoresRankAndBallotTextsOfASmallLeague)
 TEST(AwardContenders, ExtraTeamSlotsCarryTheirContendersOrAreOpenedWhole)
 {
     TwoTeams l;
-    // the top batter (Bo Keane, 2/0) and pitcher (Pat Ace, 1/0) with every copied field set
-    l.d.gBatterBats.set(2, 0, "S");
-    l.d.gBatterPool.set(2, 0, 9);
-    l.d.gBatterEra.set(2, 0, 14);
-    l.d.gBatterDbId.set(2, 0, 5021);
-    l.d.gBatterRealPlay.set(2, 0, 87);
-    l.d.gBatterSalaryBase.set(2, 0, 640);
-    l.d.gBatterMark.set(2, 0, "C");
+    using L = LeagueData;
+    // the top batter (Bo Keane, 2/0) and pitcher (Pat Ace, 1/0): every copied field set, each value its own
+    struct Side {
+        int team;
+        std::vector<StrArray<2> LeaguePlayerArrays::*> texts;
+        std::vector<I32Array<2> LeaguePlayerArrays::*> values;
+        I32Array<3> LeaguePlayerArrays::*contract;
+    };
+    const Side sides[] = {
+        {2,
+         {&L::gBatterName, &L::gBatterBats, &L::gBatterMark},
+         {&L::gBatterPool, &L::gBatterEra, &L::gBatterNumber, &L::gBatterDbId, &L::gBatterRealPlay,
+          &L::gBatterSalaryBase},
+         &L::gBatterContract},
+        {1,
+         {&L::gPitcherName, &L::gPitcherThrows, &L::gPitcherMark},
+         {&L::gPitcherPool, &L::gPitcherEra, &L::gPitcherNumber, &L::gPitcherDbId, &L::gPitcherRealPlay,
+          &L::gPitcherSalaryBase},
+         &L::gPitcherContract},
+    };
+    int v = 10; // small: a real play above the limit would drop him
+    for (const Side& side : sides) {
+        (l.d.*side.texts[1]).set(side.team, 0, "S");
+        (l.d.*side.texts[2]).set(side.team, 0, "C");
+        for (auto a : side.values)
+            if (a != side.values[2]) // the number stays the one the ballot shows
+                (l.d.*a).set(side.team, 0, ++v);
+        for (int f = 0; f <= 5; ++f)
+            (l.d.*side.contract).set(side.team, f, 0, ++v);
+    }
     l.d.gBatterStats.set(0, 2, 0, 5, 7);
-    l.d.gPitcherThrows.set(1, 0, "L");
-    l.d.gPitcherPool.set(1, 0, 3);
-    l.d.gPitcherEra.set(1, 0, 11);
-    l.d.gPitcherDbId.set(1, 0, 5111);
-    l.d.gPitcherRealPlay.set(1, 0, 99);
-    l.d.gPitcherSalaryBase.set(1, 0, 720);
-    l.d.gPitcherMark.set(1, 0, "C");
     l.d.gPitcherStats1.set(0, 1, 0, 8, 4);
     l.d.gPitcherStats2.set(1, 1, 0, 12, 6);
-    for (int f = 0; f <= 5; ++f) {
-        l.d.gBatterContract.set(2, f, 0, 10 + f);
-        l.d.gPitcherContract.set(1, f, 0, 20 + f);
-    }
     // what the extra team's first open slots (batter 2, pitcher 2) held before
     l.d.gBatterNumber.set(3, 2, 77);
     l.d.gBatterDbId.set(3, 2, 7077);
@@ -123,24 +134,17 @@ TEST(AwardContenders, ExtraTeamSlotsCarryTheirContendersOrAreOpenedWhole)
     const LeagueData season = l.d;
     awardContendersFillOn(l.d);
 
-    const auto sameSlot = [&](const auto& now, const auto& before, int t, int s) {
-        EXPECT_EQ((l.d.*now).get(3, 0), (season.*before).get(t, s));
-    };
-    sameSlot(&LeagueData::gBatterName, &LeagueData::gBatterName, 2, 0);
-    for (auto a : {&LeagueData::gBatterBats, &LeagueData::gBatterMark})
-        sameSlot(a, a, 2, 0);
-    for (auto a : {&LeagueData::gBatterPool, &LeagueData::gBatterEra, &LeagueData::gBatterNumber,
-                   &LeagueData::gBatterDbId, &LeagueData::gBatterRealPlay, &LeagueData::gBatterSalaryBase})
-        sameSlot(a, a, 2, 0);
-    for (auto a : {&LeagueData::gPitcherName, &LeagueData::gPitcherThrows, &LeagueData::gPitcherMark})
-        sameSlot(a, a, 1, 0);
-    for (auto a : {&LeagueData::gPitcherPool, &LeagueData::gPitcherEra, &LeagueData::gPitcherNumber,
-                   &LeagueData::gPitcherDbId, &LeagueData::gPitcherRealPlay, &LeagueData::gPitcherSalaryBase})
-        sameSlot(a, a, 1, 0);
-    for (int f = 0; f <= 5; ++f) {
-        EXPECT_EQ(l.d.gBatterContract.get(3, f, 0), 10 + f);
-        EXPECT_EQ(l.d.gPitcherContract.get(3, f, 0), 20 + f);
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.team);
+        for (auto a : side.texts)
+            EXPECT_EQ((l.d.*a).get(3, 0), (season.*a).get(side.team, 0));
+        for (auto a : side.values)
+            EXPECT_EQ((l.d.*a).get(3, 0), (season.*a).get(side.team, 0));
+        for (int f = 0; f <= 5; ++f)
+            EXPECT_EQ((l.d.*side.contract).get(3, f, 0), (season.*side.contract).get(side.team, f, 0));
     }
+    EXPECT_EQ(l.d.gBatterDbId.get(3, 0), season.gBatterDbId.get(2, 0));
+    EXPECT_NE(season.gBatterDbId.get(2, 0), 0) << "the copied values are set ones";
     for (int p = 0; p <= 2; ++p) {
         for (int k = 0; k <= kBattingStatBound; ++k)
             ASSERT_EQ(l.d.gBatterStats.get(p, 3, 0, k), season.gBatterStats.get(p, 2, 0, k)) << p << "/" << k;
