@@ -119,6 +119,15 @@ TEST_F(KitCanvas, PicturesShownInTurnAreNotKeptOnceLetGo)
     const long long bytes = 4LL * w * h;
     ASSERT_GT(bytes, 2LL << 20);
     const hlxtest::TempDir tmp;
+    // a picture another test loaded and let go stays until the next load:
+    // one small load lets it go before this test counts
+    QImage tiny(2, 1, QImage::Format_RGB32);
+    tiny.fill(QColor(1, 2, 3));
+    const std::string tinyFile = (tmp.path() / "tiny.png").string();
+    ASSERT_TRUE(tiny.save(QString::fromStdString(tinyFile), "PNG"));
+    const std::string tinyShown = kit::pictureLoad(tinyFile, 2, 1);
+    ASSERT_FALSE(tinyShown.empty());
+    kit::pictureFree(tinyShown);
     const long long before = kit::loadedPicturesUnheldBytes();
     ASSERT_LT(before, bytes);
     for (int i = 0; i < 3; ++i) {
