@@ -311,10 +311,49 @@ InjuryNews injuryNewsFrom(const LeagueData& d, int from)
     return {};
 }
 
+// The roster moves the rows hold, by news category: a player traded away
+// (the trade cell), released (the release cell 2 and nothing left of his
+// contract), on a waiver contract (type 4: claimed off waivers) or on a
+// reserve contract (type 5 or 6: called up from the reserve roster), each a
+// posting "<club> <did> <name>...". Every club's, in team and slot order.
+struct RosterMoves {
+    std::vector<std::string> traded, released, claimed, calledUp;
+};
+
+RosterMoves rosterMovesOf(const LeagueData& d)
+{
+    RosterMoves m;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string club = d.gTeamName.get(t);
+        for (const bool pitcher : {false, true}) {
+            const SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
+            const I32Array<3>& contract = pitcher ? d.gPitcherContract : d.gBatterContract;
+            for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+                const std::string name = pitcher ? d.gPitcherName.get(t, s) : d.gBatterName.get(t, s);
+                if (name.empty() || name == kOpenSlotName)
+                    continue;
+                const std::string who = plainName(name);
+                const bool traded = std::lround(condition.get(t, s, 0, 0)) >= 1;
+                const bool released = std::lround(condition.get(t, s, 2, 0)) == 2 && contract.get(t, 0, s) == 0 &&
+                                      contract.get(t, 1, s) == 0 && contract.get(t, 2, s) == 0;
+                if (traded)
+                    m.traded.push_back(club + " traded " + who + ".");
+                else if (released)
+                    m.released.push_back(club + " released " + who + ".");
+                else if (contract.get(t, 2, s) == 4)
+                    m.claimed.push_back(club + " claimed " + who + " off waivers.");
+                else if (contract.get(t, 2, s) == 5 || contract.get(t, 2, s) == 6)
+                    m.calledUp.push_back(club + " called up " + who + " from the reserve roster.");
+            }
+        }
+    }
+    return m;
+}
+
 // The news of the day: postings keyed by the result set (the day's games and
 // those of the three sets before, as the season played them), a tip and
 // birthdays.
-std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, DemoDraw& r)
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day)
 {
     const std::vector<Game>& games = gamesOfDay(packet, day);
     const std::string set = setId(day);
@@ -325,9 +364,6 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     };
     for (size_t i = 0; i < games.size() && i < 4; ++i)
         post("PER", beatText(d, games[i]));
-    const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
-    post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
-                    d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
     // an injury and a contract as the injury list and the rosters tell them
     const InjuryNews hurt = injuryNewsFrom(d, 1 + day % d.gNumTeams);
     if (!hurt.who.empty())
@@ -335,13 +371,19 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
                         (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
     post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
                     std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
-    post("WAI", d.gTeamName.get(r.in(1, d.gNumTeams)) + " claimed " + d.gBatterName.get(r.in(1, d.gNumTeams), 7) +
-                    " off waivers.");
+    // the roster moves the set's rows hold, one of each kind (turning with
+    // the day); a kind the rows hold none of has no posting
+    const RosterMoves moves = rosterMovesOf(d);
+    const auto postMove = [&](const char* code, const std::vector<std::string>& of) {
+        if (!of.empty())
+            post(code, of[static_cast<size_t>(day) % of.size()]);
+    };
+    postMove("TRA", moves.traded);
+    postMove("WAI", moves.claimed);
+    postMove("REL", moves.released);
+    postMove("OTF", moves.calledUp);
     // the other categories of the league, one posting each, fixed by the day
     const auto team = [&](int k) { return d.gTeamName.get(1 + (day + k) % d.gNumTeams); };
-    post("REL", team(1) + " released " + plainName(d.gBatterName.get(1 + (day + 1) % d.gNumTeams, 9)) + ".");
-    post("OTF", team(2) + " called up " + plainName(d.gPitcherName.get(1 + (day + 2) % d.gNumTeams, 8)) +
-                    " from the reserve roster.");
     post("COM", "The commissioner reviewed the protest of the " + team(3) + " over the suspended game against the " +
                     team(4) + " and ruled that the game resumes from the point of suspension at the next meeting of "
                     "the two clubs, with the line-ups, the pitchers' counts and the count on the batter as they stood "
@@ -363,12 +405,10 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         const std::string big = bigInningText(d, then);
         if (!big.empty())
             postEarlier("PER", big);
-        postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
         const InjuryNews earlierHurt = injuryNewsFrom(d, 1 + (day + 5 * back) % d.gNumTeams);
         if (!earlierHurt.who.empty())
             postEarlier("INJ", earlierHurt.who + " went on the injury list" +
                                    (earlierHurt.injury.empty() ? std::string() : " (" + earlierHurt.injury + ")") + ".");
-        postEarlier("WAI", team(back + 10) + " placed a reserve outfielder on waivers.");
     }
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
@@ -674,15 +714,16 @@ std::string sqlHexLiteral(const std::string& bytes)
 // The franchise office of the demo: owners vote on the league's definitions
 // (two teams are league owned and do not vote), loans carry a 6% surcharge.
 // Every other club has an owner of its own: its ownership text starts with
-// his e-mail address and his name. A club's recent record is its last
-// season's, as its franchise history tells it.
+// his e-mail address and his name. A league still to be joined leaves the
+// owner's club open, as the league's own are. A club's recent record is its
+// last season's, as its franchise history tells it.
 void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 {
     d.gLgConfigVote = "Y";
     d.gLeagueStructure.set(8, 4, int16_t(6));
     for (int t = 1; t <= d.gNumTeams && t <= static_cast<int>(kClubOwners.size()); ++t) {
         const std::string rest = numberedField(d.gTeamOwnership.get(t), 3, '|');
-        if (leagueOwnedClub(t, o.myTeam)) {
+        if (ownerIdOf(o, t) == 0) {
             d.gTeamOwnership.set(t, "|League Owned|" + rest);
         } else {
             const auto [email, name] = ownerContactOf(o, t);
@@ -1037,7 +1078,6 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 
-    DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
     const std::vector<Game>& games = gamesOfDay(g, day);
     const std::string replays = replaysOfDay(games);
     for (auto& [name, bytes] : g.members) {
@@ -1048,7 +1088,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         else if (name == "Last_GameSession_Replays.txt")
             bytes = replays;
         else if (name == "League_News.txt")
-            bytes = newsOfDay(d, g, day, r);
+            bytes = newsOfDay(d, g, day);
     }
     return g;
 }
