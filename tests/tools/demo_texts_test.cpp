@@ -362,6 +362,57 @@ TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
     }
 }
 
+// Each player of the injury list was hurt in a game he played, the last he
+// played: from that game to the set's day he plays no other, and the days
+// the list gives are those to his return.
+TEST(DemoTexts, InjuriesAreHurtInTheirGames)
+{
+    for (const TextSet* set : std::vector<const TextSet*>{&current(), &newer()}) {
+        const LeagueData& d = *set->league;
+        const datagen::SeasonModel& season = *set->packet->season;
+        SCOPED_TRACE("day " + std::to_string(set->day));
+        // whether the club's `slot` played game `g`
+        const auto played = [](const datagen::ReplayGame& g, int team, bool pitcher, int slot) {
+            if (g.home != team && g.visitor != team)
+                return false;
+            if (pitcher) {
+                for (const datagen::ReplayPitchLine& l : g.home == team ? g.hPitching : g.vPitching)
+                    if (l.slot == slot)
+                        return true;
+                return false;
+            }
+            for (const datagen::ReplayBoxLine& l : g.home == team ? g.hBatting : g.vBatting)
+                if (!l.pitcher && l.slot == slot)
+                    return true;
+            return false;
+        };
+        const std::vector<InjuredPlayer> list = injuredPlayers(d, d.gMyTeam);
+        int others = 0, mine = 0;
+        for (const InjuredPlayer& p : list) {
+            SCOPED_TRACE(trimWhitespace(p.cells[2]) + " of the " + d.gTeamName.get(p.team));
+            ++(p.team == d.gMyTeam ? mine : others);
+            const auto hurt = std::find_if(season.injuries.begin(), season.injuries.end(), [&](const auto& i) {
+                return i.team == p.team && i.pitcher == p.pitcher && i.slot == p.slot;
+            });
+            ASSERT_NE(hurt, season.injuries.end()) << "hurt in a game of the season";
+            ASSERT_TRUE(hurt->day >= 1 && hurt->day <= set->day) << hurt->day;
+            const auto& games = season.days[static_cast<size_t>(hurt->day)];
+            ASSERT_LT(static_cast<size_t>(hurt->game), games.size());
+            EXPECT_TRUE(played(games[static_cast<size_t>(hurt->game)], p.team, p.pitcher, p.slot))
+                << "he played the game he was hurt in";
+            EXPECT_EQ(trimWhitespace(p.cells[7]), std::to_string(hurt->backDay - set->day)) << "days to his return";
+            for (int day = hurt->day; day <= set->day; ++day) {
+                const auto& then = season.days[static_cast<size_t>(day)];
+                for (size_t k = day == hurt->day ? static_cast<size_t>(hurt->game) + 1 : 0; k < then.size(); ++k)
+                    EXPECT_FALSE(played(then[k], p.team, p.pitcher, p.slot))
+                        << "plays on day " << day << " while on the list";
+            }
+        }
+        EXPECT_EQ(mine, 1) << "the owner's injured batter";
+        EXPECT_GE(others, 4);
+    }
+}
+
 // The demo's server rows of the current set, and the franchises they name:
 // each team's owner id (`property`) and the teams with a profile (`orphans`).
 struct ServerRows {

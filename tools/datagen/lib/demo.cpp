@@ -915,8 +915,8 @@ static void shapeScoutingRotation(LeagueData& d, int t, int myTeam)
 }
 
 // The other teams' starters as the scouting sees them: none of a rotation
-// gone, and the first starter of every fourth team hurt (injury code 3 at
-// half capacity).
+// gone (the first starter of every fourth team is hurt in a game,
+// seasonInjuries).
 static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 {
     if (t == myTeam)
@@ -926,13 +926,6 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
         const int slot = d.gRotation.get(t, i);
         d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
         d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
-    }
-    if (t % 4 == 1) {
-        const int slot = d.gRotation.get(t, 1);
-        d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
-        d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
-        d.gPitcherCondition.set(t, slot, 4, 0, 3.0f);
-        d.gPitcherCondition.set(t, slot, 1, 2, 0.5f);
     }
 }
 
@@ -973,35 +966,69 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
     d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
 }
 
-// The injuries list's cases: every player with an injury code has one the
-// injury table names and, when he is not at full capacity, plays at 55 to
-// 95 percent of it, days from his return; the owner's injured batter of the
-// briefing among them.
-static void shapeInjuriesTeam(LeagueData& d, int t, int myTeam)
+// The players the demo's season loses, each hurt in a game he plays
+// (season_injury.h): the owner's injured batter of the briefing a few days
+// before the current set (six days from his return then), and the first
+// starter of every fourth other club the week before (at half capacity, a
+// week or two from his return).
+static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
+{
+    std::vector<SeasonInjury> out;
+    SeasonInjury batter;
+    batter.team = o.myTeam;
+    batter.slot = ManagerSlots::kInjuredBatter;
+    batter.fromDay = o.day - 3;
+    batter.backDay = o.day + 6;
+    batter.code = 17;
+    batter.capacity = 0.8f;
+    out.push_back(batter);
+    for (int t = 1; t <= 24; ++t) {
+        if (t == o.myTeam || t % 4 != 1)
+            continue;
+        SeasonInjury starter;
+        starter.team = t;
+        starter.pitcher = true;
+        starter.turn = 1;
+        starter.fromDay = o.day - 7;
+        starter.backDay = o.day + 6 + t % 9;
+        starter.code = 3;
+        starter.capacity = 0.5f;
+        out.push_back(starter);
+    }
+    return out;
+}
+
+// The injury list of the set's day is the season's: a player hurt in a game
+// and not back yet is on it (the injury's code, his capacity, the days to his
+// return); every other player with an injury code has one the injury table
+// names and plays at full capacity.
+static void shapeInjuriesTeam(LeagueData& d, int t, const SeasonModel& season)
 {
     static constexpr int kCodes[] = {5, 12, 17, 23, 31, 44, 58, 102, 117, 140, 205, 221};
     const auto shape = [&](SglArray<4>& condition, const std::string& name, int s, int kind) {
+        condition.set(t, s, 1, 0, 0.0f);
+        condition.set(t, s, 1, 1, 0.0f);
+        condition.set(t, s, 1, 2, 1.0f);
         if (name == kOpenSlotName)
             condition.set(t, s, 4, 0, 0.0f); // an open slot has no injury
         if (!(condition.get(t, s, 4, 0) > 0))
             return;
         const int pick = (t * 5 + s * 3 + kind) % static_cast<int>(std::size(kCodes));
         condition.set(t, s, 4, 0, static_cast<float>(kCodes[pick]));
-        if (condition.get(t, s, 1, 2) < 1.0f) {
-            condition.set(t, s, 1, 2, 0.55f + static_cast<float>((t + s) % 9) * 0.05f);
-            condition.set(t, s, 1, 1, static_cast<float>(2 + (t * 3 + s) % 28));
-        }
     };
     for (int s = 0; s <= d.prLimit; ++s)
         shape(d.gPitcherCondition, d.gPitcherName.get(t, s), s, 2);
     for (int s = 0; s <= d.brLimit; ++s)
         shape(d.gBatterCondition, d.gBatterName.get(t, s), s, 1);
-    if (t == myTeam) {
-        const int s = ManagerSlots::kInjuredBatter;
-        d.gBatterCondition.set(t, s, 0, 0, 0.0f);
-        d.gBatterCondition.set(t, s, 4, 0, 17.0f);
-        d.gBatterCondition.set(t, s, 1, 2, 0.8f);
-        d.gBatterCondition.set(t, s, 1, 1, 6.0f);
+    for (const SeasonInjury& i : season.injuries) {
+        if (i.team != t || i.day > season.simDay || season.simDay >= i.backDay)
+            continue;
+        SglArray<4>& condition = i.pitcher ? d.gPitcherCondition : d.gBatterCondition;
+        condition.set(t, i.slot, 0, 0, 0.0f);
+        condition.set(t, i.slot, 1, 0, 1.0f);
+        condition.set(t, i.slot, 1, 1, static_cast<float>(i.backDay - season.simDay));
+        condition.set(t, i.slot, 1, 2, i.capacity);
+        condition.set(t, i.slot, 4, 0, static_cast<float>(i.code));
     }
 }
 
@@ -1025,6 +1052,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseFirst = o.day;
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
+    po.injuries = seasonInjuries(o);
     // the rosters, rotations and parks the season is played with
     po.shapeRoster = [folder = po.folder, my = o.myTeam](LeagueData& d) {
         shapeDemoParks(d, folder);
@@ -1037,7 +1065,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t, const SeasonModel& season) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
-        shapeInjuriesTeam(d, t, my);
+        shapeInjuriesTeam(d, t, season);
         if (t == my)
             shapeSimAlerts(d, t, season);
     };
