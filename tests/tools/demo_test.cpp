@@ -463,9 +463,11 @@ TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
     EXPECT_GE(own.newsFlash.size(), 6u);
     EXPECT_EQ(own.tips.size(), 2u);
     EXPECT_FALSE(own.tickerList3.empty()) << "a posting names the owner's team";
-    // the file also keeps the postings of the three sets before, as theirs
+    // the file also keeps the postings of the three sets before, as theirs:
+    // the first game's score, the biggest inning and an injury (the rows
+    // date no roster move of an earlier set)
     const LeagueNews other = parseLeagueNews(news, "2027.95", team);
-    EXPECT_EQ(other.newsFlash.size(), 5u);
+    EXPECT_EQ(other.newsFlash.size(), 3u);
     EXPECT_TRUE(parseLeagueNews(news, "2027.92", team).newsFlash.empty());
 }
 

@@ -1,5 +1,6 @@
 // The demo's texts tell its games and rows: the owner's sim alerts are the
-// box scores of the last seven days and the injury list, every owned club
+// box scores of the last seven days and the injury list, the news's roster
+// moves are players the rows show so moved on the posting's date, every owned club
 // has an owner of its own with an address at a domain kept for examples, an
 // open franchise is one the league owns and its profile's history is the
 // reports' recent record, and every club plays about as many games at home
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -21,6 +23,7 @@
 #include "names.h"
 #include "season_model.h"
 #include "engines/reports/injury_report.h"
+#include "engines/reports/news_report.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "platform/strings.h"
@@ -284,6 +287,132 @@ TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
     EXPECT_EQ(earlier, 3);
 }
 
+// The roster moves the news list shows (trades, waiver pickups, releases and
+// reserve call-ups, as the reports' news list reads the file): each names a
+// club and one of its players whom the rows of the posting's result set show
+// so moved.
+TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
+{
+    struct Kind {
+        const char* code;
+        const char* verb;  // after the club
+        const char* tail;  // after the name
+        std::function<bool(const LeagueData&, int t, bool pitcher, int s)> holds;
+    };
+    const auto cell = [](const LeagueData& d, int t, bool pitcher, int s, int a) {
+        return std::lround((pitcher ? d.gPitcherCondition : d.gBatterCondition).get(t, s, a, 0));
+    };
+    const auto type = [](const LeagueData& d, int t, bool pitcher, int s, int field) {
+        return (pitcher ? d.gPitcherContract : d.gBatterContract).get(t, field, s);
+    };
+    const std::vector<Kind> kinds = {
+        {"TRA", " traded ", ".", [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) >= 1; }},
+        {"REL", " released ", ".",
+         [&](const LeagueData& d, int t, bool p, int s) {
+             return cell(d, t, p, s, 0) < 1 && cell(d, t, p, s, 2) == 2 && type(d, t, p, s, 0) == 0 &&
+                    type(d, t, p, s, 1) == 0 && type(d, t, p, s, 2) == 0;
+         }},
+        {"WAI", " claimed ", " off waivers.",
+         [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) < 1 && type(d, t, p, s, 2) == 4; }},
+        {"OTF", " called up ", " from the reserve roster.",
+         [&](const LeagueData& d, int t, bool p, int s) {
+             const int c = type(d, t, p, s, 2);
+             return cell(d, t, p, s, 0) < 1 && (c == 5 || c == 6);
+         }},
+    };
+    for (const TextSet* set : std::vector<const TextSet*>{&current(), &newer()}) {
+        const LeagueData& d = *set->league;
+        SCOPED_TRACE("day " + std::to_string(set->day));
+        std::vector<std::string> lines;
+        for (std::string line : splitText(hlxtest::packetMember(*set->packet, "League_News.txt"), '\n')) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        int moves = 0;
+        for (const Kind& k : kinds) {
+            for (const std::vector<std::string>& row : newsRows(lines, k.code)) {
+                const std::string text = trimWhitespace(row[1]);
+                SCOPED_TRACE(std::string(k.code) + ":" + text);
+                // the rows checked are those of the set the posting is dated
+                EXPECT_EQ(trimWhitespace(row[0]), "2027." + std::to_string(set->day));
+                int club = 0;
+                for (int t = 1; t <= d.gNumTeams; ++t)
+                    if (text.rfind(d.gTeamName.get(t) + k.verb, 0) == 0)
+                        club = t;
+                ASSERT_NE(club, 0) << "a club of the league";
+                const size_t from = d.gTeamName.get(club).size() + std::string(k.verb).size();
+                ASSERT_GE(text.size(), from + std::string(k.tail).size());
+                ASSERT_EQ(text.substr(text.size() - std::string(k.tail).size()), k.tail);
+                const std::string who = text.substr(from, text.size() - from - std::string(k.tail).size());
+                bool held = false;
+                for (const bool pitcher : {false, true})
+                    for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+                        const std::string name = pitcher ? d.gPitcherName.get(club, s) : d.gBatterName.get(club, s);
+                        if (datagen::plainName(name) == who && k.holds(d, club, pitcher, s))
+                            held = true;
+                    }
+                EXPECT_TRUE(held) << "the rows show " << who << " of the " << d.gTeamName.get(club) << " so moved";
+                ++moves;
+            }
+        }
+        // the rows hold a trade and a release (the reports' team), and the
+        // owner's waiver pickup and reserves
+        EXPECT_EQ(moves, 4);
+    }
+}
+
+// Each player of the injury list was hurt in a game he played, the last he
+// played: from that game to the set's day he plays no other, and the days
+// the list gives are those to his return.
+TEST(DemoTexts, InjuriesAreHurtInTheirGames)
+{
+    for (const TextSet* set : std::vector<const TextSet*>{&current(), &newer()}) {
+        const LeagueData& d = *set->league;
+        const datagen::SeasonModel& season = *set->packet->season;
+        SCOPED_TRACE("day " + std::to_string(set->day));
+        // whether the club's `slot` played game `g`
+        const auto played = [](const datagen::ReplayGame& g, int team, bool pitcher, int slot) {
+            if (g.home != team && g.visitor != team)
+                return false;
+            if (pitcher) {
+                for (const datagen::ReplayPitchLine& l : g.home == team ? g.hPitching : g.vPitching)
+                    if (l.slot == slot)
+                        return true;
+                return false;
+            }
+            for (const datagen::ReplayBoxLine& l : g.home == team ? g.hBatting : g.vBatting)
+                if (!l.pitcher && l.slot == slot)
+                    return true;
+            return false;
+        };
+        const std::vector<InjuredPlayer> list = injuredPlayers(d, d.gMyTeam);
+        int others = 0, mine = 0;
+        for (const InjuredPlayer& p : list) {
+            SCOPED_TRACE(trimWhitespace(p.cells[2]) + " of the " + d.gTeamName.get(p.team));
+            ++(p.team == d.gMyTeam ? mine : others);
+            const auto hurt = std::find_if(season.injuries.begin(), season.injuries.end(), [&](const auto& i) {
+                return i.team == p.team && i.pitcher == p.pitcher && i.slot == p.slot;
+            });
+            ASSERT_NE(hurt, season.injuries.end()) << "hurt in a game of the season";
+            ASSERT_TRUE(hurt->day >= 1 && hurt->day <= set->day) << hurt->day;
+            const auto& games = season.days[static_cast<size_t>(hurt->day)];
+            ASSERT_LT(static_cast<size_t>(hurt->game), games.size());
+            EXPECT_TRUE(played(games[static_cast<size_t>(hurt->game)], p.team, p.pitcher, p.slot))
+                << "he played the game he was hurt in";
+            EXPECT_EQ(trimWhitespace(p.cells[7]), std::to_string(hurt->backDay - set->day)) << "days to his return";
+            for (int day = hurt->day; day <= set->day; ++day) {
+                const auto& then = season.days[static_cast<size_t>(day)];
+                for (size_t k = day == hurt->day ? static_cast<size_t>(hurt->game) + 1 : 0; k < then.size(); ++k)
+                    EXPECT_FALSE(played(then[k], p.team, p.pitcher, p.slot))
+                        << "plays on day " << day << " while on the list";
+            }
+        }
+        EXPECT_EQ(mine, 1) << "the owner's injured batter";
+        EXPECT_GE(others, 4);
+    }
+}
+
 // The demo's server rows of the current set, and the franchises they name:
 // each team's owner id (`property`) and the teams with a profile (`orphans`).
 struct ServerRows {
@@ -354,6 +483,25 @@ TEST(DemoTexts, EveryOwnedClubHasAnOwnerOfItsOwn)
     const ServerRows toJoin = serverRows(open);
     EXPECT_EQ(toJoin.owners.at(d.gMyTeam), 0);
     EXPECT_EQ(toJoin.pedigrees.size(), rows.pedigrees.size() + 1);
+    // and its packet tells the same: the owner's club as open as the league's
+    // own, every other club's owner as before (each block's contact, as the
+    // import takes it)
+    const datagen::GeneratedPacket openPacket = datagen::demoPacket(open, kSimDay);
+    LeagueData o;
+    createLeagueArrays(o);
+    LeagueClusterReader r(openPacket.cluster);
+    r.readHeader(o);
+    r.readLeague(o);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        r.readTeamBlock(o, t);
+        SCOPED_TRACE(d.gTeamName.get(t) + ": " + o.gOwnerContact);
+        if (t == d.gMyTeam) {
+            EXPECT_EQ(numberedField(o.gOwnerContact, 1, '|'), "");
+            EXPECT_EQ(numberedField(o.gOwnerContact, 2, '|'), "League Owned");
+        } else {
+            EXPECT_EQ(o.gOwnerContact, d.gTeamOwnership.get(t));
+        }
+    }
 }
 
 TEST(DemoTexts, AnOpenFranchisesProfileAndTheReportsTellOneHistory)

@@ -311,10 +311,49 @@ InjuryNews injuryNewsFrom(const LeagueData& d, int from)
     return {};
 }
 
+// The roster moves the rows hold, by news category: a player traded away
+// (the trade cell), released (the release cell 2 and nothing left of his
+// contract), on a waiver contract (type 4: claimed off waivers) or on a
+// reserve contract (type 5 or 6: called up from the reserve roster), each a
+// posting "<club> <did> <name>...". Every club's, in team and slot order.
+struct RosterMoves {
+    std::vector<std::string> traded, released, claimed, calledUp;
+};
+
+RosterMoves rosterMovesOf(const LeagueData& d)
+{
+    RosterMoves m;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string club = d.gTeamName.get(t);
+        for (const bool pitcher : {false, true}) {
+            const SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
+            const I32Array<3>& contract = pitcher ? d.gPitcherContract : d.gBatterContract;
+            for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+                const std::string name = pitcher ? d.gPitcherName.get(t, s) : d.gBatterName.get(t, s);
+                if (name.empty() || name == kOpenSlotName)
+                    continue;
+                const std::string who = plainName(name);
+                const bool traded = std::lround(condition.get(t, s, 0, 0)) >= 1;
+                const bool released = std::lround(condition.get(t, s, 2, 0)) == 2 && contract.get(t, 0, s) == 0 &&
+                                      contract.get(t, 1, s) == 0 && contract.get(t, 2, s) == 0;
+                if (traded)
+                    m.traded.push_back(club + " traded " + who + ".");
+                else if (released)
+                    m.released.push_back(club + " released " + who + ".");
+                else if (contract.get(t, 2, s) == 4)
+                    m.claimed.push_back(club + " claimed " + who + " off waivers.");
+                else if (contract.get(t, 2, s) == 5 || contract.get(t, 2, s) == 6)
+                    m.calledUp.push_back(club + " called up " + who + " from the reserve roster.");
+            }
+        }
+    }
+    return m;
+}
+
 // The news of the day: postings keyed by the result set (the day's games and
 // those of the three sets before, as the season played them), a tip and
 // birthdays.
-std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, DemoDraw& r)
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day)
 {
     const std::vector<Game>& games = gamesOfDay(packet, day);
     const std::string set = setId(day);
@@ -325,9 +364,6 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     };
     for (size_t i = 0; i < games.size() && i < 4; ++i)
         post("PER", beatText(d, games[i]));
-    const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
-    post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
-                    d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
     // an injury and a contract as the injury list and the rosters tell them
     const InjuryNews hurt = injuryNewsFrom(d, 1 + day % d.gNumTeams);
     if (!hurt.who.empty())
@@ -335,13 +371,19 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
                         (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
     post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
                     std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
-    post("WAI", d.gTeamName.get(r.in(1, d.gNumTeams)) + " claimed " + d.gBatterName.get(r.in(1, d.gNumTeams), 7) +
-                    " off waivers.");
+    // the roster moves the set's rows hold, one of each kind (turning with
+    // the day); a kind the rows hold none of has no posting
+    const RosterMoves moves = rosterMovesOf(d);
+    const auto postMove = [&](const char* code, const std::vector<std::string>& of) {
+        if (!of.empty())
+            post(code, of[static_cast<size_t>(day) % of.size()]);
+    };
+    postMove("TRA", moves.traded);
+    postMove("WAI", moves.claimed);
+    postMove("REL", moves.released);
+    postMove("OTF", moves.calledUp);
     // the other categories of the league, one posting each, fixed by the day
     const auto team = [&](int k) { return d.gTeamName.get(1 + (day + k) % d.gNumTeams); };
-    post("REL", team(1) + " released " + plainName(d.gBatterName.get(1 + (day + 1) % d.gNumTeams, 9)) + ".");
-    post("OTF", team(2) + " called up " + plainName(d.gPitcherName.get(1 + (day + 2) % d.gNumTeams, 8)) +
-                    " from the reserve roster.");
     post("COM", "The commissioner reviewed the protest of the " + team(3) + " over the suspended game against the " +
                     team(4) + " and ruled that the game resumes from the point of suspension at the next meeting of "
                     "the two clubs, with the line-ups, the pitchers' counts and the count on the batter as they stood "
@@ -363,12 +405,10 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         const std::string big = bigInningText(d, then);
         if (!big.empty())
             postEarlier("PER", big);
-        postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
         const InjuryNews earlierHurt = injuryNewsFrom(d, 1 + (day + 5 * back) % d.gNumTeams);
         if (!earlierHurt.who.empty())
             postEarlier("INJ", earlierHurt.who + " went on the injury list" +
                                    (earlierHurt.injury.empty() ? std::string() : " (" + earlierHurt.injury + ")") + ".");
-        postEarlier("WAI", team(back + 10) + " placed a reserve outfielder on waivers.");
     }
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
@@ -674,15 +714,16 @@ std::string sqlHexLiteral(const std::string& bytes)
 // The franchise office of the demo: owners vote on the league's definitions
 // (two teams are league owned and do not vote), loans carry a 6% surcharge.
 // Every other club has an owner of its own: its ownership text starts with
-// his e-mail address and his name. A club's recent record is its last
-// season's, as its franchise history tells it.
+// his e-mail address and his name. A league still to be joined leaves the
+// owner's club open, as the league's own are. A club's recent record is its
+// last season's, as its franchise history tells it.
 void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 {
     d.gLgConfigVote = "Y";
     d.gLeagueStructure.set(8, 4, int16_t(6));
     for (int t = 1; t <= d.gNumTeams && t <= static_cast<int>(kClubOwners.size()); ++t) {
         const std::string rest = numberedField(d.gTeamOwnership.get(t), 3, '|');
-        if (leagueOwnedClub(t, o.myTeam)) {
+        if (ownerIdOf(o, t) == 0) {
             d.gTeamOwnership.set(t, "|League Owned|" + rest);
         } else {
             const auto [email, name] = ownerContactOf(o, t);
@@ -874,8 +915,8 @@ static void shapeScoutingRotation(LeagueData& d, int t, int myTeam)
 }
 
 // The other teams' starters as the scouting sees them: none of a rotation
-// gone, and the first starter of every fourth team hurt (injury code 3 at
-// half capacity).
+// gone (the first starter of every fourth team is hurt in a game,
+// seasonInjuries).
 static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 {
     if (t == myTeam)
@@ -885,13 +926,6 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
         const int slot = d.gRotation.get(t, i);
         d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
         d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
-    }
-    if (t % 4 == 1) {
-        const int slot = d.gRotation.get(t, 1);
-        d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
-        d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
-        d.gPitcherCondition.set(t, slot, 4, 0, 3.0f);
-        d.gPitcherCondition.set(t, slot, 1, 2, 0.5f);
     }
 }
 
@@ -932,35 +966,69 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
     d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
 }
 
-// The injuries list's cases: every player with an injury code has one the
-// injury table names and, when he is not at full capacity, plays at 55 to
-// 95 percent of it, days from his return; the owner's injured batter of the
-// briefing among them.
-static void shapeInjuriesTeam(LeagueData& d, int t, int myTeam)
+// The players the demo's season loses, each hurt in a game he plays
+// (season_injury.h): the owner's injured batter of the briefing a few days
+// before the current set (six days from his return then), and the first
+// starter of every fourth other club the week before (at half capacity, a
+// week or two from his return).
+static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
+{
+    std::vector<SeasonInjury> out;
+    SeasonInjury batter;
+    batter.team = o.myTeam;
+    batter.slot = ManagerSlots::kInjuredBatter;
+    batter.fromDay = o.day - 3;
+    batter.backDay = o.day + 6;
+    batter.code = 17;
+    batter.capacity = 0.8f;
+    out.push_back(batter);
+    for (int t = 1; t <= 24; ++t) {
+        if (t == o.myTeam || t % 4 != 1)
+            continue;
+        SeasonInjury starter;
+        starter.team = t;
+        starter.pitcher = true;
+        starter.turn = 1;
+        starter.fromDay = o.day - 7;
+        starter.backDay = o.day + 6 + t % 9;
+        starter.code = 3;
+        starter.capacity = 0.5f;
+        out.push_back(starter);
+    }
+    return out;
+}
+
+// The injury list of the set's day is the season's: a player hurt in a game
+// and not back yet is on it (the injury's code, his capacity, the days to his
+// return); every other player with an injury code has one the injury table
+// names and plays at full capacity.
+static void shapeInjuriesTeam(LeagueData& d, int t, const SeasonModel& season)
 {
     static constexpr int kCodes[] = {5, 12, 17, 23, 31, 44, 58, 102, 117, 140, 205, 221};
     const auto shape = [&](SglArray<4>& condition, const std::string& name, int s, int kind) {
+        condition.set(t, s, 1, 0, 0.0f);
+        condition.set(t, s, 1, 1, 0.0f);
+        condition.set(t, s, 1, 2, 1.0f);
         if (name == kOpenSlotName)
             condition.set(t, s, 4, 0, 0.0f); // an open slot has no injury
         if (!(condition.get(t, s, 4, 0) > 0))
             return;
         const int pick = (t * 5 + s * 3 + kind) % static_cast<int>(std::size(kCodes));
         condition.set(t, s, 4, 0, static_cast<float>(kCodes[pick]));
-        if (condition.get(t, s, 1, 2) < 1.0f) {
-            condition.set(t, s, 1, 2, 0.55f + static_cast<float>((t + s) % 9) * 0.05f);
-            condition.set(t, s, 1, 1, static_cast<float>(2 + (t * 3 + s) % 28));
-        }
     };
     for (int s = 0; s <= d.prLimit; ++s)
         shape(d.gPitcherCondition, d.gPitcherName.get(t, s), s, 2);
     for (int s = 0; s <= d.brLimit; ++s)
         shape(d.gBatterCondition, d.gBatterName.get(t, s), s, 1);
-    if (t == myTeam) {
-        const int s = ManagerSlots::kInjuredBatter;
-        d.gBatterCondition.set(t, s, 0, 0, 0.0f);
-        d.gBatterCondition.set(t, s, 4, 0, 17.0f);
-        d.gBatterCondition.set(t, s, 1, 2, 0.8f);
-        d.gBatterCondition.set(t, s, 1, 1, 6.0f);
+    for (const SeasonInjury& i : season.injuries) {
+        if (i.team != t || i.day > season.simDay || season.simDay >= i.backDay)
+            continue;
+        SglArray<4>& condition = i.pitcher ? d.gPitcherCondition : d.gBatterCondition;
+        condition.set(t, i.slot, 0, 0, 0.0f);
+        condition.set(t, i.slot, 1, 0, 1.0f);
+        condition.set(t, i.slot, 1, 1, static_cast<float>(i.backDay - season.simDay));
+        condition.set(t, i.slot, 1, 2, i.capacity);
+        condition.set(t, i.slot, 4, 0, static_cast<float>(i.code));
     }
 }
 
@@ -984,6 +1052,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseFirst = o.day;
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
+    po.injuries = seasonInjuries(o);
     // the rosters, rotations and parks the season is played with
     po.shapeRoster = [folder = po.folder, my = o.myTeam](LeagueData& d) {
         shapeDemoParks(d, folder);
@@ -996,7 +1065,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t, const SeasonModel& season) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
-        shapeInjuriesTeam(d, t, my);
+        shapeInjuriesTeam(d, t, season);
         if (t == my)
             shapeSimAlerts(d, t, season);
     };
@@ -1037,7 +1106,6 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 
-    DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
     const std::vector<Game>& games = gamesOfDay(g, day);
     const std::string replays = replaysOfDay(games);
     for (auto& [name, bytes] : g.members) {
@@ -1048,7 +1116,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         else if (name == "Last_GameSession_Replays.txt")
             bytes = replays;
         else if (name == "League_News.txt")
-            bytes = newsOfDay(d, g, day, r);
+            bytes = newsOfDay(d, g, day);
     }
     return g;
 }

@@ -981,6 +981,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     play.folder = opt.folder;
     play.managerTeam = opt.managerTeam;
     play.rowsDay = opt.rowsDay;
+    play.injuries = opt.injuries;
     datagen::playSeason(d, games, play);
     if (opt.managerTeam >= 1 && opt.managerTeam <= T)
         datagen::previewOwnerSchedule(d, opt.managerTeam);

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "datafolder.h"
+#include "season_injury.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace datagen {
@@ -43,6 +45,8 @@ struct LeagueModelOptions {
     int rowsDay = 0;
     // every team's rotation: its first pitchers, so many deep (-1: four or five, drawn)
     int rotationSize = -1;
+    // the players the season is to lose, each in a game he plays (season_injury.h)
+    std::vector<datagen::SeasonInjury> injuries = {};
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

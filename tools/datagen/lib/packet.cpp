@@ -205,6 +205,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.showcaseFirst = o.showcaseFirst;
     mo.showcaseLast = o.showcaseLast;
     mo.levelOnDay = o.levelOnDay;
+    mo.injuries = o.injuries;
     mo.teams = o.teams;
     mo.brLimit = o.brLimit;
     mo.prLimit = o.prLimit;
@@ -390,7 +391,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 }
 
 // A new option changes the size: it joins the key below, then the size here.
-static_assert(sizeof(PacketOptions) == 240, "an option that changes the packet joins packetOptionsKey");
+static_assert(sizeof(PacketOptions) == 264, "an option that changes the packet joins packetOptionsKey");
 
 std::string packetOptionsKey(const PacketOptions& o)
 {
@@ -407,6 +408,10 @@ std::string packetOptionsKey(const PacketOptions& o)
           static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
           static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
         key += std::to_string(v) + ",";
+    for (const SeasonInjury& i : o.injuries)
+        key += "i" + std::to_string(i.team) + (i.pitcher ? "p" : "b") + std::to_string(i.slot) + "t" +
+               std::to_string(i.turn) + ":" + std::to_string(i.fromDay) + "-" + std::to_string(i.backDay) + "c" +
+               std::to_string(i.code) + "/" + std::to_string(i.capacity) + ",";
     return key + std::to_string(o.alias.size()) + ":" + o.alias + o.buildList;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "season_injury.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace datagen {
@@ -43,6 +44,8 @@ struct PacketOptions {
     int simDay = 0;
     int showcaseFirst = 0, showcaseLast = -1;
     int levelOnDay = 0; // one club level with its division's leader on that day (0: none)
+    // the players the season is to lose, each in a game he plays (season_injury.h)
+    std::vector<SeasonInjury> injuries;
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving

@@ -39,6 +39,7 @@
 
 #include "leaguedata/leaguearrays.h"
 #include "replays.h"
+#include "season_injury.h"
 
 namespace datagen {
 
@@ -97,6 +98,8 @@ struct SeasonModel {
     // line scores and lines are those its plays gave it once it is played.
     std::vector<std::vector<ReplayGame>> days;
     std::vector<TeamSeason> standings; // 1..teams, from the games of days 1 to simDay
+    // the injuries the games of days 1 to simDay gave (season_play.h)
+    std::vector<SeasonInjury> injuries;
     int season = 2027;
 
     bool played(int day) const { return day >= 1 && day <= simDay; }

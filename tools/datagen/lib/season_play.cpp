@@ -56,6 +56,10 @@ struct TeamPlan {
     int homeOnly = -1;                        // a reliever used only at home
     int scripted = -1;                        // the reliever who once got nobody out
     int crowd = 20000;                        // a home game's usual crowd
+    // the game about to be played: the players out hurt, and a batter sent
+    // in to play (a planned injury's, season_injury.h; -1: none)
+    std::array<bool, kSlots> batterOut{}, pitcherOut{};
+    int mustBat = -1;
     bool fields = false;                      // enough players for a game
     // the season so far
     int games = 0, wins = 0, losses = 0;
@@ -135,7 +139,7 @@ TeamPlan planOf(const LeagueData& d, int t, bool managed, uint64_t seed)
 
 bool playing(const TeamPlan& p, int slot, int month)
 {
-    return !(slot == kIdleMonthBatter && month == kMayMonth) &&
+    return !(slot == kIdleMonthBatter && month == kMayMonth) && !p.batterOut[static_cast<size_t>(slot)] &&
            std::find(p.batters.begin(), p.batters.end(), slot) != p.batters.end();
 }
 
@@ -174,7 +178,7 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
                 // of the position, a man who plays it as his second, the
                 // resting regular after all, the idle one when nobody else
                 // plays it; else whoever is left
-                const bool free = !taken[static_cast<size_t>(s)] &&
+                const bool free = !taken[static_cast<size_t>(s)] && !p.batterOut[static_cast<size_t>(s)] &&
                                   (pass >= 3 || playing(p, s, month)) && (pass >= 2 || !resting[static_cast<size_t>(s)]);
                 const bool fits = pass == 1 ? p.secondary[static_cast<size_t>(s)] == pos
                                   : pass <= 3 ? p.primary[static_cast<size_t>(s)] == pos
@@ -224,6 +228,24 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     }
     if (place < 9)
         side.order[static_cast<size_t>(place)] = designatedHitter ? LineupSpot{dh, 0} : LineupSpot{-1, kPitcherTurn};
+    // a batter sent in to play: as the designated hitter, else at his position
+    if (p.mustBat >= 0 && !p.batterOut[static_cast<size_t>(p.mustBat)]) {
+        bool in = false;
+        for (const LineupSpot& spot : side.order)
+            in = in || spot.slot == p.mustBat;
+        const int pos = p.primary[static_cast<size_t>(p.mustBat)];
+        for (LineupSpot& spot : side.order) {
+            if (in || spot.pos == kPitcherTurn || spot.pos != (designatedHitter ? 0 : pos))
+                continue;
+            const auto at = std::find(bench.begin(), bench.end(), p.mustBat);
+            if (at != bench.end())
+                bench.erase(at);
+            if (spot.slot >= 0)
+                bench.push_back(spot.slot);
+            spot.slot = p.mustBat;
+            in = true;
+        }
+    }
     side.bench = bench;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
@@ -231,15 +253,18 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     // the pitchers
     const size_t turns = p.rotation.size();
     side.starter = p.rotation[static_cast<size_t>(game) % turns];
+    for (size_t k = 0; k < turns && p.pitcherOut[static_cast<size_t>(side.starter)]; ++k)
+        side.starter = p.rotation[(static_cast<size_t>(game) + k + 1) % turns];
     side.starterBatters = 24 + r.in(0, 8) + (d.gPitcherPool.get(p.team, side.starter) == 1 ? 3 : 0);
     std::vector<int> middle;
     for (size_t i = 2; i < p.bullpen.size(); ++i)
-        if (home || p.bullpen[i] != p.homeOnly)
+        if ((home || p.bullpen[i] != p.homeOnly) && !p.pitcherOut[static_cast<size_t>(p.bullpen[i])])
             middle.push_back(p.bullpen[i]);
     if (!middle.empty())
         std::rotate(middle.begin(), middle.begin() + game % static_cast<int>(middle.size()), middle.end());
     for (size_t i = 0; i < std::min<size_t>(2, p.bullpen.size()); ++i)
-        side.bullpen.push_back(p.bullpen[i]);
+        if (!p.pitcherOut[static_cast<size_t>(p.bullpen[i])])
+            side.bullpen.push_back(p.bullpen[i]);
     side.bullpen.insert(side.bullpen.end(), middle.begin(), middle.end());
     return side;
 }
@@ -482,7 +507,49 @@ struct SeasonRun {
     std::vector<TeamPlan> plans;
     std::vector<std::vector<Meeting>> meetings;
     bool scriptedDone = false;
+    // the planned injuries, each with its game once he is hurt
+    std::vector<SeasonInjury> injuries;
 };
+
+// Before game `game` of day `day`: each club's players out hurt (hurt in an
+// earlier game, not back yet) and the batter it sends in to be hurt.
+void markInjuries(const SeasonRun& run, TeamPlan& p, int day, int game)
+{
+    p.batterOut.fill(false);
+    p.pitcherOut.fill(false);
+    p.mustBat = -1;
+    for (const SeasonInjury& i : run.injuries) {
+        if (i.team != p.team || i.slot < 0 || i.slot >= kSlots)
+            continue;
+        const bool hurt = i.day > 0 && (i.day < day || (i.day == day && i.game < game)) && day < i.backDay;
+        if (hurt)
+            (i.pitcher ? p.pitcherOut : p.batterOut)[static_cast<size_t>(i.slot)] = true;
+        else if (i.day == 0 && !i.pitcher && day >= i.fromDay && day < i.backDay)
+            p.mustBat = i.slot;
+    }
+}
+
+// After a game: a planned injury's player who played in it is hurt in it.
+void strikeInjuries(SeasonRun& run, const ReplayGame& g, int day, int game)
+{
+    for (SeasonInjury& i : run.injuries) {
+        if (i.day > 0 || day < i.fromDay || day >= i.backDay || (i.team != g.visitor && i.team != g.home))
+            continue;
+        const bool home = i.team == g.home;
+        bool played = false;
+        if (i.pitcher) {
+            for (const ReplayPitchLine& l : home ? g.hPitching : g.vPitching)
+                played = played || l.slot == i.slot;
+        } else {
+            for (const ReplayBoxLine& l : home ? g.hBatting : g.vBatting)
+                played = played || (!l.pitcher && l.slot == i.slot);
+        }
+        if (played) {
+            i.day = day;
+            i.game = game;
+        }
+    }
+}
 
 // Plays the games of days 1 to `last` into s (and, with a tally, their
 // counts into it).
@@ -523,6 +590,8 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             g.temperature = temperatureOf(c.month, r);
             g.vRecord = recordText(vp.wins, vp.losses);
             g.hRecord = recordText(hp.wins, hp.losses);
+            markInjuries(run, vp, day, static_cast<int>(i));
+            markInjuries(run, hp, day, static_cast<int>(i));
             GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
             GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
             // the game as the schedule asks it: played over until its plays give it
@@ -553,6 +622,7 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
                 }
             }
             player.play(g, visitor, home, c, seed);
+            strikeInjuries(run, g, day, static_cast<int>(i));
             // the season so far
             const bool homeWon = g.hRuns() > g.vRuns();
             for (TeamPlan* p : {&vp, &hp}) {
@@ -614,6 +684,20 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
         start.plans[static_cast<size_t>(small)].crowd = r.in(6500, 9500);
     }
     start.meetings.assign(static_cast<size_t>(T) + 1, std::vector<Meeting>(static_cast<size_t>(T) + 1));
+    // the planned injuries, a starter named by his turn as the club's rotation has it
+    for (SeasonInjury i : o.injuries) {
+        if (i.team < 1 || i.team > T)
+            continue;
+        const TeamPlan& p = start.plans[static_cast<size_t>(i.team)];
+        if (i.turn >= 1 && static_cast<size_t>(i.turn) <= p.rotation.size()) {
+            i.pitcher = true;
+            i.slot = p.rotation[static_cast<size_t>(i.turn - 1)];
+        }
+        i.day = 0;
+        i.game = -1;
+        if (i.slot >= 0 && i.slot < kSlots)
+            start.injuries.push_back(i);
+    }
     GamePlayer player(d, o.folder);
     // a pennant race to level: the games up to its day played for their
     // results, the games that turn it marked, then the season played
@@ -636,6 +720,10 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     writeSeason(d, s);
     writeTally(d, tally, run.plans, o.seed);
     writeHeadToHead(d, run.meetings, T);
+    s.injuries.clear();
+    for (const SeasonInjury& i : run.injuries)
+        if (i.day > 0)
+            s.injuries.push_back(i);
 }
 
 } // namespace datagen

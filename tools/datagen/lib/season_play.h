@@ -48,6 +48,8 @@ struct PlayOptions {
     int managerTeam = 0;
     // the day whose games are written as replay rows (0: none)
     int rowsDay = 0;
+    // the players the season is to lose, each in a game he plays
+    std::vector<SeasonInjury> injuries;
 };
 
 // Plays the games of days 1 to s.simDay in order: numbers, dates, crowds,

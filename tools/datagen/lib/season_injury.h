@@ -1,0 +1,23 @@
+#pragma once
+// An injury of the season, tied to a game the player played: a player the
+// season is to lose (planned before it is played) is hurt in the first game
+// from `fromDay` on in which he plays (a batter is sent in to play that day
+// when he would not), leaves the club's games from then on and plays again on
+// `backDay`. Once played, `day` and `game` (the game's place in its day)
+// name the game he was hurt in.
+namespace datagen {
+
+struct SeasonInjury {
+    int team = 0;
+    bool pitcher = false;
+    int slot = -1;     // his roster slot, or
+    int turn = 0;      // a starter named by his turn in the rotation (1: the first)
+    int fromDay = 0;
+    int backDay = 0;   // the first day he may play again
+    int code = 0;      // the injury (the injury table's code)
+    float capacity = 1; // what he plays at when he is back, as a fraction
+    // as played (0 and -1: not hurt yet)
+    int day = 0, game = -1;
+};
+
+} // namespace datagen
