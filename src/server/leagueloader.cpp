@@ -344,6 +344,12 @@ int loadTeamFor(const LeagueSnapshot& session)
             LoadedView view;
             const std::string alias = session.alias;
             runOnGuiThread([l, &view, alias] { view = commitLoaded(*l, alias); });
+            // the replaced arrays let go here and now, before the notices:
+            // the arrays the two shared are then the program's alone again,
+            // and the GUI thread's next writes copy none of them
+            {
+                const LeagueData replaced = std::move(l->league);
+            }
             announceLoaded(view, *l, session);
         } else if (r == kImportTagMismatch || r == kImportNoOwner || r == kImportNeedsBuild || r == kImportError) {
             Question q;
