@@ -330,6 +330,8 @@ int loadTeamFor(const LeagueSnapshot& session)
         runOnGuiThread([&loaded] {
             loaded.reset(new LoadedLeague{gLeague, ImportedState{gWorkbenchTeam, versionInfo}, {}});
         });
+        if (!loaded)
+            raiseError(kErrIllegalCall); // the copy was not made: nothing is loaded
         LoadedLeague* l = loaded.get();
         r = importPacket(packetImportSetupFor(session, l->league.gMyTeam), l->league, l->state);
 
