@@ -270,8 +270,9 @@ inline bool readFile(const char* path, std::string& bytes)
 }
 
 // Files replaced whole, as a crash must leave each old or new: every file
-// written to a temporary file beside it, then (with `flush`) each flushed to
-// the disk, then each renamed over its file and, with `flush`, the folder
+// written to a temporary file beside it (with `flush`, its disk write
+// started as soon as it is written, as the program's writes start theirs),
+// then (with `flush`) each flushed to the disk, then each renamed over its file and, with `flush`, the folder
 // each folder flushed once for the renames. The least that keeps the files whole.
 inline bool replaceFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool flush)
 {
@@ -290,6 +291,10 @@ inline bool replaceFiles(const std::vector<std::pair<std::string, std::string_vi
             done += static_cast<size_t>(n);
         }
         ok = ok && done == bytes.size();
+        // its disk write starts now, while the next file is written (as the
+        // program starts each file's as soon as it is whole)
+        if (flush)
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         temporaries.emplace_back(fd, std::move(tmp));
     }
     for (auto& [fd, tmp] : temporaries) {

@@ -31,6 +31,7 @@
 #include "line_floor.h"
 #include "paired.h"
 #include "packet.h"
+#include "program_import.h"
 #include "platform/registry.h"
 #include "server/packetimport.h"
 
@@ -76,10 +77,11 @@ struct FullPacket {
         ::setenv("HLX_REGISTRY_DIR", (root / "reg").c_str(), 1);
         fs::create_directories(folder());
         fs::copy_file(zip, folder() / packet.fileName, fs::copy_options::overwrite_existing);
-        nb_data_loc = (root / "data").string() + "/";
-        gLeagueDir = "Leagues\\Bench\\";
-        gLeagueAlias = "Bench";
     }
+    // The program's import of the placed packet, and the arguments that
+    // set up the same import in a process of its own (hlx_import_probe).
+    bench::ProgramImport programImport() const { return bench::ProgramImport(root / "data", "Bench", key); }
+    std::vector<std::string> probeArguments() const { return {"program", (root / "data").string(), "Bench", key}; }
 };
 
 // The packets of a full-size league (24 teams) and of half as many teams.
@@ -101,13 +103,13 @@ void BM_PacketImportFull(benchmark::State& state)
 {
     FullPacket& f = full(static_cast<int>(state.range(0)));
     static LeagueData arrays;
-    PacketImportSetup s;
-    s.propertyKey = [&f](int) { return f.key; };
+    const bench::ProgramImport program = f.programImport();
     for (auto _ : state) {
         state.PauseTiming();
         f.place();
+        program.enter();
         state.ResumeTiming();
-        if (importPacket(s, arrays) != kImportDone)
+        if (!program.run(arrays))
             state.SkipWithError("import failed");
     }
 }
@@ -168,11 +170,10 @@ void packetImportPair(benchmark::State& state, int teams)
 {
     FullPacket& f = full(teams);
     static LeagueData arrays;
-    PacketImportSetup s;
-    s.propertyKey = [&f](int) { return f.key; };
+    const bench::ProgramImport program = f.programImport();
     // one import first, for the files it makes (their values are the floor's)
     f.place();
-    if (importPacket(s, arrays) != kImportDone) {
+    if (!program.run(arrays)) {
         state.SkipWithError("import failed");
         return;
     }
@@ -186,7 +187,7 @@ void packetImportPair(benchmark::State& state, int teams)
     pair.cpuTarget(1.15);
     for (auto _ : state) {
         f.place();
-        pair.both([&] { imported = importPacket(s, arrays) == kImportDone && imported; },
+        pair.both([&] { imported = program.run(arrays) && imported; },
                   [&] { written = floor.run() && written; });
     }
     if (!imported)
@@ -251,16 +252,14 @@ void firstImportPair(benchmark::State& state, int teams)
 {
     FullPacket& f = full(teams);
     static LeagueData arrays;
-    PacketImportSetup s;
-    s.propertyKey = [&f](int) { return f.key; };
     f.place();
-    if (importPacket(s, arrays) != kImportDone) {
+    if (!f.programImport().run(arrays)) {
         state.SkipWithError("import failed");
         return;
     }
     const fs::path floorFolder = f.root / ("first-floor" + std::to_string(teams));
     bench::ImportFloor floor(f.zip, f.folder(), floorFolder); // for the checks
-    const std::vector<std::string> program = {"program", (f.root / "data").string(), "Bench", f.key};
+    const std::vector<std::string> program = f.probeArguments();
     const std::vector<std::string> floorArgs = {"floor", f.zip.string(), f.folder().string(), floorFolder.string()};
     bench::Pair pair(1.5);
     pair.cpuTarget(1.15);

@@ -1,22 +1,28 @@
 #pragma once
 // Side-by-side measurement of a program path and its floor (the least work
 // that gives the same result) in one benchmark: each iteration times both,
-// one right after the other, so that each pair is measured under the same
-// load. program_ms and floor_ms are the medians of the iterations' times;
-// ratio is the median of the pairs' quotients (one stalled disk flush or a
-// neighbour's burst does not make the result, nor does a slow stretch of the
-// machine that both sides of a pair share). Through both(), each side goes
-// first in every other pair, so what the one leaves behind (a cache warm or
-// cold, memory the system has still to take back) weighs on both alike.
-// The counters program_ms, floor_ms, ratio and target are read by bench/run.
+// one right after the other, so that both sides run over the same rounds and
+// under the same load. Through both(), each side goes first in every other
+// pair, so what the one leaves behind (a cache warm or cold, memory the
+// system has still to take back) weighs on both alike. program_ms and
+// floor_ms are each side's least time over the rounds, and ratio is their
+// quotient: load only ever adds time (a neighbour's burst, a wait for a
+// processor, a stalled flush), so the least of many rounds is the nearest
+// to what the side itself costs, and a ratio of least times does not fall
+// below 1 because one side happened to wait more than the other. A floor
+// whose least time is over the program's is truly slower: a wrong floor.
+// For reference, program_median_ms and floor_median_ms are the medians and
+// median_ratio the median of the rounds' quotients. The counters program_ms,
+// floor_ms, ratio and target are read by bench/run.
 //
 // A pair can also be measured in processor time (the whole process's, every
 // thread of it, CLOCK_PROCESS_CPUTIME_ID) beside the wall time: what a path
 // makes the machine do, which helper threads hide from the wall clock. Its
-// counters are program_cpu_ms, floor_cpu_ms, cpu_ratio and cpu_target. A
-// target of 0 prints the ratio for reference, without a target. The
-// processor time of a side that runs a child process is the child's, handed
-// in by the step after the side (childCpuTarget, sideCpu).
+// counters are program_cpu_ms, floor_cpu_ms and cpu_ratio (least times, as
+// above) and cpu_target. A target of 0 prints the ratio for reference,
+// without a target. The processor time of a side that runs a child process
+// is the child's, handed in by the step after the side (childCpuTarget,
+// sideCpu).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,36 +96,44 @@ public:
 
     void report(benchmark::State& state) const
     {
-        state.counters["program_ms"] = programMedian() * 1000;
-        state.counters["floor_ms"] = median(floor_) * 1000;
+        state.counters["program_ms"] = least(program_) * 1000;
+        state.counters["floor_ms"] = least(floor_) * 1000;
         state.counters["ratio"] = ratio();
         state.counters["target"] = target_;
-        if (cpu_) {
-            state.counters["program_cpu_ms"] = median(programCpu_) * 1000;
-            state.counters["floor_cpu_ms"] = median(floorCpu_) * 1000;
-            state.counters["cpu_ratio"] = ratioOf(programCpu_, floorCpu_);
-            state.counters["cpu_target"] = cpuTarget_;
-        }
+        state.counters["program_median_ms"] = median(program_) * 1000;
+        state.counters["floor_median_ms"] = median(floor_) * 1000;
+        state.counters["median_ratio"] = medianRatioOf(program_, floor_);
+        if (cpu_)
+            reportCpu(state);
     }
 
     // Only the processor time's counters (a pair whose wall times are not
     // the ones reported).
     void reportCpu(benchmark::State& state) const
     {
-        state.counters["program_cpu_ms"] = median(programCpu_) * 1000;
-        state.counters["floor_cpu_ms"] = median(floorCpu_) * 1000;
+        state.counters["program_cpu_ms"] = least(programCpu_) * 1000;
+        state.counters["floor_cpu_ms"] = least(floorCpu_) * 1000;
         state.counters["cpu_ratio"] = ratioOf(programCpu_, floorCpu_);
         state.counters["cpu_target"] = cpuTarget_;
+        state.counters["cpu_median_ratio"] = medianRatioOf(programCpu_, floorCpu_);
     }
 
-    // The program side's median time, in seconds, and the median of the
-    // pairs' quotients.
-    double programMedian() const { return median(program_); }
+    // The program side's and the floor's least time, in seconds, and the
+    // quotient of the two.
+    double programLeast() const { return least(program_); }
+    double floorLeast() const { return least(floor_); }
     double ratio() const { return ratioOf(program_, floor_); }
-    double floorMedian() const { return median(floor_); }
 
 private:
+    // Over the same rounds: each side's least time, one over the other.
     static double ratioOf(const std::vector<double>& program, const std::vector<double>& floor)
+    {
+        const size_t n = std::min(program.size(), floor.size());
+        const double p = least({program.begin(), program.begin() + static_cast<long>(n)});
+        const double f = least({floor.begin(), floor.begin() + static_cast<long>(n)});
+        return f > 0 ? p / f : 0;
+    }
+    static double medianRatioOf(const std::vector<double>& program, const std::vector<double>& floor)
     {
         std::vector<double> ratios;
         for (size_t i = 0; i < program.size() && i < floor.size(); ++i)
@@ -127,6 +141,7 @@ private:
                 ratios.push_back(program[i] / floor[i]);
         return median(ratios);
     }
+    static double least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
     static double median(std::vector<double> v)
     {
         if (v.empty())

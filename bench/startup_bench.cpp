@@ -225,7 +225,7 @@ void launchPair(benchmark::State& state)
     if (!ended)
         state.SkipWithError("a probe did not end once its start-up was over");
     pair.report(state);
-    state.counters["bare_ms"] = bare.floorMedian() * 1000;
+    state.counters["bare_ms"] = bare.floorLeast() * 1000;
     state.counters["bare_ratio"] = bare.ratio();
     whole.reportCpu(state);
 }

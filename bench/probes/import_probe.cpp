@@ -18,7 +18,7 @@
 #include "frame/globals.h"
 #include "import_floor.h"
 #include "leaguedata/leaguearrays.h"
-#include "server/packetimport.h"
+#include "program_import.h"
 
 namespace {
 
@@ -44,13 +44,9 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::string(argv[1]) == "program") {
         static LeagueData arrays; // the program's arrays, as a session has them (untouched by an import)
-        nb_data_loc = std::string(argv[2]) + "/";
-        gLeagueAlias = argv[3];
-        gLeagueDir = "Leagues\\" + gLeagueAlias + "\\";
-        const std::string key = argv[4];
-        PacketImportSetup s;
-        s.propertyKey = [key](int) { return key; };
-        return timed([&] { return importPacket(s, arrays) == kImportDone; }) ? 0 : 1;
+        const bench::ProgramImport program(argv[2], argv[3], argv[4]);
+        program.enter();
+        return timed([&] { return program.run(arrays); }) ? 0 : 1;
     }
     if (argc == 5 && std::string(argv[1]) == "floor") {
         bench::ImportFloor floor(argv[2], argv[3], argv[4]);

@@ -322,13 +322,17 @@ int loadTeamFor(const LeagueSnapshot& session)
     try {
         // Everything is read and post-processed on a copy taken on the GUI
         // thread; the program's state changes only in the one call on the
-        // GUI thread below.
-        auto loaded = std::make_unique<LoadedLeague>();
-        LoadedLeague* l = loaded.get();
-        runOnGuiThread([l] {
-            l->league = gLeague;
-            l->state = ImportedState{gWorkbenchTeam, versionInfo};
+        // GUI thread below. The copy is made anew, so that it shares the
+        // arrays' elements until the import writes them (each array it
+        // writes is copied then, here on the loader's thread): on the GUI
+        // thread it costs no copy of the league's elements.
+        std::unique_ptr<LoadedLeague> loaded;
+        runOnGuiThread([&loaded] {
+            loaded.reset(new LoadedLeague{gLeague, ImportedState{gWorkbenchTeam, versionInfo}, {}});
         });
+        if (!loaded)
+            raiseError(kErrIllegalCall); // the copy was not made: nothing is loaded
+        LoadedLeague* l = loaded.get();
         r = importPacket(packetImportSetupFor(session, l->league.gMyTeam), l->league, l->state);
 
         if (r == kImportNoCluster || r == kImportDone) {
@@ -342,6 +346,12 @@ int loadTeamFor(const LeagueSnapshot& session)
             LoadedView view;
             const std::string alias = session.alias;
             runOnGuiThread([l, &view, alias] { view = commitLoaded(*l, alias); });
+            // the replaced arrays let go here and now, before the notices:
+            // the arrays the two shared are then the program's alone again,
+            // and the GUI thread's next writes copy none of them
+            {
+                const LeagueData replaced = std::move(l->league);
+            }
             announceLoaded(view, *l, session);
         } else if (r == kImportTagMismatch || r == kImportNoOwner || r == kImportNeedsBuild || r == kImportError) {
             Question q;

@@ -429,11 +429,14 @@ bool fillReportList(const std::string& form, int control, const ReportList& list
             if (!list.label.empty())
                 showMessage(listFillErrorText(error, list.label), 0);
         }
+        // the closing step, after a completed fill and a failed one alike,
+        // while the list is still frozen: its thaw lays the rows out once
+        // with their keys (keys given to a list that is shown make it
+        // measure every row again)
+        const int last = kit::lvRowCount(form, control) - 1;
+        if (list.keys && last >= 0)
+            listViewNumericSortKeys(form, control, 0, last, 2, kit::lvColumnCount(form, control) - 1, 1);
     }
-    // the closing step, after a completed fill and a failed one alike
-    const int last = kit::lvRowCount(form, control) - 1;
-    if (list.keys && last >= 0)
-        listViewNumericSortKeys(form, control, 0, last, 2, kit::lvColumnCount(form, control) - 1, 1);
     if (list.fitHeight)
         listViewFitHeight(form, control, true);
     return filled;

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "frame/skins.h"
 #include "kit/controls.h"
@@ -94,8 +97,24 @@ void listViewColorsLoad()
     };
     for (const auto& [number, key] : kKeys)
         kit::freeColor(number);
+    // the fifteen values in one read of the settings file ("[A]|[B]|..."
+    // gives the values in the keys' order, joined by bars); read one by one
+    // where that does not give a value for each key
+    std::string keys;
     for (const auto& [number, key] : kKeys)
-        defineColour(number, colourFromSettingText(uiSettingRead(key, "G")));
+        keys += (keys.empty() ? "" : "|") + std::string(key);
+    const std::string joined = uiSettingRead(keys, "G");
+    std::vector<std::string> values;
+    for (size_t start = 0;;) {
+        const size_t bar = joined.find('|', start);
+        values.push_back(joined.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    const bool whole = values.size() == std::size(kKeys);
+    for (size_t i = 0; i < std::size(kKeys); ++i)
+        defineColour(kKeys[i].first, colourFromSettingText(whole ? values[i] : uiSettingRead(kKeys[i].second, "G")));
 }
 
 namespace {

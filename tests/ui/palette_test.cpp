@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "ui/palette.h"
+#include "frame/skins.h"
 #include "kit/fonts.h"
 
 namespace {
@@ -23,7 +26,62 @@ double contrastOf(kit::Colour a, kit::Colour b)
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
+// The list views' colours come from the program-wide settings, each key's
+// value as its colour, whether the settings give them in one read or (a
+// value missing from the read of them all) one by one. The settings here
+// answer as the program's do: "[A]|[B]" gives the values joined by bars,
+// bars at the end dropped.
+std::map<std::string, std::string> gListSettings;
+int gListSettingReads = 0;
+std::string listSettings(const std::string& keys, const std::string& value, const std::string& scope, int)
+{
+    EXPECT_TRUE(value.empty());
+    EXPECT_EQ(scope, "G");
+    ++gListSettingReads;
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t bar = keys.find('|', start);
+        out += gListSettings[keys.substr(start, bar == std::string::npos ? std::string::npos : bar - start)] + "|";
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    while (!out.empty() && out.back() == '|')
+        out.pop_back();
+    return out;
+}
+
 } // namespace
+
+TEST(Palette, ListViewColoursAreTheSettingsValuesInOneReadOrOneByOne)
+{
+    const std::pair<int, const char*> keys[] = {
+        {121, "[LVROWFG1]"},  {122, "[LVROWBG1]"},  {123, "[LVROWFG2]"},  {124, "[LVROWBG2]"},  {125, "[LVROWHLFG]"},
+        {126, "[LVROWHLBG]"}, {127, "[LVBORDER]"},  {129, "[LVEMPH1FG]"}, {130, "[LVEMPH1BG]"}, {131, "[LVEMPH2FG]"},
+        {132, "[LVEMPH2BG]"}, {133, "[LVEMPH3FG]"}, {134, "[LVEMPH3BG]"}, {135, "[LVEMPH4FG]"}, {136, "[LVEMPH4BG]"},
+    };
+    struct Case {
+        const char* what;
+        const char* lastValue; // the value of [LVEMPH4BG]
+        int reads;
+    };
+    const Case cases[] = {{"every value there", "&H0A0B0C", 1}, {"the last value empty", "", 16}};
+    setUiSettings(listSettings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gListSettings.clear();
+        for (size_t i = 0; i < std::size(keys); ++i)
+            gListSettings[keys[i].second] = "&H" + std::string(1, static_cast<char>('A' + i)) + "00010";
+        gListSettings["[LVEMPH4BG]"] = c.lastValue;
+        gListSettingReads = 0;
+        listViewColorsLoad();
+        EXPECT_EQ(gListSettingReads, c.reads);
+        for (const auto& [number, key] : keys)
+            EXPECT_EQ(kit::colorValue(number), colourFromSettingText(gListSettings[key])) << key;
+        EXPECT_EQ(kit::colorValue(121), kit::rgb(0x10, 0x00, 0xA0));
+    }
+    setUiSettings(nullptr);
+}
 
 TEST(Palette, SecondDefinitionOf600Holds)
 {

@@ -264,17 +264,27 @@ void teamReportsListFill(int list, int argument)
     if (list < 1 || list > kTeamListCount || argument < 0 || !kit::controlExists(f(), controlOf(list)))
         return;
     const int control = controlOf(list);
-    const bool filled = fillReportList(f(), control, reportOf(list), argument, [list, control] {
+    // the rows' keys are given while the list is still frozen, after a
+    // completed fill and a failed one alike: its thaw lays the rows out once
+    // with them (keys given to a list that is shown make it measure every
+    // row again, once for each run of keyed columns)
+    const auto keyRows = [list, control] { keyNumericCells(list, kit::lvRowCount(f(), control) - 1); };
+    const bool filled = fillReportList(f(), control, reportOf(list), argument, [list, control, &keyRows] {
         const TeamRange range = teamListRange(gLeague.gNumTeams, gReportScope);
         const int period = gStatsScope;
         kit::lvReserve(f(), control, range.count() + 1);
-        for (int t = range.first; t <= range.last; ++t) {
-            const int row = kit::lvAddRow(f(), control, teamListRow(gLeague, list, t, period));
-            if (t == gLeague.gMyTeam && row >= 0)
-                kit::lvSelectRow(f(), control, row);
+        try {
+            for (int t = range.first; t <= range.last; ++t) {
+                const int row = kit::lvAddRow(f(), control, teamListRow(gLeague, list, t, period));
+                if (t == gLeague.gMyTeam && row >= 0)
+                    kit::lvSelectRow(f(), control, row);
+            }
+        } catch (...) {
+            keyRows();
+            throw;
         }
+        keyRows();
     });
-    keyNumericCells(list, kit::lvRowCount(f(), control) - 1);
     fitHeight(control);
     // a failed fill stays as it is: neither sorted nor totalled
     if (filled)
