@@ -28,6 +28,7 @@
 #include "server/logosync.h"
 #include "server/logoupload.h"
 #include "support/bytes.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -96,10 +97,8 @@ protected:
               "($b,$G,'$L','$L',1,'Bay City Admirals','Bay City Admirals'),(0,$G,'$L','$L',2,'Open Two','Open Two'),"
               "(0,$G,'$L','$L',3,'Open Three','Open Three'),(0,$G,'$L','$L',4,'Open Four','Open Four'),"
               "(0,$G,'$L','$L',5,'Open Five','Open Five')");
-        asA_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
-        asB_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, b_.user, b_.password, env.caFile));
+        asA_ = hlxtest::signInOwner(env, a_);
+        asB_ = hlxtest::signInOwner(env, b_);
     }
     void clearOwners()
     {
@@ -121,29 +120,20 @@ protected:
     std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
     static std::string tryAs(hlxtest::FixtureConnection& owner, const std::string& sql)
     {
-        try {
-            owner.exec(sql);
-            return "";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
+        return hlxtest::ownerTry(owner, sql);
     }
     std::string asA(const std::string& sql) { return tryAs(*asA_, sub(sql)); }
     std::string asB(const std::string& sql) { return tryAs(*asB_, sub(sql)); }
 
     // $L the league, $A/$B the accounts, $a/$b their user ids, $G the league's row
-    std::string sub(std::string text) const
+    std::string sub(const std::string& text) const
     {
-        const std::pair<std::string, std::string> names[] = {{"$L", league_},
-                                                             {"$A", a_.user},
-                                                             {"$B", b_.user},
-                                                             {"$a", std::to_string(aId_)},
-                                                             {"$b", std::to_string(bId_)},
-                                                             {"$G", lgid_}};
-        for (const auto& [from, to] : names)
-            for (size_t at; (at = text.find(from)) != std::string::npos;)
-                text.replace(at, from.size(), to);
-        return text;
+        return hlxtest::substitute(text, {{"$L", league_},
+                                          {"$A", a_.user},
+                                          {"$B", b_.user},
+                                          {"$a", std::to_string(aId_)},
+                                          {"$b", std::to_string(bId_)},
+                                          {"$G", lgid_}});
     }
     static int runHost(const hlxtest::LeagueServerEnv& env, const char* host)
     {
