@@ -38,7 +38,7 @@ TEST(JoinNameChecks, TeamNameLengthAndRefusedCharacters)
         {"", false},
         // the code page's bytes the league server refuses: the no-break
         // space, control bytes and the bytes that stand for control characters
-        {"Bay\xA0City", false},
+        {"Bay\xA0" "City", false},
         {"Bay\tCity", false},
         {"Bay\x7F" "City", false},
         {"Bay\x81" "City", false},

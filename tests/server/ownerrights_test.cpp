@@ -31,6 +31,7 @@
 #include "server/logosync.h"
 #include "server/logoupload.h"
 #include "support/bytes.h"
+#include "support/holdingrelay.h"
 #include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -944,6 +945,32 @@ TEST_F(ServerOwnerRights, ATeamHasOneLogoRowAndTheUploadReplacesItInOneStatement
     EXPECT_EQ(read, "Bay-City-Admirals.png");
     EXPECT_EQ(admin("SELECT CONCAT(COUNT(*), ' ', HEX(`file`)) FROM `logos` WHERE `league` = '$L'"),
               "1 " + hlxtest::hexOf(first));
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')"), "0");
+
+    // On a slow link B's upload of a larger picture stops midway: no row of
+    // the team is held while the picture travels, so A's locking read of the
+    // logo row goes through meanwhile, the guard ends nobody, and the upload
+    // goes in once the link goes on.
+    const std::string big = pngBytes(std::string(1 << 20, 'b'));
+    const fs::path bigFile = dir.write("big.png", big);
+    hlxtest::HoldingRelay relay(env.host, env.port, 256 * 1024);
+    ASSERT_GT(relay.port(), 0);
+    dbPoolClose();
+    gServerLink.port = relay.port();
+    dbPoolInit();
+    LogoUploadResult slow = LogoUploadResult::NoConnection;
+    std::thread slowUpload([&] { slow = logoUpload(league_, 1, "Bay-City-Admirals.png", bigFile.string()); });
+    const bool held = hlxtest::waitFor([&] { return relay.holding(); }, std::chrono::seconds(30), hlxtest::Pump::None);
+    const std::string readWhileSent = hlxtest::ownerValue(
+        *reader, sub("SELECT HEX(`file`) FROM `logos` WHERE `league` = '$L' AND `team` = 1 FOR UPDATE"));
+    relay.release();
+    slowUpload.join();
+    dbPoolClose();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(readWhileSent, hlxtest::hexOf(first)) << "the old picture, read while the new one travels";
+    EXPECT_EQ(slow, LogoUploadResult::Stored);
+    EXPECT_EQ(admin("SELECT CONCAT(COUNT(*), ' ', MAX(OCTET_LENGTH(`file`))) FROM `logos` WHERE `league` = '$L'"),
+              "1 " + std::to_string(big.size()));
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')"), "0");
     admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
 }
