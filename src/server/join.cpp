@@ -9,6 +9,7 @@
 
 #include "frame/auditlog.h"
 #include "leaguedata/teamnames.h"
+#include "platform/codepage.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
@@ -72,10 +73,23 @@ bool joinEmailValid(const std::string& email, const std::string& verification)
     return !email.empty() && countMarker(email, "@") == 1 && contains(email, ".") && email == verification;
 }
 
+bool joinNameByteRefused(unsigned char byte)
+{
+    // what the league server refuses in a team name, as the program's code
+    // page holds it: a control character (C0, DEL and the C1 characters the
+    // code page's unassigned bytes stand for) or a blank other than the plain
+    // space (the no-break space)
+    const char32_t c = cp1252Char(byte);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xA0;
+}
+
 bool joinTeamNameValid(const std::string& typedName)
 {
     if (typedName.size() < 4 || typedName.size() > 22)
         return false;
+    for (char c : typedName)
+        if (joinNameByteRefused(static_cast<unsigned char>(c)))
+            return false;
     return typedName.find_first_of(kJoinRefusedCharacters) == std::string::npos;
 }
 

@@ -39,7 +39,12 @@ bool joinNameChanged(const std::string& typedName, const std::string& adoptedTea
 bool joinEmailValid(const std::string& email, const std::string& verification);
 // The thirty characters a team name may not hold.
 extern const char* const kJoinRefusedCharacters;
-// 4 to 22 characters as typed (blanks count) and none of the refused characters.
+// A byte of a typed team name that the league server refuses whatever its
+// place: a control character or a blank other than the plain space, as the
+// program's code page (Windows-1252) reads the byte.
+bool joinNameByteRefused(unsigned char byte);
+// 4 to 22 characters as typed (blanks count), none of the refused characters
+// and no byte the league server refuses (joinNameByteRefused).
 bool joinTeamNameValid(const std::string& typedName);
 // True when the city-prefix label is not empty and the name holds it (letter
 // case ignored). The label holds the prefix with its leading blank, so only

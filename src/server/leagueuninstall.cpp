@@ -28,6 +28,13 @@ bool leagueReleaseCompleted(const std::string& alias, long userId)
 {
     if (alias.empty())
         return false;
+    // the server's record outlives the franchise's next hand-over, which
+    // clears the franchise's mark
+    int recorded = 0;
+    const std::string done =
+        MySQL_SelectValueAnd("alias", "release_done", "alias", alias, "userid", std::to_string(userId), recorded);
+    if (recorded == 1 && done == alias)
+        return true;
     int status = 0;
     const std::string lg =
         MySQL_SelectValueAnd("lg", "property", "alias", alias, "remove_userid", std::to_string(userId), status);
@@ -56,9 +63,12 @@ void uninstallServerRows(const std::string& alias, const std::string& userName, 
 {
     MySQL_DeleteWhere("join", "`username` = ? AND `League` = ?", 0, "", false,
                       {SqlParam::ofText(userName), SqlParam::ofText(alias)});
-    if (clearReleaseMark)
+    if (clearReleaseMark) {
         MySQL_UpdateSetWhere("property", "remove_userid", SqlValueArgs{sqlData("0")}, "`alias` = ? AND `remove_userid` = ?",
                              {SqlParam::ofText(alias), SqlParam::ofInteger(userId)}, 0, "", false);
+        MySQL_DeleteWhere("release_done", "`alias` = ? AND `userid` = ?", 0, "", false,
+                          {SqlParam::ofText(alias), SqlParam::ofInteger(userId)});
+    }
 }
 
 void uninstallRegistryValues(const std::string& alias)

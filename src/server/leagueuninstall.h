@@ -28,9 +28,10 @@ enum class ReleaseState {
 ReleaseState releaseState(const std::string& alias, long userId);
 
 // True when the league host has completed the owner's release of the league:
-// a `property` row of the alias marked with the user id (`remove_userid`)
-// names the alias as its `lg`. False for an empty alias, no such row or a
-// failed lookup. Runs on a worker.
+// the server's record of it (`release_done`, kept whoever holds the
+// franchise since), or a `property` row of the alias marked with the user id
+// (`remove_userid`) that names the alias as its `lg`. False for an empty
+// alias, neither or a failed lookup. Runs on a worker.
 bool leagueReleaseCompleted(const std::string& alias, long userId);
 
 // Marks the owner's row: `remove_request` 1, then `remove_userid` the user
@@ -51,8 +52,9 @@ UninstallResult uninstallLeagueFolder(const std::string& alias);
 
 // The account's join requests for the league (`join` rows of the user name and
 // the league); with clearReleaseMark also `remove_userid` set back to 0 in the
-// league's rows marked by the user id (the automatic uninstall of a released
-// league). Results are not looked at.
+// league's rows marked by the user id and the server's record of the
+// completed release deleted (the automatic uninstall of a released league).
+// Results are not looked at.
 void uninstallServerRows(const std::string& alias, const std::string& userName, long userId, bool clearReleaseMark);
 
 // The league's values under HKEY_CURRENT_USER "SOFTWARE\Halcyra Sim Dozidevo\":

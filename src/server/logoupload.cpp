@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/sqltext.h"
 #include "server/blob.h"
 
 namespace fs = std::filesystem;
@@ -93,28 +94,35 @@ LogoUploadResult logoUpload(const std::string& alias, int team, const std::strin
     LogoUploadResult result = LogoUploadResult::NoConnection;
     if (dbEnsureSlot(slot)) {
         const int db = gDbConnPool[slot];
-        const SqlParams teamKey = {SqlParam::ofText(alias), SqlParam::ofInteger(team)};
-        auto rollback = [&](const char* what, LogoUploadResult r) {
+        const auto failed = [&](const char* what, LogoUploadResult r) {
             auditLog(what, 0);
-            SQL_Statement(db, kLogoStatement, "ROLLBACK");
             SQL_ErrorClearAll();
             result = r;
         };
-        if (!succeeded(SQL_Statement(db, kLogoStatement, "START TRANSACTION"))) {
-            rollback("DELETE from `logos`", LogoUploadResult::DeleteFailed);
-        } else if (!succeeded(SQL_Statement(db, kLogoStatement,
-                                            "DELETE FROM `logos` WHERE `league` = ? AND `team` = ?", teamKey))) {
-            rollback("DELETE from `logos`", LogoUploadResult::DeleteFailed);
-        } else if (!succeeded(SQL_Statement(db, kLogoStatement,
-                                            "INSERT INTO `logos`(`league`,`team`,`file`,`name`) "
-                                            "VALUES (?, ?, NULL, ?)",
-                                            {SqlParam::ofText(alias), SqlParam::ofInteger(team),
-                                             SqlParam::ofText(logoName)}))) {
-            rollback("Updating Logo2", LogoUploadResult::InsertFailed);
-        } else if (!succeeded(SQL_UpdateBLOB(db, "logos", "file", "`league` = ? AND `team` = ?", bytes, teamKey))) {
-            rollback("Updating Logo1", LogoUploadResult::BlobFailed);
-        } else if (!succeeded(SQL_Statement(db, kLogoStatement, "COMMIT"))) {
-            rollback("Updating Logo1", LogoUploadResult::BlobFailed);
+        // The team's row (its newest, the one every owner's logo pass reads)
+        // takes the new name and picture in one statement, as the first row of
+        // a team goes in with them: no row is locked while the picture is sent,
+        // and a statement that fails leaves the old logo as it was.
+        std::string found;
+        if (!succeeded(SQL_ResultSet(db, "SELECT CAST(`id` AS CHAR) FROM `logos` WHERE `league` = ? AND `team` = ? "
+                                         "ORDER BY `id` DESC LIMIT 1",
+                                     found, {SqlParam::ofText(alias), SqlParam::ofInteger(team)}))) {
+            failed("DELETE from `logos`", LogoUploadResult::LookupFailed);
+        } else if (const std::string id = resultFieldTrim(cleanField(found));
+                   id.find_first_not_of("0123456789") != std::string::npos) {
+            failed("DELETE from `logos`", LogoUploadResult::LookupFailed);
+        } else if (id.empty()) {
+            if (!succeeded(SQL_Statement(db, kLogoStatement,
+                                         "INSERT INTO `logos`(`league`,`team`,`name`,`file`) VALUES (?, ?, ?, ?)",
+                                         {SqlParam::ofText(alias), SqlParam::ofInteger(team),
+                                          SqlParam::ofText(logoName), SqlParam::ofBinary(bytes)})))
+                failed("Updating Logo2", LogoUploadResult::InsertFailed);
+            else
+                result = LogoUploadResult::Stored;
+        } else if (!succeeded(SQL_Statement(db, kLogoStatement, "UPDATE `logos` SET `name` = ?, `file` = ? WHERE `id` = ?",
+                                            {SqlParam::ofText(logoName), SqlParam::ofBinary(bytes),
+                                             SqlParam::ofInteger(std::stoll(id))}))) {
+            failed("Updating Logo1", LogoUploadResult::UpdateFailed);
         } else {
             result = LogoUploadResult::Stored;
         }

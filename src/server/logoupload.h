@@ -1,9 +1,10 @@
 #pragma once
 // The owner's team logo on the league server: the check that a file is a
 // logo fit to be sent to every owner of the league, and the store of the
-// team's row of `logos` (the old rows of the team deleted, the new row
-// inserted and its PNG bytes written, all in one transaction, so that a
-// failure leaves the team's old logo on the server).
+// team's one row of `logos`: the row's name and PNG bytes replaced in one
+// statement (or the team's first row inserted with them), so that a failure
+// leaves the team's old logo on the server and no row of the team is held
+// while the picture travels to the server.
 //
 // File arguments are the program's path texts ("\" separated,
 // platform/paths.h).
@@ -33,15 +34,17 @@ enum class LogoUploadResult {
     Stored,
     NoConnection, // no pool slot, or its link could not be confirmed: nothing sent
     FileRefused,  // the file failed logoFileCheck when it was read: nothing sent
-    DeleteFailed, // the transaction was rolled back: the old row stays
-    InsertFailed,
-    BlobFailed,
+    LookupFailed, // the team's row could not be looked up: nothing written
+    InsertFailed, // the team's first row did not go in
+    UpdateFailed, // the team's row kept its old name and picture
 };
 
 // Stores the file as the logo of the team of the league under the given
 // logo file name, on a BLOB-write slot of the pool that is freed again
 // before the return. Failures go to the diagnostics log with the texts
-// "DELETE from `logos`", "Updating Logo2" (insert) and "Updating Logo1"
-// (the file's bytes). Every value reaches the server as a bound parameter.
+// "DELETE from `logos`" (the look-up of the team's row that the upload
+// replaces), "Updating Logo2" (insert) and "Updating Logo1" (the row's
+// name and bytes replaced). Every value reaches the server as a bound
+// parameter.
 LogoUploadResult logoUpload(const std::string& alias, int team, const std::string& logoName,
                             const std::string& file);

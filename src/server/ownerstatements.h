@@ -7,8 +7,9 @@
 // of their plans (tests/server/ownerviews_plan_test.cpp) send the same SQL.
 // Every value is a bound "?" unless the text says otherwise. An owner's
 // account may write only the columns these statements (and the few of the
-// routines beside them: logos, custom league requests, the release request,
-// the owner's e-mail and office message mark, chat attachments) write:
+// routines beside them: logos, custom league requests, the release request
+// and the record of a completed one, the owner's e-mail and office message
+// mark, chat attachments) write:
 // never an `id`, which the server numbers, nor a column the server fills
 // (grant_owner in tools/league-server/schema.sql).
 

@@ -36,6 +36,16 @@ TEST(JoinNameChecks, TeamNameLengthAndRefusedCharacters)
         {"Say \"Hi\"", true},
         {"Team 1901", true},
         {"", false},
+        // the code page's bytes the league server refuses: the no-break
+        // space, control bytes and the bytes that stand for control characters
+        {"Bay\xA0" "City", false},
+        {"Bay\tCity", false},
+        {"Bay\x7F" "City", false},
+        {"Bay\x81" "City", false},
+        {"Bay\x9D" "City", false},
+        // and its letters, which the server takes
+        {"Montr\xE9" "al", true},
+        {"Euro\x80" "s", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(joinTeamNameValid(c.name), c.valid) << "[" << c.name << "]";

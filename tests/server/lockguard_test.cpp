@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/scope_exit.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/wait.h"
 
@@ -58,31 +59,26 @@ protected:
         admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$B', '$C', '$D')");
     }
 
-    std::string sub(std::string text) const
+    std::string sub(const std::string& text) const
     {
-        const std::pair<std::string, std::string> names[] = {
-            {"$L", league_},   {"$B", b_.user}, {"$C", c_.user}, {"$D", d_.user},
-            {"$b", std::to_string(bId_)}, {"$c", std::to_string(cId_)}, {"$d", std::to_string(dId_)}};
-        for (const auto& [from, to] : names)
-            for (size_t at; (at = text.find(from)) != std::string::npos;)
-                text.replace(at, from.size(), to);
-        return text;
+        return hlxtest::substitute(text, {{"$L", league_},
+                                          {"$B", b_.user},
+                                          {"$C", c_.user},
+                                          {"$D", d_.user},
+                                          {"$b", std::to_string(bId_)},
+                                          {"$c", std::to_string(cId_)},
+                                          {"$d", std::to_string(dId_)}});
     }
     std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
     std::unique_ptr<hlxtest::FixtureConnection> signIn(const hlxtest::OwnerAccount& who)
     {
-        return std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env_, who.user, who.password, env_.caFile));
+        return hlxtest::signInOwner(env_, who);
     }
     // The owner's statement on its own connection: its first value, or
     // "refused: ..." with the server's or the link's error.
     static std::string run(hlxtest::FixtureConnection& owner, const std::string& sql)
     {
-        try {
-            return owner.scalar(sql);
-        } catch (const std::exception& e) {
-            return std::string("refused: ") + e.what();
-        }
+        return hlxtest::ownerValue(owner, sql);
     }
     // Runs `body` on a thread of its own, joined at the end of the test.
     void inThread(std::function<void()> body) { threads_.emplace_back(std::move(body)); }

@@ -140,19 +140,22 @@ TEST_F(ServerLogoUpload, StoresOneRowWithTheBytesAndLeavesOtherTeams)
         << "the slot is freed again";
 }
 
-TEST_F(ServerLogoUpload, AFailedInsertKeepsTheOldLogoRow)
+// A statement that fails (a name longer than the column) leaves the team's
+// old logo as it was, or no row for a team that had none.
+TEST_F(ServerLogoUpload, AFailedUploadKeepsTheOldLogoRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::FixtureConnection admin(env);
     const std::string old = pngHead(200, 100) + "old";
     const fs::path a = tmp_.write("a.png", old), b = tmp_.write("b.png", pngHead(200, 100) + "new");
     connect(env);
-    ASSERT_EQ(logoUpload(alias_, 2, "Kept.png", a.string()), LogoUploadResult::Stored);
+    EXPECT_EQ(logoUpload(alias_, 3, std::string(300, 'n') + ".png", b.string()), LogoUploadResult::InsertFailed);
+    EXPECT_TRUE(rows(admin, 3).empty());
 
-    // a name longer than the column: the insert fails after the delete ran
-    EXPECT_EQ(logoUpload(alias_, 2, std::string(300, 'n') + ".png", b.string()), LogoUploadResult::InsertFailed);
+    ASSERT_EQ(logoUpload(alias_, 2, "Kept.png", a.string()), LogoUploadResult::Stored);
+    EXPECT_EQ(logoUpload(alias_, 2, std::string(300, 'n') + ".png", b.string()), LogoUploadResult::UpdateFailed);
     const auto team2 = rows(admin, 2);
-    ASSERT_EQ(team2.size(), 1u) << "the delete was rolled back with the insert";
+    ASSERT_EQ(team2.size(), 1u);
     EXPECT_EQ(team2[0][0], "Kept.png");
     EXPECT_EQ(team2[0][2], hlxtest::hexOf(old));
 }

@@ -339,8 +339,9 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "own offer~{SE}{OR-2026.01}{WI}|{DS}||~1^2,1,00216,,5,~1^2,2,,,,"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Ants.png')",
          "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "2"},
-        {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'$N')",
-         "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "3"},
+        // the team's one row takes the logo file name of its listed name
+        {"UPDATE `logos` SET `name` = '$N' WHERE `league` = '$L' AND `team` = 1",
+         "SELECT CONCAT(COUNT(*), ' ', MAX(`name`)) FROM `logos` WHERE `league` = '$L' AND `team` = 1", "1 $N"},
         {"INSERT INTO `monitor` (`userid`,`username`,`event`) VALUES ($a,'$A (Build 7) ','Login'),($a,'$A','x')",
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "2"},
         {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',1,'SUCCESS')",

@@ -20,6 +20,7 @@
 #include "server/chat.h"
 #include "server/ownerstatements.h"
 #include "support/scope_exit.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -57,31 +58,22 @@ protected:
         admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
     }
 
-    std::string sub(std::string text) const
+    std::string sub(const std::string& text) const
     {
-        const std::pair<std::string, std::string> names[] = {{"$L", league_},
-                                                             {"$A", a_.user},
-                                                             {"$B", b_.user},
-                                                             {"$a", std::to_string(aId_)},
-                                                             {"$b", std::to_string(bId_)}};
-        for (const auto& [from, to] : names)
-            for (size_t at; (at = text.find(from)) != std::string::npos;)
-                text.replace(at, from.size(), to);
-        return text;
+        return hlxtest::substitute(text, {{"$L", league_},
+                                          {"$A", a_.user},
+                                          {"$B", b_.user},
+                                          {"$a", std::to_string(aId_)},
+                                          {"$b", std::to_string(bId_)}});
     }
     std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
     std::unique_ptr<hlxtest::FixtureConnection> signIn(const hlxtest::OwnerAccount& who)
     {
-        return std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env_, who.user, who.password, env_.caFile));
+        return hlxtest::signInOwner(env_, who);
     }
     static std::string run(hlxtest::FixtureConnection& owner, const std::string& sql)
     {
-        try {
-            return owner.scalar(sql);
-        } catch (const std::exception& e) {
-            return std::string("refused: ") + e.what();
-        }
+        return hlxtest::ownerValue(owner, sql);
     }
     // The client's connection pool, signed in as `who`.
     void openPoolAs(const hlxtest::OwnerAccount& who)

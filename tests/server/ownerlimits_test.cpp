@@ -27,6 +27,7 @@
 #include "datagen/lib/demo.h"
 #include "engines/rules/tradestr.h"
 #include "support/scope_exit.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -59,10 +60,8 @@ protected:
               ",4,'Open Four','Open Four')");
         admin("INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES (" + l + ",'Z','0','2026_45_" + league_ +
               ".zip','packet')");
-        asA_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
-        asB_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, b_.user, b_.password, env.caFile));
+        asA_ = hlxtest::signInOwner(env, a_);
+        asB_ = hlxtest::signInOwner(env, b_);
     }
     void TearDown() override
     {
@@ -93,38 +92,25 @@ protected:
     // The owner's statement; "" when it ran, else the server's refusal.
     static std::string tryAs(hlxtest::FixtureConnection& owner, const std::string& sql)
     {
-        try {
-            owner.exec(sql);
-            return "";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
+        return hlxtest::ownerTry(owner, sql);
     }
     std::string asA(const std::string& sql) { return tryAs(*asA_, sub(sql)); }
     std::string asB(const std::string& sql) { return tryAs(*asB_, sub(sql)); }
     // A's one value; "refused: ..." when refused.
     std::string readAsA(const std::string& sql)
     {
-        try {
-            return asA_->scalar(sub(sql));
-        } catch (const std::exception& e) {
-            return std::string("refused: ") + e.what();
-        }
+        return hlxtest::ownerValue(*asA_, sub(sql));
     }
 
     // $L the league, $A/$B the accounts, $a/$b their user ids, $G the league's row
-    std::string sub(std::string text) const
+    std::string sub(const std::string& text) const
     {
-        const std::pair<std::string, std::string> names[] = {{"$L", league_},
-                                                             {"$A", a_.user},
-                                                             {"$B", b_.user},
-                                                             {"$a", std::to_string(aId_)},
-                                                             {"$b", std::to_string(bId_)},
-                                                             {"$G", lgid_}};
-        for (const auto& [from, to] : names)
-            for (size_t at; (at = text.find(from)) != std::string::npos;)
-                text.replace(at, from.size(), to);
-        return text;
+        return hlxtest::substitute(text, {{"$L", league_},
+                                          {"$A", a_.user},
+                                          {"$B", b_.user},
+                                          {"$a", std::to_string(aId_)},
+                                          {"$b", std::to_string(bId_)},
+                                          {"$G", lgid_}});
     }
 
     // What the league $L still holds: its row, franchises and packet.
@@ -952,7 +938,7 @@ TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
     EXPECT_NE(tryAs(*asA_, "SELECT 1"), "");
 
     // the hosts, while A holds the views again on a new session: both fill B's requests
-    asA_ = std::make_unique<hlxtest::FixtureConnection>(hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+    asA_ = hlxtest::signInOwner(env, a_);
     holdAll(*asA_);
     ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
     EXPECT_EQ(joinRow(21), "Completed");
@@ -961,7 +947,7 @@ TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
     EXPECT_NE(tryAs(*asA_, "SELECT 1"), "");
 
     // a statement kept running over the unlock count holds up no other owner's unlock either
-    asA_ = std::make_unique<hlxtest::FixtureConnection>(hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+    asA_ = hlxtest::signInOwner(env, a_);
     std::string held;
     std::thread sleeper([&] { held = tryAs(*asA_, "SELECT league_unlock('1'), SLEEP(120)"); });
     const hlxtest::AtScopeEnd joinSleeper([&] {

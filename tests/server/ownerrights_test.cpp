@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "platform/codepage.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/chat.h"
@@ -28,8 +31,11 @@
 #include "server/logosync.h"
 #include "server/logoupload.h"
 #include "support/bytes.h"
+#include "support/holdingrelay.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "support/wait.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +77,8 @@ protected:
               "DELETE FROM `stamps` WHERE `league` LIKE " + like,
               "DELETE FROM `send_audit` WHERE `league` LIKE " + like,
               "DELETE FROM `chat` WHERE `message` LIKE '%" + league_ + "%'",
-              "DELETE FROM `log` WHERE `data` LIKE '%" + league_ + "%'"})
+              "DELETE FROM `log` WHERE `data` LIKE '%" + league_ + "%'",
+              "DELETE FROM `release_done` WHERE `alias` LIKE " + like})
             admin(sql);
         clearOwners();
     }
@@ -96,10 +103,8 @@ protected:
               "($b,$G,'$L','$L',1,'Bay City Admirals','Bay City Admirals'),(0,$G,'$L','$L',2,'Open Two','Open Two'),"
               "(0,$G,'$L','$L',3,'Open Three','Open Three'),(0,$G,'$L','$L',4,'Open Four','Open Four'),"
               "(0,$G,'$L','$L',5,'Open Five','Open Five')");
-        asA_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
-        asB_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, b_.user, b_.password, env.caFile));
+        asA_ = hlxtest::signInOwner(env, a_);
+        asB_ = hlxtest::signInOwner(env, b_);
     }
     void clearOwners()
     {
@@ -121,29 +126,20 @@ protected:
     std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
     static std::string tryAs(hlxtest::FixtureConnection& owner, const std::string& sql)
     {
-        try {
-            owner.exec(sql);
-            return "";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
+        return hlxtest::ownerTry(owner, sql);
     }
     std::string asA(const std::string& sql) { return tryAs(*asA_, sub(sql)); }
     std::string asB(const std::string& sql) { return tryAs(*asB_, sub(sql)); }
 
     // $L the league, $A/$B the accounts, $a/$b their user ids, $G the league's row
-    std::string sub(std::string text) const
+    std::string sub(const std::string& text) const
     {
-        const std::pair<std::string, std::string> names[] = {{"$L", league_},
-                                                             {"$A", a_.user},
-                                                             {"$B", b_.user},
-                                                             {"$a", std::to_string(aId_)},
-                                                             {"$b", std::to_string(bId_)},
-                                                             {"$G", lgid_}};
-        for (const auto& [from, to] : names)
-            for (size_t at; (at = text.find(from)) != std::string::npos;)
-                text.replace(at, from.size(), to);
-        return text;
+        return hlxtest::substitute(text, {{"$L", league_},
+                                          {"$A", a_.user},
+                                          {"$B", b_.user},
+                                          {"$a", std::to_string(aId_)},
+                                          {"$b", std::to_string(bId_)},
+                                          {"$G", lgid_}});
     }
     static int runHost(const hlxtest::LeagueServerEnv& env, const char* host)
     {
@@ -243,9 +239,25 @@ TEST_F(ServerOwnerRights, AHandOverEndsTheReleaseAndTheNewOwnerFilesAndCancelsIt
         EXPECT_NE(asA(text), "") << sql;
     }
     EXPECT_EQ(releaseOfTeam2(), sub("$b:0/0"));
-    // A's client clears its own mark wherever it still stands: none left, nothing changes
+    // A's client, loading the league only now, still learns its release
+    // done: the server's record outlived the hand-over; B has none, and
+    // its franchise is its own (the property key the client reads names it)
+    EXPECT_TRUE(leagueReleaseCompleted(league_, aId_));
+    EXPECT_EQ(admin("SELECT CONCAT(`userid`, ':', `team`) FROM `release_done` WHERE `alias` = '$L'"),
+              std::to_string(aId_) + ":2");
+    EXPECT_EQ(asB("DELETE FROM `release_done` WHERE `alias` = '$L'"), "");
+    EXPECT_NE(asB("DELETE FROM `hlx8_data`.`release_done` WHERE `alias` = '$L'"), "");
+    EXPECT_EQ(hlxtest::ownerValue(*asB_, sub("SELECT COUNT(*) FROM `release_done` WHERE `alias` = '$L'")), "0")
+        << "an owner reads its own records only";
+    EXPECT_TRUE(leagueReleaseCompleted(league_, aId_));
+    signIn(b_);
+    EXPECT_FALSE(leagueReleaseCompleted(league_, bId_));
+    EXPECT_EQ(releaseState(league_, bId_), ReleaseState::Owned);
+    // A's client clears its own record and mark wherever they still stand
+    signIn(a_);
     uninstallServerRows(league_, a_.user, aId_, true);
     EXPECT_FALSE(leagueReleaseCompleted(league_, aId_));
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `release_done` WHERE `alias` = '$L'"), "0");
 
     // B files its release as the client does, cancels it, and files it again
     signIn(b_);
@@ -631,6 +643,11 @@ TEST_F(ServerOwnerRights, TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)
          "AND `tm` = 2",
          "SELECT `updated_at` FROM `property` WHERE `alias` = '$L' AND `tm` = 2",
          "UPDATE `property` SET `updated_at` = '2010-01-01' WHERE `alias` = '$L' AND `tm` = 2"},
+        // the client's presence statement, and one that names a time ahead
+        {"REPLACE INTO chat_presence (username,last_seen,area,status) VALUES ('$A',NOW(),'CHAT','ONLINE')",
+         "SELECT `last_seen` FROM `chat_presence` WHERE `username` = '$A'", nullptr},
+        {"REPLACE INTO chat_presence (username,last_seen,area,status) VALUES ('$A','2099-01-01','CHAT','ONLINE')",
+         "SELECT `last_seen` FROM `chat_presence` WHERE `username` = '$A'", nullptr},
     };
     const char* clocks[] = {"SET timestamp = UNIX_TIMESTAMP('2001-02-03 04:05:06')", "SET time_zone = '+13:00'"};
     for (const char* clock : clocks) {
@@ -798,3 +815,199 @@ TEST_F(ServerOwnerRights, AChatMessageIsOneLine)
 }
 
 } // namespace
+
+// The texts the server keeps to one plain line: a chat attachment's name is a
+// plain file name (the receiving machine saves the file under it), an
+// account's e-mail address and an upload record's detail hold no control or
+// line-breaking character. B's own rows as the client writes them go in.
+TEST_F(ServerOwnerRights, AnAttachmentNameIsAPlainFileNameAndAnAddressOneLine)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string chat = "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,"
+                             "`filename`) VALUES ($b,'$B','$A','01-02-2027 03:04:05','a file $L',NULL,";
+    struct Case {
+        const char* sql;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"'../report.pdf')", false},
+        {"'../../.profile')", false},
+        {"'..')", false},
+        {"'.')", false},
+        {"'Archive/report.pdf')", false},
+        {"'/tmp/report.pdf')", false},
+        {"'Archive\\\\report.pdf')", false},
+        {"'C:report.pdf')", false},
+        {"'report.pdf.')", false},
+        {"'   ')", false},
+        {"CONCAT('report', _utf8mb4 0xC2A0, '.pdf'))", false},
+        {"'report.pdf')", true},
+        {"'Season Report 2027.pdf')", true},
+        {"'')", true}, // a message without attachment
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(asB(chat + c.sql).empty(), c.allowed) << c.sql;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` = 'a file $L'"), "3");
+
+    const char* forgedTexts[] = {
+        "UPDATE `member` SET `email` = CONCAT('b@example.test', CHAR(10), 'Bcc: all@example.test') WHERE `userid` = $b",
+        "UPDATE `member` SET `email` = CONCAT('b@example.test', CHAR(13)) WHERE `userid` = $b",
+        "UPDATE `member` SET `email` = CONCAT('b@', _utf8mb4 0xE280A8, 'example.test') WHERE `userid` = $b",
+        "INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,`detail`) "
+        "VALUES ('$B','$L',1,'2027.01','','','SUCCESS','SEND_BATCH',CONCAT('Send completed.', CHAR(10), "
+        "'2027-01-02 $A: FAIL'))",
+        "INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,`detail`) "
+        "VALUES ('$B','$L',1,'2027.01','','','SUCCESS','SEND_BATCH',CONCAT('Send', CHAR(27), '[2J'))",
+    };
+    for (const char* sql : forgedTexts)
+        EXPECT_NE(asB(sql), "") << sql;
+    EXPECT_EQ(admin("SELECT CONCAT(COALESCE(`email`, ''), '/', (SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L')) "
+                    "FROM `member` WHERE `userid` = $b"),
+              "/0");
+    // the client's own rows
+    EXPECT_EQ(asB("UPDATE `member` SET `email` = 'b@example.test' WHERE `userid` = $b"), "");
+    EXPECT_EQ(asB("INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,"
+                  "`detail`) VALUES ('$B','$L',1,'2027.01','','','SUCCESS','SEND_BATCH','Send completed successfully.')"),
+              "");
+    EXPECT_EQ(admin("SELECT CONCAT(`email`, '/', (SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L')) "
+                    "FROM `member` WHERE `userid` = $b"),
+              "b@example.test/1");
+}
+
+// A team has one logo row: neither a second row of the owner's own team nor
+// one under its league's name in another letter case goes in; the client's
+// upload replaces the row's name and picture in one statement, so another
+// owner's locking read queued behind the upload ends nobody, and an upload
+// that fails leaves the old logo.
+TEST_F(ServerOwnerRights, ATeamHasOneLogoRowAndTheUploadReplacesItInOneStatement)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    hlxtest::TempDir dir;
+    const std::string first = pngBytes("first"), second = pngBytes("second");
+    const fs::path a = dir.write("a.png", first), b = dir.write("b.png", second);
+    signIn(b_);
+    ASSERT_EQ(logoUpload(league_, 1, "Bay-City-Admirals.png", a.string()), LogoUploadResult::Stored);
+
+    std::string lower = league_;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string upper = admin("SELECT UPPER('$L')");
+    for (const std::string& league : {league_, lower, upper})
+        EXPECT_NE(asB("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('" + league +
+                      "',1,'Bay-City-Admirals.png','forged')"),
+                  "")
+            << league;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'"), "1");
+
+    // the upload again: the one row takes the new picture
+    ASSERT_EQ(logoUpload(league_, 1, "Bay-City-Admirals.png", b.string()), LogoUploadResult::Stored);
+    EXPECT_EQ(admin("SELECT CONCAT(COUNT(*), ' ', MAX(HEX(`file`))) FROM `logos` WHERE `league` = '$L'"),
+              "1 " + hlxtest::hexOf(second));
+
+    // a failed upload (a name that is not the team's) leaves the picture
+    EXPECT_EQ(logoUpload(league_, 1, "Somebody-Else.png", a.string()), LogoUploadResult::UpdateFailed);
+    EXPECT_EQ(admin("SELECT CONCAT(COUNT(*), ' ', `name`, ' ', HEX(`file`)) FROM `logos` WHERE `league` = '$L'"),
+              "1 Bay-City-Admirals.png " + hlxtest::hexOf(second));
+
+    // The office holds the logo row while B uploads, and A's locking read
+    // queues behind B's upload. The guard ends nobody: B's upload and A's
+    // read go through once the office lets go.
+    hlxtest::FixtureConnection office(env);
+    office.exec("START TRANSACTION");
+    office.query(sub("SELECT `id` FROM `logos` WHERE `league` = '$L' AND `team` = 1 FOR UPDATE"));
+    LogoUploadResult uploaded = LogoUploadResult::NoConnection;
+    std::thread upload([&] { uploaded = logoUpload(league_, 1, "Bay-City-Admirals.png", a.string()); });
+    const auto waiting = [&](const std::string& account, const std::string& statement) {
+        return hlxtest::waitFor(
+            [&] {
+                return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `USER` = '" + account +
+                             "' AND `INFO` LIKE '" + statement + "%' AND `TIME` >= 3") == "1";
+            },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100));
+    };
+    const bool uploadWaits = waiting(b_.user, "UPDATE `logos`");
+    auto reader = hlxtest::signInOwner(env, a_);
+    std::string read = "not yet";
+    std::thread reading([&] {
+        read = hlxtest::ownerValue(*reader, sub("SELECT `name` FROM `logos` WHERE `league` = '$L' AND `team` = 1 "
+                                                 "FOR UPDATE"));
+    });
+    // both wait past the guard's two seconds, more than one of its turns
+    const bool readWaits = waiting(a_.user, "SELECT `name` FROM `logos`");
+    office.exec("ROLLBACK");
+    upload.join();
+    reading.join();
+    EXPECT_TRUE(uploadWaits);
+    EXPECT_TRUE(readWaits);
+    EXPECT_EQ(uploaded, LogoUploadResult::Stored);
+    EXPECT_EQ(read, "Bay-City-Admirals.png");
+    EXPECT_EQ(admin("SELECT CONCAT(COUNT(*), ' ', HEX(`file`)) FROM `logos` WHERE `league` = '$L'"),
+              "1 " + hlxtest::hexOf(first));
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')"), "0");
+
+    // On a slow link B's upload of a larger picture stops midway: no row of
+    // the team is held while the picture travels, so A's locking read of the
+    // logo row goes through meanwhile, the guard ends nobody, and the upload
+    // goes in once the link goes on.
+    const std::string big = pngBytes(std::string(1 << 20, 'b'));
+    const fs::path bigFile = dir.write("big.png", big);
+    hlxtest::HoldingRelay relay(env.host, env.port, 256 * 1024);
+    ASSERT_GT(relay.port(), 0);
+    dbPoolClose();
+    gServerLink.port = relay.port();
+    dbPoolInit();
+    LogoUploadResult slow = LogoUploadResult::NoConnection;
+    std::thread slowUpload([&] { slow = logoUpload(league_, 1, "Bay-City-Admirals.png", bigFile.string()); });
+    const bool held = hlxtest::waitFor([&] { return relay.holding(); }, std::chrono::seconds(30), hlxtest::Pump::None);
+    const std::string readWhileSent = hlxtest::ownerValue(
+        *reader, sub("SELECT HEX(`file`) FROM `logos` WHERE `league` = '$L' AND `team` = 1 FOR UPDATE"));
+    relay.release();
+    slowUpload.join();
+    dbPoolClose();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(readWhileSent, hlxtest::hexOf(first)) << "the old picture, read while the new one travels";
+    EXPECT_EQ(slow, LogoUploadResult::Stored);
+    EXPECT_EQ(admin("SELECT CONCAT(COUNT(*), ' ', MAX(OCTET_LENGTH(`file`))) FROM `logos` WHERE `league` = '$L'"),
+              "1 " + std::to_string(big.size()));
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')"), "0");
+    admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
+}
+
+// The client's join check refuses every byte of a team name that the server
+// refuses (a control byte, the code page's bytes that stand for control
+// characters, the no-break space), with its own message, and lets through
+// every other byte the server takes: tried byte by byte with the client's
+// own join request of owner A.
+TEST_F(ServerOwnerRights, TheJoinCheckRefusesEveryByteTheServerRefuses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    signIn(a_);
+    const std::string refusedAnyway = kJoinRefusedCharacters;
+    int serverRefused = 0;
+    for (int byte = 1; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (refusedAnyway.find(c) != std::string::npos)
+            continue;
+        const std::string typed = std::string("Lio") + c + "ns";
+        NewJoinRequest request;
+        request.userId = aId_;
+        request.username = a_.user;
+        request.token = "00000000000000000077";
+        request.email = "a@example.test";
+        request.league = league_;
+        request.teamName = typed;
+        request.adoption = "2";
+        const JoinWriteAnswer answer = joinFileRequest(request, league_);
+        ASSERT_TRUE(answer.connected) << byte;
+        const bool taken = answer.done;
+        serverRefused += taken ? 0 : 1;
+        EXPECT_EQ(joinTeamNameValid(typed), taken) << "byte " << byte << " (" << cp1252ToUtf8(std::string(1, c)) << ")";
+        admin("DELETE FROM `join` WHERE `userid` = $a");
+        SQL_ErrorClearAll();
+    }
+    // the bytes below 32, DEL, the five that stand for control characters, the no-break space
+    EXPECT_EQ(serverRefused, 31 + 1 + 5 + 1);
+}

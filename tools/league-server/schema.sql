@@ -293,6 +293,19 @@ CREATE TABLE `league` (
 
 -- The private leagues each owner has opened with its unlock code (league_unlock), with the code as it was then: a
 -- join request for a private league needs a row here whose code is still the league's.
+-- Releases the league completed: the owner whose franchise went back to the
+-- league at the owner's own request (property_bu writes it when a franchise
+-- carrying its owner's release mark leaves that owner). It outlives every
+-- later hand-over of the franchise, so that the owner's client tells the
+-- release done whenever it next loads the league; that client deletes it.
+CREATE TABLE `release_done` (
+  `alias`   VARCHAR(64) NOT NULL,
+  `userid`  INT NOT NULL,
+  `team`    INT NOT NULL DEFAULT 0,
+  `done_at` DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (`alias`, `userid`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 CREATE TABLE `unlocked` (
   `userid` INT NOT NULL,
   `league` VARCHAR(64) NOT NULL,
@@ -778,16 +791,21 @@ CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT 
      AND NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
      AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league)//
 
+-- 1 when `a_name` is a plain file or folder name, one that stays inside the
+-- folder it is made in on every owner's machine: not empty nor blanks alone,
+-- no "." or "..", no blank or "." at its end, none of \ / : < > " | ? *, no
+-- control or line-breaking character (has_control), and no blank but the
+-- plain space (has_unicode_blank: "Heritage" and "Heritage" with a no-break
+-- space would be two names that look alike).
+CREATE FUNCTION plain_name_ok(a_name TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_name IS NOT NULL AND TRIM(a_name) <> '' AND RIGHT(a_name, 1) NOT IN (' ', '.')
+     AND NOT (BINARY a_name REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_name)
+     AND NOT has_unicode_blank(a_name)//
+
 -- 1 when `a_alias` may be a league's alias, which becomes a folder name on
--- every owner's machine: not empty nor blanks alone, no "." or "..", no
--- blank or "." at its end, none of \ / : < > " | ? *, no control or
--- line-breaking character (has_control), and no blank but the plain space
--- (has_unicode_blank: "Heritage" and "Heritage" with a no-break space would
--- be two leagues of one name).
+-- every owner's machine: a plain name (plain_name_ok).
 CREATE FUNCTION league_alias_ok(a_alias VARCHAR(64)) RETURNS TINYINT DETERMINISTIC NO SQL
-  RETURN a_alias IS NOT NULL AND TRIM(a_alias) <> '' AND RIGHT(a_alias, 1) NOT IN (' ', '.')
-     AND NOT (BINARY a_alias REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_alias)
-     AND NOT has_unicode_blank(a_alias)//
+  RETURN plain_name_ok(a_alias)//
 
 -- The leagues a custom host builds for one owner within a day (any 24 hours
 -- of the server's clock): a request past it ends as Problem.
@@ -825,6 +843,7 @@ BEGIN
     DELETE FROM `banners` WHERE `lgflag` = a_alias;
     DELETE FROM `orphans` WHERE `lg` = a_alias;
     DELETE FROM `unlocked` WHERE `league` = a_alias;
+    DELETE FROM `release_done` WHERE `alias` = a_alias;
   END IF;
 END//
 
@@ -861,7 +880,7 @@ BEGIN
     'INSERT (`username`, `stamp`, `league`), UPDATE (`stamp`) ON hlx8.`stamps`',
     CONCAT('INSERT (`league`, `toTeam`, `fromTeam`, `stamp`, `updated`, `tradeStr`, `lgown`, `msg`, `tradeValFrom`, ',
            '`tradeValTo`, `tradeValVer`), UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`'),
-    'INSERT (`league`, `team`, `name`, `file`), UPDATE (`file`), DELETE ON hlx8.`logos`',
+    'INSERT (`league`, `team`, `name`, `file`), UPDATE (`name`, `file`), DELETE ON hlx8.`logos`',
     -- a custom league request as the client files it, and its session requests; the rest is the host's
     CONCAT('INSERT (`userid`, `username`, `pass_code`, `action`, `league`, `lg_alias`, `init`, `init_advanced`, ',
            '`message`, `status`, `sess_code`, `sess_start`, `sess_stop`, `sess_rpl`, `install_code`, `env_lg`, ',
@@ -873,6 +892,7 @@ BEGIN
     CONCAT('INSERT (`from_userid`, `from_username`, `to_owner`, `stamp`, `message`, `file`, `filename`), ',
            'UPDATE (`file`) ON hlx8.`chat`'),
     'INSERT (`username`, `last_seen`, `area`, `status`), DELETE ON hlx8.`chat_presence`',
+    'DELETE ON hlx8.`release_done`',
     'EXECUTE ON FUNCTION hlx8.`team_password_ok`', 'EXECUTE ON FUNCTION hlx8.`league_unlock`');
   IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: a plain account name and a positive user id';
@@ -1304,11 +1324,21 @@ BEGIN
     SET NEW.`updated_at` = server_now();
   END IF;
   -- A hand-over, whoever makes it (the join host, the office): the release
-  -- asked of the franchise ends with its owner. Returned to league control
-  -- (no owner), it keeps the releasing owner's mark, by which that owner's
-  -- client tells the release done (and which that owner clears); handed to
-  -- an owner, it starts with neither.
+  -- asked of the franchise ends with its owner. An owner that leaves a
+  -- franchise carrying its own release mark has had its release done: that
+  -- is recorded in `release_done`, which no later hand-over touches.
+  -- Returned to league control (no owner), the franchise keeps the mark too
+  -- (which that owner clears); handed to an owner, it starts with neither.
   IF NOT (NEW.`userid` <=> OLD.`userid`) THEN
+    IF OLD.`userid` <> 0 AND OLD.`remove_userid` = OLD.`userid` THEN
+      INSERT INTO `release_done` (`alias`, `userid`, `team`, `done_at`)
+        VALUES (OLD.`alias`, OLD.`userid`, OLD.`tm`, server_now())
+        ON DUPLICATE KEY UPDATE `team` = VALUES(`team`), `done_at` = VALUES(`done_at`);
+    END IF;
+    -- an owner holding a franchise of the league again has no release to learn of
+    IF NEW.`userid` <> 0 THEN
+      DELETE FROM `release_done` WHERE `alias` = NEW.`alias` AND `userid` = NEW.`userid`;
+    END IF;
     SET NEW.`remove_request` = 0;
     IF NEW.`userid` <> 0 THEN
       SET NEW.`remove_userid` = 0;
@@ -1371,12 +1401,17 @@ BEGIN
   END IF;
 END//
 
--- an upload record is the owner's, of one of its own teams
+-- an upload record is the owner's, of one of its own teams, its detail one
+-- line (no control or line-breaking character)
 CREATE TRIGGER send_audit_bi BEFORE INSERT ON `send_audit` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
       OR NOT owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('an upload record');
+  END IF;
+  IF NOT is_staff() AND has_control(NEW.`detail`) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'An upload record''s detail is one line: no control or line-breaking character';
   END IF;
   IF NOT is_staff() THEN
     SET NEW.`created_at` = server_now();
@@ -1452,11 +1487,18 @@ BEGIN
   END IF;
 END//
 
--- a logo row is the writer's own team's, under that team's logo file name
+-- a logo row is the writer's own team's, under that team's logo file name;
+-- a team has one logo row, its league's name compared letter case aside (the
+-- client's upload replaces the row's picture in one statement)
 CREATE TRIGGER logos_bi BEFORE INSERT ON `logos` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND NOT (owns_team(NEW.`league`, NEW.`team`) AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
     CALL refuse('a team logo');
+  END IF;
+  IF NOT is_staff() AND EXISTS (SELECT 1 FROM `logos` l WHERE LOWER(l.`league`) = LOWER(NEW.`league`)
+                                  AND l.`team` = NEW.`team`) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A team has one logo row: the upload replaces its picture';
   END IF;
   IF NOT is_staff() THEN
     SET NEW.`updated_at` = server_now();
@@ -1584,16 +1626,24 @@ BEGIN
   END IF;
 END//
 
+-- an owner writes its own account's row, its e-mail address one line (no
+-- control or line-breaking character)
 CREATE TRIGGER member_bu BEFORE UPDATE ON `member` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
     CALL refuse('an account');
   END IF;
+  IF NOT is_staff() AND has_control(NEW.`email`) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'An e-mail address is one line: no control or line-breaking character';
+  END IF;
 END//
 
 -- an owner's message is its own, and each of its texts one line: no control
 -- or line-breaking character (has_control) in the recipient, the stamp, the
--- message or the attachment's name, which the chat panes show as lines
+-- message or the attachment's name, which the chat panes show as lines; the
+-- attachment's name (none: '') is a plain file name (plain_name_ok), as the
+-- receiving owner's machine saves the file under it
 CREATE TRIGGER chat_bi BEFORE INSERT ON `chat` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`from_userid` <=> owner_id())
@@ -1604,6 +1654,10 @@ BEGIN
       OR has_control(NEW.`filename`)) THEN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'A chat message is one line: no control or line-breaking character in its texts';
+  END IF;
+  IF NOT is_staff() AND CHAR_LENGTH(NEW.`filename`) > 0 AND NOT plain_name_ok(NEW.`filename`) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'An attachment''s name is a plain file name: no folder, no "..", none of \\ / : < > " | ? *';
   END IF;
 END//
 
@@ -1616,10 +1670,22 @@ BEGIN
   END IF;
 END//
 
+-- an owner's presence is its own, and seen at the server's own time
 CREATE TRIGGER chat_presence_bi BEFORE INSERT ON `chat_presence` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat presence');
+  END IF;
+  IF NOT is_staff() THEN
+    SET NEW.`last_seen` = server_now();
+  END IF;
+END//
+
+-- an owner's client clears only its own record of a completed release
+CREATE TRIGGER release_done_bd BEFORE DELETE ON `release_done` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
+    CALL refuse('a release record');
   END IF;
 END//
 
@@ -1735,6 +1801,10 @@ CREATE SQL SECURITY DEFINER VIEW `chat` AS
 
 CREATE SQL SECURITY DEFINER VIEW `chat_presence` AS SELECT * FROM hlx8_data.`chat_presence`;
 CREATE SQL SECURITY DEFINER VIEW `banners` AS SELECT * FROM hlx8_data.`banners`;
+-- an owner reads its own completed releases only
+CREATE SQL SECURITY DEFINER VIEW `release_done` AS
+  SELECT * FROM hlx8_data.`release_done` r
+  WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1 OR r.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 CREATE SQL SECURITY DEFINER VIEW `archive8` AS SELECT * FROM hlx8_data.`archive8`;
 CREATE SQL SECURITY DEFINER VIEW `sim_daily` AS SELECT * FROM hlx8_data.`sim_daily`;
 CREATE SQL SECURITY DEFINER VIEW `bios` AS SELECT * FROM hlx8_data.`bios`;
