@@ -172,9 +172,9 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
     EXPECT_EQ(teamListColumnCount(4), 24);
     EXPECT_EQ(teamListColumnCount(5), 31);
     EXPECT_EQ(teamListColumnCount(6), 29);
-    // the counts wide enough for a four-digit sum with its separator
+    // the counts wide enough for a four-digit sum with its separator, the pairs for two
     EXPECT_EQ(teamListColumns(4), "#{4}{L}|TEAM{25}{L}|WHIP{6}{R}|EMPTY{9}{R}|ON BASE{9}{R}|SCR POS{9}{R}|BK{6}{R}|"
-                                  "PK{6}{R}|SB - SBA{9}{R}|SBA{6}{R}|GDP - Opp{10}{R}|GdpA{6}{R}|PG{6}{R}|0H{6}{R}|"
+                                  "PK{6}{R}|SB - SBA{14}{R}|SBA{6}{R}|GDP - Opp{15}{R}|GdpA{6}{R}|PG{6}{R}|0H{6}{R}|"
                                   "1H{6}{R}|2H{6}{R}|3H{6}{R}|RSUP{6}{R}|BB/G{6}{R}|SO/G{6}{R}|K/W{6}{R}|QSA{5}{R}|"
                                   "SVA{5}{R}|TEAM{25}{L}");
 }
