@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
@@ -1246,6 +1247,21 @@ std::string selectedText(const std::string& form, int id)
             return fromQt(sel);
         }
         return {};
+    });
+}
+
+CaretLine caretLine(const std::string& form, int id)
+{
+    return readOnGui<CaretLine>([&]() -> CaretLine {
+        CaretLine out;
+        if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            const QTextCursor cur = t->textCursor();
+            const QString line = cur.block().text();
+            const int column = std::clamp(cur.positionInBlock(), 0, static_cast<int>(line.size()));
+            out.text = fromQt(line);
+            out.at = static_cast<int>(fromQt(line.left(column)).size());
+        }
+        return out;
     });
 }
 

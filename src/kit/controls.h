@@ -128,6 +128,13 @@ int sliderTicks(const std::string& form, int id);
 void setTextSelection(const std::string& form, int id, int start, int length);
 void textSelection(const std::string& form, int id, int& start, int& length);
 std::string selectedText(const std::string& form, int id);
+// The line of a multi-line text box that holds its caret (where a click put
+// it), and the caret's place in that line: the bytes of its text before it.
+struct CaretLine {
+    std::string text;
+    int at = 0;
+};
+CaretLine caretLine(const std::string& form, int id);
 void replaceSelection(const std::string& form, int id, const std::string& text);
 
 // Pagers: the child form (already created, named as a form) becomes the

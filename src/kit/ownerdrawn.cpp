@@ -191,12 +191,22 @@ void drawItemsForCheck(QWidget* box)
         const QModelIndex index = view->model()->index(r, 0);
         QStyleOptionViewItem option;
         option.initFrom(view);
-        const int height = delegate->sizeHint(option, index).height();
+        // the chosen item in its own colours, as the owner sees it
+        if (view->selectionModel() && view->selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        int height = delegate->sizeHint(option, index).height();
+        // a list box's item as the list lays it out, of which the list shows
+        // what its rows' area holds, from the item's left as it opens, and no
+        // lower than where the next item stands (laid out before the measure
+        // changed, the next item is painted over the rest)
+        const QRect laid = list ? list->visualRect(index) : QRect();
+        if (list && r + 1 < list->count()) {
+            const int next = list->visualRect(view->model()->index(r + 1, 0)).top();
+            if (next > laid.top())
+                height = std::min(height, next - laid.top());
+        }
         if (height <= 0)
             continue;
-        // a list box's item as the list lays it out, of which the list shows
-        // what its rows' area holds, from the item's left as it opens
-        const QRect laid = list ? list->visualRect(index) : QRect();
         const int itemWidth = list && laid.width() > 0 ? laid.width() : width;
         option.rect = QRect(0, 0, itemWidth, height);
         const int shown = list ? width - std::max(0, laid.left() + list->horizontalScrollBar()->value()) : -1;

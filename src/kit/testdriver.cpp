@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QPointer>
@@ -276,6 +278,35 @@ bool pointerDoubleClick(const std::string& form, int control, int x, int y)
            sendMouse(form, control, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton) &&
            sendMouse(form, control, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton) &&
            sendMouse(form, control, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+bool textPlace(const std::string& form, int control, const std::string& text, int& x, int& y)
+{
+    checkGuiThread("textPlace");
+    Control* c = reachable(form, control);
+    auto* edit = c ? qobject_cast<QPlainTextEdit*>(c->widget.data()) : nullptr;
+    if (!edit || text.empty())
+        return false;
+    const QTextCursor found = edit->document()->find(QString::fromStdString(text));
+    if (found.isNull())
+        return false;
+    // scrolled to the text, the caret left where it was
+    const QTextCursor kept = edit->textCursor();
+    edit->setTextCursor(found);
+    edit->ensureCursorVisible();
+    const int scrolled = edit->verticalScrollBar()->value();
+    QTextCursor start = found, end = found;
+    start.setPosition(found.selectionStart());
+    end.setPosition(found.selectionEnd());
+    const QRect a = edit->cursorRect(start), b = edit->cursorRect(end);
+    const QPoint middle = a.top() == b.top() ? QPoint((a.left() + b.left()) / 2, a.center().y())
+                                             : QPoint(a.left() + 4, a.center().y());
+    edit->setTextCursor(kept);
+    edit->verticalScrollBar()->setValue(scrolled);
+    const QPoint at = edit->viewport()->mapTo(edit, middle);
+    x = at.x();
+    y = at.y();
+    return true;
 }
 
 bool pointerRest(const std::string& form, int control, int x, int y)

@@ -47,6 +47,9 @@ bool pointerMove(const std::string& form, int control, int x, int y, int buttons
 bool pointerPress(const std::string& form, int control, int x, int y, int button = 1);
 bool pointerRelease(const std::string& form, int control, int x, int y, int button = 1);
 bool pointerDoubleClick(const std::string& form, int control, int x, int y);
+// The middle of the first place where a multi-line text box shows `text`
+// (scrolled into sight first), in pixels within the control, to point at it.
+bool textPlace(const std::string& form, int control, const std::string& text, int& x, int& y);
 // Mouse moves made ahead of time, as the window system hands them to the kit,
 // then handed straight to the control's pointer filter: the step that turns
 // each into event 120 and delivers it to the program. Timing the delivery

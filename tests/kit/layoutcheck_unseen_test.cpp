@@ -268,6 +268,99 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemWrappedPastItsHeightIsAFinding)
     }
 }
 
+// The check judges each item as high as the owner sees it: no higher than
+// where the list laid out the next one. Items laid out one line and a half
+// apart, whose measure has grown since (the list not laid out again), show
+// cut under the next item; items laid out and measured high enough do not.
+TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAtTheHeightTheListShowsIt)
+{
+    const std::string matchup = "7/5/2027 (2) Northfield Comets @ Bay City Admirals (11)";
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 20, 12));
+    for (int i = 0; i < 40; ++i) // each game its own text, as a list's games are
+        kit::addItem(kForm, kList, matchup + " " + std::to_string(i));
+    int lineWidth = 0, lineHeight = 0;
+    kit::textSize(matchup, kPlainFont, lineWidth, lineHeight);
+    int rowHeight = 0;
+    gReact = [&](Seen& s, int&) {
+        if (s.control != kList)
+            return;
+        if (s.event == kit::EvMeasureItem) {
+            kit::ownerMeasureAnswer(rowHeight);
+            return;
+        }
+        if (s.event != kit::EvOwnerDraw)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
+        kit::TextBox box;
+        box.singleLine = false;
+        box.wrap = true;
+        box.valign = kit::VAlign::Top;
+        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
+                            kit::colorValue(kBlack), kPlainFont, box);
+    };
+    const struct {
+        const char* what;
+        int laidOut, measuredLater;
+        const char* finding;
+    } cases[] = {
+        {"laid out too low, measured high enough later", lineHeight * 3 / 2, lineHeight * 6, "cell"},
+        {"laid out and measured high enough", lineHeight * 6, lineHeight * 6, ""},
+    };
+    auto* list = qobject_cast<QListWidget*>(widgetOf(kList));
+    ASSERT_NE(list, nullptr);
+    kit::setOwnerDrawn(kForm, kList, true);
+    kit::formShow(kForm, true); // shown once: the list lays its items out only when told below
+    kit::test::waitIdle();
+    for (const auto& c : cases) {
+        rowHeight = c.laidOut;
+        list->doItemsLayout();
+        kit::test::waitIdle();
+        rowHeight = c.measuredLater;
+        ASSERT_EQ(list->visualRect(list->model()->index(2, 0)).top() - list->visualRect(list->model()->index(1, 0)).top(),
+                  c.laidOut)
+            << c.what;
+        std::string details;
+        EXPECT_EQ(findings(kList, &details), c.finding) << c.what << ": " << details;
+    }
+}
+
+// The chosen item is judged in the colours it is drawn in when chosen: white
+// on the classic gold (2.3:1) is a finding, black on it is not.
+TEST_F(KitUnseenLayout, AChosenOwnerDrawnListBoxItemIsJudgedInItsOwnColours)
+{
+    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 50, 12));
+    for (const char* game : {"Riverside Grays", "Fairhaven Foxes"})
+        kit::addItem(kForm, kList, game);
+    kit::Colour chosenInk = kit::colorValue(kWhite);
+    gReact = [&](Seen& s, int&) {
+        if (s.control != kList)
+            return;
+        if (s.event == kit::EvMeasureItem) {
+            kit::ownerMeasureAnswer(24);
+            return;
+        }
+        if (s.event != kit::EvOwnerDraw)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        item->surface->fill(0, 0, item->width, item->height,
+                            item->selected ? kit::rgb(196, 168, 104) : kit::colorValue(kWhite));
+        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
+                            item->selected ? chosenInk : kit::colorValue(kBlack), kPlainFont, kit::TextBox{});
+    };
+    kit::setOwnerDrawn(kForm, kList, true);
+    std::string details;
+    EXPECT_EQ(findings(kList, &details), "") << "nothing chosen: " << details;
+    ASSERT_TRUE(kit::test::clickItem(kForm, kList, 0));
+    kit::test::waitIdle();
+    details.clear();
+    EXPECT_EQ(findings(kList, &details), "contrast");
+    EXPECT_NE(details.find("Riverside Grays"), std::string::npos) << details;
+    chosenInk = kit::colorValue(kBlack);
+    details.clear();
+    EXPECT_EQ(findings(kList, &details), "") << "black on the gold: " << details;
+}
+
 // ---- the window's ground ----
 
 // A dark window whose canvas stops short of its bottom edge leaves a band of

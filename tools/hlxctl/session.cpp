@@ -207,7 +207,7 @@ void ensureHeadlessKit()
     static int qtArgc = 1;
     static char qtName[] = "hlxctl";
     static char* qtArgv[] = {qtName, nullptr};
-    kit::ensureApplication(qtArgc, qtArgv, true);
+    kit::ensureApplication(qtArgc, qtArgv, false);
     kit::test::setScriptedBoxes(true);
     kit::test::setUnscriptedHandler(reportBox);
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});

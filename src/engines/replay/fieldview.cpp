@@ -1,12 +1,15 @@
 // The field view's calibration, label placing and panel texts.
 #include "engines/replay/fieldview.h"
 
+#include "engines/replay/gamelists.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "engines/replay/gamelists.h"
 #include "engines/replay/replayrows.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -75,22 +78,6 @@ std::string fielderText(const std::string& name, const char* code)
 std::string wholeMask(double v)
 {
     return padLeft(std::to_string(static_cast<long long>(roundHalfEven(v))), 3);
-}
-
-// "* .00": two decimals, the whole part right-aligned in two places and left
-// out when it is 0.
-std::string decimalMask(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v));
-    std::string digits = buf;
-    if (digits.rfind("0.", 0) == 0)
-        digits.erase(0, 1);
-    const size_t point = digits.find('.');
-    std::string whole = digits.substr(0, point), fraction = digits.substr(point);
-    if (v < 0 && digits != ".00")
-        whole = "-" + whole;
-    return padLeft(whole, 2) + fraction;
 }
 
 std::string withoutLeadingZeros(const std::string& text)
@@ -337,7 +324,8 @@ std::string scopePitcherLine(const std::string& row)
         field = kPlayVisitorPitcher;
     const std::string items = replayField(row, field);
     auto number = [&](int k) { return valText(replayItem(items, k, '-')); };
-    return " Today: " + padLeft(decimalMask(number(6)), 3) + padLeft(wholeMask(number(7)), 3) +
+    // innings pitched as whole innings and thirds ("5.2"), from the stored decimal ("5.67")
+    return " Today: " + padLeft(inningsText(pitcherOuts(replayItem(items, 6, '-'))), 5) + padLeft(wholeMask(number(7)), 3) +
            padLeft(wholeMask(number(9)), 3) + padLeft(wholeMask(number(10)), 3) +
            padLeft(replayItem(items, 5, '-'), 7);
 }

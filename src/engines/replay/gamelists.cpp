@@ -1,5 +1,6 @@
 #include "engines/replay/gamelists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -137,8 +138,9 @@ void pitchingList(GameTeamLists& out, const TeamTrack& t, const std::string& row
         c[1] = nameOf(names, items);
         at.listColumn = 2;
         const std::string ip = replayItem(items, 6, '-');
-        c[2] = current ? twoPlaceDecimal(valText(ip)) : ip;
         const int o = pitcherOuts(ip);
+        (void)current;
+        c[2] = inningsText(o);
         outs += o;
         for (int i = 0; i < 4; ++i) {
             at.listColumn = 3 + i;
@@ -206,8 +208,11 @@ std::string twoPlaceDecimal(double value)
 
 std::string inningsText(int outs)
 {
-    const int r = outs % 3;
-    return twoPlaceDecimal(outs / 3 + (r == 1 ? 0.33 : r == 2 ? 0.67 : 0.0));
+    const int o = std::max(0, outs);
+    std::string t = std::to_string(o / 3) + "." + std::to_string(o % 3);
+    while (t.size() < 4)
+        t.insert(t.begin(), ' ');
+    return t;
 }
 
 std::string gameAverage(double hits, double atBats)

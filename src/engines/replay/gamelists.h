@@ -67,8 +67,8 @@ GameLists gameListsFill(const ReplayDay& day, int game, int position, bool boxEn
 // Outs of an innings-pitched text: 3 x whole part + the nearest whole number
 // to 3 x the fraction ("5.33" is 16, "5.67" is 17).
 int pitcherOuts(const std::string& inningsPitched);
-// Outs as innings with the two decimals of thirds ("11.00", " 5.33", "  .67"):
-// the whole part right-aligned in two places, no leading zero.
+// Outs as innings pitched are written, whole innings and thirds ("11.0",
+// " 5.1", " 0.2"): right-aligned in four places.
 std::string inningsText(int outs);
 // A decimal with two places and the whole part right-aligned in two places,
 // without a leading zero (5.33 -> " 5.33", 0.67 -> "  .67").

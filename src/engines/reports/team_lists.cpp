@@ -170,6 +170,14 @@ ListColumn text(const char* title, int width, char sort, TextFormula f)
     c.text = std::move(f);
     return c;
 }
+// A text of counts (two numbers, a signed number): the TOTAL row writes the
+// same text of the scope's sums.
+ListColumn countText(const char* title, int width, char sort, TextFormula f)
+{
+    ListColumn c = text(title, width, sort, std::move(f));
+    c.totalAsText = true;
+    return c;
+}
 // Two whole numbers joined by " - " ("12 - 30"), each without the mask's leading blanks.
 std::string pairText(double a, const char* maskA, double b, const char* maskB)
 {
@@ -224,9 +232,9 @@ std::vector<ListColumn> offenseA()
 
 std::vector<ListColumn> offenseB()
 {
-    ListColumn abPerHr = rateColumn("AB/HR", 7, 'A', [](const Figures& x) { return ratioValue(x.B(0), x.B(6)); }, "000.0", "* .0");
+    ListColumn abPerHr = rateColumn("AB/HR", 7, 'A', [](const Figures& x) { return ratioValue(x.B(0), x.B(6)); }, "0.0");
     abPerHr.text = [](const Figures& x) {
-        return x.B(6) > 0 ? maskText(x.B(0) / x.B(6), "000.0") : std::string("~");
+        return x.B(6) > 0 ? maskText(x.B(0) / x.B(6), "0.0") : std::string("~");
     };
     return {
         place(),
@@ -244,19 +252,19 @@ std::vector<ListColumn> offenseB()
         countColumn("IH", 5, 'D', [](const Figures& x) { return x.B(19); }, "* 0"),
         countColumn("GDP", 6, 'A', [](const Figures& x) { return x.B(16); }, "* 0"),
         countColumn("GdpO", 7, 'D', [](const Figures& x) { return x.B(54); }, "* ,0"),
-        rateColumn("GdpA", 6, 'A', [](const Figures& x) { return ratioValue(100 * x.B(16), x.B(54)); }, "* .0", "* 0.0"),
+        rateColumn("GdpA", 6, 'A', [](const Figures& x) { return ratioValue(100 * x.B(16), x.B(54)); }, "* .0"),
         countColumn("CYC", 5, 'D', [](const Figures& x) { return x.B(105); }, "* 0"),
         // the longest streaks: in the TOTAL row the longest of any team
         countColumn("LWS", 6, 'D', [](const Figures& x) { return x.longest(27); }, "* 0"),
         countColumn("LLS", 6, 'D', [](const Figures& x) { return x.longest(28); }, "* 0"),
-        rateColumn("PA/K", 6, 'D', [](const Figures& x) { return ratioValue(x.PA(), x.B(8)); }, "* .0", "00.0"),
-        rateColumn("PA/W", 6, 'A', [](const Figures& x) { return ratioValue(x.PA(), x.B(7)); }, "* .0", "00.0"),
+        rateColumn("PA/K", 6, 'D', [](const Figures& x) { return ratioValue(x.PA(), x.B(8)); }, "* .0"),
+        rateColumn("PA/W", 6, 'A', [](const Figures& x) { return ratioValue(x.PA(), x.B(7)); }, "* .0"),
         rateColumn("K/W", 6, 'A', [](const Figures& x) { return ratioValue(x.B(8), x.B(7)); }, "* .0"),
         rateColumn("CP", 5, 'D', [](const Figures& x) { return ratioValue(x.B(0) - x.B(8), x.B(7) + x.B(0)); }, "* .00"),
-        rateColumn("ISOP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(101) - x.B(1), x.B(0)); }, "* .000", "0.000"),
+        rateColumn("ISOP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(101) - x.B(1), x.B(0)); }, "* .000"),
         abPerHr,
         number("PwSp", 7, 'D', [](const Figures& x) { return ratioValue(2 * x.B(9) * x.B(6), x.B(9) + x.B(6)); },
-               "000.0", nullptr),
+               "0.0", nullptr),
         countColumn("TB", 7, 'D', [](const Figures& x) { return x.B(101); }, "* ,0"),
         team('A'),
     };
@@ -265,7 +273,7 @@ std::vector<ListColumn> offenseB()
 std::vector<ListColumn> pitchingA()
 {
     ListColumn innings = countColumn("IP", 8, 'D', [](const Figures& x) { return x.P1(0) / 3; }, "* .0");
-    innings.text = [](const Figures& x) { return inningsOfOuts(static_cast<int>(x.P1(0))); };
+    innings.text = [](const Figures& x) { return inningsOfOuts(static_cast<int>(x.P1(0)), true); };
     innings.totalAsText = true;
     return {
         place(),
@@ -316,9 +324,9 @@ std::vector<ListColumn> pitchingB()
         rateColumn("SCR POS", 9, 'A', [](const Figures& x) { return ratioValue(x.P2(2), x.P2(1)); }, ".000"),
         countColumn("BK", 5, 'D', [](const Figures& x) { return x.P1(9); }, "* 0"),
         countColumn("PK", 5, 'D', [](const Figures& x) { return x.P1(13); }, "* 0"),
-        text("SB - SBA", 9, 'A', [](const Figures& x) { return pairText(x.P1(12), "* 0", x.P1(14), "* 0"); }),
+        countText("SB - SBA", 14, 'A', [](const Figures& x) { return pairText(x.P1(12), "* ,0", x.P1(14), "* ,0"); }),
         rateColumn("SBA", 6, 'A', [](const Figures& x) { return ratioValue(x.P1(12), x.P1(14)); }, "* .000"),
-        text("GDP - Opp", 10, 'D', [](const Figures& x) { return pairText(x.P2(29), "* 0", x.P2(30), "* ,0"); }),
+        countText("GDP - Opp", 15, 'D', [](const Figures& x) { return pairText(x.P2(29), "* ,0", x.P2(30), "* ,0"); }),
         rateColumn("GdpA", 6, 'D', [](const Figures& x) { return ratioValue(x.P2(29), x.P2(30)); }, ".000"),
         countColumn("PG", 4, 'D', [](const Figures& x) { return x.P2(21); }, "* 0"),
         countColumn("0H", 4, 'D', [](const Figures& x) { return x.P2(22); }, "* 0"),
@@ -338,7 +346,7 @@ std::vector<ListColumn> pitchingB()
 // The hits-saved columns: the signed text, sorted by the hidden value + 100.
 ListColumn hitsSaved(const char* title, int sortBy, std::function<double(const Figures&)> f)
 {
-    ListColumn c = text(title, 6, 'D', [f](const Figures& x) { return hitsSavedText(static_cast<int>(f(x))); });
+    ListColumn c = countText(title, 6, 'D', [f](const Figures& x) { return hitsSavedText(static_cast<int>(f(x))); });
     c.sortBy = sortBy;
     return c;
 }
@@ -353,7 +361,7 @@ std::vector<ListColumn> defense()
 {
     auto fa = [](const char* title, int made1, int made2, int errors) {
         return rateColumn(title, 6, 'D',
-                    [=](const Figures& x) { return fielding(x.B(made2) + x.B(made1), x.B(errors)); }, "0.000");
+                    [=](const Figures& x) { return fielding(x.B(made2) + x.B(made1), x.B(errors)); }, ".000");
     };
     const auto hsv = [](const Figures& x) { return x.D(30); };
     const auto inf = [](const Figures& x) { return x.INF(); };
@@ -362,8 +370,8 @@ std::vector<ListColumn> defense()
         place(),
         team('A'),
         teamFigure("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.get(x.period, x.team); }, ".000"),
-        rateColumn("TFA", 6, 'D', [](const Figures& x) { return fielding(x.F(), x.E()); }, "0.000"),
-        rateColumn("FA1", 6, 'D', [](const Figures& x) { return fielding(x.P2(36) + x.P2(35), x.P2(37)); }, "0.000"),
+        rateColumn("TFA", 6, 'D', [](const Figures& x) { return fielding(x.F(), x.E()); }, ".000"),
+        rateColumn("FA1", 6, 'D', [](const Figures& x) { return fielding(x.P2(36) + x.P2(35), x.P2(37)); }, ".000"),
         fa("FA2", 55, 56, 81),
         fa("FA3", 57, 58, 82),
         fa("FA4", 59, 60, 83),
@@ -377,18 +385,17 @@ std::vector<ListColumn> defense()
         hitsSaved("(OF)", 30, of),
         countColumn("OR", 6, 'D', [](const Figures& x) { return x.P1(2); }, "* 00"),
         countColumn("ROE", 6, 'D', [](const Figures& x) { return x.P1(2) - x.P1(3); }, "* 0"),
-        rateColumn("ROEA", 7, 'A', [](const Figures& x) { return ratioValue(100 * (x.P1(2) - x.P1(3)), x.P1(2)); }, "00.0"),
-        text("Exp W-L", 9, 'D',
-             [](const Figures& x) {
-                 return pairText(x.d.gTeamExpWins.get(x.period, x.team), "* 0",
-                                 x.d.gTeamExpLosses.get(x.period, x.team), "* 0");
-             }),
+        rateColumn("ROEA", 7, 'A', [](const Figures& x) { return ratioValue(100 * (x.P1(2) - x.P1(3)), x.P1(2)); }, "* .0"),
+        countText("Exp W-L", 14, 'D',
+                  [](const Figures& x) {
+                      return pairText(x.byTeam(x.d.gTeamExpWins), "* ,0", x.byTeam(x.d.gTeamExpLosses), "* ,0");
+                  }),
         countColumn("ERR", 5, 'A', [](const Figures& x) { return x.E(); }, "* 0"),
         countColumn("DP", 5, 'D', [](const Figures& x) { return x.byTeam(x.d.gTeamDoublePlays); }, "* 0"),
         countColumn("TP", 5, 'D', [](const Figures& x) { return x.byTeam(x.d.gTeamTriplePlays); }, "* 0"),
         countColumn("PB", 5, 'A', [](const Figures& x) { return x.B(29); }, "* 0"),
-        text("RCS - SBA", 10, 'D', [](const Figures& x) { return pairText(x.B(30), "* 0", x.B(32), "* 0"); }),
-        rateColumn("CSP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(30), x.B(32)); }, "0.000"),
+        countText("RCS - SBA", 12, 'D', [](const Figures& x) { return pairText(x.B(30), "* ,0", x.B(32), "* ,0"); }),
+        rateColumn("CSP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(30), x.B(32)); }, ".000"),
         rateColumn("ATT/G", 7, 'A', [](const Figures& x) { return ratioValue(x.B(32), x.B(93) / 27); }, "0.00"),
         team('A'),
         sortValue(hsv),
@@ -415,8 +422,8 @@ std::vector<ListColumn> diagnostics()
         d("BH", 10),
         d("H&R", 2),
         d("PHA", 5),
-        rateColumn("SP-FAT", 8, 'D', [](const Figures& x) { return ratioValue(x.D(3), x.G()); }, "00.0"),
-        rateColumn("RP-FAT", 8, 'D', [](const Figures& x) { return ratioValue(x.D(4), x.P1(27) - x.P1(28)); }, "00.0"),
+        rateColumn("SP-FAT", 8, 'D', [](const Figures& x) { return ratioValue(x.D(3), x.G()); }, "0.0"),
+        rateColumn("RP-FAT", 8, 'D', [](const Figures& x) { return ratioValue(x.D(4), x.P1(27) - x.P1(28)); }, "0.0"),
         rateColumn("SP-ERA", 8, 'A', [](const Figures& x) { return era(x.P1(3) - x.P2(38), x.P1(0) - x.P2(0)); }, "* 0.00"),
         rateColumn("RP-ERA", 8, 'A', [](const Figures& x) { return era(x.P2(38), x.P2(0)); }, "* .00"),
         d("QHK", 7),
@@ -430,7 +437,7 @@ std::vector<ListColumn> diagnostics()
         countColumn("CG", 6, 'D', [](const Figures& x) { return x.P1(29); }, "* 0"),
         countColumn("REL", 6, 'D', [](const Figures& x) { return x.P1(27) - x.P1(28); }, "* 0"),
         d("EJEC", 40),
-        rateColumn("LOBA", 6, 'D', [](const Figures& x) { return ratioValue(100 * x.D(9), x.B(7) + x.B(1) + x.B(13)); }, "00.0"),
+        rateColumn("LOBA", 6, 'D', [](const Figures& x) { return ratioValue(100 * x.D(9), x.B(7) + x.B(1) + x.B(13)); }, "0.0"),
         team('D'),
     };
 }
@@ -520,13 +527,15 @@ std::vector<std::string> teamListTotal(const LeagueData& d, int list, int period
             out.push_back(i == 1 || list != 1 ? label : std::string());
         else if (c.kind == Kind::Number && c.totalMask)
             out.push_back(c.totalAsText && c.text ? c.text(x) : cellOf(c.value(x), c.totalMask));
+        else if (c.kind == Kind::Text && c.totalAsText)
+            out.push_back(c.text(x));
         else
             out.emplace_back();
     }
     return out;
 }
 
-std::string inningsOfOuts(int outs)
+std::string inningsOfOuts(int outs, bool grouped)
 {
     // single precision, as the count of outs is kept
     float x = static_cast<float>(outs) / 3.0f;
@@ -535,7 +544,7 @@ std::string inningsOfOuts(int outs)
         x = std::trunc(x) + 0.1f;
     else if (f > 0.6f && f < 0.7f)
         x = std::trunc(x) + 0.2f;
-    return maskText(x, "* .0");
+    return maskText(x, grouped ? "* ,.0" : "* .0");
 }
 
 std::string hitsSavedText(int value) { return maskText(value, value >= 0 ? "\\+00" : "\\ 00"); }

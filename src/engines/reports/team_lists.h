@@ -60,7 +60,8 @@ std::vector<std::string> teamListRow(const LeagueData& d, int list, int team, in
 std::vector<std::string> teamListTotal(const LeagueData& d, int list, int period, int scope);
 
 // The innings of a count of outs as the lists show them: 699 outs 233.0,
-// 700 outs 233.1, 701 outs 233.2.
-std::string inningsOfOuts(int outs);
+// 700 outs 233.1, 701 outs 233.2; `grouped` with the thousands separator of
+// the other counts (53,926 outs 17,975.1).
+std::string inningsOfOuts(int outs, bool grouped = false);
 // A hits-saved value: "+00", "+07" for 0 or more, " -03" below 0.
 std::string hitsSavedText(int value);

@@ -88,6 +88,16 @@ int clearSplitPair(LeagueData& d)
     return a;
 }
 
+bool letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows, bool splitFailed)
+{
+    for (int row : failedDailyRows)
+        eraseDailyRow(d, row);
+    if (!splitFailed)
+        return false;
+    d.gLineupPlanMode = 2;
+    return true;
+}
+
 bool autoAssignStart(LeagueData& d, int slot)
 {
     if (!underContract(d, slot))

@@ -39,6 +39,13 @@ bool eraseDailyRow(LeagueData& d, int row);
 // returns the plan code to show (1 or 3), 0 when nothing was cleared.
 int clearSplitPair(LeagueData& d);
 
+// What the lineup box's "Sim-Generated" answer lets go, and only that: each
+// daily row of `failedDailyRows` (0..kLastStoredDailyRow) emptied, and, when
+// the split plan of the mode fails, the mode Sim-Generated (2). A split plan
+// that passes and the daily rows that pass stay as the owner made them.
+// True when the mode became Sim-Generated.
+bool letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows, bool splitFailed);
+
 // The automatic fixes for a batter put into a lineup: permission to start
 // (gRosterBatterStart 0) or activation (gRosterBatterActive 1), only for a
 // slot 0..brLimit under contract (contract type above 0). True when applied.

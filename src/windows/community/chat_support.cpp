@@ -18,6 +18,7 @@
 #include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
+#include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
@@ -191,6 +192,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel);
 void send(int&, int&, int&, int&);
 void messageBox(int&, int& cmsg, int&, int&);
 void attachmentOpen(int&, int&, int& cval, int&);
+void paneClick(ChatSupportControl pane);
 void attachFile(int&, int& cmsg, int&, int&);
 void recipient(int&, int& cmsg, int&, int&);
 void tabChange(int&, int& cmsg, int& cval, int&);
@@ -244,6 +246,10 @@ void design()
     for (ChatSupportControl c : {ChatSupportControl::LobbyPane, ChatSupportControl::SupportPane, ChatSupportControl::MessageBox,
                                  ChatSupportControl::PrivatePane, ChatSupportControl::AttachmentList})
         kChatSupport.setColors(c, kChatText, kChatPane);
+    // a click on "(attachment:...)" in a conversation opens it: the panes tell their clicks
+    for (ChatSupportControl c : {ChatSupportControl::LobbyPane, ChatSupportControl::SupportPane,
+                                 ChatSupportControl::PrivatePane})
+        kit::subclassControl(kChatSupport.name(), kChatSupport.id(c), true);
     for (ChatSupportControl c : {ChatSupportControl::LobbyLabel, ChatSupportControl::MessageLabel, ChatSupportControl::SupportLabel,
                                  ChatSupportControl::PrivateLabel, ChatSupportControl::AttachmentLabel,
                                  ChatSupportControl::RecipientLabel, ChatSupportControl::DepthLabel,
@@ -269,6 +275,9 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         break;
     case ChatSupportControl::LobbyPane:
     case ChatSupportControl::SupportPane:
+    case ChatSupportControl::PrivatePane:
+        if (cmsg == kit::EvButtonUp && kit::pointerInfo().button == kit::ButtonLeft)
+            paneClick(static_cast<ChatSupportControl>(cid));
         break;
     case ChatSupportControl::AttachmentList:
         if (cmsg == kit::EvTooltip)
@@ -435,6 +444,42 @@ void attachmentOpen(int&, int&, int& cval, int&)
     if (kit::formExists(kImageViewer.name()))
         kit::formClose(kImageViewer.name());
     FORM20_Display("");
+}
+
+// The file a conversation's "(attachment:NAME)" names where the caret
+// stands in its line ("" when the caret is not on one).
+std::string attachmentNameAt(const std::string& line, int at)
+{
+    static const std::string kOpen = "(attachment:";
+    for (size_t open = line.find(kOpen); open != std::string::npos; open = line.find(kOpen, open + 1)) {
+        const size_t close = line.find(')', open);
+        const size_t end = close == std::string::npos ? line.size() : close + 1;
+        if (static_cast<size_t>(at) >= open && static_cast<size_t>(at) <= end)
+            return line.substr(open + kOpen.size(), (close == std::string::npos ? line.size() : close) -
+                                                         (open + kOpen.size()));
+    }
+    return {};
+}
+
+// A click in a conversation: on "(attachment:NAME)" it opens that attachment
+// as a click on its line of the attachment list does (the newest of that
+// name), every time.
+void paneClick(ChatSupportControl pane)
+{
+    const kit::CaretLine line = kit::caretLine(kChatSupport.name(), kChatSupport.id(pane));
+    const std::string name = attachmentNameAt(line.text, line.at);
+    if (name.empty())
+        return;
+    for (size_t i = gChatAttachmentItems.size(); i-- > 0;) {
+        const std::string& item = gChatAttachmentItems[i];
+        const size_t colon = item.find(':');
+        if ((colon == std::string::npos ? item : item.substr(colon + 1)) != name)
+            continue;
+        int cid = kChatSupport.id(ChatSupportControl::AttachmentList), cmsg = kit::EvListClick,
+            cval = static_cast<int>(i), cancel = 0;
+        attachmentOpen(cid, cmsg, cval, cancel);
+        return;
+    }
 }
 
 void attachFile(int&, int& cmsg, int&, int&)

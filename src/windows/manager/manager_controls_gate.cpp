@@ -156,9 +156,10 @@ bool form4LineupCheck()
             showFailingLineup(check);
         return false;
     }
-    if (kLineupPlanner.exists(LineupControl::SimGenerated))
+    // only the plans that fail go: a split plan that passes keeps its mode
+    if (letFailingPlansDefault(gLeague, check.failedDailyRows, check.splitFailed) &&
+        kLineupPlanner.exists(LineupControl::SimGenerated))
         kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
-    gLeague.gLineupPlanMode = 2;
     form4State().unfinishedPlansAccepted = true;
     return true;
 }

@@ -61,12 +61,6 @@ const char* const kForm = kMainWindow.formName();
 // TRUE while the run-time cap box is open: ticks meanwhile do not open a second one.
 bool gShutdownBoxOpen = false;
 
-void pump(int passes)
-{
-    for (int i = 0; i < passes; ++i)
-        kit::doEvents();
-}
-
 std::string trayNote(const std::string& text)
 {
     return "Halcyra Sim Dozidevo/B/" + text + "//Halcyra Sim Dozidevo{!}";
@@ -168,8 +162,9 @@ void runTimeCap()
     gShutdownBoxOpen = false;
     if (answer != "OK")
         return; // dismissed: asked again at the next tick
-    kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
-    pump(10);
+    // the launcher's exit closes the league as its owner first (its checks,
+    // the lineup box among them, asked once) and ends the program only when
+    // the league has closed: a "Fix" there keeps the session open
     kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
 }
 

@@ -546,8 +546,9 @@ void gameListDraw()
     const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(C::GameList, row));
     kit::Colour paper, date, matchup;
     if (item->selected) {
+        // the classic gold reads in black (white on it is 2.3:1), the modern grey in white
         paper = kit::colorValue(classic ? 720 : 743);
-        date = matchup = kit::colorValue(15);
+        date = matchup = kit::colorValue(classic ? 0 : 15);
     } else {
         paper = kit::colorValue(classic ? (row % 2 ? 731 : 730) : (row % 2 ? 736 : 735));
         date = kit::colorValue(classic ? 720 : 745);

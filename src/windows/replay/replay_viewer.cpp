@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "ui/canvas.h"
+#include "ui/designed_layout.h"
 #include "ui/logos.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
@@ -340,7 +341,7 @@ const ControlRow kControls[] = {
     {C::PitcherScope, K::ListBox, 1, 101.25, 41.875, 24.75, 3.4375, "", replaypanels::kScopeFont, 32, 36},
     {C::Capacity, K::Label, 1, 138.875, 8.5625, 15.5, 1.375, "Capacity:", kSmallFont, 0, 15},
     {C::Commentary, K::Label, 1, 13.75, 41.5, 47, 3.9375, "[ Commentary Area ]", kCommentFont, 32, 15},
-    {C::Announcement, K::Label, 1, 13.875, 45.5625, 46.625, 1.5, "[ Substitutions Announced Here ]", kAnnounceFont,
+    {C::Announcement, K::Label, 1, 13.875, 45.5625, 46.625, 1.4375, "[ Substitutions Announced Here ]", kAnnounceFont,
      18, 15},
     {C::Surface, K::Label, 1, 138.875, 9.8125, 15.5, 1.0625, "Surface:", kSmallFont, 0, 15},
     {C::Alignment, K::Label, 1, 43, 39.9375, 18.5, 1.0625, "Infield:", kPlainFont, 18, 15},
@@ -412,6 +413,21 @@ void defineFonts()
     kit::defineFont(kInningFont, "Segoe UI Semibold", 10, "I");
 }
 
+// The places of the controls as designed, spread over the window's size
+// (a window larger than its design shows no empty band along its edges).
+DesignedLayout gDesigned;
+
+void layoutViewer()
+{
+    spreadDesignedLayout(kReplayViewer.name(), gDesigned, [](int control) {
+        // the picture buttons keep their pictures' size
+        for (const ControlRow& r : kControls)
+            if (kReplayViewer.id(r.control) == control)
+                return r.kind == K::PictureButton;
+        return false;
+    });
+}
+
 void design()
 {
     const auto& v = kReplayViewer;
@@ -451,6 +467,14 @@ void design()
         v.call(kit::canvasClear, canvas);
     replayStepper().lineupListsCleared();
     v.displayLayer(1);
+    std::vector<int> controls;
+    for (C panel : {C::VisitorPanel, C::HomePanel})
+        controls.push_back(v.id(panel));
+    for (const ControlRow& r : kControls)
+        controls.push_back(v.id(r.control));
+    for (const ListPlace& p : kListPlaces)
+        controls.push_back(v.id(p.list));
+    gDesigned = recordDesignedLayout(v.name(), controls);
 }
 
 // ---- the box score layer --------------------------------------------------------------------
@@ -663,6 +687,7 @@ void started()
     const std::string form = kReplayViewer.name();
     kit::setTooltipDelays(form, 1200, 5000, 1200);
     formSizeRestore(form, kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    layoutViewer();
     kit::formSetOpacity(form, 0);
     simplePanel(form, kReplayViewer.id(C::VisitorPanel));
     simplePanel(form, kReplayViewer.id(C::HomePanel));
@@ -739,7 +764,10 @@ void windowEvents(int cmsg, int cval, int& cancel)
     case kit::EvCloseRequest: cancel = 1; break;
     case kit::EvStarted: started(); break;
     case kit::EvShown: shown(); break;
-    case kit::EvSize: redraw(); break;
+    case kit::EvSize:
+        layoutViewer();
+        redraw();
+        break;
     case kit::EvPosted:
         if (cval == -1)
             drawGameFromStart();

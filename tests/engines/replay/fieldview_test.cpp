@@ -315,10 +315,10 @@ TEST(ScopeLines, TodaysLinesOfTheBatterAndThePitcherInTheirColumns)
 {
     // top: the visitor bats against the home pitcher
     EXPECT_EQ(scopeBatterLine(playRow("Top")), " Today:  2  3  1 0 1 .305");
-    EXPECT_EQ(scopePitcherLine(playRow("Top")), " Today:   .33  0  0  1  12.10");
+    EXPECT_EQ(scopePitcherLine(playRow("Top")), " Today:   0.1  0  0  1  12.10");
     // bottom: the home batter against the visitor's pitcher
     EXPECT_EQ(scopeBatterLine(playRow("Bottom")), " Today:  0  4  0 1 2 .250");
-    EXPECT_EQ(scopePitcherLine(playRow("Bottom")), " Today:  5.67  4  2  6   3.45");
+    EXPECT_EQ(scopePitcherLine(playRow("Bottom")), " Today:   5.2  4  2  6   3.45");
     EXPECT_EQ(scopeCentred("abcd", 10), "   abcd");
     EXPECT_EQ(scopeCentred(kScopePitcherHeader, 10), kScopePitcherHeader);
 }

@@ -69,16 +69,16 @@ TEST(GameLists, PitchingTotalsAddOutsOfThirds)
     ASSERT_EQ(lists.error, "");
     const auto& p = lists.teams[0].pitching;
     ASSERT_EQ(p.size(), 3u) << "the departed starter, the reliever, TOTALS";
-    // departed: innings as stored; current: two places; 27 x ER / outs
+    // innings pitched as whole innings and thirds, departed or current; 27 x ER / outs
     EXPECT_EQ(p[0][1], "A Pl11");
-    EXPECT_EQ(p[0][2], "5.33");
+    EXPECT_EQ(p[0][2], " 5.1");
     EXPECT_EQ(p[0][7], "5.06");  // 27 x 3 / 16
     EXPECT_EQ(p[0][8], "3.50");
     EXPECT_EQ(p[1][1], "A Pl12");
-    EXPECT_EQ(p[1][2], " 5.67");
+    EXPECT_EQ(p[1][2], " 5.2");
     EXPECT_EQ(p[1][7], "4.76");  // 27 x 3 / 17
     EXPECT_EQ(p[2][1], "TOTALS");
-    EXPECT_EQ(p[2][2], "11.00"); // 16 + 17 outs
+    EXPECT_EQ(p[2][2], "11.0"); // 16 + 17 outs
     EXPECT_EQ(p[2][3], " 9");
     EXPECT_EQ(p[2][7], "4.91");  // 27 x 6 / 33
     EXPECT_EQ(p[2][8], "-");
@@ -101,8 +101,8 @@ TEST(GameLists, NumberForms)
         std::string got, want;
     } const cases[] = {
         {std::to_string(pitcherOuts("5.33")), "16"}, {std::to_string(pitcherOuts("5.67")), "17"},
-        {std::to_string(pitcherOuts("0")), "0"},     {inningsText(33), "11.00"},
-        {inningsText(2), "  .67"},                   {inningsText(16), " 5.33"},
+        {std::to_string(pitcherOuts("0")), "0"},     {inningsText(33), "11.0"},
+        {inningsText(2), " 0.2"},                   {inningsText(16), " 5.1"},
         {twoPlaceDecimal(12.67), "12.67"},           {gameAverage(1, 3), ".333"},
         {gameAverage(3, 3), "1.000"},                {gameAverage(2, 0), ".000"},
         {gameEra(4, 0), "0.00"},                     {gameEra(2, 27), "2.00"},

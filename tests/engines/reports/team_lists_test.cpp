@@ -72,9 +72,9 @@ TEST(TeamLists, ScopeHalvesAndTheirTotals)
 // The TOTAL row: " TOTAL" in the first list (its second TEAM column empty),
 // " TOTALS" in both TEAM columns of the others; the rates filled as before,
 // and every count (a column whose team cells are all whole numbers) the sum
-// of the teams' counts, a longest streak (LWS, LLS) the longest of them.
-// Empty stay only "#", the two-number and signed texts, a team's defensive
-// efficiency and the hidden sort values.
+// of the teams' counts, a longest streak (LWS, LLS) the longest of them; the
+// two-number and signed texts of counts the same texts of the sums. Empty
+// stay only "#", a team's defensive efficiency and the hidden sort values.
 TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
 {
     const LeagueData d = league();
@@ -88,8 +88,8 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
         {1, {2, 3, 4, 5, 6, 7, 8, 9, 10}, " TOTAL", false},
         {2, {4, 10, 15, 19, 20, 21, 22, 23, 24}, " TOTALS", true},
         {3, {2, 3, 4, 5, 6, 7, 8, 9, 29}, " TOTALS", true},
-        {4, {2, 3, 4, 5, 9, 11, 17, 18, 19, 20, 21, 22}, " TOTALS", true},
-        {5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 25, 26}, " TOTALS", true},
+        {4, {2, 3, 4, 5, 8, 9, 10, 11, 17, 18, 19, 20, 21, 22}, " TOTALS", true},
+        {5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 24, 25, 26}, " TOTALS", true},
         {6, {12, 13, 14, 15, 18, 27}, " TOTALS", true},
     };
     const auto wholeNumber = [](const std::string& cell, long& value) {
@@ -125,7 +125,9 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
                 int outs = 0;
                 for (int t = 1; t <= d.gNumTeams; ++t)
                     outs += d.gTeamPitching1.get(kSeason, t, 0);
-                EXPECT_EQ(total[static_cast<size_t>(col)], inningsOfOuts(outs));
+                EXPECT_EQ(total[static_cast<size_t>(col)], inningsOfOuts(outs, true));
+                EXPECT_NE(total[static_cast<size_t>(col)].find(','), std::string::npos)
+                    << "the league's innings with the thousands separator of the other counts";
                 expected.insert(col);
                 continue;
             }
@@ -170,9 +172,9 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
     EXPECT_EQ(teamListColumnCount(4), 24);
     EXPECT_EQ(teamListColumnCount(5), 31);
     EXPECT_EQ(teamListColumnCount(6), 29);
-    // the counts wide enough for a four-digit sum with its separator
+    // the counts wide enough for a four-digit sum with its separator, the pairs for two
     EXPECT_EQ(teamListColumns(4), "#{4}{L}|TEAM{25}{L}|WHIP{6}{R}|EMPTY{9}{R}|ON BASE{9}{R}|SCR POS{9}{R}|BK{6}{R}|"
-                                  "PK{6}{R}|SB - SBA{9}{R}|SBA{6}{R}|GDP - Opp{10}{R}|GdpA{6}{R}|PG{6}{R}|0H{6}{R}|"
+                                  "PK{6}{R}|SB - SBA{14}{R}|SBA{6}{R}|GDP - Opp{15}{R}|GdpA{6}{R}|PG{6}{R}|0H{6}{R}|"
                                   "1H{6}{R}|2H{6}{R}|3H{6}{R}|RSUP{6}{R}|BB/G{6}{R}|SO/G{6}{R}|K/W{6}{R}|QSA{5}{R}|"
                                   "SVA{5}{R}|TEAM{25}{L}");
 }
@@ -203,16 +205,16 @@ TEST(TeamLists, OffenseCells)
     EXPECT_EQ(trimmed(b[15]), "12.5") << "GdpA in percent";
     EXPECT_EQ(trimmed(b[4]), ".750") << "SBA a fraction";
     EXPECT_EQ(trimmed(b[22]), ".90") << "CP a fraction";
-    EXPECT_EQ(b[25], "000.0") << "PwSp without home runs";
+    EXPECT_EQ(b[25], "0.0") << "PwSp without home runs";
     bat(6, 40);
     EXPECT_EQ(teamListRow(d, 2, t, kSeason)[24], "250.0");
-    // the TOTALS AB/HR is the ratio of the sums, with its own mask
+    // the TOTALS AB/HR is the ratio of the sums, in the column's own form
     double ab = 0, hr = 0;
     for (int u = 1; u <= 24; ++u) {
         ab += d.gTeamBatting.get(kSeason, u, 0);
         hr += d.gTeamBatting.get(kSeason, u, 6);
     }
-    EXPECT_EQ(teamListTotal(d, 2, kSeason, 1)[24], maskText(ab / hr, "* .0"));
+    EXPECT_EQ(teamListTotal(d, 2, kSeason, 1)[24], maskText(ab / hr, "0.0"));
 }
 
 // Innings: 0, 1 and 2 outs past whole innings read .0, .1 and .2, in the
@@ -227,8 +229,12 @@ TEST(TeamLists, InningsShowTheOutsPastWholeInnings)
     for (const Case c : {Case{699, "233.0"}, Case{700, "233.1"}, Case{701, "233.2"}, Case{4374, "1458.0"},
                          Case{4375, "1458.1"}, Case{2, ".2"}}) {
         EXPECT_EQ(trimmed(inningsOfOuts(c.outs)), c.text) << c.outs;
+        // the list writes them with the thousands separator of its other counts
+        std::string grouped = c.text;
+        if (grouped.find('.') > 3)
+            grouped.insert(grouped.find('.') - 3, ",");
         d.gTeamPitching1.set(kSeason, 3, 0, c.outs);
-        EXPECT_EQ(trimmed(teamListRow(d, 3, 3, kSeason)[10]), c.text) << c.outs;
+        EXPECT_EQ(trimmed(teamListRow(d, 3, 3, kSeason)[10]), grouped) << c.outs;
     }
 }
 
@@ -267,7 +273,47 @@ TEST(TeamLists, HitsSavedAndTheirSortValues)
         made += e.gTeamBatting.get(kSeason, 2, k);
     const std::vector<std::string> row = teamListRow(e, 5, 2, kSeason);
     EXPECT_EQ(trimmed(row[20]), std::to_string(errors));
-    EXPECT_EQ(row[3], maskText(static_cast<double>(made) / (made + errors), "0.000"));
+    EXPECT_EQ(row[3], maskText(static_cast<double>(made) / (made + errors), ".000"));
+}
+
+// The defense list's TOTALS: the hits saved and the two-number texts are the
+// texts of the league's sums; its averages read in one form, team rows and
+// TOTALS alike (".983", "1.000", never "0.983"), ROEA without a leading zero.
+TEST(TeamLists, DefenseTotalsAreTheSumsInTheColumnsOwnForms)
+{
+    const LeagueData d = league();
+    double hsv = 0, inf = 0, of = 0, wins = 0, losses = 0, caught = 0, tries = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        hsv += d.gTeamDiagnostics.get(kSeason, t, 30);
+        for (int k = 31; k <= 36; ++k)
+            inf += d.gTeamDiagnostics.get(kSeason, t, k);
+        for (int k = 37; k <= 39; ++k)
+            of += d.gTeamDiagnostics.get(kSeason, t, k);
+        wins += d.gTeamExpWins.get(kSeason, t);
+        losses += d.gTeamExpLosses.get(kSeason, t);
+        caught += d.gTeamBatting.get(kSeason, t, 30);
+        tries += d.gTeamBatting.get(kSeason, t, 32);
+    }
+    const std::vector<std::string> total = teamListTotal(d, 5, kSeason, 1);
+    EXPECT_EQ(total[13], hitsSavedText(static_cast<int>(hsv)));
+    EXPECT_EQ(total[14], hitsSavedText(static_cast<int>(inf)));
+    EXPECT_EQ(total[15], hitsSavedText(static_cast<int>(of)));
+    EXPECT_EQ(total[19], groupedThousands(static_cast<long>(wins)) + " - " + groupedThousands(static_cast<long>(losses)));
+    EXPECT_EQ(total[24], groupedThousands(static_cast<long>(caught)) + " - " + groupedThousands(static_cast<long>(tries)));
+    std::vector<std::vector<std::string>> rows;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        rows.push_back(teamListRow(d, 5, t, kSeason));
+    rows.push_back(total);
+    for (const auto& row : rows) {
+        for (int col : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25}) {
+            const std::string cell = trimmed(row[static_cast<size_t>(col)]);
+            if (cell.empty())
+                continue; // DER of the TOTALS
+            EXPECT_TRUE(cell[0] == '.' || cell.rfind("1.000", 0) == 0) << col << ": " << cell;
+        }
+        const std::string roea = trimmed(row[18]);
+        EXPECT_FALSE(roea.size() > 1 && roea[0] == '0') << roea;
+    }
 }
 
 // What a click on a title sorts: "#" nothing, rates where less is better

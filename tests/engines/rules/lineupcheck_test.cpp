@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/rules/lineupcheck.h"
+#include "engines/rules/lineupplan.h"
 #include "engines/rules/upcoming.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
@@ -175,6 +176,55 @@ TEST(LineupDiagnostic, FailedDailyRowsAreNamedByTheirRows)
     EXPECT_EQ(rowsOf(r), (std::vector<std::string>{"Apr 05/Daily/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"}));
     EXPECT_NE(r.issues.find("Home: Empty or invalid position in slot #3"), std::string::npos) << r.issues;
     EXPECT_NE(r.issues.find("Apr 06: Empty or invalid position in slot #8"), std::string::npos) << r.issues;
+}
+
+// The lineup box's "Sim-Generated" answer lets go only what fails: a daily
+// plan that fails is emptied, one that passes stays; a split plan that
+// passes keeps its mode, one that fails gives way to Sim-Generated.
+TEST(LineupDiagnostic, SimGeneratedEmptiesOnlyThePlansThatFail)
+{
+    const struct Case {
+        const char* what;
+        bool splitFails;     // the Home plan loses its catcher
+        bool splitFailed;    // as the diagnostic reports it
+        int modeAfter;
+        bool madeSimGenerated;
+    } cases[] = {
+        {"a complete split plan and a failing daily plan", false, false, 0, false},
+        {"a failing split plan and a failing daily plan", true, true, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineupLeague lg;
+        if (c.splitFails)
+            lg.d.gLineupPos.set(1, 1, 0);
+        // row 0 a complete daily plan, row 2 one with a batter at the pitcher's 1
+        for (int r : {0, 2})
+            for (int o = 1; o <= 8; ++o) {
+                lg.d.gLineupPlanSlot.set(r, o, o - 1);
+                lg.d.gLineupPlanPos.set(r, o, o + 1);
+            }
+        lg.d.gLineupPlanPos.set(2, 4, 1);
+        const auto r = lg.run(5);
+        ASSERT_EQ(r.failedDailyRows, (std::vector<int>{2}));
+        EXPECT_EQ(r.splitFailed, c.splitFailed);
+
+        EXPECT_EQ(letFailingPlansDefault(lg.d, r.failedDailyRows, r.splitFailed), c.madeSimGenerated);
+        EXPECT_EQ(lg.d.gLineupPlanMode, c.modeAfter);
+        for (int o = 1; o <= 9; ++o) {
+            EXPECT_LE(lg.d.gLineupPlanSlot.get(2, o), 0) << "the failing daily plan, order " << o;
+            EXPECT_LE(lg.d.gLineupPlanPos.get(2, o), 0) << "the failing daily plan, order " << o;
+        }
+        for (int o = 1; o <= 8; ++o) {
+            EXPECT_EQ(lg.d.gLineupPlanPos.get(0, o), o + 1) << "the passing daily plan, order " << o;
+            // the split plans are kept as they were, whichever mode follows
+            EXPECT_EQ(lg.d.gLineupSlot.get(2, o), o - 1) << "the Away plan, order " << o;
+        }
+        if (!c.splitFails) {
+            const auto after = lg.run(5);
+            EXPECT_EQ(after.text(), after.header + "|PASS") << "what stays passes";
+        }
+    }
 }
 
 TEST(LineupDiagnostic, LoadedLeagueFillsTheListOnlyForAListControlAndReportsAnError)

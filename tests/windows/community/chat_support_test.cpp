@@ -332,6 +332,51 @@ TEST_F(ServerChatWindow, AClickOnAnAttachmentOpensItEveryTime)
     EXPECT_EQ(gChatAttachment.substr(gChatAttachment.size() - 12), "ballpark.jpg");
 }
 
+// "(attachment:NAME)" in the conversation opens that attachment as its line
+// of the attachment list does, at every click of the pointer on it; a click
+// on the message's other words opens nothing.
+TEST_F(ServerChatWindow, AClickOnAnAttachmentInTheConversationOpensIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    const fs::path pic = tmp_.write("pics/ballpark.jpg", "a picture");
+    kit::test::scriptFileDialog(pic.string());
+    kit::test::click(kChatSupport, C::Attach);
+    send("A picture of the park.");
+    ASSERT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
+    ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 1; }));
+    ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("(attachment:ballpark.jpg)") != std::string::npos; }));
+    kit::test::waitIdle();
+    const std::string form = kChatSupport.name();
+    const int pane = kChatSupport.id(C::LobbyPane);
+    const auto viewerOpened = [] {
+        kit::test::waitIdle();
+        const std::vector<std::string> made = kit::test::takeCreatedForms();
+        return std::count(made.begin(), made.end(), kImageViewer.name());
+    };
+    const auto clickOn = [&](const std::string& text) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::textPlace(form, pane, text, x, y)) << text;
+        ASSERT_TRUE(kit::test::pointerPress(form, pane, x, y));
+        ASSERT_TRUE(kit::test::pointerRelease(form, pane, x, y));
+    };
+    kit::test::takeCreatedForms();
+    // the message's words: nothing opens
+    clickOn("picture of the park");
+    EXPECT_EQ(viewerOpened(), 0);
+    EXPECT_FALSE(kit::formExists(kImageViewer.name()));
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE("click " + std::to_string(time));
+        clickOn("(attachment:ballpark.jpg)");
+        EXPECT_EQ(viewerOpened(), 1);
+        ASSERT_TRUE(kit::formExists(kImageViewer.name()));
+        EXPECT_EQ(gChatAttachment.substr(gChatAttachment.size() - 12), "ballpark.jpg");
+        ASSERT_TRUE(kit::test::closeBox(kImageViewer.name()));
+        ASSERT_TRUE(waitFor([] { return !kit::formExists(kImageViewer.name()); }));
+    }
+}
+
 // What the attachment list shows of an item: the message's number without
 // its leading zeros and the file's name.
 TEST(ChatAttachmentShown, NumberAndFileName)

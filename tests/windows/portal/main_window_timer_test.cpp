@@ -148,12 +148,12 @@ TEST_F(Form2Timer, AfterTwoHundredEightyEightScansEveryTickAsksToRestartUntilCon
     boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Shutdown Warning!!");
+    // one way out: the launcher's exit, which closes the league as its owner
+    // before it ends the program (its checks ask once); the league's own
+    // close is not posted beside it, which would ask a second time
     const auto posts = deliveredPosts();
-    const auto close = std::find(posts.begin(), posts.end(), "FORM2/110=0");
-    const auto exit = std::find(posts.begin(), posts.end(), "FORM1/255=0");
-    ASSERT_NE(close, posts.end());
-    ASSERT_NE(exit, posts.end());
-    EXPECT_LT(close - posts.begin(), exit - posts.begin()); // the league closes before the program ends
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), "FORM1/255=0"), 1);
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), "FORM2/110=0"), 0);
 }
 
 // The sender's handle last ran a pass of our own (exit code 41): a tick that

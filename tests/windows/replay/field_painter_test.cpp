@@ -320,7 +320,7 @@ TEST_F(ReplayFieldPainter, ScopeListsShowTodaysLinesCentredInTheBattersList)
     EXPECT_EQ(kit::itemText(kViewer, kBatterScope, 1), std::string((40 - line.size()) / 2, ' ') + line);
     EXPECT_EQ(kit::itemText(kViewer, kPitcherScope, 0), " Scope     IP  H  W  K    ERA");
     // centred by the batter's list too
-    const std::string today = " Today:  2.67  3  1  4   3.10";
+    const std::string today = " Today:   2.2  3  1  4   3.10"; // 2.67 innings stored: two and two thirds
     EXPECT_EQ(kit::itemText(kViewer, kPitcherScope, 1), std::string((40 - today.size()) / 2, ' ') + today);
 }
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -183,6 +184,35 @@ TEST_F(ReplayViewer, OpensOnTheFirstGameOfTheLatestArchiveWithThumbAndFactorAgre
     ASSERT_FALSE(icon.empty());
     EXPECT_TRUE(kit::test::formIconShows(kReplayViewer.name(), icon));
     kit::pictureFree(icon);
+    close();
+}
+
+// A viewer larger than its design (157 x 47; the demo owner's 158 x 50, or
+// larger) spreads its controls over it: the lowest of them reach the
+// window's bottom, no empty band under them.
+TEST_F(ReplayViewer, ALargerWindowIsFilledToItsBottom)
+{
+    archive("Last_GameSession_Replays.txt", demoReplays());
+    open();
+    const std::string form = kReplayViewer.name();
+    const auto lowest = [&] {
+        double bottom = 0;
+        for (C c : {C::Announcement, C::BaseState, C::Speed}) {
+            const kit::Place p = kit::controlPlaceOf(form, kReplayViewer.id(c));
+            bottom = std::max(bottom, p.row + p.height);
+        }
+        return bottom;
+    };
+    for (double height : {50.0, 56.0}) {
+        SCOPED_TRACE(height);
+        const kit::Place now = kit::formPlaceOf(form);
+        kit::formPlace(form, now.column, now.row, 158, height);
+        kit::test::waitIdle();
+        const kit::Place window = kit::formPlaceOf(form);
+        ASSERT_NEAR(window.height, height, 0.1);
+        EXPECT_GE(lowest(), window.height - 0.25) << "an empty band under the controls";
+        EXPECT_LE(lowest(), window.height + 0.1) << "a control past the window's bottom";
+    }
     close();
 }
 
