@@ -88,14 +88,11 @@ int clearSplitPair(LeagueData& d)
     return a;
 }
 
-bool letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows, bool splitFailed)
+void letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows)
 {
     for (int row : failedDailyRows)
         eraseDailyRow(d, row);
-    if (!splitFailed)
-        return false;
     d.gLineupPlanMode = 2;
-    return true;
 }
 
 bool autoAssignStart(LeagueData& d, int slot)

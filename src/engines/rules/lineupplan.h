@@ -39,12 +39,12 @@ bool eraseDailyRow(LeagueData& d, int row);
 // returns the plan code to show (1 or 3), 0 when nothing was cleared.
 int clearSplitPair(LeagueData& d);
 
-// What the lineup box's "Sim-Generated" answer lets go, and only that: each
-// daily row of `failedDailyRows` (0..kLastStoredDailyRow) emptied, and, when
-// the split plan of the mode fails, the mode Sim-Generated (2). A split plan
-// that passes and the daily rows that pass stay as the owner made them.
-// True when the mode became Sim-Generated.
-bool letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows, bool splitFailed);
+// The lineup box's "Sim-Generated" answer: the plan in force becomes
+// Sim-Generated (2), and each daily row of `failedDailyRows`
+// (0..kLastStoredDailyRow) is emptied, complete or not, since a daily plan
+// overrides the sim and one that fails would go to the host as it is. The
+// split plans and the daily rows that pass stay as the owner made them.
+void letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows);
 
 // The automatic fixes for a batter put into a lineup: permission to start
 // (gRosterBatterStart 0) or activation (gRosterBatterActive 1), only for a

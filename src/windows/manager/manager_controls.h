@@ -62,9 +62,8 @@ std::vector<int> tabControlsOf(const TabKey& key);
 // launcher's Install / Restore, Exit and close box, "Get Sim Results"). When
 // the team rules apply (the exit gate's phases) and the lineup diagnostic
 // fails, the box "Lineup Diagnostic" offers "Fix" and "Sim-Generated".
-// "Sim-Generated" lets only the failing plans default (the failing daily rows
-// emptied, the mode Sim-Generated when the split plan fails; a split plan
-// that passes stays) and returns true. "Fix", or the box closed without
+// "Sim-Generated" lets the plan default (the mode Sim-Generated, the failing
+// daily rows emptied; the split plans kept) and returns true. "Fix", or the box closed without
 // an answer, returns false: the owner stays, and the window comes forward on
 // the lineup planner, filled, showing the first failing daily plan and the
 // diagnostic's verdict. True at once when the window is not open or the

@@ -156,9 +156,8 @@ bool form4LineupCheck()
             showFailingLineup(check);
         return false;
     }
-    // only the plans that fail go: a split plan that passes keeps its mode
-    if (letFailingPlansDefault(gLeague, check.failedDailyRows, check.splitFailed) &&
-        kLineupPlanner.exists(LineupControl::SimGenerated))
+    letFailingPlansDefault(gLeague, check.failedDailyRows);
+    if (kLineupPlanner.exists(LineupControl::SimGenerated))
         kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
     form4State().unfinishedPlansAccepted = true;
     return true;

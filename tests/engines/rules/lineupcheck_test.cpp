@@ -178,53 +178,43 @@ TEST(LineupDiagnostic, FailedDailyRowsAreNamedByTheirRows)
     EXPECT_NE(r.issues.find("Apr 06: Empty or invalid position in slot #8"), std::string::npos) << r.issues;
 }
 
-// The lineup box's "Sim-Generated" answer lets go only what fails: a daily
-// plan that fails is emptied, one that passes stays; a split plan that
-// passes keeps its mode, one that fails gives way to Sim-Generated.
-TEST(LineupDiagnostic, SimGeneratedEmptiesOnlyThePlansThatFail)
+// The lineup box's "Sim-Generated" answer: the plan defaults to
+// Sim-Generated, a daily plan that fails is emptied (a complete one too: it
+// would override the sim as it is), one that passes stays, and the split
+// plans are kept, whether they pass or not.
+TEST(LineupDiagnostic, SimGeneratedEmptiesTheFailingDailyPlansAndKeepsTheRest)
 {
-    const struct Case {
-        const char* what;
-        bool splitFails;     // the Home plan loses its catcher
-        bool splitFailed;    // as the diagnostic reports it
-        int modeAfter;
-        bool madeSimGenerated;
-    } cases[] = {
-        {"a complete split plan and a failing daily plan", false, false, 0, false},
-        {"a failing split plan and a failing daily plan", true, true, 2, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        LineupLeague lg;
-        if (c.splitFails)
-            lg.d.gLineupPos.set(1, 1, 0);
-        // row 0 a complete daily plan, row 2 one with a batter at the pitcher's 1
-        for (int r : {0, 2})
-            for (int o = 1; o <= 8; ++o) {
-                lg.d.gLineupPlanSlot.set(r, o, o - 1);
-                lg.d.gLineupPlanPos.set(r, o, o + 1);
-            }
-        lg.d.gLineupPlanPos.set(2, 4, 1);
-        const auto r = lg.run(5);
-        ASSERT_EQ(r.failedDailyRows, (std::vector<int>{2}));
-        EXPECT_EQ(r.splitFailed, c.splitFailed);
+    // the daily plan of row 2 (a game day) complete but for one position: a
+    // batter at the pitcher's 1, or a second shortstop where third base was
+    for (const bool splitFails : {false, true})
+        for (const int badPosition : {1, 6}) {
+            SCOPED_TRACE(std::string(splitFails ? "a failing split plan" : "a complete split plan") +
+                         ", position " + std::to_string(badPosition));
+            LineupLeague lg;
+            if (splitFails)
+                lg.d.gLineupPos.set(1, 1, 0); // the Home plan loses its catcher
+            for (int r : {0, 2})
+                for (int o = 1; o <= 8; ++o) {
+                    lg.d.gLineupPlanSlot.set(r, o, o - 1);
+                    lg.d.gLineupPlanPos.set(r, o, o + 1);
+                }
+            lg.d.gLineupPlanPos.set(2, 4, badPosition);
+            const auto r = lg.run(5);
+            ASSERT_EQ(r.failedDailyRows, (std::vector<int>{2}));
 
-        EXPECT_EQ(letFailingPlansDefault(lg.d, r.failedDailyRows, r.splitFailed), c.madeSimGenerated);
-        EXPECT_EQ(lg.d.gLineupPlanMode, c.modeAfter);
-        for (int o = 1; o <= 9; ++o) {
-            EXPECT_LE(lg.d.gLineupPlanSlot.get(2, o), 0) << "the failing daily plan, order " << o;
-            EXPECT_LE(lg.d.gLineupPlanPos.get(2, o), 0) << "the failing daily plan, order " << o;
-        }
-        for (int o = 1; o <= 8; ++o) {
-            EXPECT_EQ(lg.d.gLineupPlanPos.get(0, o), o + 1) << "the passing daily plan, order " << o;
-            // the split plans are kept as they were, whichever mode follows
-            EXPECT_EQ(lg.d.gLineupSlot.get(2, o), o - 1) << "the Away plan, order " << o;
-        }
-        if (!c.splitFails) {
+            letFailingPlansDefault(lg.d, r.failedDailyRows);
+            EXPECT_EQ(lg.d.gLineupPlanMode, 2);
+            for (int o = 1; o <= 9; ++o) {
+                EXPECT_LE(lg.d.gLineupPlanSlot.get(2, o), 0) << "the failing daily plan, order " << o;
+                EXPECT_LE(lg.d.gLineupPlanPos.get(2, o), 0) << "the failing daily plan, order " << o;
+            }
+            for (int o = 1; o <= 8; ++o) {
+                EXPECT_EQ(lg.d.gLineupPlanPos.get(0, o), o + 1) << "the passing daily plan, order " << o;
+                EXPECT_EQ(lg.d.gLineupSlot.get(2, o), o - 1) << "the Away plan, order " << o;
+            }
             const auto after = lg.run(5);
-            EXPECT_EQ(after.text(), after.header + "|PASS") << "what stays passes";
+            EXPECT_EQ(after.text(), after.header + "|PASS") << "what stays passes in Sim-Generated mode";
         }
-    }
 }
 
 TEST(LineupDiagnostic, LoadedLeagueFillsTheListOnlyForAListControlAndReportsAnError)

@@ -450,7 +450,7 @@ TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPositio
     EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
     EXPECT_FALSE(kit::formExists(kForm));
     ASSERT_EQ(readTeam(1), 1);
-    EXPECT_EQ(gLeague.gLineupPlanMode, 1) << "the split plan passed: it keeps its mode";
+    EXPECT_EQ(gLeague.gLineupPlanMode, 2);
     for (int o = 1; o <= 9; ++o) {
         EXPECT_EQ(gLeague.gLineupPlanSlot.get(day, o), -1) << o;
         EXPECT_EQ(gLeague.gLineupPlanPos.get(day, o), -1) << o;
