@@ -691,8 +691,10 @@ TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
         // a control character of the C1 block, private use (Co), unassigned (Cn)
         "C29F", "EE8080", "CDB8"};
     // the session's regular expression options change none of the refusals
+    // (EXTRA is not among them: the server warns that it has no such option,
+    // and the session's every checked write fails)
     const char* sessions[] = {"SET default_regex_flags = DEFAULT",
-                              "SET default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,EXTRA,MULTILINE,"
+                              "SET default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,MULTILINE,"
                               "UNGREEDY'"};
     int token = 900;
     for (const std::string blank : blanks) {
@@ -1134,7 +1136,7 @@ TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
         custom + "'Custom_$A-05','$Lx')",
     };
     const char* sessions[] = {"SET default_regex_flags = DEFAULT",
-                              "SET default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,EXTRA,MULTILINE,"
+                              "SET default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,MULTILINE,"
                               "UNGREEDY'"};
     for (const char* session : sessions) {
         ASSERT_EQ(asA(session), "");
