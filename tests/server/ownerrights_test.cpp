@@ -1088,8 +1088,8 @@ TEST_F(ServerOwnerRights, TheDesignersAliasCheckRefusesEveryByteTheServerRefuses
 }
 
 // Every text an owner writes for others to read is one line that runs in one
-// direction: a join request's message (line breaks, the line separator, NEL)
-// and its hand-over (NULL, not only a text), a chat message, its recipient
+// direction: a join request's message (line breaks, the line separator, NEL;
+// a hand-over left NULL is stored empty), a chat message, its recipient
 // and an activity record with a direction mark or override, a chat
 // attachment named with a folder, a drive or "..", a custom league name
 // with "/", "\" or ".." in it; the client's own rows go in, under any
@@ -1112,7 +1112,6 @@ TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
         join + "CONCAT('Waiting', CHAR(13), 'x'),NULL,'Open Two','')",
         join + "CONCAT('Waiting', _utf8mb4 0xE280A8, 'x'),NULL,'Open Two','')",
         join + "CONCAT('Waiting', _utf8mb4 0xC285, 'x'),NULL,'Open Two','')",
-        join + "'Waiting for response from server...',NULL,'Open Two',NULL)",
         chat + "'$B','01-02-2027 03:04:05',CONCAT('hi $L ', _utf8mb4 0xE280AE, 'nwod'),NULL,'')",
         chat + "'$B','01-02-2027 03:04:05',CONCAT('hi $L ', _utf8mb4 0xE2808E, 'x'),NULL,'')",
         chat + "'$B','01-02-2027 03:04:05',CONCAT('hi $L ', _utf8mb4 0xE281A6, 'x'),NULL,'')",
@@ -1130,7 +1129,8 @@ TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
         custom + "'Custom_x..y-1','$Lx')",
     };
     const std::string allowed[] = {
-        join + "'Waiting for response from server...',NULL,'Open Two','')",
+        // no hand-over given: stored as the empty one
+        join + "'Waiting for response from server...',NULL,'Open Two',NULL)",
         chat + "'$B','01-02-2027 03:04:05','hi $L, see you at the draft',NULL,'Season Report 2027.pdf')",
         monitor + "'$L')",
         custom + "'Custom_$A-05','$Lx')",
@@ -1156,6 +1156,8 @@ TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
                         "(SELECT COUNT(*) FROM `custom` WHERE `userid` = $a))"),
                   "1/1/1/1")
             << session;
+        EXPECT_EQ(admin("SELECT CONCAT('[', COALESCE(`installStr`, 'NULL'), ']') FROM `join` WHERE `userid` = $a"),
+                  "[]");
         clearOwners();
         admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
     }

@@ -1645,7 +1645,7 @@ END//
 
 -- A join request an owner files is its own, waits for the host, and carries
 -- no hand-over of its own making (no hand-over text or date: `installStr`
--- empty, never NULL); each of its texts is one line, its message too (the
+-- empty, and a NULL one stored empty); each of its texts is one line, its message too (the
 -- team name becomes the franchise's, which every owner's lists show), and
 -- the team name holds no blank but the plain space and nothing that shows
 -- nothing (has_unicode_blank: "Bay City Admirals" and the same with a
@@ -1653,9 +1653,13 @@ END//
 -- one name in every list).
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
+  -- a request without a hand-over holds the empty one, never NULL
+  IF NOT is_staff() AND NEW.`installStr` IS NULL THEN
+    SET NEW.`installStr` = '';
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
-      OR NOT (NEW.`installStr` <=> '') OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
+      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
     CALL refuse('a join request');
   END IF;
   IF NOT is_staff() AND (has_control(NEW.`League`) OR has_control(NEW.`TeamName`) OR has_control(NEW.`Adoption`)
