@@ -35,6 +35,14 @@ int cp1252Byte(char32_t c)
     return -1;
 }
 
+bool cp1252Control(unsigned char byte)
+{
+    const char32_t c = cp1252Char(byte);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool cp1252ShowsNothing(unsigned char byte) { return cp1252Control(byte) || byte == 0xA0 || byte == 0xAD; }
+
 std::string cp1252ToUtf8(std::string_view text)
 {
     std::string out;

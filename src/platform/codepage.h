@@ -11,6 +11,14 @@
 char32_t cp1252Char(unsigned char byte);
 int cp1252Byte(char32_t c);
 
+// A byte whose character is a control character: below 0x20, DEL, and the
+// five unassigned bytes (they stand for the C1 controls U+0081 ...).
+bool cp1252Control(unsigned char byte);
+// A byte whose character shows nothing or only a blank other than the plain
+// space: a control character, the no-break space 0xA0 or the soft hyphen
+// 0xAD. The league server refuses these in every name an owner gives.
+bool cp1252ShowsNothing(unsigned char byte);
+
 std::string cp1252ToUtf8(std::string_view text);
 // Characters with no Windows-1252 byte become "?".
 std::string utf8ToCp1252(std::string_view text);

@@ -6,6 +6,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/historicalteams.h"
 #include "platform/atomic_write.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -456,8 +458,7 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
     r.outcome = CustomSubmitOutcome::Refused;
 
     // the alias becomes a folder of the leagues folder: only a plain name
-    if (alias.empty() || design.alias.find_first_of(kCustomAliasRefused) != std::string::npos ||
-        !isSafeFileComponent(alias)) {
+    if (!customAliasValid(design.alias)) {
         refuse("Blank field or illegal character (only hyphens '-' allowed) in league name.", "Custom League Message",
                "{OK}");
         return r;
@@ -561,13 +562,21 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
 
 } // namespace
 
+bool customAliasValid(const std::string& typedAlias)
+{
+    const std::string alias = trimBlanks(typedAlias);
+    return !alias.empty() && typedAlias.find_first_of(kCustomAliasRefused) == std::string::npos &&
+           isSafeFileComponent(alias) && std::none_of(alias.begin(), alias.end(), [](char c) {
+               return cp1252ShowsNothing(static_cast<unsigned char>(c));
+           });
+}
+
 std::vector<CustomMessage> customDesignRefusals(int eventCode, const CustomDesign& design)
 {
     const std::string alias = trimBlanks(design.alias);
     if (utf8Characters(alias) > kCustomAliasMaxCharacters)
         return {{kCustomAliasTooLong, "Custom League Message", "{OK}"}};
-    if (alias.empty() || design.alias.find_first_of(kCustomAliasRefused) != std::string::npos ||
-        !isSafeFileComponent(alias))
+    if (!customAliasValid(design.alias))
         return {{"Blank field or illegal character (only hyphens '-' allowed) in league name.",
                  "Custom League Message", "{OK}"}};
     return slotRefusals(eventCode, design);

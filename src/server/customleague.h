@@ -103,6 +103,11 @@ struct CustomMessage {
 
 // The 28 characters an alias may not hold.
 extern const char* const kCustomAliasRefused;
+// The alias as typed is one the league server takes as a folder name: not
+// blank once trimmed, none of the 28 characters, a safe file name, and no
+// character that shows nothing or only a blank (cp1252ShowsNothing: a control
+// character, the no-break space, the soft hyphen).
+bool customAliasValid(const std::string& typedAlias);
 
 // The challenge mode test: the first failing check's message, or nothing
 // (`pass` true). `slotList` as customSlotList gives it.

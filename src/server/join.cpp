@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -70,17 +71,20 @@ bool joinNameChanged(const std::string& typedName, const std::string& adoptedTea
 
 bool joinEmailValid(const std::string& email, const std::string& verification)
 {
-    return !email.empty() && countMarker(email, "@") == 1 && contains(email, ".") && email == verification;
+    // the league server keeps an address to one line: no control character
+    const bool oneLine =
+        std::none_of(email.begin(), email.end(), [](char c) { return cp1252Control(static_cast<unsigned char>(c)); });
+    return !email.empty() && oneLine && countMarker(email, "@") == 1 && contains(email, ".") && email == verification;
 }
 
 bool joinNameByteRefused(unsigned char byte)
 {
     // what the league server refuses in a team name, as the program's code
     // page holds it: a control character (C0, DEL and the C1 characters the
-    // code page's unassigned bytes stand for) or a blank other than the plain
-    // space (the no-break space)
-    const char32_t c = cp1252Char(byte);
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xA0;
+    // code page's unassigned bytes stand for), a blank other than the plain
+    // space (the no-break space) or a character that shows nothing (the soft
+    // hyphen)
+    return cp1252ShowsNothing(byte);
 }
 
 bool joinTeamNameValid(const std::string& typedName)

@@ -35,13 +35,15 @@ extern std::string gProfileDivision;
 
 // The team-name field and the adopted-team field, both trimmed, differ.
 bool joinNameChanged(const std::string& typedName, const std::string& adoptedTeam);
-// One "@", at least one ".", and both fields the same.
+// One "@", at least one ".", no control character (the league server keeps
+// an address to one line), and both fields the same.
 bool joinEmailValid(const std::string& email, const std::string& verification);
 // The thirty characters a team name may not hold.
 extern const char* const kJoinRefusedCharacters;
 // A byte of a typed team name that the league server refuses whatever its
-// place: a control character or a blank other than the plain space, as the
-// program's code page (Windows-1252) reads the byte.
+// place: a control character, a blank other than the plain space or a
+// character that shows nothing (cp1252ShowsNothing), as the program's code
+// page (Windows-1252) reads the byte.
 bool joinNameByteRefused(unsigned char byte);
 // 4 to 22 characters as typed (blanks count), none of the refused characters
 // and no byte the league server refuses (joinNameByteRefused).

@@ -101,6 +101,10 @@ TEST(JoinNameChecks, NameEmailAndLeagueChoice)
     EXPECT_FALSE(joinEmailValid("a@@b.c", "a@@b.c"));
     EXPECT_FALSE(joinEmailValid("a@bc", "a@bc"));
     EXPECT_FALSE(joinEmailValid("", ""));
+    // a control character, which the league server refuses in an address
+    for (const char* email : {"a@b.c\n", "a@b\r.c", "a\t@b.c", "a@b.c\x81", "a@b.c\x7F"})
+        EXPECT_FALSE(joinEmailValid(email, email)) << email;
+    EXPECT_TRUE(joinEmailValid("\xE9l\xE8ve@b.c", "\xE9l\xE8ve@b.c"));
 
     struct Case {
         const char* publicText;

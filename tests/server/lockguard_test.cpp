@@ -111,13 +111,22 @@ protected:
 
 // C's release request waits for its franchise row while the office's session
 // holds it, and B, looping on several sessions (each signing in anew when the
-// guard ends it), locks the same row through the view behind C. The engine
-// lists C as holding B's sessions up, yet C holds nothing and only waits: C
-// is never ended, and its request goes through once the office lets go.
+// guard ends it), locks the same row through the view behind C: by the
+// owner's franchise, and through the league's release columns (the read an
+// owner steers with its WHERE to an index of those columns, if there were
+// one, whose entry C's request changes). The engine lists C as holding B's
+// sessions up, yet C holds nothing and only waits: C is never ended, meets
+// no deadlock, and its request goes through once the office lets go.
 TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingItsRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
+    // ownerless franchises of the league that carry an earlier owner's mark,
+    // so that the league's release columns are the closest way to C's row
+    std::string more;
+    for (int team = 3; team <= 40; ++team)
+        more += (more.empty() ? "" : ",") + std::string("(0,0,'$L','$L',") + std::to_string(team) + ",5)";
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`remove_userid`) VALUES " + more);
     hlxtest::FixtureConnection office(env);
     office.exec("START TRANSACTION");
     office.query(sub("SELECT * FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
@@ -138,12 +147,12 @@ TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingI
             asking.join();
     });
     ASSERT_TRUE(waitForSessions(c_, "Searching rows for update"));
-    const auto loopLocking = [this] {
+    const auto loopLocking = [this](const std::string& where) {
         while (!stop_) {
             try {
                 auto b = signIn(b_);
                 b->exec("START TRANSACTION");
-                b->query(sub("SELECT * FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
+                b->query(sub("SELECT * FROM `property` WHERE " + where + " FOR UPDATE"));
                 while (!stop_)
                     b->exec("SELECT SLEEP(0.2)");
                 b->exec("ROLLBACK");
@@ -152,8 +161,10 @@ TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingI
             }
         }
     };
-    for (int i = 0; i < 3; ++i)
-        inThread(loopLocking);
+    const std::string byFranchise = "`alias` = '$L' AND `userid` = $c";
+    const std::string byRelease = "`alias` = '$L' AND `remove_userid` IN (0, $c) AND `userid` + 0 = $c";
+    for (const std::string& where : {byFranchise, byRelease, byFranchise, byRelease})
+        inThread([loopLocking, where] { loopLocking(where); });
     // B's sessions have waited behind C long enough for the guard to act on them
     ASSERT_TRUE(hlxtest::waitFor(
         [&] {

@@ -359,6 +359,8 @@ TEST_F(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
           "($a,0,'Custom_$A-03','$Lt',1,'Text',0)");
     admin("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES "
           "('$L',2,1,2,'between B and an open team')");
+    // the custom league's row as the custom host makes it: sixteen teams
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`,`is_private`) VALUES ('$Lc','Active','16',1)");
     struct Case {
         const char* sql;
         bool allowed;

@@ -30,6 +30,7 @@
 #include "server/leagueuninstall.h"
 #include "server/logosync.h"
 #include "server/logoupload.h"
+#include "server/tradeoffers.h"
 #include "support/bytes.h"
 #include "support/holdingrelay.h"
 #include "support/ownersql.h"
@@ -667,18 +668,37 @@ TEST_F(ServerOwnerRights, TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)
     }
 }
 
-// A name that differs from another only by a blank that is not the plain
-// space (the no-break space, the wide and the zero-width spaces ...) looks
-// the same in every list: the server refuses it in a join request's team
-// name and in a custom league's alias and name, and the hosts refuse a
-// request that got in some other way; the plain names still go through.
+// A name that differs from another only by a character that shows nothing
+// or only a blank other than the plain space (the no-break, wide and
+// zero-width spaces, joiners, fillers, format and private-use characters
+// ...) looks the same in every list: the server refuses it in a join
+// request's team name and in a custom league's alias and name, whatever
+// regular expression options the owner's session sets, and the hosts refuse
+// a request that got in some other way; a leading blank in an alias is
+// refused too; the plain names still go through.
 TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
-    const char* blanks[] = {"C2A0", "E19A80", "E28080", "E2808A", "E2808B", "E280AF", "E2819F", "E38080", "EFBBBF"};
+    const char* blanks[] = {
+        // blanks (Zs), the byte order mark
+        "C2A0", "E19A80", "E28080", "E2808A", "E2808B", "E280AF", "E2819F", "E38080", "EFBBBF",
+        // fillers U+3164, U+115F, U+1160, U+FFA0, the blank Braille pattern U+2800, the grapheme joiner U+034F
+        "E385A4", "E1859F", "E185A0", "EFBEA0", "E2A080", "CD8F",
+        // format characters (Cf): word joiner, ZWNJ, ZWJ, Mongolian vowel separator, soft hyphen,
+        // invisible plus, language tag, left-to-right mark, right-to-left override
+        "E281A0", "E2808C", "E2808D", "E1A08E", "C2AD", "E281A4", "F3A08081", "E2808E", "E280AE",
+        // a control character of the C1 block, private use (Co), unassigned (Cn)
+        "C29F", "EE8080", "CDB8"};
+    // the session's regular expression options change none of the refusals
+    // (EXTRA is not among them: the server warns that it has no such option,
+    // and the session's every checked write fails)
+    const char* sessions[] = {"SET default_regex_flags = DEFAULT",
+                              "SET default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,MULTILINE,"
+                              "UNGREEDY'"};
     int token = 900;
     for (const std::string blank : blanks) {
+        ASSERT_EQ(asA(sessions[token % 2]), "");
         const std::string nb = "', _utf8mb4 0x" + blank + ", '";
         for (const std::string& team : {"Bay City Admirals" + nb, "Bay City" + nb + "Admirals", nb + "Night Owls"}) {
             EXPECT_NE(asA("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,"
@@ -688,7 +708,7 @@ TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
                       "")
                 << team;
         }
-        for (const std::string& alias : {"$LHeritage" + nb, nb, "$LHeri" + nb + "tage"})
+        for (const std::string& alias : {"$LHeritage" + nb, nb, "$LHeri" + nb + "tage", nb + "$LHeritage"})
             EXPECT_NE(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
                           "($a,'$A','7','Pending','Custom_$A-05',CONCAT('" + alias + "'))"),
                       "")
@@ -698,27 +718,49 @@ TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
                   "")
             << blank;
     }
+    // a leading blank: " Heritage" would be a second "Heritage"
+    EXPECT_NE(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                  "($a,'$A','7','Pending','Custom_$A-05',' $LHeritage')"),
+              "");
+    ASSERT_EQ(asA(sessions[0]), "");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `join` WHERE `userid` = $a"), "0");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `custom` WHERE `userid` = $a"), "0");
 
-    // requests that got in some other way: the hosts refuse them
+    // requests that got in some other way: the hosts refuse them (a no-break
+    // space, a Hangul filler, a word joiner)
     admin("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Adoption`) "
           "VALUES ($a,'$A','00000000000000000991','x@example.test','$L',"
-          "CONCAT('Bay City Admirals', _utf8mb4 0xC2A0),'Pending','Open Two')");
-    admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`) VALUES "
-          "($a,'$A','Pending','Custom_$A-06',CONCAT('$LHeritage', _utf8mb4 0xC2A0),'x^2x8',1)");
+          "CONCAT('Bay City Admirals', _utf8mb4 0xC2A0),'Pending','Open Two'),"
+          "($a,'$A','00000000000000000993','x@example.test','$L',"
+          "CONCAT('Bay City', _utf8mb4 0xE385A4, 'Admirals'),'Pending','Open Three'),"
+          "($a,'$A','00000000000000000994','x@example.test','$L',"
+          "CONCAT('Bay City Adm', _utf8mb4 0xE281A0, 'irals'),'Pending','Open Four')");
+    for (const std::string blank : {"C2A0", "E281A0"}) {
+        admin("DELETE FROM `custom` WHERE `userid` = $a");
+        admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`) VALUES "
+              "($a,'$A','Pending','Custom_$A-06',CONCAT('$LHeri', _utf8mb4 0x" + blank + ", 'tage'),'x^2x8',1)");
+        ASSERT_EQ(runHost(env, "custom-host"), 0);
+        EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `userid` = $a"),
+                  "Problem|The alias of this request is not a plain folder name.")
+            << blank;
+    }
     ASSERT_EQ(runHost(env, "join-host"), 0);
-    ASSERT_EQ(runHost(env, "custom-host"), 0);
-    EXPECT_EQ(joinRow(991),
-              "Problem FAIL|A team name holds no blank but the plain space. Please choose another team name.");
-    EXPECT_EQ(admin("SELECT CONCAT(`userid`, ':', `tmname`) FROM `property` WHERE `alias` = '$L' AND `tm` = 2"),
-              "0:Open Two");
-    EXPECT_EQ(admin("SELECT CONCAT(`action`, '|', `message`) FROM `custom` WHERE `userid` = $a"),
-              "Problem|The alias of this request is not a plain folder name.");
-    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` LIKE '$LHeritage%'"), "0");
+    for (int row : {991, 993, 994})
+        EXPECT_EQ(joinRow(row), "Problem FAIL|A team name holds no blank but the plain space, and no character that "
+                                "shows nothing. Please choose another team name.")
+            << row;
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`userid`, ':', `tmname` ORDER BY `tm`) FROM `property` WHERE `alias` = '$L' "
+                    "AND `tm` IN (2, 3, 4)"),
+              "0:Open Two,0:Open Three,0:Open Four");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `league` WHERE `lgnm` LIKE '$LHeri%'"), "0");
 
-    // the plain names
+    // the plain names, letters of other scripts among them
     EXPECT_EQ(joinAs("A", 992, "Open Two", "Bay City Owls"), "");
+    EXPECT_EQ(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                  "($a,'$A','7','Pending','Custom_$A-08',CONCAT('$L H', _utf8mb4 0xC3A9, 'ritage ', "
+                  "_utf8mb4 0xE5A4A7))"),
+              "");
+    admin("DELETE FROM `custom` WHERE `userid` = $a");
     ASSERT_EQ(runHost(env, "join-host"), 0);
     EXPECT_EQ(joinRow(992).rfind("Completed PASS|", 0), 0u) << joinRow(992);
     admin("DELETE FROM `custom` WHERE `userid` = $a");
@@ -977,7 +1019,7 @@ TEST_F(ServerOwnerRights, ATeamHasOneLogoRowAndTheUploadReplacesItInOneStatement
 
 // The client's join check refuses every byte of a team name that the server
 // refuses (a control byte, the code page's bytes that stand for control
-// characters, the no-break space), with its own message, and lets through
+// characters, the no-break space, the soft hyphen), with its own message, and lets through
 // every other byte the server takes: tried byte by byte with the client's
 // own join request of owner A.
 TEST_F(ServerOwnerRights, TheJoinCheckRefusesEveryByteTheServerRefuses)
@@ -1008,6 +1050,216 @@ TEST_F(ServerOwnerRights, TheJoinCheckRefusesEveryByteTheServerRefuses)
         admin("DELETE FROM `join` WHERE `userid` = $a");
         SQL_ErrorClearAll();
     }
-    // the bytes below 32, DEL, the five that stand for control characters, the no-break space
-    EXPECT_EQ(serverRefused, 31 + 1 + 5 + 1);
+    // the bytes below 32, DEL, the five that stand for control characters, the no-break space, the soft hyphen
+    EXPECT_EQ(serverRefused, 31 + 1 + 5 + 1 + 1);
+}
+
+// The designer's alias check refuses every byte that the league server
+// refuses in an alias (a control character, the no-break space, the soft
+// hyphen): an alias the check lets through is one the server takes, so an
+// owner reads the designer's own message, never the server's error. Tried
+// byte by byte with owner A's request as the client files it.
+TEST_F(ServerOwnerRights, TheDesignersAliasCheckRefusesEveryByteTheServerRefuses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    int serverRefused = 0, checked = 0;
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string typed = std::string("Heri") + static_cast<char>(byte) + "tage";
+        const std::string utf8 = cp1252ToUtf8(league_ + typed);
+        const std::string why = asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,"
+                                    "`lg_alias`) VALUES ($a,'$A','7','Pending','Custom_$A-05',"
+                                    "CONVERT(UNHEX('" + hlxtest::hexOf(utf8) + "') USING utf8mb4))");
+        admin("DELETE FROM `custom` WHERE `userid` = $a");
+        serverRefused += why.empty() ? 0 : 1;
+        if (customAliasValid(typed)) {
+            ++checked;
+            EXPECT_EQ(why, "") << "byte " << byte << " passes the designer's check";
+        }
+    }
+    // the server refuses the bytes below 32, DEL, the five that stand for
+    // control characters, the no-break space, the soft hyphen, and the nine
+    // of \ / : < > " | ? *; the check lets the letters through
+    EXPECT_EQ(serverRefused, 31 + 1 + 5 + 1 + 1 + 9);
+    EXPECT_GT(checked, 150);
+    for (const char* typed : {"Heri\xA0tage", "Heri\xADtage", "Heri\x81tage", "Heri\ttage"})
+        EXPECT_FALSE(customAliasValid(typed)) << typed;
+    EXPECT_TRUE(customAliasValid(" H\xE9ritage "));
+}
+
+// Every text an owner writes for others to read is one line that runs in one
+// direction: a join request's message (line breaks, the line separator, NEL;
+// a hand-over left NULL is stored empty), a chat message, its recipient
+// and an activity record with a direction mark or override, a chat
+// attachment named with a folder, a drive or "..", a custom league name
+// with "/", "\" or ".." in it; the client's own rows go in, under any
+// regular expression options of the session.
+TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string join = "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,"
+                             "`Message`,`DATE`,`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000061',"
+                             "'x@example.test','$L','Bay City Owls','Pending',";
+    const std::string chat = "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,"
+                             "`filename`) VALUES ($a,'$A',";
+    const std::string monitor = "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES ($a,'$A',"
+                                "'Login','01-02-2027 03:04:05',";
+    const std::string custom = "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) "
+                               "VALUES ($a,'$A','7','Pending',";
+    const std::string refused[] = {
+        join + "CONCAT('Waiting', CHAR(10), 'x'),NULL,'Open Two','')",
+        join + "CONCAT('Waiting', CHAR(13), 'x'),NULL,'Open Two','')",
+        join + "CONCAT('Waiting', _utf8mb4 0xE280A8, 'x'),NULL,'Open Two','')",
+        join + "CONCAT('Waiting', _utf8mb4 0xC285, 'x'),NULL,'Open Two','')",
+        chat + "'$B','01-02-2027 03:04:05',CONCAT('hi $L ', _utf8mb4 0xE280AE, 'nwod'),NULL,'')",
+        chat + "'$B','01-02-2027 03:04:05',CONCAT('hi $L ', _utf8mb4 0xE2808E, 'x'),NULL,'')",
+        chat + "'$B','01-02-2027 03:04:05',CONCAT('hi $L ', _utf8mb4 0xE281A6, 'x'),NULL,'')",
+        chat + "CONCAT('$B', _utf8mb4 0xE280AE),'01-02-2027 03:04:05','hi $L',NULL,'')",
+        chat + "'$B','01-02-2027 03:04:05','hi $L',NULL,'/etc/passwd')",
+        chat + "'$B','01-02-2027 03:04:05','hi $L',NULL,'..\\\\..\\\\evil.exe')",
+        chat + "'$B','01-02-2027 03:04:05','hi $L',NULL,'C:\\\\evil.exe')",
+        chat + "'$B','01-02-2027 03:04:05','hi $L',NULL,'sub/evil.txt')",
+        chat + "'$B','01-02-2027 03:04:05','hi $L',NULL,'..')",
+        chat + "'$B','01-02-2027 03:04:05','hi $L',NULL,CONCAT('evil', _utf8mb4 0xE280AE, 'txt.exe'))",
+        monitor + "CONCAT('$L ', _utf8mb4 0xE280AE, 'x'))",
+        monitor + "CONCAT('$L ', _utf8mb4 0xE2808F, 'x'))",
+        custom + "'Custom_x/../y-1','$Lx')",
+        custom + "'Custom_x\\\\y-1','$Lx')",
+        custom + "'Custom_x..y-1','$Lx')",
+    };
+    const std::string allowed[] = {
+        // no hand-over given: stored as the empty one
+        join + "'Waiting for response from server...',NULL,'Open Two',NULL)",
+        chat + "'$B','01-02-2027 03:04:05','hi $L, see you at the draft',NULL,'Season Report 2027.pdf')",
+        monitor + "'$L')",
+        custom + "'Custom_$A-05','$Lx')",
+    };
+    const char* sessions[] = {"SET default_regex_flags = DEFAULT",
+                              "SET default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,MULTILINE,"
+                              "UNGREEDY'"};
+    for (const char* session : sessions) {
+        ASSERT_EQ(asA(session), "");
+        for (const std::string& sql : refused)
+            EXPECT_NE(asA(sql), "") << session << ": " << sql;
+        EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `join` WHERE `userid` = $a), '/',"
+                        "(SELECT COUNT(*) FROM `chat` WHERE `from_userid` = $a), '/',"
+                        "(SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a), '/',"
+                        "(SELECT COUNT(*) FROM `custom` WHERE `userid` = $a))"),
+                  "0/0/0/0")
+            << session;
+        for (const std::string& sql : allowed)
+            EXPECT_EQ(asA(sql), "") << session << ": " << sql;
+        EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `join` WHERE `userid` = $a), '/',"
+                        "(SELECT COUNT(*) FROM `chat` WHERE `from_userid` = $a), '/',"
+                        "(SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a), '/',"
+                        "(SELECT COUNT(*) FROM `custom` WHERE `userid` = $a))"),
+                  "1/1/1/1")
+            << session;
+        EXPECT_EQ(admin("SELECT CONCAT('[', COALESCE(`installStr`, 'NULL'), ']') FROM `join` WHERE `userid` = $a"),
+                  "[]");
+        clearOwners();
+        admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
+    }
+}
+
+// A logo's row names a team of its league under a logo's file name, in every
+// league, the owner's own custom league too (where the owner holds every
+// team no other account holds): no folder, drive or "..", no name that is
+// not a ".png", nothing that shows nothing, no team the league does not
+// have. The client's upload of a team's logo goes in.
+TEST_F(ServerOwnerRights, ALogoIsAPictureOfATeamOfItsLeagueUnderAPlainName)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // A's custom league $Lc of four teams, A's own franchise team 1
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`,`is_private`) VALUES ('$Lc','Active','4',1)");
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`,`custom_league`) VALUES "
+          "($a,'Custom_$A-01','$Lc',1,'River Hawks','River Hawks',1)");
+    const std::string logo = "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES (";
+    struct Case {
+        std::string values;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"'$Lc',2,'../../evil.png','x')", false},
+        {"'$Lc',2,'/tmp/evil.png','x')", false},
+        {"'$Lc',2,'..\\\\evil.png','x')", false},
+        {"'$Lc',2,'sub/evil.png','x')", false},
+        {"'$Lc',2,'C:evil.png','x')", false},
+        {"'$Lc',2,CONCAT('evil', CHAR(10), '.png'),'x')", false},
+        {"'$Lc',2,'..','x')", false},
+        {"'$Lc',2,'','x')", false},
+        {"'$Lc',2,'.png','x')", false},
+        {"'$Lc',2,'evil.exe','x')", false},
+        {"'$Lc',2,CONCAT('Night', _utf8mb4 0xE2808B, '-Owls.png'),'x')", false},
+        {"'$Lc',99,'Night-Owls.png','x')", false},
+        {"'$Lc',5,'Night-Owls.png','x')", false},
+        {"'$Lc',-1,'Night-Owls.png','x')", false},
+        {"'$Lc',0,'Night-Owls.png','x')", false},
+        // B's team of the league $L: another's; a team of $L that is nobody's
+        {"'$L',1,'Bay-City-Admirals.png','x')", false},
+        {"'$L',3,'Open-Three.png','x')", false},
+        {"'$Lc',2,'Night-Owls.png','x')", true},
+        {"'$Lc',4,'Pine-Valley.PNG','x')", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(asA(logo + c.values).empty(), c.allowed) << c.values;
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`team`, ':', `name` ORDER BY `team`) FROM `logos` WHERE `league` = '$Lc'"),
+              "2:Night-Owls.png,4:Pine-Valley.PNG");
+    // an update may not take a row to a path or to a team the league does not have
+    EXPECT_NE(asA("UPDATE `logos` SET `name` = '../evil.png' WHERE `league` = '$Lc' AND `team` = 2"), "");
+    EXPECT_NE(asA("UPDATE `logos` SET `team` = 9 WHERE `league` = '$Lc' AND `team` = 2"), "");
+
+    // the client's upload of a logo of its custom league's team
+    hlxtest::TempDir dir;
+    const fs::path picture = dir.write("hawks.png", pngBytes("hawks"));
+    signIn(a_);
+    EXPECT_EQ(logoUpload(league_ + "c", 1, "River-Hawks.png", picture.string()), LogoUploadResult::Stored);
+    EXPECT_EQ(admin("SELECT `name` FROM `logos` WHERE `league` = '$Lc' AND `team` = 1"), "River-Hawks.png");
+}
+
+// An owner's rows carry its league's own name, not another letter case of it
+// ("rig..." for "Rig..."), so the office's and the other owners' reads of the
+// league never mix two spellings: an upload, an offer and a logo. The
+// receiver's answers to an offer go in as the client writes them (the
+// record with its mark and `updated` 1).
+TEST_F(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswersGoIn)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    const std::string lower = admin("SELECT LOWER('$L')");
+    ASSERT_NE(lower, league_);
+    EXPECT_EQ(asA("INSERT INTO `blobs` (`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,"
+                  "`created_at`) VALUES ('v1','$A',2,'" + lower + "','C','','x.orf','NULL','NULL',NOW())"),
+              "");
+    const std::string offer = "L^1~{DS}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,";
+    EXPECT_EQ(asA("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+                  "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('" + lower + "',1,2,'2026.45',2,'" + offer +
+                  "',0,'',0,0,1)"),
+              "");
+    EXPECT_EQ(asA("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('" + lower +
+                  "',2,'Open-Two.png','x')"),
+              "");
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `blobs` WHERE BINARY `lg` = BINARY '$L'), '/',"
+                    "(SELECT COUNT(*) FROM `trades8` WHERE BINARY `league` = BINARY '$L'), '/',"
+                    "(SELECT COUNT(*) FROM `logos` WHERE BINARY `league` = BINARY '$L'))"),
+              "1/1/1");
+
+    // B, the receiver, reads the offer and answers it through the client
+    signIn(b_);
+    TradeStatusChange change;
+    change.id = std::stoi(admin("SELECT `id` FROM `trades8` WHERE `league` = '$L'"));
+    change.offerText = offer;
+    change.league = league_;
+    change.numTeams = 5;
+    change.team = 1;
+    change.code = "{RE}";
+    EXPECT_TRUE(tradeStatusWrite(change));
+    change.offerText = admin("SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L'");
+    change.code = "{AC}";
+    EXPECT_TRUE(tradeStatusWrite(change));
+    EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
+              "1 L^1~{DS}{RE}{AC}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,");
 }

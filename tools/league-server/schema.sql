@@ -39,7 +39,11 @@ CREATE TABLE `property` (
   KEY `property_alias_user` (`alias`, `userid`),
   KEY `property_user` (`userid`),
   KEY `property_lg_user` (`lg`, `userid`),
-  KEY `property_remove` (`alias`, `remove_userid`),
+  -- No index holds the release columns (`remove_request`, `remove_userid`): an owner's release request then
+  -- changes its franchise's row alone, so it waits on another session's lock of the row but never meets it
+  -- in a deadlock (a locking read that reached the row through an index of the release columns would hold that
+  -- index's entry, which the request must change, while waiting for the row the request holds). The office's
+  -- and the client's reads of a league's marks go through `property_alias_user`.
   KEY `property_lgid` (`lgid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -487,6 +491,14 @@ CREATE FUNCTION owns_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT D
   RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team)
       OR custom_team(a_alias, a_team)//
 
+-- The alias of a league as its franchise rows spell it, for an owner's row
+-- that names the league in another letter case ("heritage" for
+-- "Heritage"): the owner's rows carry the league's own name, as the office's
+-- and the other owners' reads compare it. A name no franchise carries stays.
+CREATE FUNCTION league_spelling(a_alias VARCHAR(64)) RETURNS VARCHAR(64) CHARSET utf8mb4
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN COALESCE((SELECT p.`alias` FROM `property` p WHERE p.`alias` = a_alias ORDER BY p.`id` LIMIT 1), a_alias)//
+
 -- Ends the statement: an owner's account wrote a row that is not its own.
 CREATE PROCEDURE refuse(a_what VARCHAR(64))
 BEGIN
@@ -522,21 +534,36 @@ CREATE FUNCTION names_owner(a_text TEXT) RETURNS TINYINT NOT DETERMINISTIC READS
      AND (BINARY a_text = BINARY owner_name()
           OR BINARY LEFT(a_text, CHAR_LENGTH(owner_name()) + 8) = BINARY CONCAT(owner_name(), ' (Build '))//
 
--- 1 when a text holds a control character or a character that breaks a
--- line: a byte below 32 or 127 (tab, CR, LF ...), a control character of
--- U+0080 to U+009F (NEL among them), the line separator U+2028 and the
--- paragraph separator U+2029; a NULL text holds none.
+-- 1 when a text holds a control character, a character that breaks a line
+-- or one that turns the direction of what follows it: a byte below 32 or
+-- 127 (tab, CR, LF ...), a control character of U+0080 to U+009F (NEL among
+-- them), the line separator U+2028, the paragraph separator U+2029, and the
+-- direction marks and controls (U+061C, U+200E, U+200F, U+202A to U+202E,
+-- U+2066 to U+2069: a right-to-left override makes a line that another owner
+-- reads show other words than it holds); a NULL text holds none. The
+-- patterns here and in has_unicode_blank begin with (?^), which turns off
+-- whatever options the session's default_regex_flags would give them, and
+-- hold no literal blank (an extended pattern would drop it).
 CREATE FUNCTION has_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
-  RETURN a_text IS NOT NULL AND a_text REGEXP '[\\p{Cc}\\p{Zl}\\p{Zp}]'//
+  RETURN a_text IS NOT NULL
+     AND a_text REGEXP '(?^)[\\p{Cc}\\p{Zl}\\p{Zp}\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]'//
 
--- 1 when a text holds a blank other than the plain space: the no-break space
--- U+00A0, U+1680, the spaces U+2000 to U+200B, U+202F, U+205F, U+3000 and
--- U+FEFF. A name holding one looks like the name without it (or with a plain
--- space) in every list, and differs from it for the server and on disk; a
--- NULL text holds none.
+-- 1 when a text holds a character that shows nothing or only a blank, other
+-- than the plain space: every control, format, private-use and unassigned
+-- character (Unicode's general categories Cc, Cf, Co, Cn: the zero-width
+-- spaces and joiners, the word joiner U+2060, the soft hyphen U+00AD, the
+-- direction marks, the tags from U+E0001 ...), every blank (Zs: the no-break
+-- space U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000), the line
+-- and paragraph separators (Zl, Zp), the Hangul fillers U+115F, U+1160,
+-- U+3164 and U+FFA0, the blank Braille pattern U+2800 and the combining
+-- grapheme joiner U+034F. A name holding one looks like the name without it
+-- (or with a plain space) in every list, and differs from it for the server
+-- and on disk; a NULL text holds none. The plain space is named by its code
+-- (see has_control).
 CREATE FUNCTION has_unicode_blank(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_text IS NOT NULL
-     AND a_text REGEXP '[\\x{00A0}\\x{1680}\\x{2000}-\\x{200B}\\x{202F}\\x{205F}\\x{3000}\\x{FEFF}]'//
+     AND a_text REGEXP CONCAT('(?^)(?!\\x{20})[\\p{Cc}\\p{Cf}\\p{Co}\\p{Cn}\\p{Zs}\\p{Zl}\\p{Zp}',
+                              '\\x{034F}\\x{115F}\\x{1160}\\x{3164}\\x{FFA0}\\x{2800}]')//
 
 -- The server's own clock in its own time zone, for the time columns the
 -- server fills in an owner's rows: SYSDATE() (which SET timestamp does not
@@ -567,11 +594,14 @@ CREATE FUNCTION logo_name_of_other_team(a_alias VARCHAR(64), a_team INT, a_name 
 
 -- 1 when `a_name` is the logo file name of this session's owner's team
 -- `a_team` of the league `a_alias` (by its team name or its listed name); a
--- team of the owner's custom league (custom_team) takes any name. Never a
--- name that is another team's logo file name (logo_name_of_other_team).
+-- team of the owner's custom league (custom_team) takes any name of a logo's
+-- form. In every league the name is of a logo's form (logo_file_ok) and the
+-- team a franchise of the league (league_has_team); never a name that is
+-- another team's logo file name (logo_name_of_other_team).
 CREATE FUNCTION logo_name_ok(a_alias VARCHAR(64), a_team INT, a_name VARCHAR(255)) RETURNS TINYINT
   NOT DETERMINISTIC READS SQL DATA
-  RETURN NOT logo_name_of_other_team(a_alias, a_team, a_name)
+  RETURN logo_file_ok(a_name) AND league_has_team(a_alias, a_team)
+     AND NOT logo_name_of_other_team(a_alias, a_team, a_name)
      AND (custom_team(a_alias, a_team)
           OR EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team
                        AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
@@ -781,13 +811,15 @@ CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TIN
 -- name of the form the client gives, "Custom_" + the owner's name part + "-"
 -- + number (it begins with "Custom_" and ends with "-" and digits; the part
 -- between is not compared with the owner's name and may hold "Custom" in any
--- case, as an owner's name may), that no league
+-- case, as an owner's name may; it holds no "/", "\" or "..", no control
+-- character and nothing that shows nothing: has_unicode_blank), that no league
 -- and no franchise of any owner carries (as the league's name, or as a
 -- franchise's league name). The custom host gives it to the franchise of
 -- the league it builds, so that a request never takes another league's name.
 CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN a_league IS NOT NULL AND BINARY a_league REGEXP BINARY '^Custom_.+-[0-9]+$' AND NOT has_control(a_league)
-     AND NOT has_unicode_blank(a_league)
+  RETURN a_league IS NOT NULL AND BINARY a_league REGEXP BINARY '(?^)^Custom_.+-[0-9]+$' AND NOT has_control(a_league)
+     AND NOT has_unicode_blank(a_league) AND LOCATE('/', a_league) = 0 AND LOCATE('\\', a_league) = 0
+     AND LOCATE('..', a_league) = 0
      AND NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
      AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league)//
 
@@ -803,9 +835,24 @@ CREATE FUNCTION plain_name_ok(a_name TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
      AND NOT has_unicode_blank(a_name)//
 
 -- 1 when `a_alias` may be a league's alias, which becomes a folder name on
--- every owner's machine: a plain name (plain_name_ok).
+-- every owner's machine: a plain name (plain_name_ok) that begins with no
+-- blank (" Heritage" would be a second "Heritage" in every list).
 CREATE FUNCTION league_alias_ok(a_alias VARCHAR(64)) RETURNS TINYINT DETERMINISTIC NO SQL
-  RETURN plain_name_ok(a_alias)//
+  RETURN plain_name_ok(a_alias) AND LEFT(a_alias, 1) <> ' '//
+
+-- 1 when `a_name` is a logo's file name of the form the client gives: a
+-- plain file name (plain_name_ok: no folder, no "..", nothing that shows
+-- nothing) that ends ".png" after at least one character.
+CREATE FUNCTION logo_file_ok(a_name VARCHAR(255)) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN plain_name_ok(a_name) AND CHAR_LENGTH(a_name) > 4 AND LOWER(RIGHT(a_name, 4)) = '.png'//
+
+-- 1 when team `a_team` is a franchise of the league `a_alias`: a franchise
+-- row of the league names it, or it is one of the league's teams (1 to its
+-- count of teams).
+CREATE FUNCTION league_has_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN a_team IS NOT NULL
+     AND (EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`tm` = a_team)
+          OR a_team BETWEEN 1 AND COALESCE((SELECT CAST(l.`tms` AS INTEGER) FROM `league` l WHERE l.`lgnm` = a_alias), 0))//
 
 -- The leagues a custom host builds for one owner within a day (any 24 hours
 -- of the server's clock): a request past it ends as Problem.
@@ -1378,6 +1425,7 @@ BEGIN
     CALL refuse('a file');
   END IF;
   IF NOT is_staff() THEN
+    SET NEW.`lg` = league_spelling(NEW.`lg`);
     SET NEW.`updated_at` = server_now();
   END IF;
 END//
@@ -1456,6 +1504,7 @@ BEGIN
     IF NOT owns_team(NEW.`league`, NEW.`fromTeam`) THEN
       CALL refuse('a trade offer');
     END IF;
+    SET NEW.`league` = league_spelling(NEW.`league`);
     IF NOT (NEW.`updated` <=> 2) OR NOT trade_offer_new_ok(NEW.`tradeStr`, NEW.`fromTeam`, NEW.`toTeam`) THEN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'A new trade offer carries only its sender''s marks and names the teams of its row';
@@ -1501,6 +1550,7 @@ BEGIN
       SET MESSAGE_TEXT = 'A team has one logo row: the upload replaces its picture';
   END IF;
   IF NOT is_staff() THEN
+    SET NEW.`league` = league_spelling(NEW.`league`);
     SET NEW.`updated_at` = server_now();
   END IF;
 END//
@@ -1594,25 +1644,31 @@ BEGIN
 END//
 
 -- A join request an owner files is its own, waits for the host, and carries
--- no hand-over of its own making (no hand-over text or date); each of its
--- texts is one line (the team name becomes the franchise's, which every
--- owner's lists show), and the team name holds no blank but the plain space
--- (has_unicode_blank: "Bay City Admirals" and the same with a no-break space
--- at its end would be two teams of one name in every list).
+-- no hand-over of its own making (no hand-over text or date: `installStr`
+-- empty, and a NULL one stored empty); each of its texts is one line, its message too (the
+-- team name becomes the franchise's, which every owner's lists show), and
+-- the team name holds no blank but the plain space and nothing that shows
+-- nothing (has_unicode_blank: "Bay City Admirals" and the same with a
+-- no-break space at its end or a word joiner in it would be two teams of
+-- one name in every list).
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
+  -- a request without a hand-over holds the empty one, never NULL
+  IF NOT is_staff() AND NEW.`installStr` IS NULL THEN
+    SET NEW.`installStr` = '';
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
       OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
     CALL refuse('a join request');
   END IF;
   IF NOT is_staff() AND (has_control(NEW.`League`) OR has_control(NEW.`TeamName`) OR has_control(NEW.`Adoption`)
-      OR has_control(NEW.`email`) OR has_control(NEW.`Password`)) THEN
+      OR has_control(NEW.`email`) OR has_control(NEW.`Password`) OR has_control(NEW.`Message`)) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A join request is one line: no control or line-breaking character in its texts';
   END IF;
   IF NOT is_staff() AND has_unicode_blank(NEW.`TeamName`) THEN
     SIGNAL SQLSTATE '45000'
-      SET MESSAGE_TEXT = 'A team name holds no blank but the plain space (no no-break or other Unicode blank)';
+      SET MESSAGE_TEXT = 'A team name holds no blank but the plain space, and no character that shows nothing';
   END IF;
   IF NOT is_staff() AND NOT join_league_open(owner_id(), NEW.`League`) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
