@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "boxscores.h"
 #include "demo.h"
 #include "demo_season_fixture.h"
+#include "engines/replay/boxscore.h"
+#include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "season_model.h"
 
 using hlxtest::kSimDay;
@@ -268,6 +273,102 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
     for (int t = 1; t <= d.gNumTeams; ++t)
         turned += d.gTeamDoublePlays.get(1, t);
     EXPECT_GE(turned, batting(16) - teamSum(d.gTeamTriplePlays)); // every ground-ball double play, and others
+}
+
+// One club's side of a box score as the box score viewer reads it (the
+// client's box score list and its rows): the sums of its batter lines and
+// its TOTALS row (AB, R, H, BI, BB, K and the home runs), its line score's
+// runs, hits and innings, and the sums of the lines of the pitchers who
+// faced it (H, R, ER, BB, K, HR and outs) with their TOTALS row.
+struct ReadSide {
+    std::vector<int> batters = std::vector<int>(7, 0), battingTotals = std::vector<int>(7, 0);
+    std::vector<int> pitchers = std::vector<int>(7, 0), pitchingTotals = std::vector<int>(7, 0);
+    int lineRuns = 0, lineHits = 0, inningRuns = 0, batterLines = 0;
+};
+
+int cellNumber(const std::vector<std::string>& row, size_t k)
+{
+    return k < row.size() ? static_cast<int>(valText(row[k])) : 0;
+}
+
+// "6.2" innings as outs.
+int outsOfInnings(const std::string& innings)
+{
+    const std::string whole = withoutBlanks(innings);
+    const size_t dot = whole.find('.');
+    return 3 * static_cast<int>(valText(whole.substr(0, dot))) +
+           (dot == std::string::npos ? 0 : static_cast<int>(valText(whole.substr(dot + 1))));
+}
+
+ReadSide readSide(const BoxScoreList& list, int game, BoxSide side)
+{
+    ReadSide s;
+    const BoxRows batting = boxBattingRows(list, game, side);
+    for (size_t r = 0; r < batting.rows.size(); ++r) {
+        const bool totals = r + 1 == batting.rows.size();
+        std::vector<int>& into = totals ? s.battingTotals : s.batters;
+        for (size_t k = 0; k < 6; ++k)
+            into[k] += cellNumber(batting.rows[r], k + 2); // AB R H BI BB K
+        into[6] += batting.homeRuns[r];
+        s.batterLines += totals ? 0 : 1;
+    }
+    // the pitchers who faced the club are the other club's
+    const BoxRows pitching = boxPitchingRows(list, game, side == BoxSide::Visitor ? BoxSide::Home : BoxSide::Visitor);
+    for (size_t r = 0; r < pitching.rows.size(); ++r) {
+        const std::vector<std::string>& row = pitching.rows[r];
+        std::vector<int>& into = r + 1 == pitching.rows.size() ? s.pitchingTotals : s.pitchers;
+        for (size_t k = 0; k < 6; ++k)
+            into[k] += cellNumber(row, k + 2); // H R ER BB K HR
+        into[6] += outsOfInnings(row.size() > 1 ? row[1] : std::string());
+    }
+    const BoxLineScore line = boxLineScore(list, game, side);
+    s.lineRuns = static_cast<int>(valText(numberedField(line.totals, 1, '-')));
+    s.lineHits = static_cast<int>(valText(numberedField(line.totals, 2, '-')));
+    for (const std::string& inning : splitText(line.innings, '-'))
+        s.inningRuns += inning == "X" ? 0 : static_cast<int>(valText(inning));
+    return s;
+}
+
+// Every box score of the season, each day's file as the league's archive
+// keeps it, read with the client's box score list and the viewer's rows: for
+// both clubs of every game each counted column of the batter lines sums to
+// the TOTALS row, the runs and hits to the line score, and the pitchers who
+// faced the club allowed what it did (their own TOTALS row their sums).
+TEST(DemoPlays, EveryBoxScoreOfTheSeasonAddsUpAsTheClientReadsIt)
+{
+    const LeagueData& d = played().packet->league;
+    int games = 0;
+    for (int day = 1; day <= kSimDay; ++day) {
+        const datagen::CalendarDay c = datagen::calendarDay(day);
+        const std::string date = std::to_string(c.month) + "/" + std::to_string(c.mday) + "/2027";
+        const BoxScoreParse parsed = parseBoxScoreList(datagen::boxScoreFile(d, gamesOf(day), date));
+        ASSERT_FALSE(parsed.failed) << date;
+        ASSERT_EQ(parsed.games, static_cast<int>(gamesOf(day).size())) << date;
+        for (int g = 0; g < parsed.games; ++g, ++games) {
+            const datagen::ReplayGame& game = gamesOf(day)[static_cast<size_t>(g)];
+            for (const BoxSide side : {BoxSide::Visitor, BoxSide::Home}) {
+                const bool visitor = side == BoxSide::Visitor;
+                SCOPED_TRACE(parsed.list.gameKey(g) + (visitor ? ": the visitor" : ": the home club"));
+                const ReadSide s = readSide(parsed.list, g, side);
+                // every batter line of the game is a row of the viewer's list
+                EXPECT_EQ(s.batterLines, static_cast<int>((visitor ? game.vBatting : game.hBatting).size()));
+                EXPECT_EQ(s.batters, s.battingTotals) << "AB R H BI BB K HR of the batter lines";
+                EXPECT_EQ(s.battingTotals[1], s.lineRuns);
+                EXPECT_EQ(s.battingTotals[2], s.lineHits);
+                EXPECT_EQ(s.inningRuns, s.lineRuns);
+                EXPECT_EQ(s.lineRuns, visitor ? game.vRuns() : game.hRuns());
+                EXPECT_EQ(s.lineHits, visitor ? game.vHits : game.hHits);
+                EXPECT_EQ(s.pitchers, s.pitchingTotals) << "H R ER BB K HR outs of the pitcher lines";
+                EXPECT_EQ(s.pitchers[0], s.battingTotals[2]) << "hits allowed";
+                EXPECT_EQ(s.pitchers[1], s.battingTotals[1]) << "runs allowed";
+                EXPECT_LE(s.pitchers[2], s.pitchers[1]) << "earned runs";
+                EXPECT_EQ(s.pitchers[3], s.battingTotals[4]) << "walks allowed";
+                EXPECT_EQ(s.pitchers[4], s.battingTotals[5]) << "strikeouts";
+                EXPECT_EQ(s.pitchers[5], s.battingTotals[6]) << "home runs allowed";
+            }
+        }
+    }
+    EXPECT_EQ(games, 1008);
 }
 
 } // namespace

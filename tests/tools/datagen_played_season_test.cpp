@@ -1033,6 +1033,35 @@ TEST(DemoPlayedSeason, EveryFigureTheCharterStatesHoldsForTheRosters)
         active += owner.gRosterPitcherActive.get(slot) == 1;
     EXPECT_GT(active, 0);
     EXPECT_LE(active, std::stoi(setting("Active Roster Limit")));
+    // the players the owner's lists offer from outside the rosters keep to the
+    // boundary as the rosters do: the waiver selection list's claims (its
+    // "Year" the season of the claim's database id) and the short-term
+    // contract offers, each a season of his own within his era
+    const auto offered = [&](const std::string& entry, int numberField, int dbIdField) {
+        const int32_t number = std::stoi(numberedField(entry, numberField, ','));
+        ASSERT_GE(number, 1) << entry;
+        ASSERT_LE(number, static_cast<int32_t>(players.size())) << entry;
+        const datagen::IndexedPlayer& p = players[static_cast<size_t>(number - 1)];
+        const auto at = std::find(p.seasonIds.begin(), p.seasonIds.end(), std::stoi(numberedField(entry, dbIdField, ',')));
+        ASSERT_NE(at, p.seasonIds.end()) << entry << ": a season of his own";
+        const int year = p.debut + static_cast<int>(at - p.seasonIds.begin());
+        EXPECT_LE(year, boundary) << entry;
+        EXPECT_GE(year, datagen::eraFirstSeason(p.era)) << entry << " in " << year;
+        EXPECT_LE(year, datagen::eraLastSeason(p.era)) << entry << " in " << year;
+    };
+    int claims = 0, offers = 0;
+    for (int i = 1; i <= 36; ++i)
+        if (const std::string claim = owner.gWaiverSelection.get(i); !claim.empty()) {
+            offered(claim, 7, 6);
+            ++claims;
+        }
+    for (int i = 1; i <= 20; ++i)
+        if (const std::string offer = owner.gOtfContract.get(i); !offer.empty()) {
+            offered(offer, 6, 5);
+            ++offers;
+        }
+    EXPECT_GT(claims, 0);
+    EXPECT_GT(offers, 0);
     // the designated hitter: every club of the sim day bats one
     const std::string dh = setting("Designated Hitter");
     EXPECT_EQ(dh == "Y" || dh == "Yes", d.gDesignatedHitter == "Y") << dh;

@@ -311,9 +311,16 @@ TEST(DemoPacket, EveryTeamsRotationNamesAStarterForEachGame)
         EXPECT_GE(d->gRotationNext.get(t), 1);
         EXPECT_LE(d->gRotationNext.get(t), depth);
         EXPECT_TRUE(d->gRotationMode.get(t) == 1 || d->gRotationMode.get(t) == 4) << d->gRotationMode.get(t);
+        // every position names a pitcher of the club's rows, each once: the
+        // rotation its season was played with
+        std::set<int> slots;
         for (int i = 1; i <= depth; ++i) {
-            EXPECT_GE(d->gRotation.get(t, i), 0) << i;
-            EXPECT_LE(d->gRotation.get(t, i), d->prLimit) << i;
+            const int slot = d->gRotation.get(t, i);
+            EXPECT_GE(slot, 0) << i;
+            EXPECT_LE(slot, d->prLimit) << i;
+            const std::string name = d->gPitcherName.get(t, slot);
+            EXPECT_FALSE(name.empty() || name == kOpenSlotName) << "position " << i << ", slot " << slot;
+            EXPECT_TRUE(slots.insert(slot).second) << "position " << i << ", slot " << slot;
         }
     }
     d->gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
@@ -326,11 +333,25 @@ TEST(DemoPacket, EveryTeamsRotationNamesAStarterForEachGame)
                 continue;
             SCOPED_TRACE(entry);
             EXPECT_FALSE(fieldOfText(entry, 3, ',').empty());
+            EXPECT_NE(fieldOfText(entry, 3, ','), kOpenSlotName);
             const std::string status = fieldOfText(entry, 5, ',');
             EXPECT_TRUE(status == "Likely" || status == "Unknown" || status == "Scheduled" || status == "Injured");
             ++games;
         }
     EXPECT_GT(games, d->gNumTeams * 5);
+    // the owner's upcoming games, as the rotation tab lists them, each with
+    // the opposing starter the projection names
+    const UpcomingGames upcoming = upcomingGamesOf(*d);
+    int named = 0;
+    for (size_t row = 0; row < upcoming.rows.size() && row < 15; ++row) {
+        if (upcoming.hosts[row] == -1)
+            continue;
+        SCOPED_TRACE(upcoming.rows[row]);
+        const std::string starter = trimBlanks(upcoming.preview[row][2]);
+        EXPECT_FALSE(starter.empty() || starter == kOpenSlotName);
+        named += 1;
+    }
+    EXPECT_GT(named, 8);
 }
 
 TEST(DemoPacket, EveryFinanceTotalIsTheSumOfWhatItLists)

@@ -300,6 +300,9 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                     EXPECT_EQ(one(s, 27), 1);
                     EXPECT_EQ(one(s, 0), 0);
                     EXPECT_GT(one(s, 3), 0) << "earned runs";
+                } else if (o.managerTeam == 3 && s == datagen::ManagerSlots::kMopUp) {
+                    // the owner's mop-up man pitches at home alone: half the games
+                    EXPECT_GE(one(s, 27), 5) << "games";
                 } else {
                     EXPECT_GE(one(s, 27), 10) << "games";
                 }

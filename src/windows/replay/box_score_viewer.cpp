@@ -157,6 +157,9 @@ void layoutColumns(C list, C strip)
     drawStrip(list, strip);
 }
 
+// The game's rows, then `blanks` blank ones; the list opens at its first row
+// (a list scrolled down on the game before would hide the new game's first
+// lines).
 void fillList(C list, const BoxRows& rows, int blanks)
 {
     kBoxScoreViewer.call(kit::lvSetRedraw, list, false);
@@ -166,6 +169,7 @@ void fillList(C list, const BoxRows& rows, int blanks)
         all.push_back({" "});
     kBoxScoreViewer.call(kit::lvSetRows, list, std::move(all));
     kBoxScoreViewer.call(kit::lvSetRedraw, list, true);
+    kBoxScoreViewer.call(kit::lvScrollToTop, list, 0);
 }
 
 void statRowMeasure()

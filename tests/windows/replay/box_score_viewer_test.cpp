@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -457,4 +458,81 @@ TEST_F(BoxScoreViewer, MissingSkinPictureIsNotedOnceAndTheCanvasStillDrawn)
     ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Sidebar, w, h));
     const PaintBox p = summaryPanelBox(w, h);
     EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, p.right - 6, 614 * h / 1050), kit::rgb(58, 38, 24));
+}
+
+// Every game of the day as the viewer shows it after the lists were wheeled
+// down on the game before (a real click in the game list): each of its four
+// lists opens at its first row and holds every line of the game, the batter
+// lines of each club sum to its TOTALS row in every counted column, and the
+// pitchers allowed what the other club's batters did.
+TEST_F(BoxScoreViewer, EveryGameShowsItsWholeBoxFromItsFirstRow)
+{
+    open();
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    ASSERT_GE(l->games(), 12);
+    const std::string form = kBoxScoreViewer.name();
+    const C lists[] = {C::VisitorBatting, C::HomeBatting, C::VisitorPitching, C::HomePitching};
+    std::map<C, int> firstRowAt; // where the first row stands in a list opened on its game
+    for (const C list : lists) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::itemPlace(form, kBoxScoreViewer.id(list), 0, x, y));
+        firstRowAt[list] = y;
+    }
+    // the numbers of a row's cells from `first` on, as many as `count`
+    const auto numbers = [](const std::vector<std::string>& row, size_t first, size_t count) {
+        std::vector<int> out(count, 0);
+        for (size_t k = 0; k < count && first + k < row.size(); ++k)
+            out[k] = static_cast<int>(valText(row[first + k]));
+        return out;
+    };
+    struct Sums {
+        std::vector<int> lines, totals;
+    };
+    // the rows of a list that are a game's lines: its sums and its TOTALS row
+    const auto sums = [&](C list, size_t rows) {
+        Sums out{std::vector<int>(6, 0), {}};
+        for (size_t r = 0; r + 1 < rows; ++r) {
+            const std::vector<int> n = numbers(kBoxScoreViewer.call(kit::lvRow, list, static_cast<int>(r)), 2, 6);
+            for (size_t k = 0; k < 6; ++k)
+                out.lines[k] += n[k];
+        }
+        out.totals = numbers(kBoxScoreViewer.call(kit::lvRow, list, static_cast<int>(rows) - 1), 2, 6);
+        return out;
+    };
+    for (int step = 1; step <= l->games(); ++step) {
+        const int g = step % l->games(); // the game on view at opening last
+        SCOPED_TRACE(l->gameKey(g));
+        for (const C list : lists)
+            ASSERT_TRUE(kit::test::wheel(form, kBoxScoreViewer.id(list), 20, 40, -240));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, g));
+        kit::test::waitIdle();
+        ASSERT_EQ(gBoxViewGame, g);
+        for (const C list : lists) {
+            int x = 0, y = 0;
+            ASSERT_TRUE(kit::test::itemPlace(form, kBoxScoreViewer.id(list), 0, x, y));
+            EXPECT_EQ(y, firstRowAt[list]) << "list " << kBoxScoreViewer.id(list) << " opens at its first row";
+        }
+        const size_t vb = boxBattingRows(*l, g, BoxSide::Visitor).rows.size();
+        const size_t hb = boxBattingRows(*l, g, BoxSide::Home).rows.size();
+        const size_t vp = boxPitchingRows(*l, g, BoxSide::Visitor).rows.size();
+        const size_t hp = boxPitchingRows(*l, g, BoxSide::Home).rows.size();
+        EXPECT_EQ(kBoxScoreViewer.call(kit::lvRowCount, C::VisitorBatting), static_cast<int>(vb) + 10);
+        EXPECT_EQ(kBoxScoreViewer.call(kit::lvRowCount, C::HomeBatting), static_cast<int>(hb) + 10);
+        EXPECT_EQ(kBoxScoreViewer.call(kit::lvRowCount, C::VisitorPitching), static_cast<int>(vp) + 7);
+        EXPECT_EQ(kBoxScoreViewer.call(kit::lvRowCount, C::HomePitching), static_cast<int>(hp) + 7);
+        // batting: ab r h bi w k; pitching: h r er w k hr
+        const Sums batting[2] = {sums(C::VisitorBatting, vb), sums(C::HomeBatting, hb)};
+        const Sums pitching[2] = {sums(C::VisitorPitching, vp), sums(C::HomePitching, hp)};
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(side == 0 ? "the visitor" : "the home club");
+            EXPECT_EQ(batting[side].lines, batting[side].totals) << "ab r h bi w k";
+            EXPECT_EQ(pitching[side].lines, pitching[side].totals) << "h r er w k hr";
+            const Sums& against = pitching[1 - side];
+            EXPECT_EQ(against.totals[0], batting[side].totals[2]) << "hits";
+            EXPECT_EQ(against.totals[1], batting[side].totals[1]) << "runs";
+            EXPECT_EQ(against.totals[3], batting[side].totals[4]) << "walks";
+            EXPECT_EQ(against.totals[4], batting[side].totals[5]) << "strikeouts";
+        }
+    }
 }

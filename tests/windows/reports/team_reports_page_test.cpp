@@ -229,7 +229,7 @@ TEST_F(TeamReportsPage, LeagueHalvesListTheirTeamsAndTotals)
 }
 
 // The owner's row paints in the selected colours, the TOTAL row in the TOTAL
-// colours, the row above the owner's in the alternating ones; the list
+// colours, the row next to the owner's in the alternating ones; the list
 // opens with the TOTAL row and the owner's in view.
 TEST_F(TeamReportsPage, OwnersAndTotalRowsPaintInTheirColours)
 {
@@ -242,7 +242,10 @@ TEST_F(TeamReportsPage, OwnersAndTotalRowsPaintInTheirColours)
         return kit::lvPixel(P.name(), control(1), x, cy);
     };
     EXPECT_EQ(pixel(mine), kit::colorValue(534));
-    EXPECT_EQ(pixel(mine - 1), kit::colorValue((mine - 1) % 2 == 0 ? 530 : 531));
+    // a neighbour of the owner's row in view (the list that opens with the
+    // owner's row at its top shows the row below it)
+    const int next = mine + 1 < 24 ? mine + 1 : mine - 1;
+    EXPECT_EQ(pixel(next), kit::colorValue(next % 2 == 0 ? 530 : 531));
     EXPECT_EQ(pixel(24), kit::colorValue(536));
 }
 

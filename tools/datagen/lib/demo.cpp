@@ -908,9 +908,17 @@ static void shapeScoutingRotation(LeagueData& d, int t, int myTeam)
     if (t % 3 == 0) {
         const int depth = std::clamp(d.gRotationSize.get(t), 1, 6);
         d.gRotationMode.set(t, 4);
-        d.gRotationSize.set(t, 6);
-        for (int i = depth + 1; i <= 6; ++i)
-            d.gRotation.set(t, i, static_cast<int16_t>(std::min(i - 1, d.prLimit)));
+        // the positions added go to the first arms of the staff not in the
+        // rotation (an open slot joins none)
+        int size = depth;
+        for (int s = 0; s <= d.prLimit && size < 6; ++s) {
+            bool held = d.gPitcherName.get(t, s) == kOpenSlotName || d.gPitcherName.get(t, s).empty();
+            for (int i = 1; i <= size && !held; ++i)
+                held = d.gRotation.get(t, i) == s;
+            if (!held)
+                d.gRotation.set(t, ++size, static_cast<int16_t>(s));
+        }
+        d.gRotationSize.set(t, size);
     }
 }
 

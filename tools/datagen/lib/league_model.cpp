@@ -617,10 +617,34 @@ void becomeFolderPlayer(Name& name, Number& number, DbId& dbId, Era& era, StrArr
     hand.set(t, s, std::string(1, batter ? p.bats : p.throws));
 }
 
+// Every club's rotation names pitchers of its staff: a position whose slot
+// is open (or names a man the rotation already holds) goes to the next
+// pitcher of the staff not in it, so the rotation keeps its depth.
+void fillRotations(LeagueData& d)
+{
+    for (int t = 1; t <= std::min(d.gNumTeams, kMaxTeams); ++t) {
+        const int depth = std::clamp(d.gRotationSize.get(t), 1, 11);
+        std::vector<int> held;
+        const auto usable = [&](int s) {
+            return s >= 0 && s <= d.prLimit && d.gPitcherName.get(t, s) != kOpenSlotName &&
+                   std::find(held.begin(), held.end(), s) == held.end();
+        };
+        for (int i = 1; i <= depth; ++i) {
+            int s = d.gRotation.get(t, i);
+            for (int next = 0; !usable(s) && next <= d.prLimit; ++next)
+                s = next;
+            if (!usable(s))
+                break; // a staff smaller than the rotation: the positions left stay as drawn
+            held.push_back(s);
+            d.gRotation.set(t, i, static_cast<int16_t>(s));
+        }
+    }
+}
+
 // The pool each occupied slot plays in: a batter the position of his slot
 // (C, 1B, 2B, 3B, SS, then the outfield), a pitcher of the team's rotation
-// a starter (the last of a rotation of five a spot starter), the others
-// relievers and the last few staff arms.
+// a starter (the fifth of a rotation of five or more a spot starter), the
+// others relievers and the last few staff arms.
 void slotPools(LeagueData& d)
 {
     static constexpr int kBatterPool[8] = {6, 7, 8, 9, 10, 11, 11, 11};
@@ -629,10 +653,18 @@ void slotPools(LeagueData& d)
             if (d.gBatterName.get(t, s) != kOpenSlotName)
                 d.gBatterPool.set(t, s, kBatterPool[s % 8]);
         const int depth = t <= kMaxTeams ? std::clamp(d.gRotationSize.get(t), 1, 11) : 5;
+        // the rotation position (from 1) of each slot, 0 for none
+        std::vector<int> position(static_cast<size_t>(std::max(d.prLimit, 0)) + 1, 0);
+        for (int i = depth; i >= 1; --i) {
+            const int s = t <= kMaxTeams ? d.gRotation.get(t, i) : i - 1;
+            if (s >= 0 && s <= d.prLimit)
+                position[static_cast<size_t>(s)] = i;
+        }
         for (int s = 0; s <= d.prLimit; ++s) {
             if (d.gPitcherName.get(t, s) == kOpenSlotName)
                 continue;
-            const int pool = s < depth ? (s == 4 ? 2 : 1) : (s >= 13 ? 4 : 3);
+            const int at = position[static_cast<size_t>(s)];
+            const int pool = at > 0 ? (at == 5 ? 2 : 1) : (s >= 13 ? 4 : 3);
             d.gPitcherPool.set(t, s, pool);
         }
     }
@@ -956,6 +988,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
         }
     // every slot's pool is the one it plays: batters by the position of their
     // slot, the rotation's starters and the other pitchers relievers
+    fillRotations(d);
     slotPools(d);
     // the drawn names, numbers, ids, eras and hands give way to players of the data folder
     placeFolderPlayers(d, opt);

@@ -333,7 +333,9 @@ int managerFieldingPosition(int slot, int k)
 namespace {
 
 // The players of the data folder every folder holds (sim ids 1 to
-// kSharedPlayers) that no team of the league has, of a pool, in sim id order.
+// kSharedPlayers) that no team of the league has and that have a season the
+// league may give them (none after its season boundary), of a pool, in sim id
+// order.
 std::vector<const IndexedPlayer*> freePlayers(const LeagueData& d, const DataFolderOf& folder, int pool)
 {
     std::vector<bool> taken(static_cast<size_t>(kSharedPlayers) + 1, false);
@@ -350,7 +352,7 @@ std::vector<const IndexedPlayer*> freePlayers(const LeagueData& d, const DataFol
     std::vector<const IndexedPlayer*> out;
     const std::vector<IndexedPlayer>& players = indexedPlayers(folder.size, folder.seed);
     for (size_t i = 0; i < players.size() && i < static_cast<size_t>(kSharedPlayers); ++i)
-        if (!taken[i + 1] && players[i].pools[0] == pool && !players[i].seasonIds.empty())
+        if (!taken[i + 1] && players[i].pools[0] == pool && !leagueSeasonsOf(players[i], folder).empty())
             out.push_back(&players[i]);
     return out;
 }
@@ -543,7 +545,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf fo
         if (!free.empty()) {
             const IndexedPlayer& p = *free[static_cast<size_t>(i) % free.size()];
             name = p.first + " " + p.last;
-            dbId = p.seasonIds.front();
+            dbId = leagueSeasonsOf(p, folder).front();
             simId = p.simId;
         }
         std::string entry = std::to_string(days) + "," + name + "," + std::to_string(rank) + "," +
@@ -587,7 +589,8 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf fo
             hands = std::string(1, p.bats) + "/" + std::string(1, p.throws);
             last = p.last;
             first = p.first;
-            dbId = p.seasonIds.front();
+            // the first season the league may give him: the "Year" of the selection list
+            dbId = leagueSeasonsOf(p, folder).front();
             number = p.simId;
         }
         d.gWaiverSelection.set(i, std::string(value) + "," + hands + "," + std::to_string(pool) + "," + last + "," +

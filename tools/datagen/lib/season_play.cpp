@@ -408,6 +408,15 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
         // owner's rotation is the one the season was played with, its slots
         // in order: the manager fixture keeps this position)
         const TeamPlan& p = plans[static_cast<size_t>(t)];
+        // another club's rotation is the one its season was played with: the
+        // starters of its rows that pitched, an open slot or a second mention
+        // of one man left out (the scouting projects the next starters from it)
+        if (!p.managed && t <= kMaxTeams && !p.rotation.empty()) {
+            const int depth = std::min(static_cast<int>(p.rotation.size()), 11);
+            d.gRotationSize.set(t, depth);
+            for (int i = 1; i <= 11; ++i)
+                d.gRotation.set(t, i, static_cast<int16_t>(i <= depth ? p.rotation[static_cast<size_t>(i - 1)] : 0));
+        }
         const int size = p.managed ? static_cast<int>(p.rotation.size()) : d.gRotationSize.get(t);
         if (t <= kMaxTeams && size > 0)
             d.gRotationNext.set(t, p.games > 0 ? p.lastStarterPosition % size + 1 : 1);
