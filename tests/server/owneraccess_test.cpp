@@ -71,7 +71,8 @@ protected:
         const std::string l = "'" + league_ + "'";
         for (const std::string& sql :
              {"DELETE FROM `property` WHERE `alias` = " + l, "DELETE FROM `blobs` WHERE `lg` = " + l,
-              "DELETE FROM `join` WHERE `League` = " + l, "DELETE FROM `trades8` WHERE `league` = " + l,
+              "DELETE FROM `join` WHERE `League` = " + l, "DELETE FROM `join` WHERE `League` = '" + league_ + "j'",
+              "DELETE FROM `trades8` WHERE `league` = " + l,
               "DELETE FROM `stamps` WHERE `league` = " + l, "DELETE FROM `logos` WHERE `league` = " + l,
               "DELETE FROM `send_audit` WHERE `league` = " + l,
               "DELETE FROM `league` WHERE `lgnm` = '" + league_ + "p'",
@@ -320,9 +321,10 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "1/$a"},
         {"INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`message`) VALUES ('$A',$a,'$B','mine $L')",
          "SELECT COUNT(*) FROM `chat` WHERE `message` = 'mine $L'", "1"},
-        {"INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`Action`) VALUES "
-         "($a,'$A','00000000000000000004','$L','Pending')",
-         "SELECT COUNT(*) FROM `join` WHERE `League` = '$L'", "2"},
+        // a join request for a league A holds no franchise of (one franchise a league)
+        {"INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`) VALUES "
+         "($a,'$A','00000000000000000004','$Lj','Night Owls','Pending')",
+         "SELECT COUNT(*) FROM `join` WHERE `League` IN ('$L', '$Lj')", "2"},
         {"DELETE FROM `join` WHERE `userid` = $a", "SELECT COUNT(*) FROM `join` WHERE `League` = '$L'", "1"},
         {"INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A','2026.02','$L')",
          "SELECT COUNT(*) FROM `stamps` WHERE `league` = '$L'", "2"},

@@ -725,6 +725,8 @@ TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
                                          "CREATE TRIGGER `test_boom_property` BEFORE UPDATE ON `property` FOR EACH ROW "
                                          "IF NEW.`tmname` = 'Boom' THEN SIGNAL SQLSTATE '45000' "
                                          "SET MESSAGE_TEXT = 'boom'; END IF");
+        // B's team 1 back with the league first: an owner holds one franchise a league
+        admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$L' AND `tm` = 1");
         ASSERT_EQ(asA(joinSql("A", 1, "$L", "Open Two", "Boom")), "");
         ASSERT_EQ(asB(joinSql("B", 2, "$L", "Open Three", "Bravo")), "");
         ASSERT_EQ(asA(joinSql("A", 3, "$L", "Open Four", "Alpha")), "");
@@ -736,7 +738,7 @@ TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
                   "Problem|" + failed + "|FAIL|" + failed);
         EXPECT_EQ(joinRow(2), "Pending");
         EXPECT_EQ(joinRow(3, "CONCAT(`Action`, ' ', `installStr`)"), sub("Completed PASS|code-a|$L"));
-        EXPECT_EQ(leagueLeft(), sub("1/4/$b,0,0,$a/1"));
+        EXPECT_EQ(leagueLeft(), sub("1/4/0,0,0,$a/1"));
         const std::string log = hostLog("join-host");
         EXPECT_NE(log.find(env.dataDatabase + ": join-" + joinRow(1, "`id`") + ": ERROR 1644"), std::string::npos)
             << log;
@@ -746,8 +748,10 @@ TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
         holder.exec("ROLLBACK");
         ASSERT_EQ(runHost(env, "join-host", "--once", "HLX_HOST_LOCK_WAIT=1"), 0);
         EXPECT_EQ(joinRow(2), "Completed");
-        EXPECT_EQ(leagueLeft(), sub("1/4/$b,0,$b,$a/1"));
-        // a request whose franchise is still locked on the third pass ends as Problem
+        EXPECT_EQ(leagueLeft(), sub("1/4/0,0,$b,$a/1"));
+        // a request whose franchise is still locked on the third pass ends as Problem (B's
+        // team 3 back with the league first)
+        admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$L' AND `tm` = 3");
         ASSERT_EQ(asB(joinSql("B", 4, "$L", "Open Two", "Bees Two")), "");
         holder.exec("START TRANSACTION");
         holder.query(sub("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 2 FOR UPDATE"));
@@ -757,7 +761,7 @@ TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
         }
         holder.exec("ROLLBACK");
         EXPECT_EQ(joinRow(4, "CONCAT(`Message`, '|', `installStr`)"), busy + "|FAIL|" + busy);
-        EXPECT_EQ(leagueLeft(), sub("1/4/$b,0,$b,$a/1"));
+        EXPECT_EQ(leagueLeft(), sub("1/4/0,0,0,$a/1"));
     }
     // the custom host: the build of A's league fails, B's is built in the same pass
     {
@@ -890,6 +894,8 @@ TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+          "(0,'$Lj','$Lj',1,'Open One','Open One')");
     const auto holdAll = [&](hlxtest::FixtureConnection& owner) {
         owner.exec("START TRANSACTION");
         for (const char* view : {"chat", "trades8", "property", "blobs", "custom", "join", "logos", "stamps"})
@@ -909,7 +915,8 @@ TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
          "`username` = '$B' AND `typ` = 'C'"},
         {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $b WHERE `alias` = '$L' AND `userid` = $b"},
         {requestSql("$Lheld", "x^2x8", "B", "Custom_$B-01")},
-        {joinSql("B", 21, "$L", "Open Three", "Bravo")},
+        // (of a second league: an owner holds one franchise a league, and B holds team 1 of $L)
+        {joinSql("B", 21, "$Lj", "Open One", "Bravo")},
     };
     std::vector<std::string> errors(work.size());
     {
@@ -1056,6 +1063,8 @@ TEST_F(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
     EXPECT_EQ(joinRow(31, "CONCAT(`Action`, ' ', `installStr`)"), sub("Completed PASS|code-a|$L"));
     EXPECT_EQ(admin("SELECT GROUP_CONCAT(`alias`) FROM `property` WHERE `userid` = $a"), sub("$L"));
     // asked for by its team, the private league's franchise is not handed over
+    // (A's franchise returned to the league first: an owner holds one franchise a league)
+    admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$L' AND `userid` = $a");
     ASSERT_EQ(asA(joinSql("A", 32, "$L", "Secret", "Alpha Two")), "");
     ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
     EXPECT_EQ(joinRow(32, "CONCAT(`Action`, ' ', `installStr`)"),

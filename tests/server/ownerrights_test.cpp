@@ -30,6 +30,7 @@
 #include "server/leagueuninstall.h"
 #include "server/logosync.h"
 #include "server/logoupload.h"
+#include "server/ownerstatements.h"
 #include "server/tradeoffers.h"
 #include "support/bytes.h"
 #include "support/holdingrelay.h"
@@ -225,7 +226,10 @@ TEST_F(ServerOwnerRights, AHandOverEndsTheReleaseAndTheNewOwnerFilesAndCancelsIt
     }
     EXPECT_EQ(releaseOfTeam2(), "0:0/" + std::to_string(aId_));
 
-    // B joins and the join host hands team 2 over: no request, no mark
+    // B, its team 1 returned to the league before (an owner holds one
+    // franchise a league), joins and the join host hands team 2 over: no
+    // request, no mark
+    admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$L' AND `tm` = 1");
     ASSERT_EQ(joinAs("B", 41, "Open Two", "Harbor Hawks"), "");
     ASSERT_EQ(runHost(env, "join-host"), 0);
     ASSERT_EQ(joinRow(41), sub("Completed PASS|code-b|$L"));
@@ -298,10 +302,21 @@ TEST_F(ServerOwnerRights, ALogoIsBoundToItsTeam)
     const char* taken = "Problem FAIL|Another team of this league has a name so close to this one that both teams "
                         "would have one logo file. Please choose another team name.";
     int token = 50;
-    for (const char* name : {"Bay City Admirals!", "bay city admirals", " Bay City Admirals# ", "Open Two"}) {
+    // the names the client makes go in and the host refuses them; the ones
+    // it never makes ("!", "#", blanks at the ends) the server refuses as
+    // well, and the host refuses such a row that got in another way
+    for (const char* name : {"bay city admirals", "Open Two"}) {
         ASSERT_EQ(joinAs("A", ++token, "Open Five", name), "") << name;
         ASSERT_EQ(runHost(env, "join-host"), 0);
         EXPECT_EQ(joinRow(token), taken) << name;
+    }
+    for (const char* name : {"Bay City Admirals!", " Bay City Admirals# "}) {
+        EXPECT_NE(joinAs("A", ++token, "Open Five", name), "") << name;
+        admin("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Adoption`) "
+              "VALUES ($a,'$A','000000000000000000" + std::to_string(token) + "','x@example.test','$L','" + name +
+              "','Pending','Open Five')");
+        ASSERT_EQ(runHost(env, "join-host"), 0);
+        EXPECT_EQ(joinRow(token).rfind("Problem FAIL|", 0), 0u) << name << ": " << joinRow(token);
     }
     EXPECT_EQ(admin("SELECT CONCAT(`userid`, ' ', `tmname`) FROM `property` WHERE `alias` = '$L' AND `tm` = 5"),
               "0 Open Five");
@@ -435,7 +450,7 @@ TEST_F(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
          "`DATE`,`Adoption`,`installStr`) VALUES (2147483647,$a,'$A','00000000000000000061','x@example.test','$L',"
          "'Night Owls','Pending','Waiting for response from server...',NULL,'','')",
          "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
-         "`DATE`,`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000062','x@example.test','$L',"
+         "`DATE`,`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000062','x@example.test','$Lj',"
          "'Night Owls','Pending','Waiting for response from server...',NULL,'','')"},
         {"blobs",
          "INSERT INTO `blobs` (`id`,`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
@@ -796,7 +811,36 @@ TEST_F(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
          "adds only its own status marks: nothing else of the offer changes"},
         {"UPDATE `trades8` SET `updated` = 2 WHERE `league` = '$L'",
          "adds only its own status marks: nothing else of the offer changes"},
+        // a join request of A's own with a hand-over of its own making
+        {"INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,`DATE`,"
+         "`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000701','x@example.test','$L','Bay City Owls',"
+         "'Completed','x',NULL,'Open Three','')",
+         "A join request starts as Pending, with no hand-over text, claim or date of its own"},
+        {"INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,`DATE`,"
+         "`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000702','x@example.test','$L','Bay City Owls',"
+         "'Pending','x',NOW(),'Open Three','')",
+         "A join request starts as Pending, with no hand-over text, claim or date of its own"},
+        {"INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,`DATE`,"
+         "`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000703','x@example.test','$L','Bay City Owls',"
+         "'Pending','x',NULL,'Open Three','PASS|x|$L')",
+         "A join request starts as Pending, with no hand-over text, claim or date of its own"},
+        // a logo of A's own team under a name of no logo's form
+        {"INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',2,'Open-Two.png ','x')",
+         "A logo's name is a plain file name ending \".png\""},
+        {"INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',2,'../Open-Two.png','x')",
+         "A logo's name is a plain file name ending \".png\""},
+        {"INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',2,'Bay-City-Admirals.png','x')",
+         "A logo is stored under its own team's logo file name"},
+        {"INSERT INTO `log` (`data`) VALUES (CONCAT('$A x', CHAR(10), 'y'))",
+         "A login line is one line: no control or line-breaking character"},
         // another's rows
+        {"INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',1,'Bay-City-Admirals.png','x')",
+         "may not write a team logo that is not its own"},
+        {"INSERT INTO `log` (`data`) VALUES ('$B (Build 1)')", "may not write a login line that is not its own"},
+        {"INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,`DATE`,"
+         "`Adoption`,`installStr`) VALUES ($b,'$B','00000000000000000704','x@example.test','$L','Bay City Owls',"
+         "'Pending','x',NULL,'Open Three','')",
+         "may not write a join request that is not its own"},
         {"UPDATE `property` SET `remove_request` = 1 WHERE `alias` = '$L' AND `tm` = 1",
          "may not write a franchise that is not its own"},
         {"INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
@@ -812,6 +856,137 @@ TEST_F(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
               "0/0");
     EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
               "2 x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `join` WHERE `userid` IN ($a, $b)"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'"), "0");
+}
+
+// A team name of a join request is one the client's join window makes: the
+// franchise's city prefix and a name without the characters its check
+// refuses (kJoinRefusedCharacters), one blank between words. The server
+// refuses every other one (a path among them, so that no logo name of any
+// league is a path), and so does the join host for a row that got in
+// another way; an owner holds one franchise a league.
+TEST_F(ServerOwnerRights, AJoinTakesOnlyTheClientsTeamNamesAndOneFranchiseALeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `prefix` = 'St. Ann' WHERE `alias` = '$L' AND `tm` = 3");
+    int token = 600;
+    // every character the client's join check refuses, in the typed name, and paths and blanks
+    std::vector<std::string> refused;
+    for (const char* c = kJoinRefusedCharacters; *c; ++c) {
+        const std::string ch = *c == '\\' ? "\\\\" : *c == '\'' ? "''" : std::string(1, *c);
+        refused.push_back("Bay City Ow" + ch + "ls");
+        refused.push_back("St. Ann Ow" + ch + "ls");
+    }
+    for (const char* name : {"Bay City Admirals/../x", "..\\\\..\\\\Evil:Team", "Bay  City Admirals", " Bay City Owls",
+                             "Bay City Owls ", "St. Ann/Owls", "St. Ann..Owls", ""})
+        refused.push_back(name);
+    for (const std::string& name : refused) {
+        const std::string said = joinAs("A", ++token, "Open Four", name);
+        EXPECT_NE(said.find("A team name is its city prefix and a name without"), std::string::npos)
+            << name << ": " << said;
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `join` WHERE `userid` = $a"), "0");
+    // the client's own check refuses them too, and makes the names that go in
+    EXPECT_FALSE(joinTeamNameValid("Ow/ls"));
+    EXPECT_TRUE(joinTeamNameValid("Owls"));
+    const std::string prefixed = joinOfficialName("St. Ann", "river owls");
+    EXPECT_EQ(prefixed, "St. Ann River Owls");
+
+    // rows that got in another way (the attack's): the join host ends them as Problem
+    const char* forged[] = {"Bay City Admirals/../x", "..\\\\..\\\\Evil:Team", "Bay  City Admirals", "Bay City Ow!ls"};
+    for (const char* name : forged)
+        admin("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Adoption`) "
+              "VALUES ($a,'$A','00000000000000000" + std::to_string(++token) + "','x@example.test','$L','" +
+              std::string(name) + "','Pending','Open Four')");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(DISTINCT `installStr`) FROM `join` WHERE `userid` = $a"),
+              "FAIL|A team name is its city prefix and a name without the characters the join window refuses, with "
+              "no blank at an end and no two together. Please choose another team name.");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `property` WHERE `alias` = '$L' AND `userid` = $a"), "0");
+    admin("DELETE FROM `join` WHERE `userid` = $a");
+
+    // the client's names go through: the prefixed one and a plain one
+    ASSERT_EQ(joinAs("A", ++token, "Open Three", prefixed), "");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_EQ(joinRow(token), sub("Completed PASS|code-a|$L"));
+    EXPECT_EQ(admin("SELECT `tmname` FROM `property` WHERE `alias` = '$L' AND `userid` = $a"), "St. Ann River Owls");
+
+    // a second franchise of the league: the server refuses the request, the
+    // join host one that got in another way
+    const std::string second = joinAs("A", ++token, "Open Four", "Harbor Hawks");
+    EXPECT_NE(second.find("holds a franchise of this league already"), std::string::npos) << second;
+    admin("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Adoption`) "
+          "VALUES ($a,'$A','00000000000000000" + std::to_string(++token) + "','x@example.test','$L','Harbor Hawks',"
+          "'Pending','Open Four')");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_EQ(joinRow(token), "Problem FAIL|You own a franchise in this league already: an owner holds one franchise "
+                              "a league.");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`tm`) FROM `property` WHERE `alias` = '$L' AND `userid` = $a"), "3");
+    // B, who holds team 1, neither; an owner without one joins
+    EXPECT_NE(joinAs("B", ++token, "Open Four", "Harbor Hawks"), "");
+    admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$L' AND `tm` = 1");
+    ASSERT_EQ(joinAs("B", ++token, "Open Four", "Harbor Hawks"), "");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_EQ(joinRow(token), sub("Completed PASS|code-b|$L"));
+
+    // the logo of a team so named is never a path
+    EXPECT_NE(asA("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',3,'St.-Ann-River-Owls/../x.png','x')"),
+              "");
+    EXPECT_NE(asA("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',3,'St..png','x')"), "");
+    EXPECT_EQ(asA("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',3,'St.-Ann-River-Owls.png','x')"),
+              "");
+}
+
+// What the client writes as one line is one line at the server: a chat
+// presence's area and status, an upload record's texts; of the office's
+// message an owner only marks it read. The client's own rows still go in.
+TEST_F(ServerOwnerRights, TheTextsTheClientWritesAsOneLineAreOneLine)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    admin("UPDATE `member` SET `message` = 'Welcome to the league.' WHERE `userid` = $a");
+    const std::string audit = "INSERT INTO `send_audit`(`username`,`league`,`team`,`packet`,`code`,`filename`,"
+                              "`result`,`stage`,`detail`) VALUES ('$A','$L',2,";
+    struct Case {
+        std::string write;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"REPLACE INTO chat_presence (username,last_seen,area,status) VALUES ('$A',NOW(),CONCAT('CHAT',CHAR(10),'x'),"
+         "'ONLINE')",
+         "A chat presence is one line"},
+        {"REPLACE INTO chat_presence (username,last_seen,area,status) VALUES ('$A',NOW(),'CHAT',CONCAT('ONLINE',"
+         "CHAR(13),'x'))",
+         "A chat presence is one line"},
+        {audit + "'2027.01','c',CONCAT('a',CHAR(10),'b.txt'),'SUCCESS','send','ok')", "An upload record is one line"},
+        {audit + "'2027.01','c','a.txt',CONCAT('SUCCESS',CHAR(10),'x'),'send','ok')", "An upload record is one line"},
+        {audit + "'2027.01','c','a.txt','SUCCESS',CONCAT('send',_utf8mb4 0xE280A8,'x'),'ok')",
+         "An upload record is one line"},
+        {audit + "'2027.01','c','a.txt','SUCCESS','send',CONCAT('ok',CHAR(10),'x'))", "An upload record is one line"},
+        {"UPDATE `member` SET `message` = CONCAT('R',CHAR(10),'x') WHERE `userid` = $a",
+         "marks the office's message read"},
+        {"UPDATE `member` SET `message` = 'All is well.' WHERE `userid` = $a", "marks the office's message read"},
+    };
+    for (const Case& c : cases) {
+        const std::string said = asA(sub(c.write));
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.write << ": " << said;
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat_presence` WHERE `username` = '$A'"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'"), "0");
+    EXPECT_EQ(admin("SELECT `message` FROM `member` WHERE `userid` = $a"), "Welcome to the league.");
+
+    // the client's own statements
+    EXPECT_EQ(asA(std::string(kSqlChatPresenceTouch).replace(std::string(kSqlChatPresenceTouch).find('?'), 1, "'$A'")), "");
+    EXPECT_EQ(asA(audit + "'2027.01','c','a.txt','SUCCESS','send','ok')"), "");
+    EXPECT_EQ(asA("UPDATE `member` SET `message` = 'R' WHERE `userid` = $a"), "");
+    EXPECT_EQ(asA("UPDATE `member` SET `email` = 'new@example.test' WHERE `userid` = $a"), "");
+    EXPECT_EQ(admin("SELECT CONCAT(`message`, ' ', `email`) FROM `member` WHERE `userid` = $a"), "R new@example.test");
+    EXPECT_EQ(admin("SELECT CONCAT(`area`, ' ', `status`) FROM `chat_presence` WHERE `username` = '$A'"),
+              "CHAT ONLINE");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'"), "1");
 }
 
 // A chat message is one line: the server refuses a control or line-breaking

@@ -834,6 +834,44 @@ CREATE FUNCTION plain_name_ok(a_name TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
      AND NOT (BINARY a_name REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_name)
      AND NOT has_unicode_blank(a_name)//
 
+-- 1 when a text holds a character the client's join check refuses in a team
+-- name: . , : _ - ? < > * & ^ % $ # @ ! ~ ( ) { } [ ] ; / \ + = ' `
+-- (compared byte by byte: each is one byte of UTF-8).
+CREATE FUNCTION has_join_refused_character(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+BEGIN
+  DECLARE refused VARCHAR(40) DEFAULT '.,:_-?<>*&^%$#@!~(){}[];/\\+=''`';
+  DECLARE i INT DEFAULT 1;
+  IF a_text IS NULL THEN
+    RETURN 0;
+  END IF;
+  WHILE i <= CHAR_LENGTH(refused) DO
+    IF LOCATE(BINARY SUBSTRING(refused, i, 1), BINARY a_text) > 0 THEN
+      RETURN 1;
+    END IF;
+    SET i = i + 1;
+  END WHILE;
+  RETURN 0;
+END//
+
+-- 1 when `a_name` may be the team name of a join request for the league
+-- named `a_league`, as the client makes it: the city prefix of a franchise of
+-- that league (when the franchise has one), a blank, and the name the owner
+-- typed, which holds none of the characters the client's join check refuses
+-- (has_join_refused_character); no blank at either end and no two blanks
+-- together (the client makes one of each run), no control or line-breaking
+-- character, nothing that shows nothing (has_unicode_blank), and, in the
+-- prefix too, none of / \ : and no "..": the name becomes the team's logo
+-- file name, which is never a path.
+CREATE FUNCTION join_team_name_ok(a_league VARCHAR(64), a_name VARCHAR(64)) RETURNS TINYINT
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN a_name IS NOT NULL AND TRIM(a_name) <> '' AND BINARY a_name = BINARY TRIM(BOTH ' ' FROM a_name)
+     AND LOCATE('  ', a_name) = 0 AND NOT has_control(a_name) AND NOT has_unicode_blank(a_name)
+     AND LOCATE('/', a_name) = 0 AND LOCATE('\\', a_name) = 0 AND LOCATE(':', a_name) = 0 AND LOCATE('..', a_name) = 0
+     AND (NOT has_join_refused_character(a_name)
+          OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND TRIM(p.`prefix`) <> ''
+                       AND LOWER(LEFT(a_name, CHAR_LENGTH(TRIM(p.`prefix`)) + 1)) = LOWER(CONCAT(TRIM(p.`prefix`), ' '))
+                       AND NOT has_join_refused_character(SUBSTRING(a_name, CHAR_LENGTH(TRIM(p.`prefix`)) + 2))))//
+
 -- 1 when `a_alias` may be a league's alias, which becomes a folder name on
 -- every owner's machine: a plain name (plain_name_ok) that begins with no
 -- blank (" Heritage" would be a second "Heritage" in every list).
@@ -841,10 +879,11 @@ CREATE FUNCTION league_alias_ok(a_alias VARCHAR(64)) RETURNS TINYINT DETERMINIST
   RETURN plain_name_ok(a_alias) AND LEFT(a_alias, 1) <> ' '//
 
 -- 1 when `a_name` is a logo's file name of the form the client gives: a
--- plain file name (plain_name_ok: no folder, no "..", nothing that shows
--- nothing) that ends ".png" after at least one character.
+-- plain file name (plain_name_ok: no folder, nothing that shows nothing),
+-- with no ".." anywhere in it, that ends ".png" after at least one character.
 CREATE FUNCTION logo_file_ok(a_name VARCHAR(255)) RETURNS TINYINT DETERMINISTIC NO SQL
-  RETURN plain_name_ok(a_name) AND CHAR_LENGTH(a_name) > 4 AND LOWER(RIGHT(a_name, 4)) = '.png'//
+  RETURN plain_name_ok(a_name) AND CHAR_LENGTH(a_name) > 4 AND LOWER(RIGHT(a_name, 4)) = '.png'
+     AND LOCATE('..', a_name) = 0//
 
 -- 1 when team `a_team` is a franchise of the league `a_alias`: a franchise
 -- row of the league names it, or it is one of the league's teams (1 to its
@@ -1373,7 +1412,9 @@ BEGIN
   -- A hand-over, whoever makes it (the join host, the office): the release
   -- asked of the franchise ends with its owner. An owner that leaves a
   -- franchise carrying its own release mark has had its release done: that
-  -- is recorded in `release_done`, which no later hand-over touches.
+  -- is recorded in `release_done`, until the owner clears it or is handed a
+  -- franchise of that league again (its record then goes: it has no release
+  -- to learn of); hand-overs to other owners leave it.
   -- Returned to league control (no owner), the franchise keeps the mark too
   -- (which that owner clears); handed to an owner, it starts with neither.
   IF NOT (NEW.`userid` <=> OLD.`userid`) THEN
@@ -1407,12 +1448,15 @@ BEGIN
   END IF;
 END//
 
--- an owner's login line names the owner and is one line (no CR, LF or other
--- control character to start a second line naming someone else); the writing
--- account is recorded
+-- an owner's login line is one line (no CR, LF or other control character
+-- to start a second line naming someone else) and names the owner; the
+-- writing account is recorded
 CREATE TRIGGER log_bi BEFORE INSERT ON `log` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (NOT names_owner(NEW.`data`) OR has_control(NEW.`data`)) THEN
+  IF NOT is_staff() AND has_control(NEW.`data`) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A login line is one line: no control or line-breaking character';
+  END IF;
+  IF NOT is_staff() AND NOT names_owner(NEW.`data`) THEN
     CALL refuse('a login line');
   END IF;
   SET NEW.`account` = session_account();
@@ -1449,17 +1493,19 @@ BEGIN
   END IF;
 END//
 
--- an upload record is the owner's, of one of its own teams, its detail one
--- line (no control or line-breaking character)
+-- an upload record is the owner's, of one of its own teams, each of its
+-- texts one line as the client writes it (no control or line-breaking
+-- character in the result set, code, file name, result, stage or detail)
 CREATE TRIGGER send_audit_bi BEFORE INSERT ON `send_audit` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
       OR NOT owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('an upload record');
   END IF;
-  IF NOT is_staff() AND has_control(NEW.`detail`) THEN
+  IF NOT is_staff() AND (has_control(NEW.`detail`) OR has_control(NEW.`packet`) OR has_control(NEW.`code`)
+      OR has_control(NEW.`filename`) OR has_control(NEW.`result`) OR has_control(NEW.`stage`)) THEN
     SIGNAL SQLSTATE '45000'
-      SET MESSAGE_TEXT = 'An upload record''s detail is one line: no control or line-breaking character';
+      SET MESSAGE_TEXT = 'An upload record is one line: no control or line-breaking character in its texts';
   END IF;
   IF NOT is_staff() THEN
     SET NEW.`created_at` = server_now();
@@ -1536,13 +1582,30 @@ BEGIN
   END IF;
 END//
 
--- a logo row is the writer's own team's, under that team's logo file name;
--- a team has one logo row, its league's name compared letter case aside (the
--- client's upload replaces the row's picture in one statement)
+-- a logo row is the writer's own team's (else "not its own"), under a plain
+-- logo file name (logo_file_ok) that is that team's logo file name
+-- (logo_name_ok), each refused with its own reason; a team has one logo row,
+-- its league's name compared letter case aside (the client's upload replaces
+-- the row's picture in one statement)
+CREATE PROCEDURE check_logo_name(a_league VARCHAR(64), a_team INT, a_name VARCHAR(255))
+BEGIN
+  IF NOT logo_file_ok(a_name) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'A logo''s name is a plain file name ending ".png": no folder, no "..", no blank or "." at its end';
+  END IF;
+  IF NOT logo_name_ok(a_league, a_team, a_name) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'A logo is stored under its own team''s logo file name, never under another team''s';
+  END IF;
+END//
+
 CREATE TRIGGER logos_bi BEFORE INSERT ON `logos` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT (owns_team(NEW.`league`, NEW.`team`) AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
+  IF NOT is_staff() AND NOT owns_team(NEW.`league`, NEW.`team`) THEN
     CALL refuse('a team logo');
+  END IF;
+  IF NOT is_staff() THEN
+    CALL check_logo_name(NEW.`league`, NEW.`team`, NEW.`name`);
   END IF;
   IF NOT is_staff() AND EXISTS (SELECT 1 FROM `logos` l WHERE LOWER(l.`league`) = LOWER(NEW.`league`)
                                   AND l.`team` = NEW.`team`) THEN
@@ -1557,9 +1620,11 @@ END//
 
 CREATE TRIGGER logos_bu BEFORE UPDATE ON `logos` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)
-                             AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
+  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('a team logo');
+  END IF;
+  IF NOT is_staff() THEN
+    CALL check_logo_name(NEW.`league`, NEW.`team`, NEW.`name`);
   END IF;
   IF NOT is_staff() THEN
     SET NEW.`updated_at` = server_now();
@@ -1650,7 +1715,11 @@ END//
 -- the team name holds no blank but the plain space and nothing that shows
 -- nothing (has_unicode_blank: "Bay City Admirals" and the same with a
 -- no-break space at its end or a word joiner in it would be two teams of
--- one name in every list).
+-- one name in every list), and is the client's (join_team_name_ok: the
+-- characters its join check refuses, a path, a blank at an end or two
+-- together are refused). An owner holds one franchise a league: a request
+-- for a league the owner holds a franchise of is refused. A request of
+-- another account is "not its own"; each other refusal says its reason.
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
   -- a request without a hand-over holds the empty one, never NULL
@@ -1658,9 +1727,13 @@ BEGIN
     SET NEW.`installStr` = '';
   END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
-      OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
-      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
+      OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a join request');
+  END IF;
+  IF NOT is_staff() AND (NOT (BINARY NEW.`Action` <=> BINARY 'Pending') OR COALESCE(NEW.`installStr`, '') <> ''
+      OR COALESCE(NEW.`claimed`, '') <> '' OR NEW.`DATE` IS NOT NULL) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A join request starts as Pending, with no hand-over text, claim or date of its own';
   END IF;
   IF NOT is_staff() AND (has_control(NEW.`League`) OR has_control(NEW.`TeamName`) OR has_control(NEW.`Adoption`)
       OR has_control(NEW.`email`) OR has_control(NEW.`Password`) OR has_control(NEW.`Message`)) THEN
@@ -1670,8 +1743,17 @@ BEGIN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'A team name holds no blank but the plain space, and no character that shows nothing';
   END IF;
+  IF NOT is_staff() AND NOT join_team_name_ok(NEW.`League`, NEW.`TeamName`) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'A team name is its city prefix and a name without . , : _ - ? < > * & ^ % $ # @ ! ~ ( ) { } [ ] ; / \\ + = '' `, with no blank at an end and no two together';
+  END IF;
   IF NOT is_staff() AND NOT join_league_open(owner_id(), NEW.`League`) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
+  END IF;
+  IF NOT is_staff() AND EXISTS (SELECT 1 FROM `property` p WHERE p.`userid` = owner_id()
+                                  AND (p.`lg` = NEW.`League` OR p.`alias` = NEW.`League`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'This account holds a franchise of this league already: an owner holds one franchise a league';
   END IF;
 END//
 
@@ -1683,7 +1765,8 @@ BEGIN
 END//
 
 -- an owner writes its own account's row, its e-mail address one line (no
--- control or line-breaking character)
+-- control or line-breaking character); of the office's message it only
+-- marks it read ("R", all the client writes there)
 CREATE TRIGGER member_bu BEFORE UPDATE ON `member` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
@@ -1692,6 +1775,10 @@ BEGIN
   IF NOT is_staff() AND has_control(NEW.`email`) THEN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'An e-mail address is one line: no control or line-breaking character';
+  END IF;
+  IF NOT is_staff() AND NOT (NEW.`message` <=> OLD.`message`) AND NOT (BINARY NEW.`message` <=> BINARY 'R') THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'An owner marks the office''s message read ("R") and writes nothing else in it';
   END IF;
 END//
 
@@ -1726,11 +1813,16 @@ BEGIN
   END IF;
 END//
 
--- an owner's presence is its own, and seen at the server's own time
+-- an owner's presence is its own, its area and status one line each (no
+-- control or line-breaking character), and seen at the server's own time
 CREATE TRIGGER chat_presence_bi BEFORE INSERT ON `chat_presence` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat presence');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`area`) OR has_control(NEW.`status`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A chat presence is one line: no control or line-breaking character in its area or status';
   END IF;
   IF NOT is_staff() THEN
     SET NEW.`last_seen` = server_now();
