@@ -467,7 +467,11 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
         gForm2HeaderPending = 0;
         form2HeaderStrip(gMyLogoFile);
         break;
-    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvCloseRequest:
+        // the title bar's close box leaves as EXIT does, with its checks
+        cancel = 1;
+        kMainWindow.call(kit::post, MainWindowControl::Exit, kit::EvPosted, 0);
+        break;
     default: break;
     }
 }
