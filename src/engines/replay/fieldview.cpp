@@ -330,6 +330,17 @@ std::string scopePitcherLine(const std::string& row)
            padLeft(replayItem(items, 5, '-'), 7);
 }
 
+std::string scopeRowAfterPlay(const std::string& before, const std::string& after)
+{
+    std::string row;
+    const int fields = replayItemCount(after, ',');
+    for (int f = 1; f <= fields; ++f) {
+        const bool own = f == kPlayBatterSlot || f == kPlayHalf;
+        row += (f > 1 ? "," : "") + replayField(own ? before : after, f);
+    }
+    return row;
+}
+
 std::string scopeCentred(const std::string& line, int columns)
 {
     const int n = static_cast<int>(line.size());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/replay/fieldview.h"
+#include "engines/replay/replayrows.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -320,6 +321,25 @@ TEST(ScopeLines, TodaysLinesOfTheBatterAndThePitcherInTheirColumns)
     EXPECT_EQ(scopeBatterLine(playRow("Bottom")), " Today:  0  4  0 1 2 .250");
     EXPECT_EQ(scopePitcherLine(playRow("Bottom")), " Today:   5.2  4  2  6   3.45");
     EXPECT_EQ(scopeCentred("abcd", 10), "   abcd");
+
+    // the lines shown with a play count it: the row after a strike-out of the
+    // visitors' second batter names the third, and holds the second's and
+    // the pitcher's figures with the out and the strike-out
+    std::string after;
+    for (int f = 1; f <= 53; ++f) {
+        std::string field = replayField(playRow("Top"), f);
+        if (f == kPlayBatterSlot)
+            field = "3";
+        else if (f == 9)
+            field = "201-x-x-x-12.10-0.67-0-0-0-2-0";
+        else if (f == 11)
+            field = "11-CF-2-4-1-1-2-0-2-0.285";
+        after += (f > 1 ? "," : "") + field;
+    }
+    const std::string shown = scopeRowAfterPlay(playRow("Top"), after);
+    EXPECT_EQ(scopeBatterLine(shown), " Today:  2  4  1 0 2 .285");
+    EXPECT_EQ(scopePitcherLine(shown), " Today:   0.2  0  0  2  12.10");
+    EXPECT_EQ(replayItemCount(shown, ','), replayItemCount(after, ','));
     EXPECT_EQ(scopeCentred(kScopePitcherHeader, 10), kScopePitcherHeader);
 }
 
