@@ -110,10 +110,12 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
         p = clampFormPlace(p, maxWidth, maxHeight, l);
         kit::formPlace(form, p.x, p.y, p.width, p.height);
     } else {
+        // no stored place (a first opening): centred in the work area, as a
+        // window manager would place it, and where it stands without one
         p = clampFormPlace({0, 0, p.width, p.height}, maxWidth, maxHeight, l);
-        // no stored place: the form keeps its own place and takes the size
-        kit::Place now = kit::formPlaceOf(form);
-        kit::formPlace(form, now.column, now.row, p.width, p.height);
+        p.x = std::max(0.0, (l.workWidth - p.width) / 2);
+        p.y = std::max(0.0, (l.workHeight - p.height) / 2);
+        kit::formPlace(form, p.x, p.y, p.width, p.height);
     }
 }
 

@@ -209,6 +209,49 @@ TEST(FieldLabels, DrawingOrderAndEmptyTextsLeaveLabelsOut)
     EXPECT_EQ(find(boxes, FieldLabelRole::ThirdBase)->text, "Ed Third, 3B");
 }
 
+// Long names (150 pixels) about second base: the runner there would cover
+// the shortstop's and the second baseman's labels; it moves off them, tied
+// to its base by a leader, and no runner's or batter's label covers another.
+TEST(FieldLabels, RunnersAndTheBatterCoverNoOtherLabel)
+{
+    ParkCalibration c;
+    ASSERT_TRUE(chooseParkCalibration(kEleven, "park_0001.jpg", c));
+    const auto wide = [](const std::string&, int& w, int& h) {
+        w = 150;
+        h = 30;
+    };
+    const auto boxes = fieldLabelBoxes(c, FieldGeometry{800, 600, 0, 0}, everyone("R"), wide);
+    const FieldLabelBox* second = find(boxes, FieldLabelRole::RunnerSecond);
+    ASSERT_NE(second, nullptr);
+    // its box at its own spot, 0.4 units above second base (400, 320), is 36
+    // pixels high, over the middle infielders' labels at 340: it stands a
+    // box height (and a pixel) above
+    EXPECT_TRUE(second->leader);
+    EXPECT_EQ(second->lineX, 400);
+    EXPECT_EQ(second->lineY, 320);
+    EXPECT_EQ(second->centreX, 400);
+    EXPECT_EQ(second->centreY, 314 - 37);
+    auto overlap = [](const FieldLabelBox& a, const FieldLabelBox& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const FieldLabelBox& a : boxes) {
+        const bool moving = a.role == FieldLabelRole::RunnerFirst || a.role == FieldLabelRole::RunnerSecond ||
+                            a.role == FieldLabelRole::RunnerThird || a.role == FieldLabelRole::Batter;
+        if (!moving)
+            continue;
+        for (const FieldLabelBox& b : boxes) {
+            if (&a != &b) {
+                EXPECT_FALSE(overlap(a, b)) << a.text << " covers " << b.text;
+            }
+        }
+        EXPECT_GE(a.top, 0);
+        EXPECT_LE(a.top + a.height, 600);
+        EXPECT_GE(a.left, 0);
+        EXPECT_LE(a.left + a.width, 800);
+    }
+}
+
 TEST(FieldLabels, NothingWithoutACalibrationOrADrawnPicture)
 {
     ParkCalibration none;
