@@ -145,8 +145,9 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
 }
 
 // With a partner chosen and both pick lists filled, the status line stands
-// whole below the partner's picks at every size the window is given (its
-// design's and smaller ones): no list covers it and its text is not cut.
+// whole below the partner's picks whatever size the window is asked to take
+// (its design's and smaller ones): the window keeps its design's size, no
+// list covers the line and its text is not cut.
 TEST_F(TradeNegotiatorWindow, StatusLineStandsWholeBelowThePicksAtEverySize)
 {
     open();
@@ -158,6 +159,9 @@ TEST_F(TradeNegotiatorWindow, StatusLineStandsWholeBelowThePicksAtEverySize)
         SCOPED_TRACE(scale);
         kit::formPlace(W.name(), design.column, design.row, design.width * scale, design.height * scale);
         kit::test::waitIdle();
+        const kit::Place now = kit::formPlaceOf(W.name());
+        EXPECT_DOUBLE_EQ(now.width, design.width);
+        EXPECT_DOUBLE_EQ(now.height, design.height);
         const kit::Place status = W.placeOf(C::Status);
         for (C list : {C::OurPicks, C::TheirPicks}) {
             const kit::Place l = W.placeOf(list);

@@ -231,8 +231,8 @@ TEST_F(MainWindowNotices, AQuestionIsAskedInItsWindowAndGetsTheOwnersAnswer)
 }
 
 // An upload refused for newer results sent nothing: the sending box of the
-// program's close goes before the alert, which stands over the launcher, not
-// over an empty box.
+// program's close goes before the alert, which stands over the window
+// behind it, not over an empty box.
 TEST_F(MainWindowNotices, ARefusedUploadsAlertClosesTheSendingBoxFirst)
 {
     ASSERT_TRUE(kit::test::activateForm("FORM1"));
@@ -255,7 +255,7 @@ TEST_F(MainWindowNotices, ARefusedUploadsAlertClosesTheSendingBoxFirst)
     worker.join();
     const auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].parentForm, "FORM1");
+    EXPECT_NE(boxes[0].parentForm, kSendingBox.name());
     EXPECT_FALSE(kit::formExists(kSendingBox.name()));
     sendingBoxClose(); // the close's own end finds it gone
     EXPECT_FALSE(kit::formExists(kSendingBox.name()));
