@@ -97,7 +97,7 @@ TEST_F(Places, MinimisedFormKeepsItsStoredPlace)
     EXPECT_EQ(gStore["[DISHOMELOC]"], "010.00,010.00");
 }
 
-// No stored place ("0,0" or none, a first opening) centres the form in the
+// No stored place ("0,0" in any mask, or none: a first opening) centres the form in the
 // work area (240 x 60 here): it stands there with or without a window manager.
 TEST_F(Places, ZeroPlaceMeansNoStoredPlaceAndCentresTheForm)
 {
@@ -109,6 +109,7 @@ TEST_F(Places, ZeroPlaceMeansNoStoredPlaceAndCentresTheForm)
         {"999.00x999.00", "0,0", 200, 55, 20, 2.5},
         {"170.00x050.00", "", 170, 50, 35, 5},
         {"", "0,0", 158, 47, 41, 6.5},
+        {"170.00x050.00", "000.00,000.00", 170, 50, 35, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " at " + c.place);
