@@ -168,8 +168,11 @@ TEST_F(TradeNegotiatorWindow, StatusLineStandsWholeBelowThePicksAtEverySize)
             const bool across = l.column < status.column + status.width && status.column < l.column + l.width;
             EXPECT_FALSE(across && l.row + l.height > status.row) << "a picks list reaches into the status line";
         }
+        // cut by its box or by the window's edge (its colours are the palette's, not this test's)
         for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(W.name()))
-            EXPECT_NE(p.control, W.id(C::Status)) << kit::test::layoutProblemLine(W.name(), p);
+            if (p.kind == "text" || p.kind == "edge") {
+                EXPECT_NE(p.control, W.id(C::Status)) << kit::test::layoutProblemLine(W.name(), p);
+            }
     }
 }
 
