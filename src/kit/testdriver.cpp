@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -147,6 +148,17 @@ bool closeBox(const std::string& form)
     if (!f || f->closing || !f->window)
         return false;
     f->window->close(); // the window system's close: event 59, then the unload unless refused
+    return true;
+}
+
+bool windowManagerClose(const std::string& form)
+{
+    checkGuiThread("windowManagerClose");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window || !f->window->windowHandle())
+        return false;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(f->window->windowHandle(), &close);
     return true;
 }
 

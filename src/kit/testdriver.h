@@ -35,6 +35,9 @@ using kit::controlsOfKind;
 bool typeText(const std::string& form, int control, const std::string& text);
 // The user presses the form's close box (event 59, then the unload unless refused).
 bool closeBox(const std::string& form);
+// The window manager's close request (WM_DELETE_WINDOW): a close event to the
+// form's window system window, which reaches the form as a spontaneous close.
+bool windowManagerClose(const std::string& form);
 // Hovers over the control: runs its tooltip request (event 8) and returns the
 // text that would be shown ("" for none).
 std::string hoverTooltip(const std::string& form, int control);

@@ -103,17 +103,22 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
     }
     kit::formSetMinMax(form, l.minWidth, l.minHeight, maxWidth, maxHeight);
     std::string place = uiSettingRead(placeKey, "G");
-    if (!blank(place) && place != "0,0") {
+    if (!blank(place)) {
         size_t comma = place.find(',');
         p.x = numberOf(place.substr(0, comma));
         p.y = comma == std::string::npos ? 0 : numberOf(place.substr(comma + 1));
+    }
+    // "0,0", in the mask too ("000.00,000.00"), is no stored place
+    if (p.x != 0 || p.y != 0) {
         p = clampFormPlace(p, maxWidth, maxHeight, l);
         kit::formPlace(form, p.x, p.y, p.width, p.height);
     } else {
+        // no stored place (a first opening): centred in the work area, as a
+        // window manager would place it, and where it stands without one
         p = clampFormPlace({0, 0, p.width, p.height}, maxWidth, maxHeight, l);
-        // no stored place: the form keeps its own place and takes the size
-        kit::Place now = kit::formPlaceOf(form);
-        kit::formPlace(form, now.column, now.row, p.width, p.height);
+        p.x = std::max(0.0, (l.workWidth - p.width) / 2);
+        p.y = std::max(0.0, (l.workHeight - p.height) / 2);
+        kit::formPlace(form, p.x, p.y, p.width, p.height);
     }
 }
 

@@ -105,23 +105,31 @@ TEST_F(KitForms, UnloadingClosesChildFormsFirstThenFreesTheForm)
     EXPECT_TRUE(kit::formExists("FORM11"));
 }
 
+// The close box pressed in the window (QWidget::close) and the window
+// manager's close request (a spontaneous close through the window system
+// window) reach the program alike: event 59, which may refuse.
 TEST_F(KitForms, CloseBoxIsRefusedWhenTheProgramSetsCancel)
 {
-    kit::formCreate("FORM4", "Manager", 0, 0, 40, 20);
-    gReact = [](Seen& s, int& cancel) {
-        if (s.event == kit::EvCloseRequest)
-            cancel = 1;
-    };
-    ASSERT_TRUE(kit::test::closeBox("FORM4"));
-    kit::test::waitIdle();
-    EXPECT_TRUE(kit::formExists("FORM4"));
-    EXPECT_EQ(eventsOf("FORM4"), (std::vector<int>{59}));
+    for (bool (*press)(const std::string&) : {&kit::test::closeBox, &kit::test::windowManagerClose}) {
+        kit::formCreate("FORM4", "Manager", 0, 0, 40, 20);
+        kit::formShow("FORM4", true); // the window manager closes a window it shows
+        kit::test::waitIdle();
+        gSeen.clear();
+        gReact = [](Seen& s, int& cancel) {
+            if (s.event == kit::EvCloseRequest)
+                cancel = 1;
+        };
+        ASSERT_TRUE(press("FORM4"));
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::formExists("FORM4"));
+        EXPECT_EQ(eventsOf("FORM4"), (std::vector<int>{59}));
 
-    gReact = nullptr;
-    ASSERT_TRUE(kit::test::closeBox("FORM4"));
-    kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM4"));
-    EXPECT_EQ(eventsOf("FORM4"), (std::vector<int>{59, 59, 0, 88}));
+        gReact = nullptr;
+        ASSERT_TRUE(press("FORM4"));
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists("FORM4"));
+        EXPECT_EQ(eventsOf("FORM4"), (std::vector<int>{59, 59, 0, 88}));
+    }
 }
 
 TEST_F(KitForms, AFormCanUnloadItselfFromItsOwnButton)

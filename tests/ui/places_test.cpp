@@ -97,16 +97,33 @@ TEST_F(Places, MinimisedFormKeepsItsStoredPlace)
     EXPECT_EQ(gStore["[DISHOMELOC]"], "010.00,010.00");
 }
 
-TEST_F(Places, ZeroPlaceMeansNoStoredPlace)
+// No stored place ("0,0" in any mask, or none: a first opening) centres the form in the
+// work area (240 x 60 here): it stands there with or without a window manager.
+TEST_F(Places, ZeroPlaceMeansNoStoredPlaceAndCentresTheForm)
 {
-    gStore["[DISHOME]"] = "999.00x999.00";
-    gStore["[DISHOMELOC]"] = "0,0";
-    kit::formCreate("FORM2", "Home", 12, 3, 100, 30);
-    formSizeRestore("FORM2", "[DISHOME]", "[DISHOMELOC]", 200, 55);
-    kit::Place p = kit::formPlaceOf("FORM2");
-    EXPECT_DOUBLE_EQ(p.column, 12); // stays where it was
-    EXPECT_DOUBLE_EQ(p.width, 200);
-    EXPECT_DOUBLE_EQ(p.height, 55);
+    const struct {
+        const char* size;
+        const char* place;
+        double width, height, column, row;
+    } cases[] = {
+        {"999.00x999.00", "0,0", 200, 55, 20, 2.5},
+        {"170.00x050.00", "", 170, 50, 35, 5},
+        {"", "0,0", 158, 47, 41, 6.5},
+        {"170.00x050.00", "000.00,000.00", 170, 50, 35, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " at " + c.place);
+        gStore["[DISHOME]"] = c.size;
+        gStore["[DISHOMELOC]"] = c.place;
+        kit::formCreate("FORM2", "Home", 0, 0, 100, 30);
+        formSizeRestore("FORM2", "[DISHOME]", "[DISHOMELOC]", 200, 55);
+        kit::Place p = kit::formPlaceOf("FORM2");
+        EXPECT_DOUBLE_EQ(p.width, c.width);
+        EXPECT_DOUBLE_EQ(p.height, c.height);
+        EXPECT_DOUBLE_EQ(p.column, c.column);
+        EXPECT_DOUBLE_EQ(p.row, c.row);
+        kit::formClose("FORM2");
+    }
 }
 
 TEST(Skin, ThresholdIsMeanYear1919)

@@ -68,6 +68,57 @@ FieldLabelBox labelBox(FieldLabelRole role, int cx, int cy, const std::string& t
     return b;
 }
 
+bool boxesOverlap(const FieldLabelBox& a, const FieldLabelBox& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// A runner's or the batter's label that would cover a label placed before it
+// moves by whole box heights and widths (the nearest place first, within the
+// drawn picture) to a place that covers none; its leader line then joins it
+// to its base. A label with no such place within four steps stays.
+void settleLabel(FieldLabelBox& b, const std::vector<FieldLabelBox>& placed, const FieldGeometry& g)
+{
+    auto free = [&](const FieldLabelBox& at) {
+        for (const FieldLabelBox& other : placed)
+            if (boxesOverlap(at, other))
+                return false;
+        return true;
+    };
+    if (free(b))
+        return;
+    struct Move {
+        int dx, dy;
+    };
+    std::vector<Move> moves;
+    for (int sx = -4; sx <= 4; ++sx)
+        for (int sy = -4; sy <= 4; ++sy)
+            if (sx != 0 || sy != 0)
+                moves.push_back({sx * (b.width + 1), sy * (b.height + 1)});
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& c) {
+        return static_cast<long>(a.dx) * a.dx + static_cast<long>(a.dy) * a.dy <
+               static_cast<long>(c.dx) * c.dx + static_cast<long>(c.dy) * c.dy;
+    });
+    for (const Move& m : moves) {
+        FieldLabelBox at = b;
+        at.left += m.dx;
+        at.top += m.dy;
+        at.centreX += m.dx;
+        at.centreY += m.dy;
+        if (at.left < g.offsetX || at.left + at.width > g.offsetX + g.drawnWidth || at.top < g.offsetY ||
+            at.top + at.height > g.offsetY + g.drawnHeight || !free(at))
+            continue;
+        if (!at.leader) {
+            at.leader = true;
+            at.lineX = b.centreX;
+            at.lineY = b.centreY;
+        }
+        b = at;
+        return;
+    }
+}
+
 std::string fielderText(const std::string& name, const char* code)
 {
     const std::string n = trimBlanks(name);
@@ -245,6 +296,7 @@ std::vector<FieldLabelBox> fieldLabelBoxes(const ParkCalibration& c, const Field
             out.push_back(labelBox(FieldLabelRole::Catcher, px, py, catcher, kFieldFielderColour, g, measure));
     }
 
+    const size_t fielders = out.size();
     fromPoint(FieldLabelRole::RunnerFirst, FieldPoint::First, fieldUnitsX(3.4f, g), 0, runner1, kFieldRunnerColour);
     fromPoint(FieldLabelRole::RunnerSecond, FieldPoint::Second, 0, fieldUnitsY(-0.4f, g), runner2, kFieldRunnerColour);
     fromPoint(FieldLabelRole::RunnerThird, FieldPoint::Third, fieldUnitsX(-3.4f, g), 0, runner3, kFieldRunnerColour);
@@ -255,6 +307,11 @@ std::vector<FieldLabelBox> fieldLabelBoxes(const ParkCalibration& c, const Field
     if (mapFieldPoint(c, g, home.x, home.y - 2.0f, bx, by))
         boxFrom(FieldLabelRole::Batter, bx, by, fieldUnitsX(side == "L" ? 6.0f : -6.0f, g), 0, batter,
                 kFieldBatterColour);
+    // the runners' and the batter's names cover no other label
+    for (size_t i = fielders; i < out.size(); ++i) {
+        const std::vector<FieldLabelBox> before(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(i));
+        settleLabel(out[i], before, g);
+    }
     return out;
 }
 
@@ -328,6 +385,17 @@ std::string scopePitcherLine(const std::string& row)
     return " Today: " + padLeft(inningsText(pitcherOuts(replayItem(items, 6, '-'))), 5) + padLeft(wholeMask(number(7)), 3) +
            padLeft(wholeMask(number(9)), 3) + padLeft(wholeMask(number(10)), 3) +
            padLeft(replayItem(items, 5, '-'), 7);
+}
+
+std::string scopeRowAfterPlay(const std::string& before, const std::string& after)
+{
+    std::string row;
+    const int fields = replayItemCount(after, ',');
+    for (int f = 1; f <= fields; ++f) {
+        const bool own = f == kPlayBatterSlot || f == kPlayHalf;
+        row += (f > 1 ? "," : "") + replayField(own ? before : after, f);
+    }
+    return row;
 }
 
 std::string scopeCentred(const std::string& line, int columns)

@@ -155,6 +155,10 @@ inline constexpr const char* kScopeBatterHeader = " Scope   H AB HR W K  AVG";
 inline constexpr const char* kScopePitcherHeader = " Scope     IP  H  W  K    ERA";
 std::string scopeBatterLine(const std::string& row);
 std::string scopePitcherLine(const std::string& row);
+// The row whose scope lines go with a play's text: the figures of the row
+// after the play (the play counted) for the batter and the half of the row
+// before it (the batter who made the play, the pitcher who faced him).
+std::string scopeRowAfterPlay(const std::string& before, const std::string& after);
 // A line centred in a list c characters wide: (c - length) / 2 blanks in
 // front when it is shorter, else unchanged.
 std::string scopeCentred(const std::string& line, int columns);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engines/replay/fieldview.h"
 #include "engines/replay/replaytexts.h"
 #include "frame/random.h"
 #include "frame/texthelpers.h"
@@ -497,6 +498,8 @@ void ReplayStepper::refreshAfter(ReplayView& v)
     for (int f = 0; f < 8; ++f)
         labels[static_cast<size_t>(6 + f)] = replayField(row, kPlayCatcher + f);
     v.fieldLabels(labels);
+    // the lines shown with the play's text count that play
+    v.scopeRow(scopeRowAfterPlay(c_.current, row));
     v.lineScore(lineText(row, kPlayVisitorInnings, kPlayVisitorRhe), lineText(row, kPlayHomeInnings, kPlayHomeRhe),
                 replayField(row, kPlayHalf));
 }

@@ -508,7 +508,10 @@ void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
         cancel = 0;
         break;
     case kit::EvCloseRequest:
+        // the title bar's close box leaves as the exit button does: through
+        // the gate and its lineup check, which close the window when they pass
         cancel = 1;
+        kManagerControls.post(C::Exit, kit::EvPosted, 0);
         break;
     case kit::EvClose:
         try {

@@ -1136,6 +1136,10 @@ void FORM7_Display(const std::string& parent)
     }
     kit::allowLoadingEvents(true);
     kit::formCreate(W.name(), "Trade Negotiator", 0, 0, 157, 45, "C", parent);
+    // the controls stand where the design puts them: the window keeps the
+    // design's size, so that no sizing cuts the status line and the buttons
+    // below the lists
+    kit::formSetMinMax(W.name(), 157, 45, 157, 45);
 }
 
 void openTradeNegotiator(int offerIndex, const std::string& parent)

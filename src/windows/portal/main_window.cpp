@@ -321,11 +321,12 @@ void FORM2_Design()
     kMainWindow.create(MainWindowControl::Progress, ControlKind::ProgressBar, "", 1.0625, 29, 23.375, 1, 2);
     kMainWindow.setProgressRange(MainWindowControl::Progress, 1, 100);
     kMainWindow.create(MainWindowControl::SendLamp, ControlKind::Label, "", 24.9375, 29.0625, 2, 0.875);
+    // four lines of status: the longest alert shows whole, without a scroll bar
     kMainWindow.create(MainWindowControl::StatusText, ControlKind::MultiLineText, "", 1.0625, 30.5625, 25.875,
-                       2.875);
-    label(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
-    kMainWindow.create(MainWindowControl::TeamWire, ControlKind::MultiLineText, "", 1.0625, 34.8125, 25.875,
-                       10.4375);
+                       4);
+    label(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 34.8125, 20);
+    kMainWindow.create(MainWindowControl::TeamWire, ControlKind::MultiLineText, "", 1.0625, 35.9375, 25.875,
+                       9.3125);
 
     // The note strip's administrator buttons.
     ownerButton(MainWindowControl::Admin, "ADM", 144.5, 45.6875, 5.5, 1.25);
@@ -467,7 +468,11 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
         gForm2HeaderPending = 0;
         form2HeaderStrip(gMyLogoFile);
         break;
-    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvCloseRequest:
+        // the title bar's close box leaves as EXIT does, with its checks
+        cancel = 1;
+        kMainWindow.call(kit::post, MainWindowControl::Exit, kit::EvPosted, 0);
+        break;
     default: break;
     }
 }

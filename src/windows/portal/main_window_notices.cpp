@@ -34,6 +34,7 @@
 #include "windows/portal/date_strip_controls.h"
 #include "windows/portal/import_windows.h"
 #include "windows/portal/required_update_controls.h"
+#include "windows/portal/sending_box.h"
 #include "windows/portal/settings_window_controls.h"
 #include "windows/personnel/draft_results_controls.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -308,6 +309,10 @@ void drawNotice(const Notice& n)
 std::string askInWindow(const Question& q)
 {
     using namespace main_window_notices_cpp;
+    // a refused upload sent nothing: the close's sending box goes, and the
+    // alert stands over the window behind it
+    if (q.kind == QuestionKind::SendRefused)
+        sendingBoxClose();
     return kit::msgBox(askingWindow(q.kind), q.title, q.text, q.buttons == "YN" ? "Yes|No" : q.buttons);
 }
 

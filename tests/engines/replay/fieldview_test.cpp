@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/replay/fieldview.h"
+#include "engines/replay/replayrows.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -208,6 +209,49 @@ TEST(FieldLabels, DrawingOrderAndEmptyTextsLeaveLabelsOut)
     EXPECT_EQ(find(boxes, FieldLabelRole::ThirdBase)->text, "Ed Third, 3B");
 }
 
+// Long names (150 pixels) about second base: the runner there would cover
+// the shortstop's and the second baseman's labels; it moves off them, tied
+// to its base by a leader, and no runner's or batter's label covers another.
+TEST(FieldLabels, RunnersAndTheBatterCoverNoOtherLabel)
+{
+    ParkCalibration c;
+    ASSERT_TRUE(chooseParkCalibration(kEleven, "park_0001.jpg", c));
+    const auto wide = [](const std::string&, int& w, int& h) {
+        w = 150;
+        h = 30;
+    };
+    const auto boxes = fieldLabelBoxes(c, FieldGeometry{800, 600, 0, 0}, everyone("R"), wide);
+    const FieldLabelBox* second = find(boxes, FieldLabelRole::RunnerSecond);
+    ASSERT_NE(second, nullptr);
+    // its box at its own spot, 0.4 units above second base (400, 320), is 36
+    // pixels high, over the middle infielders' labels at 340: it stands a
+    // box height (and a pixel) above
+    EXPECT_TRUE(second->leader);
+    EXPECT_EQ(second->lineX, 400);
+    EXPECT_EQ(second->lineY, 320);
+    EXPECT_EQ(second->centreX, 400);
+    EXPECT_EQ(second->centreY, 314 - 37);
+    auto overlap = [](const FieldLabelBox& a, const FieldLabelBox& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const FieldLabelBox& a : boxes) {
+        const bool moving = a.role == FieldLabelRole::RunnerFirst || a.role == FieldLabelRole::RunnerSecond ||
+                            a.role == FieldLabelRole::RunnerThird || a.role == FieldLabelRole::Batter;
+        if (!moving)
+            continue;
+        for (const FieldLabelBox& b : boxes) {
+            if (&a != &b) {
+                EXPECT_FALSE(overlap(a, b)) << a.text << " covers " << b.text;
+            }
+        }
+        EXPECT_GE(a.top, 0);
+        EXPECT_LE(a.top + a.height, 600);
+        EXPECT_GE(a.left, 0);
+        EXPECT_LE(a.left + a.width, 800);
+    }
+}
+
 TEST(FieldLabels, NothingWithoutACalibrationOrADrawnPicture)
 {
     ParkCalibration none;
@@ -320,6 +364,25 @@ TEST(ScopeLines, TodaysLinesOfTheBatterAndThePitcherInTheirColumns)
     EXPECT_EQ(scopeBatterLine(playRow("Bottom")), " Today:  0  4  0 1 2 .250");
     EXPECT_EQ(scopePitcherLine(playRow("Bottom")), " Today:   5.2  4  2  6   3.45");
     EXPECT_EQ(scopeCentred("abcd", 10), "   abcd");
+
+    // the lines shown with a play count it: the row after a strike-out of the
+    // visitors' second batter names the third, and holds the second's and
+    // the pitcher's figures with the out and the strike-out
+    std::string after;
+    for (int f = 1; f <= 53; ++f) {
+        std::string field = replayField(playRow("Top"), f);
+        if (f == kPlayBatterSlot)
+            field = "3";
+        else if (f == 9)
+            field = "201-x-x-x-12.10-0.67-0-0-0-2-0";
+        else if (f == 11)
+            field = "11-CF-2-4-1-1-2-0-2-0.285";
+        after += (f > 1 ? "," : "") + field;
+    }
+    const std::string shown = scopeRowAfterPlay(playRow("Top"), after);
+    EXPECT_EQ(scopeBatterLine(shown), " Today:  2  4  1 0 2 .285");
+    EXPECT_EQ(scopePitcherLine(shown), " Today:   0.2  0  0  2  12.10");
+    EXPECT_EQ(replayItemCount(shown, ','), replayItemCount(after, ','));
     EXPECT_EQ(scopeCentred(kScopePitcherHeader, 10), kScopePitcherHeader);
 }
 

@@ -134,7 +134,7 @@ TEST_F(ReplayStep, OpeningADateShowsTheGameAndItsFirstBatter)
          "bases 0:||", "labels John Doe|R||||Hank Hurler, R|" + kFielders,
          "lineup Visitor first 1|CF| J. Doe|.300|0|0|0|0|0|0|0", "mark Visitor 0",
          "lineup Home first 1|SS| R. Roe|.275|0|0|0|0|0|0|0", "bases 0:||", "labels |||||Hank Hurler, R|" + kFielders,
-         "lineScore 0|0-0-0 / |0-0-0 / Top"},
+         "scopeRow 1", "lineScore 0|0-0-0 / |0-0-0 / Top"},
     });
     EXPECT_EQ(view_.calls, expected);
     EXPECT_EQ(stepper_.position(1), 2) << "the step lifts the first position to 2";
@@ -161,7 +161,7 @@ TEST_F(ReplayStep, AStepAnnouncesTheNextRowWithItsPauses)
         // the current row names the pitcher with his hand (its field 47 is not empty)
         "text Commentary=Hurler, R delivers ...", "text Commentary=Doe singles to left. Crowd roars.",
         "log Doe singles to left. Crowd roars.", "text Announcement=First hit", "log First hit", "bases 2:John Doe||",
-        "labels ||John Doe|||Hank Hurler, R|" + kFielders, "lineScore 0|0-1-0 / |0-0-0 / Top"};
+        "labels ||John Doe|||Hank Hurler, R|" + kFielders, "scopeRow 1", "lineScore 0|0-1-0 / |0-0-0 / Top"};
     EXPECT_EQ(view_.calls, expected);
     EXPECT_EQ(stepper_.position(1), 3);
 

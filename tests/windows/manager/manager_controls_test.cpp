@@ -69,11 +69,6 @@ TEST_F(ServerManagerControls, MainWindowButtonOpensTheFrameOnTheFirstTab)
     EXPECT_EQ(kit::test::hoverTooltip(kManagerControls, C::Exit), "Save Changes and Exit");
     EXPECT_TRUE(fs::exists(leagueFile("a_file4.orf")));
     EXPECT_TRUE(fs::exists(leagueFile("a_file4.dra")));
-    // the window's close box is refused: only the exit gate closes it
-    kit::test::closeBox(kManagerControls.name());
-    kit::test::waitIdle();
-    EXPECT_TRUE(kit::formExists(kManagerControls.name()));
-
     // a second press brings back the one window, minimised or not
     kit::formMinimise(kManagerControls.name(), true);
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Manager));

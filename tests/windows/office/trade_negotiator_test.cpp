@@ -144,6 +144,38 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
     EXPECT_NE(W.text(C::Notes).find("them@example.test."), std::string::npos);
 }
 
+// With a partner chosen and both pick lists filled, the status line stands
+// whole below the partner's picks whatever size the window is asked to take
+// (its design's and smaller ones): the window keeps its design's size, no
+// list covers the line and its text is not cut.
+TEST_F(TradeNegotiatorWindow, StatusLineStandsWholeBelowThePicksAtEverySize)
+{
+    open();
+    choose(kUserTeam);
+    ASSERT_GT(rows(C::TheirPicks), 0);
+    ASSERT_GT(rows(C::OurPicks), 0);
+    const kit::Place design = kit::formPlaceOf(W.name());
+    for (double scale : {1.0, 0.9, 0.8, 0.7}) {
+        SCOPED_TRACE(scale);
+        kit::formPlace(W.name(), design.column, design.row, design.width * scale, design.height * scale);
+        kit::test::waitIdle();
+        const kit::Place now = kit::formPlaceOf(W.name());
+        EXPECT_DOUBLE_EQ(now.width, design.width);
+        EXPECT_DOUBLE_EQ(now.height, design.height);
+        const kit::Place status = W.placeOf(C::Status);
+        for (C list : {C::OurPicks, C::TheirPicks}) {
+            const kit::Place l = W.placeOf(list);
+            const bool across = l.column < status.column + status.width && status.column < l.column + l.width;
+            EXPECT_FALSE(across && l.row + l.height > status.row) << "a picks list reaches into the status line";
+        }
+        // cut by its box or by the window's edge (its colours are the palette's, not this test's)
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(W.name()))
+            if (p.kind == "text" || p.kind == "edge") {
+                EXPECT_NE(p.control, W.id(C::Status)) << kit::test::layoutProblemLine(W.name(), p);
+            }
+    }
+}
+
 // Both teams' badges stand whole: a team without a logo picture shows its
 // initials in the badge font, and the badge canvas holds them uncut.
 TEST_F(TradeNegotiatorWindow, BothTeamsBadgesHoldTheirInitialsWhole)

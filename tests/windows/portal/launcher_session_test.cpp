@@ -167,7 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The ways a session or the manager controls end while the manager controls
 // are open, each taken with real input.
-enum class WayOut { ManagerExit, MainExit, LauncherInstall, LauncherExit, LauncherCloseBox, GetSimResults };
+enum class WayOut {
+    ManagerExit,
+    ManagerCloseBox,
+    MainExit,
+    MainCloseBox,
+    LauncherInstall,
+    LauncherExit,
+    LauncherCloseBox,
+    GetSimResults
+};
 
 struct WayOutCase {
     const char* name;
@@ -259,8 +268,15 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
     case WayOut::ManagerExit:
         ASSERT_TRUE(pointerClick(kManagerControls.name(), kManagerControls.id(ManagerControlsControl::Exit)));
         break;
+    case WayOut::ManagerCloseBox:
+        // the title bar's close box, as the window manager sends it
+        ASSERT_TRUE(kit::test::windowManagerClose(kManagerControls.name()));
+        break;
     case WayOut::MainExit:
         ASSERT_TRUE(pointerClick(kMainWindow.name(), kMainWindow.id(MainWindowControl::Exit)));
+        break;
+    case WayOut::MainCloseBox:
+        ASSERT_TRUE(kit::test::windowManagerClose(kMainWindow.name()));
         break;
     case WayOut::LauncherInstall:
         ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Install)));
@@ -269,14 +285,7 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
         ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Exit)));
         break;
     case WayOut::LauncherCloseBox:
-        // the main window's and the manager controls' close boxes are refused: neither ends anything
-        for (const std::string& form : {kMainWindow.name(), kManagerControls.name()}) {
-            ASSERT_TRUE(kit::test::closeBox(form));
-            kit::test::waitIdle();
-            ASSERT_TRUE(kit::formExists(form));
-        }
-        ASSERT_TRUE(kit::test::recordedBoxes().empty());
-        ASSERT_TRUE(kit::test::closeBox("FORM1"));
+        ASSERT_TRUE(kit::test::windowManagerClose("FORM1"));
         break;
     case WayOut::GetSimResults:
         ASSERT_TRUE(pointerClick(kMainWindow.name(), kMainWindow.id(MainWindowControl::GetResults)));
@@ -297,7 +306,8 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
                              "either fix the problems now, or allow your lineup plan to default to Sim-Generated, "
                              "losing any incomplete Daily-Plan lineups.");
     EXPECT_EQ(boxes[0].buttons, "Fix|Sim-Generated");
-    const bool sessionEnds = c.way != WayOut::ManagerExit && c.way != WayOut::GetSimResults;
+    const bool sessionEnds =
+        c.way != WayOut::ManagerExit && c.way != WayOut::ManagerCloseBox && c.way != WayOut::GetSimResults;
     if (fix) {
         // nothing closed, nothing written
         EXPECT_TRUE(kit::formExists(kManagerControls.name()));
@@ -335,6 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
     WaysOut, ServerSessionLineupCheck,
     ::testing::Values(WayOutCase{"managerExitFix", WayOut::ManagerExit, "Fix"},
                       WayOutCase{"managerExitSimGenerated", WayOut::ManagerExit, "Sim-Generated"},
+                      WayOutCase{"managerCloseBoxFix", WayOut::ManagerCloseBox, "Fix"},
+                      WayOutCase{"managerCloseBoxSimGenerated", WayOut::ManagerCloseBox, "Sim-Generated"},
+                      WayOutCase{"mainCloseBoxFix", WayOut::MainCloseBox, "Fix"},
+                      WayOutCase{"mainCloseBoxSimGenerated", WayOut::MainCloseBox, "Sim-Generated"},
                       WayOutCase{"mainExitFix", WayOut::MainExit, "Fix"},
                       WayOutCase{"mainExitSimGenerated", WayOut::MainExit, "Sim-Generated"},
                       WayOutCase{"installRestoreFix", WayOut::LauncherInstall, "Fix"},

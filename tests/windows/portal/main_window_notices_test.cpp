@@ -25,6 +25,7 @@
 #include "support/tempdir.h"
 #include "support/wait.h"
 #include "windows/portal/main_window_notices.h"
+#include "windows/portal/sending_box.h"
 
 namespace {
 
@@ -227,6 +228,37 @@ TEST_F(MainWindowNotices, AQuestionIsAskedInItsWindowAndGetsTheOwnersAnswer)
         EXPECT_EQ(boxes[0].title, "Alert");
         EXPECT_EQ(boxes[0].buttons, c.shownButtons);
     }
+}
+
+// An upload refused for newer results sent nothing: the sending box of the
+// program's close goes before the alert, which stands over the window
+// behind it, not over an empty box.
+TEST_F(MainWindowNotices, ARefusedUploadsAlertClosesTheSendingBoxFirst)
+{
+    ASSERT_TRUE(kit::test::activateForm("FORM1"));
+    sendingBoxOpen();
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kSendingBox.name()));
+    ASSERT_EQ(kit::formInFront(), kSendingBox.name());
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("OK");
+    Question q;
+    q.kind = QuestionKind::SendRefused;
+    q.title = "Alert";
+    q.text = "Your changes were not recorded because new sim results are available in the Demo league.{!}";
+    std::atomic<bool> asked{false};
+    std::thread worker([&] {
+        askOwner(q);
+        asked = true;
+    });
+    EXPECT_TRUE(hlxtest::waitFor([&] { return asked.load(); }));
+    worker.join();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].parentForm, kSendingBox.name());
+    EXPECT_FALSE(kit::formExists(kSendingBox.name()));
+    sendingBoxClose(); // the close's own end finds it gone
+    EXPECT_FALSE(kit::formExists(kSendingBox.name()));
 }
 
 TEST_F(MainWindowNotices, TheGuiCallRunsWhereTheMainWindowAnswers)

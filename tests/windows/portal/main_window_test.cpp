@@ -401,6 +401,16 @@ TEST_F(ServerMainWindowLoaded, PostedStatusEventCopiesTheStatusLog)
     kMainWindow.call(kit::test::postEvent, MainWindowControl::StatusText, kit::EvPosted, -1);
     kit::test::waitIdle();
     EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), "Packet imported.");
+
+    // the sender's longest alert shows whole: nothing to scroll to
+    const std::string alert =
+        "ALERT! Cannot store data when new sim results are available! You should get latest sim results.";
+    setStatusLog(alert);
+    kMainWindow.call(kit::test::postEvent, MainWindowControl::StatusText, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    ASSERT_EQ(kMainWindow.text(MainWindowControl::StatusText), alert);
+    EXPECT_TRUE(kit::scrolledToEnd(kMainWindow.name(), kMainWindow.id(MainWindowControl::StatusText)))
+        << "the status box scrolls: its alert is cut";
 }
 
 TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTooltips)
