@@ -269,6 +269,18 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
     }
     // the double plays and triple plays the clubs turned are their games'
     const LeagueData& d = *played().league;
+    // the clubs' injuries are their players hurt in their games
+    long hurtInAll = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        int hurt[2] = {0, 0};
+        for (const datagen::SeasonInjury& i : played().packet->season->injuries)
+            if (i.team == t && i.day > 0)
+                ++hurt[i.pitcher ? 1 : 0];
+        EXPECT_EQ(d.gTeamDiagnostics.get(1, t, 22), hurt[0]) << "batters hurt, club " << t;
+        EXPECT_EQ(d.gTeamDiagnostics.get(1, t, 23), hurt[1]) << "pitchers hurt, club " << t;
+        hurtInAll += hurt[0] + hurt[1];
+    }
+    EXPECT_GT(hurtInAll, 0);
     long turned = 0;
     for (int t = 1; t <= d.gNumTeams; ++t)
         turned += d.gTeamDoublePlays.get(1, t);

@@ -494,7 +494,7 @@ void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
 // lines) and record, and every period's diagnostics, defensive efficiency,
 // double and triple plays, expected record and hits saved, drawn around the
 // team's own games, innings and runs.
-void teamDiagnostics(LeagueData& d, ModelDraw& r)
+void teamDiagnostics(LeagueData& d, ModelDraw& r, const std::vector<datagen::SeasonInjury>& injuries)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
         r.in(88, 112); // the share the team lines once took, so the draws after it stay as they were
@@ -524,9 +524,15 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r)
         d.gTeamPitching1.set(0, t, 25, won);
         d.gTeamPitching1.set(0, t, 26, 154 - won);
         teamRecordSplits(d, r, 0, t);
-        // the season's diagnostics are what its games counted (season_play.h);
-        // the previous season's and the playoffs' the season's in proportion
-        // to their games; the injuries are no plays: they are drawn
+        // the season's diagnostics are what its games counted (season_play.h),
+        // its injuries the club's players hurt in its games; the previous
+        // season's and the playoffs' the season's in proportion to their games
+        int hurt[2] = {0, 0}; // batters, pitchers
+        for (const datagen::SeasonInjury& i : injuries)
+            if (i.team == t && i.day > 0)
+                ++hurt[i.pitcher ? 1 : 0];
+        d.gTeamDiagnostics.set(1, t, 22, hurt[0]);
+        d.gTeamDiagnostics.set(1, t, 23, hurt[1]);
         const int seasonGames = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) + d.gTeamRecord.get(1, t, 3);
         for (int p = 0; p <= 2; ++p) {
             const int games = d.gTeamRecord.get(p, t, 1) + d.gTeamRecord.get(p, t, 2) + d.gTeamRecord.get(p, t, 3);
@@ -541,8 +547,10 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r)
                 d.gTeamDoublePlays.set(p, t, scaled(d.gTeamDoublePlays.get(1, t)));
                 d.gTeamTriplePlays.set(p, t, scaled(d.gTeamTriplePlays.get(1, t)));
             }
-            set(22, games > 0 ? r.in(0, 9) : 0); // injuries, batters
-            set(23, games > 0 ? r.in(0, 7) : 0); // injuries, pitchers
+            if (games > 0) { // the draws the injuries once took, so the draws after them stay as they were
+                r.in(0, 9);
+                r.in(0, 7);
+            }
             // the expected record of the runs scored and allowed
             const double scored = d.gTeamBatting.get(p, t, 2), allowed = d.gTeamPitching1.get(p, t, 2);
             const int expected = scored + allowed > 0
@@ -1026,7 +1034,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     ModelDraw totals(opt.seed ^ 0x7074A15ULL);
     teamTotalsFromPlayers(d, totals);
     ModelDraw diagnostics(opt.seed ^ 0xD1A6ULL);
-    teamDiagnostics(d, diagnostics);
+    teamDiagnostics(d, diagnostics, playedSeason.injuries);
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
         const int a = d.gMyTeam % T + 1, b = a % T + 1;
