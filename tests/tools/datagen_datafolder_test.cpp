@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,12 +12,16 @@
 #include <sstream>
 
 #include "datafolder.h"
+#include "draftdata.h"
 #include "frame/globals.h"
 #include "kit/msgbox.h"
+#include "leaguedata/draftcard.h"
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/parkconfig.h"
 #include "leaguedata/photos.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
+#include "platform/strings.h"
 #include "refdb_writers.h"
 #include "support/tempdir.h"
 
@@ -337,6 +343,49 @@ TEST_F(DatagenFolder, LeagueTotalsAndCareersSumTheSeasons)
     EXPECT_EQ(db3Get(1871, 0, 2), 0);    // AL did not
 }
 
+// A player's career value is the mean of his seasons' values (515, 0 for
+// the weakest seasons), at 513 (the batters' career report's PV) and 558
+// (the pitchers') alike, which the draft card's "Val" of a career-mode
+// player reads by its entry's pool: three digits at most.
+TEST_F(DatagenFolder, CareersHoldThePlayersValue)
+{
+    std::map<int, std::pair<long, int>> values; // sim id -> the seasons' values, the seasons
+    std::map<int, bool> pitcher;                // sim id -> a pitcher's pool
+    for (int32_t id = 1; id <= summary_.seasons; ++id) {
+        auto& [sum, seasons] = values[db2Get(id, 506)];
+        sum += db2Get(id, 515);
+        ++seasons;
+        const int pool = db2Get(id, 508);
+        pitcher[db2Get(id, 506)] = pool >= 1 && pool <= 5;
+    }
+    ASSERT_FALSE(values.empty());
+    int pitchers = 0;
+    size_t valued = 0; // the players of some value (the weakest seasons read 0)
+    for (const auto& [simId, v] : values) {
+        const bool arm = pitcher.at(simId);
+        pitchers += arm;
+        const int value = careerGet(simId, arm ? 558 : 513, 2);
+        EXPECT_EQ(value, std::lround(static_cast<double>(v.first) / v.second)) << simId;
+        EXPECT_GE(value, 0) << simId;
+        EXPECT_LE(value, 999) << simId;
+        valued += value > 0;
+        EXPECT_EQ(careerGet(simId, arm ? 513 : 558, 2), value) << simId << ": the card reads either by its pool";
+    }
+    EXPECT_GT(pitchers, 0);
+    EXPECT_LT(pitchers, static_cast<int>(values.size()));
+    EXPECT_GT(valued * 10, values.size() * 9);
+    // the demo card's career-mode player is a player of the folder: the card shows his value
+    LeagueData card;
+    createLeagueArrays(card);
+    parseDraftCard(datagen::demoOwnerDraftCard(11), card);
+    const std::string entry = card.gDraftCardPick.get(7);
+    const int number = std::atoi(numberedField(entry, 3, ',').c_str());
+    ASSERT_TRUE(values.count(number)) << entry;
+    const auto& [sum, seasons] = values.at(number);
+    EXPECT_EQ(careerGet(number, 558, 2), std::lround(static_cast<double>(sum) / seasons)) << entry;
+    EXPECT_EQ(careerGet(number, 513, 2), careerGet(number, 558, 2)) << entry;
+}
+
 TEST_F(DatagenFolder, StatisticsArePlausibleForTheirPool)
 {
     for (int32_t id = 1; id <= summary_.seasons; ++id) {
@@ -455,6 +504,12 @@ TEST_F(DatagenFolder, PhotosAreJpegsAndParksAreRecords)
         EXPECT_LE(p.cityIndex, 67);
         EXPECT_FALSE(p.parkName.empty());
         EXPECT_EQ(p.pictureFile.substr(p.pictureFile.size() - 4), ".jpg");
+        // every park seats a crowd, as the folder's parks tell the games
+        EXPECT_GT(p.capacity, 0) << p.parkName;
+        EXPECT_EQ(p.capacity, datagen::folderParks(datagen::DataFolderOptions{}.size, 11)
+                                  .at(static_cast<size_t>(rec - 1))
+                                  .capacity)
+            << p.parkName;
     }
 }
 

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "boxscores.h"
+#include "datafolder.h"
 #include "demo.h"
 #include "demo_season_fixture.h"
 #include "engines/replay/boxscore.h"
@@ -207,6 +209,43 @@ TEST(DemoPlays, TheSituationsBatAsTheWhole)
         ASSERT_GT(c.atBats, 1000) << c.name;
         const double avg = static_cast<double>(c.hits) / static_cast<double>(c.atBats);
         EXPECT_NEAR(avg, overall, 0.020) << c.name;
+    }
+}
+
+// No game draws more people than its park seats: over the whole season each
+// game's crowd (the box score's and the replay's) is at most the capacity of
+// the home club's park record, the one the replay's park panel shows, of
+// every park the league plays in; the crowds are drawn within the park, not
+// cut at its capacity game after game.
+TEST(DemoPlays, EveryCrowdFitsItsPark)
+{
+    const LeagueData& d = *played().league;
+    const datagen::DemoOptions o = hlxtest::smallSeasonDemo("Plays");
+    const std::vector<datagen::FolderPark>& parks = datagen::folderParks(o.size, o.seed);
+    struct Park {
+        int games = 0, full = 0;
+    };
+    std::map<long, Park> seen;
+    for (int day = 1; day <= kSimDay; ++day)
+        for (const datagen::ReplayGame& g : gamesOf(day)) {
+            const std::string park = d.gTeamPark.get(g.home);
+            const long record = std::atol(numberedField(park, 5, ',').c_str());
+            ASSERT_GE(record, 1) << park;
+            ASSERT_LE(static_cast<size_t>(record), parks.size()) << park;
+            const int32_t seats = parks[static_cast<size_t>(record - 1)].capacity;
+            ASSERT_GT(seats, 0) << park;
+            EXPECT_EQ(datagen::folderParkCapacity({o.size, o.seed}, park), seats);
+            SCOPED_TRACE(park + " on " + g.date);
+            EXPECT_GT(g.attendance, 0);
+            EXPECT_LE(g.attendance, seats);
+            Park& p = seen[record];
+            ++p.games;
+            p.full += g.attendance == seats;
+        }
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [record, p] : seen) {
+        EXPECT_GE(p.games, 20) << parks[static_cast<size_t>(record - 1)].name;
+        EXPECT_LT(p.full * 4, p.games) << parks[static_cast<size_t>(record - 1)].name << " sold out nearly every game";
     }
 }
 

@@ -22,9 +22,13 @@
 #include "kit/pictures.h"
 #include "kit/units.h"
 #include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/join.h"
 #include "support/demo_cache.h"
 #include "support/leagueserver.h"
 #include "support/pdfpages.h"
+#include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +138,72 @@ std::vector<std::string> keyStoreValues(const fs::path& folder)
                 values.push_back(line.substr(eq + 1));
     }
     return values;
+}
+
+// The join window on the demo, as its server job reads the demo's rows with
+// the owner's own account: the owner's league (and his custom league) are
+// installed, so the public leagues leave them out; the demo's second hosted
+// league, public and not joined, is listed, and choosing it lists its two
+// open franchises (the league's own), each keeping its city for the new
+// owner to name its nickname.
+TEST(ServerDemoJoin, TheJoinWindowListsTheOpenLeagueAndItsOpenFranchises)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::SharedDemo demo;
+    ASSERT_EQ(hlxtest::sharedDemo(env, datagen::DataFolderSize::Small, &demo), "");
+    std::string password;
+    std::getline(std::ifstream(demo.passwordFile), password);
+    ASSERT_FALSE(password.empty());
+    // the leagues the demo installs on the owner's machine
+    std::vector<std::string> installed;
+    for (const auto& e : fs::directory_iterator(demo.folder / "data" / "Leagues"))
+        installed.push_back(e.path().filename().string());
+    std::sort(installed.begin(), installed.end());
+    ASSERT_NE(std::find(installed.begin(), installed.end(), demo.alias), installed.end());
+    const std::string open = demo.alias + "Open";
+    EXPECT_EQ(std::find(installed.begin(), installed.end(), open), installed.end());
+
+    hlxtest::TempDir tmp;
+    ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "reg").c_str(), 1);
+    SQL_Init(20, 3);
+    SQL_ErrorClearAll();
+    hlxtest::pointServerLinkAt(demo.env, hlxtest::OwnerAccount{demo.user, password});
+    dbPoolInit();
+    const JoinListings listings = joinFetchListings(installed);
+    const FranchiseList franchises = joinFetchFranchises(open);
+    const FranchiseList own = joinFetchFranchises(demo.alias);
+    dbPoolClose();
+    SQL_ErrorClearAll();
+    SQL_Shutdown();
+    ::unsetenv("HLX_REGISTRY_DIR");
+
+    ASSERT_TRUE(listings.connected);
+    ASSERT_TRUE(listings.namesRead);
+    const std::vector<std::string>& custom = listings.customInstalled;
+    const InstalledCounts counts =
+        countInstalledLeagues(installed, listings.all, listings.publicNames, [&custom](const std::string& alias) {
+            return std::find(custom.begin(), custom.end(), alias) != custom.end();
+        });
+    EXPECT_EQ(counts.publicNames, std::vector<std::string>{open});
+    EXPECT_EQ(counts.defunct, 0);
+    ASSERT_TRUE(listings.chartersRead);
+    EXPECT_TRUE(std::any_of(listings.charters.begin(), listings.charters.end(),
+                            [&](const CharterRow& r) { return !r.cells.empty() && r.cells[0] == open; }));
+    ASSERT_TRUE(franchises.read);
+    ASSERT_EQ(franchises.rows.size(), 2u);
+    for (const FranchiseRow& r : franchises.rows) {
+        SCOPED_TRACE(r.team);
+        EXPECT_EQ(r.league, open);
+        EXPECT_FALSE(r.team.empty());
+        EXPECT_FALSE(r.park.empty());
+        EXPECT_FALSE(r.prefix.empty());
+        EXPECT_TRUE(r.suffix.empty());
+        EXPECT_EQ(r.team.rfind(r.prefix + " ", 0), 0u);
+        EXPECT_GE(r.teamNo, 1);
+    }
+    // the owner's own league keeps its two open franchises for others
+    ASSERT_TRUE(own.read);
+    EXPECT_EQ(own.rows.size(), 2u);
 }
 
 // `hlxctl account` sets up an owner's machine with the owner's own account

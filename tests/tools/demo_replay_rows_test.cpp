@@ -62,6 +62,7 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
     };
 
     int headers = 0, plays = 0, fielders = 0, runners = 0;
+    int32_t capacity = 0; // the seats of the park of the game being read
     std::set<int> homes;
     bool header = true;
     for (const std::string& row : linesOf(replays)) {
@@ -99,7 +100,14 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
             EXPECT_EQ(pictured.rfind(name, 0), 0u) << pictured; // the picture's name, then its season
             EXPECT_TRUE(pictured == name || (pictured.size() == name.size() + 5 && pictured[name.size()] == ' '))
                 << pictured;
-            EXPECT_EQ(record.capacity, valText(replaceAll(numberedField(model, 5, '|'), ",", ""))) << model;
+            // (a model without a capacity leaves the record its era's)
+            const double seats = valText(replaceAll(numberedField(model, 5, '|'), ",", ""));
+            if (seats > 0) {
+                EXPECT_EQ(record.capacity, seats) << model;
+            } else {
+                EXPECT_GT(record.capacity, 0) << model;
+            }
+            capacity = record.capacity;
             const std::vector<std::string> measured = splitText(numberedField(model, 7, '|'), '-');
             ASSERT_EQ(measured.size(), 5u) << model;
             for (size_t k = 0; k < 5; ++k)
@@ -111,6 +119,9 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
             continue;
         }
         if (fields < 53) { // the final row: the next row is the next game's header
+            // its crowd (field 2) fits the park the header names
+            EXPECT_LE(valText(replayField(row, 2)), capacity) << row;
+            EXPECT_GT(valText(replayField(row, 2)), 0) << row;
             header = true;
             continue;
         }

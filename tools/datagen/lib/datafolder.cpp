@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -741,6 +742,7 @@ bool Generator::writeValueFiles()
         t.init();
     for (auto& t : career)
         t.init();
+    std::vector<int64_t> valueSum(players_.size()); // each player's season values (515), for his career value
     std::array<int32_t, kStats + 1> v;
     std::vector<unsigned char> buf(kStats * 4);
     for (size_t i = 0; i < seasons_.size(); ++i) {
@@ -751,6 +753,7 @@ bool Generator::writeValueFiles()
         const Season& se = seasons_[i];
         league[static_cast<size_t>((se.year - kFirstYear) * kHistLeagueCount + se.league)].add(v);
         career[static_cast<size_t>(se.simId - 1)].add(v);
+        valueSum[static_cast<size_t>(se.simId - 1)] += v[515];
     }
     if (!db2.close())
         return fail("cannot write db2_struct.db");
@@ -775,6 +778,9 @@ bool Generator::writeValueFiles()
 
     // career.db: value 2 the career total (rates over the career), value 1
     // the same (as a comparison count for the few statistics counted so).
+    // The career value is the mean of his seasons' values (515), at 513 and
+    // at 558 alike: the batters' career report reads 513, the pitchers' 558,
+    // and the draft card the one its entry's pool names.
     FileWriter car;
     if (!car.open(dat("career.db")))
         return fail("cannot write career.db");
@@ -790,6 +796,9 @@ bool Generator::writeValueFiles()
             } else {
                 v1 = v2 = career[i].value(s);
             }
+            if ((s == 513 || s == 558) && !p.seasonIds.empty())
+                v1 = v2 = static_cast<int32_t>(std::lround(static_cast<double>(valueSum[i]) /
+                                                           static_cast<double>(p.seasonIds.size())));
             putI32(cbuf.data() + 8 * (s - 1), v1);
             putI32(cbuf.data() + 8 * (s - 1) + 4, v2);
         }
@@ -1181,7 +1190,8 @@ bool Generator::writePhotos()
 // look up for that key (stand-ins included): the park's name is its
 // picture's without the season ("Milwaukee_County_Stadium_1976.jpg" is
 // "Milwaukee County Stadium"), the record names that picture, and its
-// capacity, backstop and measured distances are the row's (the points
+// capacity (the era's figure where the row has none), backstop and
+// measured distances are the row's (the points
 // between two measured ones run straight between them), its fences and
 // orientation too where the row has them. The table is the one source of a
 // park's name and size; the record adds its season's own figures (games,
@@ -1209,7 +1219,9 @@ void takeParkModel(ParkConfig& pk)
             picture.resize(picture.rfind('_')); // the season the picture shows
     }
     pk.parkName = replaceAll(picture, "_", " ").substr(0, 50);
-    pk.capacity = number(items[4]);
+    // a row that gives no capacity ("?") keeps the era's figure drawn for the record
+    if (const int32_t seats = number(items[4]); seats > 0)
+        pk.capacity = seats;
     pk.backstop = static_cast<int16_t>(number(items[5]));
     const std::vector<std::string> measured = splitText(items[6], '-');
     int16_t primary[5] = {};
@@ -1647,9 +1659,26 @@ const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed)
         o.seed = seed;
         int32_t record = 0;
         for (const ParkConfig& pk : Generator(o).parks())
-            at->second.push_back({++record, pk.leagueIndex, pk.cityIndex, pk.year, pk.parkName});
+            at->second.push_back({++record, pk.leagueIndex, pk.cityIndex, pk.year, pk.parkName, pk.capacity});
     }
     return at->second;
+}
+
+int32_t folderParkCapacity(const DataFolderOf& folder, const std::string& teamPark)
+{
+    size_t at = 0;
+    for (int comma = 0; comma < 4 && at != std::string::npos; ++comma) {
+        at = teamPark.find(',', at);
+        if (at != std::string::npos)
+            ++at;
+    }
+    if (at == std::string::npos)
+        return 0;
+    const long record = std::atol(teamPark.c_str() + at);
+    const std::vector<FolderPark>& parks = folderParks(folder.size, folder.seed);
+    if (record < 1 || static_cast<size_t>(record) > parks.size())
+        return 0;
+    return parks[static_cast<size_t>(record - 1)].capacity;
 }
 
 std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)

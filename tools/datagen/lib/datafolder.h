@@ -81,11 +81,13 @@ const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t s
 
 // A park configuration record of the data folder of a size and seed
 // ("dat\\hlxparkconfig.db"): its record number, historical league index,
-// city index, season and park name.
+// city index, season, park name and capacity (the seats the park panel
+// shows; no game's crowd there is larger).
 struct FolderPark {
     int32_t record = 0;
     int league = 0, city = 0, year = 0;
     std::string name;
+    int32_t capacity = 0;
 };
 
 // The season a park model's picture shows, as its file name ends
@@ -104,6 +106,11 @@ struct DataFolderOf {
     uint64_t seed = 1;
     int seasonBoundary = 0;
 };
+
+// The capacity of the park record of the folder that a club's park text
+// names ("name,season,league,city,record,..."): the crowd of a game in that
+// park is at most this; 0 when the text names no record of the folder.
+int32_t folderParkCapacity(const DataFolderOf& folder, const std::string& teamPark);
 
 // The seasons of the data folder's players, and the debut years of a
 // generated league's players (its "Regular Player Range") and of its

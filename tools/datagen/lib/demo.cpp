@@ -1570,6 +1570,71 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o)
     return generatePacket(po);
 }
 
+std::string demoOpenLeagueAlias(const DemoOptions& o) { return o.alias + "Open"; }
+
+// The clubs of the open league that the league owns: open to a new owner.
+static bool openLeagueOwns(int team) { return team == 4 || team == 13; }
+
+GeneratedPacket demoOpenPacket(const DemoOptions& o)
+{
+    PacketOptions po;
+    po.teams = 16;
+    po.seed = o.seed + 32;
+    po.myTeam = 1;
+    po.folder = {o.size, o.seed};
+    po.alias = demoOpenLeagueAlias(o);
+    po.buildList = kDemoBuildList;
+    po.simDay = 20;
+    // each club's park is a park record of the data folder, its season the record's
+    po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
+    return generatePacket(po);
+}
+
+std::string demoOpenSql(const DemoOptions& o, const GeneratedPacket& packet, const std::string& zipBytes)
+{
+    const LeagueData& d = packet.league;
+    const std::string alias = sqlLiteral(demoOpenLeagueAlias(o));
+    std::ostringstream s;
+    s << "-- A second hosted league, " << demoOpenLeagueAlias(o)
+      << ": public, not joined by the demo owner, two of its franchises open.\n";
+    s << "DELETE FROM `league` WHERE `lgnm` = " << alias << ";\n";
+    s << "INSERT INTO `league` (`lgnm`,`ai_level`,`status`,`days`,`draft`,`aux`,`sched`,`p_ros`,`b_ros`,`sd`,`tdp`,"
+         "`dh`,`car`,`divs`,`tms`,`is_private`,`unlock_code`) VALUES ("
+      << alias << ",'2','Season in progress','Daily','Standard','Traditional','Standard 162','" << d.prLimit + 1
+      << "','" << d.brLimit + 1 << "','N','Day 120','N','N','2','" << d.gNumTeams << "',0,'');\n";
+    // its franchises: the league's own two open (a new owner keeps the city
+    // and names the nickname), every other one a fictional owner's (none of
+    // them a database user)
+    s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string team = d.gTeamName.get(t);
+        const long owner = openLeagueOwns(t) ? 0 : 5300 + t;
+        std::string park = d.gTeamPark.get(t);
+        park = park.substr(0, park.find(','));
+        s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
+             "`prefix`,`suffix`) VALUES ("
+          << owner << ",3," << alias << "," << alias << "," << t << ",''," << sqlLiteral(team) << ","
+          << sqlLiteral(team) << "," << sqlLiteral(t <= d.gNumTeams / 2 ? "East" : "West") << ","
+          << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << ","
+          << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
+    }
+    s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
+    const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        if (!openLeagueOwns(t))
+            continue;
+        const FranchiseProfile p = franchiseProfile(d, t, o.seed + 32, pools);
+        s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
+          << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
+          << sqlLiteral(p.pedigree) << ");\n";
+    }
+    // its result set, as the league's host leaves it
+    s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
+    s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
+      << alias << ",'Z','0'," << sqlLiteral(packet.fileName) << "," << sqlHexLiteral(zipBytes) << ",NOW());\n";
+    return s.str();
+}
+
 std::string demoCustomSql(const DemoOptions& o, const GeneratedPacket& packet, const std::string& zipBytes)
 {
     const LeagueData& d = packet.league;
@@ -1794,6 +1859,16 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
             !readBytes(folder / custom.fileName, zip))
             return fail("cannot write the custom league into " + folder.string());
         sql += demoCustomSql(o, custom, zip);
+    }
+    if (o.openLeague) {
+        // the hosted league the owner may join: only its rows, on the server
+        const GeneratedPacket open = demoOpenPacket(o);
+        const fs::path zipFile = packets / ("open_" + open.fileName);
+        std::string zip;
+        if (!writeZipArchive(zipFile, open.members, error) || !readBytes(zipFile, zip))
+            return fail("cannot write the open league's result set " + zipFile.string());
+        fs::remove(zipFile, ec);
+        sql += demoOpenSql(o, open, zip);
     }
     if (!writeBytes(o.folder / "demo.sql", sql, error))
         return false;

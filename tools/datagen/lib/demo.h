@@ -16,6 +16,7 @@
 //                         open ones, result stamps, the newer packet, the
 //                         archive of earlier sets, the champion banner, the league wire
 //                         (of the current set's day: the results the owner has loaded),
+//                         a second hosted league the owner may join (openLeague),
 //                         and (server-wide) portal banners, lobby chat, the
 //                         day's message and the published builds
 //   program/              with DemoOptions::assets, a program folder: a copy of
@@ -67,6 +68,13 @@ struct DemoOptions {
     // Its name sorts after the demo league's, so that the launcher (which
     // lists the installed leagues by name) opens on the demo league.
     std::string customAlias = "MyCustom";
+    // A second hosted league beside the demo league, public and not joined
+    // by the owner (its alias the demo league's + "Open"): 16 clubs, two of
+    // them the league's own and open to a new owner (their profiles beside
+    // them), the others held by fictional owners, and its result set. The
+    // join window lists it and its open franchises (the owner's own league
+    // is installed, so the window leaves it out). False: none.
+    bool openLeague = true;
     // The program's own pictures (the source tree's "assets"): copied into
     // program/ with the badges drawn beside them; empty for no program folder.
     std::filesystem::path assets;
@@ -132,6 +140,11 @@ FranchiseProfile franchiseProfile(const LeagueData& league, int team, uint64_t s
 // The custom league's packet and its server rows (statements separated by ";\n").
 GeneratedPacket demoCustomPacket(const DemoOptions& options);
 std::string demoCustomSql(const DemoOptions& options, const GeneratedPacket& packet, const std::string& zipBytes);
+// The second hosted league (DemoOptions::openLeague): its alias, its packet
+// and its server rows (statements separated by ";\n").
+std::string demoOpenLeagueAlias(const DemoOptions& options);
+GeneratedPacket demoOpenPacket(const DemoOptions& options);
+std::string demoOpenSql(const DemoOptions& options, const GeneratedPacket& packet, const std::string& zipBytes);
 // The server-side name of the demo owner's custom league: "Custom_" + user + "-01".
 std::string demoCustomLeagueName(const DemoOptions& options);
 

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
+#include "datafolder.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamfilename.h"
 #include "names.h"
@@ -111,10 +113,15 @@ std::string demoOwnerDraftCard(uint64_t seed)
         const std::string o = card.gDraftCardPick.get(other);
         card.gDraftCardPick.set(s, card.gDraftCardPick.get(s) + ",^" + numberOf(o) + ":" + nameOf(o));
     }
-    // slot 7 a career-mode player: the mark ends his name
+    // slot 7 a career-mode player: the mark ends his name, and his number is
+    // a player of every data folder (the card's "Val" is his career value)
     const std::string career = card.gDraftCardPick.get(7);
-    card.gDraftCardPick.set(7, career.substr(0, career.find(',')) + std::string(1, kCareerMark) +
-                                   career.substr(career.find(',')));
+    const std::string number = numberOf(career);
+    const long simId = 1 + (std::atol(number.c_str()) - 1) % kSharedPlayers;
+    const size_t at = career.find("," + number + ",");
+    card.gDraftCardPick.set(7, career.substr(0, career.find(',')) + std::string(1, kCareerMark) + "," +
+                                   career.substr(career.find(',') + 1, at - career.find(',')) +
+                                   digits(simId, 5) + career.substr(at + 1 + number.size()));
     card.gDraftCardOption.set(1, "150");
     card.gDraftCardExtraA.set(1, numberOf(draftCardEntry(seed, 40)));
     return draftCardBytes(card);

@@ -170,7 +170,11 @@ std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, PacketDr
         rg.visitor = 1 + (g * 2 + 1) % d.gNumTeams;
         rg.date = date;
         rg.archiveKey = "2027-05-" + std::to_string(10 + r.in(0, 9));
-        rg.attendance = r.in(5000, 45000);
+        // a crowd of two fifths of its park to a full house (5,000 to 45,000
+        // where the park's seats are not known)
+        const int drawn = r.in(5000, 45000);
+        const int32_t seats = folderParkCapacity(folder, d.gTeamPark.get(rg.home));
+        rg.attendance = seats > 0 ? static_cast<int>(seats * (0.4 + 0.6 * (drawn - 5000) / 40000.0)) : drawn;
         games.push_back(rg);
     }
     return replayRows(d, folder, games, seed);

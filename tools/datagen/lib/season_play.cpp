@@ -56,6 +56,7 @@ struct TeamPlan {
     int homeOnly = -1;                        // a reliever used only at home
     int scripted = -1;                        // the reliever who once got nobody out
     int crowd = 20000;                        // a home game's usual crowd
+    int capacity = 0;                         // the seats of its park (0: not known)
     // the game about to be played: the players out hurt, and a batter sent
     // in to play (a planned injury's, season_injury.h; -1: none)
     std::array<bool, kSlots> batterOut{}, pitcherOut{};
@@ -592,8 +593,13 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             g.date = gameDate(s.season, day);
             g.archiveKey = gameArchiveKey(s.season, day);
             // a crowd around the home club's usual one, the weekend's larger
+            // (by an eighth of a small park at most), never more than its
+            // park seats
             const int weekday = day % 7;
-            g.attendance = std::max(3000, hp.crowd * r.in(80, 115) / 100 + (weekday == 5 || weekday == 6 ? 4000 : 0));
+            const int weekend = hp.capacity > 0 ? std::min(4000, hp.capacity / 8) : 4000;
+            g.attendance = std::max(3000, hp.crowd * r.in(80, 115) / 100 + (weekday == 5 || weekday == 6 ? weekend : 0));
+            if (hp.capacity > 0)
+                g.attendance = std::min(g.attendance, hp.capacity);
             g.windDirection = r.in(0, 3);
             g.windSpeed = r.in(3, 18);
             g.temperature = temperatureOf(c.month, r);
@@ -691,6 +697,14 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     if (small <= T) {
         PlayDraw r(o.seed ^ 0x5A11ULL);
         start.plans[static_cast<size_t>(small)].crowd = r.in(6500, 9500);
+    }
+    // each club's crowds are those its park seats: its usual crowd fills
+    // three quarters of the park at most, so that only a big day sells out
+    for (int t = 1; t <= T; ++t) {
+        TeamPlan& p = start.plans[static_cast<size_t>(t)];
+        p.capacity = folderParkCapacity(o.folder, d.gTeamPark.get(t));
+        if (p.capacity > 0)
+            p.crowd = std::min(p.crowd, p.capacity * 3 / 4);
     }
     start.meetings.assign(static_cast<size_t>(T) + 1, std::vector<Meeting>(static_cast<size_t>(T) + 1));
     // the planned injuries, a starter named by his turn as the club's rotation has it
