@@ -250,8 +250,10 @@ void readableDisabledText(QPalette& pal)
     for (const auto& [text, ground] : pairs) {
         const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
         auto mix = [](int a, int b) { return (3 * a + 2 * b) / 5; };
-        pal.setColor(QPalette::Disabled, text,
-                     QColor(mix(t.red(), g.red()), mix(t.green(), g.green()), mix(t.blue(), g.blue())));
+        // greyed toward its ground, yet still read at 4.5:1 on the ground a
+        // disabled control is drawn on
+        const QColor dim(mix(t.red(), g.red()), mix(t.green(), g.green()), mix(t.blue(), g.blue()));
+        pal.setColor(QPalette::Disabled, text, readableOn(dim, pal.color(QPalette::Disabled, ground)));
     }
 }
 

@@ -4,12 +4,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
+#include <QWidget>
 #include <QRect>
 
 #include <algorithm>
 #include <cmath>
 
 #include "kit/controls.h"
+#include "kit/detail/core.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/labeltop.h"
@@ -371,23 +374,42 @@ TEST_F(KitControls, CheckAndOptionBoxesKeepALightBoxOnADarkForm)
     }
 }
 
-// A disabled button keeps its text readable on its own face, with the
-// desktop's colours and with colours a window gives it.
-TEST_F(KitControls, DisabledButtonTextStaysReadable)
+// A disabled control keeps its text readable (4.5:1) on its own face, with
+// the desktop's colours and with colours a window gives it, dark and light:
+// buttons, combo boxes (a chosen trade partner), text boxes and labels.
+TEST_F(KitControls, DisabledTextStaysReadable)
 {
     hlxtest::TempDir tmp;
     kit::defineColor(61, 255, 255, 255);
     kit::defineColor(62, 20, 40, 90);
     kit::defineColor(63, 235, 235, 225);
     kit::defineColor(64, 10, 10, 10);
+    kit::defineColor(65, 64, 64, 64);
+    kit::defineColor(66, 200, 200, 200);
     const struct {
         const char* name;
+        ControlKind kind;
         int foreground, background; // -1: the desktop's
-    } cases[] = {{"desktop", -1, -1}, {"light on dark", 61, 62}, {"dark on light", 64, 63}};
+    } cases[] = {{"button, desktop", ControlKind::Button, -1, -1},
+                 {"button, light on dark", ControlKind::Button, 61, 62},
+                 {"button, dark on light", ControlKind::Button, 64, 63},
+                 {"button, light on grey", ControlKind::Button, 61, 65},
+                 {"combo box, desktop", ControlKind::ComboBox, -1, -1},
+                 {"combo box, light on grey", ControlKind::ComboBox, 61, 65},
+                 {"combo box, pale on grey", ControlKind::ComboBox, 66, 65},
+                 {"combo box, dark on light", ControlKind::ComboBox, 64, 63},
+                 {"text box, light on dark", ControlKind::TextBox, 61, 62},
+                 {"text box, dark on light", ControlKind::TextBox, 64, 63},
+                 {"label, light on grey", ControlKind::Label, 61, 65},
+                 {"label, dark on light", ControlKind::Label, 64, 63}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         kit::formCreate("FORM51", "Disabled", 0, 0, 30, 6);
-        ASSERT_TRUE(kit::controlCreate("FORM51", 10, ControlKind::Button, "WWWWWWWW", 1, 1, 20, 3));
+        if (c.foreground >= 0)
+            kit::setColors("FORM51", 0, c.foreground, c.background);
+        ASSERT_TRUE(kit::controlCreate("FORM51", 10, c.kind, "WWWWWWWW", 1, 1, 20, 3));
+        if (c.kind == ControlKind::ComboBox)
+            kit::selectItem("FORM51", 10, 0);
         if (c.foreground >= 0)
             kit::setColors("FORM51", 10, c.foreground, c.background);
         kit::enable("FORM51", 10, false);
@@ -395,8 +417,8 @@ TEST_F(KitControls, DisabledButtonTextStaysReadable)
         ASSERT_TRUE(kit::test::renderPng("FORM51", png));
         QImage shot(QString::fromStdString(png));
         ASSERT_FALSE(shot.isNull());
-        // the face is the colour at the button's middle left; the text the
-        // colour inside the button farthest from it in lightness
+        // the face is the colour at the control's middle left; the text the
+        // colour inside it farthest from it in lightness
         const QRect face(kit::columnsToPixels(1) + 4, kit::rowsToPixels(1) + 4, kit::columnsToPixels(20) - 8,
                          kit::rowsToPixels(3) - 8);
         const QColor ground = shot.pixelColor(face.left() + 2, face.center().y());
@@ -410,7 +432,23 @@ TEST_F(KitControls, DisabledButtonTextStaysReadable)
                 const double a = luminance(shot.pixelColor(x, y)), b = luminance(ground);
                 best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
             }
-        EXPECT_GE(best, 3.0) << "the disabled text stands out from its face";
+        if (c.kind == ControlKind::Button) // a plain face, measured as drawn
+            EXPECT_GE(best, 3.0) << "the disabled text stands out from its face";
+        // the colours it is drawn in: the disabled text on the disabled ground
+        // of its kind (a button's and a closed combo box's face, a label's
+        // window, a text box's base) at 4.5:1 at least
+        kit::detail::Control* control = kit::detail::findControl("FORM51", 10);
+        ASSERT_TRUE(control && control->widget);
+        const QPalette pal = control->widget->palette();
+        const bool onFace = c.kind == ControlKind::Button || c.kind == ControlKind::ComboBox;
+        const QPalette::ColorRole text = onFace ? QPalette::ButtonText
+                                              : c.kind == ControlKind::Label ? QPalette::WindowText : QPalette::Text;
+        const QPalette::ColorRole groundRole = onFace ? QPalette::Button
+                                                    : c.kind == ControlKind::Label ? QPalette::Window : QPalette::Base;
+        EXPECT_GE(kit::detail::contrastOf(pal.color(QPalette::Disabled, text), pal.color(QPalette::Disabled, groundRole)),
+                  4.5)
+            << pal.color(QPalette::Disabled, text).name().toStdString() << " on "
+            << pal.color(QPalette::Disabled, groundRole).name().toStdString();
         kit::formClose("FORM51");
         kit::test::waitIdle();
     }

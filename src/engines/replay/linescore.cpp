@@ -36,6 +36,14 @@ void ViewerLineScore::clear()
 {
     visitor.fill({});
     home.fill({});
+    innings = 0;
+}
+
+std::string ViewerLineScore::tenthCaption() const
+{
+    if (innings <= 9)
+        return "";
+    return innings == 10 ? "10" : "10+";
 }
 
 void ViewerLineScore::apply(const std::string& visitorLine, const std::string& homeLine)
@@ -50,6 +58,7 @@ void ViewerLineScore::apply(const std::string& visitorLine, const std::string& h
     };
     fill(visitor, v);
     fill(home, h);
+    innings = std::max(v.innings.size(), h.innings.size());
     for (int k = 1; k <= 3; ++k) {
         visitorRhe[static_cast<size_t>(k - 1)] = v.total(k);
         homeRhe[static_cast<size_t>(k - 1)] = h.total(k);

@@ -26,9 +26,13 @@ LineText splitLineText(const std::string& line);
 struct ViewerLineScore {
     std::array<std::string, 10> visitor, home; // innings 1 to 9, then 10 and later summed
     std::array<std::string, 3> visitorRhe, homeRhe;
+    size_t innings = 0; // the most innings of the two lines (0 when emptied)
 
     // Empties the twenty inning boxes (runs, hits and errors stay).
     void clear();
+    // The caption over the tenth box: "" for a game of nine innings or
+    // fewer (the box stays empty), "10" for ten, "10+" when it sums more.
+    std::string tenthCaption() const;
     // Fills the boxes from the two line texts: box k is inning k, the tenth
     // box the sum of innings 10 and later as a whole number (an item that is
     // not a number counts 0; a home "X" is skipped), totals as they stand.

@@ -346,7 +346,11 @@ std::vector<ListColumn> pitchingB()
 // The hits-saved columns: the signed text, sorted by the hidden value + 100.
 ListColumn hitsSaved(const char* title, int sortBy, std::function<double(const Figures&)> f)
 {
-    ListColumn c = countText(title, 6, 'D', [f](const Figures& x) { return hitsSavedText(static_cast<int>(f(x))); });
+    // the TOTALS row (team 0) holds the league's sum, grouped as the other sums are
+    ListColumn c = countText(title, 6, 'D', [f](const Figures& x) {
+        const int saved = static_cast<int>(f(x));
+        return x.team == 0 ? hitsSavedTotalText(saved) : hitsSavedText(saved);
+    });
     c.sortBy = sortBy;
     return c;
 }
@@ -548,3 +552,9 @@ std::string inningsOfOuts(int outs, bool grouped)
 }
 
 std::string hitsSavedText(int value) { return maskText(value, value >= 0 ? "\\+00" : "\\ 00"); }
+
+std::string hitsSavedTotalText(int value)
+{
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    return (value < 0 ? " -" : "+") + groupedThousands(magnitude, 2);
+}

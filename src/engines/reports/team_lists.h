@@ -65,3 +65,6 @@ std::vector<std::string> teamListTotal(const LeagueData& d, int list, int period
 std::string inningsOfOuts(int outs, bool grouped = false);
 // A hits-saved value: "+00", "+07" for 0 or more, " -03" below 0.
 std::string hitsSavedText(int value);
+// A league's sum of hits saved, signed as above and grouped as the other
+// sums: "+1,174", "+07", " -1,020".
+std::string hitsSavedTotalText(int value);

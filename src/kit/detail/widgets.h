@@ -19,7 +19,8 @@ QWidget* makeRichText(Form& form, Control& control, const std::string& text);
 QPushButton* makeButton(Form& form, Control& control, const std::string& text);
 
 // A disabled control's texts stay readable: each text colour of the disabled
-// group becomes its active colour drawn three fifths of the way over its ground.
+// group becomes its active colour drawn three fifths of the way over its ground,
+// taken back toward readable ink where that falls below 4.5:1 on the disabled ground.
 void readableDisabledText(QPalette& palette);
 // Makes the selection's ground (Highlight) stand 4.5:1 off its text.
 void readableSelection(QPalette& palette);

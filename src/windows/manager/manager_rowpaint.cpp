@@ -92,7 +92,7 @@ int form4ListPointer(const std::string& form, int control, int x, const std::vec
     return pointer;
 }
 
-void form4ActiveRosterBarPaint(const std::string& form, int control, const std::string& text, int textGround)
+void form4ActiveRosterBarPaint(const std::string& form, int control, const std::string& text)
 {
     const kit::OwnerDrawItem* d = kit::ownerDrawItem();
     if (!d || !d->surface)
@@ -101,12 +101,6 @@ void form4ActiveRosterBarPaint(const std::string& form, int control, const std::
     const kit::Colour ground = kit::colorValue(102);
     s.gradient(0, 0, d->width, d->height, ground, kit::colourMean(ground, kit::rgb(0, 0, 0)));
     const int font = kit::controlFont(form, control);
-    if (textGround >= 0) {
-        int tw = 0, th = 0;
-        kit::textSize(text, font, tw, th);
-        const int left = std::max(0, (d->width - tw) / 2), top = std::max(0, (d->height - th) / 2);
-        s.fill(left, top, std::min(d->width, left + tw), std::min(d->height, top + th), kit::colorValue(textGround));
-    }
     kit::TextBox box;
     box.align = kit::Align::Centre;
     s.text(0, 0, d->width, d->height, text, kit::colorValue(15), font, box);

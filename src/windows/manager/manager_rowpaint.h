@@ -47,5 +47,6 @@ int form4ListPointer(const std::string& form, int control, int x, const std::vec
 
 // The active roster bar of the pitching and batting tabs (an owner-drawn
 // label): a gradient from colour 102 down to its darker half, the text
-// centred in colour 15, on colour `textGround` behind the text (-1: none).
-void form4ActiveRosterBarPaint(const std::string& form, int control, const std::string& text, int textGround);
+// centred in colour 15 straight on the gradient (no block behind it that
+// would read as selected text).
+void form4ActiveRosterBarPaint(const std::string& form, int control, const std::string& text);

@@ -403,7 +403,7 @@ bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case H::ActiveRosterBar:
         if (cmsg == kit::EvOwnerDraw)
-            form4ActiveRosterBarPaint(f(), cid, kit::controlText(f(), cid), 1);
+            form4ActiveRosterBarPaint(f(), cid, kit::controlText(f(), cid));
         return true;
     case H::RosterCaption:
         if (cmsg == kit::EvSize || cmsg == kit::EvShown)

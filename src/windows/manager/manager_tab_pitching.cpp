@@ -262,7 +262,7 @@ std::string pitchTendencyTip(int v)
 void paintActiveRoster()
 {
     form4ActiveRosterBarPaint(f(), kPitchingTab.id(P::ActiveRoster),
-                              "Active Roster Size:" + numText(countActiveRoster()), -1);
+                              "Active Roster Size:" + numText(countActiveRoster()));
 }
 
 void staffMouseMove(int value)

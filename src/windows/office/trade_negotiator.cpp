@@ -782,6 +782,8 @@ void slotTools(const SlotPlace& s, double col, double row, double w)
 }
 
 constexpr double kLogoWidth = 14, kLogoHeight = 3.75;
+// the table's size in kit units: every control is placed within it
+constexpr double kTableWidth = 157, kTableHeight = 45;
 
 void sideColumn(bool ours, double col)
 {
@@ -881,6 +883,10 @@ void created()
     kit::defineFont(kFontTitle, face, 13, "B");
     kit::defineFont(kFontListTitle, face, 10, "B");
     kMainWindow.call(kit::timerStop, MainWindowControl::Timer);
+    // the table's lists, slots and buttons are placed for its own size: the
+    // window keeps that size, neither cutting them off nor leaving them in a
+    // corner of a larger window
+    kit::formSetMinMax(W.name(), kTableWidth, kTableHeight, kTableWidth, kTableHeight);
     kit::setTooltipDelays(W.name(), 1500, 5000, 1500);
     sizeToCanvas_(W.name(), W.id(C::BannerTop), nb_prog_loc + "skn\\banner_trade_negotiate_top.png", 1, "", "");
     sizeToCanvas_(W.name(), W.id(C::BannerBottom), nb_prog_loc + "skn\\banner_trade_negotiate_bottom.png", 1,
@@ -1135,11 +1141,7 @@ void FORM7_Display(const std::string& parent)
         gTradeTheirTeam = from == gLeague.gMyTeam ? to : from;
     }
     kit::allowLoadingEvents(true);
-    kit::formCreate(W.name(), "Trade Negotiator", 0, 0, 157, 45, "C", parent);
-    // the controls stand where the design puts them: the window keeps the
-    // design's size, so that no sizing cuts the status line and the buttons
-    // below the lists
-    kit::formSetMinMax(W.name(), 157, 45, 157, 45);
+    kit::formCreate(W.name(), "Trade Negotiator", 0, 0, kTableWidth, kTableHeight, "C", parent);
 }
 
 void openTradeNegotiator(int offerIndex, const std::string& parent)

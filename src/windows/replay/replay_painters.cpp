@@ -83,9 +83,11 @@ void drawViewerLineScore(kit::Surface& s, int width, int height, const ViewerLin
     using namespace replay_painters_cpp;
     ScratchFonts fonts;
     s.fill(0, 0, width, height, kBoardBack);
-    static const char* const kHeads[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "R", "H", "E"};
+    // the tenth column is captioned only in a game that went past nine innings
+    static const char* const kHeads[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "", "R", "H", "E"};
     for (int c = 1; c <= 13; ++c)
-        boxText(s, viewerLineScoreBox(width, height, c, 0), kHeads[c - 1], kBoardInk, kFontName);
+        boxText(s, viewerLineScoreBox(width, height, c, 0), c == 10 ? score.tenthCaption() : kHeads[c - 1], kBoardInk,
+                kFontName);
     const std::string* names[] = {&visitorName, &homeName};
     const std::array<std::string, 10>* innings[] = {&score.visitor, &score.home};
     const std::array<std::string, 3>* totals[] = {&score.visitorRhe, &score.homeRhe};

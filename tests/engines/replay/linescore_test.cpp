@@ -100,10 +100,13 @@ TEST(LineScore, ViewerTenthBoxSumsExtraInningsAndSkipsX)
     struct Case {
         std::string visitor, home;
         std::string visitorTenth, homeTenth, homeNinth;
+        std::string tenthCaption; // a nine-inning game has no tenth inning to caption
     } const cases[] = {
-        {"0-0-0-0-0-0-0-0-0-1-0-2|3-8-0", "0-0-0-0-0-0-0-0-0-0-1-x|1-5-1", "3", "1", "0"},
-        {"0-0-0-0-0-0-0-0-1|1-4-0", "0-0-0-0-0-0-0-0-X|0-3-0", "", "", "X"},
-        {"0 - 0-0-0-0-0-0-0-0- 2 -1|3-3-0", "0-0-0-0-0-0-0-0-0-0-a|0-3-0", "3", "0", "0"},
+        {"0-0-0-0-0-0-0-0-0-1-0-2|3-8-0", "0-0-0-0-0-0-0-0-0-0-1-x|1-5-1", "3", "1", "0", "10+"},
+        {"0-0-0-0-0-0-0-0-1|1-4-0", "0-0-0-0-0-0-0-0-X|0-3-0", "", "", "X", ""},
+        {"0-1-0-0-0-0-0-0-1|2-6-1", "1-0-0-0-0-0-0-0-2|3-7-0", "", "", "2", ""},
+        {"0-0-0-0-0-0-0-0-0-1|1-6-0", "0-0-0-0-0-0-0-0-0-0|0-5-0", "1", "0", "0", "10"},
+        {"0 - 0-0-0-0-0-0-0-0- 2 -1|3-3-0", "0-0-0-0-0-0-0-0-0-0-a|0-3-0", "3", "0", "0", "10+"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visitor + " / " + c.home);
@@ -112,6 +115,7 @@ TEST(LineScore, ViewerTenthBoxSumsExtraInningsAndSkipsX)
         EXPECT_EQ(s.visitor[9], c.visitorTenth);
         EXPECT_EQ(s.home[9], c.homeTenth);
         EXPECT_EQ(s.home[8], c.homeNinth);
+        EXPECT_EQ(s.tenthCaption(), c.tenthCaption);
         EXPECT_EQ(s.visitor[0], "0");
         EXPECT_EQ(s.visitorRhe[0], splitLineText(c.visitor).totals[0]);
         EXPECT_EQ(s.homeRhe[2], splitLineText(c.home).totals[2]);
@@ -134,4 +138,5 @@ TEST(LineScore, ViewerClearEmptiesTheInningsButNotTheTotals)
     s.apply("1|1-1-0", "0|0-0-0");
     EXPECT_EQ(s.visitor[1], "");
     EXPECT_EQ(s.visitor[9], "");
+    EXPECT_EQ(s.tenthCaption(), "");
 }

@@ -295,9 +295,22 @@ TEST(TeamLists, DefenseTotalsAreTheSumsInTheColumnsOwnForms)
         tries += d.gTeamBatting.get(kSeason, t, 32);
     }
     const std::vector<std::string> total = teamListTotal(d, 5, kSeason, 1);
-    EXPECT_EQ(total[13], hitsSavedText(static_cast<int>(hsv)));
-    EXPECT_EQ(total[14], hitsSavedText(static_cast<int>(inf)));
-    EXPECT_EQ(total[15], hitsSavedText(static_cast<int>(of)));
+    EXPECT_EQ(total[13], hitsSavedTotalText(static_cast<int>(hsv)));
+    EXPECT_EQ(total[14], hitsSavedTotalText(static_cast<int>(inf)));
+    EXPECT_EQ(total[15], hitsSavedTotalText(static_cast<int>(of)));
+    // a sum past a thousand carries its separator, as the other sums do
+    for (const auto& [each, text] : {std::pair{400, std::string("+")}, std::pair{-400, std::string(" -")}}) {
+        LeagueData big = league();
+        for (int t = 1; t <= big.gNumTeams; ++t)
+            big.gTeamDiagnostics.set(kSeason, t, 30, each);
+        ASSERT_GE(big.gNumTeams, 3);
+        EXPECT_EQ(teamListTotal(big, 5, kSeason, 1)[13], text + groupedThousands(400LL * big.gNumTeams))
+            << "each team " << each;
+        EXPECT_EQ(teamListRow(big, 5, 1, kSeason)[13], hitsSavedText(each)) << "a team row keeps its mask";
+    }
+    EXPECT_EQ(hitsSavedTotalText(1174), "+1,174");
+    EXPECT_EQ(hitsSavedTotalText(7), "+07");
+    EXPECT_EQ(hitsSavedTotalText(-1020), " -1,020");
     EXPECT_EQ(total[19], groupedThousands(static_cast<long>(wins)) + " - " + groupedThousands(static_cast<long>(losses)));
     EXPECT_EQ(total[24], groupedThousands(static_cast<long>(caught)) + " - " + groupedThousands(static_cast<long>(tries)));
     std::vector<std::vector<std::string>> rows;

@@ -646,6 +646,13 @@ TEST_F(ServerManagerLineups, ActiveRosterBarsAreGradients)
         EXPECT_NE(bottom, top);
         EXPECT_LT(kit::redOf(bottom) + kit::greenOf(bottom) + kit::blueOf(bottom),
                   kit::redOf(top) + kit::greenOf(top) + kit::blueOf(top));
+        // the text stands on the gradient itself: no block of another colour
+        // behind it, as a selection would show
+        const int w = kit::columnsToPixels(kit::controlPlaceOf(kForm, c.control).width);
+        int blocked = 0;
+        for (int px = x; px < x + w; ++px)
+            blocked += shot.at(px, y + h / 2) == kit::colorValue(1);
+        EXPECT_EQ(blocked, 0) << "pixels behind the text in colour 1";
     }
 }
 

@@ -176,6 +176,33 @@ TEST_F(TradeNegotiatorWindow, StatusLineStandsWholeBelowThePicksAtEverySize)
     }
 }
 
+// The table keeps the size its controls are placed for: asked larger (as
+// maximised) or smaller, it stays whole, every control within it.
+TEST_F(TradeNegotiatorWindow, TheTableKeepsTheSizeItsControlsArePlacedFor)
+{
+    open();
+    choose(kUserTeam);
+    const std::string f = W.name();
+    const kit::Place designed = kit::formPlaceOf(f);
+    for (const auto& [width, height] : {std::pair{200.75, 60.0}, std::pair{125.75, 36.25}}) {
+        SCOPED_TRACE(width);
+        kit::formPlace(f, designed.column, designed.row, width, height);
+        kit::test::waitIdle();
+        const kit::Place now = kit::formPlaceOf(f);
+        EXPECT_DOUBLE_EQ(now.width, designed.width);
+        EXPECT_DOUBLE_EQ(now.height, designed.height);
+        for (C c : {C::TheirPlayersTitle, C::TheirPlayers, C::TheirPicks, C::Status, C::Send, C::Accept, C::Refuse,
+                    C::Done, C::Cancel, C::Notes, C::Abbreviations}) {
+            const kit::Place p = kit::controlPlaceOf(f, W.id(c));
+            EXPECT_LE(p.column + p.width, now.width + 0.01) << static_cast<int>(c);
+            EXPECT_LE(p.row + p.height, now.height + 0.01) << static_cast<int>(c);
+        }
+        // the status line stands below the picks list, not under it
+        const kit::Place picks = kit::controlPlaceOf(f, W.id(C::TheirPicks)), status = kit::controlPlaceOf(f, W.id(C::Status));
+        EXPECT_LE(picks.row + picks.height, status.row);
+    }
+}
+
 // Both teams' badges stand whole: a team without a logo picture shows its
 // initials in the badge font, and the badge canvas holds them uncut.
 TEST_F(TradeNegotiatorWindow, BothTeamsBadgesHoldTheirInitialsWhole)

@@ -102,4 +102,13 @@ TEST_F(ReplayPainters, ViewerLineScoreWritesItsBoxes)
     EXPECT_TRUE(inked(filled, 10, 1));
     EXPECT_FALSE(inked(empty, 10, 1));
     EXPECT_TRUE(inked(empty, 11, 1));
+    // the tenth column is captioned in a game of extra innings only: a
+    // nine-inning game shows innings 1 to 9
+    Picture nine(w, h);
+    score.apply("0-1-0-0-0-0-0-0-1|2-6-1", "1-0-0-0-0-0-0-0-2|3-7-0");
+    ASSERT_TRUE(kit::pictureDraw(nine.name, [&](kit::Surface& s) { drawViewerLineScore(s, w, h, score, "V", "H"); }));
+    EXPECT_TRUE(inked(filled, 10, 0));
+    EXPECT_FALSE(inked(nine, 10, 0));
+    EXPECT_TRUE(inked(nine, 9, 0));
+    EXPECT_FALSE(inked(nine, 10, 1));
 }
