@@ -411,10 +411,11 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
         const TeamPlan& p = plans[static_cast<size_t>(t)];
         // another club's rotation is the one its season was played with: the
         // starters of its rows that pitched, an open slot or a second mention
-        // of one man left out (the scouting projects the next starters from it)
-        if (!p.managed && t <= kMaxTeams && !p.rotation.empty()) {
+        // of one man left out (the scouting projects the next starters from it);
+        // a staff too small for the rotation asked of it keeps its rows as drawn
+        if (!p.managed && t <= kMaxTeams && !p.rotation.empty() &&
+            static_cast<int>(p.rotation.size()) == d.gRotationSize.get(t)) {
             const int depth = std::min(static_cast<int>(p.rotation.size()), 11);
-            d.gRotationSize.set(t, depth);
             for (int i = 1; i <= 11; ++i)
                 d.gRotation.set(t, i, static_cast<int16_t>(i <= depth ? p.rotation[static_cast<size_t>(i - 1)] : 0));
         }
