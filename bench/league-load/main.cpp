@@ -619,13 +619,21 @@ private:
     void joinRequest()
     {
         const int db = me_.db;
+        // an owner holds one franchise a league: the request goes to the next
+        // league (none with one league alone)
+        const size_t n = s_.owners.size(), teams = static_cast<size_t>(s_.opt.teams);
+        if (n <= teams)
+            return;
+        const std::string& league = s_.owners[(static_cast<size_t>(me_.index) + teams) % n].alias;
+        if (league == me_.alias)
+            return;
         std::string token;
         for (int i = 0; i < 20; ++i)
             token += static_cast<char>('0' + rng_() % 10);
         timed("join: request", [&] {
             return exec(db, kSqlJoinInsert,
                         {SqlParam::ofInteger(me_.userId), SqlParam::ofText(me_.name), SqlParam::ofText(token),
-                         SqlParam::ofText(me_.name + "@example.test"), SqlParam::ofText(me_.alias),
+                         SqlParam::ofText(me_.name + "@example.test"), SqlParam::ofText(league),
                          SqlParam::ofText("Load Team"), SqlParam::ofText("")});
         });
         timed("join: status", [&] { return rowsOf(db, kSqlJoinStatus, {SqlParam::ofText(token)}, rows_) && rows_.size() == 1; });
