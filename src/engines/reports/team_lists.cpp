@@ -346,8 +346,9 @@ std::vector<ListColumn> pitchingB()
 // The hits-saved columns: the signed text, sorted by the hidden value + 100.
 ListColumn hitsSaved(const char* title, int sortBy, std::function<double(const Figures&)> f)
 {
-    // the TOTALS row (team 0) holds the league's sum, grouped as the other sums are
-    ListColumn c = countText(title, 6, 'D', [f](const Figures& x) {
+    // the TOTALS row (team 0) holds the league's sum, grouped as the other sums are (a
+    // column wide enough for "+1,174")
+    ListColumn c = countText(title, 8, 'D', [f](const Figures& x) {
         const int saved = static_cast<int>(f(x));
         return x.team == 0 ? hitsSavedTotalText(saved) : hitsSavedText(saved);
     });
