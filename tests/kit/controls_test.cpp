@@ -432,8 +432,9 @@ TEST_F(KitControls, DisabledTextStaysReadable)
                 const double a = luminance(shot.pixelColor(x, y)), b = luminance(ground);
                 best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
             }
-        if (c.kind == ControlKind::Button) // a plain face, measured as drawn
+        if (c.kind == ControlKind::Button) { // a plain face, measured as drawn
             EXPECT_GE(best, 3.0) << "the disabled text stands out from its face";
+        }
         // the colours it is drawn in: the disabled text on the disabled ground
         // of its kind (a button's and a closed combo box's face, a label's
         // window, a text box's base) at 4.5:1 at least

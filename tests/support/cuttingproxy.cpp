@@ -1,6 +1,5 @@
 #include "support/cuttingproxy.h"
 
-#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,26 +10,6 @@
 namespace hlxtest {
 
 namespace {
-
-int connectTo(const std::string& host, int port)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
-        return -1;
-    int fd = -1;
-    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
-        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd >= 0 && ::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    ::freeaddrinfo(found);
-    return fd;
-}
 
 struct Pair {
     int client = -1;
@@ -117,7 +96,7 @@ void CuttingProxy::serve()
         if (fds[1].revents & POLLIN) {
             int c = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
             if (c >= 0) {
-                int s = connectTo(host_, upstreamPort_);
+                int s = loopbackConnect(host_, upstreamPort_);
                 if (s < 0)
                     ::close(c);
                 else

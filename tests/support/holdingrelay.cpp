@@ -1,7 +1,6 @@
 #include "support/holdingrelay.h"
 
 #include <fcntl.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,26 +10,6 @@
 namespace hlxtest {
 
 namespace {
-
-int connectUpstream(const std::string& host, int port)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
-        return -1;
-    int fd = -1;
-    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
-        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd >= 0 && ::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    ::freeaddrinfo(found);
-    return fd;
-}
 
 struct Link {
     int client = -1;
@@ -134,7 +113,7 @@ void HoldingRelay::serve()
         if (fds[1].revents & POLLIN) {
             const int c = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
             if (c >= 0) {
-                const int s = connectUpstream(host_, upstreamPort_);
+                const int s = loopbackConnect(host_, upstreamPort_);
                 if (s < 0)
                     ::close(c);
                 else

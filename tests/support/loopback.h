@@ -2,7 +2,12 @@
 // A listening socket on a free port of the loopback address, for the test
 // peers that stand in for a server, with the pipe that tells the peer's
 // serving thread to stop (poll its read end beside the socket).
+#include <string>
+
 namespace hlxtest {
+
+// A stream socket connected to host:port (close-on-exec), -1 when none could be.
+int loopbackConnect(const std::string& host, int port);
 
 class LoopbackListener {
 public:
