@@ -275,7 +275,7 @@ void ReplayStepper::frame(ReplayView& v)
         return;
     currentPlayers(v);
     refreshBefore(v);
-    lineups(v);
+    lineups(v, c_.current);
     if (c_.call.advance)
         queueCommentary();
     stages_.push_back({[this](ReplayView&) -> std::optional<int> {
@@ -418,7 +418,7 @@ void ReplayStepper::refreshBefore(ReplayView& v)
     v.fieldLabels(labels);
 }
 
-void ReplayStepper::lineups(ReplayView& v)
+void ReplayStepper::lineups(ReplayView& v, const std::string& row)
 {
     for (int side = 0; side < 2; ++side) {
         const bool first = !listFilled_[side];
@@ -426,7 +426,7 @@ void ReplayStepper::lineups(ReplayView& v)
         ReplayLineup rows; // empty texts (no "{}": clang 14 crashes value-initialising this array)
         for (int r = 0; r < 9; ++r) {
             try {
-                const std::string token = replayField(c_.current, base + r);
+                const std::string token = replayField(row, base + r);
                 const int32_t id = static_cast<int32_t>(valText(replayItem(token, 1, '-')));
                 const std::string name = id > 0 ? shortPlayerName(lookup_(id).name) : std::string();
                 rows[static_cast<size_t>(r)] = lineupCells(r + 1, token, name, first);
@@ -500,6 +500,8 @@ void ReplayStepper::refreshAfter(ReplayView& v)
     v.fieldLabels(labels);
     // the lines shown with the play's text count that play
     v.scopeRow(scopeRowAfterPlay(c_.current, row));
+    // and so do the lineups' figures, the batter who made it still marked
+    lineups(v, row);
     v.lineScore(lineText(row, kPlayVisitorInnings, kPlayVisitorRhe), lineText(row, kPlayHomeInnings, kPlayHomeRhe),
                 replayField(row, kPlayHalf));
 }

@@ -135,7 +135,7 @@ private:
     void opening(ReplayView& v);
     void currentPlayers(ReplayView& v);
     void refreshBefore(ReplayView& v);
-    void lineups(ReplayView& v);
+    void lineups(ReplayView& v, const std::string& row);
     void queueCommentary();
     void refreshAfter(ReplayView& v);
     void transition(ReplayView& v);

@@ -134,7 +134,8 @@ TEST_F(ReplayStep, OpeningADateShowsTheGameAndItsFirstBatter)
          "bases 0:||", "labels John Doe|R||||Hank Hurler, R|" + kFielders,
          "lineup Visitor first 1|CF| J. Doe|.300|0|0|0|0|0|0|0", "mark Visitor 0",
          "lineup Home first 1|SS| R. Roe|.275|0|0|0|0|0|0|0", "bases 0:||", "labels |||||Hank Hurler, R|" + kFielders,
-         "scopeRow 1", "lineScore 0|0-0-0 / |0-0-0 / Top"},
+         "scopeRow 1", "lineup Visitor refresh 1|CF| J. Doe|.300|0|0|0|0|0|0|0", "mark Visitor 0",
+         "lineup Home refresh 1|SS| R. Roe|.275|0|0|0|0|0|0|0", "lineScore 0|0-0-0 / |0-0-0 / Top"},
     });
     EXPECT_EQ(view_.calls, expected);
     EXPECT_EQ(stepper_.position(1), 2) << "the step lifts the first position to 2";
@@ -161,7 +162,10 @@ TEST_F(ReplayStep, AStepAnnouncesTheNextRowWithItsPauses)
         // the current row names the pitcher with his hand (its field 47 is not empty)
         "text Commentary=Hurler, R delivers ...", "text Commentary=Doe singles to left. Crowd roars.",
         "log Doe singles to left. Crowd roars.", "text Announcement=First hit", "log First hit", "bases 2:John Doe||",
-        "labels ||John Doe|||Hank Hurler, R|" + kFielders, "scopeRow 1", "lineScore 0|0-1-0 / |0-0-0 / Top"};
+        "labels ||John Doe|||Hank Hurler, R|" + kFielders, "scopeRow 1",
+        // the lineups shown with the play count it too: Doe's single, his row still marked
+        "lineup Visitor refresh 1|CF| J. Doe|.300|1|1|0|0|0|0|0", "mark Visitor 0",
+        "lineup Home refresh 1|SS| R. Roe|.275|0|0|0|0|0|0|0", "lineScore 0|0-1-0 / |0-0-0 / Top"};
     EXPECT_EQ(view_.calls, expected);
     EXPECT_EQ(stepper_.position(1), 3);
 
@@ -241,7 +245,8 @@ TEST_F(ReplayStep, TheEndOfAHalfInningAndTheWalkOff)
         "text Inning=END 1ST"};
     EXPECT_EQ(view_.only("text "), walkOff);
     EXPECT_EQ(view_.only("logo "), (std::vector<std::string>{"logo Home 4", "logo Visitor 3"}));
-    EXPECT_EQ(view_.only("mark "), (std::vector<std::string>{"mark Home 0"}));
+    // the batter marked before the play and again with the lineups after it
+    EXPECT_EQ(view_.only("mark "), (std::vector<std::string>{"mark Home 0", "mark Home 0"}));
     // a switch hitter bats left against a right-hander
     EXPECT_EQ(view_.only("labels ")[0], "labels Rick Roe|R||||Al Arm, L|" + kFielders);
     EXPECT_EQ(stepper_.position(1), 5);
