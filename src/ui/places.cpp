@@ -122,6 +122,26 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
     }
 }
 
+FormPlace centredOver(const std::string& over, double width, double height)
+{
+    const PlaceLimits l = placeLimits();
+    double x = (l.workWidth - width) / 2, y = (l.workHeight - height) / 2;
+    if (!over.empty() && kit::formExists(over)) {
+        const kit::Place o = kit::formPlaceOf(over);
+        x = o.column + (o.width - width) / 2;
+        y = o.row + (o.height - height) / 2;
+    }
+    x = std::clamp(x, 0.0, std::max(0.0, l.workWidth - width));
+    y = std::clamp(y, 0.0, std::max(0.0, l.workHeight - height));
+    return {x, y, width, height};
+}
+
+void formCentreOver(const std::string& form, const std::string& over, double width, double height)
+{
+    const FormPlace p = centredOver(over, width, height);
+    kit::formPlace(form, p.x, p.y, p.width, p.height);
+}
+
 void pictureButtonPress(const std::string& form, int button, int event, int& left, int& top, int& saved, int& down)
 {
     if (!kit::controlExists(form, button))

@@ -27,6 +27,15 @@ void formSizeSave(const std::string& form, const std::string& sizeKey, const std
 void formSizeRestore(const std::string& form, const std::string& sizeKey, const std::string& placeKey,
                      double maxWidth, double maxHeight);
 
+// A window shown at its size centred over the form that opened it (in the
+// work area when it has none, or it is gone), kept inside the work area: a
+// window placed at the screen's corner instead can have its frame's title
+// bar above the screen, where the window manager put the frame after the
+// window took the corner.
+void formCentreOver(const std::string& form, const std::string& over, double width, double height);
+// The place formCentreOver gives (to create a window there at once).
+FormPlace centredOver(const std::string& over, double width, double height);
+
 // The pressed look of a picture button: events 122 (pressed), 90 (pointer
 // back), 89 (pointer left) and 123 (released) move the button by one pixel.
 // left/top are pixels in the form; saved and down are -1 true, 0 false.

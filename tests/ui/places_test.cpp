@@ -152,3 +152,34 @@ TEST(ShortName, Shortens)
     EXPECT_EQ(shortPersonName("Supercalifragilistic"), "Supercalifra");
     EXPECT_EQ(shortPersonName("A B C D E F G H I"), "");
 }
+
+// A window that opens over another (a picture viewer over the chat, the sim
+// alerts over the main window) is centred over it, inside the work area
+// (240 x 60 here), and centred in the work area when the other is not there.
+TEST_F(Places, AWindowOpensCentredOverTheWindowThatOpenedIt)
+{
+    kit::formCreate("FORM2", "Home", 100, 20, 100, 30);
+    const struct {
+        const char* over;
+        double width, height, column, row;
+    } cases[] = {
+        {"FORM2", 40, 10, 130, 30},  // over FORM2's middle
+        {"FORM2", 200, 50, 40, 10},  // wider than FORM2: kept inside the work area
+        {"", 40, 10, 100, 25},       // no opener: the work area's middle
+        {"FORM77", 40, 10, 100, 25}, // an opener that is gone: the same
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.over) + " " + std::to_string(c.width));
+        const FormPlace at = centredOver(c.over, c.width, c.height);
+        EXPECT_DOUBLE_EQ(at.x, c.column);
+        EXPECT_DOUBLE_EQ(at.y, c.row);
+        kit::formCreate("FORM3", "Viewer", 0, 0, 10, 10);
+        formCentreOver("FORM3", c.over, c.width, c.height);
+        const kit::Place p = kit::formPlaceOf("FORM3");
+        EXPECT_DOUBLE_EQ(p.column, c.column);
+        EXPECT_DOUBLE_EQ(p.row, c.row);
+        EXPECT_DOUBLE_EQ(p.width, c.width);
+        kit::formClose("FORM3");
+    }
+    kit::formClose("FORM2");
+}

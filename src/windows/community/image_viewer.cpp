@@ -137,7 +137,7 @@ void showDownloaded(const std::string& name, const std::string& local, bool got)
             double w = 0, h = 0;
             imageViewerFitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gImageViewerBoxW, gImageViewerBoxH, w,
                                h);
-            kit::formPlace(kImageViewer.name(), 0, 0, w, h);
+            formCentreOver(kImageViewer.name(), kit::formParent(kImageViewer.name()), w, h);
             kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, w - 0.25, h);
         }
         drawPicture();
@@ -393,7 +393,8 @@ void imageViewerDiscardDownload()
 void FORM20_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kImageViewer.name(), "Image Viewer", 0, 0, 110, 34, "^_BCMRVZ", parent);
+    const FormPlace at = centredOver(parent, 110, 34);
+    kit::formCreate(kImageViewer.name(), "Image Viewer", at.x, at.y, 110, 34, "^_BCMRVZ", parent);
 }
 
 WindowRoute imageViewerWindow()

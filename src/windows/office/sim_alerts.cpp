@@ -8,6 +8,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/input.h"
+#include "ui/places.h"
 #include "windows/office/office_look.h"
 #include "windows/office/sim_alerts_controls.h"
 
@@ -120,7 +121,9 @@ void FORM49_Display(const std::string& parent)
     if (kit::formExists(form()))
         kit::formClose(form());
     kit::allowLoadingEvents(true);
-    kit::formCreate(form(), "Sim Alerts", 0, 0, 76, 20, "CMT", parent);
+    // over the window that opened it, not at the screen's corner
+    const FormPlace at = centredOver(parent, 76, 20);
+    kit::formCreate(form(), "Sim Alerts", at.x, at.y, 76, 20, "CMT", parent);
 }
 
 WindowRoute simAlertsWindow()

@@ -17,6 +17,7 @@
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer.h"
 #include "ui/module_services.h"
+#include "ui/places.h"
 #include "windows/community/image_viewer_controls.h"
 
 namespace fs = std::filesystem;
@@ -315,6 +316,12 @@ TEST_F(ServerAttachmentViewer, PictureIsShownInAWindowFittedToIt)
     kit::Place p = kit::formPlaceOf(kImageViewer.name());
     EXPECT_NEAR(p.width, 110, 0.2);
     EXPECT_NEAR(p.height, 41.25, 0.2);
+    // fitted where it stands centred (opened by no window here: in the work
+    // area), never at the screen's corner under a window manager's title bar
+    const FormPlace centre = centredOver("", p.width, p.height);
+    EXPECT_NEAR(p.column, centre.x, 0.2);
+    EXPECT_NEAR(p.row, centre.y, 0.2);
+    EXPECT_GT(p.column + p.row, 0);
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(downloaded().size(), 1u);
     kit::formClose(kImageViewer.name());
