@@ -51,6 +51,7 @@
 #include "server/logosync.h"
 #include "server/owneridentity.h"
 #include "server/sendqueue.h"
+#include "server/serverjob.h"
 #include "server/serverlink.h"
 #include "server/upload.h"
 #include "ui/serverreply.h"
@@ -542,6 +543,13 @@ void shutDown()
             0, rotatorWaitMs));
     if (!portalRotatorStop(rotatorWaitMs))
         left += "gPortalThread ";
+
+    // a server job still waiting on a silent server (a keep-alive ping, a
+    // read under way) gets the same short while, then is left to end with
+    // the process: joined here, it would hold the window for as long as the
+    // server stays silent
+    if (!waitBounded([] { return serverJobsRunning() > 0; }))
+        left += "server jobs ";
 
     closeReferenceDatabases();
     gLauncherThreadsLeft = left;

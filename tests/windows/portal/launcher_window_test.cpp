@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include "app/module_links.h"
 #include "app/registry_customleague.h"
@@ -17,6 +20,7 @@
 #include "kit/formstyle.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "server/serverjob.h"
 #include "windows/pointerlooks.h"
 #include "windows/portal/launcher_window_fixture.h"
 #include "support/wait.h"
@@ -413,6 +417,25 @@ TEST_F(LauncherWindow, ShutDownGivesUpOnAThreadThatNeverEnds)
     EXPECT_TRUE(t.running.load());
     EXPECT_EQ(gLauncherThreadsLeft, "gTestThread ");
     EXPECT_EQ(endProcessCalls_, 1) << "the process is to end at once, with the thread";
+}
+
+TEST_F(LauncherWindow, ShutDownGivesUpOnAServerJobThatNeverEnds)
+{
+    openLauncher();
+    // a job held as one waiting on a server that stopped answering
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    startServerJob([release] {
+        while (!release->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    gLauncherThreadWaitMs = 200;
+    kit::formClose("FORM1");
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM1"));
+    EXPECT_EQ(gLauncherThreadsLeft, "server jobs ");
+    EXPECT_EQ(endProcessCalls_, 1) << "the process is to end at once, with the job";
+    release->store(true);
+    joinServerJobs();
 }
 
 // Run by the test below in a process of its own: the launcher closes while a
