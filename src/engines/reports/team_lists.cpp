@@ -263,8 +263,8 @@ std::vector<ListColumn> offenseB()
         rateColumn("CP", 5, 'D', [](const Figures& x) { return ratioValue(x.B(0) - x.B(8), x.B(7) + x.B(0)); }, "* .00"),
         rateColumn("ISOP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(101) - x.B(1), x.B(0)); }, "* .000"),
         abPerHr,
-        number("PwSp", 7, 'D', [](const Figures& x) { return ratioValue(2 * x.B(9) * x.B(6), x.B(9) + x.B(6)); },
-               "0.0", nullptr),
+        rateColumn("PwSp", 7, 'D', [](const Figures& x) { return ratioValue(2 * x.B(9) * x.B(6), x.B(9) + x.B(6)); },
+                   "0.0"),
         countColumn("TB", 7, 'D', [](const Figures& x) { return x.B(101); }, "* ,0"),
         team('A'),
     };

@@ -86,7 +86,7 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
     };
     const Case cases[] = {
         {1, {2, 3, 4, 5, 6, 7, 8, 9, 10}, " TOTAL", false},
-        {2, {4, 10, 15, 19, 20, 21, 22, 23, 24}, " TOTALS", true},
+        {2, {4, 10, 15, 19, 20, 21, 22, 23, 24, 25}, " TOTALS", true},
         {3, {2, 3, 4, 5, 6, 7, 8, 9, 29}, " TOTALS", true},
         {4, {2, 3, 4, 5, 8, 9, 10, 11, 17, 18, 19, 20, 21, 22}, " TOTALS", true},
         {5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 24, 25, 26}, " TOTALS", true},
@@ -215,6 +215,12 @@ TEST(TeamLists, OffenseCells)
         hr += d.gTeamBatting.get(kSeason, u, 6);
     }
     EXPECT_EQ(teamListTotal(d, 2, kSeason, 1)[24], maskText(ab / hr, "0.0"));
+    // and the TOTALS PwSp the power-speed number of the sums
+    double sb = 0;
+    for (int u = 1; u <= 24; ++u)
+        sb += d.gTeamBatting.get(kSeason, u, 9);
+    ASSERT_GT(sb + hr, 0);
+    EXPECT_EQ(teamListTotal(d, 2, kSeason, 1)[25], maskText(2 * hr * sb / (hr + sb), "0.0"));
 }
 
 // Innings: 0, 1 and 2 outs past whole innings read .0, .1 and .2, in the
