@@ -510,6 +510,13 @@ TEST_F(DatagenFolder, PhotosAreJpegsAndParksAreRecords)
                                   .at(static_cast<size_t>(rec - 1))
                                   .capacity)
             << p.parkName;
+        // a park's factor for all batters is a mix of its lefties' and
+        // righties' factors, never outside both
+        for (int s = 0; s < 7; ++s) {
+            const auto& f = p.statFactors[static_cast<size_t>(s)];
+            EXPECT_GE(f[parkconfig::All], std::min(f[parkconfig::Left], f[parkconfig::Right])) << p.parkName << " " << s;
+            EXPECT_LE(f[parkconfig::All], std::max(f[parkconfig::Left], f[parkconfig::Right])) << p.parkName << " " << s;
+        }
     }
 }
 

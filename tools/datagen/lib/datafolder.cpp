@@ -1310,11 +1310,15 @@ std::vector<ParkConfig> Generator::parks() const
                 takeParkModel(pk);
                 pk.games = static_cast<int16_t>(r.range(60, 81));
                 pk.runFactor = static_cast<int16_t>(100 + r.range(-12, 12));
+                // each side's factor about the park's own, and the park's
+                // factor for all batters their mix (about 45 of 100 plate
+                // appearances by left-handed batters): never outside both
                 for (int s = 0; s < 7; ++s) {
-                    const int all = 100 + r.range(-15, 15);
-                    pk.statFactors[s][0] = static_cast<int16_t>(all);
-                    pk.statFactors[s][1] = static_cast<int16_t>(all + r.range(-8, 8));
-                    pk.statFactors[s][2] = static_cast<int16_t>(all + r.range(-8, 8));
+                    const int park = 100 + r.range(-15, 15);
+                    const int left = park + r.range(-8, 8), right = park + r.range(-8, 8);
+                    pk.statFactors[s][1] = static_cast<int16_t>(left);
+                    pk.statFactors[s][2] = static_cast<int16_t>(right);
+                    pk.statFactors[s][0] = static_cast<int16_t>((45 * left + 55 * right + 50) / 100);
                 }
                 out.push_back(pk);
             }
