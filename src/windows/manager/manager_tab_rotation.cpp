@@ -48,9 +48,10 @@ using R = RotationControl;
 
 const char* const kRotationColumns = "#{5}{R}|Pitcher{23}{L}|T{3}{C}|FAT{6}{C}| {40}{C}";
 // The upcoming games' columns fit the list's width whole, its last team too
-// (the blank last column only carries the header to the list's edge).
+// (the blank last column only carries the header to the list's edge), and the
+// date column a double-header's date ("Jul 15 (1)").
 const char* const kUpcomingColumns =
-    "{3}|Date{8}{L}|#{3}{C}|Starting Pitcher{15}{L}|FAT{6}{C}|T{3}{C}|Scout{7}{C}|Opposing Pitcher{15}{L}|T{3}{C}|"
+    "{3}|Date{10}{L}|#{3}{C}|Starting Pitcher{15}{L}|FAT{6}{C}|T{3}{C}|Scout{7}{C}|Opposing Pitcher{15}{L}|T{3}{C}|"
     "Venue{24}{L}|TPF{6}{C}|HR-LF{6}{C}|HR-RF{6}{C}|Visiting Team{24}{L}|Home Team{24}{L}|{80}{L}";
 const char* const kEligibleColumns = "{2}|{2}{C}|Pos{5}{C}|Pitcher{17}{L}|T{3}{C}|FAT{5}{R}|REC{7}{C}|ERA{6}{R}|"
                                      "OAV{6}{R}|IPS{6}{R}|IP/GS{6}{R}|HR{4}{R}|GS{4}{R}|QS{4}{R}|CG{4}{R}|SHO{5}{R}| "
