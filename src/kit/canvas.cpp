@@ -3,6 +3,7 @@
 #include "kit/canvas.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -115,6 +116,12 @@ public:
             placeBar();
             bar_->setVisible(on);
         }
+        // a canvas that scrolls takes the keyboard (a click, Tab) and scrolls by
+        // it; one that does not is left out of the focus chain again
+        if (on)
+            setFocusPolicy(Qt::StrongFocus);
+        else if (!hasFocus())
+            setFocusPolicy(Qt::NoFocus);
         ensureSize();
         update();
     }
@@ -283,6 +290,31 @@ protected:
         QWidget::resizeEvent(e);
         placeBar();
         ensureSize();
+    }
+    // The keys of a scroll bar move the canvas's own: the arrows a line, the
+    // page keys a page, Home and End to the top and the bottom, each reaching
+    // the program as the bar's move.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QScrollBar* scroll = bar();
+        QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+        if (scroll && scroll->isEnabled() && e->modifiers() == Qt::NoModifier) {
+            switch (e->key()) {
+            case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+            case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+            case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+            case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+            case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+            case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+            default: break;
+            }
+        }
+        if (action == QAbstractSlider::SliderNoAction) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        scroll->triggerAction(action);
+        e->accept();
     }
 
 private:
