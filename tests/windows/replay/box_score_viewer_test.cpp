@@ -4,6 +4,8 @@
 // strips and panels, and a missing skin picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,6 +30,7 @@
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
@@ -171,6 +174,38 @@ protected:
         if (best >= 0 && kit::test::clickItem(kBoxScoreViewer.name(), list, best))
             kit::test::waitIdle();
         return best;
+    }
+
+    // The summary's scroll bar as the window shows it: the contrast of its two
+    // most common colours along its middle (its track and its thumb).
+    double barContrast() const
+    {
+        const std::string png = (dir_.path() / "viewer.png").string();
+        if (!kit::test::renderPng(kBoxScoreViewer.name(), png))
+            return 0;
+        const std::string picture = kit::pictureLoad(png);
+        const kit::Place at = kBoxScoreViewer.placeOf(C::Summary);
+        const int x = kit::columnsToPixels(at.column + at.width) - 6;
+        std::map<kit::Colour, int> seen;
+        for (int y = kit::rowsToPixels(at.row); y < kit::rowsToPixels(at.row + at.height); ++y)
+            ++seen[kit::picturePixel(picture, x, y)];
+        kit::pictureFree(picture);
+        fs::remove(png);
+        std::vector<std::pair<int, kit::Colour>> byCount;
+        for (const auto& [colour, n] : seen)
+            byCount.push_back({n, colour});
+        if (byCount.size() < 2)
+            return 0;
+        std::sort(byCount.rbegin(), byCount.rend());
+        const auto luminance = [](kit::Colour c) {
+            const auto channel = [](unsigned v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+        };
+        const double a = luminance(byCount[0].second), b = luminance(byCount[1].second);
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
     }
 
     // The summary panel's text area as painted: a grid of its pixels.
@@ -432,6 +467,8 @@ TEST_F(BoxScoreViewer, ASummaryLongerThanItsPanelShowsItsBarAndScrollsByTheKeys)
         kit::test::waitIdle();
         EXPECT_EQ(boxSummaryFirstLine(), lines);
         EXPECT_EQ(kBoxScoreViewer.call(kit::canvasScroll, C::Summary).position, lines);
+        if (lines == longest)
+            EXPECT_GE(barContrast(), 4.5) << "the thumb stands out from its track";
         for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
             if (p.control == summary)
                 ADD_FAILURE() << "at the end: " << kit::test::layoutProblemLine(form, p);
