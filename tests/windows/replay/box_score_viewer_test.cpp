@@ -103,6 +103,7 @@ protected:
         fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/xgr/ai_stadium_1.jpg",
                       dir_.path() / "program/xgr/ai_stadium_1.jpg");
         gLeague = day().league;
+        savedSkin_ = gClassicSkin != 0;
         applySkin(true);
         gBoxViewMode = 0;
         gBoxViewGame = 0;
@@ -121,6 +122,7 @@ protected:
         kit::test::waitIdle();
         kit::setCallbacks({});
         gLeague = LeagueData();
+        applySkin(savedSkin_);
         gBoxListCount = 0;
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -223,6 +225,7 @@ protected:
 
     hlxtest::TempDir dir_;
     std::vector<std::string> saved_;
+    bool savedSkin_ = false;
 };
 
 } // namespace
@@ -476,6 +479,50 @@ TEST_F(BoxScoreViewer, ASummaryLongerThanItsPanelShowsItsBarAndScrollsByTheKeys)
     EXPECT_GT(scrolled, 0) << "the day has summaries longer than their panel";
     EXPECT_GT(whole, 0) << "and summaries that fit";
     EXPECT_GE(longest, 3);
+}
+
+// The notes strip scrolls as the summary does when its notes run past it (a
+// strip made lower than its design here): its bar shows, End and the wheel
+// bring other lines into it, Home its first again; notes that fit show none.
+TEST_F(BoxScoreViewer, NotesLongerThanTheirStripShowItsBarAndScroll)
+{
+    open();
+    const std::string form = kBoxScoreViewer.name();
+    const int notes = kBoxScoreViewer.id(C::Notes);
+    EXPECT_FALSE(kBoxScoreViewer.call(kit::canvasHasScrollBar, C::Notes)) << "the day's notes fit their strip";
+    const kit::Place at = kBoxScoreViewer.placeOf(C::Notes);
+    kit::controlPlace(form, notes, at.column, at.row, at.width / 3, at.height * 0.6);
+    kBoxScoreViewer.post(C::Form, kit::EvPosted, 99);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasHasScrollBar, C::Notes));
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Notes, w, h));
+    const auto shown = [&] {
+        std::vector<kit::Colour> out;
+        for (int y = 8; y < h - 8; y += 2)
+            for (int x = 14; x < w - 8; x += 3)
+                out.push_back(kBoxScoreViewer.call(kit::canvasPixel, C::Notes, x, y));
+        return out;
+    };
+    const std::vector<kit::Colour> first = shown();
+    ASSERT_TRUE(kit::test::pointerPress(form, notes, w / 2, h / 2));
+    ASSERT_TRUE(kit::test::pointerRelease(form, notes, w / 2, h / 2));
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::focusedControl(form), notes);
+    ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyEnd));
+    kit::test::waitIdle();
+    const kit::ScrollState bar = kBoxScoreViewer.call(kit::canvasScroll, C::Notes);
+    EXPECT_GT(bar.position, 0);
+    EXPECT_EQ(bar.position, bar.maximum - bar.page + 1) << "at the last line";
+    EXPECT_NE(shown(), first);
+    ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyHome));
+    kit::test::waitIdle();
+    EXPECT_EQ(kBoxScoreViewer.call(kit::canvasScroll, C::Notes).position, 0);
+    EXPECT_EQ(shown(), first);
+    ASSERT_TRUE(kit::test::wheel(form, notes, w / 2, h / 2, -120));
+    kit::test::waitIdle();
+    EXPECT_GT(kBoxScoreViewer.call(kit::canvasScroll, C::Notes).position, 0);
+    EXPECT_NE(shown(), first);
 }
 
 TEST_F(BoxScoreViewer, PickingAGameInTheListShowsIt)
