@@ -836,14 +836,14 @@ void design()
     // the wheel scrolls the summary and the notes
     for (C c : {C::Summary, C::Notes})
         kit::subclassControl(v.name(), v.id(c), true);
-    for (C c : {C::ParkPicture, C::Sidebar, C::Summary, C::VisitorBanner, C::HomeBanner, C::Notes, C::VisitorBattingStrip,
-                C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
+    for (C c : {C::ParkPicture, C::Sidebar, C::Summary, C::VisitorBanner, C::HomeBanner, C::Notes,
+                C::VisitorBattingStrip, C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
         v.call(kit::canvasClear, c);
     std::vector<int> controls;
     for (C c : {C::ParkPicture, C::Sidebar, C::Exit, C::Previous, C::ListGames, C::Next, C::FileChooser, C::GameList,
-                C::Summary, C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName, C::VisitorBattingStrip,
-                C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip, C::VisitorPitching,
-                C::HomePitchingStrip, C::HomePitching, C::Notes})
+                C::Summary, C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName,
+                C::VisitorBattingStrip, C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip,
+                C::VisitorPitching, C::HomePitchingStrip, C::HomePitching, C::Notes})
         controls.push_back(v.id(c));
     gDesigned = recordDesignedLayout(v.name(), controls);
 }
