@@ -3,12 +3,15 @@
 #include "kit/canvas.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QPolygonF>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cstdint>
@@ -74,6 +77,41 @@ struct Sprite {
     int blend = 100; // percent
 };
 
+// A canvas's scroll bar, painted plainly so that each part stands out from
+// what it lies on: a dark thumb on a light track (7:1), the arrow buttons
+// dark with light arrows (10:1); the style's own places, pointer and keys.
+class CanvasScrollBar : public QScrollBar {
+public:
+    explicit CanvasScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        QPainter p(this);
+        const QColor track(230, 230, 230), dark(74, 74, 74), arrow(240, 240, 240);
+        p.fillRect(rect(), track);
+        const QRect up = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, this);
+        const QRect down = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, this);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+        if (isEnabled() && maximum() > minimum())
+            p.fillRect(thumb.adjusted(2, 1, -2, -1), dark);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (const QRect& r : {up, down}) {
+            if (r.isEmpty())
+                continue;
+            p.fillRect(r, dark);
+            const QPointF c = QRectF(r).center();
+            const double half = std::max(2.0, r.width() / 4.0), rise = r == up ? -half / 2 : half / 2;
+            const QPointF tip(c.x(), c.y() + rise), left(c.x() - half, c.y() - rise), right(c.x() + half, c.y() - rise);
+            p.setPen(Qt::NoPen);
+            p.setBrush(arrow);
+            p.drawPolygon(QPolygonF({tip, left, right}));
+        }
+    }
+};
+
 // A canvas: the front buffer is what the screen shows; with double buffering
 // the program draws on the back buffer until it flips. Until something is
 // drawn on it, the front buffer is only a colour over the whole canvas: it
@@ -101,9 +139,10 @@ public:
     void showBar(bool on)
     {
         if (on && !bar_) {
-            bar_ = new QScrollBar(Qt::Vertical, this);
+            bar_ = new CanvasScrollBar(this);
             bar_->setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
             bar_->setTracking(true);
+
             QObject::connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) { barAction(action); });
             QObject::connect(bar_, &QAbstractSlider::sliderReleased, this, [this] {
                 sendScroll(ScrollThumbPosition);
@@ -115,6 +154,12 @@ public:
             placeBar();
             bar_->setVisible(on);
         }
+        // a canvas that scrolls takes the keyboard (a click, Tab) and scrolls by
+        // it; one that does not is left out of the focus chain again
+        if (on)
+            setFocusPolicy(Qt::StrongFocus);
+        else if (!hasFocus())
+            setFocusPolicy(Qt::NoFocus);
         ensureSize();
         update();
     }
@@ -283,6 +328,31 @@ protected:
         QWidget::resizeEvent(e);
         placeBar();
         ensureSize();
+    }
+    // The keys of a scroll bar move the canvas's own: the arrows a line, the
+    // page keys a page, Home and End to the top and the bottom, each reaching
+    // the program as the bar's move.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QScrollBar* scroll = bar();
+        QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+        if (scroll && scroll->isEnabled() && e->modifiers() == Qt::NoModifier) {
+            switch (e->key()) {
+            case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+            case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+            case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+            case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+            case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+            case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+            default: break;
+            }
+        }
+        if (action == QAbstractSlider::SliderNoAction) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        scroll->triggerAction(action);
+        e->accept();
     }
 
 private:

@@ -43,7 +43,10 @@ bool canvasSave(const std::string& form, int id, const std::string& file);
 // End (top, bottom), the thumb while it is dragged (track, live, its place
 // in canvasScrollTrack) and let go (position, then end). The bar shows the
 // place the user moved it to until the program sets its state
-// (canvasSetScroll), which it usually does while handling the event.
+// (canvasSetScroll), which it usually does while handling the event. While
+// its bar is shown a canvas takes the keyboard focus (a click on it, Tab)
+// and its keys move the bar as the user would: Up and Down a line, Page Up
+// and Page Down a page, Home and End to the top and the bottom.
 enum CanvasScrollEvent : int { EvCanvasScroll = 146 };
 enum ScrollAction : int {
     ScrollLineUp = 0,

@@ -149,42 +149,61 @@ void drawHeaderStrip(kit::Surface& s, int width, int height, const std::vector<s
     }
 }
 
-PaintBox summaryPanelBox(int width, int height)
-{
-    return {22 * width / 800, 610 * height / 1050, 778 * width / 800, 1028 * height / 1050};
-}
-
 namespace box_score_painters_cpp {
 namespace {
 
-// The line ended in "...", cut to fit maxWidth pixels in the font.
-std::string withDots(const kit::Surface& s, int font, const std::string& text, int maxWidth)
+int textWidth(const std::string& text, int font)
 {
-    const auto fits = [&](const std::string& line) {
-        int tw = 0, th = 0;
-        s.textSize(line, font, tw, th);
-        return tw <= maxWidth;
-    };
+    int tw = 0, th = 0;
+    kit::textSize(text, font, tw, th);
+    return tw;
+}
+
+// The line ended in "...", cut to fit maxWidth pixels in the font.
+std::string withDots(int font, const std::string& text, int maxWidth)
+{
     std::string line = trimTrailingBlanks(text) + "...";
-    while (!fits(line) && line.size() > 4)
+    while (textWidth(line, font) > maxWidth && line.size() > 4)
         line = trimTrailingBlanks(line.substr(0, line.size() - 4)) + "...";
     return line;
+}
+
+// The first line from which every line to the last ends by the text area's
+// bottom (the last line when not even it does).
+int lowestFirstLine(const PanelText& t)
+{
+    const int count = t.count();
+    int k = 0;
+    while (k < count - 1 && t.lines.back().top - t.lines[static_cast<size_t>(k)].top + t.top + t.lineHeight > t.bottom)
+        ++k;
+    return k;
+}
+
+// Every line of the text, wrapped and spaced as a panel prints it.
+PanelText layOut(int font, const std::string& text, int chars, int maxWidth, int top, int bottom, int lineHeight,
+                 int gap, bool paragraphs)
+{
+    PanelText t;
+    t.lineHeight = lineHeight;
+    t.top = top;
+    t.bottom = bottom;
+    t.lines = panelLines(font, text, chars, maxWidth, top, std::numeric_limits<int>::max() / 2, lineHeight, gap,
+                         paragraphs);
+    t.lowest = lowestFirstLine(t);
+    return t;
 }
 
 } // namespace
 } // namespace box_score_painters_cpp
 
-std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::string& text, int chars, int maxWidth,
-                                  int top, int lastTop, int lineHeight, int gap, bool paragraphs)
+std::vector<PanelLine> panelLines(int font, const std::string& text, int chars, int maxWidth, int top, int lastTop,
+                                  int lineHeight, int gap, bool paragraphs)
 {
+    using namespace box_score_painters_cpp;
     std::vector<PanelLine> out;
     std::string rest = trimBlanks(text);
     int y = top;
-    auto fits = [&](const std::string& line) {
-        int tw = 0, th = 0;
-        s.textSize(line, font, tw, th);
-        return tw <= maxWidth;
-    };
+    auto fits = [&](const std::string& line) { return textWidth(line, font) <= maxWidth; };
     while (!rest.empty() && y <= lastTop) {
         std::string paragraph;
         const size_t bar = paragraphs ? rest.find('|') : std::string::npos;
@@ -206,7 +225,7 @@ std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::st
             }
             const bool left = !trimBlanks(paragraph).empty() || !rest.empty();
             if (y + lineHeight > lastTop && left) {
-                out.push_back({box_score_painters_cpp::withDots(s, font, line, maxWidth), y});
+                out.push_back({withDots(font, line, maxWidth), y});
                 return out;
             }
             out.push_back({line, y});
@@ -217,30 +236,82 @@ std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::st
     return out;
 }
 
-SummaryScroll drawSidebar(kit::Surface& s, int width, int height, const std::string& picture,
-                          const std::string& summary, bool classic, int firstLine)
+PanelScroll drawPanelText(kit::Surface& s, const PanelText& t, int firstLine, int left, int maxWidth,
+                          kit::Colour ink, int font)
 {
     using namespace box_score_painters_cpp;
-    stretchPicture(s, picture, width, height);
-    if (trimBlanks(summary).empty())
-        return {};
-    auto X = [&](int x) { return x * width / 800; };
-    auto Y = [&](int y) { return y * height / 1050; };
+    PanelScroll shown;
+    const int count = t.count();
+    if (count == 0)
+        return shown;
+    shown.first = std::clamp(firstLine, 0, t.lowest);
+    shown.more = shown.first < t.lowest;
+    const int from = t.lines[static_cast<size_t>(shown.first)].top;
+    for (int j = shown.first; j < count; ++j) {
+        const int y = t.lines[static_cast<size_t>(j)].top - from + t.top;
+        // the first line is always shown, the others when they end within the area
+        if (j > shown.first && y + t.lineHeight > t.bottom)
+            break;
+        const bool cut = j + 1 < count &&
+                         t.lines[static_cast<size_t>(j + 1)].top - from + t.top + t.lineHeight > t.bottom;
+        const std::string& text = t.lines[static_cast<size_t>(j)].text;
+        s.textAt(left, y, cut ? withDots(font, text, maxWidth) : text, ink, font);
+    }
+    return shown;
+}
+
+void drawSidebar(kit::Surface& s, int width, int height, const std::string& picture)
+{
+    box_score_painters_cpp::stretchPicture(s, picture, width, height);
+}
+
+namespace box_score_painters_cpp {
+namespace {
+
+// The summary panel's places, in its logical area of 756 x 418 stretched over the canvas.
+struct SummaryGeometry {
+    int width, height;
+    int X(int x) const { return x * width / 756; }
+    int Y(int y) const { return y * height / 418; }
+    int textLeft() const { return X(24); }
+    int textWidth() const { return X(732) - X(24); }
+};
+
+} // namespace
+} // namespace box_score_painters_cpp
+
+PanelText summaryPanelText(int width, int height, const std::string& summary)
+{
+    using namespace box_score_painters_cpp;
+    const SummaryGeometry g{width, height};
+    int tw = 0, th = 0;
+    kit::textSize(kMeasureText, 93, tw, th);
+    const double avg = std::max(1.0, tw / 52.0);
+    const int lineHeight = std::max(static_cast<int>(1.28 * th), 12);
+    const int chars = std::clamp(static_cast<int>(g.textWidth() / avg), 8, 62);
+    return layOut(93, summary, chars, g.textWidth(), g.Y(82), g.Y(412), lineHeight, std::max(4, g.Y(10)), true);
+}
+
+PanelScroll drawSummaryPanel(kit::Surface& s, int width, int height, const PanelText& text, bool classic,
+                             int firstLine)
+{
+    using namespace box_score_painters_cpp;
+    const SummaryGeometry g{width, height};
     const kit::Colour body = classic ? kit::rgb(40, 27, 18) : kit::rgb(27, 29, 31);
     const kit::Colour band = classic ? kit::rgb(58, 38, 24) : kit::rgb(39, 42, 46);
     const kit::Colour accent = classic ? kit::rgb(178, 128, 48) : kit::rgb(158, 136, 88);
     const kit::Colour title = classic ? kit::rgb(242, 205, 116) : kit::rgb(232, 224, 208);
     const kit::Colour ink = classic ? kit::rgb(226, 196, 132) : kit::rgb(202, 198, 188);
-    const PaintBox p = summaryPanelBox(width, height);
-    s.fill(p.left, p.top, p.right, p.bottom, body);
-    s.fill(X(24), Y(612), X(776), Y(672), band);
-    s.line(p.left, p.top, p.right, p.top, accent);
-    s.line(p.right, p.top, p.right, p.bottom, accent);
-    s.line(p.left, p.bottom, p.right, p.bottom, accent);
-    s.line(p.left, p.top, p.left, p.bottom, accent);
-    s.fill(X(25), Y(613), std::max(X(29), X(25) + 2), Y(1025), accent);
+    const int right = width - 1, bottom = height - 1;
+    s.fill(0, 0, width, height, body);
+    s.fill(g.X(2), g.Y(2), g.X(754), g.Y(62), band);
+    s.line(0, 0, right, 0, accent);
+    s.line(right, 0, right, bottom, accent);
+    s.line(0, bottom, right, bottom, accent);
+    s.line(0, 0, 0, bottom, accent);
+    s.fill(g.X(3), g.Y(3), std::max(g.X(7), g.X(3) + 2), g.Y(415), accent);
     // the ornament: a diamond around a dot
-    const int cx = X(48), cy = Y(641), r = std::max(4, X(8));
+    const int cx = g.X(26), cy = g.Y(31), r = std::max(4, g.X(8));
     s.line(cx, cy - r, cx + r, cy, accent);
     s.line(cx + r, cy, cx, cy + r, accent);
     s.line(cx, cy + r, cx - r, cy, accent);
@@ -248,69 +319,42 @@ SummaryScroll drawSidebar(kit::Surface& s, int width, int height, const std::str
     s.solid(cx - 2, cy - 2, cx + 3, cy + 3, accent, accent, kit::Shape::Ellipse);
     kit::TextBox tb;
     tb.ellipsis = true;
-    s.text(X(74), Y(612), X(770), Y(672), "GAME SUMMARY", title, 92, tb);
-    s.line(X(40), Y(676), X(760), Y(676), accent);
-
-    int tw = 0, th = 0;
-    s.textSize(kMeasureText, 93, tw, th);
-    const double avg = std::max(1.0, tw / 52.0);
-    const int lineHeight = std::max(static_cast<int>(1.28 * th), 12);
-    const int bodyWidth = X(754) - X(46);
-    const int chars = std::clamp(static_cast<int>(bodyWidth / avg), 8, 62);
-    // every line of the summary, laid out from the panel's top; the panel
-    // shows them from the first asked for, as many as it holds, the last one
-    // shown ending in "..." while lines are left below it
-    const int top = Y(692), lastTop = Y(1004);
-    const std::vector<PanelLine> all = panelLines(s, 93, summary, chars, bodyWidth, top,
-                                                  std::numeric_limits<int>::max() / 2, lineHeight, std::max(4, Y(10)), true);
-    const int count = static_cast<int>(all.size());
-    // the lines from k on fit when the last one starts within the panel and
-    // the one before it ends there
-    const auto fitFrom = [&](int k) {
-        const int shift = top - all[static_cast<size_t>(k)].top;
-        return all.back().top + shift <= lastTop &&
-               (k == count - 1 || all[static_cast<size_t>(count - 2)].top + shift + lineHeight <= lastTop);
-    };
-    int lowest = 0; // the first line from which every line below fits
-    while (lowest < count - 1 && !fitFrom(lowest))
-        ++lowest;
-    SummaryScroll shown;
-    shown.first = std::clamp(firstLine, 0, lowest);
-    shown.more = shown.first < lowest;
+    s.text(g.X(52), g.Y(2), g.X(748), g.Y(62), "GAME SUMMARY", title, 92, tb);
+    s.line(g.X(18), g.Y(66), g.X(738), g.Y(66), accent);
     s.save();
-    s.clip(p.left, p.top, p.right, p.bottom);
-    for (int j = shown.first; j < count; ++j) {
-        const int y = all[static_cast<size_t>(j)].top - all[static_cast<size_t>(shown.first)].top + top;
-        if (y + lineHeight > lastTop && j < count - 1) {
-            s.textAt(X(46), y, withDots(s, 93, all[static_cast<size_t>(j)].text, bodyWidth), ink, 93);
-            break;
-        }
-        s.textAt(X(46), y, all[static_cast<size_t>(j)].text, ink, 93);
-    }
+    s.clip(1, 1, right, bottom);
+    const PanelScroll shown = drawPanelText(s, text, firstLine, g.textLeft(), g.textWidth(), ink, 93);
     s.restore();
     return shown;
 }
 
-void drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, const std::string& notes, bool classic)
+PanelText notesPanelText(int width, int height, const std::string& notes)
+{
+    using namespace box_score_painters_cpp;
+    int tw = 0, th = 0;
+    kit::textSize(kMeasureText, 94, tw, th);
+    const double avg = std::max(1.0, tw / 52.0);
+    const int lineHeight = std::max(static_cast<int>(1.25 * th), 15);
+    const int chars = std::clamp(static_cast<int>(1.18 * (width - 28) / avg), 20, 195);
+    return layOut(94, notes, chars, width - 28, 12, height - 8, lineHeight, 0, false);
+}
+
+PanelScroll drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, const PanelText& notes,
+                         bool classic, int firstLine)
 {
     using namespace box_score_painters_cpp;
     stretchPicture(s, picture, w, h);
-    if (trimBlanks(notes).empty())
-        return;
+    if (notes.count() == 0)
+        return {};
     const kit::Colour ink = classic ? kit::rgb(92, 58, 24) : kit::rgb(38, 42, 44);
     const kit::Colour rule = classic ? kit::rgb(178, 128, 48) : kit::rgb(158, 136, 88);
     s.line(8, 6, w - 8, 6, rule);
     s.line(8, h - 7, w - 8, h - 7, rule);
-    int tw = 0, th = 0;
-    s.textSize(kMeasureText, 94, tw, th);
-    const double avg = std::max(1.0, tw / 52.0);
-    const int lineHeight = std::max(static_cast<int>(1.25 * th), 15);
-    const int chars = std::clamp(static_cast<int>(1.18 * (w - 28) / avg), 20, 195);
     s.save();
     s.clip(8, 8, w - 8, h - 8);
-    for (const PanelLine& l : panelLines(s, 94, notes, chars, w - 28, 12, h - 10, lineHeight, 0, false))
-        s.textAt(14, l.top, l.text, ink, 94);
+    const PanelScroll shown = drawPanelText(s, notes, firstLine, 14, w - 28, ink, 94);
     s.restore();
+    return shown;
 }
 
 void drawLineScorePage(kit::Surface& s, int width, int height, const std::string& picture, const LineScoreGrid& grid,

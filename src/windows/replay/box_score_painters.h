@@ -12,8 +12,12 @@
 //     the whole banner outlined in kBannerOutline;
 //   - heading strip: one caption per column at the column's left edge, a
 //     divider at each column's right edge but the last;
-//   - summary panel: the logical area 800 x 1050 stretched over the canvas,
-//     the panel x 22 to 778, y 610 to 1028 of it (summaryPanelBox);
+//   - summary panel: its own canvas (over the sidebar's lower part), the
+//     logical area 756 x 418 stretched over it: the title band y 2 to 62,
+//     the text from x 24 to 732, its lines from y 82, each shown whole when
+//     it ends by y 412;
+//   - notes strip: the text from x 14, w - 28 wide, its lines from y 12,
+//     each shown whole when it ends by h - 8;
 //   - line score page: the names in the first kLineScoreNameWidth pixels,
 //     the grid (replay_painters.h lineScoreGridBox of the width less the
 //     names' extra) right of them over the top kLineScoreGridShare percent,
@@ -51,22 +55,6 @@ void drawHeaderStrip(kit::Surface& s, int width, int height, const std::vector<s
 extern const std::vector<std::string> kBattingStripCaptions;
 extern const std::vector<std::string> kPitchingStripCaptions;
 
-PaintBox summaryPanelBox(int width, int height);
-// The sidebar: its skin picture (if any) stretched, then the panel with the
-// summary ("|" starts a paragraph); nothing over the picture for an empty text.
-// The panel shows the summary's lines from line firstLine (0 the first; no
-// further than the line from which the rest fits), as many as it holds, the
-// last ending in "..." while more are left; it tells where it began and
-// whether lines are left below.
-struct SummaryScroll {
-    int first = 0;
-    bool more = false;
-};
-SummaryScroll drawSidebar(kit::Surface& s, int width, int height, const std::string& picture,
-                          const std::string& summary, bool classic, int firstLine = 0);
-// The notes strip: the parchment picture (if any) and the notes text.
-void drawBoxNotes(kit::Surface& s, int width, int height, const std::string& picture, const std::string& notes,
-                  bool classic);
 // The lines a panel prints of a text, with the top of each: wrapped at
 // `chars` characters (fewer when a line would be wider than `maxWidth` pixels
 // in the font), paragraphs at "|" (when `paragraphs`) followed by a gap, no
@@ -76,8 +64,42 @@ struct PanelLine {
     std::string text;
     int top = 0;
 };
-std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::string& text, int chars, int maxWidth,
-                                  int top, int lastTop, int lineHeight, int gap, bool paragraphs);
+std::vector<PanelLine> panelLines(int font, const std::string& text, int chars, int maxWidth, int top, int lastTop,
+                                  int lineHeight, int gap, bool paragraphs);
+
+// A panel's whole text laid out for its size: every line with its top (the
+// first at `top`), a line shown when it ends by `bottom`, and the lowest
+// first line a scroll reaches: the one from which every line to the last is
+// shown (0 when the whole text fits and nothing scrolls).
+struct PanelText {
+    std::vector<PanelLine> lines;
+    int lineHeight = 0, top = 0, bottom = 0;
+    int lowest = 0;
+    int count() const { return static_cast<int>(lines.size()); }
+    bool overflows() const { return lowest > 0; }
+};
+// Where a painting of a panel began (its first line, no further than the
+// lowest) and whether lines are left below the last it shows whole.
+struct PanelScroll {
+    int first = 0;
+    bool more = false;
+};
+// The panel's lines from `firstLine`, as many as it shows whole, at x `left`;
+// the last one shown ends in "..." while lines are left below it.
+PanelScroll drawPanelText(kit::Surface& s, const PanelText& text, int firstLine, int left, int maxWidth,
+                          kit::Colour ink, int font);
+
+// The sidebar: its skin picture (if any) stretched.
+void drawSidebar(kit::Surface& s, int width, int height, const std::string& picture);
+// The game summary ("|" starts a paragraph) laid out in a summary panel of
+// the size, and the panel painted over its whole canvas from a first line.
+PanelText summaryPanelText(int width, int height, const std::string& summary);
+PanelScroll drawSummaryPanel(kit::Surface& s, int width, int height, const PanelText& text, bool classic,
+                             int firstLine = 0);
+// The notes strip: the parchment picture (if any) and the notes text from a first line.
+PanelText notesPanelText(int width, int height, const std::string& notes);
+PanelScroll drawBoxNotes(kit::Surface& s, int width, int height, const std::string& picture, const PanelText& notes,
+                         bool classic, int firstLine = 0);
 
 inline constexpr int kLineScoreGridShare = 72; // percent of the page's height the grid takes
 inline constexpr int kLineScoreNameWidth = 180; // the page's name column; the grid's columns share the rest

@@ -258,45 +258,95 @@ CanvasPainting bannerPainting(C canvas, int team, const std::string& name, bool 
     });
 }
 
-// The game summary on view, the first of its lines asked for, and what its
-// last painting (on a worker) showed: the first line and whether lines were
-// left below.
-std::string gSummary;
-int gSummaryFirst = 0;
+// The game summary and the notes: each laid out for its canvas, the first
+// line asked for, and what the summary's last painting (on a worker) showed:
+// its first line and whether lines were left below.
+struct TextPanel {
+    C canvas;
+    std::string text;
+    int first = 0;
+    PanelText laid; // as laid out for the canvas's present size
+};
+TextPanel gSummary{C::Summary, "", 0, {}};
+TextPanel gNotes{C::Notes, "", 0, {}};
 std::atomic<int> gSummaryShownFirst{0};
 std::atomic<bool> gSummaryMore{false};
 
-CanvasPainting sidebarPainting(const std::string& summary, int firstLine)
+// Lays the panel's text out for its canvas: a text longer than the canvas
+// shows the canvas's scroll bar and is laid out again in the narrower room
+// beside it; the bar takes the first line's place. Returns the room's size.
+std::pair<int, int> layOutPanel(TextPanel& p, const std::function<PanelText(int, int)>& layOut)
+{
+    int w = 0, h = 0;
+    kBoxScoreViewer.call(kit::canvasScrollBar, p.canvas, false);
+    kBoxScoreViewer.call(kit::canvasSize, p.canvas, w, h);
+    p.laid = layOut(w, h);
+    if (p.laid.overflows()) {
+        kBoxScoreViewer.call(kit::canvasScrollBar, p.canvas, true);
+        kBoxScoreViewer.call(kit::canvasSize, p.canvas, w, h);
+        p.laid = layOut(w, h);
+    }
+    p.first = std::clamp(p.first, 0, p.laid.lowest);
+    if (p.laid.overflows())
+        kBoxScoreViewer.call(kit::canvasSetScroll, p.canvas,
+                             kit::ScrollState{0, p.laid.count() - 1, p.laid.count() - p.laid.lowest, p.first});
+    return {w, h};
+}
+
+CanvasPainting summaryPainting()
+{
+    const bool classic = classicSkin();
+    const std::string summary = gSummary.text;
+    kBoxScoreViewer.call(kit::show, C::Summary, !trimBlanks(summary).empty());
+    const auto [w, h] = layOutPanel(gSummary, [&](int width, int height) {
+        return summaryPanelText(width, height, summary);
+    });
+    return {kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Summary), w, h,
+            [w, h, classic, laid = gSummary.laid, first = gSummary.first](kit::Surface& s) {
+                const PanelScroll shown = drawSummaryPanel(s, w, h, laid, classic, first);
+                gSummaryShownFirst = shown.first;
+                gSummaryMore = shown.more;
+            }};
+}
+
+CanvasPainting sidebarPainting()
 {
     const int w = pixelWidth(C::Sidebar), h = pixelHeight(C::Sidebar);
     const bool classic = classicSkin();
     const std::string file = boxSkinFile(classic ? "sidebar_c.jpg" : "sidebar_m.jpg", w, h);
-    return boxPainting(C::Sidebar, [w, h, classic, file, summary, firstLine](kit::Surface& s) {
+    return boxPainting(C::Sidebar, [w, h, classic, file](kit::Surface& s) {
         const std::string picture = boxSkinPictureOf(file, w, h);
         if (picture.empty())
             s.fill(0, 0, w, h, classic ? kit::rgb(52, 40, 28) : kit::rgb(30, 36, 42));
-        const SummaryScroll shown = drawSidebar(s, w, h, picture, summary, classic, firstLine);
-        gSummaryShownFirst = shown.first;
-        gSummaryMore = shown.more;
+        drawSidebar(s, w, h, picture);
         if (!picture.empty())
             kit::pictureFree(picture);
     });
 }
 
-CanvasPainting notesPainting(const std::string& notes)
+CanvasPainting notesPainting()
 {
-    const int w = pixelWidth(C::Notes), h = pixelHeight(C::Notes);
     const bool classic = classicSkin();
+    const std::string notes = gNotes.text;
+    const auto [w, h] = layOutPanel(gNotes, [&](int width, int height) {
+        return notesPanelText(width, height, notes);
+    });
     const std::string file =
         boxSkinFile(classic ? "parchment_detail_strip_c.jpg" : "parchment_detail_strip_m.jpg", w, h);
-    return boxPainting(C::Notes, [w, h, classic, file, notes](kit::Surface& s) {
-        const std::string picture = boxSkinPictureOf(file, w, h);
-        if (picture.empty())
-            s.fill(0, 0, w, h, kit::rgb(236, 226, 198));
-        drawBoxNotes(s, w, h, picture, notes, classic);
-        if (!picture.empty())
-            kit::pictureFree(picture);
-    });
+    return {kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Notes), w, h,
+            [w, h, classic, file, laid = gNotes.laid, first = gNotes.first](kit::Surface& s) {
+                const std::string picture = boxSkinPictureOf(file, w, h);
+                if (picture.empty())
+                    s.fill(0, 0, w, h, kit::rgb(236, 226, 198));
+                drawBoxNotes(s, w, h, picture, laid, classic, first);
+                if (!picture.empty())
+                    kit::pictureFree(picture);
+            }};
+}
+
+CanvasPainting panelPainting(const TextPanel& p)
+{
+    return p.canvas == C::Summary ? summaryPainting() : notesPainting();
 }
 
 // The park's picture: read and drawn on the worker with the game's other
@@ -399,29 +449,74 @@ void Form9_ShowGame()
     in.visitorBatterHR = gVisitorBatterHR;
     in.homeBatterHR = gHomeBatterHR;
     const BoxPark teams = boxPark(header);
-    paintings.push_back(notesPainting(notes));
+    gNotes.text = notes;
+    gNotes.first = 0;
+    paintings.push_back(notesPainting());
     paintings.push_back(bannerPainting(C::VisitorBanner, teams.visitorTeam, vName, false));
     paintings.push_back(bannerPainting(C::HomeBanner, teams.homeTeam, hName, true));
-    gSummary = l.games() > 0 ? gameSummaryText(in) : std::string();
-    gSummaryFirst = 0;
-    paintings.push_back(sidebarPainting(gSummary, gSummaryFirst));
+    gSummary.text = l.games() > 0 ? gameSummaryText(in) : std::string();
+    gSummary.first = 0;
+    paintings.push_back(sidebarPainting());
+    paintings.push_back(summaryPainting());
     paintCanvasesOnWorker(std::move(paintings));
 }
 
-// The wheel over the sidebar scrolls the game summary two lines a notch: down
-// while lines are left below, up to its first line.
-void scrollSummary(int turn)
+// A panel longer than its canvas starts at another line: painted anew from
+// it when it moved.
+void scrollPanelTo(TextPanel& p, int first)
 {
-    if (turn == 0 || trimBlanks(gSummary).empty())
+    first = std::clamp(first, 0, p.laid.lowest);
+    if (first == p.first)
+        return;
+    p.first = first;
+    kBoxScoreViewer.call(kit::canvasSetScroll, p.canvas,
+                         kit::ScrollState{0, p.laid.count() - 1, p.laid.count() - p.laid.lowest, p.first});
+    paintCanvasesOnWorker({panelPainting(p)});
+}
+
+// The wheel over a panel scrolls it two lines a notch.
+void wheelPanel(TextPanel& p, int turn)
+{
+    if (turn == 0 || !p.laid.overflows())
         return;
     const int lines = 2 * std::max(1, std::abs(turn) / 120);
-    const int from = gSummaryShownFirst.load();
-    if (turn < 0 && !gSummaryMore.load())
+    scrollPanelTo(p, turn < 0 ? p.first + lines : p.first - lines);
+}
+
+// The panel's scroll bar, by the pointer or the keys: a line, a page (the
+// lines the panel shows less one), the top or the bottom, or where the thumb
+// was dragged.
+void scrollPanel(TextPanel& p, int action)
+{
+    if (!p.laid.overflows())
         return;
-    if (turn > 0 && from == 0)
-        return;
-    gSummaryFirst = std::max(0, turn < 0 ? from + lines : from - lines);
-    paintCanvasesOnWorker({sidebarPainting(gSummary, gSummaryFirst)});
+    const int page = std::max(1, p.laid.count() - p.laid.lowest - 1);
+    switch (action) {
+    case kit::ScrollLineUp: scrollPanelTo(p, p.first - 1); break;
+    case kit::ScrollLineDown: scrollPanelTo(p, p.first + 1); break;
+    case kit::ScrollPageUp: scrollPanelTo(p, p.first - page); break;
+    case kit::ScrollPageDown: scrollPanelTo(p, p.first + page); break;
+    case kit::ScrollTop: scrollPanelTo(p, 0); break;
+    case kit::ScrollBottom: scrollPanelTo(p, p.laid.lowest); break;
+    case kit::ScrollThumbTrack:
+    case kit::ScrollThumbPosition:
+        scrollPanelTo(p, kBoxScoreViewer.call(kit::canvasScrollTrack, p.canvas));
+        break;
+    default: break;
+    }
+}
+
+void panelEvents(TextPanel& p, int cmsg, int cval, int& cancel)
+{
+    if (cmsg == kit::EvClick && p.laid.overflows()) { // a click hands the panel the keys
+        kBoxScoreViewer.call(kit::setFocus, p.canvas);
+    } else if (cmsg == kit::EvRawMessage) { // the wheel over the panel
+        wheelPanel(p, cval);
+        cancel = 1;
+    } else if (cmsg == kit::EvCanvasScroll) {
+        scrollPanel(p, cval);
+        cancel = 1;
+    }
 }
 
 // ---- the navigation -------------------------------------------------------------------------
@@ -689,7 +784,6 @@ void design()
     const auto& v = kBoxScoreViewer;
     v.create(C::ParkPicture, K::Canvas, "", 0.25, 0.25, 29.75, 10);
     v.create(C::Sidebar, K::Canvas, "", 0.25, 10.5, 29.75, 34.25);
-    kit::subclassControl(v.name(), v.id(C::Sidebar), true); // the wheel scrolls the summary
     v.create(C::Exit, K::PictureButton, "", 0.75, 0.5, 3.5, 2);
     v.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     v.create(C::Previous, K::Button, "<<", 1, 11, 4, 1.5);
@@ -707,6 +801,10 @@ void design()
     v.call(kit::setOwnerDrawn, C::GameList, true);
     const bool classic = classicSkin();
     v.setColors(C::GameList, classic ? 721 : 704, classic ? 730 : 735);
+    // the summary's panel over the sidebar's lower part (x 22 to 778, y 610 to
+    // 1028 of the sidebar's 800 x 1050)
+    v.create(C::Summary, K::Canvas, "", 0.25 + 29.75 * 22 / 800, 10.5 + 34.25 * 610 / 1050, 29.75 * 756 / 800,
+             34.25 * 418 / 1050);
 
     v.create(C::Pager, K::Pager, "", 30.25, 0.25, 95.5, 5.9375);
     v.setColors(C::Pager, 0, 24);
@@ -735,14 +833,17 @@ void design()
         v.call(kit::lvSetOwnerDraw, p.list, true);
     }
     v.create(C::Notes, K::Canvas, "", 30.25, 40.5, 95.5, 4.25);
-    for (C c : {C::ParkPicture, C::Sidebar, C::VisitorBanner, C::HomeBanner, C::Notes, C::VisitorBattingStrip,
-                C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
+    // the wheel scrolls the summary and the notes
+    for (C c : {C::Summary, C::Notes})
+        kit::subclassControl(v.name(), v.id(c), true);
+    for (C c : {C::ParkPicture, C::Sidebar, C::Summary, C::VisitorBanner, C::HomeBanner, C::Notes,
+                C::VisitorBattingStrip, C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
         v.call(kit::canvasClear, c);
     std::vector<int> controls;
     for (C c : {C::ParkPicture, C::Sidebar, C::Exit, C::Previous, C::ListGames, C::Next, C::FileChooser, C::GameList,
-                C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName, C::VisitorBattingStrip,
-                C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip, C::VisitorPitching,
-                C::HomePitchingStrip, C::HomePitching, C::Notes})
+                C::Summary, C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName,
+                C::VisitorBattingStrip, C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip,
+                C::VisitorPitching, C::HomePitchingStrip, C::HomePitching, C::Notes})
         controls.push_back(v.id(c));
     gDesigned = recordDesignedLayout(v.name(), controls);
 }
@@ -790,12 +891,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvChange)
             fileSelect(cval);
         break;
-    case C::Sidebar:
-        if (cmsg == kit::EvRawMessage) { // the wheel over the summary
-            scrollSummary(cval);
-            cancel = 1;
-        }
-        break;
+    case C::Summary: panelEvents(gSummary, cmsg, cval, cancel); break;
+    case C::Notes: panelEvents(gNotes, cmsg, cval, cancel); break;
     case C::HomePitching:
     case C::VisitorPitching:
     case C::VisitorBatting:

@@ -27,7 +27,8 @@ enum class BoxScoreViewerControl : int {
     HomeBanner = 190,
     ParkPicture = 195,
     Notes = 200,           // the game notes strip
-    Sidebar = 205,         // the sidebar picture and the game summary
+    Sidebar = 205,         // the sidebar picture behind the navigation and the summary
+    Summary = 210,         // the written game summary's panel, scrolled when it runs past it
 };
 
 inline constexpr kit::FormRef<BoxScoreViewerControl> kBoxScoreViewer{"FORM9"};

@@ -77,6 +77,7 @@ protected:
         gTradeScanThread.join();
         // the boxes stay scripted: the whole test process runs so
         gTradeDesk.clear();
+        gReportJump.clear(); // a stats button's jump is the reports window's to take
         closeReferenceDatabases();
         nb_prog_loc = savedProgram_;
         SwitchWindowsFixture::TearDown();

@@ -378,7 +378,11 @@ TEST_F(TradeNegotiatorWindow, OpenStopsTheTradeAlertTimerAndClosingRestartsIt)
 // player's statistics with the jump the slot's key gives.
 TEST_F(TradeNegotiatorWindow, StatsButtonsAskForTheSlotPlayersStatistics)
 {
-    const hlxtest::AtScopeEnd empty([] { moduleServices().reports = nullptr; });
+    // the stand-in opens no reports window, which would take the jump the button leaves for it
+    const hlxtest::AtScopeEnd empty([] {
+        moduleServices().reports = nullptr;
+        gReportJump.clear();
+    });
     std::vector<std::string> asked;
     moduleServices().reports = [&asked](const std::string& parent, const std::string& jump) {
         asked.push_back(parent + "/" + jump);

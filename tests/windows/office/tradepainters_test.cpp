@@ -23,6 +23,8 @@ struct Picture {
 class TradePainters : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { definePalette(); }
+    // the painters take the look of the skin on view: the modern one unless a case says
+    void SetUp() override { applySkin(false); }
     void TearDown() override { applySkin(false); }
 };
 

@@ -4,6 +4,8 @@
 // strips and panels, and a missing skin picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,11 +24,13 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/formref_driver.h"
+#include "kit/input.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
@@ -99,6 +103,7 @@ protected:
         fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/xgr/ai_stadium_1.jpg",
                       dir_.path() / "program/xgr/ai_stadium_1.jpg");
         gLeague = day().league;
+        savedSkin_ = gClassicSkin != 0;
         applySkin(true);
         gBoxViewMode = 0;
         gBoxViewGame = 0;
@@ -117,6 +122,7 @@ protected:
         kit::test::waitIdle();
         kit::setCallbacks({});
         gLeague = LeagueData();
+        applySkin(savedSkin_);
         gBoxListCount = 0;
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -149,8 +155,77 @@ protected:
 
     std::string headerField(int game, int n) const { return numberedField(boxScoreList()->line(game, 1), n, ','); }
 
+    // Shows, through a click in the game list, the game whose summary runs
+    // furthest past its panel (-1 when none does).
+    int longestSummaryGame()
+    {
+        const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+        const int list = kBoxScoreViewer.id(C::GameList);
+        int best = -1, bestLines = 0;
+        for (int g = 0; g < l->games(); ++g) {
+            if (!kit::test::clickItem(kBoxScoreViewer.name(), list, g))
+                return -1;
+            kit::test::waitIdle();
+            const kit::ScrollState bar = kBoxScoreViewer.call(kit::canvasScroll, C::Summary);
+            const int lines = boxSummaryMoreBelow() ? bar.maximum - bar.page + 1 : 0;
+            if (lines > bestLines) {
+                best = g;
+                bestLines = lines;
+            }
+        }
+        if (best >= 0 && kit::test::clickItem(kBoxScoreViewer.name(), list, best))
+            kit::test::waitIdle();
+        return best;
+    }
+
+    // The summary's scroll bar as the window shows it: the contrast of its two
+    // most common colours along its middle (its track and its thumb).
+    double barContrast() const
+    {
+        const std::string png = (dir_.path() / "viewer.png").string();
+        if (!kit::test::renderPng(kBoxScoreViewer.name(), png))
+            return 0;
+        const std::string picture = kit::pictureLoad(png);
+        const kit::Place at = kBoxScoreViewer.placeOf(C::Summary);
+        const int x = kit::columnsToPixels(at.column + at.width) - 6;
+        std::map<kit::Colour, int> seen;
+        for (int y = kit::rowsToPixels(at.row); y < kit::rowsToPixels(at.row + at.height); ++y)
+            ++seen[kit::picturePixel(picture, x, y)];
+        kit::pictureFree(picture);
+        fs::remove(png);
+        std::vector<std::pair<int, kit::Colour>> byCount;
+        for (const auto& [colour, n] : seen)
+            byCount.push_back({n, colour});
+        if (byCount.size() < 2)
+            return 0;
+        std::sort(byCount.rbegin(), byCount.rend());
+        const auto luminance = [](kit::Colour c) {
+            const auto channel = [](unsigned v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+        };
+        const double a = luminance(byCount[0].second), b = luminance(byCount[1].second);
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    }
+
+    // The summary panel's text area as painted: a grid of its pixels.
+    std::vector<kit::Colour> summaryPixels() const
+    {
+        int w = 0, h = 0;
+        std::vector<kit::Colour> out;
+        if (!kBoxScoreViewer.call(kit::canvasSize, C::Summary, w, h))
+            return out;
+        for (int y = 82 * h / 418; y < 412 * h / 418; y += 2)
+            for (int x = 24 * w / 756; x < w - 4; x += 3)
+                out.push_back(kBoxScoreViewer.call(kit::canvasPixel, C::Summary, x, y));
+        return out;
+    }
+
     hlxtest::TempDir dir_;
     std::vector<std::string> saved_;
+    bool savedSkin_ = false;
 };
 
 } // namespace
@@ -281,57 +356,173 @@ TEST_F(BoxScoreViewer, EveryGameListRowReadsWholeAtEachWidth)
     }
 }
 
-// The wheel over the sidebar scrolls a game summary longer than its panel to
-// its last line and back to its first.
+// The wheel over the summary's panel scrolls a game summary longer than its
+// panel to its last line and back to its first.
 TEST_F(BoxScoreViewer, TheWheelScrollsAGameSummaryToItsEnd)
 {
     open();
-    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
-    const std::string list = kBoxScoreViewer.name();
-    // a game whose summary is longer than its panel
-    int game = -1;
-    for (int g = 0; g < l->games() && game < 0; ++g) {
-        ASSERT_TRUE(kit::test::clickItem(list, kBoxScoreViewer.id(C::GameList), g));
-        kit::test::waitIdle();
-        if (boxSummaryMoreBelow())
-            game = g;
-    }
+    const std::string form = kBoxScoreViewer.name();
+    const int game = longestSummaryGame();
     ASSERT_GE(game, 0) << "a summary runs past its panel";
     EXPECT_EQ(boxSummaryFirstLine(), 0);
-    const int sidebar = kBoxScoreViewer.id(C::Sidebar);
+    const int summary = kBoxScoreViewer.id(C::Summary);
     int w = 0, h = 0;
-    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Sidebar, w, h));
-    // the panel's text area as painted: a grid of its pixels
-    const auto text = [&] {
-        const PaintBox p = summaryPanelBox(w, h);
-        std::vector<kit::Colour> out;
-        for (int y = 692 * h / 1050; y < 1004 * h / 1050; y += 2)
-            for (int x = p.left + 4; x < p.right - 4; x += 3)
-                out.push_back(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, x, y));
-        return out;
-    };
-    const std::vector<kit::Colour> top = text();
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Summary, w, h));
+    const std::vector<kit::Colour> top = summaryPixels();
     int turns = 0;
     while (boxSummaryMoreBelow() && turns < 100) {
-        ASSERT_TRUE(kit::test::wheel(list, sidebar, w / 2, h * 3 / 4, -120));
+        ASSERT_TRUE(kit::test::wheel(form, summary, w / 2, h * 3 / 4, -120));
         kit::test::waitIdle();
         ++turns;
     }
     EXPECT_FALSE(boxSummaryMoreBelow()) << "the last line is reached";
     EXPECT_GT(boxSummaryFirstLine(), 0);
-    EXPECT_NE(text(), top) << "the panel shows other lines";
+    EXPECT_NE(summaryPixels(), top) << "the panel shows other lines";
     // further down changes nothing; up again to the first line
     const int last = boxSummaryFirstLine();
-    ASSERT_TRUE(kit::test::wheel(list, sidebar, w / 2, h * 3 / 4, -120));
+    ASSERT_TRUE(kit::test::wheel(form, summary, w / 2, h * 3 / 4, -120));
     kit::test::waitIdle();
     EXPECT_EQ(boxSummaryFirstLine(), last);
     for (int t = 0; t < turns + 2; ++t) {
-        ASSERT_TRUE(kit::test::wheel(list, sidebar, w / 2, h * 3 / 4, 120));
+        ASSERT_TRUE(kit::test::wheel(form, summary, w / 2, h * 3 / 4, 120));
         kit::test::waitIdle();
     }
     EXPECT_EQ(boxSummaryFirstLine(), 0);
     EXPECT_TRUE(boxSummaryMoreBelow());
-    EXPECT_EQ(text(), top);
+    EXPECT_EQ(summaryPixels(), top);
+}
+
+// Every game of the day, the longest summaries among them: a summary longer
+// than its panel shows the panel's scroll bar, its thumb as long as the part
+// shown, and is read to its last line by the keys after a click on the panel
+// (a line with each arrow, a page, End and Home) and by the bar's own arrows
+// and track; one that fits shows no bar. The lines shown read in their
+// colours on the panel.
+TEST_F(BoxScoreViewer, ASummaryLongerThanItsPanelShowsItsBarAndScrollsByTheKeys)
+{
+    open();
+    const std::string form = kBoxScoreViewer.name();
+    const int summary = kBoxScoreViewer.id(C::Summary);
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    int scrolled = 0, whole = 0, longest = 0;
+    for (int g = 0; g < l->games(); ++g) {
+        SCOPED_TRACE("game " + std::to_string(g));
+        ASSERT_TRUE(kit::test::clickItem(form, kBoxScoreViewer.id(C::GameList), g));
+        kit::test::waitIdle();
+        ASSERT_EQ(boxSummaryFirstLine(), 0);
+        const bool more = boxSummaryMoreBelow();
+        ASSERT_EQ(kBoxScoreViewer.call(kit::canvasHasScrollBar, C::Summary), more);
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+            if (p.control == summary)
+                ADD_FAILURE() << kit::test::layoutProblemLine(form, p);
+        if (!more) {
+            ++whole;
+            continue;
+        }
+        ++scrolled;
+        // a click on the panel hands it the keys
+        int w = 0, h = 0;
+        ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Summary, w, h));
+        ASSERT_TRUE(kit::test::pointerPress(form, summary, w / 2, h / 2));
+        ASSERT_TRUE(kit::test::pointerRelease(form, summary, w / 2, h / 2));
+        kit::test::waitIdle();
+        ASSERT_EQ(kit::focusedControl(form), summary);
+        // Down a line at a time to the last
+        int lines = 0;
+        while (boxSummaryMoreBelow() && lines < 200) {
+            ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyDown));
+            kit::test::waitIdle();
+            ASSERT_EQ(boxSummaryFirstLine(), ++lines);
+        }
+        ASSERT_FALSE(boxSummaryMoreBelow());
+        longest = std::max(longest, lines);
+        // the bar: the part shown of the whole, at its end
+        const kit::ScrollState bar = kBoxScoreViewer.call(kit::canvasScroll, C::Summary);
+        EXPECT_EQ(bar.position, lines);
+        EXPECT_EQ(bar.maximum - bar.page + 1, lines) << "the thumb's last place is the last line's";
+        EXPECT_GE(bar.page, 1);
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyDown));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), lines) << "no further than the last line";
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyHome));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), 0);
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyEnd));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), lines);
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyUp));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), lines - 1);
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyHome));
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyPageDown));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), std::min(lines, std::max(1, bar.page - 1))) << "a page less a line";
+        ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyPageUp));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), 0);
+        // the bar's own arrow and track
+        ASSERT_TRUE(kit::test::scrollBarAction(form, summary, kit::ScrollLineDown));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), 1);
+        ASSERT_TRUE(kit::test::scrollBarAction(form, summary, kit::ScrollBottom));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxSummaryFirstLine(), lines);
+        EXPECT_EQ(kBoxScoreViewer.call(kit::canvasScroll, C::Summary).position, lines);
+        if (lines == longest)
+            EXPECT_GE(barContrast(), 4.5) << "the thumb stands out from its track";
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+            if (p.control == summary)
+                ADD_FAILURE() << "at the end: " << kit::test::layoutProblemLine(form, p);
+    }
+    EXPECT_GT(scrolled, 0) << "the day has summaries longer than their panel";
+    EXPECT_GT(whole, 0) << "and summaries that fit";
+    EXPECT_GE(longest, 3);
+}
+
+// The notes strip scrolls as the summary does when its notes run past it (a
+// strip made lower than its design here): its bar shows, End and the wheel
+// bring other lines into it, Home its first again; notes that fit show none.
+TEST_F(BoxScoreViewer, NotesLongerThanTheirStripShowItsBarAndScroll)
+{
+    open();
+    const std::string form = kBoxScoreViewer.name();
+    const int notes = kBoxScoreViewer.id(C::Notes);
+    EXPECT_FALSE(kBoxScoreViewer.call(kit::canvasHasScrollBar, C::Notes)) << "the day's notes fit their strip";
+    const kit::Place at = kBoxScoreViewer.placeOf(C::Notes);
+    kit::controlPlace(form, notes, at.column, at.row, at.width / 3, at.height * 0.6);
+    kBoxScoreViewer.post(C::Form, kit::EvPosted, 99);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasHasScrollBar, C::Notes));
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Notes, w, h));
+    const auto shown = [&] {
+        std::vector<kit::Colour> out;
+        for (int y = 8; y < h - 8; y += 2)
+            for (int x = 14; x < w - 8; x += 3)
+                out.push_back(kBoxScoreViewer.call(kit::canvasPixel, C::Notes, x, y));
+        return out;
+    };
+    const std::vector<kit::Colour> first = shown();
+    ASSERT_TRUE(kit::test::pointerPress(form, notes, w / 2, h / 2));
+    ASSERT_TRUE(kit::test::pointerRelease(form, notes, w / 2, h / 2));
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::focusedControl(form), notes);
+    ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyEnd));
+    kit::test::waitIdle();
+    const kit::ScrollState bar = kBoxScoreViewer.call(kit::canvasScroll, C::Notes);
+    EXPECT_GT(bar.position, 0);
+    EXPECT_EQ(bar.position, bar.maximum - bar.page + 1) << "at the last line";
+    EXPECT_NE(shown(), first);
+    ASSERT_TRUE(kit::test::pressKey(form, 0, kit::KeyHome));
+    kit::test::waitIdle();
+    EXPECT_EQ(kBoxScoreViewer.call(kit::canvasScroll, C::Notes).position, 0);
+    EXPECT_EQ(shown(), first);
+    ASSERT_TRUE(kit::test::wheel(form, notes, w / 2, h / 2, -120));
+    kit::test::waitIdle();
+    EXPECT_GT(kBoxScoreViewer.call(kit::canvasScroll, C::Notes).position, 0);
+    EXPECT_NE(shown(), first);
 }
 
 TEST_F(BoxScoreViewer, PickingAGameInTheListShowsIt)
@@ -403,27 +594,22 @@ TEST_F(BoxScoreViewer, BannersAndStripsFollowTheirLayout)
 
 TEST_F(BoxScoreViewer, PanelsWrapTheirTextAndEndWithDotsWhenFull)
 {
-    const int w = 240, h = 548;
+    const int w = 227, h = 218;
     const std::string pic = kit::pictureCreate(w, h);
     defineBoxScoreFonts();
     std::string paragraph;
     for (int i = 0; i < 40; ++i)
         paragraph += "Thornbury Stars edged Northfield Admirals again. ";
     const std::string text = "First paragraph here.||" + paragraph;
-    std::vector<PanelLine> lines;
-    int lineHeight = 0;
-    ASSERT_TRUE(kit::pictureDraw(pic, [&](kit::Surface& s) {
-        int tw = 0, th = 0;
-        s.textSize("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 93, tw, th);
-        lineHeight = th + 4;
-        lines = panelLines(s, 93, text, 40, 200, 300, 500, lineHeight, 10, true);
-        for (const PanelLine& l : lines) {
-            int lw = 0, lh = 0;
-            s.textSize(l.text, 93, lw, lh);
-            EXPECT_LE(lw, 200) << l.text;
-        }
-        drawSidebar(s, w, h, "", text, true);
-    }));
+    int tw = 0, th = 0;
+    kit::textSize("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 93, tw, th);
+    const int lineHeight = th + 4;
+    const std::vector<PanelLine> lines = panelLines(93, text, 40, 200, 300, 500, lineHeight, 10, true);
+    for (const PanelLine& l : lines) {
+        int lw = 0, lh = 0;
+        kit::textSize(l.text, 93, lw, lh);
+        EXPECT_LE(lw, 200) << l.text;
+    }
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "First paragraph here.");
     // the empty paragraph adds only its gap
@@ -432,11 +618,32 @@ TEST_F(BoxScoreViewer, PanelsWrapTheirTextAndEndWithDotsWhenFull)
     for (const PanelLine& l : lines)
         EXPECT_LE(l.top, 500);
     EXPECT_GT(lines.back().top + lineHeight, 500 - lineHeight) << "the panel is filled to its end";
+
+    // the whole text laid out in the summary panel: every line kept, the
+    // lowest first line the one from which the last ends in the panel
+    const PanelText laid = summaryPanelText(w, h, text);
+    ASSERT_GT(laid.count(), 10);
+    EXPECT_TRUE(laid.overflows());
+    EXPECT_EQ(laid.lines.back().text.find("..."), std::string::npos) << "the whole text, no dots";
+    const auto endsAt = [&](int from) {
+        return laid.lines.back().top - laid.lines[static_cast<size_t>(from)].top + laid.top + laid.lineHeight;
+    };
+    EXPECT_LE(endsAt(laid.lowest), laid.bottom);
+    EXPECT_GT(endsAt(laid.lowest - 1), laid.bottom);
+    PanelScroll top, end;
+    ASSERT_TRUE(kit::pictureDraw(pic, [&](kit::Surface& s) { top = drawSummaryPanel(s, w, h, laid, true); }));
+    EXPECT_EQ(top.first, 0);
+    EXPECT_TRUE(top.more);
     // the painted panel: body colour below the last line, title band, accent bar
-    const PaintBox p = summaryPanelBox(w, h);
-    EXPECT_EQ(kit::picturePixel(pic, p.right - 4, p.bottom - 3), kit::rgb(40, 27, 18));
-    EXPECT_EQ(kit::picturePixel(pic, p.right - 6, 614 * h / 1050), kit::rgb(58, 38, 24));
-    EXPECT_EQ(kit::picturePixel(pic, 26 * w / 800, 800 * h / 1050), kit::rgb(178, 128, 48));
+    EXPECT_EQ(kit::picturePixel(pic, w - 4, h - 3), kit::rgb(40, 27, 18));
+    EXPECT_EQ(kit::picturePixel(pic, w - 6, 4 * h / 418), kit::rgb(58, 38, 24));
+    EXPECT_EQ(kit::picturePixel(pic, 1, 200 * h / 418), kit::rgb(178, 128, 48));
+    ASSERT_TRUE(kit::pictureDraw(pic, [&](kit::Surface& s) { end = drawSummaryPanel(s, w, h, laid, true, 1000); }));
+    EXPECT_EQ(end.first, laid.lowest) << "no further than the lowest first line";
+    EXPECT_FALSE(end.more);
+    const PanelText shortText = summaryPanelText(w, h, "First paragraph here.");
+    EXPECT_EQ(shortText.count(), 1);
+    EXPECT_FALSE(shortText.overflows());
     kit::pictureFree(pic);
     freeBoxScoreFonts();
 }
@@ -453,11 +660,12 @@ TEST_F(BoxScoreViewer, MissingSkinPictureIsNotedOnceAndTheCanvasStillDrawn)
     std::ifstream in(dir_.path() / "data/audit.txt", std::ios::binary);
     const std::string audit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(countMarker(audit, "sidebar_c.jpg"), 1) << audit;
-    // the summary panel is drawn over the plain ground
+    // the sidebar in its plain ground, the summary panel drawn over it
     int w = 0, h = 0;
     ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Sidebar, w, h));
-    const PaintBox p = summaryPanelBox(w, h);
-    EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, p.right - 6, 614 * h / 1050), kit::rgb(58, 38, 24));
+    EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, w / 2, h / 2), kit::rgb(52, 40, 28));
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Summary, w, h));
+    EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::Summary, w - 6, 4 * h / 418), kit::rgb(58, 38, 24));
 }
 
 // Every game of the day as the viewer shows it after the lists were wheeled
@@ -536,3 +744,4 @@ TEST_F(BoxScoreViewer, EveryGameShowsItsWholeBoxFromItsFirstRow)
         }
     }
 }
+

@@ -14,6 +14,7 @@
 #include "app/window_dispatch.h"
 #include "engines/reports/schedule.h"
 #include "engines/reports/schedule_calendar.h"
+#include "engines/rules/tradedesk.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
@@ -73,6 +74,8 @@ protected:
         gBoxViewMode = 0;
         gBoxViewArchive = -1;
         gListFontSet = 0;
+        // the window opens on its schedule page: no other window's jump to a page waits for it
+        gReportJump.clear();
         kit::test::setScriptedBoxes(true);
         kit::test::takeRecordedBoxes();
         // The box score viewer's own routines stay out, whichever windows the
@@ -89,6 +92,7 @@ protected:
         kit::test::setScriptedBoxes(false);
         gBoxArchiveFiles.dim(ArrayBounds{0, 3000});
         gBoxViewArchive = -1;
+        gReportJump.clear();
         gLeague = LeagueData();
         gListFontSet = 1;
         nb_data_loc = saved_[0];
