@@ -77,6 +77,11 @@ function(hlx_add_suite_tests folder exe workdir)
     if(folder STREQUAL "app" OR folder STREQUAL "tools")
       set(_cost 1000)
     endif()
+    # so do the league server's rule suites that run its hosts and hold
+    # owners' sessions (a minute or two each, mostly waiting on the server)
+    if(folder STREQUAL "server" AND _base MATCHES "^(ServerOwner(Limits|Rights|Bounds)|ServerLockGuard)$")
+      set(_cost 1000)
+    endif()
     set_tests_properties("${_name}" PROPERTIES
       WORKING_DIRECTORY "${workdir}"
       TIMEOUT 900

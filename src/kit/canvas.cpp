@@ -291,11 +291,14 @@ public:
         update();
     }
 
-    // What the screen shows: the front buffer with the sprites over it.
+    // What the screen shows: the front buffer with the sprites over it (the
+    // front buffer's own pixels, not a copy, when no sprite is shown).
     QImage composed()
     {
         ensureSize();
         QImage out = frontImage();
+        if (!spriteShown())
+            return out;
         QPainter p(&out);
         for (auto& [n, s] : sprites)
             if (s.shown) {
@@ -303,6 +306,40 @@ public:
                 p.drawImage(s.at, s.image);
             }
         return out;
+    }
+
+    // One pixel of what the screen shows, as composed() has it, without
+    // making the whole picture when no sprite is shown over it (a test reads
+    // a canvas pixel by pixel); false outside the canvas.
+    bool shownPixel(int x, int y, QColor& colour)
+    {
+        ensureSize();
+        if (spriteShown()) {
+            const QImage shown = composed();
+            if (!shown.valid(x, y))
+                return false;
+            colour = shown.pixelColor(x, y);
+            return true;
+        }
+        if (plain_) {
+            const QSize size(std::max(1, plainSize_.width()), std::max(1, plainSize_.height()));
+            if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
+                return false;
+            colour = screenImage(1, 1, plainColour_).pixelColor(0, 0);
+            return true;
+        }
+        if (!front_.valid(x, y))
+            return false;
+        colour = front_.copy(x, y, 1, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied).pixelColor(0, 0);
+        return true;
+    }
+
+    bool spriteShown() const
+    {
+        for (const auto& [n, s] : sprites)
+            if (s.shown)
+                return true;
+        return false;
     }
 
     std::map<int, Sprite> sprites;
@@ -654,8 +691,8 @@ Colour canvasPixel(const std::string& form, int id, int x, int y)
         CanvasWidget* w = canvasOf(form, id);
         if (!w)
             return 0;
-        QImage shown = w->composed();
-        return shown.valid(x, y) ? fromQColour(shown.pixelColor(x, y)) : 0;
+        QColor colour;
+        return w->shownPixel(x, y, colour) ? fromQColour(colour) : 0;
     });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,6 +175,56 @@ TEST_F(KitCanvas, SpritesFloatOverTheDrawingAndMove)
     EXPECT_EQ(kit::canvasPixel("FORM91", 500, 44, 44), kBlue);
     kit::spriteFree("FORM91", 500, 1);
     EXPECT_FALSE(kit::spriteExists("FORM91", 500, 1));
+}
+
+// A pixel read alone is the pixel of the whole picture the canvas shows (as
+// saved), in each of its states: its plain colour before any drawing, a
+// drawing, a picture shown as it is, a sprite half blended over it and the
+// sprite hidden; a place outside the canvas reads 0.
+TEST_F(KitCanvas, APixelReadsAsTheWholeShownPictureHasIt)
+{
+    hlxtest::TempDir dir;
+    const std::string file = (dir.path() / "shown.png").string();
+    const std::string cover = kit::pictureCreate(80, 80), spot = kit::pictureCreate(20, 20);
+    kit::pictureDraw(cover, [](kit::Surface& s) {
+        s.fill(0, 0, 80, 80, kBlue);
+        s.fill(30, 0, 50, 80, kit::rgb(10, 200, 30));
+    });
+    kit::pictureDraw(spot, [](kit::Surface& s) { s.fill(0, 0, 20, 20, kRed); });
+    struct Step {
+        const char* state;
+        std::function<void()> make;
+    } const steps[] = {
+        {"plain", [] {}},
+        {"drawn", [] { kit::canvasDraw("FORM91", 500, [](kit::Surface& s) { s.fill(5, 5, 40, 60, kRed); }); }},
+        {"picture shown", [&] { ASSERT_TRUE(kit::canvasShowPicture("FORM91", 500, cover)); }},
+        {"sprite blended",
+         [&] {
+             kit::spriteCreate("FORM91", 500, 1, spot, 25, 25);
+             kit::spriteBlend("FORM91", 500, 1, 50);
+         }},
+        {"sprite hidden", [] { kit::spriteShow("FORM91", 500, 1, false); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.state);
+        step.make();
+        ASSERT_TRUE(kit::canvasSave("FORM91", 500, file));
+        const QImage shown(QString::fromStdString(file));
+        ASSERT_EQ(shown.size(), QSize(80, 80));
+        std::string differ;
+        for (int y = 0; y < 80; y += 3)
+            for (int x = 0; x < 80; x += 3) {
+                const QRgb p = shown.pixel(x, y);
+                if (kit::canvasPixel("FORM91", 500, x, y) != kit::rgb(qRed(p), qGreen(p), qBlue(p)))
+                    differ += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            }
+        EXPECT_EQ(differ, "");
+        for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {80, 10}, {10, 80}})
+            EXPECT_EQ(kit::canvasPixel("FORM91", 500, x, y), 0) << x << "," << y;
+    }
+    kit::spriteFree("FORM91", 500, 1);
+    kit::pictureFree(cover);
+    kit::pictureFree(spot);
 }
 
 TEST_F(KitCanvas, TextPatternsAndStateSaveRestore)
