@@ -12,7 +12,6 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
-#include "kit/detail/cellsizes.h"
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
 #include "kit/detail/widgets.h"
@@ -88,7 +87,7 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize proposed = sizes_.of(option, index, [&] { return QStyledItemDelegate::sizeHint(option, index); });
+        QSize proposed = QStyledItemDelegate::sizeHint(option, index);
         // an item of a list box is as wide as the list shows: the program
         // draws it into that width (a text of the kit's own measure, wider,
         // would widen every item past the list's edge and cut what is drawn)
@@ -104,7 +103,6 @@ public:
 private:
     std::string form_;
     int id_;
-    CellSizes sizes_;
 };
 
 // Paints the face of owner-drawn labels, closed combo boxes and tab strips.
