@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 #include <unistd.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 
+#include "child_process.h"
 #include "frame/globals.h"
 #include "import_floor.h"
 #include "leaguedata/leaguearrays.h"
@@ -34,8 +34,6 @@
 #include "program_import.h"
 #include "platform/registry.h"
 #include "server/packetimport.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -215,26 +213,16 @@ BENCHMARK(BM_PacketImportPaired6Teams)->Unit(benchmark::kMillisecond)->UseRealTi
 bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu)
 {
     const std::string exe = (fs::read_symlink("/proc/self/exe").parent_path() / "hlx_import_probe").string();
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
+    int readFd = -1;
+    const pid_t pid = bench::spawnChildPiped(exe, args, readFd);
+    if (readFd < 0)
         return false;
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const bool started = ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(fds[1]);
+    const bool started = pid > 0;
     std::string out;
     char buf[256];
-    for (ssize_t n; started && (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    for (ssize_t n; started && (n = ::read(readFd, buf, sizeof buf)) > 0;)
         out.append(buf, static_cast<size_t>(n));
-    ::close(fds[0]);
+    ::close(readFd);
     int status = 0;
     if (!started || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;

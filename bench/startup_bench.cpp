@@ -13,10 +13,8 @@
 // same size that draws nothing (bare_ratio).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "datafolder.h"
 #include "paired.h"
 #include "platform/nearprogram.h"
@@ -143,33 +142,22 @@ std::vector<char*> untilQuietEnvironment()
 bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& args, int& width, int& height,
                         bool untilQuiet = false)
 {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return false;
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
     std::vector<char*> quietEnv;
     if (untilQuiet)
         quietEnv = untilQuietEnvironment();
-    const bool spawned =
-        ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), untilQuiet ? quietEnv.data() : environ) == 0;
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(fds[1]);
+    int readFd = -1;
+    const pid_t pid = bench::spawnChildPiped(exe, args, readFd, untilQuiet ? quietEnv.data() : environ);
+    if (readFd < 0)
+        return false;
+    const bool spawned = pid > 0;
     std::string line;
     if (spawned) {
         char c = 0;
-        pollfd p{fds[0], POLLIN, 0};
-        while (line.find('\n') == std::string::npos && ::poll(&p, 1, 60'000) == 1 && ::read(fds[0], &c, 1) == 1)
+        pollfd p{readFd, POLLIN, 0};
+        while (line.find('\n') == std::string::npos && ::poll(&p, 1, 60'000) == 1 && ::read(readFd, &c, 1) == 1)
             line += c;
     }
-    ::close(fds[0]);
+    ::close(readFd);
     if (spawned)
         gStarted = pid;
     return std::sscanf(line.c_str(), "%d %d", &width, &height) == 2;
@@ -259,19 +247,9 @@ public:
             if (std::filesystem::exists(lock) || std::filesystem::exists(socket))
                 continue;
             display_ = ":" + std::to_string(n);
-            std::vector<std::string> args{exe, display_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"};
-            std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            posix_spawn_file_actions_t fa;
-            posix_spawn_file_actions_init(&fa);
-            posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-            pid_t pid = -1;
-            const bool spawned = ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
-            posix_spawn_file_actions_destroy(&fa);
-            if (!spawned)
+            const std::vector<std::string> args{display_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"};
+            pid_t pid = bench::spawnChild(exe, args, bench::ChildStream::discarded(), bench::ChildStream::discarded());
+            if (pid <= 0)
                 return;
             // ready once its socket is there (at most ten seconds), or gone
             for (int i = 0; i < 1000 && !std::filesystem::exists(socket); ++i) {

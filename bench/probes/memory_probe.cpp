@@ -28,9 +28,7 @@
 // client writes its first-start files there, the import writes into the
 // league folder) and the copy is removed at the end. The client and
 // hlx_client_probe are found in the build tree above the probe.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,11 +44,10 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "demo_league.h"
 #include "platform/nearprogram.h"
 #include "platform/registry.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -75,19 +72,7 @@ void report(const std::string& name, double kib, double targetMiB)
 // A program started with the copy's environment, its output thrown away.
 pid_t start(const fs::path& exe, const std::vector<std::string>& args)
 {
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    return pid;
+    return bench::spawnChild(exe.string(), args, bench::ChildStream::discarded(), bench::ChildStream::discarded());
 }
 
 // The resident memory of a running process in KiB (nothing once it has ended).
@@ -109,19 +94,9 @@ using Figures = std::map<std::string, long>;
 std::optional<Figures> clientRun(const fs::path& exe, const std::vector<std::string>& args, int limitSeconds)
 {
     const std::string out = (fs::temp_directory_path() / ("hlx-memory-figures-" + std::to_string(::getpid()))).string();
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::string messages = out + ".err";
-    posix_spawn_file_actions_addopen(&fa, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
+    const pid_t pid = bench::spawnChild(exe.string(), args, bench::ChildStream::toFile(out),
+                                        bench::ChildStream::toFile(messages));
     if (pid <= 0)
         return std::nullopt;
     const auto end = Clock::now() + std::chrono::seconds(limitSeconds);

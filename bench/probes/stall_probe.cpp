@@ -27,6 +27,12 @@
 //
 // The probe works on a copy of the demo's data folder and key store (the
 // packet import writes into the league folder) and leaves nothing behind.
+//
+// Under callgrind started with --instr-atstart=no, only the paths are
+// counted, and a window's opening is dumped apart ("opened": up to its first
+// paint), so that an opening's instructions are read apart from the load:
+//   valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes
+//       hlx_stall_probe RUN_FOLDER --cold WINDOW   (the GUI thread: *.1-01)
 #include <signal.h>
 #include <spawn.h>
 #include <time.h>
@@ -47,6 +53,15 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
+
+// (without valgrind's headers the requests to callgrind are left out)
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(what)
+#endif
 
 #include "app/window_dispatch.h"
 #include "frame/dispatch.h"
@@ -157,15 +172,19 @@ public:
     // painted while the kit still had calls queued is open once they ran.
     void turned()
     {
-        if (openMs_ < 0 && opened_ && opened_())
+        if (openMs_ < 0 && opened_ && opened_()) {
             openMs_ = msSince(start_);
+            CALLGRIND_DUMP_STATS_AT("opened");
+        }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && openMs_ < 0 && opened_ && watched->isWidgetType() && opened_())
+        if (event->type() == QEvent::Paint && openMs_ < 0 && opened_ && watched->isWidgetType() && opened_()) {
             openMs_ = msSince(start_);
+            CALLGRIND_DUMP_STATS_AT("opened");
+        }
         return false;
     }
 
@@ -235,8 +254,10 @@ Row measure(const std::string& name, const std::string& form, const std::functio
     row.name = name;
     gMeter->reset(form.empty() ? std::function<bool()>()
                                : [form] { return kit::formVisible(form) && kit::test::pendingCalls() == 0; });
+    CALLGRIND_START_INSTRUMENTATION;
     QTimer::singleShot(0, start);
     const bool finished = pumpUntil(done, limitMs);
+    CALLGRIND_STOP_INSTRUMENTATION;
     row.stallMs = gMeter->worst();
     row.stallCpuMs = gMeter->worstCpu();
     if (!form.empty()) {

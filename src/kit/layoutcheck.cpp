@@ -27,6 +27,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -550,13 +551,32 @@ std::vector<DrawnText> drawnTexts(const std::string& form, int id)
     return it == d.end() ? std::vector<DrawnText>() : it->second;
 }
 
+namespace {
+
+// A channel's share of light, for each of its 256 values: worked out once,
+// as every control given colours asks it of several inks on their grounds.
+struct ChannelLight {
+    std::array<double, 256> of{};
+    ChannelLight()
+    {
+        for (int v = 0; v < 256; ++v) {
+            const double x = v / 255.0;
+            of[static_cast<size_t>(v)] = x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        }
+    }
+};
+
+double channelLight(int v)
+{
+    static const ChannelLight table;
+    return table.of[static_cast<size_t>(std::clamp(v, 0, 255))];
+}
+
+} // namespace
+
 double colourLightness(const QColor& c)
 {
-    auto channel = [](int v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    return 0.2126 * channelLight(c.red()) + 0.7152 * channelLight(c.green()) + 0.0722 * channelLight(c.blue());
 }
 
 double contrastOf(const QColor& a, const QColor& b)

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
+#include <QHash>
+#include <QImage>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -578,17 +580,66 @@ private:
     int lookHeight_ = 0; // the header's height with the look
 };
 
+// What a cell's size follows from: its text, picture and alignment, and the
+// view's font and options for it (the list's cells have no check box, font or
+// size of their own).
+struct CellSizeKey {
+    QString text;
+    QFont font;
+    qint64 picture = 0;
+    QSize pictureSize;
+    int alignment = 0;
+    int features = 0;
+    int width = 0;
+    bool operator==(const CellSizeKey& o) const
+    {
+        return text == o.text && picture == o.picture && pictureSize == o.pictureSize && alignment == o.alignment &&
+               features == o.features && width == o.width && font == o.font;
+    }
+};
+size_t qHash(const CellSizeKey& k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.text, k.font, k.picture, k.alignment, k.features, k.width);
+}
+
 class ListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     int rowHeight = 0;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        // The view asks the first row's cells their sizes at every layout
+        // (a fill, a sort, a thaw, a scroll to a row), and laying out their
+        // texts is the dearest part of a list's first showing: each size is
+        // worked out once and kept for the same cell ingredients.
+        const QVariant picture = i.data(Qt::DecorationRole);
+        CellSizeKey key{i.data(Qt::DisplayRole).toString(),
+                        o.font,
+                        picture.isNull() ? 0 : picture.value<QImage>().cacheKey(),
+                        o.decorationSize,
+                        i.data(Qt::TextAlignmentRole).toInt(),
+                        static_cast<int>(o.features),
+                        o.rect.width()};
+        if (const auto found = sizes_.constFind(key); found != sizes_.constEnd())
+            return withRowHeight(*found);
+        const QSize s = QStyledItemDelegate::sizeHint(o, i);
+        if (sizes_.size() >= kKeptSizes)
+            sizes_.clear();
+        sizes_.insert(std::move(key), s);
+        return withRowHeight(s);
+    }
+    // The view's look changed: every size is worked out anew.
+    void forgetSizes() { sizes_.clear(); }
+
+private:
+    static constexpr qsizetype kKeptSizes = 4096;
+    QSize withRowHeight(QSize s) const
+    {
         if (rowHeight > 0)
             s.setHeight(rowHeight);
         return s;
     }
+    mutable QHash<CellSizeKey, QSize> sizes_;
 };
 
 class ListView : public QTreeView {
@@ -827,6 +878,13 @@ public:
     }
 
 protected:
+    // the cells' kept sizes belong to the look they were worked out in
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange)
+            delegate_->forgetSizes();
+        QTreeView::changeEvent(e);
+    }
     // The size told to the program: 125 (where it may hold the painting),
     // then 102; the painting held comes back with one repaint. Only the
     // list's own resizes count (its rows area's come to resizeEvent too).

@@ -265,4 +265,44 @@ TEST_F(KitQtInput, AHeaderWithALookIsAsHighAsItsFont)
     kit::test::waitIdle();
     EXPECT_EQ(header->height(), plain);
 }
+// A double click on a column title's right edge fits the column to its
+// widest text as the list holds it now: a cell written longer, or the list
+// given a larger font, widens it again (a cell's size is never one kept from
+// before the change).
+TEST_F(KitQtInput, ADoubleClickOnATitleEdgeFitsTheColumnToItsTextAsItIsNow)
+{
+    constexpr int list = 125, largeFont = 125;
+    kit::defineFont(largeFont, "DejaVu Sans", 15, "B");
+    ASSERT_TRUE(kit::controlCreate(kForm, list, ControlKind::ListView, "Player{4}{L}|Team{8}{L}", 1, 1, 80, 12));
+    kit::lvAddRow(kForm, list, {"Orrin Vale", "Pilots"});
+    kit::lvAddRow(kForm, list, {"Cy Marlow", "Beacons"});
+    showForm();
+    auto* view = qobject_cast<QTreeView*>(widget(list));
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->header();
+    const auto fitFirstColumn = [&] {
+        kit::lvSetColumnWidth(kForm, list, 0, 20);
+        kit::test::waitIdle();
+        const QPointF edge(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, header->height() / 2);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, edge, header->viewport()->mapToGlobal(edge), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &twice);
+        kit::test::waitIdle();
+        return header->sectionSize(0);
+    };
+    const int first = fitFirstColumn();
+    EXPECT_GE(first, QFontMetrics(view->font()).horizontalAdvance("Orrin Vale"));
+
+    kit::lvSetCell(kForm, list, 1, 0, "Cyprian Marlowe-Fairweather");
+    kit::test::waitIdle();
+    const int longer = fitFirstColumn();
+    EXPECT_GE(longer, QFontMetrics(view->font()).horizontalAdvance("Cyprian Marlowe-Fairweather"));
+    EXPECT_GT(longer, first);
+
+    kit::setFont(kForm, list, largeFont);
+    kit::test::waitIdle();
+    const int larger = fitFirstColumn();
+    EXPECT_GE(larger, QFontMetrics(view->font()).horizontalAdvance("Cyprian Marlowe-Fairweather"));
+    EXPECT_GT(larger, longer);
+}
 } // namespace qtinput

@@ -117,7 +117,6 @@ void prepareLists()
     kLeagueDesigner.setColors(C::Roster, 784, 782);
     kLeagueDesigner.setColors(C::Notes, 600, 753);
     kLeagueDesigner.setColors(C::Explanation, 600, 753);
-    designerShow();
     gRequestState = 0;
     fillItems(C::Schedule4x6, splitItems(scheduleTemplateItems(24, 4), '|'));
     kLeagueDesigner.select(C::Schedule4x6, 0);
@@ -179,11 +178,11 @@ void prepare()
         kLeagueDesigner.enable(c, false);
     fillItems(C::Environment, designerEnvironmentItems());
     kLeagueDesigner.select(C::Environment, 0);
+    // the design kept from last time, or a fresh one, shown once
     if (leagueDesignLoad(leagueDesignWorkingCopy(nb_data_loc), gLeagueDesign, designerFreshName,
-                         designerEnvironmentItems()) == 1)
-        designerShow();
-    else
+                         designerEnvironmentItems()) != 1)
         gLeagueDesign = LeagueDesign{};
+    designerShow();
     // a fresh server-side name for the holder, kept or not
     askFreshName();
     kLeagueDesigner.setText(C::RandomStatus, "Loading historical teams. Please wait ...");
