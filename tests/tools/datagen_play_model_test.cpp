@@ -260,6 +260,7 @@ TEST(DemoPlays, EveryCrowdFitsItsPark)
 TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
 {
     const LeagueData& d = *played().league;
+    int period = 1; // the season; the previous season's lines are the season's in proportion
     enum class Zero { Never, Rare, Unread, DesignatedHitter };
     struct Table {
         const char* name;
@@ -281,7 +282,7 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
                     long s = 0;
                     for (int c = 1; c <= d.gNumTeams; ++c)
                         for (int x = 0; x <= d.brLimit + 1; ++x)
-                            s += abs16(d.gBatterStats.get(1, c, x, k));
+                            s += abs16(d.gBatterStats.get(period, c, x, k));
                     return s;
                 }, {}};
         for (int k : {11, 14, 31, 36, 42, 79, 80, 125})
@@ -300,7 +301,7 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
                     long s = 0;
                     for (int c = 1; c <= d.gNumTeams; ++c)
                         for (int x = 0; x <= d.prLimit; ++x)
-                            s += abs16(d.gPitcherStats1.get(1, c, x, k));
+                            s += abs16(d.gPitcherStats1.get(period, c, x, k));
                     return s;
                 }, {}};
         range(t.mayBeZero, 16, 24, Zero::DesignatedHitter);
@@ -318,7 +319,7 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
                     long s = 0;
                     for (int c = 1; c <= d.gNumTeams; ++c)
                         for (int x = 0; x <= d.prLimit; ++x)
-                            s += abs16(d.gPitcherStats2.get(1, c, x, k));
+                            s += abs16(d.gPitcherStats2.get(period, c, x, k));
                     return s;
                 }, {}};
         t.mayBeZero[21] = t.mayBeZero[22] = Zero::Rare;
@@ -335,7 +336,7 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
         Table t{"diagnostics", 0, 40, [&](int k) {
                     long s = 0;
                     for (int c = 1; c <= d.gNumTeams; ++c)
-                        s += abs16(d.gTeamDiagnostics.get(1, c, k));
+                        s += abs16(d.gTeamDiagnostics.get(period, c, k));
                     return s;
                 }, {}};
         t.mayBeZero[12] = t.mayBeZero[13] = Zero::Rare;
@@ -348,7 +349,7 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
         Table t{"record", 1, 50, [&](int k) {
                     long s = 0;
                     for (int c = 1; c <= d.gNumTeams; ++c)
-                        s += abs16(d.gTeamRecord.get(1, c, k));
+                        s += abs16(d.gTeamRecord.get(period, c, k));
                     return s;
                 }, {}};
         t.mayBeZero[3] = Zero::Rare;
@@ -383,20 +384,21 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
     // the designated hitter keeps the pitchers from the plate in this league
     ASSERT_NE(d.gDesignatedHitter, "N");
     int counted = 0;
-    for (const Table& t : tables)
-        for (int k = t.first; k <= t.last; ++k) {
-            const auto why = t.mayBeZero.find(k);
-            const Zero z = why == t.mayBeZero.end() ? Zero::Never : why->second;
-            const long v = t.total(k);
-            SCOPED_TRACE(std::string(t.name) + " " + std::to_string(k));
-            if (z == Zero::Never) {
-                EXPECT_GT(v, 0) << "written as 0 for every club and player";
-                ++counted;
-            } else if (z == Zero::DesignatedHitter) {
-                EXPECT_EQ(v, 0);
+    for (period = 1; period >= 0; --period)
+        for (const Table& t : tables)
+            for (int k = t.first; k <= t.last; ++k) {
+                const auto why = t.mayBeZero.find(k);
+                const Zero z = why == t.mayBeZero.end() ? Zero::Never : why->second;
+                const long v = t.total(k);
+                SCOPED_TRACE(std::string(t.name) + " " + std::to_string(k) + " of period " + std::to_string(period));
+                if (z == Zero::Never) {
+                    EXPECT_GT(v, 0) << "written as 0 for every club and player";
+                    ++counted;
+                } else if (z == Zero::DesignatedHitter) {
+                    EXPECT_EQ(v, 0);
+                }
             }
-        }
-    EXPECT_GT(counted, 400);
+    EXPECT_GT(counted, 800);
     // what the managers' rules and the umpires do in the games: the late
     // defensive replacements, the hits and runs, the quick hooks and the
     // ejections of a season of 1,008 games, per club-game
