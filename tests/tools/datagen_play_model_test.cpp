@@ -175,6 +175,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"grand slams", [&] { return per(batting(104)); }, 0.01, 0.08},
         {"runners left on base", [&] { return per(diagnostics(9)); }, 12.0, 16.5},
         {"pinch-hit appearances", [&] { return per(diagnostics(5)); }, 0.4, 2.5},
+        // what the managers' rules and the umpires do
+        {"defensive substitutions", [&] { return per(diagnostics(0)); }, 0.1, 1.5},
+        {"hit-and-run attempts", [&] { return per(diagnostics(2)); }, 0.2, 1.6},
+        {"quick hooks", [&] { return per(diagnostics(7)); }, 0.01, 0.4},
+        {"ejections", [&] { return per(diagnostics(40)); }, 0.02, 0.12},
         {"extra-inning games (share)", [&] { return g.extraInnings / games; }, 0.05, 0.13},
         {"halves of four runs or more (share)", [&] { return static_cast<double>(g.bigHalves) / g.halves; }, 0.02,
          0.05},
@@ -399,21 +404,6 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
                 }
             }
     EXPECT_GT(counted, 800);
-    // what the managers' rules and the umpires do in the games: the late
-    // defensive replacements, the hits and runs, the quick hooks and the
-    // ejections of a season of 1,008 games, per club-game
-    const double clubGames = 2 * 1008.0;
-    struct Rate {
-        const char* name;
-        int entry;
-        double low, high;
-    };
-    for (const Rate& r : {Rate{"defensive substitutions", 0, 0.05, 0.6}, Rate{"hit-and-run attempts", 2, 0.1, 0.8},
-                          Rate{"quick hooks", 7, 0.002, 0.2}, Rate{"ejections", 40, 0.005, 0.08}}) {
-        const double per = static_cast<double>(diagnostics(r.entry)) / clubGames;
-        EXPECT_GE(per, r.low) << r.name;
-        EXPECT_LE(per, r.high) << r.name;
-    }
     // the double plays and triple plays the clubs turned are their games'
     // the clubs' injuries are their players hurt in their games
     long hurtInAll = 0;

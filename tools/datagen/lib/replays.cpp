@@ -624,9 +624,9 @@ private:
         if (a.starter) {
             const int tired = f.starterBatters + (halfStart ? 0 : 4);
             const int pitchLimit = f.starterPitches + (halfStart ? 0 : 15);
-            // a starter laboring through the middle innings (four fifths of
+            // a starter laboring through the middle innings (three quarters of
             // his pitches before the fifth is out) goes whatever the score
-            const bool laboring = halfStart && inning_ >= 4 && a.outs < 15 && a.pitches * 5 >= f.starterPitches * 4;
+            const bool laboring = halfStart && inning_ >= 4 && a.outs < 15 && a.pitches * 4 >= f.starterPitches * 3;
             done = done || a.bf >= tired || a.pitches >= pitchLimit || laboring || (halfStart && inning_ >= 3 && a.r >= 6) ||
                    (halfStart && inning_ >= 5 && a.r >= 4);
         } else if (halfStart) {
