@@ -627,8 +627,8 @@ private:
             // a starter laboring through the middle innings (three quarters of
             // his pitches before the fifth is out) goes whatever the score
             const bool laboring = halfStart && inning_ >= 4 && a.outs < 15 && a.pitches * 4 >= f.starterPitches * 3;
-            done = done || a.bf >= tired || a.pitches >= pitchLimit || laboring || (halfStart && inning_ >= 3 && a.r >= 6) ||
-                   (halfStart && inning_ >= 5 && a.r >= 4);
+            done = done || a.bf >= tired || a.pitches >= pitchLimit || laboring ||
+                   (halfStart && inning_ >= 3 && a.r >= 6) || (halfStart && inning_ >= 5 && a.r >= 4);
         } else if (halfStart) {
             done = done || a.outs >= a.outLimit;
         }
