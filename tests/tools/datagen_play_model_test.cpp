@@ -386,6 +386,31 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
                                   s += abs16(d.gHeadToHead.get(c, 2, o, k));
                           return s;
                       }, {}});
+    // the record by the state after each inning (tied, leading, trailing;
+    // won, lost): after the ninth no club that leads loses and none that
+    // trails wins
+    {
+        Table t{"by the state after an inning", 0, 53, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        s += d.gInningRecord.get(c, 1 + k / 6, k / 2 % 3, k % 2);
+                    return s;
+                }, {}};
+        t.mayBeZero[8 * 6 + 1 * 2 + 1] = t.mayBeZero[8 * 6 + 2 * 2 + 0] = Zero::Rare;
+        tables.push_back(t);
+    }
+    // the clubs' record in each player's starts (won, lost, the run
+    // difference, the outs)
+    tables.push_back({"in the players' starts", 1, 4, [&](int k) {
+                          long s = 0;
+                          for (int c = 1; c <= d.gNumTeams; ++c) {
+                              for (int x = 0; x <= d.brLimit; ++x)
+                                  s += abs16(d.gBatterStartRecord.get(c, x, k));
+                              for (int x = 0; x <= d.prLimit; ++x)
+                                  s += abs16(d.gPitcherStartRecord.get(c, x, k));
+                          }
+                          return s;
+                      }, {}});
     // the designated hitter keeps the pitchers from the plate in this league
     ASSERT_NE(d.gDesignatedHitter, "N");
     int counted = 0;
