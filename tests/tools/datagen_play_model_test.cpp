@@ -175,6 +175,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"grand slams", [&] { return per(batting(104)); }, 0.01, 0.08},
         {"runners left on base", [&] { return per(diagnostics(9)); }, 12.0, 16.5},
         {"pinch-hit appearances", [&] { return per(diagnostics(5)); }, 0.4, 2.5},
+        // what the managers' rules and the umpires do
+        {"defensive substitutions", [&] { return per(diagnostics(0)); }, 0.1, 1.5},
+        {"hit-and-run attempts", [&] { return per(diagnostics(2)); }, 0.2, 1.6},
+        {"quick hooks", [&] { return per(diagnostics(7)); }, 0.01, 0.4},
+        {"ejections", [&] { return per(diagnostics(40)); }, 0.02, 0.12},
         {"extra-inning games (share)", [&] { return g.extraInnings / games; }, 0.05, 0.13},
         {"halves of four runs or more (share)", [&] { return static_cast<double>(g.bigHalves) / g.halves; }, 0.02,
          0.05},
@@ -249,65 +254,182 @@ TEST(DemoPlays, EveryCrowdFitsItsPark)
     }
 }
 
-// Every statistic the reports show of the season is counted from the plays
-// (a season of 1,008 games has some of it; the rare ones, a perfect game, a
-// no-hitter, may have none) or is one the model does not play, which no
-// club and no player has. Each table's statistics, by number.
+// Every statistic of the stat cluster's tables, entry by entry, is counted
+// from the plays: some club or player of a season of 1,008 games has it.
+// The only entries no one may have are listed with the reason: an event
+// the plays count that a season may well not see (a perfect game, a
+// no-hitter, a tie), an entry no report, list or scouting note of the
+// client reads, and the pitchers' own batting, which the league's
+// designated hitter leaves them none of. Any other entry written as 0 for
+// every club and player fails.
 TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
 {
-    enum class Kind { Counted, Rare, Absent };
-    struct Stat {
-        const char* table;
-        int k;
-        Kind kind;
-    };
-    std::vector<Stat> stats;
-    const auto add = [&](const char* table, std::initializer_list<int> ks, Kind kind) {
-        for (int k : ks)
-            stats.push_back({table, k, kind});
-    };
-    // batting: the line, situations, fielding by position (putouts, assists,
-    // errors, outs played, hits saved), the counters
-    add("B", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 19, 29, 30, 32, 33, 34, 35, 37},
-        Kind::Counted);
-    add("B", {38, 39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54}, Kind::Counted);
-    for (int p = 1; p <= 8; ++p)
-        add("B", {54 + 2 * p, 70 + p, 80 + p, 92 + p, 115 + p}, Kind::Counted);
-    add("B", {55, 57, 59, 61, 63, 65, 67, 69}, Kind::Counted); // assists
-    add("B", {89, 90, 91, 92, 101, 103, 104, 106, 107, 108, 124}, Kind::Counted);
-    add("B", {102, 105}, Kind::Rare); // pinch-hit home runs, cycles
-    // pitching table 1; the pitchers' own batting (16 to 24) only where
-    // they bat: the demo's league uses the designated hitter
-    const bool designatedHitter = played().league->gDesignatedHitter != "N";
-    ASSERT_TRUE(designatedHitter);
-    add("P1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 26, 27, 28}, Kind::Counted);
-    add("P1", {16, 17, 18, 19, 20, 21, 22, 23, 24}, Kind::Absent);
-    add("P1", {29, 30}, Kind::Rare); // complete games, shutouts
-    add("P1", {31, 32, 33, 34, 35, 37, 38}, Kind::Counted);
-    // pitching table 2 (18 cheap wins, 19 tough losses, 21 perfect games)
-    add("P2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 29, 30, 31, 35, 36, 38},
-        Kind::Counted);
-    add("P2", {21, 22, 23, 24, 25, 37, 41}, Kind::Rare);
-    add("P2", {44, 46, 47}, Kind::Absent); // the pitchers' batting
-    // the clubs' diagnostics: what the games count, and what they do not play
-    add("D", {1, 3, 4, 5, 6, 8, 9, 14, 15, 16, 17, 18, 19, 20, 21, 29, 30}, Kind::Counted);
-    // bunt hits, quick hooks and starters out in the first innings, hits saved by position
-    add("D", {7, 10, 11, 12, 13, 31, 32, 33, 34, 35, 36, 37, 38, 39}, Kind::Rare);
-    add("D", {0, 2, 24, 25, 26, 27, 28, 40}, Kind::Absent); // defensive substitutions, hit-and-run, ejections
-    for (const Stat& s : stats) {
-        const std::string table = s.table;
-        const long v = table == "B" ? batting(s.k) : table == "P1" ? pitching1(s.k) : table == "P2" ? pitching2(s.k)
-                                                                                                      : diagnostics(s.k);
-        SCOPED_TRACE(table + " " + std::to_string(s.k));
-        if (s.kind == Kind::Counted)
-            EXPECT_GT(v, 0);
-        else if (s.kind == Kind::Absent)
-            EXPECT_EQ(v, 0);
-        else
-            EXPECT_GE(v, 0);
-    }
-    // the double plays and triple plays the clubs turned are their games'
     const LeagueData& d = *played().league;
+    int period = 1; // the season; the previous season's lines are the season's in proportion
+    enum class Zero { Never, Rare, Unread, DesignatedHitter };
+    struct Table {
+        const char* name;
+        int first, last;
+        std::function<long(int)> total; // over every club and player, by entry
+        std::map<int, Zero> mayBeZero;
+    };
+    const auto range = [](std::map<int, Zero>& m, int from, int to, Zero why, int step = 1) {
+        for (int k = from; k <= to; k += step)
+            m[k] = why;
+    };
+    const auto abs16 = [](long v) { return v < 0 ? -v : v; };
+    std::vector<Table> tables;
+    // batting: 11, 14, 31, 36, 42, 79, 80, 109 to 115 and 125 have no reader;
+    // the pool blocks (216 to 285) are the player database's simulated
+    // tables' own, the league's lines leave them to those
+    {
+        Table t{"batting", 0, 285, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        for (int x = 0; x <= d.brLimit + 1; ++x)
+                            s += abs16(d.gBatterStats.get(period, c, x, k));
+                    return s;
+                }, {}};
+        for (int k : {11, 14, 31, 36, 42, 79, 80, 125})
+            t.mayBeZero[k] = Zero::Unread;
+        range(t.mayBeZero, 109, 115, Zero::Unread);
+        range(t.mayBeZero, 216, 285, Zero::Unread);
+        t.mayBeZero[105] = Zero::Rare; // the cycle
+        tables.push_back(t);
+    }
+    // pitching table 1: the pitcher's own batting (16 to 24); 36 and 39 and
+    // in each split block of twelve from 40 its earned runs (+ 8) have no
+    // reader, the empty bases' block reads none of + 10 and + 11 either; the
+    // pool blocks (160 to 207) are the simulated tables' own
+    {
+        Table t{"pitching 1", 0, 207, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        for (int x = 0; x <= d.prLimit; ++x)
+                            s += abs16(d.gPitcherStats1.get(period, c, x, k));
+                    return s;
+                }, {}};
+        range(t.mayBeZero, 16, 24, Zero::DesignatedHitter);
+        for (int k : {36, 39, 98, 99})
+            t.mayBeZero[k] = Zero::Unread;
+        range(t.mayBeZero, 48, 156, Zero::Unread, 12);
+        range(t.mayBeZero, 160, 207, Zero::Unread);
+        tables.push_back(t);
+    }
+    // pitching table 2: 21 perfect games and 22 no-hitters are rare; the
+    // pitcher's own batting (44, 46, 47); 26 to 28, 32 to 34, 39, 40, 45 and
+    // 48 to 50 have no reader
+    {
+        Table t{"pitching 2", 0, 50, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        for (int x = 0; x <= d.prLimit; ++x)
+                            s += abs16(d.gPitcherStats2.get(period, c, x, k));
+                    return s;
+                }, {}};
+        t.mayBeZero[21] = t.mayBeZero[22] = Zero::Rare;
+        for (int k : {44, 46, 47})
+            t.mayBeZero[k] = Zero::DesignatedHitter;
+        for (int k : {26, 27, 28, 32, 33, 34, 39, 40, 45, 48, 49, 50})
+            t.mayBeZero[k] = Zero::Unread;
+        tables.push_back(t);
+    }
+    // the clubs' diagnostics: a starter out in the first or second inning is
+    // rare (the reports show the first three innings together); 24 to 28
+    // have no reader
+    {
+        Table t{"diagnostics", 0, 40, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        s += abs16(d.gTeamDiagnostics.get(period, c, k));
+                    return s;
+                }, {}};
+        t.mayBeZero[12] = t.mayBeZero[13] = Zero::Rare;
+        range(t.mayBeZero, 24, 28, Zero::Unread);
+        tables.push_back(t);
+    }
+    // the record and its splits: a tie (every game is played to a decision);
+    // 10, 11, 14 to 18, 35 and 36 have no reader
+    {
+        Table t{"record", 1, 50, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        s += abs16(d.gTeamRecord.get(period, c, k));
+                    return s;
+                }, {}};
+        t.mayBeZero[3] = Zero::Rare;
+        for (int k : {10, 11, 14, 15, 16, 17, 18, 35, 36})
+            t.mayBeZero[k] = Zero::Unread;
+        tables.push_back(t);
+    }
+    // the months, the batting by order place and by fielding position, the
+    // head-to-head figures: every entry
+    tables.push_back({"months", 0, 7, [&](int k) {
+                          long s = 0;
+                          for (int c = 1; c <= d.gNumTeams; ++c)
+                              for (int x = 0; x <= d.brLimit + 1; ++x)
+                                  for (int m = 0; m <= 6; ++m)
+                                      s += abs16(d.gMonthStats.get(c, x, m, k));
+                          return s;
+                      }, {}});
+    tables.push_back({"by order place and position", 0, 9, [&](int k) {
+                          long s = 0;
+                          for (int c = 1; c <= d.gNumTeams; ++c)
+                              for (int i = 1; i <= 10; ++i)
+                                  s += abs16(d.gLineupPosStats.get(c, i, k)) + abs16(d.gFieldPosStats.get(c, i, k));
+                          return s;
+                      }, {}});
+    tables.push_back({"head to head", 1, 10, [&](int k) {
+                          long s = 0;
+                          for (int c = 1; c <= d.gNumTeams; ++c)
+                              for (int o = 1; o <= 24; ++o)
+                                  s += abs16(d.gHeadToHead.get(c, 2, o, k));
+                          return s;
+                      }, {}});
+    // the record by the state after each inning (tied, leading, trailing;
+    // won, lost): after the ninth no club that leads loses and none that
+    // trails wins
+    {
+        Table t{"by the state after an inning", 0, 53, [&](int k) {
+                    long s = 0;
+                    for (int c = 1; c <= d.gNumTeams; ++c)
+                        s += d.gInningRecord.get(c, 1 + k / 6, k / 2 % 3, k % 2);
+                    return s;
+                }, {}};
+        t.mayBeZero[8 * 6 + 1 * 2 + 1] = t.mayBeZero[8 * 6 + 2 * 2 + 0] = Zero::Rare;
+        tables.push_back(t);
+    }
+    // the clubs' record in each player's starts (won, lost, the run
+    // difference, the outs)
+    tables.push_back({"in the players' starts", 1, 4, [&](int k) {
+                          long s = 0;
+                          for (int c = 1; c <= d.gNumTeams; ++c) {
+                              for (int x = 0; x <= d.brLimit; ++x)
+                                  s += abs16(d.gBatterStartRecord.get(c, x, k));
+                              for (int x = 0; x <= d.prLimit; ++x)
+                                  s += abs16(d.gPitcherStartRecord.get(c, x, k));
+                          }
+                          return s;
+                      }, {}});
+    // the designated hitter keeps the pitchers from the plate in this league
+    ASSERT_NE(d.gDesignatedHitter, "N");
+    int counted = 0;
+    for (period = 1; period >= 0; --period)
+        for (const Table& t : tables)
+            for (int k = t.first; k <= t.last; ++k) {
+                const auto why = t.mayBeZero.find(k);
+                const Zero z = why == t.mayBeZero.end() ? Zero::Never : why->second;
+                const long v = t.total(k);
+                SCOPED_TRACE(std::string(t.name) + " " + std::to_string(k) + " of period " + std::to_string(period));
+                if (z == Zero::Never) {
+                    EXPECT_GT(v, 0) << "written as 0 for every club and player";
+                    ++counted;
+                } else if (z == Zero::DesignatedHitter) {
+                    EXPECT_EQ(v, 0);
+                }
+            }
+    EXPECT_GT(counted, 800);
+    // the double plays and triple plays the clubs turned are their games'
     // the clubs' injuries are their players hurt in their games
     long hurtInAll = 0;
     for (int t = 1; t <= d.gNumTeams; ++t) {

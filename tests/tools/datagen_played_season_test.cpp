@@ -352,15 +352,18 @@ TEST(DemoPlayedSeason, BattersFieldTheirOwnPositions)
             }
         }
     }
-    // every game has a man at each position for each club
+    // every game has a man at each position for each club; a second man at a
+    // position is a replacement, listed after the man he replaced (a late
+    // defensive substitution, a man in for one ejected): two at most a game
     for (const datagen::ReplayGame& g : gamesOf(current(), kSimDay))
         for (const auto* lines : {&g.vBatting, &g.hBatting}) {
             std::set<int> positions;
+            int replacements = 0;
             for (const datagen::ReplayBoxLine& b : *lines)
-                if (positionOf(b.pos) > 0) {
-                    EXPECT_TRUE(positions.insert(positionOf(b.pos)).second) << b.pos;
-                }
+                if (positionOf(b.pos) > 0)
+                    replacements += positions.insert(positionOf(b.pos)).second ? 0 : 1;
             EXPECT_EQ(positions.size(), 8u);
+            EXPECT_LE(replacements, 2);
         }
 }
 

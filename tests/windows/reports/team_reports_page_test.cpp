@@ -230,7 +230,9 @@ TEST_F(TeamReportsPage, LeagueHalvesListTheirTeamsAndTotals)
 
 // The owner's row paints in the selected colours, the TOTAL row in the TOTAL
 // colours, the row next to the owner's in the alternating ones; the list
-// opens with the TOTAL row and the owner's in view.
+// opens with the owner's row in view (the TOTAL row is brought into view for
+// its colours: with the owner's club high in the order the two do not fit
+// in the list's height together).
 TEST_F(TeamReportsPage, OwnersAndTotalRowsPaintInTheirColours)
 {
     const int mine = kit::lvSelectedRow(P.name(), control(1));
@@ -246,6 +248,8 @@ TEST_F(TeamReportsPage, OwnersAndTotalRowsPaintInTheirColours)
     // owner's row at its top shows the row below it)
     const int next = mine + 1 < 24 ? mine + 1 : mine - 1;
     EXPECT_EQ(pixel(next), kit::colorValue(next % 2 == 0 ? 530 : 531));
+    kit::lvEnsureVisible(P.name(), control(1), 24);
+    kit::test::waitIdle();
     EXPECT_EQ(pixel(24), kit::colorValue(536));
 }
 

@@ -215,6 +215,7 @@ struct Arm {
     bool starter = false;
     int beforeOuts = 0, beforeEr = 0, beforeW = 0, beforeL = 0, beforeSv = 0;
     int outs = 0, bf = 0, h = 0, r = 0, er = 0, bb = 0, k = 0, hr = 0, hbp = 0;
+    int pitches = 0;      // thrown in the game so far
     int outLimit = 3;
     bool saveSituation = false, blown = false, scripted = false, finished = false;
     int runsFor = 0, runsAgainst = 0;
@@ -260,6 +261,9 @@ struct Club {
     int doublePlays = 0, triplePlays = 0, pinchHitters = 0, bunts = 0, buntHitTries = 0, buntHits = 0;
     int starterOuts = 0, intentionalWalksHeld = 0;
     int starterOutInning = 0; // the inning its starter left in (0: he finished)
+    int starterPitches = 110;  // the pitches its manager lets the starter throw
+    int defensiveSubs = 0, hitAndRuns = 0, ejections = 0;
+    bool defensiveSubWeighed = false; // the manager weighs one late defensive replacement a game
     Arm& arm() { return arms[static_cast<size_t>(cur)]; }
 };
 
@@ -287,7 +291,7 @@ namespace {
 class GameWriter {
 public:
     GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, const GameContext& c, uint64_t seed)
-        : d_(d), names_(names), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL)
+        : d_(d), names_(names), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL), manager_(seed ^ 0x3A11ULL)
     {
     }
 
@@ -487,6 +491,8 @@ private:
         c.pinchHitPercent = side.pinchHitPercent;
         Arm starter = pitcher(c, side.starter);
         starter.starter = true;
+        // the early game's starters threw more pitches than the later ones
+        c.starterPitches = (starter.era <= 8 ? 120 : 100) + manager_.in(0, 20);
         c.arms.push_back(starter);
         c.bullpen = side.bullpen;
         c.used.assign(c.bullpen.size(), false);
@@ -617,8 +623,12 @@ private:
         bool done = f.needPitcher;
         if (a.starter) {
             const int tired = f.starterBatters + (halfStart ? 0 : 4);
-            done = done || a.bf >= tired || (halfStart && inning_ >= 3 && a.r >= 6) ||
-                   (halfStart && inning_ >= 5 && a.r >= 4);
+            const int pitchLimit = f.starterPitches + (halfStart ? 0 : 15);
+            // a starter laboring through the middle innings (three quarters of
+            // his pitches before the fifth is out) goes whatever the score
+            const bool laboring = halfStart && inning_ >= 4 && a.outs < 15 && a.pitches * 4 >= f.starterPitches * 3;
+            done = done || a.bf >= tired || a.pitches >= pitchLimit || laboring ||
+                   (halfStart && inning_ >= 3 && a.r >= 6) || (halfStart && inning_ >= 5 && a.r >= 4);
         } else if (halfStart) {
             done = done || a.outs >= a.outLimit;
         }
@@ -644,6 +654,94 @@ private:
             f.scripted = -1;
         } else {
             maybeChangePitcher(f, true);
+        }
+        defensiveSubstitution(f);
+    }
+
+    // A bench man comes in at a place of the batting order for the man there
+    // and plays his position (0 the designated hitter, 1 C ... 8 RF).
+    void replaceAtPlace(Club& c, int place, std::vector<int>::iterator pick, int pos, const std::string& why)
+    {
+        const std::string gone = c.bats[static_cast<size_t>(c.at[static_cast<size_t>(place)])].name;
+        Bat b = batter(c, *pick);
+        c.bench.erase(pick);
+        b.pos = pos;
+        b.place = place;
+        if (c_.rows)
+            before_ += "|" + why + b.name + " replaces " + gone + " at " + kPositionText[static_cast<size_t>(pos)];
+        bat(c, b, 34);
+        if (pos >= 1 && pos <= 8)
+            bat(c, b, 70 + pos);
+        c.bats.push_back(b);
+        const int i = static_cast<int>(c.bats.size() - 1);
+        c.at[static_cast<size_t>(place)] = i;
+        if (pos >= 1 && pos <= 8)
+            c.fielder[static_cast<size_t>(pos)] = i;
+    }
+
+    // The late defensive replacement: from the eighth inning on, a club ahead
+    // by one to three runs now and then sends a bench man of a position in
+    // for the starter there who plays out of his pool or is slow afoot (not
+    // the catcher); the manager weighs it once a game.
+    void defensiveSubstitution(Club& f)
+    {
+        const int ahead = lead(f);
+        if (inning_ < 8 || ahead < 1 || ahead > 3 || f.defensiveSubWeighed || f.bench.empty())
+            return;
+        f.defensiveSubWeighed = true;
+        if (!manager_.chance(45))
+            return;
+        for (int pos = 2; pos <= 8; ++pos) {
+            const Bat& now = f.bats[static_cast<size_t>(f.fielder[static_cast<size_t>(pos)])];
+            if (now.pinch || now.slot < 0 || now.pos != pos || (fitsPosition(f.team, now.slot, pos) && now.speed >= .9))
+                continue;
+            const auto pick = std::find_if(f.bench.begin(), f.bench.end(),
+                                           [&](int slot) { return fitsPosition(f.team, slot, pos); });
+            if (pick == f.bench.end())
+                continue;
+            replaceAtPlace(f, now.place, pick, pos, "Defensive substitution: ");
+            ++f.defensiveSubs;
+            return;
+        }
+    }
+
+    // The batter put out of the game for arguing a called third strike: a
+    // bench man of his position takes his place (none is ejected where the
+    // bench has no such man).
+    void ejectBatter(Club& c, int batIndex)
+    {
+        const Bat& gone = c.bats[static_cast<size_t>(batIndex)];
+        const int pos = gone.pos;
+        if (gone.slot < 0 || pos > 8)
+            return;
+        const auto pick = std::find_if(c.bench.begin(), c.bench.end(),
+                                       [&](int slot) { return pos == 0 || fitsPosition(c.team, slot, pos); });
+        if (pick == c.bench.end())
+            return;
+        if (c_.rows)
+            play_ += "; " + gone.name + " is ejected for arguing the call";
+        ++c.ejections;
+        replaceAtPlace(c, gone.place, pick, pos, "Substitution: ");
+    }
+
+    // The pitches of a plate appearance, by what came of it: four balls and
+    // a few strikes for a walk, three strikes and a few balls or fouls for a
+    // strikeout, some for a ball put in play.
+    int pitchesOf(Kind k)
+    {
+        switch (k) {
+        case Kind::IntentionalWalk:
+            return 4;
+        case Kind::Walk:
+            return 4 + manager_.in(0, 2) + manager_.in(0, 1);
+        case Kind::Strikeout:
+            return 3 + manager_.in(0, 3) + manager_.in(0, 1);
+        case Kind::HitByPitch:
+            return manager_.in(1, 4);
+        case Kind::SacrificeHit:
+            return manager_.in(1, 3);
+        default:
+            return manager_.in(1, 4) + manager_.in(0, 2);
         }
     }
 
@@ -1118,7 +1216,12 @@ private:
                      int& outs, bool& infieldHit, bool& rbiCounts)
     {
         Arm& arm = f.arm();
-        const std::string dir = kDirections[static_cast<size_t>(words_.in(0, 4))];
+        const size_t way = static_cast<size_t>(words_.in(0, 4));
+        const std::string dir = kDirections[way];
+        // the zone of the field a ball is hit to: 20 plus its fielder's number
+        // (0 the pitcher ... 8 right field); a hit past the infield by its way
+        zone_ = -1;
+        const int hitZone = 20 + std::array<int, 5>{6, 7, 8, 6, 8}[way];
         const int margin = lead(b);
         const bool close = std::abs(margin) <= 2;
         const bool pitcherBats = batter.slot < 0;
@@ -1160,6 +1263,7 @@ private:
             ++b.bunts;
             const double u = r_.uniform();
             const int fielder = pickFielder({{0, 40}, {1, 10}, {4, 30}, {2, 20}});
+            zone_ = 20 + fielder;
             if (u < .08) {
                 ++b.buntHits;
                 infieldHit = true;
@@ -1197,15 +1301,24 @@ private:
                 infieldHit = true;
                 bases_[0] = me;
                 play = batter.name + " bunts for a hit";
+                zone_ = 24;
                 return Kind::Single;
             }
             const int fielder = pickFielder({{0, 40}, {1, 10}, {4, 40}, {2, 10}});
+            zone_ = 20 + fielder;
             credit(f, fielder, 1);
             credit(f, fielder == 2 ? 3 : 2, 0);
             outs = 1;
             play = batter.name + " is thrown out trying to bunt for a hit";
             return Kind::Ground;
         }
+        // the hit and run: with a runner on first alone and fewer than two out
+        // he goes with the pitch; the batter swings, and a single takes the
+        // runner to third more often, a ground ball no double play
+        const bool hitAndRun = bases_[0].on && !bases_[1].on && !bases_[2].on && outs_ < 2 && !pitcherBats &&
+                               !arm.scripted && b.bats[static_cast<size_t>(bases_[0].bat)].speed >= .8 &&
+                               manager_.uniform() < .08;
+        b.hitAndRuns += hitAndRun;
         const PlayRates r = meet(batter, arm);
         // the reliever sent in to get nobody out: every man reaches
         if (arm.scripted) {
@@ -1219,6 +1332,7 @@ private:
                 scorers.push_back(bases_[2]);
             bases_ = {me, bases_[0], bases_[1]};
             play = batter.name + " singles to " + dir;
+            zone_ = hitZone;
             return Kind::Single;
         }
         double u = r_.uniform();
@@ -1240,7 +1354,10 @@ private:
         if (v < so) {
             outs = 1;
             credit(f, 1, 0);
-            play = batter.name + (words_.in(0, 1) ? " strikes out swinging" : " strikes out looking");
+            const bool looking = words_.in(0, 1) == 0;
+            play = batter.name + (looking ? " strikes out looking" : " strikes out swinging");
+            // now and then a man called out on strikes argues his way out of the game
+            ejectPending_ = looking && !pitcherBats && manager_.uniform() < .015;
             return Kind::Strikeout;
         }
         if (v < so + r.avg) {
@@ -1255,6 +1372,7 @@ private:
                     bat(b, batter, 104);
                 bases_ = {};
                 play = batter.name + " homers to " + dir;
+                zone_ = hitZone;
                 return Kind::Homer;
             }
             const double x = (w - homer) / (1 - homer);
@@ -1265,6 +1383,7 @@ private:
                         scorers.push_back(bases_[static_cast<size_t>(i)]);
                 bases_ = {Runner{}, Runner{}, me};
                 play = batter.name + " triples to " + dir;
+                zone_ = hitZone;
                 return Kind::Triple;
             }
             if (x < triple + .21) {
@@ -1274,6 +1393,7 @@ private:
                 Runner first = bases_[0];
                 bases_ = {Runner{}, me, Runner{}};
                 play = batter.name + " doubles to " + dir;
+                zone_ = hitZone;
                 if (first.on) {
                     // the runner from first tries to score
                     if (r_.uniform() < (outs_ == 2 ? .6 : .4)) {
@@ -1299,6 +1419,7 @@ private:
                 scorers.push_back(bases_[2]);
             bases_ = {me, Runner{}, Runner{}};
             play = batter.name + (infieldHit ? " beats out an infield single" : " singles to " + dir);
+            zone_ = infieldHit ? 25 : hitZone;
             int thrownOut = -1;
             if (second.on) {
                 if (!infieldHit && r_.uniform() < (outs_ == 2 ? .85 : .6)) {
@@ -1311,7 +1432,7 @@ private:
                 }
             }
             if (first.on) {
-                if (!infieldHit && !bases_[2].on && r_.uniform() < .3) {
+                if (!infieldHit && !bases_[2].on && r_.uniform() < (hitAndRun ? .65 : .3)) {
                     if (thrownOut < 0 && r_.uniform() < .04)
                         thrownOut = 1;
                     else
@@ -1334,6 +1455,7 @@ private:
         // a ball put in play and not a hit: an out, unless the fielder errs
         const bool ground = r_.uniform() < .47;
         const int fielder = ground ? groundFielder() : flyFielder();
+        zone_ = 20 + fielder;
         const double errs = errorRate(fielder == 0 ? arm.era : f.bats[static_cast<size_t>(f.fielder[static_cast<size_t>(fielder)])].era);
         if (r_.uniform() < errs * (ground ? 1.3 : .5)) {
             me.earned = false;
@@ -1360,7 +1482,7 @@ private:
                 return Kind::TriplePlay;
             }
             // the double play on a runner forced at second
-            if (bases_[0].on && outs_ < 2 && fielder != 1) {
+            if (bases_[0].on && outs_ < 2 && fielder != 1 && !hitAndRun) {
                 const double dp = std::clamp(.5 - .08 * batter.speed, .25, .55);
                 const double w = r_.uniform();
                 const int pivot = fielder == 3 ? 5 : fielder == 5 ? 3 : (r_.uniform() < .65 ? 3 : 5);
@@ -1493,8 +1615,13 @@ private:
         bool infieldHit = false, rbiCounts = true;
         const bool onBases = basesEvent(b, f, scorers, play, outs);
         Kind k = Kind::Walk;
-        if (!onBases)
+        ejectPending_ = false;
+        if (!onBases) {
             k = batterEvent(b, f, batter, me, scorers, play, outs, infieldHit, rbiCounts);
+            arm.pitches += pitchesOf(k);
+            if (zone_ >= 0)
+                bat(b, batter, zone_);
+        }
         // the outs first: a run that scores on the third out of a force or
         // of the batter at first does not count
         const bool thirdOut = outs_ + outs >= 3;
@@ -1547,6 +1674,8 @@ private:
             play_ = "|" + play;
             after_ = after.empty() ? std::string() : "|" + joined(after, "|");
         }
+        if (ejectPending_)
+            ejectBatter(b, up);
         extra_.clear();
         endCode_.clear();
         // the scripted reliever leaves once a run he let on has scored
@@ -1796,6 +1925,8 @@ private:
                         relief += 28 + 50 * c->arms[i].talent;
                     dg[4] += static_cast<int>(std::lround(relief / static_cast<double>(c->arms.size() - 1)));
                 }
+                dg[0] += c->defensiveSubs;
+                dg[2] += c->hitAndRuns;
                 dg[5] += c->pinchHitters;
                 dg[6] += starter.outs;
                 dg[7] += c->starterOutInning > 0 && starter.outs < 15 && starter.r <= 2;
@@ -1805,6 +1936,7 @@ private:
                 dg[11] += c->buntHitTries;
                 ++dg[static_cast<size_t>(c->starterOutInning >= 1 && c->starterOutInning <= 9 ? 11 + c->starterOutInning : 21)];
                 dg[29] += c->intentionalWalksHeld;
+                dg[40] += c->ejections;
                 tt->doublePlays += c->doublePlays;
                 tt->triplePlays += c->triplePlays;
             }
@@ -1935,6 +2067,7 @@ private:
     const GameContext& c_;
     ReplayDraw r_;     // the plays
     ReplayDraw words_; // the words that tell them
+    ReplayDraw manager_; // the pitches, the hit and run, the late defensive replacement, the ejections
     Club v_, h_;
     int entries_ = 0;
     int inning_ = 1;
@@ -1946,6 +2079,8 @@ private:
     int pinchTried_ = -1;      // the plate appearance the manager weighed a pinch hitter for
     int walksHalf_ = 0, runsAtWalk_ = 0; // the half's intentional walks, the runs when the first was given
     int runBatter_ = -1;
+    bool ejectPending_ = false; // the batter of the play argued a called third strike
+    int zone_ = -1;             // the batted ball's zone (batting statistics 20 to 28), -1 none
     Lead lastLead_;
     std::string before_, play_, after_, extra_, endCode_;
     std::string out_;
