@@ -81,29 +81,28 @@ bool db1FieldReadFailed(int err, std::string_view text)
     return text.empty();
 }
 
-int db2Get(int32_t id, int32_t stat)
-{
-    if (id < 1 || id > kMaxDbId)
-        return -1;
-    int32_t v = 0;
-    if (readValue(gDb2File, db2Record(id, stat), v) != 0) {
-        showMessage("Error in db2Get(). Record = " + numText(id), 0);
-        return -1;
-    }
-    return low16(v);
-}
+namespace {
 
-int32_t db2Value(int32_t id, int32_t stat)
+// Statistic `stat` of player-season `id`; -1 for an id out of range or a
+// failed read, which `routine` reports as its own.
+int32_t db2Read(int32_t id, int32_t stat, const char* routine)
 {
     if (id < 1 || id > kMaxDbId)
         return -1;
     int32_t v = 0;
     if (readValue(gDb2File, db2Record(id, stat), v) != 0) {
-        showMessage("Error in db2Value(). Record = " + numText(id), 0);
+        showMessage(std::string("Error in ") + routine + "(). Record = " + numText(id), 0);
         return -1;
     }
     return v;
 }
+
+} // namespace
+
+// -1 stays -1 in the low half
+int db2Get(int32_t id, int32_t stat) { return low16(db2Read(id, stat, "db2Get")); }
+
+int32_t db2Value(int32_t id, int32_t stat) { return db2Read(id, stat, "db2Value"); }
 
 int32_t db3Get(int32_t year, int32_t league, int32_t stat)
 {
@@ -169,20 +168,6 @@ bool careerReadAll(int32_t simId, std::vector<CareerPair>& out)
     return true;
 }
 
-int careerGet(int32_t simId, int32_t stat, int valueNo)
-{
-    if (simId < 1 || simId > kMaxSimId)
-        return 0;
-    int32_t first = 0, second = 0;
-    if (!careerRead(simId, stat, first, second))
-        return -1;
-    if (valueNo == 1)
-        return low16(first);
-    if (valueNo == 2)
-        return low16(second);
-    return -1;
-}
-
 int32_t careerValue(int32_t simId, int32_t stat, int valueNo)
 {
     if (simId < 1 || simId > kMaxSimId)
@@ -192,6 +177,9 @@ int32_t careerValue(int32_t simId, int32_t stat, int valueNo)
         return -1;
     return valueNo == 1 ? first : valueNo == 2 ? second : -1;
 }
+
+// 0 and -1 stay themselves in the low half
+int careerGet(int32_t simId, int32_t stat, int valueNo) { return low16(careerValue(simId, stat, valueNo)); }
 
 std::string rankingsGet(int32_t simId, int poolCode, int kind)
 {

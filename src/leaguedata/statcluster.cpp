@@ -249,31 +249,13 @@ public:
     template <class A, class... I>
     void field(A& a, I... idx)
     {
-        std::string_view ln;
-        bool ok = reachable(a, idx...);
-        bool got = next(ln);
-        if (ok) {
-            std::string& s = a.ref(idx...);
-            if (got)
-                formats::fieldOfLineInto(ln, s);
-            else
-                s.clear();
-        }
+        text(a, [](std::string_view ln, std::string& s) { formats::fieldOfLineInto(ln, s); }, idx...);
     }
 
     template <class A, class... I>
     void line(A& a, I... idx)
     {
-        std::string_view ln;
-        bool ok = reachable(a, idx...);
-        bool got = next(ln);
-        if (ok) {
-            std::string& s = a.ref(idx...);
-            if (got)
-                s.assign(ln.data(), ln.size());
-            else
-                s.clear();
-        }
+        text(a, [](std::string_view ln, std::string& s) { s.assign(ln.data(), ln.size()); }, idx...);
     }
 
     template <class A, class... I>
@@ -302,6 +284,23 @@ public:
     }
 
 private:
+    // A text line into a(idx...) as `take` makes it of the line; a line the
+    // lenient reader does not have empties the element.
+    template <class A, class Take, class... I>
+    void text(A& a, Take take, I... idx)
+    {
+        std::string_view ln;
+        bool ok = reachable(a, idx...);
+        bool got = next(ln);
+        if (ok) {
+            std::string& s = a.ref(idx...);
+            if (got)
+                take(ln, s);
+            else
+                s.clear();
+        }
+    }
+
     // The next piece once this one is read.
     void more()
     {

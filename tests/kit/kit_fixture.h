@@ -3,6 +3,7 @@
 // run a test's reaction), and every form is unloaded after each test.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,17 @@ inline std::vector<Seen> seenOf(int event)
         if (s.event == event)
             out.push_back(s);
     return out;
+}
+
+// The name of a parameterised case: the letters and digits of its `what`.
+template <class Case>
+std::string caseNamed(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string n;
+    for (const char* p = info.param.what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            n += *p;
+    return n;
 }
 
 class KitTest : public ::testing::Test {

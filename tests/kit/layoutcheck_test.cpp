@@ -10,7 +10,6 @@
 #include <QTreeView>
 #include <QWidget>
 
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -73,13 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KitLayoutCheck,
                                            Case{"list box, long", kit::ControlKind::ListBox, kLong, "cell"},
                                            Case{"list view, short", kit::ControlKind::ListView, "Kid Baker", ""},
                                            Case{"list view, long", kit::ControlKind::ListView, kLong, "cell"}),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string n;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     n += *p;
-                             return n;
-                         });
+                         caseNamed<Case>);
 
 // ---- contrast ----
 
@@ -205,13 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WidgetCase{"combo box, pale grey on white", kit::ControlKind::ComboBox, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list view, pale grey on white", kit::ControlKind::ListView, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list view, black on white", kit::ControlKind::ListView, kBlack, kWhite, kPlainFont, true, ""}),
-    [](const ::testing::TestParamInfo<WidgetCase>& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                n += *p;
-        return n;
-    });
+    caseNamed<WidgetCase>);
 
 // Colours given to a control that would leave its text too faint (the menu
 // colour or light cyan on white, slate blue on dark grey, a form's black on
@@ -275,13 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadableCase{"combo box on a black on dark grey form", kit::ControlKind::ComboBox, kBlack, kFormGrey, -1, -1, false},
                       ReadableCase{"label, black on white", kit::ControlKind::Label, -1, -1, kBlack, kWhite, true},
                       ReadableCase{"list box, grey just dark enough", kit::ControlKind::ListBox, -1, -1, kDarkEnough, kWhite, true}),
-    [](const ::testing::TestParamInfo<ReadableCase>& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                n += *p;
-        return n;
-    });
+    caseNamed<ReadableCase>);
 
 // ---- texts the program draws ----
 
@@ -327,13 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawnCase{"past the canvas's edge", 0, kBlack, false, "text"},
                       DrawnCase{"pale grey on white", 310, kPale, false, "contrast"},
                       DrawnCase{"grey large and bold on white", 310, kLargeOnly, false, ""}),
-    [](const ::testing::TestParamInfo<DrawnCase>& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                n += *p;
-        return n;
-    });
+    caseNamed<DrawnCase>);
 
 // A canvas that scrolls shows what its top and bottom edges cut when the
 // owner scrolls it; what its side cuts, or any edge of a canvas that does not

@@ -17,7 +17,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 
-#include <cctype>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +76,54 @@ protected:
         return kinds;
     }
     static QWidget* widgetOf(int id) { return kit::detail::findControl(kForm, id)->widget; }
+
+    // The owner-drawn list box kList: each item's measure is answered with
+    // `height()` as it stands then, and each item is drawn by `draw`.
+    static void drawItems(std::function<int()> height, std::function<void(const kit::OwnerDrawItem&)> draw)
+    {
+        gReact = [height = std::move(height), draw = std::move(draw)](Seen& s, int&) {
+            if (s.control != kList)
+                return;
+            if (s.event == kit::EvMeasureItem) {
+                kit::ownerMeasureAnswer(height());
+                return;
+            }
+            if (s.event == kit::EvOwnerDraw)
+                draw(*kit::ownerDrawItem());
+        };
+    }
+    // Draws an item's text in black on white, wrapped in the item and placed
+    // in its height by `valign`.
+    static std::function<void(const kit::OwnerDrawItem&)> wrappedInk(kit::VAlign valign)
+    {
+        return [valign](const kit::OwnerDrawItem& item) {
+            item.surface->fill(0, 0, item.width, item.height, kit::colorValue(kWhite));
+            kit::TextBox box;
+            box.singleLine = false;
+            box.wrap = true;
+            box.valign = valign;
+            item.surface->text(2, 1, item.width - 2, item.height, kit::itemText(kForm, kList, item.item),
+                               kit::colorValue(kBlack), kPlainFont, box);
+        };
+    }
+    // A list box kList 20 columns wide of 40 games, more than it shows at any
+    // height the tests give its items: `matchup`, each followed by its number
+    // where `numbered` (each game its own text, as a list's games are). Its
+    // items are drawn wrapped from their top, as high as `rowHeight` stands
+    // when measured; `lineHeight` is the height of the matchup's line.
+    static QListWidget* wrappedGames(const std::string& matchup, bool numbered, const int& rowHeight,
+                                     int& lineWidth, int& lineHeight)
+    {
+        if (!kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 20, 12))
+            return nullptr;
+        for (int i = 0; i < 40; ++i)
+            kit::addItem(kForm, kList, numbered ? matchup + " " + std::to_string(i) : matchup);
+        kit::textSize(matchup, kPlainFont, lineWidth, lineHeight);
+        drawItems([&rowHeight] { return rowHeight; }, wrappedInk(kit::VAlign::Top));
+        return qobject_cast<QListWidget*>(widgetOf(kList));
+    }
 };
+
 
 // ---- a list's columns at its right edge ----
 
@@ -125,13 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                       EdgeCase{"a short figure in sight in a column past the edge", "Name{26}{L}|W{10}{L}", {"9", "12"},
                                "", false}),
-    [](const ::testing::TestParamInfo<EdgeCase>& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                n += *p;
-        return n;
-    });
+    caseNamed<EdgeCase>);
 
 // The program's width of a column stays its own: set again, the column the
 // list widened to its edge takes the width given, and the list opens on whole
@@ -179,23 +220,7 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAsWideAsTheListLaysItOut)
     ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 30, 12));
     for (int i = 0; i < 12; ++i)
         kit::addItem(kForm, kList, matchup);
-    gReact = [&](Seen& s, int&) {
-        if (s.control != kList)
-            return;
-        if (s.event == kit::EvMeasureItem) {
-            kit::ownerMeasureAnswer(40);
-            return;
-        }
-        if (s.event != kit::EvOwnerDraw)
-            return;
-        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
-        kit::TextBox box;
-        box.singleLine = false;
-        box.wrap = true;
-        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
-                            kit::colorValue(kBlack), kPlainFont, box);
-    };
+    drawItems([] { return 40; }, wrappedInk(kit::VAlign::Middle));
     kit::setOwnerDrawn(kForm, kList, true);
     std::string details;
     EXPECT_EQ(findings(kList, &details), "") << details;
@@ -219,30 +244,9 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAsWideAsTheListLaysItOut)
 TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemWrappedPastItsHeightIsAFinding)
 {
     const std::string matchup = "7/5/2027 (2) Northfield Comets @ Bay City Admirals (11)";
-    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 20, 12));
-    for (int i = 0; i < 40; ++i) // more than the list shows at any of the heights below
-        kit::addItem(kForm, kList, matchup);
-    int lineWidth = 0, lineHeight = 0;
-    kit::textSize(matchup, kPlainFont, lineWidth, lineHeight);
-    int rowHeight = 0;
-    gReact = [&](Seen& s, int&) {
-        if (s.control != kList)
-            return;
-        if (s.event == kit::EvMeasureItem) {
-            kit::ownerMeasureAnswer(rowHeight);
-            return;
-        }
-        if (s.event != kit::EvOwnerDraw)
-            return;
-        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
-        kit::TextBox box;
-        box.singleLine = false;
-        box.wrap = true;
-        box.valign = kit::VAlign::Top;
-        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
-                            kit::colorValue(kBlack), kPlainFont, box);
-    };
+    int lineWidth = 0, lineHeight = 0, rowHeight = 0;
+    QListWidget* list = wrappedGames(matchup, false, rowHeight, lineWidth, lineHeight);
+    ASSERT_NE(list, nullptr);
     const struct {
         const char* what;
         int height;
@@ -251,8 +255,6 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemWrappedPastItsHeightIsAFinding)
         {"one line and a half high", lineHeight * 3 / 2, "cell"},
         {"higher than its lines", lineHeight * 6, ""},
     };
-    auto* list = qobject_cast<QListWidget*>(widgetOf(kList));
-    ASSERT_NE(list, nullptr);
     ASSERT_GT(lineWidth, list->viewport()->width()) << "the text wraps in the list";
     kit::setOwnerDrawn(kForm, kList, true);
     for (const auto& c : cases) {
@@ -275,30 +277,9 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemWrappedPastItsHeightIsAFinding)
 TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAtTheHeightTheListShowsIt)
 {
     const std::string matchup = "7/5/2027 (2) Northfield Comets @ Bay City Admirals (11)";
-    ASSERT_TRUE(kit::controlCreate(kForm, kList, ControlKind::ListBox, "", 1, 1, 20, 12));
-    for (int i = 0; i < 40; ++i) // each game its own text, as a list's games are
-        kit::addItem(kForm, kList, matchup + " " + std::to_string(i));
-    int lineWidth = 0, lineHeight = 0;
-    kit::textSize(matchup, kPlainFont, lineWidth, lineHeight);
-    int rowHeight = 0;
-    gReact = [&](Seen& s, int&) {
-        if (s.control != kList)
-            return;
-        if (s.event == kit::EvMeasureItem) {
-            kit::ownerMeasureAnswer(rowHeight);
-            return;
-        }
-        if (s.event != kit::EvOwnerDraw)
-            return;
-        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
-        kit::TextBox box;
-        box.singleLine = false;
-        box.wrap = true;
-        box.valign = kit::VAlign::Top;
-        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
-                            kit::colorValue(kBlack), kPlainFont, box);
-    };
+    int lineWidth = 0, lineHeight = 0, rowHeight = 0;
+    QListWidget* list = wrappedGames(matchup, true, rowHeight, lineWidth, lineHeight);
+    ASSERT_NE(list, nullptr);
     const struct {
         const char* what;
         int laidOut, measuredLater;
@@ -307,8 +288,6 @@ TEST_F(KitUnseenLayout, AnOwnerDrawnListBoxItemIsJudgedAtTheHeightTheListShowsIt
         {"laid out too low, measured high enough later", lineHeight * 3 / 2, lineHeight * 6, "cell"},
         {"laid out and measured high enough", lineHeight * 6, lineHeight * 6, ""},
     };
-    auto* list = qobject_cast<QListWidget*>(widgetOf(kList));
-    ASSERT_NE(list, nullptr);
     kit::setOwnerDrawn(kForm, kList, true);
     kit::formShow(kForm, true); // shown once: the list lays its items out only when told below
     kit::test::waitIdle();
@@ -333,21 +312,12 @@ TEST_F(KitUnseenLayout, AChosenOwnerDrawnListBoxItemIsJudgedInItsOwnColours)
     for (const char* game : {"Riverside Grays", "Fairhaven Foxes"})
         kit::addItem(kForm, kList, game);
     kit::Colour chosenInk = kit::colorValue(kWhite);
-    gReact = [&](Seen& s, int&) {
-        if (s.control != kList)
-            return;
-        if (s.event == kit::EvMeasureItem) {
-            kit::ownerMeasureAnswer(24);
-            return;
-        }
-        if (s.event != kit::EvOwnerDraw)
-            return;
-        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-        item->surface->fill(0, 0, item->width, item->height,
-                            item->selected ? kit::rgb(196, 168, 104) : kit::colorValue(kWhite));
-        item->surface->text(2, 1, item->width - 2, item->height, kit::itemText(kForm, kList, item->item),
-                            item->selected ? chosenInk : kit::colorValue(kBlack), kPlainFont, kit::TextBox{});
-    };
+    drawItems([] { return 24; }, [&chosenInk](const kit::OwnerDrawItem& item) {
+        item.surface->fill(0, 0, item.width, item.height,
+                           item.selected ? kit::rgb(196, 168, 104) : kit::colorValue(kWhite));
+        item.surface->text(2, 1, item.width - 2, item.height, kit::itemText(kForm, kList, item.item),
+                           item.selected ? chosenInk : kit::colorValue(kBlack), kPlainFont, kit::TextBox{});
+    });
     kit::setOwnerDrawn(kForm, kList, true);
     std::string details;
     EXPECT_EQ(findings(kList, &details), "") << "nothing chosen: " << details;
@@ -406,13 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"a check box on the strip below", 27, ControlKind::CheckBox, 27.5, false, ""},
                       BandCase{"the window laid out on its ground", 8, ControlKind::Label, 20, false, ""},
                       BandCase{"a ground the program chose", 27, ControlKind::Label, 0, true, ""}),
-    [](const ::testing::TestParamInfo<BandCase>& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                n += *p;
-        return n;
-    });
+    caseNamed<BandCase>);
 
 // A page narrower than its pager leaves a band of the pager empty beside it;
 // a page that fills the pager, or leaves only a margin around it, does not.
@@ -473,13 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalCase{"the sums", {" TOTAL", "1,204", "10,448", ".274"}, ""},
                       TotalCase{"a rate left blank", {" TOTALS", "1,204", "10,448", ""}, ""},
                       TotalCase{"another row's blank counts", {" Expansion Club", "", "", ".250"}, ""}),
-    [](const ::testing::TestParamInfo<TotalCase>& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                n += *p;
-        return n;
-    });
+    caseNamed<TotalCase>);
 
 // ---- a header in the program's look ----
 

@@ -30,6 +30,27 @@ protected:
                                      std::to_string(userid) + "," + sqlQuote(leagueName_) + "," + sqlQuote(ctx_.alias) +
                                      "," + std::to_string(tm) + "," + sqlQuote(pass) + "," + sqlQuote(name) + ")");
     }
+    // The pool signed in as an account that stands for the owner of the key
+    // and may write `monitor` but not read `property`.
+    hlxtest::OwnerAccount signInWithoutPropertyRights()
+    {
+        hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
+        hlxtest::adminExec(env_, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
+        hlxtest::adminExec(env_, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
+        hlxtest::adminExec(env_, "GRANT INSERT ON `" + env_.database + "`.`monitor` TO '" + limited.user + "'@'%'");
+        hlxtest::adminExec(env_, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
+                                     std::to_string(ctx_.userId) + ")");
+        dbPoolClose();
+        hlxtest::pointServerLinkAt(env_, limited);
+        dbPoolInit();
+        dbPoolReserveHot();
+        return limited;
+    }
+    void dropAccount(const hlxtest::OwnerAccount& account)
+    {
+        hlxtest::adminExec(env_, "DROP USER '" + account.user + "'@'%'");
+        hlxtest::adminExec(env_, "DELETE FROM `account` WHERE `name` = '" + account.user + "'");
+    }
     void TearDown() override
     {
         dbPoolClose();
@@ -149,18 +170,7 @@ TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
-    // an account that may write `monitor` but not read `property`
-    hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
-    hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
-    hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
-    hlxtest::adminExec(env, "GRANT INSERT ON `" + env.database + "`.`monitor` TO '" + limited.user + "'@'%'");
-    // the account stands for the owner of the key
-    hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
-                                std::to_string(ctx_.userId) + ")");
-    dbPoolClose();
-    hlxtest::pointServerLinkAt(env, limited);
-    dbPoolInit();
-    dbPoolReserveHot();
+    const hlxtest::OwnerAccount limited = signInWithoutPropertyRights();
     // the record names the signed-in owner (the server takes no other name)
     ctx_.userName = limited.user;
     EXPECT_EQ(getPropertyKey(ctx_), "");
@@ -168,25 +178,14 @@ TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
                                         "`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
               limited.user + "/FAILED to access property keys on databse error for " + ctx_.alias + "/NULL");
     EXPECT_TRUE(kit::test::recordedBoxes().empty());
-    hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
-    hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");
+    dropAccount(limited);
 }
 
 TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
-    hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
-    hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
-    hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
-    hlxtest::adminExec(env, "GRANT INSERT ON `" + env.database + "`.`monitor` TO '" + limited.user + "'@'%'");
-    // the account stands for the owner of the key
-    hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
-                                std::to_string(ctx_.userId) + ")");
-    dbPoolClose();
-    hlxtest::pointServerLinkAt(env, limited);
-    dbPoolInit();
-    dbPoolReserveHot();
+    const hlxtest::OwnerAccount limited = signInWithoutPropertyRights();
     ctx_.adminMode = true;
     kit::test::scriptAnswer("OK");
     kit::test::scriptAnswer("OK");
@@ -195,8 +194,7 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text.rfind("Property Key Error: ", 0), 0u) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("1142"), std::string::npos) << boxes[0].text;
-    hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
-    hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");
+    dropAccount(limited);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // gets its own value (numbers by a seeded draw, negatives and quarter
 // fractions among them; texts that name their place), so that a line that
 // lands in the wrong element shows.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -72,13 +74,35 @@ inline void fillClusterElements(LeagueData& d, int teams, int brLimit, int prLim
     }
 }
 
-// The line at a 0-based index.
-inline std::string lineAt(const std::string& bytes, long index)
+// Where the line at a 0-based index begins.
+inline size_t lineOffset(const std::string& bytes, long index)
 {
     size_t at = 0;
     for (long i = 0; i < index; ++i)
         at = bytes.find("\r\n", at) + 2;
+    return at;
+}
+
+// The line at a 0-based index.
+inline std::string lineAt(const std::string& bytes, long index)
+{
+    const size_t at = lineOffset(bytes, index);
     return bytes.substr(at, bytes.find("\r\n", at) - at);
+}
+
+// The bytes, every line of them given to `edit` with its 0-based index first.
+inline std::string withLinesEdited(const std::string& bytes, const std::function<void(long, std::string&)>& edit)
+{
+    std::string edited;
+    size_t at = 0;
+    for (long i = 0; at < bytes.size(); ++i) {
+        size_t end = bytes.find("\r\n", at);
+        std::string ln = bytes.substr(at, end - at);
+        edit(i, ln);
+        edited += ln + "\r\n";
+        at = end + 2;
+    }
+    return edited;
 }
 
 } // namespace hlxtest

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 using hlxtest::countLines;
 using hlxtest::fillClusterElements;
 using hlxtest::lineAt;
+using hlxtest::lineOffset;
+using hlxtest::withLinesEdited;
 
 namespace {
 
@@ -384,9 +386,7 @@ TEST_F(StatClusterFiles, NumberTooLargeForItsArrayIsError6)
     fillClusterElements(d, 1, 0, 0);
     std::string bytes = statClusterBytes(d);
     // the first line of pitching table 2 (line 3 + 3P + P) holds a 16-bit value
-    size_t at = 0;
-    for (int i = 0; i < 3 + 4; ++i)
-        at = bytes.find("\r\n", at) + 2;
+    const size_t at = lineOffset(bytes, 3 + 4);
     bytes.replace(at, bytes.find("\r\n", at) - at, " 40000");
     tmp.write("Leagues/Deadball/REMNANT.ORF", bytes);
     LeagueData loaded;
@@ -433,10 +433,7 @@ TEST_F(StatClusterFiles, RestoredBackupCutShortReadsZerosWithoutBox)
     std::string bytes = statClusterBytes(d);
     // the backup ends inside team 1, after its first name (block 10)
     long keep = 3 + 793 + 929 + 914 + 1;
-    size_t at = 0;
-    for (long i = 0; i < keep; ++i)
-        at = bytes.find("\r\n", at) + 2;
-    tmp.write("Leagues/Deadball/REMNANT_BUF.ORF", bytes.substr(0, at));
+    tmp.write("Leagues/Deadball/REMNANT_BUF.ORF", bytes.substr(0, lineOffset(bytes, keep)));
 
     LeagueData loaded;
     fillClusterElements(loaded, 2, 0, 0, 42);
@@ -461,24 +458,20 @@ TEST(StatCluster, PoolsOfOccupiedSlotsAreNormalisedOnRead)
                                 {"Nap Lavoie", 12, 12}, {"OPEN", 13, 13},      {"open", 13, 12}};
     const PoolCase pitchers[] = {{"Cy Yardley", 5, 4}, {"Cy Yardley", 0, 4}, {"Cy Yardley", 1, 1},
                                  {"Cy Yardley", 4, 4}, {"OPEN", 5, 5},     {"OPEN", 0, 0}};
-    for (const auto& c : batters) {
-        LeagueData d;
-        d.gNumTeams = 1;
-        d.gBatterName.set(1, 0, std::string(c.name));
-        d.gBatterPool.set(1, 0, c.written);
-        LeagueData back;
-        parseStatCluster(statClusterBytes(d), back, ClusterReadMode::Strict);
-        EXPECT_EQ(back.gBatterPool.get(1, 0), c.read) << c.name << " " << c.written;
-    }
-    for (const auto& c : pitchers) {
-        LeagueData d;
-        d.gNumTeams = 1;
-        d.gPitcherName.set(1, 0, std::string(c.name));
-        d.gPitcherPool.set(1, 0, c.written);
-        LeagueData back;
-        parseStatCluster(statClusterBytes(d), back, ClusterReadMode::Strict);
-        EXPECT_EQ(back.gPitcherPool.get(1, 0), c.read) << c.name << " " << c.written;
-    }
+    // the cases of slot 0 of team 1 in its name and pool arrays
+    const auto check = [](const auto& cases, auto name, auto pool) {
+        for (const PoolCase& c : cases) {
+            LeagueData d;
+            d.gNumTeams = 1;
+            (d.*name).set(1, 0, std::string(c.name));
+            (d.*pool).set(1, 0, c.written);
+            LeagueData back;
+            parseStatCluster(statClusterBytes(d), back, ClusterReadMode::Strict);
+            EXPECT_EQ((back.*pool).get(1, 0), c.read) << c.name << " " << c.written;
+        }
+    };
+    check(batters, &LeagueData::gBatterName, &LeagueData::gBatterPool);
+    check(pitchers, &LeagueData::gPitcherName, &LeagueData::gPitcherPool);
 }
 
 TEST(StatCluster, CareerMarkOnlyForANameThatEndsWithIt)
@@ -514,18 +507,12 @@ TEST(StatCluster, SecondCopyOfTheTeamNameWins)
     d.gNumTeams = 1;
     std::string bytes = statClusterBytes(d);
     long first = 3 + 793 + 929 + 914, second = 3 + 817 + 953 + 3330;
-    std::string edited;
-    size_t at = 0;
-    for (long i = 0; at < bytes.size(); ++i) {
-        size_t end = bytes.find("\r\n", at);
-        std::string ln = bytes.substr(at, end - at);
+    const std::string edited = withLinesEdited(bytes, [&](long i, std::string& ln) {
         if (i == first)
             ln = "Old Name";
         if (i == second)
             ln = "New Name";
-        edited += ln + "\r\n";
-        at = end + 2;
-    }
+    });
     LeagueData back;
     parseStatCluster(edited, back, ClusterReadMode::Strict);
     EXPECT_EQ(back.gTeamName.get(1), "New Name");
@@ -556,16 +543,10 @@ TEST(StatCluster, ReaderTakesEveryNumberForm)
         d.brLimit = 0;
         d.prLimit = 0;
         std::string bytes = statClusterBytes(d);
-        std::string edited;
-        size_t at = 0;
-        for (long i = 0; at < bytes.size(); ++i) {
-            size_t end = bytes.find("\r\n", at);
-            std::string ln = bytes.substr(at, end - at);
+        const std::string edited = withLinesEdited(bytes, [&](long i, std::string& ln) {
             if (i >= 3 && i <= 6)
                 ln = c.line;
-            edited += ln + "\r\n";
-            at = end + 2;
-        }
+        });
         LeagueData back;
         parseStatCluster(edited, back, ClusterReadMode::Strict);
         EXPECT_EQ(back.gPitcherName.get(1, 0), c.asField) << c.line;
@@ -672,16 +653,10 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
         std::string bytes = statClusterBytes(d);
         // line 4 real play (int32), line 6 fatigue (single), line 7 the first
         // joined pitching value (int16)
-        std::string edited;
-        size_t at = 0;
-        for (long i = 0; at < bytes.size(); ++i) {
-            size_t end = bytes.find("\r\n", at);
-            std::string ln = bytes.substr(at, end - at);
+        const std::string edited = withLinesEdited(bytes, [&](long i, std::string& ln) {
             if (i == 4 || i == 6 || i == 7)
                 ln = text;
-            edited += ln + "\r\n";
-            at = end + 2;
-        }
+        });
         double v = formats::numberOfLine(text);
         int expect32 = 0, expect16 = 0;
         int error32 = 0, error16 = 0;

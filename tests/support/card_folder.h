@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/playerdb_files.h"
 #include "support/datafolder_cache.h"
+#include "support/stat_record_bytes.h"
 #include "support/tempdir.h"
 
 namespace hlxtest {
@@ -87,9 +87,8 @@ public:
     static void career(int32_t simId, const std::map<int, int32_t>& first, const std::map<int, int32_t>& second)
     {
         const int64_t offset = playerdb::recordOffset(playerdb::careerRecord(simId, 1), 8);
-        std::string bytes(static_cast<size_t>(playerdb::kDb2Stats) * 8, '\0');
-        fill(bytes, 8, 0, first);
-        fill(bytes, 8, 4, second);
+        std::string bytes = statRecordBytes(8, 0, first);
+        putStatValues(bytes, 8, 4, second);
         put("dat/career.db", offset, bytes);
     }
     // League totals of a year and league index (every other one 0).
@@ -109,26 +108,13 @@ private:
         static std::string s;
         return s;
     }
-    static void fill(std::string& bytes, int stride, int at, const std::map<int, int32_t>& stats)
-    {
-        for (const auto& [stat, v] : stats) {
-            const uint32_t u = static_cast<uint32_t>(v);
-            for (int b = 0; b < 4; ++b)
-                bytes[static_cast<size_t>((stat - 1) * stride + at + b)] = static_cast<char>((u >> (8 * b)) & 0xFF);
-        }
-    }
     static void values(const std::string& file, int64_t first, int stride, int at, const std::map<int, int32_t>& stats)
     {
-        std::string bytes(static_cast<size_t>(playerdb::kDb2Stats) * static_cast<size_t>(stride), '\0');
-        fill(bytes, stride, at, stats);
-        put(file, first, bytes);
+        put(file, first, statRecordBytes(stride, at, stats));
     }
     static void put(const std::string& file, int64_t offset, const std::string& bytes)
     {
-        std::fstream f(*dir() / file, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(offset);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(f.good()) << file;
+        overwriteAt(dir()->path(), file, offset, bytes);
     }
 };
 

@@ -17,10 +17,10 @@ The server ends when its parent closes stdin or on SIGTERM.
 """
 import argparse
 import os
-import signal
 import sys
-import threading
 
+sys.dont_write_bytecode = True  # run from the source tree: no __pycache__ beside it
+import loopback_peer  # noqa: E402
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
@@ -137,19 +137,8 @@ def main():
         Handler.use_sendfile = False  # the cut must go through read()
     server = FTPServer(("127.0.0.1", 0), Handler)
     port = server.socket.getsockname()[1]
-    tmp = args.portfile + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(port))
-    os.replace(tmp, args.portfile)
-
-    def watch_stdin():
-        try:
-            sys.stdin.read()
-        finally:
-            os.kill(os.getpid(), signal.SIGTERM)
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
-    signal.signal(signal.SIGTERM, lambda *a: server.close_all() or os._exit(0))
+    loopback_peer.publish_port(port, args.portfile)
+    loopback_peer.end_with_parent(server.close_all)
     server.serve_forever(handle_exit=False)
 
 

@@ -7,10 +7,10 @@ request's line and headers are appended to LOG. Listens on 127.0.0.1 at a
 free port, which it writes to PORTFILE. Ends when stdin closes or on SIGTERM.
 """
 import http.server
-import os
-import signal
 import sys
-import threading
+
+sys.dont_write_bytecode = True  # run from the source tree: no __pycache__ beside it
+import loopback_peer  # noqa: E402
 
 
 def main():
@@ -32,19 +32,8 @@ def main():
             pass
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    port = server.server_address[1]
-    with open(port_file + ".tmp", "w") as f:
-        f.write(str(port))
-    os.replace(port_file + ".tmp", port_file)
-
-    def watch_stdin():
-        try:
-            sys.stdin.read()
-        finally:
-            os.kill(os.getpid(), signal.SIGTERM)
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
-    signal.signal(signal.SIGTERM, lambda *a: os._exit(0))
+    loopback_peer.publish_port(server.server_address[1], port_file)
+    loopback_peer.end_with_parent()
     server.serve_forever()
 
 

@@ -7,11 +7,11 @@ a rename). Ends when its parent closes stdin or on SIGTERM.
 """
 import functools
 import http.server
-import os
-import signal
 import ssl
 import sys
-import threading
+
+sys.dont_write_bytecode = True  # run from the source tree: no __pycache__ beside it
+import loopback_peer  # noqa: E402
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -26,19 +26,8 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
-    tmp = portfile + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(server.server_address[1]))
-    os.replace(tmp, portfile)
-
-    def watch_stdin():
-        try:
-            sys.stdin.read()
-        finally:
-            os.kill(os.getpid(), signal.SIGTERM)
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
-    signal.signal(signal.SIGTERM, lambda *a: os._exit(0))
+    loopback_peer.publish_port(server.server_address[1], portfile)
+    loopback_peer.end_with_parent()
     server.serve_forever()
 
 

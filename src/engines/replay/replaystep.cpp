@@ -403,12 +403,18 @@ void ReplayStepper::refreshBefore(ReplayView& v)
     const std::string& row = c_.current;
     v.scopeRow(row);
     v.text(ReplayText::Alignment, alignmentText(row));
+    basesAndFielders(v, row, c_.batterShort, battingSide(c_.batterBats, c_.pitcherThrows));
+}
+
+void ReplayStepper::basesAndFielders(ReplayView& v, const std::string& row, const std::string& batter,
+                                     const std::string& side)
+{
     const std::string r1 = replayField(row, kPlayRunnerFirst), r2 = replayField(row, kPlayRunnerFirst + 1),
                       r3 = replayField(row, kPlayRunnerFirst + 2);
     v.baseState(playRowOuts(row), r1, r2, r3);
     ReplayFieldLabels labels;
-    labels[0] = c_.batterShort;
-    labels[1] = battingSide(c_.batterBats, c_.pitcherThrows);
+    labels[0] = batter;
+    labels[1] = side;
     labels[2] = r1;
     labels[3] = r2;
     labels[4] = r3;
@@ -487,17 +493,7 @@ void ReplayStepper::queueCommentary()
 void ReplayStepper::refreshAfter(ReplayView& v)
 {
     const std::string& row = c_.next;
-    const std::string r1 = replayField(row, kPlayRunnerFirst), r2 = replayField(row, kPlayRunnerFirst + 1),
-                      r3 = replayField(row, kPlayRunnerFirst + 2);
-    v.baseState(playRowOuts(row), r1, r2, r3);
-    ReplayFieldLabels labels;
-    labels[2] = r1;
-    labels[3] = r2;
-    labels[4] = r3;
-    labels[5] = c_.pitcherLabel;
-    for (int f = 0; f < 8; ++f)
-        labels[static_cast<size_t>(6 + f)] = replayField(row, kPlayCatcher + f);
-    v.fieldLabels(labels);
+    basesAndFielders(v, row, "", ""); // the batter's labels are gone after the play
     // the lines shown with the play's text count that play
     v.scopeRow(scopeRowAfterPlay(c_.current, row));
     // and so do the lineups' figures, the batter who made it still marked

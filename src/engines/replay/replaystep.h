@@ -135,6 +135,10 @@ private:
     void opening(ReplayView& v);
     void currentPlayers(ReplayView& v);
     void refreshBefore(ReplayView& v);
+    // The row's outs and runners on the bases, and the field's labels: the
+    // batter and his batting side as given, the runners, the pitcher and the
+    // eight fielders of the row.
+    void basesAndFielders(ReplayView& v, const std::string& row, const std::string& batter, const std::string& side);
     void lineups(ReplayView& v, const std::string& row);
     void queueCommentary();
     void refreshAfter(ReplayView& v);

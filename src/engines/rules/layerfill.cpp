@@ -655,19 +655,6 @@ namespace {
 
 std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kProgramKey, name); }
 
-GameRows loadedGameRows()
-{
-    GameRows games;
-    for (long i = gGameCheckList.lbound(); i <= gGameCheckList.ubound(); ++i) {
-        const std::string row = gGameCheckList.get(i);
-        if (row.empty())
-            break;
-        games.rows.push_back(row);
-        games.hosts.push_back(gGameCheckHost.get(i));
-    }
-    return games;
-}
-
 LayerModel layerModel(int layer, const LayerFillContext& ctx)
 {
     switch (layer) {

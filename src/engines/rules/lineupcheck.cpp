@@ -175,9 +175,8 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
     }
 }
 
-LineupDiagnosticResult lineupDiagnostic(bool withRows, int days)
+GameRows loadedGameRows()
 {
-    LineupDiagnosticResult out;
     GameRows games;
     for (long i = gGameCheckList.lbound(); i <= gGameCheckList.ubound(); ++i) {
         const std::string row = gGameCheckList.get(i);
@@ -186,6 +185,13 @@ LineupDiagnosticResult lineupDiagnostic(bool withRows, int days)
         games.rows.push_back(row);
         games.hosts.push_back(gGameCheckHost.get(i));
     }
+    return games;
+}
+
+LineupDiagnosticResult lineupDiagnostic(bool withRows, int days)
+{
+    LineupDiagnosticResult out;
+    const GameRows games = loadedGameRows();
     try {
         lineupDiagnosticInto(gLeague, games, days, out);
     } catch (...) {

@@ -48,6 +48,9 @@ struct GameRows {
     std::vector<int> hosts;
 };
 
+// The rows of gGameCheckList / gGameCheckHost up to the first empty row.
+GameRows loadedGameRows();
+
 // The diagnostic of league d over the game rows. Days 0 means
 // diagGamesToCheckOf(d, 2); the count is held to 0..14, to the last daily row
 // and to the last game row. Issues found before a run-time error stay in

@@ -83,44 +83,14 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
         numRow(io, d.gRosterBatterGrid, 0, 20, s);
     for (long s = 0; s <= P; ++s)
         numRow(io, d.gRosterPitcherTable, 0, 16, s);
-    // 9
-    for (long s = 0; s <= B; ++s) {
-        io.field(d.gSlotTag, s);
-        io.num(d.gRosterSubPlayer, s);
-        io.num(d.gRosterSubPosition, s);
-        io.num(d.gRosterSubInning, s);
-        io.field(d.gRosterDoubleSwitch, s);
-        io.field(d.gRosterHitRunBat, s);
-        io.field(d.gRosterHitRunLead, s);
-        io.field(d.gRosterPhVsLhp, s);
-        io.field(d.gRosterPhVsRhp, s);
-        io.num(d.gRosterStealDeficit, s);
-        io.num(d.gRosterStealLead, s);
-        io.num(d.gRosterStealStop, s);
-    }
-    // 10
-    for (long s = 0; s <= P; ++s) {
-        io.num(d.gRosterSpHook, s);
-        io.num(d.gRosterRpHook, s);
-        io.num(d.gRosterReliefStrength, s);
-    }
-    // 11, 12
-    for (int i = 0; i <= 8; ++i)
-        io.field(d.gStrategyText, i);
-    formats::ownerBullpenLines(io, d);
+    // 9 .. 12
+    formats::ownerSlotSettingLines(io, d, 9);
     // 13: finances
     formats::ownerFinanceLines(io, d);
     // 14
     io.num(d.gTeamAttendance, t);
     // 15, 16
-    for (long s = 0; s <= B; ++s) {
-        io.num(d.gBatterSalaryBase, t, s);
-        io.num(d.gBatterSalary, t, s);
-    }
-    for (long s = 0; s <= P; ++s) {
-        io.num(d.gPitcherSalaryBase, t, s);
-        io.num(d.gPitcherSalary, t, s);
-    }
+    formats::ownerSalaryLines(io, d, t, 15);
     // 17, 18: contracts, field outer
     for (int f = 0; f <= 5; ++f)
         for (long s = 0; s <= B; ++s)
@@ -144,14 +114,7 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
             for (int b = 0; b <= 3; ++b)
                 io.num(d.gPitcherCondition, t, s, a, b);
     // 23, 24
-    for (long s = 0; s <= B; ++s) {
-        io.num(d.gRosterBatterActive, s);
-        io.num(d.gRosterBatterStart, s);
-    }
-    for (long s = 0; s <= P; ++s) {
-        io.num(d.gRosterPitcherActive, s);
-        io.num(d.gRosterPitcherRole, s);
-    }
+    formats::ownerActiveLines(io, d, 23);
     // 25, 26, 27
     for (long s = 0; s <= P; ++s)
         io.num(d.gPitcherFat, t, s);
@@ -172,24 +135,8 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
         io.num(d.gPitcherPool, t, s);
         io.num(d.gPitcherDbId, t, s);
     }
-    // 30: the schedule, day by day
-    for (int day = 1; day <= 211; ++day) {
-        io.line(d.gDayDate, day);
-        io.line(d.gScheduleDayText, day);
-    }
-    // 31 .. 35
-    io.num(d.gLineupPlanMode);
-    io.num(d.gPitchTendency3);
-    io.num(d.gSuppDeposit);
-    io.num(d.gSuppWithdraw);
-    for (int i = 1; i <= 12; ++i)
-        io.num(d.gWaiverMaxByPool, i);
-    for (int i = 1; i <= 36; ++i)
-        io.line(d.gWaiverSelection, i);
-    for (int i = 1; i <= 20; ++i)
-        io.line(d.gSimAlert, i);
-    for (int i = 1; i <= 40; ++i)
-        io.num(d.gBullpenSetting, i);
+    // 30 .. 35: the schedule, day by day, and the waiver and alert settings
+    formats::ownerScheduleLines(io, d, 30);
     // 36
     for (long s = 0; s <= B; ++s) {
         for (int pos = 2; pos <= 9; ++pos)
@@ -233,77 +180,19 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
         io.line(d.gOtfOffer, i);
     }
     // 55, 56, 57
-    io.num(d.gStatsInfo1);
-    io.num(d.gStatsInfo2);
-    io.num(d.gConcedeTieInning);
-    io.num(d.gTicketPrice);
-    io.num(d.gBuyoutsLeft);
-    io.num(d.gPriceChangesLeft);
-    io.num(d.gTrainerStatus);
-    io.num(d.gParkChangeRights);
-    io.num(d.gRenegotiationsLeft);
-    io.num(d.gNameChangeRights);
-    io.field(d.gRandomizeRequests);
-    io.num(d.gLoanRights);
-    io.num(d.gLoanPrincipal);
-    io.num(d.gLoanPayment);
-    io.num(d.gLoanCashIn);
-    io.num(d.gFinBuyoutCost);
+    formats::ownerRightsLines(io, d, 55);
     // 58
     for (int m = 1; m <= 7; ++m)
         for (int k = 1; k <= 6; ++k)
             io.num(d.gMonthFinance, m, k);
-    // 59, 60
-    for (long s = 0; s <= P; ++s)
-        io.line(d.gPitcherHistory, t, s);
-    for (long s = 0; s <= B; ++s)
-        io.line(d.gBatterHistory, t, s);
-    // 61
-    io.num(d.gFinPlayoffRevenue);
-    io.num(d.gFinCommissionerComp);
-    io.num(d.gFinPerfBonus);
-    io.num(d.gFinReserveBonus);
-    io.num(d.gFinDraftBids);
-    // 62, 63
-    for (long s = 0; s <= P; ++s) {
-        io.num(d.gRosterReliefOrder, s);
-        io.num(d.gRosterTroubleHook, s);
-        io.num(d.gRosterMinBfpSp, s);
-        io.num(d.gRosterMaxBfpSp, s);
-        io.num(d.gRosterMinBfpRp, s);
-        io.num(d.gRosterMaxBfpRp, s);
-        io.num(d.gRosterPhInning, s);
-    }
-    for (long s = 0; s <= B; ++s) {
-        io.num(d.gRosterPhPriority, s);
-        io.num(d.gRosterBaseAggression, s);
-        io.num(d.gRosterSacBunt, s);
-    }
+    // 59 .. 63
+    formats::ownerHistoryLines(io, d, t, 59);
     // 64
     for (int i = 1; i <= 10; ++i)
         io.num(d.gDefinitionVote, t, i);
-    // 65, 66: with reserved numbers
-    for (long s = 0; s <= B; ++s) {
-        io.num(d.gRosterPlatoon, s);
-        io.num(d.gRosterPlatoonPartner, s);
-        io.num(d.gRosterPlatoonSituation, s);
-        io.num(d.gRosterPlatoonPosition, s);
-        io.num(d.gRosterBatterExtra, s);
-        for (int r = 0; r < 4; ++r)
-            io.reserved();
-    }
-    for (long s = 0; s <= P; ++s) {
-        io.num(d.gRosterNoSwing, s);
-        io.num(d.gRosterMaxEr, s);
-        for (int r = 0; r < 3; ++r)
-            io.reserved();
-    }
-    // 67, 68, 69: lineups, always nine order positions
-    for (int p = 0; p <= 12; ++p)
-        for (int o = 1; o <= 9; ++o) {
-            io.num(d.gLineupPlanSlot, p, o);
-            io.num(d.gLineupPlanPos, p, o);
-        }
+    // 65, 66: with reserved numbers; 67, 68, 69: lineups, always nine order
+    // positions
+    formats::ownerPlatoonLines(io, d, 9, 65);
     for (int c = 1; c <= 4; ++c)
         for (int o = 1; o <= 9; ++o)
             io.num(d.gLineupSlot, c, o);

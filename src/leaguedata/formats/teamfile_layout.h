@@ -69,46 +69,12 @@ void teamFileBody(Io& io, D& d, long me, int n)
     io.section(24);
     for (long s = 0; s <= P(); ++s)
         numRow(io, d.gRosterPitcherTable, 0, 16, s);
-    io.section(25);
-    for (long s = 0; s <= B(); ++s) {
-        io.field(d.gSlotTag, s);
-        io.num(d.gRosterSubPlayer, s);
-        io.num(d.gRosterSubPosition, s);
-        io.num(d.gRosterSubInning, s);
-        io.field(d.gRosterDoubleSwitch, s);
-        io.field(d.gRosterHitRunBat, s);
-        io.field(d.gRosterHitRunLead, s);
-        io.field(d.gRosterPhVsLhp, s);
-        io.field(d.gRosterPhVsRhp, s);
-        io.num(d.gRosterStealDeficit, s);
-        io.num(d.gRosterStealLead, s);
-        io.num(d.gRosterStealStop, s);
-    }
-    io.section(26);
-    for (long s = 0; s <= P(); ++s) {
-        io.num(d.gRosterSpHook, s);
-        io.num(d.gRosterRpHook, s);
-        io.num(d.gRosterReliefStrength, s);
-    }
-    io.section(27);
-    for (long i = 0; i <= 8; ++i)
-        io.field(d.gStrategyText, i);
-    io.section(28);
-    formats::ownerBullpenLines(io, d);
+    formats::ownerSlotSettingLines(io, d, 25);
 
     io.section(29);
     formats::ownerFinanceLines(io, d);
 
-    io.section(30);
-    for (long s = 0; s <= B(); ++s) {
-        io.num(d.gBatterSalaryBase, me, s);
-        io.num(d.gBatterSalary, me, s);
-    }
-    io.section(31);
-    for (long s = 0; s <= P(); ++s) {
-        io.num(d.gPitcherSalaryBase, me, s);
-        io.num(d.gPitcherSalary, me, s);
-    }
+    formats::ownerSalaryLines(io, d, me, 30);
     io.section(32);
     for (long f = 0; f <= 5; ++f)
         numRow(io, d.gBatterContract, 0, B(), me, f);
@@ -126,16 +92,7 @@ void teamFileBody(Io& io, D& d, long me, int n)
     for (long s = 0; s <= P(); ++s)
         for (long a = 0; a <= 5; ++a)
             numRow(io, d.gPitcherCondition, 0, 3, me, s, a);
-    io.section(37);
-    for (long s = 0; s <= B(); ++s) {
-        io.num(d.gRosterBatterActive, s);
-        io.num(d.gRosterBatterStart, s);
-    }
-    io.section(38);
-    for (long s = 0; s <= P(); ++s) {
-        io.num(d.gRosterPitcherActive, s);
-        io.num(d.gRosterPitcherRole, s);
-    }
+    formats::ownerActiveLines(io, d, 37);
     io.section(39);
     numRow(io, d.gPitcherFat, 0, P(), me);
     io.section(40);
@@ -154,28 +111,7 @@ void teamFileBody(Io& io, D& d, long me, int n)
         io.num(d.gPitcherEra, me, s);
         io.num(d.gPitcherPool, me, s);
     }
-    io.section(44);
-    for (long day = 1; day <= 211; ++day) {
-        io.line(d.gDayDate, day);
-        io.line(d.gScheduleDayText, day);
-    }
-    io.section(45);
-    io.num(d.gLineupPlanMode);
-    io.num(d.gPitchTendency3);
-    io.num(d.gSuppDeposit);
-    io.num(d.gSuppWithdraw);
-    io.section(46);
-    for (long i = 1; i <= 12; ++i)
-        io.num(d.gWaiverMaxByPool, i);
-    io.section(47);
-    for (long i = 1; i <= 36; ++i)
-        io.line(d.gWaiverSelection, i);
-    io.section(48);
-    for (long i = 1; i <= 20; ++i)
-        io.line(d.gSimAlert, i);
-    io.section(49);
-    for (long i = 1; i <= 40; ++i)
-        io.num(d.gBullpenSetting, i);
+    formats::ownerScheduleLines(io, d, 44);
     io.section(50);
     for (long s = 0; s <= B(); ++s) {
         numRow(io, d.gBatterPosPermit, 2, 9, s);
@@ -189,81 +125,14 @@ void teamFileBody(Io& io, D& d, long me, int n)
 
     io.section(52);
     io.line(d.gTeamLedger, me);
-    io.section(53);
-    io.num(d.gStatsInfo1);
-    io.num(d.gStatsInfo2);
-    io.num(d.gConcedeTieInning);
-    io.num(d.gTicketPrice);
-    io.num(d.gBuyoutsLeft);
-    io.num(d.gPriceChangesLeft);
-    io.num(d.gTrainerStatus);
-    io.num(d.gParkChangeRights);
-    io.num(d.gRenegotiationsLeft);
-    io.num(d.gNameChangeRights);
-    io.section(54);
-    io.field(d.gRandomizeRequests);
-    io.section(55);
-    io.num(d.gLoanRights);
-    io.num(d.gLoanPrincipal);
-    io.num(d.gLoanPayment);
-    io.num(d.gLoanCashIn);
-    io.num(d.gFinBuyoutCost);
+    formats::ownerRightsLines(io, d, 53);
     io.section(56);
     for (long m = 1; m <= 7; ++m)
         numRow(io, d.gMonthFinance, 1, 6, m);
-    io.section(57);
-    for (long s = 0; s <= P(); ++s)
-        io.line(d.gPitcherHistory, me, s);
-    io.section(58);
-    for (long s = 0; s <= B(); ++s)
-        io.line(d.gBatterHistory, me, s);
-    io.section(59);
-    io.num(d.gFinPlayoffRevenue);
-    io.num(d.gFinCommissionerComp);
-    io.num(d.gFinPerfBonus);
-    io.num(d.gFinReserveBonus);
-    io.num(d.gFinDraftBids);
-    io.section(60);
-    for (long s = 0; s <= P(); ++s) {
-        io.num(d.gRosterReliefOrder, s);
-        io.num(d.gRosterTroubleHook, s);
-        io.num(d.gRosterMinBfpSp, s);
-        io.num(d.gRosterMaxBfpSp, s);
-        io.num(d.gRosterMinBfpRp, s);
-        io.num(d.gRosterMaxBfpRp, s);
-        io.num(d.gRosterPhInning, s);
-    }
-    io.section(61);
-    for (long s = 0; s <= B(); ++s) {
-        io.num(d.gRosterPhPriority, s);
-        io.num(d.gRosterBaseAggression, s);
-        io.num(d.gRosterSacBunt, s);
-    }
+    formats::ownerHistoryLines(io, d, me, 57);
     io.section(62);
     numRow(io, d.gDefinitionVote, 1, 10, me);
-    io.section(63);
-    for (long s = 0; s <= B(); ++s) {
-        io.num(d.gRosterPlatoon, s);
-        io.num(d.gRosterPlatoonPartner, s);
-        io.num(d.gRosterPlatoonSituation, s);
-        io.num(d.gRosterPlatoonPosition, s);
-        io.num(d.gRosterBatterExtra, s);
-        for (int k = 0; k < 4; ++k)
-            io.reserved();
-    }
-    io.section(64);
-    for (long s = 0; s <= P(); ++s) {
-        io.num(d.gRosterNoSwing, s);
-        io.num(d.gRosterMaxEr, s);
-        for (int k = 0; k < 3; ++k)
-            io.reserved();
-    }
-    io.section(65);
-    for (long p = 0; p <= 12; ++p)
-        for (long o = 1; o <= n; ++o) {
-            io.num(d.gLineupPlanSlot, p, o);
-            io.num(d.gLineupPlanPos, p, o);
-        }
+    formats::ownerPlatoonLines(io, d, n, 63);
     io.section(66);
     for (long c = 1; c <= 4; ++c)
         numRow(io, d.gLineupSlot, 1, n, c);

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "support/datafolder_cache.h"
 #include "support/league_models.h"
+#include "support/stat_record_bytes.h"
 #include "support/tempdir.h"
 
 namespace hlxtest {
@@ -75,16 +75,7 @@ private:
     // stats 1 to 570 from byte `first`, `stride` bytes apart, each value at `at` of its stride
     static void write(const std::string& file, int64_t first, int stride, int at, const std::map<int, int32_t>& values)
     {
-        std::string bytes(static_cast<size_t>(playerdb::kDb2Stats) * static_cast<size_t>(stride), '\0');
-        for (const auto& [stat, v] : values) {
-            const uint32_t u = static_cast<uint32_t>(v);
-            for (int b = 0; b < 4; ++b)
-                bytes[static_cast<size_t>((stat - 1) * stride + at + b)] = static_cast<char>((u >> (8 * b)) & 0xFF);
-        }
-        std::fstream f(*dir() / file, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(first);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(f.good()) << file;
+        overwriteAt(dir()->path(), file, first, statRecordBytes(stride, at, values));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "windows/community/chat_support_fixture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 
 #include "kit/controls.h"
@@ -75,6 +76,33 @@ protected:
     std::string rowCount(const hlxtest::LeagueServerEnv& env)
     {
         return hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `chat`");
+    }
+    // Picks the file at `path` in the kit's file dialog of the attach button.
+    static void attach(const fs::path& path)
+    {
+        kit::test::scriptFileDialog(path.string());
+        kit::test::click(kChatSupport, C::Attach);
+    }
+    // Sends a message with a picture of the park attached: the one line of
+    // the attachment list.
+    void sendParkPicture()
+    {
+        attach(tmp_.write("pics/ballpark.jpg", "a picture"));
+        send("A picture of the park.");
+        ASSERT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
+        ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 1; }));
+    }
+    // How many image viewers opened since the forms made were last taken.
+    static std::ptrdiff_t viewersOpened()
+    {
+        kit::test::waitIdle();
+        const std::vector<std::string> made = kit::test::takeCreatedForms();
+        return std::count(made.begin(), made.end(), kImageViewer.name());
+    }
+    static void closeViewer()
+    {
+        ASSERT_TRUE(kit::test::closeBox(kImageViewer.name()));
+        ASSERT_TRUE(waitFor([] { return !kit::formExists(kImageViewer.name()); }));
     }
 };
 
@@ -233,8 +261,7 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     open();
     const fs::path pic = tmp_.write("pics/shot.png", "first picture");
     // the attachment is picked in the kit's file dialog
-    kit::test::scriptFileDialog(pic.string());
-    kit::test::click(kChatSupport, C::Attach);
+    attach(pic);
     EXPECT_EQ(kChatSupport.text(C::AttachName), "shot.png");
     const auto dialogs = kit::test::takeRecordedFileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -247,16 +274,14 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     EXPECT_EQ(kChatSupport.text(C::AttachName), "");
     // the same file name again, other bytes: the first row keeps its file
     tmp_.write("pics/shot.png", "second picture");
-    kit::test::scriptFileDialog(pic.string());
-    kit::test::click(kChatSupport, C::Attach);
+    attach(pic);
     send("Again a picture.");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'With a picture.'"),
               "first picture");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'Again a picture.'"),
               "second picture");
     // X forgets the attachment
-    kit::test::scriptFileDialog(pic.string());
-    kit::test::click(kChatSupport, C::Attach);
+    attach(pic);
     kit::test::click(kChatSupport, C::AttachRemove);
     EXPECT_EQ(kChatSupport.text(C::AttachName), "");
     EXPECT_EQ(kChatSupport.text(C::AttachPath), "");
@@ -284,42 +309,28 @@ TEST_F(ServerChatWindow, AClickOnAnAttachmentOpensItEveryTime)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     twoOwners(env);
     open();
-    const fs::path pic = tmp_.write("pics/ballpark.jpg", "a picture");
-    kit::test::scriptFileDialog(pic.string());
-    kit::test::click(kChatSupport, C::Attach);
-    send("A picture of the park.");
-    ASSERT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
-    ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(sendParkPicture());
     ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 3));
     kit::test::waitIdle();
     const std::string list = kChatSupport.name();
     const int id = kChatSupport.id(C::AttachmentList);
-    const auto viewerOpened = [] {
-        kit::test::waitIdle();
-        const std::vector<std::string> made = kit::test::takeCreatedForms();
-        return std::count(made.begin(), made.end(), kImageViewer.name());
-    };
-    const auto closeViewer = [] {
-        ASSERT_TRUE(kit::test::closeBox(kImageViewer.name()));
-        ASSERT_TRUE(waitFor([] { return !kit::formExists(kImageViewer.name()); }));
-    };
     kit::test::takeCreatedForms();
     // the first click chooses the line and opens the viewer once
     ASSERT_TRUE(kit::test::clickItem(list, id, 0));
-    EXPECT_EQ(viewerOpened(), 1);
+    EXPECT_EQ(viewersOpened(), 1);
     EXPECT_TRUE(kit::formExists(kImageViewer.name()));
     // a click while it is open: no second viewer
     ASSERT_TRUE(kit::test::clickItem(list, id, 0));
-    EXPECT_EQ(viewerOpened(), 0);
+    EXPECT_EQ(viewersOpened(), 0);
     EXPECT_TRUE(kit::formExists(kImageViewer.name()));
     closeViewer();
     // the line chosen already, clicked again
     ASSERT_TRUE(kit::test::clickItem(list, id, 0));
-    EXPECT_EQ(viewerOpened(), 1);
+    EXPECT_EQ(viewersOpened(), 1);
     closeViewer();
     // a double click
     ASSERT_TRUE(kit::test::doubleClickItem(list, id, 0));
-    EXPECT_EQ(viewerOpened(), 1);
+    EXPECT_EQ(viewersOpened(), 1);
     closeViewer();
     // away to the lobby and back
     ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 0));
@@ -327,7 +338,7 @@ TEST_F(ServerChatWindow, AClickOnAnAttachmentOpensItEveryTime)
     ASSERT_TRUE(kit::test::chooseItem(kChatSupport, C::Tabs, 3));
     kit::test::waitIdle();
     ASSERT_TRUE(kit::test::clickItem(list, id, 0));
-    EXPECT_EQ(viewerOpened(), 1);
+    EXPECT_EQ(viewersOpened(), 1);
     EXPECT_TRUE(kit::formExists(kImageViewer.name()));
     EXPECT_EQ(gChatAttachment.substr(gChatAttachment.size() - 12), "ballpark.jpg");
 }
@@ -340,21 +351,11 @@ TEST_F(ServerChatWindow, AClickOnAnAttachmentInTheConversationOpensIt)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     twoOwners(env);
     open();
-    const fs::path pic = tmp_.write("pics/ballpark.jpg", "a picture");
-    kit::test::scriptFileDialog(pic.string());
-    kit::test::click(kChatSupport, C::Attach);
-    send("A picture of the park.");
-    ASSERT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
-    ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 1; }));
+    ASSERT_NO_FATAL_FAILURE(sendParkPicture());
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("(attachment:ballpark.jpg)") != std::string::npos; }));
     kit::test::waitIdle();
     const std::string form = kChatSupport.name();
     const int pane = kChatSupport.id(C::LobbyPane);
-    const auto viewerOpened = [] {
-        kit::test::waitIdle();
-        const std::vector<std::string> made = kit::test::takeCreatedForms();
-        return std::count(made.begin(), made.end(), kImageViewer.name());
-    };
     const auto clickOn = [&](const std::string& text) {
         int x = 0, y = 0;
         ASSERT_TRUE(kit::test::textPlace(form, pane, text, x, y)) << text;
@@ -364,16 +365,15 @@ TEST_F(ServerChatWindow, AClickOnAnAttachmentInTheConversationOpensIt)
     kit::test::takeCreatedForms();
     // the message's words: nothing opens
     clickOn("picture of the park");
-    EXPECT_EQ(viewerOpened(), 0);
+    EXPECT_EQ(viewersOpened(), 0);
     EXPECT_FALSE(kit::formExists(kImageViewer.name()));
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE("click " + std::to_string(time));
         clickOn("(attachment:ballpark.jpg)");
-        EXPECT_EQ(viewerOpened(), 1);
+        EXPECT_EQ(viewersOpened(), 1);
         ASSERT_TRUE(kit::formExists(kImageViewer.name()));
         EXPECT_EQ(gChatAttachment.substr(gChatAttachment.size() - 12), "ballpark.jpg");
-        ASSERT_TRUE(kit::test::closeBox(kImageViewer.name()));
-        ASSERT_TRUE(waitFor([] { return !kit::formExists(kImageViewer.name()); }));
+        ASSERT_NO_FATAL_FAILURE(closeViewer());
     }
 }
 

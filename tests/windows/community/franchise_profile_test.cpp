@@ -18,6 +18,7 @@
 #include "windows/community/franchise_profile.h"
 #include "windows/community/franchise_profile_controls.h"
 #include "windows/community/join_league_controls.h"
+#include "windows/community/join_windows_fixture.h"
 #include "app/registry_join.h"
 #include "app/window_dispatch.h"
 #include "demo.h"
@@ -53,23 +54,12 @@ TEST(ParkNarrativeInputs, HomeRunFactorsGoByFieldFallBackAndZeroBecomesOne)
     EXPECT_DOUBLE_EQ(in.homeRunsRight, 1.0);
 }
 
-class ServerProfileWindow : public ::testing::Test {
+class ServerProfileWindow : public hlxtest::JoinWindowsTest {
 protected:
     void SetUp() override
     {
-        registerJoinWindows();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        JoinWindowsTest::SetUp();
         programTablesFill();
-    }
-    void TearDown() override
-    {
-        kit::test::closeAllForms();
-        kit::setCallbacks({});
-        dbPoolClose();
-        SQL_ErrorClearAll();
-        SQL_Shutdown();
     }
     void openProfile(const std::string& league, long team)
     {

@@ -39,6 +39,7 @@
 #include "windows/community/join_league_handover.h"
 #include "ui/module_services.h"
 #include "windows/community/join_status_controls.h"
+#include "windows/community/join_windows_fixture.h"
 #include "app/registry_join.h"
 #include "app/window_dispatch.h"
 
@@ -69,7 +70,7 @@ int indexOf(const std::vector<std::string>& items, const std::string& text)
     return -1;
 }
 
-class ServerJoinWindow : public ::testing::Test {
+class ServerJoinWindow : public hlxtest::JoinWindowsTest {
 protected:
     void SetUp() override
     {
@@ -78,22 +79,15 @@ protected:
         savedId_ = gUserId;
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
-        registerJoinWindows();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        JoinWindowsTest::SetUp();
         gJoinInstallerWaitMs = 0;
         clearLeagueInstallRequests();
         mwcRandom(1); // seeded from the processor's counters, as start-up does
     }
     void TearDown() override
     {
-        kit::test::closeAllForms();
-        kit::setCallbacks({});
+        JoinWindowsTest::TearDown();
         moduleServices() = ModuleServices{};
-        dbPoolClose();
-        SQL_ErrorClearAll();
-        SQL_Shutdown();
         nb_data_loc = saved_[0];
         gUserName = saved_[1];
         gUserEmail = saved_[2];

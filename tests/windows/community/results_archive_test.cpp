@@ -55,6 +55,21 @@ protected:
         kResultsArchive.select(ResultsArchiveControl::ServerArchive, index);
         kit::test::waitIdle();
     }
+    // The league's packet taken from the archive's row with the window's Get
+    // Results over an old status of the main window; the commissioner's stamp
+    // is a later one where `commissionerAhead`, else the packet's own.
+    void getPacket(const hlxtest::LeagueServerEnv& env, bool commissionerAhead)
+    {
+        loaded(env);
+        archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
+        commissioner(commissionerAhead ? "2099.1" : packetStampText(packet_.fileName));
+        open();
+        kMainWindow.setText(MainWindowControl::StatusText, "an old status");
+        choose(0);
+        kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
+        kit::test::waitIdle();
+        EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+    }
     fs::path folder() const { return leagues() / alias_; }
     std::string action() const { return kResultsArchive.text(ResultsArchiveControl::ActionStatus); }
 
@@ -105,15 +120,7 @@ TEST_F(ServerResultsArchive, AddedBoxScoreSetJoinsAnArchiveThatKeeps184)
 TEST_F(ServerResultsArchive, OlderPacketIsImportedAndTheMainWindowWarns)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    loaded(env);
-    archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
-    commissioner("2099.1");
-    open();
-    kMainWindow.setText(MainWindowControl::StatusText, "an old status");
-    choose(0);
-    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
-    kit::test::waitIdle();
-    EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+    getPacket(env, true);
     EXPECT_TRUE(fs::exists(folder() / "REMNANT.ORF"));
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), packetStampText(packet_.fileName));
     EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), kOutdated);
@@ -125,15 +132,7 @@ TEST_F(ServerResultsArchive, OlderPacketIsImportedAndTheMainWindowWarns)
 TEST_F(ServerResultsArchive, NewestPacketShowsNoWarning)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    loaded(env);
-    archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
-    commissioner(packetStampText(packet_.fileName));
-    open();
-    kMainWindow.setText(MainWindowControl::StatusText, "an old status");
-    choose(0);
-    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
-    kit::test::waitIdle();
-    EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+    getPacket(env, false);
     EXPECT_NE(kMainWindow.text(MainWindowControl::StatusText), kOutdated);
     EXPECT_FALSE(kMainWindow.visible(MainWindowControl::SendLamp));
 }

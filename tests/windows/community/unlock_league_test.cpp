@@ -22,6 +22,7 @@
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
+#include "windows/community/join_windows_fixture.h"
 #include "app/registry_join.h"
 #include "app/window_dispatch.h"
 
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ServerUnlockWindow : public ::testing::Test {
+class ServerUnlockWindow : public hlxtest::JoinWindowsTest {
 protected:
     void SetUp() override
     {
@@ -37,21 +38,23 @@ protected:
         savedData_ = nb_data_loc;
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
-        registerJoinWindows();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        JoinWindowsTest::SetUp();
     }
     void TearDown() override
     {
-        kit::test::closeAllForms();
-        kit::setCallbacks({});
-        dbPoolClose();
-        SQL_ErrorClearAll();
-        SQL_Shutdown();
+        JoinWindowsTest::TearDown();
         nb_data_loc = savedData_;
         leagueListing();
         ::unsetenv("HLX_REGISTRY_DIR");
+    }
+    // The unlock window opened with the join window's Unlock button.
+    static void openUnlock()
+    {
+        FORM36_Display("Form1");
+        kit::test::waitIdle();
+        kit::test::click(kJoinLeague, JoinLeagueControl::Unlock);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kUnlockLeague.name()));
     }
     std::string apply(const std::string& code, bool refused = true)
     {
@@ -91,11 +94,7 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
     hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
     dbPoolInit();
 
-    FORM36_Display("Form1");
-    kit::test::waitIdle();
-    kit::test::click(kJoinLeague, JoinLeagueControl::Unlock);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::formExists(kUnlockLeague.name()));
+    ASSERT_NO_FATAL_FAILURE(openUnlock());
     EXPECT_EQ(kUnlockLeague.text(UnlockLeagueControl::Note),
               "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
 
@@ -150,11 +149,7 @@ TEST_F(ServerUnlockWindow, TooManyWrongCodesAreToldAsSuch)
     hlxtest::pointServerLinkAt(env, owner);
     dbPoolInit();
 
-    FORM36_Display("Form1");
-    kit::test::waitIdle();
-    kit::test::click(kJoinLeague, JoinLeagueControl::Unlock);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::formExists(kUnlockLeague.name()));
+    ASSERT_NO_FATAL_FAILURE(openUnlock());
     EXPECT_EQ(apply("x" + code),
               "That code does not identify a private league. Check the code with your league commissioner.");
     for (const std::string& typed : {"y" + code, code})
