@@ -82,9 +82,17 @@ inline const char* shortWholeLine(const char* p, const char* end, long long& out
     std::memcpy(&bytes, p + 1, 8);
     // one digit and the print form's blank, the commonest line of the team
     // file: " 5 " CR LF
-    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10 && ((bytes >> 8) & 0xFFFFFF) == 0x0A0D20) {
-        out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
-        return p + 5;
+    // and one digit joined, without the blank, the commonest line of the
+    // clusters' statistics rows: " 0" CR LF
+    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10) {
+        if (((bytes >> 8) & 0xFFFFFF) == 0x0A0D20) {
+            out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+            return p + 5;
+        }
+        if (((bytes >> 8) & 0xFFFF) == 0x0A0D) {
+            out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+            return p + 4;
+        }
     }
     // a digit byte becomes its value (0..9); any other byte is 10 or more
     const uint64_t t = bytes ^ 0x3030303030303030ULL;
