@@ -352,6 +352,19 @@ public:
         const char* const end = base + bytes_.size();
         long k = 0;
         for (; k < count && pos_ < bytes_.size(); ++k) {
+            // one digit after its blank or "-", joined or with the print
+            // form's blank (nearly every line of a statistics row): read in
+            // place, as shortWholeLine reads it
+            if (const char* p = base + pos_; end - p >= 16 && (*p == ' ' || *p == '-')) {
+                const unsigned digit = static_cast<unsigned>(p[1] - '0');
+                const size_t skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
+                if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
+                    pos_ += skip;
+                    ++line_;
+                    row[k] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
+                    continue;
+                }
+            }
             long long w;
             if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(next - base);
