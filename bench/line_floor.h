@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -56,13 +57,21 @@ namespace benchfloor {
 // grown by doubling with realloc (which moves a large block by remapping its
 // pages, not by copying them): each page of it is written once as it fills,
 // and a cleared table keeps its block, so a later read writes into it and
-// makes nothing new.
+// makes nothing new. From 2 MiB on the block is a mapping of whole 2 MiB runs
+// with large pages asked for, as the program's largest buffers are (its
+// first writes take a fault for every 2 MiB, not for every 4 KiB).
 template <class T> class GrownTable {
 public:
     GrownTable() = default;
     GrownTable(const GrownTable&) = delete;
     GrownTable& operator=(const GrownTable&) = delete;
-    ~GrownTable() { std::free(at_); }
+    ~GrownTable()
+    {
+        if (mapped_)
+            ::munmap(at_, room_ * sizeof(T));
+        else
+            std::free(at_);
+    }
     void clear() { size_ = 0; }
     void push(T v)
     {
@@ -78,14 +87,42 @@ public:
 private:
     void grow()
     {
-        room_ = room_ ? room_ * 2 : 4096;
-        void* at = std::realloc(static_cast<void*>(at_), room_ * sizeof(T));
-        if (!at)
+        constexpr size_t kLarge = size_t{2} << 20;
+        const size_t room = room_ ? room_ * 2 : 4096;
+        if (room * sizeof(T) < kLarge) {
+            void* at = std::realloc(static_cast<void*>(at_), room * sizeof(T));
+            if (!at)
+                std::abort();
+            at_ = static_cast<T*>(at);
+            room_ = room;
+            return;
+        }
+        // a mapping on a 2 MiB boundary: one run more, its ends trimmed
+        const size_t bytes = (room * sizeof(T) + kLarge - 1) / kLarge * kLarge;
+        void* p = ::mmap(nullptr, bytes + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
             std::abort();
-        at_ = static_cast<T*>(at);
+        const auto first = reinterpret_cast<std::uintptr_t>(p);
+        const std::uintptr_t aligned = (first + kLarge - 1) & ~(kLarge - 1);
+        if (aligned > first)
+            ::munmap(p, aligned - first);
+        if (const size_t after = first + bytes + kLarge - (aligned + bytes); after > 0)
+            ::munmap(reinterpret_cast<void*>(aligned + bytes), after);
+        ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+        T* const at = reinterpret_cast<T*>(aligned);
+        if (size_ > 0)
+            std::memcpy(static_cast<void*>(at), at_, size_ * sizeof(T));
+        if (mapped_)
+            ::munmap(at_, room_ * sizeof(T));
+        else
+            std::free(at_);
+        at_ = at;
+        room_ = bytes / sizeof(T);
+        mapped_ = true;
     }
     T* at_ = nullptr;
     size_t size_ = 0, room_ = 0;
+    bool mapped_ = false;
 };
 
 // The values of a line file kept as a reader must keep them: whole numbers
@@ -112,6 +149,18 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
     const char* const end = p + bytes.size();
     size_t lines = 0;
     while (p < end) {
+        // the commonest line, one digit after its blank or "-", with or
+        // without the print form's blank: taken at once (as the program's
+        // reader takes it)
+        if (end - p >= 5 && (*p == ' ' || *p == '-') && static_cast<unsigned>(p[1] - '0') < 10) {
+            const int skip = p[2] == '\r' && p[3] == '\n' ? 4 : (p[2] == ' ' && p[3] == '\r' && p[4] == '\n' ? 5 : 0);
+            if (skip > 0) {
+                kept.shorts.push(static_cast<int16_t>(*p == '-' ? '0' - p[1] : p[1] - '0'));
+                ++lines;
+                p += skip;
+                continue;
+            }
+        }
         // a whole number is read as the line is walked (most lines hold
         // one): its digits, then the line's end found where they stop
         const char* q = p;

@@ -22,6 +22,7 @@
 #include "frame/globals.h"
 #include "frame/session.h"
 #include "frame/message.h"
+#include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/formats/lines.h"
 #include "leaguedata/formats/statcluster_layout.h"
 #include "platform/atomic_write.h"
@@ -544,6 +545,11 @@ struct ClusterChunks {
             sink(out.bytes());
             return;
         }
+        // room for a team's chunk made at once (some 5 bytes a line): a
+        // buffer grown by doubling would write its pages two and three times
+        const long long teamLines = statClusterLineCount(1, d.brLimit, d.prLimit);
+        if (teamLines > 0 && teamLines < (1LL << 24))
+            out.reserve(static_cast<size_t>(teamLines) * 6);
         out.number(d.gNumTeams);
         out.number(d.brLimit);
         out.number(d.prLimit);
@@ -776,6 +782,28 @@ void writeStatCluster(const LeagueData& d)
 
 void readStatCluster() { readStatCluster(gLeague); }
 
+namespace {
+
+// Whether both hold their statistics lines in the usual bounds (periods
+// 0..2, every value of a line), the same in both: a strict read then
+// rewrites whole lines of `to`, and copyStatLinesNotInCluster copies the
+// rest from `from` without dimensioning anything anew.
+bool statLinesOfUsualBounds(const LeagueData& to, const LeagueData& from)
+{
+    const auto usual = [](const I16Array<4>& a, const I16Array<4>& b, long lastValue) {
+        if (a.empty() || a.lbound(1) != 0 || a.ubound(1) != 2 || a.lbound(4) != 0 || a.ubound(4) != lastValue)
+            return false;
+        for (int i = 1; i <= 4; ++i)
+            if (a.lbound(i) != b.lbound(i) || a.ubound(i) != b.ubound(i))
+                return false;
+        return true;
+    };
+    return usual(from.gPitcherStats2, to.gPitcherStats2, 50) && usual(from.gPitcherStats1, to.gPitcherStats1, 207) &&
+           usual(from.gBatterStats, to.gBatterStats, 285);
+}
+
+} // namespace
+
 void readStatCluster(LeagueData& d)
 {
     // the cluster and its backup as statClusterPath() and
@@ -807,11 +835,20 @@ void readStatCluster(LeagueData& d)
     // storage for the windows and threads that read them; the copy keeps its
     // own storage from one read to the next (made on the thread's first
     // read, not in the storage every thread of the process is given).
+    // The statistics lines a whole read rewrites (every line of each team
+    // it reads, as the league cluster's team blocks do) are not copied in
+    // first: only those it does not read are, once it is done
+    // (copyStatLinesNotInCluster; lines of the usual bounds, the copy's the
+    // same as the arrays').
     thread_local std::unique_ptr<LeagueData> stagedKept;
     if (!stagedKept)
         stagedKept = std::make_unique<LeagueData>();
     LeagueData& staged = *stagedKept;
-    staged = d;
+    const bool linesApart = err == 0 && statLinesOfUsualBounds(staged, d);
+    if (linesApart)
+        copyAllButStatLines(staged, d);
+    else
+        staged = d;
     recreateForStatClusterRead(staged);
 
     if (err == kErrFileNotFound) {
@@ -829,6 +866,8 @@ void readStatCluster(LeagueData& d)
             raiseError(err);
         ClusterReader r(*feed, ClusterReadMode::Strict);
         parseStatClusterWith(r, staged, false);
+        if (linesApart)
+            copyStatLinesNotInCluster(staged, d);
         d = staged;
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + "  retrieving league stat cluster " +

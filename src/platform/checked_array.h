@@ -31,7 +31,14 @@
 // arrays that do not change while it lives costs no copy of their elements.
 // A copy assigned into an array that holds elements of its own writes over
 // them (keeping that storage); one assigned into an array whose elements are
-// shared shares the copied array's. Elements are read as they lie either way;
+// shared shares the copied array's.
+//
+// An array of numbers knows while its elements are all 0 as it was
+// dimensioned (or reset): nothing has been written since. Copying such an
+// array over another one in that state, or taking a copy of its shared
+// elements to write, then reads and writes nothing: the zeroed memory is the
+// copy. (The league's arrays are in that state until a league is opened: the
+// first import of a session copies a great many of them.) Elements are read as they lie either way;
 // a reference or pointer taken for writing (ref, row) is for writing at
 // once, not to be kept past a copy of the array.
 #include <algorithm>
@@ -123,15 +130,17 @@ public:
 
     // A copy made anew shares the elements (see above).
     CheckedArray(const CheckedArray& o) noexcept
-        : bounds_(o.bounds_), store_(o.store_), at_(o.at_), made_(o.made_), count_(o.count_)
+        : bounds_(o.bounds_), store_(o.store_), at_(o.at_), made_(o.made_), count_(o.count_), zero_(o.zero_)
     {
     }
     CheckedArray(CheckedArray&& o) noexcept
-        : bounds_(o.bounds_), store_(std::move(o.store_)), at_(o.at_), made_(o.made_), count_(o.count_)
+        : bounds_(o.bounds_), store_(std::move(o.store_)), at_(o.at_), made_(o.made_), count_(o.count_),
+          zero_(o.zero_)
     {
         o.bounds_ = {};
         o.at_ = nullptr;
         o.made_ = o.count_ = 0;
+        o.zero_ = false;
     }
     CheckedArray& operator=(const CheckedArray& o)
     {
@@ -140,12 +149,16 @@ public:
         bounds_ = o.bounds_;
         count_ = o.count_;
         if (store_ && o.store_ && store_ != o.store_ && ownedAlone()) {
-            *store_ = *o.store_; // over the elements this array holds alone
+            // over the elements this array holds alone (all 0 on both sides
+            // and as many: nothing to copy)
+            if (!(zero_ && o.zero_ && made_ == o.made_))
+                *store_ = *o.store_;
             at_ = store_->data();
             made_ = store_->size();
         } else if (store_ != o.store_) {
             take(o.store_);
         }
+        zero_ = o.zero_;
         return *this;
     }
     CheckedArray& operator=(CheckedArray&& o) noexcept
@@ -157,9 +170,11 @@ public:
         at_ = o.at_;
         made_ = o.made_;
         count_ = o.count_;
+        zero_ = o.zero_;
         o.bounds_ = {};
         o.at_ = nullptr;
         o.made_ = o.count_ = 0;
+        o.zero_ = false;
         return *this;
     }
     ~CheckedArray() = default;
@@ -181,6 +196,7 @@ public:
             n *= static_cast<size_t>(x.count());
         if constexpr (kZeroed) {
             take(std::make_shared<Storage>(n)); // new zeroed memory; the old is given back
+            zero_ = true;
         } else {
             take(nullptr); // the old is given back; the new is made when written
             count_ = n;
@@ -210,6 +226,7 @@ public:
         bounds_ = {};
         take(nullptr);
         count_ = 0;
+        zero_ = false;
     }
 
     // Sets every element to 0 or empty, keeping the bounds.
@@ -219,9 +236,10 @@ public:
             return;
         if (!ownedAlone()) {
             take(std::make_shared<Storage>(made_)); // new elements, 0 or empty
-            return;
+        } else if (!zero_) {
+            std::fill(at_, at_ + made_, T{});
         }
-        std::fill(at_, at_ + made_, T{});
+        zero_ = kZeroed;
     }
     void fill(const T& v)
     {
@@ -240,6 +258,9 @@ public:
             return count_;
     }
     bool empty() const { return size() == 0; }
+    // Whether every element is known to be 0: an array of numbers with
+    // nothing written since it was dimensioned or reset (false says nothing).
+    bool knownZero() const { return zero_; }
 
     template <typename... I>
         requires(sizeof...(I) == Dims)
@@ -427,13 +448,16 @@ private:
     }
     // The elements this array alone holds, before it writes them: shared
     // elements copied first (numbers as one block).
+    // Every caller writes next: the elements are no longer known to be 0.
     void own()
     {
+        const bool zero = zero_;
+        zero_ = false;
         if (!store_ || ownedAlone())
             return;
         if constexpr (kZeroed) {
             auto mine = std::make_shared<Storage>(made_);
-            if (made_ > 0)
+            if (made_ > 0 && !zero) // (fresh zeroed memory is a copy of zeros already)
                 std::memcpy(mine->data(), at_, made_ * sizeof(T));
             take(std::move(mine));
         } else {
@@ -451,6 +475,7 @@ private:
     T* at_ = nullptr;                // store_'s first element
     size_t made_ = 0;                // store_'s elements
     size_t count_ = 0;               // elements of an array of texts or other elements
+    bool zero_ = false;              // every element known to be 0 (an array of numbers, see above)
 };
 
 // The element kinds the program's arrays use.

@@ -303,12 +303,29 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
     return UnzipFault::None;
 }
 
+// Room for `bytes` in the bytes an entry is inflated into (what they hold
+// is written over), and their length once it is inflated: a string clears
+// the room it grows by, mapped bytes clear nothing.
+void roomFor(std::string& out, size_t bytes)
+{
+    if (out.size() < bytes)
+        out.resize(bytes);
+}
+void roomFor(MappedBytes& out, size_t bytes)
+{
+    if (out.size() < bytes)
+        out.resizeForOverwrite(bytes);
+}
+void cutTo(std::string& out, size_t bytes) { out.resize(bytes); }
+void cutTo(MappedBytes& out, size_t bytes) { out.resizeForOverwrite(bytes); }
+
 // The current entry inflated into `out`, under the same limits as a file.
 // The storage `out` already has is written over, not cleared first (the
 // league cluster runs to megabytes, kept by the caller from one unpacking to
 // the next); only room beyond it is made.
+template <class Bytes>
 UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
-                            std::string& out)
+                            Bytes& out)
 {
     if (unzOpenCurrentFile(zf) != UNZ_OK) {
         out.clear();
@@ -317,8 +334,7 @@ UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit
     // room for the size the header declares (one more: its end is seen in
     // the same read), within the limits; the bytes decide, not the header
     size_t room = static_cast<size_t>(std::min<std::uint64_t>({e.info.uncompressed_size, entryLimit, totalLeft}) + 1);
-    if (out.size() < room)
-        out.resize(room);
+    roomFor(out, room);
     const std::uint64_t limit = entryLimit, left = totalLeft;
     std::uint64_t bytes = 0;
     const UnzipFault fault = readEntry(
@@ -326,13 +342,12 @@ UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit
         [&out, &room, limit, left](std::uint64_t at) {
             if (at == room) { // more than declared: room up to the limits (and one more)
                 room = static_cast<size_t>(std::min<std::uint64_t>(at * 2, std::min(limit, left) + 1));
-                if (out.size() < room)
-                    out.resize(room);
+                roomFor(out, room);
             }
             return std::span<char>(out.data() + at, std::min<size_t>(room - at, size_t{1} << 30));
         },
         [](size_t) { return UnzipFault::None; });
-    out.resize(fault == UnzipFault::None ? static_cast<size_t>(bytes) : 0);
+    cutTo(out, fault == UnzipFault::None ? static_cast<size_t>(bytes) : 0);
     return fault;
 }
 
@@ -460,14 +475,17 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
     return unzipWhole(archive, folder, limits, std::string_view(), none);
 }
 
-UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
-                       std::string_view inMemory, std::string& inMemoryBytes)
+namespace {
+
+template <class Bytes>
+UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                           std::string_view inMemory, Bytes& inMemoryBytes)
 {
     // the bytes of the entry kept in memory, or none: what inMemoryBytes
     // held before is written over by the entry (its storage kept), else
     // emptied at the end
     struct EmptyUnlessRead {
-        std::string& bytes;
+        Bytes& bytes;
         bool read = false;
         ~EmptyUnlessRead()
         {
@@ -524,4 +542,18 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         report.fault = UnzipFault::CannotOpen;
     unzClose(zf);
     return report;
+}
+
+} // namespace
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view inMemory, std::string& bytes)
+{
+    return unzipWholeInto(archive, folder, limits, inMemory, bytes);
+}
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view inMemory, MappedBytes& bytes)
+{
+    return unzipWholeInto(archive, folder, limits, inMemory, bytes);
 }

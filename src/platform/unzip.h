@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mapped_bytes.h"
+
 // Unpacks every file entry of the archive into the folder (both native
 // paths; the folder is created when missing). Folder levels of an entry are
 // created as needed; an existing file of an entry's name is replaced (found
@@ -77,3 +79,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
 // no bytes; without such an entry `bytes` is empty.
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                        std::string_view inMemory, std::string& bytes);
+// The same into mapped bytes (platform/mapped_bytes.h): the entry's bytes are
+// not cleared before it is inflated into them.
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view inMemory, MappedBytes& bytes);

@@ -392,7 +392,7 @@ private:
 // `Emptied`, bytes starts empty; without, it starts with the bytes of the
 // last import, for a writer that writes over them (an empty string grown to
 // megabytes would first be cleared byte by byte).
-template <int Slot, bool Emptied>
+template <int Slot, bool Emptied, class Bytes = std::string>
 class KeptBytes {
 public:
     KeptBytes()
@@ -410,7 +410,7 @@ public:
     }
     KeptBytes(const KeptBytes&) = delete;
     KeptBytes& operator=(const KeptBytes&) = delete;
-    std::string bytes;
+    Bytes bytes;
 
 private:
     static std::mutex& keptLock()
@@ -418,13 +418,16 @@ private:
         static std::mutex lock;
         return lock;
     }
-    static std::string& kept()
+    static Bytes& kept()
     {
-        static std::string storage;
+        static Bytes storage;
         return storage;
     }
 };
-using KeptClusterBytes = KeptBytes<0, false>; // the league cluster unpacked from the packet (over the last)
+// the league cluster unpacked from the packet (over the last; at the first
+// import of a session into mapped bytes, not cleared first, with the large
+// pages that take its first writes in a few faults)
+using KeptClusterBytes = KeptBytes<0, false, MappedBytes>;
 using KeptStatBytes = KeptBytes<1, true>;     // the stat cluster the import writes
 
 // The league cluster read into a staged copy of the arrays, with the files
@@ -527,7 +530,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
     StagingFolder staging(folder);
     // the league cluster is read once and not kept: it is unpacked into memory
     KeptClusterBytes clusterStorage;
-    std::string& cluster = clusterStorage.bytes;
+    MappedBytes& cluster = clusterStorage.bytes;
     const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
     if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
         // not the packet's fault: it waits for the next load
@@ -547,7 +550,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
             return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
     appendStatus(std::string("Processing files ... ") + kLineBreak);
     refresh();
-    return importCluster(&staging, &packet, cluster);
+    return importCluster(&staging, &packet, cluster.view());
 }
 
 int ImportRun::run()

@@ -197,6 +197,42 @@ TEST_F(StatClusterFiles, WriteReadWriteIsByteIdentical)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// The read's staged copy keeps its storage from one read to the next, and
+// the statistics lines of a read are not copied into it first: the lines a
+// cluster does not hold (teams past its count, slots past its limits) are the
+// arrays' own after the read, never those of an earlier read of another
+// league, and those it holds are the file's.
+TEST_F(StatClusterFiles, LinesTheClusterLacksAreTheArraysOwnAfterAnEarlierRead)
+{
+    LeagueData big;
+    fillClusterElements(big, 4, 21, 17, 3);
+    writeStatCluster(big);
+    LeagueData first;
+    readStatCluster(first); // the staged copy now holds the big league's lines
+    ASSERT_EQ(first.gBatterStats.raw(), big.gBatterStats.raw());
+
+    LeagueData small;
+    fillClusterElements(small, 2, 5, 4, 5);
+    writeStatCluster(small);
+    LeagueData d;
+    d.gBatterStats.set(1, 4, 3, 7, int16_t{-41});   // a team past the cluster's count
+    d.gPitcherStats1.set(2, 1, 9, 0, int16_t{-42}); // a slot past its pitchers
+    d.gPitcherStats2.set(0, 0, 0, 50, int16_t{-43}); // team 0
+    readStatCluster(d);
+    EXPECT_EQ(d.gNumTeams, 2);
+    EXPECT_EQ(d.gBatterStats.get(1, 4, 3, 7), -41);
+    EXPECT_EQ(d.gPitcherStats1.get(2, 1, 9, 0), -42);
+    EXPECT_EQ(d.gPitcherStats2.get(0, 0, 0, 50), -43);
+    EXPECT_EQ(d.gBatterStats.get(0, 3, 2, 1), 0); // the big league's team 3 is not here
+    EXPECT_EQ(d.gPitcherStats1.get(1, 4, 10, 3), 0);
+    for (long t = 1; t <= 2; ++t)
+        for (long s = 0; s <= 6; ++s)
+            for (long v = 0; v <= 285; v += 31)
+                ASSERT_EQ(d.gBatterStats.get(2, t, s, v), small.gBatterStats.get(2, t, s, v)) << t << " " << s << " " << v;
+    EXPECT_EQ(statClusterBytes(d), hlxtest::readFile(cluster()));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
 // The read takes the file a piece at a time (a quarter of a megabyte): a
 // line whose CR is the last byte of a piece, and one longer than a piece,
 // read whole.

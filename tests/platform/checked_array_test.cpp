@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -225,6 +226,84 @@ INSTANTIATE_TEST_SUITE_P(
                       }, 7},
                       WriteCase{"moved", [](I32Array<2>& a) { a = I32Array<2>(ArrayBounds{1, 3}, ArrayBounds{0, 4}); }, 0}),
     [](const ::testing::TestParamInfo<WriteCase>& i) { return std::string(i.param.name); });
+
+// An array of numbers knows while it is all 0 as dimensioned: every way of
+// writing ends that, a reset or a new dimension starts it again, and a copy
+// takes it with the elements. A copy that shares all-0 elements and writes
+// first reads its own write and 0 everywhere else, the original still 0.
+TEST(CheckedArray, KnowsWhileItIsAllZeroAsDimensioned)
+{
+    struct Case {
+        const char* name;
+        std::function<void(I32Array<2>&)> write;
+        bool zeroAfter;
+    };
+    const std::vector<Case> cases{
+        {"set", [](I32Array<2>& a) { a.set(1, 2, 7); }, false},
+        {"store", [](I32Array<2>& a) { a.store(1, 2, 7); }, false},
+        {"ref", [](I32Array<2>& a) { a.ref(1, 2) += 7; }, false},
+        {"row", [](I32Array<2>& a) { a.row(0, 4, 1)[2] = 7; }, false},
+        {"fill", [](I32Array<2>& a) { a.fill(7); }, false},
+        {"set then reset", [](I32Array<2>& a) { a.set(1, 2, 7); a.reset(); }, true},
+        {"set then dim", [](I32Array<2>& a) { a.set(1, 2, 7); a.dim(ArrayBounds{1, 3}, ArrayBounds{0, 4}); }, true},
+        {"a written array assigned", [](I32Array<2>& a) {
+             I32Array<2> other(ArrayBounds{1, 3}, ArrayBounds{0, 4});
+             other.set(1, 2, 7);
+             a = other;
+         }, false},
+        {"an all-0 array assigned", [](I32Array<2>& a) { a = I32Array<2>(ArrayBounds{1, 3}, ArrayBounds{0, 4}); }, true},
+    };
+    for (const Case& c : cases) {
+        for (bool shared : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (shared ? ", elements shared" : ""));
+            I32Array<2> a(ArrayBounds{1, 3}, ArrayBounds{0, 4});
+            EXPECT_TRUE(a.knownZero());
+            std::optional<I32Array<2>> copy;
+            if (shared)
+                copy.emplace(a);
+            c.write(a);
+            EXPECT_EQ(a.knownZero(), c.zeroAfter);
+            EXPECT_EQ(a.get(1, 2), c.zeroAfter ? 0 : 7);
+            EXPECT_EQ(a.get(3, 4), c.name == std::string("fill") ? 7 : 0);
+            if (copy) {
+                EXPECT_TRUE(copy->knownZero());
+                EXPECT_EQ(copy->get(1, 2), 0);
+                EXPECT_EQ(copy->get(3, 4), 0);
+            }
+        }
+    }
+    I32Array<1> never;
+    EXPECT_FALSE(never.knownZero()); // nothing known of an array never dimensioned
+}
+
+// An all-0 array assigned over another all-0 array of as many elements
+// keeps that one's storage and copies nothing; over written elements, or
+// of another size, it writes zeros as any assignment writes its elements.
+TEST(CheckedArray, AssigningAllZeroElementsWritesOnlyWhereSomethingWasWritten)
+{
+    I16Array<1> zero(9), into(9);
+    const int16_t* before = into.line();
+    into = zero;
+    EXPECT_EQ(into.line(), before);
+    EXPECT_TRUE(into.knownZero());
+    into.set(3, int16_t{4});
+    into = zero;
+    EXPECT_EQ(into.get(3), 0);
+    EXPECT_TRUE(into.knownZero());
+    I16Array<1> longer(12);
+    longer.set(11, int16_t{5});
+    longer.reset();
+    into.set(2, int16_t{1});
+    longer = into;
+    EXPECT_FALSE(longer.knownZero());
+    EXPECT_EQ(longer.size(), 10u);
+    EXPECT_EQ(longer.get(2), 1);
+    into = I16Array<1>(11);
+    longer = into;
+    EXPECT_EQ(longer.size(), 12u);
+    EXPECT_EQ(longer.get(2), 0);
+    EXPECT_TRUE(longer.knownZero());
+}
 
 TEST(CheckedArray, CopiesOfTextsShareUntilWritten)
 {

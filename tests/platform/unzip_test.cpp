@@ -232,6 +232,34 @@ TEST_F(Unzip, OneTopLevelEntryIsUnpackedIntoMemoryWhateverItsCase)
     EXPECT_EQ(filesIn(target()), std::vector<std::string>{"Archive/cluster.orf"});
 }
 
+// The same into mapped bytes, which are written over and not cleared: what
+// they held before (longer, or shorter than the entry) leaves nothing behind,
+// and an archive without the entry leaves them empty.
+TEST_F(Unzip, OneTopLevelEntryIsUnpackedIntoMappedBytesOverWhatTheyHeld)
+{
+    MappedBytes kept;
+    kept.resizeForOverwrite(5000);
+    std::fill(kept.data(), kept.data() + kept.size(), 'x');
+    // past one large page: the bytes grow, what they held kept up to there
+    const std::string large = [] {
+        std::string s(3u << 20, 'a');
+        for (size_t i = 0; i < s.size(); i += 4099)
+            s[i] = static_cast<char>('b' + i % 23);
+        return s;
+    }();
+    for (const std::string& entry : {std::string(1000, 'c'), large, std::string("short")}) {
+        makeZip(archive(), {{"Cluster.ORF", entry}, {"box.txt", "box"}});
+        const UnzipReport r = unzipWhole(archive().string(), target(), {}, "cluster.orf", kept);
+        EXPECT_TRUE(r.whole());
+        EXPECT_EQ(r.written, 2);
+        EXPECT_TRUE(kept.view() == entry) << entry.size() << " bytes, " << kept.size() << " read";
+        EXPECT_GE(kept.capacity(), kept.size());
+    }
+    makeZip(archive(), {{"box.txt", "box"}});
+    EXPECT_TRUE(unzipWhole(archive().string(), target(), {}, "cluster.orf", kept).whole());
+    EXPECT_EQ(kept.size(), 0u);
+}
+
 TEST_F(Unzip, EmptyArchiveIsWholeAndWritesNothing)
 {
     makeZip(archive(), {});

@@ -82,9 +82,17 @@ inline const char* shortWholeLine(const char* p, const char* end, long long& out
     std::memcpy(&bytes, p + 1, 8);
     // one digit and the print form's blank, the commonest line of the team
     // file: " 5 " CR LF
-    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10 && ((bytes >> 8) & 0xFFFFFF) == 0x0A0D20) {
-        out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
-        return p + 5;
+    // and one digit joined, without the blank, the commonest line of the
+    // clusters' statistics rows: " 0" CR LF
+    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10) {
+        if (((bytes >> 8) & 0xFFFFFF) == 0x0A0D20) {
+            out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+            return p + 5;
+        }
+        if (((bytes >> 8) & 0xFFFF) == 0x0A0D) {
+            out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+            return p + 4;
+        }
     }
     // a digit byte becomes its value (0..9); any other byte is 10 or more
     const uint64_t t = bytes ^ 0x3030303030303030ULL;
@@ -344,6 +352,19 @@ public:
         const char* const end = base + bytes_.size();
         long k = 0;
         for (; k < count && pos_ < bytes_.size(); ++k) {
+            // one digit after its blank or "-", joined or with the print
+            // form's blank (nearly every line of a statistics row): read in
+            // place, as shortWholeLine reads it
+            if (const char* p = base + pos_; end - p >= 16 && (*p == ' ' || *p == '-')) {
+                const unsigned digit = static_cast<unsigned>(p[1] - '0');
+                const size_t skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
+                if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
+                    pos_ += skip;
+                    ++line_;
+                    row[k] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
+                    continue;
+                }
+            }
             long long w;
             if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(next - base);

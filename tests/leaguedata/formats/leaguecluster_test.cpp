@@ -182,8 +182,10 @@ void fillLines(I16Array<4>& a, int seed)
 // A read into storage that starts as the live arrays but for the statistics
 // lines, with the lines the cluster does not hold copied after its counts,
 // leaves what a read over a whole copy of the live arrays leaves: staged
-// storage holding other lines of the same bounds, and storage of other
-// bounds.
+// storage holding other lines of the same bounds, storage of other bounds,
+// and staged storage as fresh as it was made. The live lines are written
+// ones, or (as a session starts) still all 0 as they were made: then the
+// staged lines the cluster lacks are 0 too, stale staged lines cleared.
 TEST(LeagueCluster, StagedReadCopiesOnlyTheStatLinesTheClusterLacks)
 {
     datagen::PacketOptions o;
@@ -191,13 +193,18 @@ TEST(LeagueCluster, StagedReadCopiesOnlyTheStatLinesTheClusterLacks)
     o.brLimit = 5;
     o.prLimit = 4;
     const auto g = datagen::generatePacket(o);
+    for (const bool freshLive : {false, true}) {
+    SCOPED_TRACE(freshLive ? "live lines as made" : "live lines written");
     LeagueData live;
     live.gNumTeams = 20;
     live.brLimit = 21;
     live.prLimit = 17;
-    fillLines(live.gBatterStats, 1);
-    fillLines(live.gPitcherStats1, 2);
-    fillLines(live.gPitcherStats2, 3);
+    if (!freshLive) {
+        fillLines(live.gBatterStats, 1);
+        fillLines(live.gPitcherStats1, 2);
+        fillLines(live.gPitcherStats2, 3);
+    }
+    EXPECT_EQ(live.gBatterStats.knownZero(), freshLive);
     const auto readBlocks = [&](LeagueClusterReader& r, LeagueData& d) {
         for (long t = 1; t <= d.gNumTeams; ++t)
             r.readTeamBlock(d, t);
@@ -210,14 +217,15 @@ TEST(LeagueCluster, StagedReadCopiesOnlyTheStatLinesTheClusterLacks)
         r.readLeague(whole);
         readBlocks(r, whole);
     }
-    for (const bool sameBounds : {true, false}) {
-        SCOPED_TRACE(sameBounds ? "same bounds" : "other bounds");
+    for (const char* storage : {"same bounds", "other bounds", "fresh"}) {
+        SCOPED_TRACE(storage);
+        const bool sameBounds = std::string(storage) == "same bounds";
         LeagueData staged;
         if (sameBounds) {
             fillLines(staged.gBatterStats, 11);
             fillLines(staged.gPitcherStats1, 12);
             fillLines(staged.gPitcherStats2, 13);
-        } else {
+        } else if (std::string(storage) == "other bounds") {
             staged.gBatterStats.dim(2, 24, 21, 285);
             staged.gPitcherStats1.dim(1, 25, 17, 207);
             staged.gPitcherStats2.erase();
@@ -237,6 +245,11 @@ TEST(LeagueCluster, StagedReadCopiesOnlyTheStatLinesTheClusterLacks)
         }
         EXPECT_EQ(staged.gNumTeams, 3);
         EXPECT_EQ(staged.gTeamName.raw(), whole.gTeamName.raw());
+        if (freshLive) // the lines the cluster lacks: 0, stale ones cleared
+            EXPECT_EQ(staged.gBatterStats.get(0, 7, 2, 4), 0);
+        else
+            EXPECT_NE(staged.gBatterStats.get(0, 7, 2, 4), 0);
+    }
     }
 }
 

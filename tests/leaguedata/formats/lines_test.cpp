@@ -261,7 +261,7 @@ TEST(Lines, ReaderTakesANumberLineAndGoesOnWithTheNext)
 TEST(Lines, NumberLinesInALongFileReadAsTheRulesSay)
 {
     std::vector<std::string> lines = {
-        " 5 ", " 5", "-5 ", "-5", " 0 ", "-0", " 1234567 ", "-1234567", " 12345678 ", "-12345678",
+        " 5 ", " 5", "-5 ", "-5", " 0 ", "-0", " 0", " 9", "-9", " 1234567 ", "-1234567", " 12345678 ", "-12345678",
         " 123456789 ", " 1234567890 ", " 32767 ", " 32768", "-32768 ", "-32769 ", " 05 ", "  5 ", " -5 ",
         " 5  ", " 5\t", "\t5 ", " 5,6", " 5x", " +5", " 5.", " .5 ", " 1E3 ", " 12 34", "", " ", "-", " - 5"};
     for (const NumberCase& c : kNumberCases)
