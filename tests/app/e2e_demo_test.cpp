@@ -679,7 +679,9 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 // The program on a real X screen of its own, as a user meets it: Begin
 // Session, pressed with the pointer, leaves one main window with the
 // dashboard beside the launcher and the chat window, and the whole screen is
-// saved (scripts/xvfb-session does it all).
+// saved (scripts/xvfb-session does it all). On the small demo: its account is
+// the one the other programs that open a launcher hold alone (ServerDemoProgram),
+// not the full demo's, which the layout shards hold side by side.
 TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -687,7 +689,7 @@ TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
         GTEST_SKIP() << "no virtual X server here (scripts/install-deps installs Xvfb)";
     hlxtest::StartupEnv program;
     hlxtest::SharedDemo demo;
-    ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Full, program.dir.path() / "demo", &demo), "");
+    ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Small, program.dir.path() / "demo", &demo), "");
     // its program opens a launcher, which counts the account's sessions
     const hlxtest::SharedDemoAccount account(demo, true);
     ASSERT_TRUE(account.held());
