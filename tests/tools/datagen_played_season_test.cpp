@@ -352,16 +352,23 @@ TEST(DemoPlayedSeason, BattersFieldTheirOwnPositions)
             }
         }
     }
-    // every game has a man at each position for each club
-    for (const datagen::ReplayGame& g : gamesOf(current(), kSimDay))
-        for (const auto* lines : {&g.vBatting, &g.hBatting}) {
-            std::set<int> positions;
-            for (const datagen::ReplayBoxLine& b : *lines)
-                if (positionOf(b.pos) > 0) {
-                    EXPECT_TRUE(positions.insert(positionOf(b.pos)).second) << b.pos;
+    // every game has a man at each position for each club, and a second
+    // one there only when the first was hurt and left the game
+    for (int day = 1; day <= kSimDay; ++day)
+        for (const datagen::ReplayGame& g : gamesOf(current(), day))
+            for (const bool home : {false, true}) {
+                std::map<int, int> positions;
+                for (const datagen::ReplayBoxLine& b : home ? g.hBatting : g.vBatting)
+                    if (positionOf(b.pos) > 0)
+                        ++positions[positionOf(b.pos)];
+                EXPECT_EQ(positions.size(), 8u);
+                for (const auto& [pos, men] : positions) {
+                    int hurt = 0;
+                    for (const datagen::GameInjury& h : g.injuries)
+                        hurt += !h.pitcher && h.team == (home ? g.home : g.visitor) && h.pos == pos;
+                    EXPECT_EQ(men, 1 + hurt) << g.date << " position " << pos;
                 }
-            EXPECT_EQ(positions.size(), 8u);
-        }
+            }
 }
 
 // Putouts at 54 + 2p and assists at 53 + 2p: catchers and first basemen

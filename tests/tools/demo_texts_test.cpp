@@ -392,14 +392,21 @@ TEST(DemoTexts, InjuriesAreHurtInTheirGames)
             SCOPED_TRACE(trimWhitespace(p.cells[2]) + " of the " + d.gTeamName.get(p.team));
             ++(p.team == d.gMyTeam ? mine : others);
             const auto hurt = std::find_if(season.injuries.begin(), season.injuries.end(), [&](const auto& i) {
-                return i.team == p.team && i.pitcher == p.pitcher && i.slot == p.slot;
+                return i.team == p.team && i.pitcher == p.pitcher && i.slot == p.slot && i.day <= set->day &&
+                       set->day < i.backDay;
             });
-            ASSERT_NE(hurt, season.injuries.end()) << "hurt in a game of the season";
+            ASSERT_NE(hurt, season.injuries.end()) << "hurt in a game of the season, not back yet";
             ASSERT_TRUE(hurt->day >= 1 && hurt->day <= set->day) << hurt->day;
             const auto& games = season.days[static_cast<size_t>(hurt->day)];
             ASSERT_LT(static_cast<size_t>(hurt->game), games.size());
-            EXPECT_TRUE(played(games[static_cast<size_t>(hurt->game)], p.team, p.pitcher, p.slot))
-                << "he played the game he was hurt in";
+            const datagen::ReplayGame& hurtIn = games[static_cast<size_t>(hurt->game)];
+            EXPECT_TRUE(played(hurtIn, p.team, p.pitcher, p.slot)) << "he played the game he was hurt in";
+            // and left it at the play he was hurt on, a substitute in his place
+            const auto left = std::find_if(hurtIn.injuries.begin(), hurtIn.injuries.end(), [&](const auto& h) {
+                return h.team == p.team && h.pitcher == p.pitcher && h.slot == p.slot;
+            });
+            ASSERT_NE(left, hurtIn.injuries.end()) << "he left the game hurt";
+            EXPECT_TRUE(played(hurtIn, p.team, p.pitcher, left->sub)) << "his substitute played";
             EXPECT_EQ(trimWhitespace(p.cells[7]), std::to_string(hurt->backDay - set->day)) << "days to his return";
             for (int day = hurt->day; day <= set->day; ++day) {
                 const auto& then = season.days[static_cast<size_t>(day)];
@@ -410,6 +417,14 @@ TEST(DemoTexts, InjuriesAreHurtInTheirGames)
         }
         EXPECT_EQ(mine, 1) << "the owner's injured batter";
         EXPECT_GE(others, 4);
+        // and every player the season's games hurt and who is not back yet is on the list
+        for (const datagen::SeasonInjury& i : season.injuries) {
+            if (i.day > set->day || set->day >= i.backDay)
+                continue;
+            EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const InjuredPlayer& p) {
+                return p.team == i.team && p.pitcher == i.pitcher && p.slot == i.slot;
+            })) << "club " << i.team << (i.pitcher ? " pitcher " : " batter ") << i.slot << " hurt on day " << i.day;
+        }
     }
 }
 

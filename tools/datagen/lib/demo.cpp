@@ -923,8 +923,7 @@ static void shapeScoutingRotation(LeagueData& d, int t, int myTeam)
 }
 
 // The other teams' starters as the scouting sees them: none of a rotation
-// gone (the first starter of every fourth team is hurt in a game,
-// seasonInjuries).
+// gone.
 static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 {
     if (t == myTeam)
@@ -974,11 +973,10 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
     d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
 }
 
-// The players the demo's season loses, each hurt in a game he plays
+// The player the demo's season is to lose, hurt in a game he plays
 // (season_injury.h): the owner's injured batter of the briefing a few days
-// before the current set (six days from his return then), and the first
-// starter of every fourth other club the week before (at half capacity, a
-// week or two from his return).
+// before the current set (six days from his return then). The other clubs'
+// players are hurt as the games hurt them.
 static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
 {
     std::vector<SeasonInjury> out;
@@ -990,19 +988,6 @@ static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
     batter.code = 17;
     batter.capacity = 0.8f;
     out.push_back(batter);
-    for (int t = 1; t <= 24; ++t) {
-        if (t == o.myTeam || t % 4 != 1)
-            continue;
-        SeasonInjury starter;
-        starter.team = t;
-        starter.pitcher = true;
-        starter.turn = 1;
-        starter.fromDay = o.day - 7;
-        starter.backDay = o.day + 6 + t % 9;
-        starter.code = 3;
-        starter.capacity = 0.5f;
-        out.push_back(starter);
-    }
     return out;
 }
 
