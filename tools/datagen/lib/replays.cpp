@@ -260,7 +260,7 @@ struct Club {
     int doublePlays = 0, triplePlays = 0, pinchHitters = 0, bunts = 0, buntHitTries = 0, buntHits = 0;
     int starterOuts = 0, intentionalWalksHeld = 0;
     int starterOutInning = 0; // the inning its starter left in (0: he finished)
-    bool mayBeHurt = false;
+    bool battersMayBeHurt = false, pitchersMayBeHurt = false;
     int hurtBatter = -1;
     Arm& arm() { return arms[static_cast<size_t>(cur)]; }
 };
@@ -488,7 +488,8 @@ private:
         c.starterBatters = side.starterBatters;
         c.runnersHold = side.runnersHold;
         c.pinchHitPercent = side.pinchHitPercent;
-        c.mayBeHurt = side.mayBeHurt;
+        c.battersMayBeHurt = side.battersMayBeHurt;
+        c.pitchersMayBeHurt = side.pitchersMayBeHurt;
         c.hurtBatter = side.hurtBatter;
         Arm starter = pitcher(c, side.starter);
         starter.starter = true;
@@ -719,7 +720,7 @@ private:
         const bool planned = b.hurtBatter >= 0 && man.slot == b.hurtBatter;
         const bool batterHurt =
             man.slot >= 0 && man.pos >= 0 && man.pos <= 8 &&
-            (planned || (b.mayBeHurt && batterDraw <= kBatterChance[static_cast<size_t>(man.pos)]));
+            (planned || (b.battersMayBeHurt && batterDraw <= kBatterChance[static_cast<size_t>(man.pos)]));
         const auto pick = !batterHurt ? b.bench.end()
                           : man.pos == 0 ? b.bench.begin()
                                          : std::find_if(b.bench.begin(), b.bench.end(),
@@ -750,7 +751,7 @@ private:
             if (planned)
                 b.hurtBatter = -1;
         }
-        if (!f.mayBeHurt || f.arm().scripted || pitcherDraw > kPitcherChance)
+        if (!f.pitchersMayBeHurt || f.arm().scripted || pitcherDraw > kPitcherChance)
             return;
         const int i = nextReliever(f);
         if (i < 0)

@@ -130,11 +130,11 @@ struct GameSide {
     int scriptedReliever = -1, scriptedInning = 0;
     bool runnersHold = false;    // nobody tries to steal on this club's catcher
     int pinchHitPercent = 12;    // the designated hitter's late turns a bench batter takes
-    // Injuries: whether its players may be hurt in the game (a batter at a
-    // plate appearance, a pitcher at a batter he faces, by the chances of a
-    // real season), and a batter who is hurt at his first plate appearance
-    // after which a bench man can take his place (-1: none).
-    bool mayBeHurt = false;
+    // Injuries: whether its batters and its pitchers may be hurt in the game
+    // (a batter at a plate appearance, a pitcher at a batter he faces, by the
+    // chances of a real season), and a batter who is hurt at his first plate
+    // appearance after which a bench man can take his place (-1: none).
+    bool battersMayBeHurt = false, pitchersMayBeHurt = false;
     int hurtBatter = -1;
 };
 

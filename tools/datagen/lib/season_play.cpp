@@ -253,8 +253,17 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
         }
     }
     side.bench = bench;
-    // the owner's club loses only the batter its briefing names, at his first turn at bat
-    side.mayBeHurt = !p.managed;
+    // the owner's club loses only the batter its briefing names, at his first
+    // turn at bat; a club with three batters or four pitchers out hurt loses
+    // no more of them (it would call men up in their places)
+    int battersOut = 0, pitchersOut = 0;
+    for (int s : p.batters)
+        battersOut += p.batterOut[static_cast<size_t>(s)];
+    for (const std::vector<int>* staff : {&p.rotation, &p.bullpen})
+        for (int s : *staff)
+            pitchersOut += p.pitcherOut[static_cast<size_t>(s)];
+    side.battersMayBeHurt = !p.managed && battersOut < 3;
+    side.pitchersMayBeHurt = !p.managed && pitchersOut < 4;
     side.hurtBatter = p.mustBat;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
@@ -531,6 +540,8 @@ struct SeasonRun {
     bool scriptedDone = false;
     // the planned injuries, each with its game once he is hurt
     std::vector<SeasonInjury> injuries;
+    // the rows' roster moves, dated
+    std::vector<RosterMove> moves;
 };
 
 // Before game `game` of day `day`: each club's players out hurt (hurt in an
@@ -549,6 +560,15 @@ void markInjuries(const SeasonRun& run, TeamPlan& p, int day, int game)
         else if (i.day == 0 && !i.pitcher && day >= i.fromDay && day < i.backDay)
             p.mustBat = i.slot;
     }
+}
+
+// Before the games of day `day`: a player who left the club by then (traded
+// away, released) or joins it later (claimed off waivers, called up) sits.
+void markMoves(const SeasonRun& run, TeamPlan& p, int day)
+{
+    for (const RosterMove& m : run.moves)
+        if (m.team == p.team && m.slot >= 0 && m.slot < kSlots && !m.withClub(day))
+            (m.pitcher ? p.pitcherOut : p.batterOut)[static_cast<size_t>(m.slot)] = true;
 }
 
 // After a game: a planned injury's player who played in it is hurt in it.
@@ -680,6 +700,8 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             g.hRecord = recordText(hp.wins, hp.losses);
             markInjuries(run, vp, day, static_cast<int>(i));
             markInjuries(run, hp, day, static_cast<int>(i));
+            markMoves(run, vp, day);
+            markMoves(run, hp, day);
             GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
             GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
             // the game as the schedule asks it: played over until its plays give it
@@ -795,6 +817,8 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
         if (i.slot >= 0 && i.slot < kSlots)
             start.injuries.push_back(i);
     }
+    if (o.movesDay > 0)
+        start.moves = rosterMovesOfRows(d, o.movesDay);
     GamePlayer player(d, o.folder);
     // a pennant race to level: the games up to its day played for their
     // results, the games that turn it marked, then the season played
@@ -817,6 +841,7 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     writeSeason(d, s);
     writeTally(d, tally, run.plans, o.seed);
     writeHeadToHead(d, run.meetings, T);
+    s.moves = run.moves;
     s.injuries.clear();
     for (const SeasonInjury& i : run.injuries)
         if (i.day > 0)
