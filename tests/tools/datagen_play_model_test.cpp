@@ -301,8 +301,8 @@ TEST(DemoPlays, InjuriesComeFromTheGamesAtARealSeasonsRate)
                     ASSERT_GT(sub, his) << "the substitute bats after him";
                     const auto& lines = g.home == h.team ? g.hBatting : g.vBatting;
                     EXPECT_EQ(lines[static_cast<size_t>(sub)].pos, kPlace[h.pos]) << "at his place";
-                    EXPECT_EQ(lines[static_cast<size_t>(his)].pos == "PH" ? std::string("PH") : std::string(kPlace[h.pos]),
-                              lines[static_cast<size_t>(his)].pos);
+                    const std::string& hisPos = lines[static_cast<size_t>(his)].pos;
+                    EXPECT_TRUE(hisPos == "PH" || hisPos == kPlace[h.pos]) << hisPos << " hurt at " << kPlace[h.pos];
                 }
                 if (!g.rows.empty()) {
                     EXPECT_NE(g.rows.find(datagen::plainName(who) + " leaves the game hurt"), std::string::npos);

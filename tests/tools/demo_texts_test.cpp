@@ -310,7 +310,8 @@ TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
         return (pitcher ? d.gPitcherContract : d.gBatterContract).get(t, field, s);
     };
     const std::vector<Kind> kinds = {
-        {Move::Traded, "TRA", " traded ", ".", [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) >= 1; }},
+        {Move::Traded, "TRA", " traded ", ".",
+         [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) >= 1; }},
         {Move::Released, "REL", " released ", ".",
          [&](const LeagueData& d, int t, bool p, int s) {
              return cell(d, t, p, s, 0) < 1 && cell(d, t, p, s, 2) == 2 && type(d, t, p, s, 0) == 0 &&

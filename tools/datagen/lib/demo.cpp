@@ -337,7 +337,9 @@ void postRosterMoves(const LeagueData& d, const GeneratedPacket& packet, int day
             case RosterMove::Kind::Traded: post(code, club + " traded " + who + "."); break;
             case RosterMove::Kind::Released: post(code, club + " released " + who + "."); break;
             case RosterMove::Kind::Claimed: post(code, club + " claimed " + who + " off waivers."); break;
-            case RosterMove::Kind::CalledUp: post(code, club + " called up " + who + " from the reserve roster."); break;
+            case RosterMove::Kind::CalledUp:
+                post(code, club + " called up " + who + " from the reserve roster.");
+                break;
             }
         }
 }

@@ -18,7 +18,7 @@ struct RosterMove {
     bool pitcher = false;
     int slot = -1;
     int day = 0; // the day of the season he left the club, or joined it
-    // whether he is with the club on `day`
+    // whether he is with the club on day `on`
     bool withClub(int on) const { return kind == Kind::Traded || kind == Kind::Released ? on < day : on >= day; }
 };
 
