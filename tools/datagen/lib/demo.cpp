@@ -1057,6 +1057,8 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.injuries = seasonInjuries(o);
     // the rows' roster moves, dated in the last days up to the current set's
     po.movesDay = o.day;
+    // the games hurt players as a real season does
+    po.gamesHurt = true;
     // the rosters, rotations and parks the season is played with
     po.shapeRoster = [folder = po.folder, my = o.myTeam](LeagueData& d) {
         shapeDemoParks(d, folder);

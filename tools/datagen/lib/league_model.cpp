@@ -1024,6 +1024,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     play.rowsDay = opt.rowsDay;
     play.injuries = opt.injuries;
     play.movesDay = opt.movesDay;
+    play.gamesHurt = opt.gamesHurt;
     datagen::playSeason(d, games, play);
     if (opt.managerTeam >= 1 && opt.managerTeam <= T)
         datagen::previewOwnerSchedule(d, opt.managerTeam);

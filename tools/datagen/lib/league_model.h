@@ -49,6 +49,7 @@ struct LeagueModelOptions {
     std::vector<datagen::SeasonInjury> injuries = {};
     // the day the rows' roster moves are dated up to (season_play.h; 0: none)
     int movesDay = 0;
+    bool gamesHurt = false; // the games hurt players (season_play.h)
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

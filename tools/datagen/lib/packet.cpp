@@ -211,6 +211,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.levelOnDay = o.levelOnDay;
     mo.injuries = o.injuries;
     mo.movesDay = o.movesDay;
+    mo.gamesHurt = o.gamesHurt;
     mo.teams = o.teams;
     mo.brLimit = o.brLimit;
     mo.prLimit = o.prLimit;
@@ -410,6 +411,7 @@ std::string packetOptionsKey(const PacketOptions& o)
           static_cast<long long>(o.folder.seasonBoundary), static_cast<long long>(o.simDay),
           static_cast<long long>(o.showcaseFirst), static_cast<long long>(o.showcaseLast),
           static_cast<long long>(o.levelOnDay), static_cast<long long>(o.movesDay),
+          static_cast<long long>(o.gamesHurt),
           static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
           static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
         key += std::to_string(v) + ",";

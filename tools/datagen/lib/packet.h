@@ -48,6 +48,7 @@ struct PacketOptions {
     std::vector<SeasonInjury> injuries;
     // the day the rows' roster moves are dated up to (season_play.h; 0: none)
     int movesDay = 0;
+    bool gamesHurt = false; // the games hurt players (season_play.h)
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving

@@ -64,6 +64,7 @@ struct TeamPlan {
     std::array<bool, kSlots> batterOut{}, pitcherOut{};
     int mustBat = -1;
     bool fields = false;                      // enough players for a game
+    bool gamesHurt = false;                   // its games may hurt its players
     // the season so far
     int games = 0, wins = 0, losses = 0;
     int lastStarterPosition = 0;              // rotation position (from 1) of the last start
@@ -262,8 +263,8 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     for (const std::vector<int>* staff : {&p.rotation, &p.bullpen})
         for (int s : *staff)
             pitchersOut += p.pitcherOut[static_cast<size_t>(s)];
-    side.battersMayBeHurt = !p.managed && battersOut < 3;
-    side.pitchersMayBeHurt = !p.managed && pitchersOut < 4;
+    side.battersMayBeHurt = p.gamesHurt && !p.managed && battersOut < 3;
+    side.pitchersMayBeHurt = p.gamesHurt && !p.managed && pitchersOut < 4;
     side.hurtBatter = p.mustBat;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
@@ -788,6 +789,8 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     start.plans.resize(static_cast<size_t>(T) + 1);
     for (int t = 1; t <= T; ++t)
         start.plans[static_cast<size_t>(t)] = planOf(d, t, t == o.managerTeam, o.seed);
+    for (int t = 1; t <= T; ++t)
+        start.plans[static_cast<size_t>(t)].gamesHurt = o.gamesHurt;
     // the small club (the first that is not the owner's) draws small crowds
     const int small = d.gMyTeam == 1 ? 2 : 1;
     if (small <= T) {
