@@ -923,23 +923,25 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 }
 
 // The rows hold the roster moves the demo makes and dates (season_move.h):
-// the trade and the release of the reports' team and the owner's own. No
-// other club's player is marked traded away or gone, and none is on a
-// waiver contract (type 4, a claim off waivers): his terms are one of the
-// others.
+// the trade and the release of the reports' team and the owner's own (his
+// traded batter four slots from the last, his released one in the last,
+// his waiver pickup and reserves). No other player is marked traded away or
+// gone, and no other club's is on a waiver contract (type 4, a claim off
+// waivers): his terms are one of the others.
 static void clearUndatedMoves(LeagueData& d, int t, int myTeam)
 {
-    if (t == myTeam)
-        return;
+    const bool mine = t == myTeam;
     for (const bool pitcher : {false, true}) {
         SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
         I32Array<3>& contract = pitcher ? d.gPitcherContract : d.gBatterContract;
         for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
-            if (std::lround(condition.get(t, s, 0, 0)) >= 1)
+            const bool ownTraded = mine && !pitcher && s == d.brLimit - 4;
+            const bool ownReleased = mine && !pitcher && s == d.brLimit - 1;
+            if (!ownTraded && std::lround(condition.get(t, s, 0, 0)) >= 1)
                 condition.set(t, s, 0, 0, 0.0f);
-            if (std::lround(condition.get(t, s, 2, 0)) >= 2)
+            if (!ownReleased && std::lround(condition.get(t, s, 2, 0)) >= 2)
                 condition.set(t, s, 2, 0, 0.0f);
-            if (contract.get(t, 2, s) == 4)
+            if (!mine && contract.get(t, 2, s) == 4)
                 contract.set(t, 2, s, 1 + (t + s) % 3);
         }
     }
