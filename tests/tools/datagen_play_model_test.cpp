@@ -6,6 +6,8 @@
 // plays or stays out of the files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "engines/replay/boxscore.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "names.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "season_model.h"
@@ -254,6 +257,113 @@ TEST(DemoPlays, EveryCrowdFitsItsPark)
     }
 }
 
+// The season's injuries come from its games: each player hurt left his game
+// at the play he was hurt on, and a substitute took his place (a bench man
+// of his place who bats after him in the box score, or a reliever who
+// pitched after him); he plays no game of his club until his day back.
+// Every club's players but the owner's are hurt as a real season hurts them:
+// about one stint on the injured list a club every ten games, pitchers and
+// batters about alike.
+TEST(DemoPlays, InjuriesComeFromTheGamesAtARealSeasonsRate)
+{
+    const LeagueData& d = *played().league;
+    const datagen::SeasonModel& season = *played().packet->season;
+    const int owner = hlxtest::smallSeasonDemo("Plays").myTeam;
+    // the index of a player's line in his club's box lines (-1: none)
+    const auto batLine = [](const datagen::ReplayGame& g, int team, int slot) {
+        const auto& lines = g.home == team ? g.hBatting : g.vBatting;
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (!lines[k].pitcher && lines[k].slot == slot)
+                return static_cast<int>(k);
+        return -1;
+    };
+    const auto armLine = [](const datagen::ReplayGame& g, int team, int slot) {
+        const auto& lines = g.home == team ? g.hPitching : g.vPitching;
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].slot == slot)
+                return static_cast<int>(k);
+        return -1;
+    };
+    static const char* const kPlace[] = {"DH", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    int clubGames = 0, inGames = 0, pitchers = 0, rowsTold = 0;
+    for (int day = 1; day <= kSimDay; ++day) {
+        const std::vector<datagen::ReplayGame>& games = gamesOf(day);
+        for (size_t n = 0; n < games.size(); ++n) {
+            const datagen::ReplayGame& g = games[n];
+            clubGames += (g.visitor != owner) + (g.home != owner);
+            for (const datagen::GameInjury& h : g.injuries) {
+                const std::string who = (h.pitcher ? d.gPitcherName : d.gBatterName).get(h.team, h.slot);
+                SCOPED_TRACE(who + " of club " + std::to_string(h.team) + " on day " + std::to_string(day));
+                ASSERT_TRUE(h.team == g.home || h.team == g.visitor);
+                if (h.pitcher) {
+                    ++pitchers;
+                    const int his = armLine(g, h.team, h.slot), sub = armLine(g, h.team, h.sub);
+                    ASSERT_GE(his, 0) << "he pitched in it";
+                    EXPECT_GT(sub, his) << "a reliever took his place";
+                } else {
+                    const int his = batLine(g, h.team, h.slot), sub = batLine(g, h.team, h.sub);
+                    ASSERT_GE(his, 0) << "he batted in it";
+                    ASSERT_GT(sub, his) << "the substitute bats after him";
+                    const auto& lines = g.home == h.team ? g.hBatting : g.vBatting;
+                    EXPECT_EQ(lines[static_cast<size_t>(sub)].pos, kPlace[h.pos]) << "at his place";
+                    const std::string& hisPos = lines[static_cast<size_t>(his)].pos;
+                    EXPECT_TRUE(hisPos == "PH" || hisPos == kPlace[h.pos]) << hisPos << " hurt at " << kPlace[h.pos];
+                }
+                if (!g.rows.empty()) {
+                    EXPECT_NE(g.rows.find(datagen::plainName(who) + " leaves the game hurt"), std::string::npos);
+                    ++rowsTold;
+                }
+                if (h.team == owner)
+                    continue; // the briefing's batter, counted apart
+                ++inGames;
+                // the season's list holds him, hurt in this game
+                const auto i = std::find_if(season.injuries.begin(), season.injuries.end(), [&](const auto& i) {
+                    return i.team == h.team && i.pitcher == h.pitcher && i.slot == h.slot && i.day == day &&
+                           i.game == static_cast<int>(n);
+                });
+                ASSERT_NE(i, season.injuries.end());
+                EXPECT_GE(i->backDay - day, 10);
+                EXPECT_GT(i->code, 0);
+                EXPECT_LT(i->capacity, 1.0f);
+            }
+        }
+    }
+    // every injury of the season was made in a game, and keeps its man out until his day back
+    int listed = 0;
+    for (const datagen::SeasonInjury& i : season.injuries) {
+        if (i.team == owner)
+            continue;
+        ++listed;
+        ASSERT_TRUE(i.day >= 1 && i.day <= kSimDay);
+        const std::vector<datagen::ReplayGame>& games = gamesOf(i.day);
+        ASSERT_LT(static_cast<size_t>(i.game), games.size());
+        const auto& hurtIn = games[static_cast<size_t>(i.game)].injuries;
+        EXPECT_TRUE(std::any_of(hurtIn.begin(), hurtIn.end(), [&](const datagen::GameInjury& h) {
+            return h.team == i.team && h.pitcher == i.pitcher && h.slot == i.slot;
+        })) << "club " << i.team << " slot " << i.slot << " hurt on day " << i.day;
+        for (int day = i.day; day < i.backDay && day <= kSimDay; ++day) {
+            const std::vector<datagen::ReplayGame>& then = gamesOf(day);
+            for (size_t k = day == i.day ? static_cast<size_t>(i.game) + 1 : 0; k < then.size(); ++k) {
+                const int line = i.pitcher ? armLine(then[k], i.team, i.slot) : batLine(then[k], i.team, i.slot);
+                EXPECT_TRUE((then[k].home != i.team && then[k].visitor != i.team) || line < 0)
+                    << "club " << i.team << " slot " << i.slot << " plays on day " << day << " before his day back "
+                    << i.backDay;
+            }
+        }
+    }
+    EXPECT_EQ(listed, inGames);
+    // the rate of a real season's injured lists, pitchers and batters about alike
+    ASSERT_GT(clubGames, 1000);
+    const double rate = static_cast<double>(inGames) / clubGames;
+    EXPECT_GE(rate, 0.05) << inGames << " injuries in " << clubGames << " club-games";
+    EXPECT_LE(rate, 0.16) << inGames << " injuries in " << clubGames << " club-games";
+    const double share = static_cast<double>(pitchers) / std::max(1, inGames);
+    EXPECT_GE(share, 0.35);
+    EXPECT_LE(share, 0.65);
+    std::printf("injuries %d in %d club-games (%.3f), pitchers' share %.2f, told by the rows %d\n", inGames, clubGames,
+                rate, share, rowsTold);
+}
+
 // Every statistic of the stat cluster's tables, entry by entry, is counted
 // from the plays: some club or player of a season of 1,008 games has it.
 // The only entries no one may have are listed with the reason: an event
@@ -316,7 +426,8 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
         range(t.mayBeZero, 160, 207, Zero::Unread);
         tables.push_back(t);
     }
-    // pitching table 2: 21 perfect games and 22 no-hitters are rare; the
+    // pitching table 2: 21 perfect games, 22 no-hitters and 23 one-hitters
+    // (complete games of one hit: a few a season of 1,008 games) are rare; the
     // pitcher's own batting (44, 46, 47); 26 to 28, 32 to 34, 39, 40, 45 and
     // 48 to 50 have no reader
     {
@@ -327,7 +438,7 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
                             s += abs16(d.gPitcherStats2.get(period, c, x, k));
                     return s;
                 }, {}};
-        t.mayBeZero[21] = t.mayBeZero[22] = Zero::Rare;
+        t.mayBeZero[21] = t.mayBeZero[22] = t.mayBeZero[23] = Zero::Rare;
         for (int k : {44, 46, 47})
             t.mayBeZero[k] = Zero::DesignatedHitter;
         for (int k : {26, 27, 28, 32, 33, 34, 39, 40, 45, 48, 49, 50})

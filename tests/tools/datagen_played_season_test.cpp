@@ -352,19 +352,28 @@ TEST(DemoPlayedSeason, BattersFieldTheirOwnPositions)
             }
         }
     }
-    // every game has a man at each position for each club; a second man at a
-    // position is a replacement, listed after the man he replaced (a late
-    // defensive substitution, a man in for one ejected): two at most a game
-    for (const datagen::ReplayGame& g : gamesOf(current(), kSimDay))
-        for (const auto* lines : {&g.vBatting, &g.hBatting}) {
-            std::set<int> positions;
-            int replacements = 0;
-            for (const datagen::ReplayBoxLine& b : *lines)
-                if (positionOf(b.pos) > 0)
-                    replacements += positions.insert(positionOf(b.pos)).second ? 0 : 1;
-            EXPECT_EQ(positions.size(), 8u);
-            EXPECT_LE(replacements, 2);
-        }
+    // every game has a man at each position for each club, and a second one
+    // there only when the first was hurt and left the game, or was replaced
+    // otherwise (a late defensive substitution, a man in for one ejected:
+    // two such at most a club and game), listed after the man he replaced
+    for (int day = 1; day <= kSimDay; ++day)
+        for (const datagen::ReplayGame& g : gamesOf(current(), day))
+            for (const bool home : {false, true}) {
+                std::map<int, int> positions;
+                for (const datagen::ReplayBoxLine& b : home ? g.hBatting : g.vBatting)
+                    if (positionOf(b.pos) > 0)
+                        ++positions[positionOf(b.pos)];
+                EXPECT_EQ(positions.size(), 8u);
+                int replacements = 0;
+                for (const auto& [pos, men] : positions) {
+                    int hurt = 0;
+                    for (const datagen::GameInjury& h : g.injuries)
+                        hurt += !h.pitcher && h.team == (home ? g.home : g.visitor) && h.pos == pos;
+                    EXPECT_GE(men, 1 + hurt) << g.date << " position " << pos;
+                    replacements += men - 1 - hurt;
+                }
+                EXPECT_LE(replacements, 2) << g.date;
+            }
 }
 
 // Putouts at 54 + 2p and assists at 53 + 2p: catchers and first basemen

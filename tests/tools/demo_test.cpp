@@ -485,10 +485,14 @@ TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
     EXPECT_EQ(own.tips.size(), 2u);
     EXPECT_FALSE(own.tickerList3.empty()) << "a posting names the owner's team";
     // the file also keeps the postings of the three sets before, as theirs:
-    // the first game's score, the biggest inning and an injury (the rows
-    // date no roster move of an earlier set)
+    // the first game's score, the biggest inning and an injury, and the
+    // roster moves the season made that day
+    ASSERT_TRUE(p->season);
+    size_t moves95 = 0;
+    for (const datagen::RosterMove& m : p->season->moves)
+        moves95 += m.day == 95;
     const LeagueNews other = parseLeagueNews(news, "2027.95", team);
-    EXPECT_EQ(other.newsFlash.size(), 3u);
+    EXPECT_EQ(other.newsFlash.size(), 3u + moves95);
     EXPECT_TRUE(parseLeagueNews(news, "2027.92", team).newsFlash.empty());
 }
 

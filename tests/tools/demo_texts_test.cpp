@@ -289,11 +289,15 @@ TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
 
 // The roster moves the news list shows (trades, waiver pickups, releases and
 // reserve call-ups, as the reports' news list reads the file): each names a
-// club and one of its players whom the rows of the posting's result set show
-// so moved.
+// club and one of its players whom the rows of the set show so moved, and is
+// dated the day of the season the move was made; the news of a set posts
+// every move of its day and of the three days before, each once, and the
+// rows hold no move the season does not date.
 TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
 {
+    using Move = datagen::RosterMove::Kind;
     struct Kind {
+        Move move;
         const char* code;
         const char* verb;  // after the club
         const char* tail;  // after the name
@@ -306,15 +310,16 @@ TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
         return (pitcher ? d.gPitcherContract : d.gBatterContract).get(t, field, s);
     };
     const std::vector<Kind> kinds = {
-        {"TRA", " traded ", ".", [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) >= 1; }},
-        {"REL", " released ", ".",
+        {Move::Traded, "TRA", " traded ", ".",
+         [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) >= 1; }},
+        {Move::Released, "REL", " released ", ".",
          [&](const LeagueData& d, int t, bool p, int s) {
              return cell(d, t, p, s, 0) < 1 && cell(d, t, p, s, 2) == 2 && type(d, t, p, s, 0) == 0 &&
                     type(d, t, p, s, 1) == 0 && type(d, t, p, s, 2) == 0;
          }},
-        {"WAI", " claimed ", " off waivers.",
+        {Move::Claimed, "WAI", " claimed ", " off waivers.",
          [&](const LeagueData& d, int t, bool p, int s) { return cell(d, t, p, s, 0) < 1 && type(d, t, p, s, 2) == 4; }},
-        {"OTF", " called up ", " from the reserve roster.",
+        {Move::CalledUp, "OTF", " called up ", " from the reserve roster.",
          [&](const LeagueData& d, int t, bool p, int s) {
              const int c = type(d, t, p, s, 2);
              return cell(d, t, p, s, 0) < 1 && (c == 5 || c == 6);
@@ -322,6 +327,7 @@ TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
     };
     for (const TextSet* set : std::vector<const TextSet*>{&current(), &newer()}) {
         const LeagueData& d = *set->league;
+        const std::vector<datagen::RosterMove>& dated = set->packet->season->moves;
         SCOPED_TRACE("day " + std::to_string(set->day));
         std::vector<std::string> lines;
         for (std::string line : splitText(hlxtest::packetMember(*set->packet, "League_News.txt"), '\n')) {
@@ -334,8 +340,11 @@ TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
             for (const std::vector<std::string>& row : newsRows(lines, k.code)) {
                 const std::string text = trimWhitespace(row[1]);
                 SCOPED_TRACE(std::string(k.code) + ":" + text);
-                // the rows checked are those of the set the posting is dated
-                EXPECT_EQ(trimWhitespace(row[0]), "2027." + std::to_string(set->day));
+                // dated the set's day or one of the three before
+                const std::string date = trimWhitespace(row[0]);
+                ASSERT_EQ(date.rfind("2027.", 0), 0u) << date;
+                const int day = std::atoi(date.c_str() + 5);
+                EXPECT_TRUE(day <= set->day && day >= set->day - 3) << date;
                 int club = 0;
                 for (int t = 1; t <= d.gNumTeams; ++t)
                     if (text.rfind(d.gTeamName.get(t) + k.verb, 0) == 0)
@@ -345,20 +354,90 @@ TEST(DemoTexts, NewsOfRosterMovesIsTheRows)
                 ASSERT_GE(text.size(), from + std::string(k.tail).size());
                 ASSERT_EQ(text.substr(text.size() - std::string(k.tail).size()), k.tail);
                 const std::string who = text.substr(from, text.size() - from - std::string(k.tail).size());
-                bool held = false;
+                bool held = false, onItsDay = false;
                 for (const bool pitcher : {false, true})
                     for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
                         const std::string name = pitcher ? d.gPitcherName.get(club, s) : d.gBatterName.get(club, s);
-                        if (datagen::plainName(name) == who && k.holds(d, club, pitcher, s))
-                            held = true;
+                        if (datagen::plainName(name) != who || !k.holds(d, club, pitcher, s))
+                            continue;
+                        held = true;
+                        for (const datagen::RosterMove& m : dated)
+                            onItsDay = onItsDay || (m.kind == k.move && m.team == club && m.pitcher == pitcher &&
+                                                    m.slot == s && m.day == day);
                     }
                 EXPECT_TRUE(held) << "the rows show " << who << " of the " << d.gTeamName.get(club) << " so moved";
+                EXPECT_TRUE(onItsDay) << "the season moved him on the day of the posting";
                 ++moves;
             }
         }
+        // every dated move of the set's day and the three before is posted,
+        // and every move the rows hold is dated
+        int recent = 0;
+        for (const datagen::RosterMove& m : dated)
+            recent += m.day <= set->day && m.day >= set->day - 3;
+        EXPECT_EQ(moves, recent);
+        int inRows = 0;
+        for (const Kind& k : kinds)
+            for (int t = 1; t <= d.gNumTeams; ++t)
+                for (const bool pitcher : {false, true})
+                    for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+                        const std::string name = pitcher ? d.gPitcherName.get(t, s) : d.gBatterName.get(t, s);
+                        if (name.empty() || name == kOpenSlotName || !k.holds(d, t, pitcher, s))
+                            continue;
+                        ++inRows;
+                        EXPECT_TRUE(std::any_of(dated.begin(), dated.end(), [&](const datagen::RosterMove& m) {
+                            return m.kind == k.move && m.team == t && m.pitcher == pitcher && m.slot == s;
+                        })) << k.code << " " << name << " of the " << d.gTeamName.get(t) << " has a day";
+                    }
+        EXPECT_EQ(inRows, static_cast<int>(dated.size()));
         // the rows hold a trade and a release (the reports' team), and the
-        // owner's waiver pickup and reserves
-        EXPECT_EQ(moves, 4);
+        // owner's waiver pickup and reserve call-ups, all of the last days
+        EXPECT_GE(recent, 4);
+    }
+}
+
+// Every roster move of the season has its day, and the player's games agree
+// with it: a man traded away or released plays for his club before that day
+// and in none of its games from it on; a man claimed off waivers or called up
+// plays in none of its games before it.
+TEST(DemoTexts, RosterMovesAgreeWithTheGames)
+{
+    for (const TextSet* set : std::vector<const TextSet*>{&current(), &newer()}) {
+        const datagen::SeasonModel& season = *set->packet->season;
+        const LeagueData& d = *set->league;
+        SCOPED_TRACE("day " + std::to_string(set->day));
+        ASSERT_FALSE(season.moves.empty());
+        int leftAfterPlaying = 0;
+        for (const datagen::RosterMove& m : season.moves) {
+            SCOPED_TRACE((m.pitcher ? d.gPitcherName : d.gBatterName).get(m.team, m.slot) + " of the " +
+                         d.gTeamName.get(m.team) + ", moved on day " + std::to_string(m.day));
+            EXPECT_TRUE(m.day >= 1 && m.day <= set->day);
+            const bool leaves = m.kind == datagen::RosterMove::Kind::Traded ||
+                                m.kind == datagen::RosterMove::Kind::Released;
+            int before = 0, from = 0;
+            for (int day = 1; day <= set->day; ++day)
+                for (const datagen::ReplayGame& g : season.days[static_cast<size_t>(day)]) {
+                    if (g.home != m.team && g.visitor != m.team)
+                        continue;
+                    bool played = false;
+                    if (m.pitcher) {
+                        for (const datagen::ReplayPitchLine& l : g.home == m.team ? g.hPitching : g.vPitching)
+                            played = played || l.slot == m.slot;
+                    } else {
+                        for (const datagen::ReplayBoxLine& l : g.home == m.team ? g.hBatting : g.vBatting)
+                            played = played || (!l.pitcher && l.slot == m.slot);
+                    }
+                    if (played)
+                        ++(day < m.day ? before : from);
+                }
+            if (leaves) {
+                EXPECT_EQ(from, 0) << "plays for the club after he left it";
+                leftAfterPlaying += before > 0;
+            } else {
+                EXPECT_EQ(before, 0) << "plays for the club before he joined it";
+            }
+        }
+        EXPECT_GE(leftAfterPlaying, 1) << "a man who played for his club until he was traded or released";
     }
 }
 
@@ -392,14 +471,21 @@ TEST(DemoTexts, InjuriesAreHurtInTheirGames)
             SCOPED_TRACE(trimWhitespace(p.cells[2]) + " of the " + d.gTeamName.get(p.team));
             ++(p.team == d.gMyTeam ? mine : others);
             const auto hurt = std::find_if(season.injuries.begin(), season.injuries.end(), [&](const auto& i) {
-                return i.team == p.team && i.pitcher == p.pitcher && i.slot == p.slot;
+                return i.team == p.team && i.pitcher == p.pitcher && i.slot == p.slot && i.day <= set->day &&
+                       set->day < i.backDay;
             });
-            ASSERT_NE(hurt, season.injuries.end()) << "hurt in a game of the season";
+            ASSERT_NE(hurt, season.injuries.end()) << "hurt in a game of the season, not back yet";
             ASSERT_TRUE(hurt->day >= 1 && hurt->day <= set->day) << hurt->day;
             const auto& games = season.days[static_cast<size_t>(hurt->day)];
             ASSERT_LT(static_cast<size_t>(hurt->game), games.size());
-            EXPECT_TRUE(played(games[static_cast<size_t>(hurt->game)], p.team, p.pitcher, p.slot))
-                << "he played the game he was hurt in";
+            const datagen::ReplayGame& hurtIn = games[static_cast<size_t>(hurt->game)];
+            EXPECT_TRUE(played(hurtIn, p.team, p.pitcher, p.slot)) << "he played the game he was hurt in";
+            // and left it at the play he was hurt on, a substitute in his place
+            const auto left = std::find_if(hurtIn.injuries.begin(), hurtIn.injuries.end(), [&](const auto& h) {
+                return h.team == p.team && h.pitcher == p.pitcher && h.slot == p.slot;
+            });
+            ASSERT_NE(left, hurtIn.injuries.end()) << "he left the game hurt";
+            EXPECT_TRUE(played(hurtIn, p.team, p.pitcher, left->sub)) << "his substitute played";
             EXPECT_EQ(trimWhitespace(p.cells[7]), std::to_string(hurt->backDay - set->day)) << "days to his return";
             for (int day = hurt->day; day <= set->day; ++day) {
                 const auto& then = season.days[static_cast<size_t>(day)];
@@ -410,6 +496,14 @@ TEST(DemoTexts, InjuriesAreHurtInTheirGames)
         }
         EXPECT_EQ(mine, 1) << "the owner's injured batter";
         EXPECT_GE(others, 4);
+        // and every player the season's games hurt and who is not back yet is on the list
+        for (const datagen::SeasonInjury& i : season.injuries) {
+            if (i.day > set->day || set->day >= i.backDay)
+                continue;
+            EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const InjuredPlayer& p) {
+                return p.team == i.team && p.pitcher == i.pitcher && p.slot == i.slot;
+            })) << "club " << i.team << (i.pitcher ? " pitcher " : " batter ") << i.slot << " hurt on day " << i.day;
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -311,43 +312,36 @@ InjuryNews injuryNewsFrom(const LeagueData& d, int from)
     return {};
 }
 
-// The roster moves the rows hold, by news category: a player traded away
-// (the trade cell), released (the release cell 2 and nothing left of his
-// contract), on a waiver contract (type 4: claimed off waivers) or on a
-// reserve contract (type 5 or 6: called up from the reserve roster), each a
-// posting "<club> <did> <name>...". Every club's, in team and slot order.
-struct RosterMoves {
-    std::vector<std::string> traded, released, claimed, calledUp;
-};
-
-RosterMoves rosterMovesOf(const LeagueData& d)
+// The season's roster moves of a day (season_move.h), the rows' players so
+// moved, in team and slot order, each a posting "<club> <did> <name>..." of
+// its news category.
+void postRosterMoves(const LeagueData& d, const GeneratedPacket& packet, int day,
+                     const std::function<void(const char*, const std::string&)>& post)
 {
-    RosterMoves m;
-    for (int t = 1; t <= d.gNumTeams; ++t) {
-        const std::string club = d.gTeamName.get(t);
-        for (const bool pitcher : {false, true}) {
-            const SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
-            const I32Array<3>& contract = pitcher ? d.gPitcherContract : d.gBatterContract;
-            for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
-                const std::string name = pitcher ? d.gPitcherName.get(t, s) : d.gBatterName.get(t, s);
-                if (name.empty() || name == kOpenSlotName)
-                    continue;
-                const std::string who = plainName(name);
-                const bool traded = std::lround(condition.get(t, s, 0, 0)) >= 1;
-                const bool released = std::lround(condition.get(t, s, 2, 0)) == 2 && contract.get(t, 0, s) == 0 &&
-                                      contract.get(t, 1, s) == 0 && contract.get(t, 2, s) == 0;
-                if (traded)
-                    m.traded.push_back(club + " traded " + who + ".");
-                else if (released)
-                    m.released.push_back(club + " released " + who + ".");
-                else if (contract.get(t, 2, s) == 4)
-                    m.claimed.push_back(club + " claimed " + who + " off waivers.");
-                else if (contract.get(t, 2, s) == 5 || contract.get(t, 2, s) == 6)
-                    m.calledUp.push_back(club + " called up " + who + " from the reserve roster.");
+    if (!packet.season)
+        return;
+    static const std::array<std::pair<RosterMove::Kind, const char*>, 4> kCodes = {{
+        {RosterMove::Kind::Traded, "TRA"},
+        {RosterMove::Kind::Claimed, "WAI"},
+        {RosterMove::Kind::Released, "REL"},
+        {RosterMove::Kind::CalledUp, "OTF"},
+    }};
+    for (const auto& [kind, code] : kCodes)
+        for (const RosterMove& m : packet.season->moves) {
+            if (m.kind != kind || m.day != day)
+                continue;
+            const std::string club = d.gTeamName.get(m.team);
+            const std::string who = plainName(m.pitcher ? d.gPitcherName.get(m.team, m.slot)
+                                                        : d.gBatterName.get(m.team, m.slot));
+            switch (kind) {
+            case RosterMove::Kind::Traded: post(code, club + " traded " + who + "."); break;
+            case RosterMove::Kind::Released: post(code, club + " released " + who + "."); break;
+            case RosterMove::Kind::Claimed: post(code, club + " claimed " + who + " off waivers."); break;
+            case RosterMove::Kind::CalledUp:
+                post(code, club + " called up " + who + " from the reserve roster.");
+                break;
             }
         }
-    }
-    return m;
 }
 
 // The news of the day: postings keyed by the result set (the day's games and
@@ -371,17 +365,8 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
                         (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
     post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
                     std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
-    // the roster moves the set's rows hold, one of each kind (turning with
-    // the day); a kind the rows hold none of has no posting
-    const RosterMoves moves = rosterMovesOf(d);
-    const auto postMove = [&](const char* code, const std::vector<std::string>& of) {
-        if (!of.empty())
-            post(code, of[static_cast<size_t>(day) % of.size()]);
-    };
-    postMove("TRA", moves.traded);
-    postMove("WAI", moves.claimed);
-    postMove("REL", moves.released);
-    postMove("OTF", moves.calledUp);
+    // the roster moves of the set's day (those of the days before are theirs)
+    postRosterMoves(d, packet, day, post);
     // the other categories of the league, one posting each, fixed by the day
     const auto team = [&](int k) { return d.gTeamName.get(1 + (day + k) % d.gNumTeams); };
     post("COM", "The commissioner reviewed the protest of the " + team(3) + " over the suspended game against the " +
@@ -405,6 +390,7 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         const std::string big = bigInningText(d, then);
         if (!big.empty())
             postEarlier("PER", big);
+        postRosterMoves(d, packet, day - back, postEarlier);
         const InjuryNews earlierHurt = injuryNewsFrom(d, 1 + (day + 5 * back) % d.gNumTeams);
         if (!earlierHurt.who.empty())
             postEarlier("INJ", earlierHurt.who + " went on the injury list" +
@@ -923,8 +909,7 @@ static void shapeScoutingRotation(LeagueData& d, int t, int myTeam)
 }
 
 // The other teams' starters as the scouting sees them: none of a rotation
-// gone (the first starter of every fourth team is hurt in a game,
-// seasonInjuries).
+// gone.
 static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 {
     if (t == myTeam)
@@ -934,6 +919,31 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
         const int slot = d.gRotation.get(t, i);
         d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
         d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
+    }
+}
+
+// The rows hold the roster moves the demo makes and dates (season_move.h):
+// the trade and the release of the reports' team and the owner's own (his
+// traded batter four slots from the last, his released one in the last,
+// his waiver pickup and reserves). No other player is marked traded away or
+// gone, and no other club's is on a waiver contract (type 4, a claim off
+// waivers): his terms are one of the others.
+static void clearUndatedMoves(LeagueData& d, int t, int myTeam)
+{
+    const bool mine = t == myTeam;
+    for (const bool pitcher : {false, true}) {
+        SglArray<4>& condition = pitcher ? d.gPitcherCondition : d.gBatterCondition;
+        I32Array<3>& contract = pitcher ? d.gPitcherContract : d.gBatterContract;
+        for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+            const bool ownTraded = mine && !pitcher && s == d.brLimit - 4;
+            const bool ownReleased = mine && !pitcher && s == d.brLimit - 1;
+            if (!ownTraded && std::lround(condition.get(t, s, 0, 0)) >= 1)
+                condition.set(t, s, 0, 0, 0.0f);
+            if (!ownReleased && std::lround(condition.get(t, s, 2, 0)) >= 2)
+                condition.set(t, s, 2, 0, 0.0f);
+            if (!mine && contract.get(t, 2, s) == 4)
+                contract.set(t, 2, s, 1 + (t + s) % 3);
+        }
     }
 }
 
@@ -974,11 +984,10 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
     d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
 }
 
-// The players the demo's season loses, each hurt in a game he plays
+// The player the demo's season is to lose, hurt in a game he plays
 // (season_injury.h): the owner's injured batter of the briefing a few days
-// before the current set (six days from his return then), and the first
-// starter of every fourth other club the week before (at half capacity, a
-// week or two from his return).
+// before the current set (six days from his return then). The other clubs'
+// players are hurt as the games hurt them.
 static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
 {
     std::vector<SeasonInjury> out;
@@ -990,19 +999,6 @@ static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
     batter.code = 17;
     batter.capacity = 0.8f;
     out.push_back(batter);
-    for (int t = 1; t <= 24; ++t) {
-        if (t == o.myTeam || t % 4 != 1)
-            continue;
-        SeasonInjury starter;
-        starter.team = t;
-        starter.pitcher = true;
-        starter.turn = 1;
-        starter.fromDay = o.day - 7;
-        starter.backDay = o.day + 6 + t % 9;
-        starter.code = 3;
-        starter.capacity = 0.5f;
-        out.push_back(starter);
-    }
     return out;
 }
 
@@ -1061,11 +1057,16 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
     po.injuries = seasonInjuries(o);
+    // the rows' roster moves, dated in the last days up to the current set's
+    po.movesDay = o.day;
+    // the games hurt players as a real season does
+    po.gamesHurt = true;
     // the rosters, rotations and parks the season is played with
     po.shapeRoster = [folder = po.folder, my = o.myTeam](LeagueData& d) {
         shapeDemoParks(d, folder);
         for (int t = 1; t <= d.gNumTeams; ++t) {
             shapeScoutingRotation(d, t, my);
+            clearUndatedMoves(d, t, my);
             shapeReportsTeam(d, t, my);
         }
     };

@@ -1023,6 +1023,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     play.managerTeam = opt.managerTeam;
     play.rowsDay = opt.rowsDay;
     play.injuries = opt.injuries;
+    play.movesDay = opt.movesDay;
+    play.gamesHurt = opt.gamesHurt;
     datagen::playSeason(d, games, play);
     if (opt.managerTeam >= 1 && opt.managerTeam <= T)
         datagen::previewOwnerSchedule(d, opt.managerTeam);

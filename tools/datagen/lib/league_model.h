@@ -47,6 +47,9 @@ struct LeagueModelOptions {
     int rotationSize = -1;
     // the players the season is to lose, each in a game he plays (season_injury.h)
     std::vector<datagen::SeasonInjury> injuries = {};
+    // the day the rows' roster moves are dated up to (season_play.h; 0: none)
+    int movesDay = 0;
+    bool gamesHurt = false; // the games hurt players (season_play.h)
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

@@ -210,6 +210,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.showcaseLast = o.showcaseLast;
     mo.levelOnDay = o.levelOnDay;
     mo.injuries = o.injuries;
+    mo.movesDay = o.movesDay;
+    mo.gamesHurt = o.gamesHurt;
     mo.teams = o.teams;
     mo.brLimit = o.brLimit;
     mo.prLimit = o.prLimit;
@@ -395,7 +397,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 }
 
 // A new option changes the size: it joins the key below, then the size here.
-static_assert(sizeof(PacketOptions) == 264, "an option that changes the packet joins packetOptionsKey");
+static_assert(sizeof(PacketOptions) == 272, "an option that changes the packet joins packetOptionsKey");
 
 std::string packetOptionsKey(const PacketOptions& o)
 {
@@ -408,7 +410,8 @@ std::string packetOptionsKey(const PacketOptions& o)
           static_cast<long long>(o.folder.size), static_cast<long long>(o.folder.seed),
           static_cast<long long>(o.folder.seasonBoundary), static_cast<long long>(o.simDay),
           static_cast<long long>(o.showcaseFirst), static_cast<long long>(o.showcaseLast),
-          static_cast<long long>(o.levelOnDay),
+          static_cast<long long>(o.levelOnDay), static_cast<long long>(o.movesDay),
+          static_cast<long long>(o.gamesHurt),
           static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
           static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
         key += std::to_string(v) + ",";

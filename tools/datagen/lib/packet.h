@@ -46,6 +46,9 @@ struct PacketOptions {
     int levelOnDay = 0; // one club level with its division's leader on that day (0: none)
     // the players the season is to lose, each in a game he plays (season_injury.h)
     std::vector<SeasonInjury> injuries;
+    // the day the rows' roster moves are dated up to (season_play.h; 0: none)
+    int movesDay = 0;
+    bool gamesHurt = false; // the games hurt players (season_play.h)
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving

@@ -264,6 +264,8 @@ struct Club {
     int starterPitches = 110;  // the pitches its manager lets the starter throw
     int defensiveSubs = 0, hitAndRuns = 0, ejections = 0;
     bool defensiveSubWeighed = false; // the manager weighs one late defensive replacement a game
+    bool battersMayBeHurt = false, pitchersMayBeHurt = false;
+    int hurtBatter = -1;
     Arm& arm() { return arms[static_cast<size_t>(cur)]; }
 };
 
@@ -291,7 +293,8 @@ namespace {
 class GameWriter {
 public:
     GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, const GameContext& c, uint64_t seed)
-        : d_(d), names_(names), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL), manager_(seed ^ 0x3A11ULL)
+        : d_(d), names_(names), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL), manager_(seed ^ 0x3A11ULL),
+          hurt_(seed ^ 0x1D7AB5ULL)
     {
     }
 
@@ -302,6 +305,7 @@ public:
         if (c_.rows)
             header();
         g_.rainShortened = false;
+        g_.injuries.clear();
         before_ = "|" + d_.gTeamName.get(g_.visitor) + " at " + d_.gTeamName.get(g_.home) + "|Starting for the " +
                   nick(g_.home) + ": " + h_.arm().name;
         startHalf();
@@ -489,6 +493,9 @@ private:
         c.starterBatters = side.starterBatters;
         c.runnersHold = side.runnersHold;
         c.pinchHitPercent = side.pinchHitPercent;
+        c.battersMayBeHurt = side.battersMayBeHurt;
+        c.pitchersMayBeHurt = side.pitchersMayBeHurt;
+        c.hurtBatter = side.hurtBatter;
         Arm starter = pitcher(c, side.starter);
         starter.starter = true;
         // the early game's starters threw more pitches than the later ones
@@ -790,6 +797,71 @@ private:
             c.fielder[static_cast<size_t>(b.pos)] = static_cast<int>(c.bats.size() - 1);
         if (spot.pos == kPitcherTurn)
             c.needPitcher = true; // the pitcher is out of the game
+    }
+
+    // A player hurt at the play just made leaves the game: the batter at his
+    // plate appearance (a bench man of his place takes it, and runs for him
+    // when he is on base), the pitcher at the batter he faced (a reliever
+    // takes the mound by the bullpen's order). The chances are a real
+    // season's: about one stint on the injured list a club every ten games,
+    // about half of them pitchers', a catcher's and a middle fielder's more
+    // often than a corner man's or a designated hitter's. A man with nobody
+    // to take his place is not hurt; the half's third out hurts nobody.
+    void hurtOnPlay(Club& b, Club& f, int up, bool onBases)
+    {
+        if (onBases)
+            return;
+        // per 100,000 plate appearances, by place: DH, C, 1B, 2B, 3B, SS, LF, CF, RF
+        static constexpr std::array<int, 9> kBatterChance = {140, 320, 200, 230, 210, 250, 200, 240, 200};
+        constexpr int kPitcherChance = 135; // per 100,000 batters faced
+        const int batterDraw = hurt_.in(1, 100000), pitcherDraw = hurt_.in(1, 100000);
+        const Bat& man = b.bats[static_cast<size_t>(up)];
+        const bool planned = b.hurtBatter >= 0 && man.slot == b.hurtBatter;
+        const bool batterHurt =
+            man.slot >= 0 && man.pos >= 0 && man.pos <= 8 &&
+            (planned || (b.battersMayBeHurt && batterDraw <= kBatterChance[static_cast<size_t>(man.pos)]));
+        const auto pick = !batterHurt ? b.bench.end()
+                          : man.pos == 0 ? b.bench.begin()
+                                         : std::find_if(b.bench.begin(), b.bench.end(),
+                                                        [&](int slot) { return fitsPosition(b.team, slot, man.pos); });
+        if (pick != b.bench.end()) {
+            const int place = man.place, pos = man.pos, slot = man.slot;
+            const std::string name = man.name;
+            Bat sub = batter(b, *pick);
+            b.bench.erase(pick);
+            sub.pos = pos;
+            sub.place = place;
+            bat(b, sub, 34);
+            if (pos >= 1)
+                bat(b, sub, 70 + pos);
+            b.bats.push_back(sub);
+            const int index = static_cast<int>(b.bats.size() - 1);
+            b.at[static_cast<size_t>(place)] = index;
+            if (pos >= 1)
+                b.fielder[static_cast<size_t>(pos)] = index;
+            for (Runner& runner : bases_)
+                if (runner.on && runner.bat == up)
+                    runner.bat = index;
+            if (c_.rows)
+                before_ += "|" + name + " leaves the game hurt|Substitution: " + sub.name + " replaces " + name +
+                           (pos >= 1 ? std::string(" at ") + kPositionText[static_cast<size_t>(pos)]
+                                     : std::string(" as the designated hitter"));
+            g_.injuries.push_back({b.team, false, slot, sub.slot, pos, inning_});
+            if (planned)
+                b.hurtBatter = -1;
+        }
+        if (!f.pitchersMayBeHurt || f.arm().scripted || pitcherDraw > kPitcherChance)
+            return;
+        const int i = nextReliever(f);
+        if (i < 0)
+            return;
+        const std::string name = f.arm().name;
+        const int slot = f.arm().slot;
+        f.used[static_cast<size_t>(i)] = true;
+        if (c_.rows)
+            before_ += "|" + name + " leaves the game hurt";
+        bringIn(f, f.bullpen[static_cast<size_t>(i)], 3 * hurt_.in(1, 3) + hurt_.in(0, 2), false);
+        g_.injuries.push_back({f.team, true, slot, f.bullpen[static_cast<size_t>(i)], 0, inning_});
     }
 
     // Whether the batter of a slot plays a fielding position (1 C ... 8 RF) by his pool.
@@ -1700,6 +1772,7 @@ private:
             return true;
         }
         if (outs_ < 3) {
+            hurtOnPlay(b, f, up, onBases);
             row();
             return false;
         }
@@ -2068,6 +2141,7 @@ private:
     ReplayDraw r_;     // the plays
     ReplayDraw words_; // the words that tell them
     ReplayDraw manager_; // the pitches, the hit and run, the late defensive replacement, the ejections
+    ReplayDraw hurt_;    // the injuries (a game nobody is hurt in plays as it would without them)
     Club v_, h_;
     int entries_ = 0;
     int inning_ = 1;

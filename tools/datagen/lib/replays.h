@@ -52,6 +52,18 @@ struct ReplayPitchLine {
     int wins = 0, losses = 0, saves = 0; // his season's after the game
 };
 
+// A player hurt in a game: he leaves it at the play he was hurt on (in the
+// `inning`), and `sub` (a bench batter at his place, or a reliever) takes
+// his place.
+struct GameInjury {
+    int team = 0;
+    bool pitcher = false;
+    int slot = -1;
+    int sub = -1;
+    int pos = 0;    // a batter's place in the field (0 the designated hitter)
+    int inning = 0;
+};
+
 struct ReplayGame {
     int gameNo = 0;
     std::string date;         // header field 2 (no "," ":" "." or "^")
@@ -88,6 +100,7 @@ struct ReplayGame {
     std::vector<ReplayBoxLine> vBatting, hBatting;
     std::vector<ReplayPitchLine> vPitching, hPitching;
     std::string rows; // the game's replay rows, when they were asked for
+    std::vector<GameInjury> injuries; // the players hurt in it, in the order they were
     int vRuns() const;
     int hRuns() const;
     int innings() const { return static_cast<int>(vLine.size()); }
@@ -117,6 +130,12 @@ struct GameSide {
     int scriptedReliever = -1, scriptedInning = 0;
     bool runnersHold = false;    // nobody tries to steal on this club's catcher
     int pinchHitPercent = 12;    // the designated hitter's late turns a bench batter takes
+    // Injuries: whether its batters and its pitchers may be hurt in the game
+    // (a batter at a plate appearance, a pitcher at a batter he faces, by the
+    // chances of a real season), and a batter who is hurt at his first plate
+    // appearance after which a bench man can take his place (-1: none).
+    bool battersMayBeHurt = false, pitchersMayBeHurt = false;
+    int hurtBatter = -1;
 };
 
 // Where a game stands in its season and where its counts go.

@@ -1,8 +1,10 @@
 #pragma once
-// An injury of the season, tied to a game the player played: a player the
-// season is to lose (planned before it is played) is hurt in the first game
-// from `fromDay` on in which he plays (a batter is sent in to play that day
-// when he would not), leaves the club's games from then on and plays again on
+// An injury of the season, tied to a game the player played and left hurt
+// (replays.h, GameInjury): the games hurt players as a real season does, and
+// a player the season is to lose (planned before it is played) is hurt in
+// the first game from `fromDay` on in which he plays (a batter is sent in to
+// play that day when he would not, and is hurt at his first plate
+// appearance). He leaves the club's games from then on and plays again on
 // `backDay`. Once played, `day` and `game` (the game's place in its day)
 // name the game he was hurt in.
 namespace datagen {

@@ -303,7 +303,9 @@ bool canTurnRound(const ReplayGame& g, const SeasonOptions& o, int day)
 {
     const bool showcase = day >= o.showcaseFirst && day <= o.showcaseLast;
     const bool owners = g.visitor == o.myTeam || g.home == o.myTeam;
-    return g.shape == ReplayGame::Shape::Any && !(showcase && owners) && g.mustWin == 0;
+    // a game a player was hurt in keeps its result: played again it would
+    // hurt another man or none, and change the games after it
+    return g.shape == ReplayGame::Shape::Any && !(showcase && owners) && g.mustWin == 0 && g.injuries.empty();
 }
 
 // One club level with its division's leader on o.levelOnDay (see

@@ -40,6 +40,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "replays.h"
 #include "season_injury.h"
+#include "season_move.h"
 
 namespace datagen {
 
@@ -100,6 +101,8 @@ struct SeasonModel {
     std::vector<TeamSeason> standings; // 1..teams, from the games of days 1 to simDay
     // the injuries the games of days 1 to simDay gave (season_play.h)
     std::vector<SeasonInjury> injuries;
+    // the roster moves the rows hold, each with its day (season_move.h)
+    std::vector<RosterMove> moves;
     int season = 2027;
 
     bool played(int day) const { return day >= 1 && day <= simDay; }

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "leaguedata/historical.h"
 #include "manager_team.h"
 #include "player_reports_model.h"
 #include "rng.h"
@@ -62,6 +64,7 @@ struct TeamPlan {
     std::array<bool, kSlots> batterOut{}, pitcherOut{};
     int mustBat = -1;
     bool fields = false;                      // enough players for a game
+    bool gamesHurt = false;                   // its games may hurt its players
     // the season so far
     int games = 0, wins = 0, losses = 0;
     int lastStarterPosition = 0;              // rotation position (from 1) of the last start
@@ -174,15 +177,18 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
         if (atPosition[static_cast<size_t>(pos)] >= 0)
             continue;
         int pick = -1;
-        for (int pass = 0; pass < 5 && pick < 0; ++pass)
+        for (int pass = 0; pass < 6 && pick < 0; ++pass)
             for (int s : p.batters) {
                 // of the position, a man who plays it as his second, the
                 // resting regular after all, the idle one when nobody else
-                // plays it; else whoever is left
+                // plays it, an outfielder of another outfield place (with
+                // the men of the place hurt); else whoever is left
                 const bool free = !taken[static_cast<size_t>(s)] && !p.batterOut[static_cast<size_t>(s)] &&
                                   (pass >= 3 || playing(p, s, month)) && (pass >= 2 || !resting[static_cast<size_t>(s)]);
+                const bool outfielder = pos >= 6 && p.primary[static_cast<size_t>(s)] >= 6;
                 const bool fits = pass == 1 ? p.secondary[static_cast<size_t>(s)] == pos
                                   : pass <= 3 ? p.primary[static_cast<size_t>(s)] == pos
+                                  : pass == 4 ? outfielder
                                               : true;
                 if (free && fits) {
                     pick = s;
@@ -248,6 +254,18 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
         }
     }
     side.bench = bench;
+    // the owner's club loses only the batter its briefing names, at his first
+    // turn at bat; a club with three batters or four pitchers out hurt loses
+    // no more of them (it would call men up in their places)
+    int battersOut = 0, pitchersOut = 0;
+    for (int s : p.batters)
+        battersOut += p.batterOut[static_cast<size_t>(s)];
+    for (const std::vector<int>* staff : {&p.rotation, &p.bullpen})
+        for (int s : *staff)
+            pitchersOut += p.pitcherOut[static_cast<size_t>(s)];
+    side.battersMayBeHurt = p.gamesHurt && !p.managed && battersOut < 3;
+    side.pitchersMayBeHurt = p.gamesHurt && !p.managed && pitchersOut < 4;
+    side.hurtBatter = p.mustBat;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
     side.pinchHitPercent = p.managed ? 35 : 12;
@@ -487,6 +505,9 @@ bool hasShape(const ReplayGame& g)
     const bool homeWon = g.hRuns() > g.vRuns();
     if (g.mustWin != 0 && g.mustWin != (homeWon ? g.home : g.visitor))
         return false;
+    // a game turned round hurts nobody, as it did when it was first played
+    if (g.mustWin != 0 && !g.injuries.empty())
+        return false;
     switch (g.shape) {
     case ReplayGame::Shape::Any: return true;
     case ReplayGame::Shape::NineInnings: return g.innings() <= 9;
@@ -520,6 +541,8 @@ struct SeasonRun {
     bool scriptedDone = false;
     // the planned injuries, each with its game once he is hurt
     std::vector<SeasonInjury> injuries;
+    // the rows' roster moves, dated
+    std::vector<RosterMove> moves;
 };
 
 // Before game `game` of day `day`: each club's players out hurt (hurt in an
@@ -538,6 +561,15 @@ void markInjuries(const SeasonRun& run, TeamPlan& p, int day, int game)
         else if (i.day == 0 && !i.pitcher && day >= i.fromDay && day < i.backDay)
             p.mustBat = i.slot;
     }
+}
+
+// Before the games of day `day`: a player who left the club by then (traded
+// away, released) or joins it later (claimed off waivers, called up) sits.
+void markMoves(const SeasonRun& run, TeamPlan& p, int day)
+{
+    for (const RosterMove& m : run.moves)
+        if (m.team == p.team && m.slot >= 0 && m.slot < kSlots && !m.withClub(day))
+            (m.pitcher ? p.pitcherOut : p.batterOut)[static_cast<size_t>(m.slot)] = true;
 }
 
 // After a game: a planned injury's player who played in it is hurt in it.
@@ -559,6 +591,67 @@ void strikeInjuries(SeasonRun& run, const ReplayGame& g, int day, int game)
             i.day = day;
             i.game = game;
         }
+    }
+}
+
+// A player hurt in game `game` of day `day`: the days he misses (most
+// stints on the injured list run ten to twenty days, about a third three to
+// six weeks, a few longer) and his injury, drawn from the injury table's
+// injuries of that length by their weights for a pitcher or a batter.
+SeasonInjury injuryOfGame(const GameInjury& h, int day, int game, PlayDraw& r)
+{
+    SeasonInjury i;
+    i.team = h.team;
+    i.pitcher = h.pitcher;
+    i.slot = h.slot;
+    i.fromDay = day;
+    i.day = day;
+    i.game = game;
+    const int length = r.in(1, 100);
+    int days = 0, first = 0, last = 0;
+    if (length <= 55) {
+        days = r.in(10, 20), first = 1, last = 63;
+    } else if (length <= 88) {
+        days = r.in(21, 42), first = 100, last = 163;
+    } else {
+        days = r.in(43, 90), first = 200, last = 237;
+    }
+    i.backDay = day + days;
+    // an entry is "name,pitcherWeight:batterWeight"
+    const auto weight = [&](int id) {
+        const std::string e = injuryEntry(id);
+        const size_t comma = e.rfind(','), colon = e.rfind(':');
+        if (comma == std::string::npos || colon == std::string::npos || colon < comma)
+            return 0;
+        return std::max(0, std::atoi((h.pitcher ? e.substr(comma + 1) : e.substr(colon + 1)).c_str()));
+    };
+    int total = 0;
+    for (int id = first; id <= last; ++id)
+        total += weight(id);
+    int x = total > 0 ? r.in(1, total) : 0;
+    i.code = first;
+    for (int id = first; id <= last && total > 0; ++id) {
+        x -= weight(id);
+        if (x <= 0) {
+            i.code = id;
+            break;
+        }
+    }
+    i.capacity = static_cast<float>(r.in(70, 95)) / 100.0f;
+    return i;
+}
+
+// After a game: each player hurt in it who was not a planned injury goes on
+// the season's list of injuries.
+void addGameInjuries(SeasonRun& run, const ReplayGame& g, int day, int game, uint64_t seed)
+{
+    PlayDraw r(gameSeed(seed ^ 0x1B7ULL, day, static_cast<size_t>(game)));
+    for (const GameInjury& h : g.injuries) {
+        const bool planned = std::any_of(run.injuries.begin(), run.injuries.end(), [&](const SeasonInjury& i) {
+            return i.team == h.team && i.pitcher == h.pitcher && i.slot == h.slot && i.day == day && i.game == game;
+        });
+        if (!planned)
+            run.injuries.push_back(injuryOfGame(h, day, game, r));
     }
 }
 
@@ -608,6 +701,8 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             g.hRecord = recordText(hp.wins, hp.losses);
             markInjuries(run, vp, day, static_cast<int>(i));
             markInjuries(run, hp, day, static_cast<int>(i));
+            markMoves(run, vp, day);
+            markMoves(run, hp, day);
             GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
             GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
             // the game as the schedule asks it: played over until its plays give it
@@ -639,6 +734,7 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             }
             player.play(g, visitor, home, c, seed);
             strikeInjuries(run, g, day, static_cast<int>(i));
+            addGameInjuries(run, g, day, static_cast<int>(i), o.seed);
             // the season so far
             const bool homeWon = g.hRuns() > g.vRuns();
             for (TeamPlan* p : {&vp, &hp}) {
@@ -693,6 +789,8 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     start.plans.resize(static_cast<size_t>(T) + 1);
     for (int t = 1; t <= T; ++t)
         start.plans[static_cast<size_t>(t)] = planOf(d, t, t == o.managerTeam, o.seed);
+    for (int t = 1; t <= T; ++t)
+        start.plans[static_cast<size_t>(t)].gamesHurt = o.gamesHurt;
     // the small club (the first that is not the owner's) draws small crowds
     const int small = d.gMyTeam == 1 ? 2 : 1;
     if (small <= T) {
@@ -722,6 +820,8 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
         if (i.slot >= 0 && i.slot < kSlots)
             start.injuries.push_back(i);
     }
+    if (o.movesDay > 0)
+        start.moves = rosterMovesOfRows(d, o.movesDay);
     GamePlayer player(d, o.folder);
     // a pennant race to level: the games up to its day played for their
     // results, the games that turn it marked, then the season played
@@ -744,6 +844,7 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     writeSeason(d, s);
     writeTally(d, tally, run.plans, o.seed);
     writeHeadToHead(d, run.meetings, T);
+    s.moves = run.moves;
     s.injuries.clear();
     for (const SeasonInjury& i : run.injuries)
         if (i.day > 0)

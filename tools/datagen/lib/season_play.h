@@ -50,6 +50,13 @@ struct PlayOptions {
     int rowsDay = 0;
     // the players the season is to lose, each in a game he plays
     std::vector<SeasonInjury> injuries;
+    // the games hurt players by the chances of a real season (replays.h,
+    // GameSide; the owner's club apart), each out until his day back
+    bool gamesHurt = false;
+    // the roster moves the rows hold are dated up to this day, and each
+    // player plays for his club only on its side of his move's day
+    // (season_move.h; 0: the rows' moves are not dated, and change no game)
+    int movesDay = 0;
 };
 
 // Plays the games of days 1 to s.simDay in order: numbers, dates, crowds,
