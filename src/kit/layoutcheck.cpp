@@ -2,6 +2,7 @@
 // controls past the window's edge and picture areas that draw nothing.
 #include "kit/testdriver.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -626,6 +627,27 @@ QColor commonestColour(const QImage& image, const QRect& area, const QColor& ink
                   static_cast<int>(most.blue / most.count));
 }
 
+// The part of a window the screen shows, in the window's own pixels: a
+// child window (a form in its parent's client area) is cut by the area it
+// stands in, and by every widget around that, up to the top-level window.
+// A scroll area that the owner can scroll stops the cutting there: what it
+// hides is reached by its scroll bar (a page in its pager).
+QRect shownPartOf(const QWidget& window)
+{
+    QRect shown = window.rect();
+    for (const QWidget* w = &window; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent &&
+            (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+             area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff))
+            break;
+        const QPoint at = -window.mapTo(parent, QPoint(0, 0)); // the parent's corner in the window's pixels
+        shown &= QRect(at, parent->size());
+    }
+    return shown;
+}
+
 } // namespace kit::detail
 
 namespace kit::test {
@@ -650,18 +672,24 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
     if (!formIsPage(name))
         for (const std::string& band : unpaintedBands(*f, *window, shot.image))
             out.push_back({0, "blank", band});
+    // a control is cut by the window's edge, or by the edge of the area the
+    // window stands in (a child form taller than its parent's client area)
+    const QRect shown = shownPartOf(*window);
     for (auto& [id, c] : f->controls) {
         QWidget* w = c.widget;
         if (!w || !c.wantVisible || !layerShown(*f, c.layer) || !w->isVisibleTo(window) || w->width() <= 0 ||
             w->height() <= 0)
             continue;
         const QPoint at = w->mapTo(window, QPoint(0, 0));
-        if (at.x() < 0 || at.y() < 0 || at.x() + w->width() > window->width() + 1 ||
-            at.y() + w->height() > window->height() + 1)
+        if (at.x() < shown.left() || at.y() < shown.top() || at.x() + w->width() > shown.right() + 2 ||
+            at.y() + w->height() > shown.bottom() + 2)
             out.push_back({id, "edge",
                            std::to_string(w->width()) + "x" + std::to_string(w->height()) + " at " +
                                std::to_string(at.x()) + "," + std::to_string(at.y()) + " in " +
-                               std::to_string(window->width()) + "x" + std::to_string(window->height())});
+                               std::to_string(shown.width()) + "x" + std::to_string(shown.height()) +
+                               (shown.size() != window->size() ? " shown of " + std::to_string(window->width()) +
+                                                                      "x" + std::to_string(window->height())
+                                                                : std::string())});
         switch (c.kind) {
         case ControlKind::Label:
             if (auto* l = qobject_cast<QLabel*>(w); l && !labelFits(*l))

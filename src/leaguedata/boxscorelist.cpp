@@ -19,8 +19,10 @@ CheckedArray<std::string, 1> gBoxArchiveFiles;
 
 namespace {
 
-std::mutex gBoxListLock; // guards gCurrentBoxList (the pointer, not the list it names)
+std::mutex gBoxListLock; // guards gCurrentBoxList and gLatestBoxList (the pointers, not the lists they name)
 std::shared_ptr<const BoxScoreList> gCurrentBoxList = std::make_shared<BoxScoreList>();
+// the current set's "Boxscore.csv", whichever file the box score viewer shows
+std::shared_ptr<const BoxScoreList> gLatestBoxList = std::make_shared<BoxScoreList>();
 
 const char* const kLoadFailureText =
     "Something happened while trying to read the box score archive. Probably this league has not yet "
@@ -126,11 +128,21 @@ std::shared_ptr<const BoxScoreList> boxScoreList()
     return gCurrentBoxList;
 }
 
-namespace {
-
-void publish(std::shared_ptr<const BoxScoreList> list)
+std::shared_ptr<const BoxScoreList> latestBoxScoreList()
 {
     std::lock_guard guard(gBoxListLock);
+    return gLatestBoxList;
+}
+
+namespace {
+
+// The list read becomes the current one; the current set's file (index 0)
+// becomes the latest too.
+void publish(std::shared_ptr<const BoxScoreList> list, bool latest)
+{
+    std::lock_guard guard(gBoxListLock);
+    if (latest)
+        gLatestBoxList = list;
     gCurrentBoxList = std::move(list);
 }
 
@@ -154,7 +166,7 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag)
 {
     // The list is emptied first: a failed open leaves no list of another file.
     try {
-        publish(std::make_shared<BoxScoreList>());
+        publish(std::make_shared<BoxScoreList>(), archiveIndex == 0);
     } catch (const std::bad_alloc&) {
         reportTrappedError(kErrOutOfMemory, "fillBoxScoresList");
         return 0;
@@ -171,7 +183,7 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag)
     BoxScoreParse parsed;
     if (err == 0) {
         parsed = parseBoxScoreList(bytes);
-        publish(std::make_shared<const BoxScoreList>(std::move(parsed.list)));
+        publish(std::make_shared<const BoxScoreList>(std::move(parsed.list)), archiveIndex == 0);
     }
     if ((err != 0 || parsed.failed) && flag != "SKIPMESSAGE")
         showBox(kBoxOverBoxScores, "Box Score Load Result", kLoadFailureText, "OK");

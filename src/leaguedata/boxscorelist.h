@@ -70,6 +70,10 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag);
 // The current list (empty before the first load). Hold the pointer while
 // reading several entries of one list.
 std::shared_ptr<const BoxScoreList> boxScoreList();
+// The list of the current set ("Boxscore.csv", archive index 0) as last read,
+// kept while the box score viewer shows an archived file as the current list
+// (the dashboard's latest scores show it).
+std::shared_ptr<const BoxScoreList> latestBoxScoreList();
 
 // Set by the callers of fillBoxScoresList from its result.
 extern std::atomic<int> gBoxListCount;

@@ -28,6 +28,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
+#include "kit/mdi.h"
 #include "kit/ownerdraw.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
@@ -398,6 +399,48 @@ TEST_F(KitUnseenLayout, APageThatDoesNotFillItsPagerIsAFinding)
         kit::controlDestroy(kForm, pager);
         kit::test::waitIdle();
     }
+}
+
+// A child form stands in its parent's client area, which cuts what lies
+// past the area's edge: a control at the foot of a child taller than the
+// area is a finding though it lies inside the child's own window; in an area
+// that holds the whole child it is not. A page in a pager that scrolls is
+// reached by its scroll bar: its foot past the pager is not cut.
+TEST_F(KitUnseenLayout, AControlPastTheClientAreaItsWindowStandsInIsAFinding)
+{
+    constexpr int foot = 140;
+    const struct {
+        double areaRows;
+        const char* finding;
+    } cases[] = {{20, "edge"}, {32, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.areaRows);
+        kit::formCreate("FORM2", "Main", 0, 0, 60, 40, "{MDI-P}");
+        kit::mdiClientArea("FORM2", 2, 2, 50, c.areaRows);
+        kit::formCreate("FORM23", "", 0, 0, 48, 30, "{MDI-C}", "FORM2");
+        ASSERT_TRUE(kit::formIsMdiChild("FORM23"));
+        ASSERT_TRUE(kit::controlCreate("FORM23", foot, ControlKind::Button, "Play", 2, 27, 8, 2));
+        kit::formShow("FORM2", true);
+        kit::test::waitIdle();
+        std::string kinds, details;
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck("FORM23"))
+            if (p.control == foot) {
+                kinds += (kinds.empty() ? "" : " ") + p.kind;
+                details += p.detail + "; ";
+            }
+        EXPECT_EQ(kinds, c.finding) << details;
+        kit::formClose("FORM23");
+        kit::formClose("FORM2");
+        kit::test::waitIdle();
+    }
+    constexpr int pager = 120;
+    ASSERT_TRUE(kit::controlCreate(kForm, pager, ControlKind::Pager, "", 1, 1, 40, 15));
+    kit::formCreate("FORM32", "", 0, 0, 40, 25, "K", kForm);
+    ASSERT_TRUE(kit::pagerHost(kForm, pager, "FORM32"));
+    ASSERT_TRUE(kit::controlCreate("FORM32", foot, ControlKind::Button, "Play", 2, 22, 8, 2));
+    findings(pager);
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck("FORM32"))
+        EXPECT_NE(p.kind, "edge") << p.detail;
 }
 
 // ---- a list's TOTAL row ----

@@ -92,6 +92,16 @@ struct ManagerClosing {
 };
 ManagerClosing lastManagerClosing();
 
+// The changes a closing queued were recorded by the league: what stood
+// before them is let go.
+void form4ChangesRecorded();
+// The league refused the queued changes because newer results wait on the
+// server (they are dropped from the queue and never sent): the team file and
+// the draft card go back to what they were before those changes and are read
+// again, so that Manager Controls shows what is stored. False when nothing
+// was held for the loaded league and result set.
+bool form4ChangesRefused();
+
 // The title of the box that names the unfinished lineups the closing did not keep.
 inline constexpr const char* kPlansNotKeptTitle = "Lineup Planner";
 

@@ -3,6 +3,9 @@
 // written, compared with the snapshot and queued for upload when they changed.
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <optional>
+#include <fstream>
 #include <system_error>
 
 #include "engines/rules/diagnostics.h"
@@ -112,6 +115,45 @@ void quietRemove(const std::string& file)
         return;
     std::error_code ec;
     std::filesystem::remove(file, ec);
+}
+
+// A file's bytes; nullopt when it cannot be read.
+std::optional<std::string> fileBytes(const std::string& file)
+{
+    if (file.empty())
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The team file and draft card as they stood before changes that were queued
+// and are not recorded yet: the league refuses them when newer results wait
+// on the server, and then they go back to these. Kept from the first closing
+// that queued changes until the league records or refuses them.
+struct StoredCopies {
+    std::string league, packet;
+    std::optional<std::string> team, card;
+};
+std::optional<StoredCopies> gStoredCopies;
+
+void quietWrite(const std::filesystem::path& file, const std::string& bytes)
+{
+    if (file.empty())
+        return;
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!(out << bytes))
+            return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, file, ec);
+    if (ec)
+        std::filesystem::remove(part, ec);
 }
 
 int countOf(const std::string& text, const std::string& word)
@@ -315,6 +357,8 @@ void closing()
     c.draftWritten = saveDraftCard() == 1;
     const std::string aTeam = folderFile("a_file4.orf"), bTeam = folderFile("b_file4.orf");
     const std::string aCard = folderFile("a_file4.dra"), bCard = folderFile("b_file4.dra");
+    // the files as this opening found them (the compare below removes them)
+    const std::optional<std::string> teamBefore = fileBytes(aTeam), cardBefore = fileBytes(aCard);
     if (c.teamWritten) {
         quietCopy(teamFile(), bTeam);
         c.teamChanged = filesIdentical(aTeam, bTeam) != 1;
@@ -334,6 +378,11 @@ void closing()
             c.teamQueued = queueCode("C");
         if (c.draftWritten && (c.draftChanged || draftPhase))
             c.draftQueued = queueCode("D");
+        // the first closing whose changes wait to be recorded keeps what stood before them
+        const bool held = gStoredCopies && gStoredCopies->league == gLeagueAlias &&
+                          gStoredCopies->packet == gLeague.gPacketId;
+        if ((c.teamQueued || c.draftQueued) && !held)
+            gStoredCopies = StoredCopies{gLeagueAlias, gLeague.gPacketId, teamBefore, cardBefore};
     } else if (c.teamChanged || c.draftChanged) {
         kit::msgBox("", kChangesNotSentTitle,
                     "Your changes were saved on this computer but not sent to the league: newer sim results "
@@ -524,4 +573,29 @@ void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
     default:
         break;
     }
+}
+
+void form4ChangesRecorded()
+{
+    using namespace manager_controls_open_cpp;
+    gStoredCopies.reset();
+}
+
+bool form4ChangesRefused()
+{
+    using namespace manager_controls_open_cpp;
+    std::optional<StoredCopies> stored;
+    stored.swap(gStoredCopies);
+    // copies of another league or of an older result set are not what is stored now
+    if (!stored || stored->league != gLeagueAlias || stored->packet != gLeague.gPacketId)
+        return false;
+    if (stored->team)
+        quietWrite(teamFile(), *stored->team);
+    if (stored->card)
+        quietWrite(draftFile(), *stored->card);
+    // the arrays read again from the files as they were: Manager Controls shows what is stored
+    readTeam(1);
+    loadDraftCard(gLeague);
+    form4LeagueReplaced();
+    return true;
 }

@@ -165,15 +165,49 @@ void create(const DesignRow& s)
 
 // The dashboard stands maximised in the main window's client area, which is
 // wider than the 114 columns it is designed for: its controls keep their
-// design places stretched across the width (never narrowed).
+// design places stretched across the width (never narrowed). At the main
+// window's least size the area is shorter than the 38 rows designed: below
+// the page buttons and the banner the pages are pressed into the height,
+// the tall controls (pictures, panels, lists) shorter, the buttons and the
+// lines of text at their own heights, centred where they stood, so every
+// control of every page stands whole inside the area. The date page's pager
+// keeps its rows: its page is as tall as the pager below its scroll bar.
 constexpr double kDesignWidth = 114;
+constexpr double kPagesTop = 3.75; // the pages start below the page buttons and the banner
+constexpr double kTallRows = 3;    // a control taller than this gives up height when pressed
+constexpr double kPagerTop = 18.75, kPagerBottom = 28.75; // the date page's pager
 
-void fitToWidth()
+// Where a design row stands in a dashboard `height` rows high.
+double pressedRow(double row, double height)
 {
-    const double sx = std::max(1.0, kit::formPlaceOf(kForm).width / kDesignWidth);
+    const double rigid = kPagerBottom - kPagerTop;
+    if (height >= kDashboardRows || height <= kPagesTop + rigid)
+        return row;
+    const double k = (height - kPagesTop - rigid) / (kDashboardRows - kPagesTop - rigid);
+    if (row <= kPagesTop)
+        return row;
+    if (row <= kPagerTop)
+        return kPagesTop + (row - kPagesTop) * k;
+    if (row <= kPagerBottom)
+        return kPagesTop + (kPagerTop - kPagesTop) * k + (row - kPagerTop);
+    return kPagesTop + (kPagerTop - kPagesTop) * k + rigid + (row - kPagerBottom) * k;
+}
+
+void fitToArea()
+{
+    const kit::Place form = kit::formPlaceOf(kForm);
+    const double sx = std::max(1.0, form.width / kDesignWidth);
     for (const auto& table : {std::span<const DesignRow>(kBackgrounds), std::span<const DesignRow>(kControls)})
-        for (const DesignRow& s : table)
-            kDashboard.place(s.control, s.column * sx, s.row, s.width * sx, s.height);
+        for (const DesignRow& s : table) {
+            double row = s.row, height = s.height;
+            if (s.height > kTallRows) {
+                row = pressedRow(s.row, form.height);
+                height = pressedRow(s.row + s.height, form.height) - row;
+            } else {
+                row = pressedRow(s.row + s.height / 2, form.height) - s.height / 2;
+            }
+            kDashboard.place(s.control, s.column * sx, row, s.width * sx, height);
+        }
     almanacFitTextColumns();
 }
 
@@ -370,9 +404,12 @@ void refresh()
 
 void start()
 {
-    fitToWidth();
+    fitToArea();
+    // its least width is the design's; its height follows the client area,
+    // which at the main window's least size is shorter than the design (the
+    // pages are pressed into it)
     const kit::Place p = kit::formPlaceOf(kForm);
-    kit::formSetMinMax(kForm, p.width, p.height, 999, 999);
+    kit::formSetMinMax(kForm, p.width, 0, 999, 999);
     kit::defineFont(kBannerFont, "Agency FB", 20, "B");
     kit::defineFont(kBannerFontSmall, "Agency FB", 16, "B");
     std::time_t now = std::time(nullptr);
@@ -529,7 +566,7 @@ void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
             refresh();
         break;
     case kit::EvSize:
-        fitToWidth();
+        fitToArea();
         kDashboard.call(kit::post, DashboardControl::ClassLevel, kit::EvPosted, 1);
         drawPictures();
         drawPageBackgrounds();

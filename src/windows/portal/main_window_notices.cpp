@@ -2,6 +2,7 @@
 // window (FORM2), the launcher (FORM1), the dashboard (FORM23) and the other
 // windows of the result road. Each notice draws what the server itself drew
 // before it spoke in notices.
+#include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_notices.h"
@@ -96,6 +97,8 @@ void sendLamp(int state)
     }
     kit::setColors(kMain, lamp, -1, state == kSendLampSent ? 2 : 12);
     kit::show(kMain, lamp, true);
+    if (state == kSendLampSent)
+        form4ChangesRecorded(); // what Manager Controls sent is stored
 }
 
 // The window a question is asked over: the launcher's own two, the others
@@ -311,8 +314,12 @@ std::string askInWindow(const Question& q)
     using namespace main_window_notices_cpp;
     // a refused upload sent nothing: the close's sending box goes, and the
     // alert stands over the window behind it
-    if (q.kind == QuestionKind::SendRefused)
+    if (q.kind == QuestionKind::SendRefused) {
         sendingBoxClose();
+        // the refused changes are dropped, not sent later: the owner's team
+        // and draft card go back to what is stored before the alert says so
+        form4ChangesRefused();
+    }
     return kit::msgBox(askingWindow(q.kind), q.title, q.text, q.buttons == "YN" ? "Yes|No" : q.buttons);
 }
 

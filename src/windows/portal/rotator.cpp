@@ -136,7 +136,7 @@ bool publishSlide(int game)
     if (W < 1 || H < 1)
         return false;
     try {
-        auto list = boxScoreList();
+        auto list = latestBoxScoreList();
         const ScoreGame g = scoreGameOf(*list, game);
         const std::string drawn = kit::pictureCreate(W, H);
         kit::pictureDraw(drawn, [&](kit::Surface& s) { drawSlide(s, W, H, g); });
@@ -171,8 +171,8 @@ void top();
 // Walks on from gRun.nextGame to the next qualifying game and shows it.
 void advance()
 {
-    auto list = boxScoreList();
-    const int count = std::min<int>(gBoxListCount.load(), list ? list->games() : 0);
+    auto list = latestBoxScoreList();
+    const int count = list ? list->games() : 0;
     const std::string me = gLeague.gTeamName.value(gLeague.gMyTeam);
     for (int g = gRun.nextGame; g < count; ++g) {
         // the Universe page of a custom league ends the slides, but a pause
@@ -293,8 +293,9 @@ int scoreSlideCheckOn(const BoxScoreList& list, int listCount, const LeagueData&
 int scoreSlideCheck(std::string& summary)
 {
     try {
-        auto list = boxScoreList();
-        const int count = std::min<int>(gBoxListCount.load(), list ? list->games() : 0);
+        // the latest set's games, whichever file the box score viewer shows
+        auto list = latestBoxScoreList();
+        const int count = list ? list->games() : 0;
         if (!list)
             return 0;
         return scoreSlideCheckOn(*list, count, gLeague, gRotatorContent, summary);

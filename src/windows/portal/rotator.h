@@ -1,6 +1,7 @@
 #pragma once
 // The dashboard's latest-scores rotator: line-score slides of the games of
-// the loaded box score list on canvas 130 of FORM23, one game a slide, about
+// the latest set's box score list (not the archived file the box score
+// viewer may be showing) on canvas 130 of FORM23, one game a slide, about
 // four seconds a slide, once through the list; the dashboard starts it again
 // while gDashboardState is below 3, so the slides loop.
 //

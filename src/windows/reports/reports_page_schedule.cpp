@@ -34,6 +34,8 @@ namespace {
 
 using C = StatisticalReportsControl;
 constexpr auto& W = kStatisticalReports;
+// the calendar's hint: its tooltip, and what a click on a date without a link says
+constexpr const char* kScheduleLinkHint = "You can link to the box score if a game has an active link";
 
 // The calendar drawn last: its link tables answer the pointer and the click.
 ScheduleCalendar gCalendar;
@@ -131,8 +133,14 @@ void calendarClick()
     const std::string key =
         scheduleCalendarClickKey(gCalendar, gScheduleMonth, gLeague.gTodayIndex, w, h, p.x, p.y);
     const ScheduleBoxFile file = scheduleBoxFile(key);
-    if (!file.valid)
-        return; // no result, a future day, or a key that names no file
+    if (!file.valid) {
+        // a date without a game played (a day to come, an off day, a game not
+        // played yet) links to nothing: the page's own hint says why, at the
+        // click, instead of a click that seems lost; above the grid nothing
+        if (p.y >= h * kCalendarGridTop / kCalendarHeight && p.x >= 0 && p.x < w && p.y < h)
+            kit::msgBox(W.name(), "Statistical Reports", kScheduleLinkHint, "OK");
+        return;
+    }
     const int index = scheduleArchiveIndex(archiveNames(), file.name);
     if (index < 0) {
         kit::msgBox(W.name(), "Missing Archive", scheduleMissingArchiveText(file, gLeagueAlias), "OK");
@@ -157,7 +165,7 @@ void Form31_CalendarEvents(int cmsg, int& cancel)
         cancel = 1;
         break;
     case kit::EvClick: calendarClick(); break;
-    case kit::EvTooltip: kit::setTooltipText("You can link to the box score if a game has an active link"); break;
+    case kit::EvTooltip: kit::setTooltipText(reports_page_schedule_cpp::kScheduleLinkHint); break;
     default: break;
     }
 }

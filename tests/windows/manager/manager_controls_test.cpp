@@ -21,6 +21,7 @@
 #include "kit/units.h"
 #include "server/importclose.h"
 #include "support/casename.h"
+#include "support/pointer_click.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -247,6 +248,63 @@ TEST_F(ServerManagerControls, ClosingQueuesOnlyWhatChangedOrTheDraftPhaseAsks)
         EXPECT_EQ(changesPending(), c.sender);
         for (const char* snapshot : {"a_file4.orf", "b_file4.orf", "a_file4.dra", "b_file4.dra"})
             EXPECT_FALSE(fs::exists(leagueFile(snapshot))) << snapshot;
+    }
+}
+
+// Changes the league refuses because newer results wait on the server are
+// dropped from the queue, never sent: the alert says they were not recorded,
+// and Manager Controls opened again shows what is stored (the plan before
+// them), not the refused plan. Changes the league records are kept.
+TEST_F(ServerManagerControls, RefusedChangesGoBackToWhatIsStored)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    kit::formClose(kManagerControls.name()); // a first closing settles what every closing stores
+    kit::test::waitIdle();
+    gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+    struct Stamp { // the commissioner's newer set, for this test only
+        const hlxtest::LeagueServerEnv& env;
+        std::string league;
+        ~Stamp() { hlxtest::adminExec(env, "DELETE FROM `stamps` WHERE `league`='" + league + "'"); }
+    } stamp{env, alias_};
+    gThreadsHold.store(false); // the uploads of this test reach the server
+    const int me = gLeague.gMyTeam;
+    const auto stored = std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2));
+    const std::string storedFile = bytesOf(teamFile());
+    for (const bool newer : {true, false}) {
+        SCOPED_TRACE(newer ? "newer results wait on the server" : "the loaded set is the newest");
+        hlxtest::adminExec(env, "DELETE FROM `stamps` WHERE `league`='" + alias_ + "'");
+        hlxtest::adminExec(env, "INSERT INTO `stamps`(`username`,`stamp`,`league`) VALUES ('commish','" +
+                                    std::string(newer ? "9999.1" : gLeague.gPacketId.c_str()) + "','" + alias_ + "')");
+        sendQueueOverwrite(gLeagueAlias, "");
+        setPendingSend(false, std::string());
+        kit::test::takeRecordedBoxes();
+        openManager();
+        swapRotation();
+        const auto changed = std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2));
+        kit::test::scriptAnswer("OK");
+        ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+        ASSERT_FALSE(kit::formExists(kManagerControls.name()));
+        ASSERT_TRUE(lastManagerClosing().teamQueued);
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        kit::test::waitIdle();
+        const std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+        bool refused = false;
+        for (const kit::test::RecordedBox& b : boxes)
+            refused |= b.text.rfind("Your changes were not recorded because new sim results are available", 0) == 0;
+        EXPECT_EQ(refused, newer);
+        EXPECT_FALSE(queued('C'));
+        // Manager Controls opened again shows what the league holds
+        openManager();
+        const auto shown = std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2));
+        EXPECT_EQ(shown, newer ? stored : changed);
+        EXPECT_EQ(bytesOf(teamFile()) == storedFile, newer) << "the team file on disk";
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
     }
 }
 

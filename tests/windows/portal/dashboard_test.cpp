@@ -506,6 +506,59 @@ TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseHoldsTheSlide)
     EXPECT_LT(gDashboardState.load(), 2);
 }
 
+// Latest Scores shows the latest set's games while the box score viewer
+// shows an archived file (a past date opened from the Schedule page): the
+// slides walk on over the latest set's games, Play starts them again there,
+// and a set that comes with new results is shown from its first game.
+TEST_F(Dashboard, RotatorShowsTheLatestSetWhileTheViewerShowsAnArchivedFile)
+{
+    struct Archive { // the archive names as this test sets them, restored after it
+        std::string dir = gBoxArchiveDir;
+        StrArray<1> files = gBoxArchiveFiles;
+        ~Archive() { gBoxArchiveDir = dir, gBoxArchiveFiles = files; }
+    } archive;
+    boxScores(boxGame("Nice Guys @ Orioles - June 6", "Nice Guys", "Orioles", "4-7-2", "4-6-1") +
+              boxGame("Orioles @ Gothams - June 6", "Orioles", "Gothams", "1-2-0", "2-3-0") +
+              boxGame("Gothams @ Nice Guys - June 6", "Gothams", "Nice Guys", "3-8-1", "5-9-0"));
+    fs::create_directories(data_ / "Leagues/Gold Coast/Archive");
+    std::ofstream(data_ / "Leagues/Gold Coast/Archive/Box_2025_40.csv", std::ios::binary)
+        << boxGame("Nice Guys @ Gothams - June 2", "Nice Guys", "Gothams", "5-10-0", "2-8-1");
+    gBoxArchiveDir = data_.str() + "Leagues\\Gold Coast\\Archive\\";
+    gBoxArchiveFiles = StrArray<1>(ArrayBounds{0, 184});
+    gBoxArchiveFiles.set(1, std::string("Box_2025_40.csv"));
+    const auto viewerShowsTheArchive = [] {
+        gBoxListCount = fillBoxScoresList(1, "SKIPMESSAGE");
+        ASSERT_EQ(gBoxListCount.load(), 1);
+        ASSERT_EQ(boxScoreList()->games(), 1);
+    };
+    viewerShowsTheArchive();
+    open();
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
+    ASSERT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    EXPECT_EQ(rotatorGame(), 0);
+    for (int t = 0; t < 40; ++t)
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorGame(), 2) << "the slides do not walk on over the latest set";
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPause));
+    for (int t = 0; t < 60; ++t)
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorGame(), 2);
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    EXPECT_EQ(rotatorGame(), 0);
+    for (int t = 0; t < 40; ++t)
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorGame(), 2);
+    // new results: the set's box scores are read (the results road reads the
+    // current set's file), then the viewer shows the archived file again
+    std::ofstream(data_ / "Leagues/Gold Coast/Boxscore.csv", std::ios::binary)
+        << boxGame("Orioles @ Gothams - June 7", "Orioles", "Gothams", "1-2-0", "2-3-0") +
+               boxGame("Nice Guys @ Gothams - June 7", "Nice Guys", "Gothams", "6-9-0", "1-4-2");
+    gBoxListCount = fillBoxScoresList(0, "SKIPMESSAGE");
+    viewerShowsTheArchive();
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
+    EXPECT_EQ(rotatorGame(), 1) << "Play does not start on the new set's first game of the owner";
+}
+
 // In a custom league the Universe page ends the slides while they play, but
 // a pause holds over it: back on Latest Scores the paused slide is still up,
 // the restart check leaves it paused, and Play starts the slides again.

@@ -37,6 +37,7 @@
 #include "windows/portal/main_window_notices.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/replay_viewer.h"
+#include "support/pointer_click.h"
 
 namespace {
 
@@ -132,6 +133,63 @@ TEST_F(ServerMainWindowDashboard, DashboardFillsTheClientAreaToItsRightEdge)
     }
     for (const kit::test::RecordedBox& box : kit::test::takeRecordedBoxes())
         EXPECT_EQ(box.text.rfind("Error  53 in Form23_Canvas2_Draw()", 0), 0u) << box.text;
+}
+
+// At the main window's least size the client area is shorter than the
+// dashboard's design: every page of the dashboard still shows each of its
+// controls whole inside the area, and the layout check finds none cut by the
+// window's edge (Latest Scores showed one team's row there, the rest cut).
+TEST_F(ServerMainWindowDashboard, EveryPageShowsItsControlsWholeAtTheLeastSize)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    installPacket(o);
+    registerDashboardWindows();
+    routeWindowsExcept({"FORM1"}); // the dashboard real
+    for (int i = 0; i < 80; ++i)
+        kit::test::scriptAnswer("OK"); // no class level pictures in the source tree's program folder
+    struct Limits { // the program's form limits, as its start sets them, for this test only
+        float saved[4] = {gFormMinW, gFormMinH, gFormMaxW, gFormMaxH};
+        ~Limits() { gFormMinW = saved[0], gFormMinH = saved[1], gFormMaxW = saved[2], gFormMaxH = saved[3]; }
+    } limits;
+    gFormMinW = 158;
+    gFormMinH = 47;
+    gFormMaxW = 260;
+    gFormMaxH = 72;
+    FORM2_Display("Form1");
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kDashboard.name()); }));
+    kit::test::waitIdle();
+    const kit::Place main = kit::formPlaceOf(kForm);
+    kit::formPlace(kForm, main.column, main.row, 158, 47);
+    kit::test::waitIdle();
+    const kit::Place area = kMainWindow.placeOf(MainWindowControl::ClientArea);
+    const kit::Place dashboard = kit::formPlaceOf(kDashboard.name());
+    EXPECT_LE(dashboard.height, area.height + 0.125);
+    ASSERT_LT(area.height, kDashboardRows) << "the least size no longer presses the dashboard";
+    const DashboardControl pages[] = {DashboardControl::PageCalendar, DashboardControl::PageDesk,
+                                      DashboardControl::PageCharter, DashboardControl::PageAlmanac,
+                                      DashboardControl::PageUniverse};
+    for (DashboardControl page : pages) {
+        SCOPED_TRACE("page button " + std::to_string(static_cast<int>(page)));
+        if (!kDashboard.enabled(page))
+            continue; // the Universe page waits for the host's panel
+        ASSERT_TRUE(hlxtest::pointerClick(kDashboard, page));
+        kit::test::waitIdle();
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kDashboard.name()))
+            EXPECT_NE(p.kind, "edge") << kit::test::layoutProblemLine(kDashboard.name(), p);
+    }
+    // Latest Scores: its box and both of its buttons inside the area
+    ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::PageCalendar));
+    kit::test::waitIdle();
+    for (DashboardControl c : {DashboardControl::Rotator, DashboardControl::RotatorPause, DashboardControl::RotatorPlay,
+                               DashboardControl::RotatorTitle}) {
+        const kit::Place p = kDashboard.placeOf(c);
+        EXPECT_LE(p.row + p.height, area.height + 0.0625) << "control " << static_cast<int>(c);
+        EXPECT_GE(p.height, 1.0);
+    }
 }
 
 TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow)

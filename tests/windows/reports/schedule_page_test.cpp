@@ -36,6 +36,7 @@
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "windows/replay/box_score_viewer.h"
+#include "windows/reports/reports_pages.h"
 #include "windows/reports/performance_graph.h"
 #include "windows/reports/statistical_reports.h"
 
@@ -116,6 +117,26 @@ protected:
         }
         return 0;
     }
+    // A day of the month shown without a game of the team (0 for none).
+    int offDay(int month) const
+    {
+        const ScheduleMonthRow& m = scheduleMonthRow(month);
+        for (int day = m.first; day <= m.last && day < gLeague.gTodayIndex; ++day)
+            if (scheduleDayRead(gLeague.gScheduleText.get(kTeam, day), kTeam).opponent <= 0)
+                return day;
+        return 0;
+    }
+    // A played double-header of the team in the month shown (0 for none).
+    int doubleHeaderDay(int month) const
+    {
+        const ScheduleMonthRow& m = scheduleMonthRow(month);
+        for (int day = m.first; day <= m.last && day < gLeague.gTodayIndex; ++day) {
+            const ScheduleDay s = scheduleDayRead(gLeague.gScheduleText.get(kTeam, day), kTeam);
+            if (s.played && s.doubleHeader && !gLeague.gDayDate.get(day).empty())
+                return day;
+        }
+        return 0;
+    }
     // The centre of a day's cell on the calendar canvas.
     std::pair<int, int> cellCentre(int day) const
     {
@@ -178,7 +199,9 @@ TEST_F(SchedulePage, ClickOnADateOpensItsBoxScoreOrSaysWhy)
         {"past entry 183", 190, false, day, "", true},
         {"not in the list", -1, false, day, "Missing Archive", false},
         {"replay viewer open", 4, true, day, "Replay Window Open", false},
-        {"a day to come", 4, false, gLeague.gTodayIndex + 1, "", false},
+        // a date that links to nothing says why, in the calendar's own hint
+        {"a day to come", 4, false, gLeague.gTodayIndex + 1, "Statistical Reports", false},
+        {"an off day", 4, false, offDay(month), "Statistical Reports", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,6 +227,8 @@ TEST_F(SchedulePage, ClickOnADateOpensItsBoxScoreOrSaysWhy)
             EXPECT_EQ(boxes[0].title, c.title);
             if (std::string(c.title) == "Missing Archive") {
                 EXPECT_EQ(boxes[0].text, scheduleMissingArchiveText(file, "Heritage"));
+            } else if (std::string(c.title) == "Statistical Reports") {
+                EXPECT_EQ(boxes[0].text, "You can link to the box score if a game has an active link");
             }
         } else {
             EXPECT_TRUE(boxes.empty());
@@ -239,4 +264,44 @@ TEST_F(SchedulePage, GraphsButtonOpensThePerformanceGraph)
     for (int y = 0; y < h; ++y)
         others += kit::canvasPixel(f, graph, w / 2, y) != kit::canvasPixel(f, graph, 2, 2);
     EXPECT_GT(others, 0);
+}
+
+// A double-header date holds both games: a click on the left half of its cell
+// opens the first game, on the right half the second, each in the viewer on
+// the file that lists both.
+TEST_F(SchedulePage, DoubleHeaderDateOpensEitherGameByTheHalfClicked)
+{
+    gStatsTeam = kTeam;
+    const int month = scheduleMonthOf(gLeague.gTodayIndex - 1);
+    int day = doubleHeaderDay(month);
+    for (int m = month - 1; day == 0 && m >= 1; --m)
+        day = doubleHeaderDay(m);
+    ASSERT_GT(day, 0) << "the generated season has no double-header before today";
+    const ScheduleDay s = scheduleDayRead(gLeague.gScheduleText.get(kTeam, day), kTeam);
+    for (int g = 0; g < 2; ++g) {
+        SCOPED_TRACE(g == 0 ? "left half" : "right half");
+        const ScheduleBoxFile file = scheduleBoxFile(s.keys[static_cast<size_t>(g)]);
+        ASSERT_TRUE(file.valid);
+        gBoxArchiveFiles.dim(ArrayBounds{0, 3000});
+        gBoxArchiveFiles.set(3, "box_" + file.a + "_" + file.b + ".csv");
+        gBoxViewArchive = -1;
+        gBoxViewMode = 0;
+        open();
+        gScheduleMonth = scheduleMonthOf(day);
+        scheduleRepaint();
+        kit::test::waitIdle();
+        int w = 0, h = 0;
+        ASSERT_TRUE(W.call(kit::canvasSize, C::Calendar, w, h));
+        auto [x, y] = cellCentre(day);
+        x += (g == 0 ? -1 : 1) * (w / 28);
+        ASSERT_TRUE(kit::test::pointerPress(W.name(), W.id(C::Calendar), x, y));
+        ASSERT_TRUE(kit::test::pointerRelease(W.name(), W.id(C::Calendar), x, y));
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+        ASSERT_TRUE(kit::formExists(kBoxScoreViewer.name()));
+        EXPECT_EQ(gBoxViewMode, 3);
+        EXPECT_EQ(gBoxViewArchive, file.game);
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
 }
