@@ -167,14 +167,17 @@ void closeAllForms();
 // label, tab or button) cut by its box, its clip, the drawing's edge or the
 // list's, a text whose contrast with its ground is below 4.5:1 (3:1 for bold
 // text of 14 points or more; the text of a disabled control is not counted),
-// a control reaching past the window's edge, a canvas, picture or picture
+// a list-view column holding a title or text that passes the list's width
+// (shown only by scrolling across), a text another control covers in part
+// (a label's, a button's or one drawn into a canvas, under a control stacked
+// over it), a control reaching past the window's edge, a canvas, picture or picture
 // button that draws nothing (one flat colour), a page that leaves its pager
 // empty beside it, a header in the program's look not painted to its end, and
 // a band along the window's right or bottom edge left in the window's own
 // ground in a window painted over it elsewhere.
 struct LayoutProblem {
     int control = 0;
-    std::string kind;   // "text", "tab", "header", "cell", "contrast", "edge", "blank"
+    std::string kind;   // "text", "tab", "header", "cell", "columns", "covered", "contrast", "edge", "blank"
     std::string detail; // the text concerned, or what was found
 };
 // The texts drawn into canvases are judged as they were drawn: their cuts and
