@@ -795,6 +795,30 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
     return out;
 }
 
+double shownTextContrast(const std::string& form, int id)
+{
+    checkGuiThread("shownTextContrast");
+    Control* c = findControl(form, id);
+    if (!c || !c->widget)
+        return 0;
+    QWidget* w = c->widget;
+    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = shot.devicePixelRatio() > 0 ? shot.devicePixelRatio() : 1.0;
+    // inside the frame; a combo box's arrow left out
+    const int arrow = c->kind == ControlKind::ComboBox ? 24 : 4;
+    const QRect inside(static_cast<int>(4 * ratio), static_cast<int>(4 * ratio),
+                       static_cast<int>((w->width() - 4 - arrow) * ratio), static_cast<int>((w->height() - 8) * ratio));
+    const QColor face = commonestColour(shot, inside, QColor());
+    if (!face.isValid())
+        return 0;
+    double best = 1;
+    const QRect r = inside.intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, contrastOf(QColor(shot.pixel(x, y)), face));
+    return best;
+}
+
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& p)
 {
     std::string detail = p.detail; // one line a finding

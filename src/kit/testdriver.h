@@ -184,6 +184,11 @@ struct LayoutProblem {
 // contrast only while drawn texts are recorded (from before the drawing on).
 void recordDrawnTexts(bool on);
 std::vector<LayoutProblem> layoutCheck(const std::string& form);
+// The contrast of a control's text as rendered, on the face painted under
+// it: the pixel inside its frame farthest from the face's commonest colour
+// (the glyphs' cores) against that colour; enabled or not. 0 when it shows
+// no face.
+double shownTextContrast(const std::string& form, int id);
 // One line of the list: form, control number, kind and detail.
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& problem);
 

@@ -335,6 +335,7 @@ struct DisabledCase {
     const char* what;
     kit::ControlKind kind;
     int red, green, blue; // the form's ground
+    int ink = 255;        // the form's ink, a grey
 };
 class KitDisabledText : public KitContrast, public ::testing::WithParamInterface<DisabledCase> {};
 
@@ -342,9 +343,10 @@ TEST_P(KitDisabledText, ReadsOnTheFacePaintedUnderIt)
 {
     const DisabledCase& c = GetParam();
     ASSERT_EQ(QApplication::style()->name().toLower(), "fusion") << "the style the program draws in";
-    constexpr int id = 100, ground = 207;
+    constexpr int id = 100, ground = 207, ink = 208;
     kit::defineColor(ground, c.red, c.green, c.blue);
-    kit::setColors("FORM33", 0, kWhite, ground);
+    kit::defineColor(ink, c.ink, c.ink, c.ink);
+    kit::setColors("FORM33", 0, ink, ground);
     if (c.kind == kit::ControlKind::ComboBox) {
         ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "None|Harborview Hornets", 1, 1, 27, 1.5));
         kit::selectItem("FORM33", id, 1);
@@ -356,24 +358,17 @@ TEST_P(KitDisabledText, ReadsOnTheFacePaintedUnderIt)
     kit::test::waitIdle();
     QWidget* w = kit::detail::findControl("FORM33", id)->widget;
     ASSERT_FALSE(w->isEnabled());
-    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // the face: the commonest colour inside the frame; the text: the pixel
-    // that stands farthest from it (the glyphs' cores)
-    const QRect inside = QRect(QPoint(0, 0), w->size()).adjusted(4, 4, c.kind == kit::ControlKind::ComboBox ? -24 : -4, -4);
-    const QColor face = kit::detail::commonestColour(shot, inside, QColor());
-    ASSERT_TRUE(face.isValid());
-    double best = 1;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            best = std::max(best, kit::detail::contrastOf(QColor(shot.pixel(x, y)), face));
-    EXPECT_GE(best, 4.5) << c.what << ": face " << face.name().toStdString();
+    EXPECT_GE(kit::test::shownTextContrast("FORM33", id), 4.5) << c.what;
     kit::freeColor(ground);
+    kit::freeColor(ink);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KitDisabledText,
     ::testing::Values(DisabledCase{"combo box on a dark navy form", kit::ControlKind::ComboBox, 24, 34, 46},
                       DisabledCase{"combo box on a dark grey form", kit::ControlKind::ComboBox, 46, 46, 46},
+                      DisabledCase{"combo box, grey on a dark form", kit::ControlKind::ComboBox, 40, 40, 40, 200},
+                      DisabledCase{"combo box, grey on a dark navy form", kit::ControlKind::ComboBox, 24, 34, 46, 190},
                       DisabledCase{"combo box on a mid grey form", kit::ControlKind::ComboBox, 96, 96, 96},
                       DisabledCase{"combo box on a light form", kit::ControlKind::ComboBox, 239, 239, 239},
                       DisabledCase{"button on a dark navy form", kit::ControlKind::Button, 24, 34, 46},
