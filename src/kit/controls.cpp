@@ -3,6 +3,7 @@
 #include "kit/labeltop.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@
 #include <QTreeView>
 #include <QHeaderView>
 #include <QApplication>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QPainter>
+#include <QImage>
 
 #include "kit/detail/core.h"
 #include "kit/detail/widgets.h"
@@ -243,6 +248,101 @@ void keepIndicatorLook(QWidget* w)
 
 } // namespace
 
+namespace {
+// The colours of the face the style paints a disabled button or combo box of
+// this button colour in (not the colour itself: a style shades and lightens
+// a dark face), read from the face drawn once into a picture, by colour.
+const std::vector<QColor>& disabledFaces(const QPalette& pal)
+{
+    static QHash<QPair<QRgb, QRgb>, std::vector<QColor>> faces;
+    const QColor button = pal.color(QPalette::Disabled, QPalette::Button);
+    const QPair<QRgb, QRgb> key(button.rgba(), pal.color(QPalette::Disabled, QPalette::Window).rgba());
+    const auto known = faces.constFind(key);
+    if (known != faces.constEnd())
+        return *known;
+    std::vector<QColor> out;
+    if (QStyle* style = isGuiThreadNow() && qobject_cast<QApplication*>(QCoreApplication::instance())
+                            ? QApplication::style()
+                            : nullptr) {
+        QImage face(80, 24, QImage::Format_RGB32);
+        face.fill(button);
+        QStyleOptionComboBox option;
+        option.rect = face.rect();
+        option.palette = pal;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+        option.state = QStyle::State_None; // disabled
+        option.subControls = QStyle::SC_All;
+        {
+            QPainter p(&face);
+            style->drawComplexControl(QStyle::CC_ComboBox, &option, &p, nullptr);
+        }
+        // the field where the text stands, inside its frame: the middle half
+        // of its height, where the letters' bodies stand
+        QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr)
+                          .adjusted(2, 0, -2, 0)
+                          .intersected(face.rect());
+        field.adjust(0, field.height() / 4, 0, -field.height() / 4);
+        // its colour, and that of its upper and lower parts (a shaded face)
+        for (const QRect& part : {field, QRect(field.left(), field.top(), field.width(), field.height() / 2),
+                                  QRect(field.left(), field.center().y(), field.width(), field.height() / 2)})
+            if (const QColor c = commonestColour(face, part, QColor()); c.isValid())
+                out.push_back(c);
+        // a push button's face, shaded otherwise
+        QImage panel(80, 24, QImage::Format_RGB32);
+        panel.fill(button);
+        QStyleOptionButton press;
+        press.rect = panel.rect();
+        press.palette = option.palette;
+        press.state = QStyle::State_None;
+        {
+            QPainter p(&panel);
+            style->drawPrimitive(QStyle::PE_PanelButtonCommand, &press, &p, nullptr);
+        }
+        if (const QColor c = commonestColour(panel, QRect(4, 6, 72, 12), QColor()); c.isValid())
+            out.push_back(c);
+    }
+    if (out.empty())
+        out.push_back(button);
+    return *faces.insert(key, std::move(out));
+}
+
+// The ink nearest `ink` that reads at 4.5:1 on every one of the faces: moved
+// step by step toward white or toward black, whichever gets there first;
+// when neither does (a mid grey face shaded both ways), the one that reads
+// on the first face, the commonest (the best it can be when neither does).
+QColor readableOnFaces(const QColor& ink, const std::vector<QColor>& faces);
+QColor readableOnAll(const QColor& ink, const std::vector<QColor>& faces)
+{
+    const QColor all = readableOnFaces(ink, faces);
+    for (const QColor& f : faces)
+        if (contrastOf(all, f) < 4.5)
+            return faces.size() > 1 ? readableOnFaces(ink, {faces.front()}) : all;
+    return all;
+}
+QColor readableOnFaces(const QColor& ink, const std::vector<QColor>& faces)
+{
+    const auto worst = [&](const QColor& c) {
+        double w = 21;
+        for (const QColor& f : faces)
+            w = std::min(w, contrastOf(c, f));
+        return w;
+    };
+    auto mix = [](int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    QColor best = ink;
+    double bestWorst = worst(ink);
+    for (int step = 0; step <= 40 && bestWorst < 4.6; ++step)
+        for (const QColor& end : {QColor(Qt::white), QColor(Qt::black)}) {
+            const double t = step / 40.0;
+            const QColor c(mix(ink.red(), end.red(), t), mix(ink.green(), end.green(), t), mix(ink.blue(), end.blue(), t));
+            if (const double w = worst(c); w > bestWorst + 0.001) {
+                best = c;
+                bestWorst = w;
+            }
+        }
+    return best;
+}
+} // namespace
+
 void readableDisabledText(QPalette& pal)
 {
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
@@ -251,9 +351,27 @@ void readableDisabledText(QPalette& pal)
         const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
         auto mix = [](int a, int b) { return (3 * a + 2 * b) / 5; };
         // greyed toward its ground, yet still read at 4.5:1 on the ground a
-        // disabled control is drawn on
+        // disabled control is drawn on: for a button's text, every colour of
+        // the face the style paints
         const QColor dim(mix(t.red(), g.red()), mix(t.green(), g.green()), mix(t.blue(), g.blue()));
-        pal.setColor(QPalette::Disabled, text, readableOn(dim, pal.color(QPalette::Disabled, ground)));
+        const QColor drawnOn = pal.color(QPalette::Disabled, ground);
+        if (text != QPalette::ButtonText) {
+            pal.setColor(QPalette::Disabled, text, readableOn(dim, drawnOn));
+            continue;
+        }
+        // a face that no ink reads on whole (a mid grey shaded both ways)
+        // goes a shade away from the ink, step by step, until one does
+        QColor ink = readableOnAll(dim, disabledFaces(pal));
+        for (int step = 0; step < 12; ++step) {
+            const std::vector<QColor>& faces = disabledFaces(pal);
+            ink = readableOnAll(dim, faces);
+            if (std::all_of(faces.begin(), faces.end(), [&](const QColor& f) { return contrastOf(ink, f) >= 4.5; }))
+                break;
+            const QColor face = pal.color(QPalette::Disabled, QPalette::Button);
+            pal.setColor(QPalette::Disabled, QPalette::Button,
+                         colourLightness(ink) < 0.5 ? face.lighter(108) : face.darker(108));
+        }
+        pal.setColor(QPalette::Disabled, text, ink);
     }
 }
 

@@ -400,6 +400,67 @@ void judgeDrawnTexts(const std::string& form, const Control& c, std::vector<Layo
         found.judge(t.text, t.ink, t.ground, t.large);
 }
 
+// The control of the form a widget belongs to (0 for none).
+int controlOfWidget(const Form& form, QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        for (const auto& [id, c] : form.controls)
+            if (c.widget == w)
+                return id;
+    return 0;
+}
+
+// Another control of the form shown over the part of the control's text at
+// `r` (in the control's pixels), read at points across the text: 0 for none.
+int controlOver(const Form& form, QWidget& window, const Control& c, const QRect& r)
+{
+    const QRect text = r.intersected(c.widget->rect());
+    if (text.width() < 2 || text.height() < 2)
+        return 0;
+    const int xs[] = {text.left() + 1, text.left() + text.width() / 4, text.center().x(),
+                      text.left() + 3 * text.width() / 4, text.right() - 1};
+    const int ys[] = {text.top() + text.height() / 4, text.center().y(), text.bottom() - text.height() / 4};
+    for (int y : ys)
+        for (int x : xs) {
+            QWidget* top = window.childAt(c.widget->mapTo(&window, QPoint(x, y)));
+            if (const int other = top ? controlOfWidget(form, top) : 0; other != 0 && other != c.id)
+                return other;
+        }
+    return 0;
+}
+
+// The texts of a control that another control covers in part: a label's or
+// button's text, and what the program drew into a canvas.
+void textsCovered(const Form& form, QWidget& window, const std::string& name, const Control& c,
+                  std::vector<LayoutProblem>& out)
+{
+    QWidget* w = c.widget;
+    std::vector<std::pair<std::string, QRect>> texts;
+    if (c.kind == ControlKind::Label) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty() && !isRich(*l)) {
+            const QRect room = l->contentsRect();
+            const QFontMetrics fm(l->font());
+            const int flags = Qt::TextExpandTabs | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, room.width()), 1 << 20), flags, l->text());
+            texts.push_back({std8(l->text()), QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                                  need.size().boundedTo(room.size()), room)});
+        }
+    } else if (c.kind == ControlKind::Button) {
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().trimmed().isEmpty()) {
+            const QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()).boundedTo(b->size());
+            texts.push_back({std8(b->text()), QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, need, b->rect())});
+        }
+    } else if (c.kind == ControlKind::Canvas) {
+        for (const DrawnText& t : drawnTexts(name, c.id))
+            if (!t.place.isNull() && !QString::fromStdString(t.text).trimmed().isEmpty())
+                texts.push_back({t.text, t.place});
+    }
+    std::set<int> told;
+    for (const auto& [text, place] : texts)
+        if (const int other = controlOver(form, window, c, place); other != 0 && told.insert(other).second)
+            out.push_back({c.id, "covered", oneLine(text) + " (under control " + std::to_string(other) + ")"});
+}
+
 // The bands along the window's right and bottom edges that show only the
 // window's own ground, in a window whose other parts show little of it: what
 // its controls leave unpainted there (a page narrower than its pager, a frame
@@ -740,6 +801,8 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
                 out.push_back({id, "cell", t});
             for (const std::string& t : totalRowBlanks(w))
                 out.push_back({id, "cell", t});
+            for (const std::string& t : columnsPastEdge(w))
+                out.push_back({id, "columns", t});
             if (headerEndUnpainted(w))
                 out.push_back({id, "blank", "the header past its last column is not painted in the header's ground"});
             break;
@@ -767,6 +830,7 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
         default:
             break;
         }
+        textsCovered(*f, *window, name, c, out);
         // what the program paints on demand is drawn again and judged by its drawn texts
         const bool programDrawn = c.kind != ControlKind::Canvas && (c.ownerDrawn || rowsDrawnByProgram(w));
         if (programDrawn) {
@@ -777,6 +841,30 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
             judgeWidgetContrast(c, *w, shot, out);
     }
     return out;
+}
+
+double shownTextContrast(const std::string& form, int id)
+{
+    checkGuiThread("shownTextContrast");
+    Control* c = findControl(form, id);
+    if (!c || !c->widget)
+        return 0;
+    QWidget* w = c->widget;
+    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = shot.devicePixelRatio() > 0 ? shot.devicePixelRatio() : 1.0;
+    // inside the frame; a combo box's arrow left out
+    const int arrow = c->kind == ControlKind::ComboBox ? 24 : 4;
+    const QRect inside(static_cast<int>(4 * ratio), static_cast<int>(4 * ratio),
+                       static_cast<int>((w->width() - 4 - arrow) * ratio), static_cast<int>((w->height() - 8) * ratio));
+    const QColor face = commonestColour(shot, inside, QColor());
+    if (!face.isValid())
+        return 0;
+    double best = 1;
+    const QRect r = inside.intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, contrastOf(QColor(shot.pixel(x, y)), face));
+    return best;
 }
 
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& p)

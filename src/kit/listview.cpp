@@ -1206,6 +1206,34 @@ std::vector<std::string> cellTextsCutAtEdge(QWidget* view)
     return out;
 }
 
+std::vector<std::string> columnsPastEdge(QWidget* view)
+{
+    std::vector<std::string> out;
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || !v->model() || !v->isVisible())
+        return out;
+    // the list as it opens, scrolled to its left; a column of no title and
+    // no text (a filler) may run on past the edge
+    const int edge = v->viewport()->width();
+    const int rows = std::min(v->model_->rowCount(), 400);
+    for (int p = 0; p < v->model_->columnCount(); ++p) {
+        const int col = v->header_->logicalIndex(p);
+        const int size = v->header_->sectionSize(col);
+        const int left = v->header_->sectionPosition(col);
+        // a column the edge cuts within a text is told as that cut
+        if (v->header_->isSectionHidden(col) || size <= 0 || left + size <= edge + 1 || !v->textCutAt(col, edge).empty())
+            continue;
+        const std::string& title = v->model_->columns[static_cast<size_t>(col)].title;
+        bool texted = !QString::fromStdString(title).trimmed().isEmpty();
+        for (int r = 0; r < rows && !texted; ++r)
+            texted = !shownPart(v->model_->data(v->model_->index(r, col), Qt::DisplayRole).toString()).trimmed().isEmpty();
+        if (texted)
+            out.push_back(title + " (" + std::to_string(std::max(0, edge - left)) + " of " + std::to_string(size) +
+                          " pixels in the list's width)");
+    }
+    return out;
+}
+
 bool headerEndUnpainted(QWidget* view)
 {
     auto* v = dynamic_cast<ListView*>(view);

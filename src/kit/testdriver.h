@@ -167,20 +167,28 @@ void closeAllForms();
 // label, tab or button) cut by its box, its clip, the drawing's edge or the
 // list's, a text whose contrast with its ground is below 4.5:1 (3:1 for bold
 // text of 14 points or more; the text of a disabled control is not counted),
-// a control reaching past the window's edge, a canvas, picture or picture
+// a list-view column holding a title or text that passes the list's width
+// (shown only by scrolling across), a text another control covers in part
+// (a label's, a button's or one drawn into a canvas, under a control stacked
+// over it), a control reaching past the window's edge, a canvas, picture or picture
 // button that draws nothing (one flat colour), a page that leaves its pager
 // empty beside it, a header in the program's look not painted to its end, and
 // a band along the window's right or bottom edge left in the window's own
 // ground in a window painted over it elsewhere.
 struct LayoutProblem {
     int control = 0;
-    std::string kind;   // "text", "tab", "header", "cell", "contrast", "edge", "blank"
+    std::string kind;   // "text", "tab", "header", "cell", "columns", "covered", "contrast", "edge", "blank"
     std::string detail; // the text concerned, or what was found
 };
 // The texts drawn into canvases are judged as they were drawn: their cuts and
 // contrast only while drawn texts are recorded (from before the drawing on).
 void recordDrawnTexts(bool on);
 std::vector<LayoutProblem> layoutCheck(const std::string& form);
+// The contrast of a control's text as rendered, on the face painted under
+// it: the pixel inside its frame farthest from the face's commonest colour
+// (the glyphs' cores) against that colour; enabled or not. 0 when it shows
+// no face.
+double shownTextContrast(const std::string& form, int id);
 // One line of the list: form, control number, kind and detail.
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& problem);
 

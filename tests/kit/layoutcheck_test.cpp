@@ -6,10 +6,15 @@
 // combo box or label.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QStyle>
 #include <QPalette>
 #include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -125,6 +130,47 @@ protected:
         return kinds;
     }
 };
+
+// A list whose titled columns pass its width, and a text under another
+// control stacked over it, are findings; a list wide enough, an untitled
+// filler past the width and a control beside the text are not.
+struct Cover {
+    const char* what;
+    const char* columns; // the list's column layout ("" for no list)
+    double listWidth;
+    double buttonColumn; // the button made after the label ("0" for none)
+    const char* finding;
+};
+class KitLayoutCover : public KitTest, public ::testing::WithParamInterface<Cover> {};
+
+TEST_P(KitLayoutCover, FindsColumnsPastTheListAndTextsUnderAControl)
+{
+    const Cover& c = GetParam();
+    kit::formCreate("FORM33", "Layout", 0, 0, 90, 40);
+    constexpr int list = 100, label = 110, button = 120;
+    if (*c.columns) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", list, kit::ControlKind::ListView, c.columns, 1, 10, c.listWidth, 10));
+        kit::lvAddRow("FORM33", list, {"Ollie Zimmer", "R"});
+    }
+    ASSERT_TRUE(kit::controlCreate("FORM33", label, kit::ControlKind::Label, "Hilltop Park 1903", 1, 1, 30, 1.5));
+    if (c.buttonColumn > 0)
+        ASSERT_TRUE(kit::controlCreate("FORM33", button, kit::ControlKind::Button, "X", c.buttonColumn, 0.75, 4, 2));
+    kit::formShow("FORM33", true);
+    kit::test::waitIdle();
+    std::string kinds;
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck("FORM33"))
+        if (p.kind == "columns" || p.kind == "covered")
+            kinds += p.kind + ":" + std::to_string(p.control) + " ";
+    EXPECT_EQ(kinds, c.finding) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KitLayoutCover,
+    ::testing::Values(Cover{"columns past the width", "Name{12}{L}|Hand{7}{C}|K{6}{C}", 20, 0, "columns:100 "},
+                      Cover{"columns within the width", "Name{12}{L}|Hand{7}{C}|K{6}{C}", 30, 0, ""},
+                      Cover{"an untitled filler past the width", "Name{12}{L}|Hand{7}{C}| {30}{L}", 20, 0, ""},
+                      Cover{"a button over the caption", "", 0, 2, "covered:110 "},
+                      Cover{"a button beside the caption", "", 0, 40, ""}));
 
 struct WidgetCase {
     const char* what;
@@ -263,6 +309,59 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadableCase{"label, black on white", kit::ControlKind::Label, -1, -1, kBlack, kWhite, true},
                       ReadableCase{"list box, grey just dark enough", kit::ControlKind::ListBox, -1, -1, kDarkEnough, kWhite, true}),
     caseNamed<ReadableCase>);
+
+// A disabled combo box or button on a form of its own ground: its text, as
+// rendered (the style shades and lightens a dark face), reads at 4.5:1 on
+// the face painted under it.
+struct DisabledCase {
+    const char* what;
+    kit::ControlKind kind;
+    int red, green, blue; // the form's ground
+    int ink = 255;        // the form's ink, a grey
+};
+class KitDisabledText : public KitContrast, public ::testing::WithParamInterface<DisabledCase> {};
+
+TEST_P(KitDisabledText, ReadsOnTheFacePaintedUnderIt)
+{
+    const DisabledCase& c = GetParam();
+    ASSERT_EQ(QApplication::style()->name().toLower(), "fusion") << "the style the program draws in";
+    constexpr int id = 100, ground = 207, ink = 208;
+    kit::defineColor(ground, c.red, c.green, c.blue);
+    kit::defineColor(ink, c.ink, c.ink, c.ink);
+    kit::setColors("FORM33", 0, ink, ground);
+    if (c.kind == kit::ControlKind::ComboBox) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "None|Harborview Hornets", 1, 1, 27, 1.5));
+        kit::selectItem("FORM33", id, 1);
+    } else {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "Assess Offer", 1, 1, 14, 1.75));
+    }
+    kit::enable("FORM33", id, false);
+    kit::formShow("FORM33", true);
+    kit::test::waitIdle();
+    QWidget* w = kit::detail::findControl("FORM33", id)->widget;
+    ASSERT_FALSE(w->isEnabled());
+    EXPECT_GE(kit::test::shownTextContrast("FORM33", id), 4.5) << c.what;
+    kit::freeColor(ground);
+    kit::freeColor(ink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitDisabledText,
+    ::testing::Values(DisabledCase{"combo box on a dark navy form", kit::ControlKind::ComboBox, 24, 34, 46},
+                      DisabledCase{"combo box on a dark grey form", kit::ControlKind::ComboBox, 46, 46, 46},
+                      DisabledCase{"combo box, grey on a dark form", kit::ControlKind::ComboBox, 40, 40, 40, 200},
+                      DisabledCase{"combo box, grey on a dark navy form", kit::ControlKind::ComboBox, 24, 34, 46, 190},
+                      DisabledCase{"combo box on a mid grey form", kit::ControlKind::ComboBox, 96, 96, 96},
+                      DisabledCase{"combo box on a light form", kit::ControlKind::ComboBox, 239, 239, 239},
+                      DisabledCase{"button on a dark navy form", kit::ControlKind::Button, 24, 34, 46},
+                      DisabledCase{"button on a mid grey form", kit::ControlKind::Button, 96, 96, 96}),
+    [](const ::testing::TestParamInfo<DisabledCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
 
 // ---- texts the program draws ----
 

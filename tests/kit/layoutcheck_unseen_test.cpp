@@ -132,7 +132,8 @@ protected:
 // edge, as the list opens, is cut there. A short figure cut a little way in
 // is not shown cut: the list opens on whole columns, the column before it
 // taking the room; a column whose texts all show in the part in sight, and a
-// column the list holds whole, stay as they are.
+// column the list holds whole, stay as they are. A column that passes the
+// list's width, shown only by scrolling across, is a finding of its own.
 struct EdgeCase {
     const char* what;
     const char* columns;
@@ -153,7 +154,7 @@ TEST_P(KitListEdge, ATextCutByTheListsRightEdgeIsAFinding)
     const int wanted = kit::lvColumnWidth(kForm, kList, 0);
     std::string details;
     EXPECT_EQ(findings(kList, &details), c.finding) << c.what << ": " << details;
-    if (*c.finding) {
+    if (std::string(c.finding) == "cell") {
         EXPECT_NE(details.find("cut by the list's right edge"), std::string::npos) << details;
     }
     const int first = kit::lvColumnWidth(kForm, kList, 0);
@@ -169,10 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EdgeCase{"a long note past the edge", "Name{12}{L}|Note{80}{L}", {"Short", kSentence}, "cell",
                                false},
                       EdgeCase{"a note the list holds", "Name{12}{L}|Note{14}{L}", {"Short", "Okay"}, "", false},
-                      EdgeCase{"a club a little past the edge", "Name{26}{L}|Club{20}{L}", {"Pilots", "Admirals"}, "",
-                               true},
+                      EdgeCase{"a club a little past the edge", "Name{26}{L}|Club{20}{L}", {"Pilots", "Admirals"},
+                               "columns", true},
                       EdgeCase{"a short figure in sight in a column past the edge", "Name{26}{L}|W{10}{L}", {"9", "12"},
-                               "", false}),
+                               "columns", false}),
     caseNamed<EdgeCase>);
 
 // The program's width of a column stays its own: set again, the column the
@@ -184,7 +185,7 @@ TEST_F(KitUnseenLayout, AColumnWidenedToTheEdgeTakesTheProgramsWidthAgain)
     kit::setFont(kForm, kList, kPlainFont);
     kit::lvAddRow(kForm, kList, {"Cy Marlow", "Pilots"});
     std::string details;
-    EXPECT_EQ(findings(kList, &details), "") << details;
+    EXPECT_EQ(findings(kList, &details), "columns") << "the club only by scrolling across: " << details;
     ASSERT_EQ(kit::lvColumnWidth(kForm, kList, 0), kit::lvClientWidth(kForm, kList));
     kit::lvSetColumnWidth(kForm, kList, 0, 90);
     kit::test::waitIdle();

@@ -145,9 +145,11 @@ TEST_F(Logos, BadgeInitialsFitWholeHoweverSmallTheBadge)
     kit::test::recordDrawnTexts(true);
     kit::formCreate("FORM21", "Team", 0, 0, 40, 20);
     int control = 200;
+    double row = 1; // the badges one under another
     for (const auto& c : cases) {
-        ASSERT_TRUE(kit::controlCreate("FORM21", control, kit::ControlKind::Canvas, "", 1, 1, c.width, c.height));
+        ASSERT_TRUE(kit::controlCreate("FORM21", control, kit::ControlKind::Canvas, "", 1, row, c.width, c.height));
         drawLogoBadge("FORM21", control, "", c.team);
+        row += c.height + 1;
         ++control;
     }
     kit::test::waitIdle();

@@ -201,6 +201,10 @@ std::vector<std::string> cellTextsCut(QWidget* view);
 // within a text (its title or a cell's), as the list opens scrolled to its
 // left: "column title: text (...)", one a column.
 std::vector<std::string> cellTextsCutAtEdge(QWidget* view);
+// The columns of a kit list view, holding a title or a text, that pass the
+// width of its rows' area as the list opens (shown only by scrolling across):
+// "column title (n of m pixels in the list's width)", one a column.
+std::vector<std::string> columnsPastEdge(QWidget* view);
 // Whether the kit list view's header, drawn in the program's look, shows
 // another ground than the look's past its last column.
 bool headerEndUnpainted(QWidget* view);

@@ -784,7 +784,9 @@ void design()
     const auto& v = kBoxScoreViewer;
     v.create(C::ParkPicture, K::Canvas, "", 0.25, 0.25, 29.75, 10);
     v.create(C::Sidebar, K::Canvas, "", 0.25, 10.5, 29.75, 34.25);
-    v.create(C::Exit, K::PictureButton, "", 0.75, 0.5, 3.5, 2);
+    // the close button stands at the park picture's top right: the picture's
+    // own title runs from its top left
+    v.create(C::Exit, K::PictureButton, "", 25.75, 0.5, 3.5, 2);
     v.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     v.create(C::Previous, K::Button, "<<", 1, 11, 4, 1.5);
     v.create(C::ListGames, K::Button, "List Games", 5.5, 11, 19, 1.5);

@@ -417,6 +417,56 @@ void defineFonts()
 // (a window larger than its design shows no empty band along its edges).
 DesignedLayout gDesigned;
 
+// Room a list takes besides its columns: its frame and a vertical scroll bar.
+constexpr double kListFrameColumns = 2.5;
+// The width a list needs to show all its titled columns, in columns (an
+// untitled filler at the end may run on past it).
+double listNeed(const ReplayListSpec& spec)
+{
+    double need = kListFrameColumns;
+    for (const kit::ListColumn& c : kit::parseListColumns(spec.columns))
+        if (!c.title.empty() && c.width > 0)
+            need += c.width;
+    return need;
+}
+
+// A list narrower than its columns is widened to them (a scaled list would
+// otherwise show its last columns only by scrolling across): the lineups
+// push the field view's left edge on, a list that would pass the window's
+// right edge moves left, and the panel behind a box score list grows with it.
+void widenLists()
+{
+    const auto& v = kReplayViewer;
+    const std::string form = v.name();
+    const double formWidth = kit::formPlaceOf(form).width;
+    double lineupRight = 0;
+    for (const ListPlace& lp : kListPlaces) {
+        kit::Place p = kit::controlPlaceOf(form, v.id(lp.list));
+        const double need = listNeed(*replayListSpec(lp.list));
+        if (p.width < need) {
+            p.width = need;
+            p.column = std::max(0.5, std::min(p.column, formWidth - 0.5 - need));
+            kit::controlPlace(form, v.id(lp.list), p.column, p.row, p.width, p.height);
+        }
+        if (lp.layer == 1) {
+            lineupRight = std::max(lineupRight, p.column + p.width);
+            const C backdrop = lp.list == C::VisitorLineup ? C::VisitorBackdrop : C::HomeBackdrop;
+            const kit::Place b = kit::controlPlaceOf(form, v.id(backdrop));
+            kit::controlPlace(form, v.id(backdrop), p.column, b.row, p.width, b.height);
+        } else {
+            const bool visitor = lp.list == C::VisitorBatting || lp.list == C::VisitorPitching;
+            const int panel = v.id(visitor ? C::VisitorPanel : C::HomePanel);
+            kit::Place b = kit::controlPlaceOf(form, panel);
+            const double left = std::max(0.0, std::min(b.column, p.column - 1));
+            const double right = std::min(formWidth, std::max(b.column + b.width, p.column + p.width + 1));
+            kit::controlPlace(form, panel, left, b.row, right - left, b.height);
+        }
+    }
+    const kit::Place f = kit::controlPlaceOf(form, v.id(C::FieldView));
+    if (const double left = lineupRight + 0.5; f.column < left)
+        kit::controlPlace(form, v.id(C::FieldView), left, f.row, std::max(8.0, f.column + f.width - left), f.height);
+}
+
 void layoutViewer()
 {
     spreadDesignedLayout(kReplayViewer.name(), gDesigned, [](int control) {
@@ -426,6 +476,7 @@ void layoutViewer()
                 return r.kind == K::PictureButton;
         return false;
     });
+    widenLists();
 }
 
 void design()

@@ -135,6 +135,8 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
     choose(kUserTeam);
     EXPECT_EQ(gTradeDesk.gTradePartnerChoice, kUserTeam);
     EXPECT_FALSE(W.enabled(C::Partner));
+    // the partner's name, greyed, still reads on the face drawn under it
+    EXPECT_GE(kit::test::shownTextContrast(W.name(), W.id(C::Partner)), 4.5);
     EXPECT_EQ(W.text(C::TheirAssets), gLeague.gTeamName.get(kUserTeam));
     EXPECT_EQ(W.text(C::OfferName), "New offer to " + trimBlanks(gLeague.gTeamName.get(kUserTeam)));
     EXPECT_GT(rows(C::TheirPlayers), 0);

@@ -356,6 +356,33 @@ TEST_F(BoxScoreViewer, EveryGameListRowReadsWholeAtEachWidth)
     }
 }
 
+// At the least size (158 x 47) and the largest (194 x 54.65) the close button
+// stands at the park picture's top right, clear of the picture's own title
+// at its top left, and the layout check finds no list whose columns pass
+// its width, no text under another control and no control past the edge.
+TEST_F(BoxScoreViewer, AtTheLeastAndLargestSizesNothingIsCoveredOrScrolledAcross)
+{
+    open();
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    const std::string form = kBoxScoreViewer.name();
+    for (const auto& [width, height] : {std::pair{158.0, 47.0}, std::pair{194.0, 54.65}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const kit::Place now = kit::formPlaceOf(form);
+        kit::formPlace(form, now.column, now.row, width, height);
+        kit::test::waitIdle();
+        ASSERT_NEAR(kit::formPlaceOf(form).width, width, 0.1);
+        const kit::Place park = kit::controlPlaceOf(form, kBoxScoreViewer.id(C::ParkPicture));
+        const kit::Place exit = kit::controlPlaceOf(form, kBoxScoreViewer.id(C::Exit));
+        EXPECT_GE(exit.column, park.column + park.width * 3 / 4) << "the button left of the picture's right quarter";
+        EXPECT_LE(exit.column + exit.width, park.column + park.width);
+        EXPECT_LE(exit.row + exit.height, park.row + park.height);
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+            EXPECT_TRUE(p.kind != "columns" && p.kind != "covered" && p.kind != "edge")
+                << kit::test::layoutProblemLine(form, p);
+    }
+}
+
 // The wheel over the summary's panel scrolls a game summary longer than its
 // panel to its last line and back to its first.
 TEST_F(BoxScoreViewer, TheWheelScrollsAGameSummaryToItsEnd)

@@ -216,6 +216,38 @@ TEST_F(ReplayViewer, ALargerWindowIsFilledToItsBottom)
     close();
 }
 
+// At its least size (158 x 47) and the demo owner's default (213 x 60), on
+// the game and the box score layers, every list shows all its titled
+// columns in its width (none only by scrolling across), no text lies under
+// another control, and the field view starts clear of the lineups.
+TEST_F(ReplayViewer, EveryListHoldsItsColumnsAndNoTextIsCoveredAtTheLeastAndDefaultSizes)
+{
+    archive("Last_GameSession_Replays.txt", demoReplays());
+    open();
+    ASSERT_TRUE(kit::test::click(kReplayViewer, C::Step));
+    kit::test::waitIdle();
+    const std::string form = kReplayViewer.name();
+    for (const auto& [width, height] : {std::pair{158.0, 47.0}, std::pair{213.0, 60.0}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const kit::Place now = kit::formPlaceOf(form);
+        kit::formPlace(form, now.column, now.row, width, height);
+        kit::test::waitIdle();
+        ASSERT_NEAR(kit::formPlaceOf(form).width, width, 0.1);
+        const kit::Place lineup = kit::controlPlaceOf(form, kReplayViewer.id(C::VisitorLineup));
+        EXPECT_GE(kit::controlPlaceOf(form, kReplayViewer.id(C::FieldView)).column, lineup.column + lineup.width);
+        for (C layer : {C::Game, C::BoxScore}) {
+            ASSERT_TRUE(kit::test::click(kReplayViewer, layer));
+            kit::test::waitIdle();
+            kit::test::recordDrawnTexts(true);
+            for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+                EXPECT_TRUE(p.kind != "columns" && p.kind != "covered" && p.kind != "edge")
+                    << kit::test::layoutProblemLine(form, p);
+            kit::test::recordDrawnTexts(false);
+        }
+    }
+    close();
+}
+
 TEST_F(ReplayViewer, SpeedFollowsTheThumbAtOnce)
 {
     archive("Last_GameSession_Replays.txt", demoReplays());
