@@ -436,7 +436,13 @@ void textsCovered(const Form& form, QWidget& window, const std::string& name, co
 {
     QWidget* w = c.widget;
     std::vector<std::pair<std::string, QRect>> texts;
-    if (c.kind == ControlKind::Label) {
+    // an owner-drawn control shows what the program draws (its noted texts),
+    // not its own text (a header band's art code)
+    if (c.ownerDrawn && c.kind != ControlKind::Canvas) {
+        for (const DrawnText& t : drawnTexts(name, c.id))
+            if (!t.place.isNull() && !QString::fromStdString(t.text).trimmed().isEmpty())
+                texts.push_back({t.text, t.place});
+    } else if (c.kind == ControlKind::Label) {
         if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty() && !isRich(*l)) {
             const QRect room = l->contentsRect();
             const QFontMetrics fm(l->font());

@@ -1206,6 +1206,9 @@ std::vector<std::string> cellTextsCutAtEdge(QWidget* view)
     return out;
 }
 
+// The most columns of a list that shows them all in its width by design.
+constexpr int kShortListColumns = 12;
+
 std::vector<std::string> columnsPastEdge(QWidget* view)
 {
     std::vector<std::string> out;
@@ -1215,6 +1218,14 @@ std::vector<std::string> columnsPastEdge(QWidget* view)
     // the list as it opens, scrolled to its left; a column of no title and
     // no text (a filler) may run on past the edge
     const int edge = v->viewport()->width();
+    // a table of more columns than a line of figures (a report of twenty or
+    // forty columns) is read by scrolling across, as designed; a short list
+    // (a lineup's eleven columns) that hides its last few past the edge is cut
+    int shownColumns = 0;
+    for (int col = 0; col < v->model_->columnCount(); ++col)
+        shownColumns += v->header_->isSectionHidden(col) ? 0 : 1;
+    if (shownColumns > kShortListColumns)
+        return out;
     const int rows = std::min(v->model_->rowCount(), 400);
     for (int p = 0; p < v->model_->columnCount(); ++p) {
         const int col = v->header_->logicalIndex(p);
