@@ -273,6 +273,18 @@ TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
         const InjuredPlayer* p = rowOf(text);
         ASSERT_NE(p, nullptr) << "a player of the injury list";
         EXPECT_NE(p->team, d.gMyTeam);
+        // the man the set's posting names was hurt in that set's day's games
+        const int day = std::atoi(line.substr(std::string("INJ2027.").size()).c_str());
+        ASSERT_GE(day, 1);
+        ASSERT_LT(day, static_cast<int>(s.packet->season->days.size()));
+        bool hurtThatDay = false;
+        for (const datagen::ReplayGame& g : s.packet->season->days[static_cast<size_t>(day)])
+            for (const datagen::GameInjury& h : g.injuries)
+                hurtThatDay = hurtThatDay || (h.team == p->team &&
+                                              datagen::plainName(h.pitcher ? d.gPitcherName.get(h.team, h.slot)
+                                                                           : d.gBatterName.get(h.team, h.slot)) ==
+                                                  datagen::plainName(trimWhitespace(p->cells[2])));
+        EXPECT_TRUE(hurtThatDay) << "hurt on day " << day;
         const std::string injury = "(" + trimWhitespace(p->cells[5]) + ").";
         if (line.rfind("INJ2027." + std::to_string(kSimDay) + "-", 0) == 0) {
             const std::string days = trimWhitespace(p->cells[7]);

@@ -287,28 +287,31 @@ std::vector<InjuredSlot> injuredSlotsOf(const LeagueData& d, int t)
     return out;
 }
 
-// "<name> of the <club>" and the injury of a player of the injury list: the
-// first of the first club from `from` on (the owner's left out) that has one;
-// empty when the list holds nobody else.
+// "<name> of the <club>", his injury and the days he is out.
 struct InjuryNews {
     std::string who, injury;
     int days = 0;
 };
 
-InjuryNews injuryNewsFrom(const LeagueData& d, int from)
+// The first player hurt in the day's games (the owner's club left out), told
+// with his injury and days as the injury list holds them (none when he is
+// back by now); empty when nobody was hurt that day.
+InjuryNews injuryNewsOfDay(const LeagueData& d, const std::vector<Game>& games)
 {
-    for (int k = 0; k < d.gNumTeams; ++k) {
-        const int t = 1 + (from - 1 + k) % d.gNumTeams;
-        if (t == d.gMyTeam)
-            continue;
-        const std::vector<InjuredSlot> hurt = injuredSlotsOf(d, t);
-        if (hurt.empty())
-            continue;
-        const InjuredSlot& i = hurt.front();
-        const std::string name = plainName(i.pitcher ? d.gPitcherName.get(t, i.slot) : d.gBatterName.get(t, i.slot));
-        return {name + " of the " + d.gTeamName.get(t), injuryApplicator(static_cast<int>(std::lround(i.code)), 2, 0),
-                i.days};
-    }
+    for (const Game& g : games)
+        for (const GameInjury& h : g.injuries) {
+            if (h.team == d.gMyTeam || h.team < 1 || h.team > d.gNumTeams || h.slot < 0)
+                continue;
+            const std::string name =
+                plainName(h.pitcher ? d.gPitcherName.get(h.team, h.slot) : d.gBatterName.get(h.team, h.slot));
+            InjuryNews news{name + " of the " + d.gTeamName.get(h.team), "", 0};
+            for (const InjuredSlot& i : injuredSlotsOf(d, h.team))
+                if (i.pitcher == h.pitcher && i.slot == h.slot) {
+                    news.injury = injuryApplicator(static_cast<int>(std::lround(i.code)), 2, 0);
+                    news.days = i.days;
+                }
+            return news;
+        }
     return {};
 }
 
@@ -359,8 +362,9 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     for (size_t i = 0; i < games.size() && i < 4; ++i)
         post("PER", beatText(d, games[i]));
     // an injury and a contract as the injury list and the rosters tell them
-    const InjuryNews hurt = injuryNewsFrom(d, 1 + day % d.gNumTeams);
-    if (!hurt.who.empty())
+    // (the first man hurt in the day's games)
+    const InjuryNews hurt = injuryNewsOfDay(d, games);
+    if (!hurt.who.empty() && hurt.days > 0)
         post("INJ", hurt.who + " will miss " + std::to_string(hurt.days) + (hurt.days == 1 ? " day" : " days") +
                         (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
     post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
@@ -368,14 +372,14 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     // the roster moves of the set's day (those of the days before are theirs)
     postRosterMoves(d, packet, day, post);
     // the other categories of the league, one posting each, fixed by the day
-    const auto team = [&](int k) { return d.gTeamName.get(1 + (day + k) % d.gNumTeams); };
-    post("COM", "The commissioner reviewed the protest of the " + team(3) + " over the suspended game against the " +
-                    team(4) + " and ruled that the game resumes from the point of suspension at the next meeting of "
-                    "the two clubs, with the line-ups, the pitchers' counts and the count on the batter as they stood "
-                    "when the umpires stopped play; both clubs keep the right to appeal within three sim days.");
     post("AWD", "Voting for the Player of the Month closes after the next sim event.");
     post("SEE", "The draft seeding follows the standings as of the All-Star break.");
-    post("LCV", "Owners approved the designated hitter in both conferences, 17 votes to 7.");
+    // the owners' vote: the clubs the league owns do not vote
+    int voters = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        voters += leagueOwnedClub(t, d.gMyTeam) ? 0 : 1;
+    post("LCV", "Owners approved the designated hitter in both conferences, " + std::to_string(voters - voters / 4) +
+                    " votes to " + std::to_string(voters / 4) + ".");
     // postings of the three result sets before this one
     for (int back = 1; back <= 3 && day - back >= 1; ++back) {
         const std::string earlier = setId(day - back);
@@ -391,7 +395,7 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         if (!big.empty())
             postEarlier("PER", big);
         postRosterMoves(d, packet, day - back, postEarlier);
-        const InjuryNews earlierHurt = injuryNewsFrom(d, 1 + (day + 5 * back) % d.gNumTeams);
+        const InjuryNews earlierHurt = injuryNewsOfDay(d, then);
         if (!earlierHurt.who.empty())
             postEarlier("INJ", earlierHurt.who + " went on the injury list" +
                                    (earlierHurt.injury.empty() ? std::string() : " (" + earlierHurt.injury + ")") + ".");
