@@ -658,3 +658,19 @@ TEST(DemoTexts, EveryClubPlaysAboutAsManyGamesAtHomeAsOnTheRoad)
 }
 
 } // namespace demo_texts_test
+
+// The owner's signing is news of its own day: both sets post it once, dated
+// that day among the earlier days' postings, never as news of their own day.
+TEST(DemoTexts, TheOwnersSigningIsPostedOnItsOwnDayOnly)
+{
+    using namespace demo_texts_test;
+    for (const TextSet* s : {&current(), &newer()}) {
+        SCOPED_TRACE(s->day);
+        std::vector<std::string> signings;
+        for (std::string line : splitText(hlxtest::packetMember(*s->packet, "League_News.txt"), '\n'))
+            if (line.rfind("CON2027.", 0) == 0)
+                signings.push_back(line.substr(0, line.find('-')));
+        ASSERT_EQ(signings.size(), 1u);
+        EXPECT_EQ(signings[0], "CON2027." + std::to_string(kSimDay - 2));
+    }
+}

@@ -350,7 +350,7 @@ void postRosterMoves(const LeagueData& d, const GeneratedPacket& packet, int day
 // The news of the day: postings keyed by the result set (the day's games and
 // those of the three sets before, as the season played them), a tip and
 // birthdays.
-std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day)
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, int signingDay)
 {
     const std::vector<Game>& games = gamesOfDay(packet, day);
     const std::string set = setId(day);
@@ -367,8 +367,14 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     if (!hurt.who.empty() && hurt.days > 0)
         post("INJ", hurt.who + " will miss " + std::to_string(hurt.days) + (hurt.days == 1 ? " day" : " days") +
                         (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
-    post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
-                    std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
+    // the owner's signing, posted on its own day (and among the earlier
+    // days' postings of the sets after it), not anew with every set
+    const std::string signing = d.gTeamName.get(d.gMyTeam) + " signed " +
+                                plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
+                                std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) +
+                                "-season contract.";
+    if (day == signingDay)
+        post("CON", signing);
     // the roster moves of the set's day (those of the days before are theirs)
     postRosterMoves(d, packet, day, post);
     // the other categories of the league, one posting each, fixed by the day
@@ -395,6 +401,8 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         if (!big.empty())
             postEarlier("PER", big);
         postRosterMoves(d, packet, day - back, postEarlier);
+        if (day - back == signingDay)
+            postEarlier("CON", signing);
         const InjuryNews earlierHurt = injuryNewsOfDay(d, then);
         if (!earlierHurt.who.empty())
             postEarlier("INJ", earlierHurt.who + " went on the injury list" +
@@ -1129,7 +1137,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         else if (name == "Last_GameSession_Replays.txt")
             bytes = replays;
         else if (name == "League_News.txt")
-            bytes = newsOfDay(d, g, day);
+            bytes = newsOfDay(d, g, day, o.day - 2);
     }
     return g;
 }
