@@ -173,7 +173,7 @@ const ListLayout kLayouts[kLeaderLists] = {
      "Pitcher{15}{L}|{0}{L}|{0}{L}",
      34, 4},
     {" {3}{L}|#{5}{C}|Catcher{15}{L}|Team{21}{L}|G{5}{R}|PO{5}{R}|A{5}{R}|E{4}{R}|INN{7}{R}|INN/G{7}{R}|"
-     "FLD{6}{R}|PB{5}{R}|CS{5}{R}|SBA{5}{R}|CSP{5}{R}|AT/G{6}{R}|AT/G*{7}{R}|HSV{5}{R}|DEF RANK{11}{C}|"
+     "FLD{6}{R}|PB{5}{R}|CS{5}{R}|SBA{5}{R}|CSP{6}{R}|AT/G{6}{R}|AT/G*{7}{R}|HSV{5}{R}|DEF RANK{11}{C}|"
      "DEF RTG{9}{C}| {50}{L}|{0}{L}|{0}{L}|{0}{L}",
      24, 18},
     {"{3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|POS{5}{C}|G{5}{R}|PO{5}{R}|A{5}{R}|E{5}{R}|INN{7}{R}|INN/G{7}{R}|"

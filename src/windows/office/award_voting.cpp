@@ -129,19 +129,43 @@ void fitCandidateColumns()
     kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, 4, kCandidatesRoom - mvp);
 }
 
-void listFill()
+// A candidate's label with his first name cut to its initial ("G. Raswood,
+// club"), for ballots whose full labels the two columns cannot hold.
+std::string initialledLabel(const std::string& candidate)
 {
-    kAwardVoting.call(kit::lvSetRedraw, C::BallotList, false);
+    const std::string label = ballotCandidateLabel(candidate);
+    const size_t blank = label.find(' '), comma = label.find(',');
+    if (blank == std::string::npos || comma == std::string::npos || blank > comma || blank < 2)
+        return label;
+    return label.substr(0, 1) + "." + label.substr(blank);
+}
+
+void fillRows(bool initialled)
+{
     kAwardVoting.call(kit::lvClear, C::BallotList);
+    const auto label = [initialled](const std::string& c) {
+        return initialled ? initialledLabel(c) : ballotCandidateLabel(c);
+    };
     for (int i = 1; i <= kBallotPositions; ++i) {
         const std::string mvp = gBallotMvpName.value(i), cy = gBallotCyName.value(i);
         if (mvp.empty() || cy.empty())
             continue;
         kAwardVoting.call(kit::lvAddRow, C::BallotList,
-                          std::vector<std::string>{std::to_string(gBallotMvpVotes.value(i)), ballotCandidateLabel(mvp),
-                                                   std::to_string(gBallotCyVotes.value(i)), "",
-                                                   ballotCandidateLabel(cy)});
+                          std::vector<std::string>{std::to_string(gBallotMvpVotes.value(i)), label(mvp),
+                                                   std::to_string(gBallotCyVotes.value(i)), "", label(cy)});
     }
+}
+
+void listFill()
+{
+    kAwardVoting.call(kit::lvSetRedraw, C::BallotList, false);
+    fillRows(false);
+    // names and clubs longer than the room of both columns: the first
+    // names cut to their initials, rather than a label cut short
+    if (kAwardVoting.call(kit::lvColumnTextWidth, C::BallotList, 1) +
+            kAwardVoting.call(kit::lvColumnTextWidth, C::BallotList, 4) >
+        kCandidatesRoom)
+        fillRows(true);
     fitCandidateColumns();
     kAwardVoting.call(kit::lvSetRedraw, C::BallotList, true);
 }
@@ -186,7 +210,8 @@ void selectCandidateRow(const BallotSide& side, const std::string& name)
     const int rows = kAwardVoting.call(kit::lvRowCount, C::BallotList);
     for (int r = 0; r < rows; ++r) {
         const std::string cell = ballotCandidateName(kAwardVoting.call(kit::lvCell, C::BallotList, r, side.listColumn));
-        if (lowerAscii(cell) == lowerAscii(name)) {
+        const std::string initialled = ballotCandidateName(initialledLabel(name + ","));
+        if (lowerAscii(cell) == lowerAscii(name) || lowerAscii(cell) == lowerAscii(initialled)) {
             kAwardVoting.call(kit::lvSelectRow, C::BallotList, r);
             return;
         }
