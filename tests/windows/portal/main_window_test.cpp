@@ -50,8 +50,33 @@ const char* const kForm = "FORM2";
 
 using ServerMainWindow = MainWindowFixture;
 using MainWindow = MainWindowFixture;
-// the dashboard's windows registered: a suite (a process) of its own
-using ServerMainWindowDashboard = MainWindowFixture;
+// the dashboard's windows registered: a suite (a process) of its own.
+// The main window over a six-team league with the dashboard real, its
+// pictures' missing-file boxes answered.
+class ServerMainWindowDashboard : public MainWindowFixture {
+protected:
+    void prepare(const hlxtest::LeagueServerEnv& env, int answers)
+    {
+        connect(env);
+        datagen::PacketOptions o;
+        o.teams = 6;
+        installPacket(o);
+        registerDashboardWindows();
+        routeWindowsExcept({"FORM1"}); // the dashboard real
+        for (int i = 0; i < answers; ++i)
+            kit::test::scriptAnswer("OK");
+    }
+    // true once the window shows its teams and the dashboard stands in it
+    bool open()
+    {
+        FORM2_Display("Form1");
+        if (!waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }) ||
+            !waitFor([] { return kit::formExists(kDashboard.name()); }))
+            return false;
+        kit::test::waitIdle();
+        return true;
+    }
+};
 
 TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
 {
@@ -98,20 +123,10 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
 TEST_F(ServerMainWindowDashboard, DashboardFillsTheClientAreaToItsRightEdge)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
-    datagen::PacketOptions o;
-    o.teams = 6;
-    installPacket(o);
-    registerDashboardWindows();
-    routeWindowsExcept({"FORM1"}); // the dashboard real
     // the source tree's program folder has no class level pictures: the desk
     // page says so at each drawing (answered here, checked at the end)
-    for (int i = 0; i < 40; ++i)
-        kit::test::scriptAnswer("OK");
-    FORM2_Display("Form1");
-    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
-    ASSERT_TRUE(waitFor([] { return kit::formExists(kDashboard.name()); }));
-    kit::test::waitIdle();
+    prepare(env, 40);
+    ASSERT_TRUE(open());
     const DashboardControl rightmost[] = {DashboardControl::PageAlmanac, DashboardControl::LeagueBand,
                                           DashboardControl::Trophy, DashboardControl::Birthdays,
                                           DashboardControl::DatePager, DashboardControl::RotatorBand};
@@ -142,14 +157,7 @@ TEST_F(ServerMainWindowDashboard, DashboardFillsTheClientAreaToItsRightEdge)
 TEST_F(ServerMainWindowDashboard, EveryPageShowsItsControlsWholeAtTheLeastSize)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
-    datagen::PacketOptions o;
-    o.teams = 6;
-    installPacket(o);
-    registerDashboardWindows();
-    routeWindowsExcept({"FORM1"}); // the dashboard real
-    for (int i = 0; i < 80; ++i)
-        kit::test::scriptAnswer("OK"); // no class level pictures in the source tree's program folder
+    prepare(env, 80); // no class level pictures in the source tree's program folder
     struct Limits { // the program's form limits, as its start sets them, for this test only
         float saved[4] = {gFormMinW, gFormMinH, gFormMaxW, gFormMaxH};
         ~Limits() { gFormMinW = saved[0], gFormMinH = saved[1], gFormMaxW = saved[2], gFormMaxH = saved[3]; }
@@ -158,10 +166,7 @@ TEST_F(ServerMainWindowDashboard, EveryPageShowsItsControlsWholeAtTheLeastSize)
     gFormMinH = 47;
     gFormMaxW = 260;
     gFormMaxH = 72;
-    FORM2_Display("Form1");
-    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
-    ASSERT_TRUE(waitFor([] { return kit::formExists(kDashboard.name()); }));
-    kit::test::waitIdle();
+    ASSERT_TRUE(open());
     const kit::Place main = kit::formPlaceOf(kForm);
     kit::formPlace(kForm, main.column, main.row, 158, 47);
     kit::test::waitIdle();
