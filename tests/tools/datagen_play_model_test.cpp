@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,12 +36,27 @@ struct PlayedSeason {
     std::unique_ptr<LeagueData> league;
 };
 
+// The demo the suite plays: the small one the tests use, or, with
+// HLX_DEMO_TOTALS=full in the environment, the full one `datagen demo` makes
+// for scripts/demo (its options as the command's defaults), so that the
+// league totals table of tools/datagen/README.md can be made again for it.
+datagen::DemoOptions playedDemoOptions()
+{
+    const char* which = std::getenv("HLX_DEMO_TOTALS");
+    if (which != nullptr && std::string(which) == "full") {
+        datagen::DemoOptions o; // datagen demo DIR, as scripts/demo runs it
+        o.photos = false;       // the pictures play no part in the games
+        o.day = kSimDay;
+        return o;
+    }
+    return hlxtest::smallSeasonDemo("Plays");
+}
+
 const PlayedSeason& played()
 {
     static const std::unique_ptr<PlayedSeason> s = [] {
         auto p = std::make_unique<PlayedSeason>();
-        p->packet = std::make_unique<datagen::GeneratedPacket>(
-            datagen::demoPacket(hlxtest::smallSeasonDemo("Plays"), kSimDay));
+        p->packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(playedDemoOptions(), kSimDay));
         p->league = std::make_unique<LeagueData>();
         LeagueData& d = *p->league;
         createLeagueArrays(d);

@@ -293,6 +293,57 @@ TEST(DemoPlayedSeason, TeamsRecordsRunsAndTotalsAreTheirGames)
     EXPECT_LT(d.gTeamAttendance.get(playedDemo().myTeam == 1 ? 2 : 1), 1000000);
 }
 
+// The sim day is in mid-season: no playoff game is played yet, so the
+// playoffs' period of the stat cluster holds nothing (no club's record,
+// team line, diagnostics or double plays, no player's line: the owner's club
+// as well), and the season's figures hold every game played
+// (TeamsRecordsRunsAndTotalsAreTheirGames), none counted as a playoff game.
+TEST(DemoPlayedSeason, NoPlayoffGameIsPlayedInMidSeason)
+{
+    for (const int day : {kSimDay, kSimDay + 1}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        const LeagueData& d = *daySet(day).league;
+        ASSERT_LT(d.gTodayIndex - 1, datagen::kRegularSeasonDays);
+        long nonZero = 0;
+        const auto none = [&](long v, const char* what, int t, int s, int k) {
+            if (v != 0 && ++nonZero <= 5)
+                ADD_FAILURE() << what << " of the playoffs: team " << t << " slot " << s << " entry " << k << " = " << v;
+        };
+        long seasonGames = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            seasonGames += d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) + d.gTeamRecord.get(1, t, 3);
+            for (int e = 1; e <= 50; ++e)
+                none(d.gTeamRecord.get(2, t, e), "record", t, -1, e);
+            for (int k = 0; k <= 285; ++k)
+                none(d.gTeamBatting.get(2, t, k), "team batting", t, -1, k);
+            for (int k = 0; k <= 207; ++k)
+                none(d.gTeamPitching1.get(2, t, k), "team pitching", t, -1, k);
+            for (int k = 0; k <= 50; ++k)
+                none(d.gTeamPitching2.get(2, t, k), "team pitching table 2", t, -1, k);
+            for (int e = 0; e <= 40; ++e)
+                none(d.gTeamDiagnostics.get(2, t, e), "diagnostics", t, -1, e);
+            none(d.gTeamDoublePlays.get(2, t), "double plays", t, -1, 0);
+            none(d.gTeamTriplePlays.get(2, t), "triple plays", t, -1, 0);
+            none(d.gTeamExpWins.get(2, t) + d.gTeamExpLosses.get(2, t), "expected record", t, -1, 0);
+            for (int s = 0; s <= d.brLimit + 1; ++s)
+                for (int k = 0; k <= 285; ++k)
+                    none(d.gBatterStats.get(2, t, s, k), "batting line", t, s, k);
+            for (int s = 0; s <= d.prLimit; ++s) {
+                for (int k = 0; k <= 207; ++k)
+                    none(d.gPitcherStats1.get(2, t, s, k), "pitching line", t, s, k);
+                for (int k = 0; k <= 50; ++k)
+                    none(d.gPitcherStats2.get(2, t, s, k), "pitching line, table 2", t, s, k);
+            }
+        }
+        EXPECT_EQ(nonZero, 0);
+        // every game of the season's days is a season game of both its clubs
+        long played = 0;
+        for (int k = 1; k <= day; ++k)
+            played += static_cast<long>(daySet(day).packet->season->days[static_cast<size_t>(k)].size());
+        EXPECT_EQ(seasonGames, 2 * played);
+    }
+}
+
 TEST(DemoPlayedSeason, MonthsAreTheGamesOfEachMonth)
 {
     const LeagueData& d = *current().league;

@@ -90,6 +90,7 @@ struct BoxGame {
     std::string visitor, home;
     long crowd = 0;
     std::map<std::string, std::vector<int>> staffOuts; // by club name
+    std::map<std::string, std::vector<std::string>> staffNames; // by club name, without the decision
 };
 
 // "7.2" innings: outs.
@@ -125,6 +126,8 @@ std::vector<BoxGame> boxGames(const std::string& bytes)
                 staff.clear();
             } else if (!staff.empty()) {
                 game.staffOuts[staff].push_back(outsOf(numberedField(line, 2, ',')));
+                const std::string name = numberedField(line, 1, ',');
+                game.staffNames[staff].push_back(name.substr(0, name.find(" (")));
             }
         }
         out.push_back(std::move(game));
@@ -179,10 +182,14 @@ TEST(DemoTexts, SimAlertsAreTheBoxScoresAndTheInjuryList)
             EXPECT_NE(alert.find(name), std::string::npos) << alert;
             EXPECT_NE(alert.find("(" + trimWhitespace(shown->cells[5]) + ")"), std::string::npos) << alert;
             EXPECT_FALSE(trimWhitespace(shown->cells[5]).empty()) << "the injury table names the injury";
-            EXPECT_NE(alert.find(" at " + trimWhitespace(shown->cells[6]) + " of his capacity, " +
+            EXPECT_NE(alert.find("): he is at " + trimWhitespace(shown->cells[6]) + " of his capacity, " +
                                  trimWhitespace(shown->cells[7]) + " day"),
                       std::string::npos)
                 << alert;
+            // a man on the list plays no game until he is back
+            // (InjuriesAreHurtInTheirGames): the alert tells his capacity, no play of his
+            for (const char* play : {" plays", " pitches", " playing", " pitching"})
+                EXPECT_EQ(alert.find(play), std::string::npos) << alert;
             const size_t more = mine.size() - 1;
             if (more == 0)
                 EXPECT_EQ(alert.find(" more of your players"), std::string::npos) << alert;
@@ -450,6 +457,32 @@ TEST(DemoTexts, RosterMovesAgreeWithTheGames)
             }
         }
         EXPECT_GE(leftAfterPlaying, 1) << "a man who played for his club until he was traded or released";
+    }
+}
+
+// An owner who writes to the demo owner that he saw his closer last night
+// saw him pitch: the closer is among the club's pitchers of the set's day's
+// box scores; on a day he did not pitch the note tells of no game of his.
+TEST(DemoTexts, TheLobbySeesTheClosersGameOnlyWhenHePitched)
+{
+    for (const TextSet* s : std::vector<const TextSet*>{&current(), &newer()}) {
+        SCOPED_TRACE("day " + std::to_string(s->day));
+        const LeagueData& d = s->packet->league;
+        const std::string club = d.gTeamName.get(d.gMyTeam);
+        const std::string closer = datagen::plainName(d.gPitcherName.get(d.gMyTeam, d.gCloserSlot));
+        ASSERT_FALSE(closer.empty());
+        bool pitched = false;
+        for (const BoxGame& g : boxGamesOfDay(*s, s->day)) {
+            const auto staff = g.staffNames.find(club);
+            if (staff != g.staffNames.end())
+                pitched = pitched || std::count(staff->second.begin(), staff->second.end(), closer) > 0;
+        }
+        datagen::DemoOptions o = textsDemo();
+        o.day = s->day;
+        const std::string sql = datagen::demoServerSql(o, *s->packet, *newer().packet, "", {});
+        const std::string saw = "Saw your closer last night.";
+        EXPECT_EQ(sql.find(saw) != std::string::npos, pitched) << closer << (pitched ? " pitched" : " did not pitch");
+        EXPECT_NE(sql.find("Would you listen to an offer for him?"), std::string::npos);
     }
 }
 

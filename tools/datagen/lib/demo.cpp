@@ -802,7 +802,8 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
 
 // The first alert: the owner's player the injury list shows hurt worst (his
 // ace first when the ace is on it), his injury, capacity and days to go, and
-// how many more of the club's players the list holds.
+// how many more of the club's players the list holds. A man on the list plays
+// no game until he is back, so the alert tells his capacity, not his play.
 std::string injuryAlert(const LeagueData& d, int t)
 {
     const std::vector<InjuredSlot> hurt = injuredSlotsOf(d, t);
@@ -817,9 +818,8 @@ std::string injuryAlert(const LeagueData& d, int t)
     const std::string name =
         plainName(worst->pitcher ? d.gPitcherName.get(t, worst->slot) : d.gBatterName.get(t, worst->slot));
     std::string text = "- " + (isAce ? "Your ace, " + name + "," : name) + " is on the injury list (" +
-                       injuryApplicator(static_cast<int>(std::lround(worst->code)), 2, 0) + "): he " +
-                       (worst->pitcher ? "pitches" : "plays") + " at " + std::to_string(worst->capacity) +
-                       "% of his capacity, " + std::to_string(worst->days) +
+                       injuryApplicator(static_cast<int>(std::lround(worst->code)), 2, 0) + "): he is at " +
+                       std::to_string(worst->capacity) + "% of his capacity, " + std::to_string(worst->days) +
                        (worst->days == 1 ? " day" : " days") + " from full recovery.";
     const size_t more = hurt.size() - 1;
     if (more == 1)
@@ -1293,6 +1293,23 @@ static void lobbyAttachmentRows(std::ostringstream& s, const DemoOptions& o)
       << ",'ballpark.jpg');\n";
 }
 
+// An owner's word to the demo owner about his closer: he saw him last night
+// only when the closer pitched in a game of the set's day.
+static std::string closerOfferText(const GeneratedPacket& packet)
+{
+    const LeagueData& d = packet.league;
+    bool pitched = false;
+    if (packet.season)
+        for (const Game& g : gamesOfDay(packet, packet.season->simDay)) {
+            if (g.visitor != d.gMyTeam && g.home != d.gMyTeam)
+                continue;
+            for (const ReplayPitchLine& p : g.home == d.gMyTeam ? g.hPitching : g.vPitching)
+                pitched = pitched || p.slot == d.gCloserSlot;
+        }
+    return pitched ? "Saw your closer last night. Would you listen to an offer for him?"
+                   : "Your closer has caught my eye. Would you listen to an offer for him?";
+}
+
 std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
                           const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive)
 {
@@ -1509,7 +1526,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
               << sqlLiteral(kOtherOwners[4].name) << "," << kOtherOwners[4].id << "," << sqlLiteral(o.user) << ","
               << sqlLiteral(stamp) << ","
-              << sqlLiteral("Saw your closer last night. Would you listen to an offer for him?") << ",'');\n";
+              << sqlLiteral(closerOfferText(current)) << ",'');\n";
         }
         lobbyAttachmentRows(s, o);
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","

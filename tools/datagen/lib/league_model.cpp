@@ -359,6 +359,10 @@ void scaledLine(A& stats, int period, int t, int s, int last, int percent)
         stats.set(period, t, s, k, static_cast<int16_t>(std::min(32767, stats.get(1, t, s, k) * percent / 100)));
 }
 
+// Whether the league's regular season is over by its today (the day after
+// the last one played): the playoffs come only after it.
+bool regularSeasonOver(const LeagueData& d) { return d.gTodayIndex - 1 >= datagen::kRegularSeasonDays; }
+
 // A playoff line: the season's line cut to `percent`.
 template <class A>
 void playoffLine(A& stats, int t, int s, int last, int percent)
@@ -376,6 +380,9 @@ void franchiseReportCases(LeagueData& d, int t)
     while (!name.empty() && name.back() == kCareerMark)
         name.pop_back();
     d.gBatterName.set(t, 5, kCareerMark + name + kCareerMark);
+    // no playoff game is played while the regular season runs
+    if (!regularSeasonOver(d))
+        return;
     bool playoffs = false;
     for (int s = 0; s <= d.brLimit; ++s)
         playoffs = playoffs || d.gBatterStats.get(2, t, s, 0) > 0;
@@ -435,17 +442,21 @@ void teamRecordSplits(LeagueData& d, ModelDraw& r, int p, int t)
 
 // The season's and the playoffs' team totals from the players' lines: the
 // playoff lines are the season's cut down for the four best teams (none for
-// the others), and the team batting and pitching are the sums of its players.
+// the others, and none for any team while the regular season runs: a league
+// in mid-season has played no playoff game), and the team batting and
+// pitching are the sums of its players.
 void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
 {
     const int T = d.gNumTeams;
+    const bool seasonOver = regularSeasonOver(d);
     std::vector<int> order;
     for (int t = 1; t <= T; ++t)
         order.push_back(t);
     std::stable_sort(order.begin(), order.end(),
                      [&d](int a, int b) { return d.gTeamRecord.get(1, a, 1) > d.gTeamRecord.get(1, b, 1); });
     for (int t = 1; t <= T; ++t) {
-        const bool playoffs = std::find(order.begin(), order.begin() + std::min(4, T), t) != order.begin() + std::min(4, T);
+        const bool playoffs =
+            seasonOver && std::find(order.begin(), order.begin() + std::min(4, T), t) != order.begin() + std::min(4, T);
         const int percent = playoffs ? r.in(5, 9) : 0;
         for (int s = 0; s <= d.brLimit + 1; ++s)
             playoffLine(d.gBatterStats, t, s, kBattingStatBound, percent);

@@ -77,8 +77,8 @@ int homeOnlyPitcher(LeagueData& d, int t);
 void previousSeasonLines(LeagueData& d);
 
 // The rows a franchise report can hold, on team t's roster: a batter whose
-// name carries the career mark at both ends, and (when the team has none)
-// playoff figures cut from the season's. (The played season gives the rest:
+// name carries the career mark at both ends, and (when the team has none and
+// the league's regular season is over) playoff figures cut from the season's. (The played season gives the rest:
 // the second catcher at first base, a reliever with earned runs in his one
 // game and no out, season_play.h.)
 void franchiseReportCases(LeagueData& d, int t);

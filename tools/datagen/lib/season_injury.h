@@ -17,7 +17,7 @@ struct SeasonInjury {
     int fromDay = 0;
     int backDay = 0;   // the first day he may play again
     int code = 0;      // the injury (the injury table's code)
-    float capacity = 1; // what he plays at when he is back, as a fraction
+    float capacity = 1; // his playing capacity while on the list (the injuries report's), as a fraction
     // as played (0 and -1: not hurt yet)
     int day = 0, game = -1;
 };
