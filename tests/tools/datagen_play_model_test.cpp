@@ -244,7 +244,7 @@ TEST(DemoPlays, TheSituationsBatAsTheWhole)
 TEST(DemoPlays, EveryCrowdFitsItsPark)
 {
     const LeagueData& d = *played().league;
-    const datagen::DemoOptions o = hlxtest::smallSeasonDemo("Plays");
+    const datagen::DemoOptions o = playedDemoOptions();
     const std::vector<datagen::FolderPark>& parks = datagen::folderParks(o.size, o.seed);
     struct Park {
         int games = 0, full = 0;
@@ -284,7 +284,7 @@ TEST(DemoPlays, InjuriesComeFromTheGamesAtARealSeasonsRate)
 {
     const LeagueData& d = *played().league;
     const datagen::SeasonModel& season = *played().packet->season;
-    const int owner = hlxtest::smallSeasonDemo("Plays").myTeam;
+    const int owner = playedDemoOptions().myTeam;
     // the index of a player's line in his club's box lines (-1: none)
     const auto batLine = [](const datagen::ReplayGame& g, int team, int slot) {
         const auto& lines = g.home == team ? g.hBatting : g.vBatting;
