@@ -688,7 +688,7 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
     LeagueData marked;
     marked.gNumTeams = 1;
     marked.gTeamBatting.set(0, 1, 100, 43210);
-    marked.gMonthStats.set(1, 3, 2, 4, int16_t(4321));
+    marked.gMonthStats.set(1, 0, 2, 4, int16_t(4321));
     long tableLine = -1, monthLine = -1;
     (void)withLinesEdited(statClusterBytes(marked), [&](long i, std::string& ln) {
         tableLine = ln == " 43210 " ? i : tableLine;
@@ -702,8 +702,8 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
         // the table's and the month's neighbours, which their rows read too
         d.gTeamBatting.set(0, 1, 99, 11);
         d.gTeamBatting.set(0, 1, 101, -12);
-        d.gMonthStats.set(1, 3, 2, 3, int16_t(5));
-        d.gMonthStats.set(1, 3, 2, 5, int16_t(-6));
+        d.gMonthStats.set(1, 0, 2, 3, int16_t(5));
+        d.gMonthStats.set(1, 0, 2, 5, int16_t(-6));
         std::string bytes = statClusterBytes(d);
         // line 4 real play (int32), line 6 fatigue (single), line 7 the first
         // joined pitching value (int16)
@@ -740,9 +740,9 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
             EXPECT_EQ(back.gTeamBatting.get(0, 1, 100), expect32) << text;
             EXPECT_EQ(back.gTeamBatting.get(0, 1, 99), 11) << text;
             EXPECT_EQ(back.gTeamBatting.get(0, 1, 101), -12) << text;
-            EXPECT_EQ(back.gMonthStats.get(1, 3, 2, 4), expect16) << text;
-            EXPECT_EQ(back.gMonthStats.get(1, 3, 2, 3), 5) << text;
-            EXPECT_EQ(back.gMonthStats.get(1, 3, 2, 5), -6) << text;
+            EXPECT_EQ(back.gMonthStats.get(1, 0, 2, 4), expect16) << text;
+            EXPECT_EQ(back.gMonthStats.get(1, 0, 2, 3), 5) << text;
+            EXPECT_EQ(back.gMonthStats.get(1, 0, 2, 5), -6) << text;
         }
     }
 }

@@ -350,45 +350,34 @@ public:
     {
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
-        // the place and the lines taken in place are kept here and given
-        // back before any other read and at the end
-        const char* p = base + pos_;
-        long long taken = 0;
         long k = 0;
-        for (; k < count && p < end; ++k) {
+        for (; k < count && pos_ < bytes_.size(); ++k) {
             // one digit after its blank or "-", joined or with the print
             // form's blank (nearly every line of a statistics row): read in
             // place, as shortWholeLine reads it
-            if (end - p >= 5 && (*p == ' ' || *p == '-')) {
-                if (const unsigned digit = static_cast<unsigned>(p[1] - '0'); digit < 10) {
-                    const size_t skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
-                    if (skip > 0 && p[skip - 1] == '\n') {
-                        row[k] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
-                        p += skip;
-                        ++taken;
-                        continue;
-                    }
+            if (const char* p = base + pos_; end - p >= 16 && (*p == ' ' || *p == '-')) {
+                const unsigned digit = static_cast<unsigned>(p[1] - '0');
+                const size_t skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
+                if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
+                    pos_ += skip;
+                    ++line_;
+                    row[k] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
+                    continue;
                 }
             }
-            pos_ = static_cast<size_t>(p - base);
-            line_ += taken;
-            taken = 0;
             long long w;
-            if (const char* next = formats::shortWholeLine(p, end, w)) {
+            if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(next - base);
                 ++line_;
                 row[k] = formats::wholeAs<T>(w);
-            } else if (const char* q = formats::plainWholeAt(p, end, w)) {
-                pos_ = static_cast<size_t>(pastLine(q, end) - base);
+            } else if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+                pos_ = static_cast<size_t>(pastLine(p, end) - base);
                 ++line_;
                 row[k] = formats::wholeAs<T>(w);
             } else {
                 row[k] = generalNumber<T>();
             }
-            p = base + pos_;
         }
-        pos_ = static_cast<size_t>(p - base);
-        line_ += taken;
         return k;
     }
     int32_t readInt32() { return readNumber<int32_t>(); }
