@@ -349,7 +349,8 @@ std::vector<int> leaderListForm(const std::string& form)
 // moved into a list view of their own (one call, lvSetRows, into a list
 // emptied) with the check mark in the owner's rows. What the page does beyond
 // this is reading the values from the arrays and working out the rates, a few
-// operations a cell, and handing the list view a copy of the rows it keeps.
+// operations a cell; its rows' cells go into the list view by a move, as the
+// floor's do.
 // The floor takes no snapshot: arrays that do not change while the lists are
 // made need no copy, and it reads the values where they lie. Checked: the
 // floor's list views show the page's, cell for cell, row for row and check
@@ -419,10 +420,12 @@ void BM_LeadersPageFill(benchmark::State& state)
         const std::string& program = "BENCH34";
         const int p = programLists[l], q = floorLists[l];
         bool same = kit::lvRowCount(program, p) == kit::lvRowCount("FLOOR34", q) &&
-                    kit::lvRowCount(program, p) == static_cast<int>(filled[l].size());
+                    kit::lvRowCount(program, p) == static_cast<int>(filled[l].size()) &&
+                    filled[l].size() == page[l].size();
         for (int i = 0; same && i < kit::lvRowCount(program, p); ++i) {
             same = kit::lvCellImage(program, p, i, 0) == kit::lvCellImage("FLOOR34", q, i, 0);
-            for (int c = 0; same && c < static_cast<int>(filled[l][static_cast<size_t>(i)].cells.size()); ++c)
+            // (the page's cells are in its list view now: their count is the untimed page's)
+            for (int c = 0; same && c < static_cast<int>(page[l][static_cast<size_t>(i)].cells.size()); ++c)
                 same = kit::lvCell(program, p, i, c) == kit::lvCell("FLOOR34", q, i, c);
         }
         if (!same) {

@@ -284,6 +284,27 @@ public:
             row[k - lo] = readNumber<T>();
     }
 
+    // The numbers a(i..., lo) .. a(i..., hi), a line each, as num() reads
+    // them: a whole row within its bounds straight into its storage (the
+    // last index runs fastest), any other element by element (the strict
+    // reader fails where the bounds end, before it reads that line).
+    template <class A, class... I>
+    void numRow(A& a, long lo, long hi, I... idx)
+    {
+        using T = ElementOf<A, I..., long>;
+        if constexpr (std::is_integral_v<T>) {
+            if (!lenient_ && hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
+                T* row = &a.ref(idx..., lo);
+                const long count = hi - lo + 1;
+                for (long k = in_.readNumbersHere(row, count); k < count; ++k)
+                    row[k] = readNumber<T>();
+                return;
+            }
+        }
+        for (long k = lo; k <= hi; ++k)
+            num(a, idx..., k);
+    }
+
 private:
     // A text line into a(idx...) as `take` makes it of the line; a line the
     // lenient reader does not have empties the element.

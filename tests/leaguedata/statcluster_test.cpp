@@ -683,14 +683,32 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
                            "2147483648", "-",          "+5",           "5.",         "5e2",        " 5 junk",
                            "5,6",        "\t-8",       "- 4",          "32767",      "32768",      "-32769",
                            "",           "abc",        " 1.5E+01 ",    "2.5",        "-0"};
+    // a line of the team batting table (int32) and of the monthly
+    // statistics (int16), each read with its row; found by their values
+    LeagueData marked;
+    marked.gNumTeams = 1;
+    marked.gTeamBatting.set(0, 1, 100, 43210);
+    marked.gMonthStats.set(1, 0, 2, 4, int16_t(4321));
+    long tableLine = -1, monthLine = -1;
+    (void)withLinesEdited(statClusterBytes(marked), [&](long i, std::string& ln) {
+        tableLine = ln == " 43210 " ? i : tableLine;
+        monthLine = ln == " 4321 " ? i : monthLine;
+    });
+    ASSERT_GT(tableLine, 7);
+    ASSERT_GT(monthLine, 7);
     for (const char* text : lines) {
         LeagueData d;
         d.gNumTeams = 1;
+        // the table's and the month's neighbours, which their rows read too
+        d.gTeamBatting.set(0, 1, 99, 11);
+        d.gTeamBatting.set(0, 1, 101, -12);
+        d.gMonthStats.set(1, 0, 2, 3, int16_t(5));
+        d.gMonthStats.set(1, 0, 2, 5, int16_t(-6));
         std::string bytes = statClusterBytes(d);
         // line 4 real play (int32), line 6 fatigue (single), line 7 the first
         // joined pitching value (int16)
         const std::string edited = withLinesEdited(bytes, [&](long i, std::string& ln) {
-            if (i == 4 || i == 6 || i == 7)
+            if (i == 4 || i == 6 || i == 7 || i == tableLine || i == monthLine)
                 ln = text;
         });
         double v = formats::numberOfLine(text);
@@ -719,6 +737,12 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
         }
         if (!error32 && !error16) {
             EXPECT_EQ(back.gPitcherStats2.get(0, 1, 0, 0), expect16) << text;
+            EXPECT_EQ(back.gTeamBatting.get(0, 1, 100), expect32) << text;
+            EXPECT_EQ(back.gTeamBatting.get(0, 1, 99), 11) << text;
+            EXPECT_EQ(back.gTeamBatting.get(0, 1, 101), -12) << text;
+            EXPECT_EQ(back.gMonthStats.get(1, 0, 2, 4), expect16) << text;
+            EXPECT_EQ(back.gMonthStats.get(1, 0, 2, 3), 5) << text;
+            EXPECT_EQ(back.gMonthStats.get(1, 0, 2, 5), -6) << text;
         }
     }
 }

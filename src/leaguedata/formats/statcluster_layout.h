@@ -7,6 +7,7 @@
 //   io.field(a, i...)      a text read back as one input field
 //   io.line(a, i...)       a text read back as the whole line
 //   io.joinedRow(a, i...)  every element of the last index, joined form
+//   formats::numRow(io, a, lo, hi, i...)  a(i..., lo) .. a(i..., hi), a number a line
 //   io.stop(i)             true when a header-bound loop can end early
 //                          (the lenient reader past the end of its bytes)
 // D is LeagueData for the reader and const LeagueData for the writer.
@@ -111,11 +112,9 @@ void clusterTeamBlocks(Io& io, D& d, long t)
     formats::headToHeadLines(io, d, t);
     // 27, 28: the team's record in each player's starts
     for (long long s = 0; s <= B && !io.stop(s); ++s)
-        for (int e = 1; e <= 4; ++e)
-            io.num(d.gBatterStartRecord, t, s, e);
+        formats::numRow(io, d.gBatterStartRecord, 1, 4, t, s);
     for (long long s = 0; s <= P && !io.stop(s); ++s)
-        for (int e = 1; e <= 4; ++e)
-            io.num(d.gPitcherStartRecord, t, s, e);
+        formats::numRow(io, d.gPitcherStartRecord, 1, 4, t, s);
     // 29: expected starters
     for (int e = 1; e <= 15; ++e)
         io.line(d.gScoutStarter, t, e);
@@ -125,8 +124,7 @@ void clusterTeamBlocks(Io& io, D& d, long t)
     for (long long s = 0; s <= B && !io.stop(s); ++s)
         io.line(d.gBatterHistory, t, s);
     // 32: votes on the league definition
-    for (int i = 1; i <= 10; ++i)
-        io.num(d.gDefinitionVote, t, i);
+    formats::numRow(io, d.gDefinitionVote, 1, 10, t);
     // 33: last ten games and the note
     io.line(d.gTeamLast10, t);
     io.line(d.gTeamNote, t);

@@ -105,6 +105,9 @@ constexpr std::array<QualifierControl, kLeaderQualifiers> kQualifierControls = {
 // when no other fill was asked of its list meanwhile).
 std::array<int, 3> gQualifierSlots = {310, 100, 33};
 std::array<std::vector<LeaderRow>, kLeaderLists> gRows;
+// Whether a list's cells were moved into its list view (leadersShowRows):
+// the view then holds them, and gRows the rows' other parts.
+std::array<bool, kLeaderLists> gCellsInView{};
 std::array<int, kLeaderLists> gFillsAsked{};
 // The column whose title click ordered each list last, shaded in its rows;
 // -1 after a fill (the list's opening order, its emphasised column).
@@ -175,14 +178,33 @@ double qualifierOf(int q) { return gQualifierSlots[static_cast<size_t>(q)] / 100
 
 // ---- showing the rows --------------------------------------------------------------------------
 
-// Writes the list's rows into its control (leadersShowRows): the hidden key
+// Moves the list's cells into its control (leadersShowRows): the hidden key
 // cells, the check marks of the owner's rows (not in the offense list).
 void showRows(LeaderList list)
 {
     const ListControl& l = listControl(list);
     if (!W.exists(l.control))
         return;
-    leadersShowRows(f(), W.id(l.control), gRows[static_cast<size_t>(index(list))], list != LeaderList::Offense);
+    const size_t i = static_cast<size_t>(index(list));
+    leadersShowRows(f(), W.id(l.control), gRows[i], list != LeaderList::Offense);
+    gCellsInView[i] = true;
+}
+
+// The list's cells back from its control into its rows (before the rows
+// are ordered anew), in the order shown.
+void takeCellsBack(LeaderList list)
+{
+    const size_t i = static_cast<size_t>(index(list));
+    if (!gCellsInView[i])
+        return;
+    gCellsInView[i] = false;
+    std::vector<LeaderRow>& rows = gRows[i];
+    if (rows.empty())
+        return;
+    kit::lvForEachRow(f(), W.id(listControl(list).control), 0, static_cast<int>(rows.size()) - 1,
+                      [&rows](int row, std::vector<std::string>& cells) {
+                          rows[static_cast<size_t>(row)].cells = std::move(cells);
+                      });
 }
 
 int kindOf(LeaderList list)
@@ -198,6 +220,7 @@ void fill(LeaderList list, std::vector<LeaderRow> rows)
     ++gFillsAsked[static_cast<size_t>(index(list))];
     leaderSortRows(rows, leaderInitialSort(list));
     gRows[static_cast<size_t>(index(list))] = std::move(rows);
+    gCellsInView[static_cast<size_t>(index(list))] = false;
     gSortedBy[static_cast<size_t>(index(list))] = -1;
     showRows(list);
 }
@@ -234,6 +257,7 @@ void fillAllOnWorker()
                         continue; // a later fill shows its rows
                     ++gFillsAsked[i];
                     gRows[i] = std::move(rows[i]);
+                    gCellsInView[i] = false;
                     gSortedBy[i] = -1;
                     showRows(l.list);
                 }
@@ -250,6 +274,7 @@ void sortByColumn(LeaderList list, int column)
     if (column < 0 || column >= leaderColumnCount(list))
         return;
     const LeaderSort sort = leaderColumnSort(list, column);
+    takeCellsBack(list);
     leaderSortRows(rows, sort);
     // the shade moves to the title that ordered the rows (a title that only
     // renumbers leaves it where it was)
@@ -270,14 +295,21 @@ void openRowPlayer(LeaderList list, int row)
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return;
     LeaderRow& shownRow = rows[static_cast<size_t>(row)];
-    const size_t keyColumn = static_cast<size_t>(leaderKeyColumn(list));
-    if (trimBlanks(shownRow.cells[keyColumn]).empty()) {
-        shownRow.cells[keyColumn] = "   " + workbenchPlayerKey(1, shownRow.team, kindOf(list), shownRow.slot);
-        kit::lvSetCell(f(), control, row, static_cast<int>(keyColumn), shownRow.cells[keyColumn]);
+    const int keyColumn = leaderKeyColumn(list);
+    // the key cell is the shown row's: in the list view once its cells were
+    // moved there, in the row before
+    const bool inView = gCellsInView[static_cast<size_t>(index(list))];
+    const std::string keyCell = inView ? kit::lvCell(f(), control, row, keyColumn)
+                                       : shownRow.cells.at(static_cast<size_t>(keyColumn));
+    if (trimBlanks(keyCell).empty()) {
+        const std::string written = "   " + workbenchPlayerKey(1, shownRow.team, kindOf(list), shownRow.slot);
+        if (!inView)
+            shownRow.cells.at(static_cast<size_t>(keyColumn)) = written;
+        kit::lvSetCell(f(), control, row, keyColumn, written);
     }
     const int remembered = gWorkbenchTeam;
     gWorkbenchTeam = std::atoi(trimBlanks(kit::lvCell(f(), control, row, leaderTeamColumn(list))).c_str());
-    const std::string key = trimLeadingBlanks(kit::lvCell(f(), control, row, static_cast<int>(keyColumn)));
+    const std::string key = trimLeadingBlanks(kit::lvCell(f(), control, row, keyColumn));
     gWorkbenchGroup = "R";
     if (const auto& workbench = moduleServices().workbench; moduleReady(workbench)) {
         workbench("", key);
@@ -567,6 +599,7 @@ void Form34_Load(int cmsg, int& cancel)
             kit::freeFont(font);
         for (std::vector<LeaderRow>& rows : gRows)
             rows.clear();
+        gCellsInView = {};
         break;
     default: break;
     }
@@ -682,10 +715,17 @@ int leadersQualifierHundredths(int which)
     return gQualifierSlots[static_cast<size_t>(std::clamp(which, 0, 2))];
 }
 
-const std::vector<LeaderRow>& leadersRows(LeaderList list)
+std::vector<LeaderRow> leadersRows(LeaderList list)
 {
     using namespace leaders_page_cpp;
-    return gRows[static_cast<size_t>(index(list))];
+    const size_t i = static_cast<size_t>(index(list));
+    std::vector<LeaderRow> rows = gRows[i];
+    if (gCellsInView[i] && !rows.empty())
+        kit::lvForEachRow(f(), W.id(listControl(list).control), 0, static_cast<int>(rows.size()) - 1,
+                          [&rows](int row, std::vector<std::string>& cells) {
+                              rows[static_cast<size_t>(row)].cells = cells;
+                          });
+    return rows;
 }
 
 WindowRoute leadersPageWindow()
@@ -697,13 +737,14 @@ WindowRoute leadersPageWindow()
             }};
 }
 
-void leadersShowRows(const std::string& form, int control, const std::vector<LeaderRow>& rows, bool checkMarks)
+void leadersShowRows(const std::string& form, int control, std::vector<LeaderRow>& rows, bool checkMarks)
 {
     using namespace leaders_page_cpp;
+    // the cells moved, not copied: the list view keeps the only copy
     std::vector<std::vector<std::string>> cells;
     cells.reserve(rows.size());
-    for (const LeaderRow& r : rows)
-        cells.push_back(r.cells);
+    for (LeaderRow& r : rows)
+        cells.push_back(std::move(r.cells));
     ListRedrawOff frozen(form, control);
     kit::lvClear(form, control);
     kit::lvReserve(form, control, 300);

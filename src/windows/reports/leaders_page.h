@@ -36,9 +36,10 @@ void leadersListsFill();
 // The qualifier of the offense (0), starter (1) and reliever (2) list the
 // fills apply, times 100 (310 for "3.1").
 int leadersQualifierHundredths(int which);
-// Writes a list's rows into a list view control of the form, as the page
-// shows a list's rows on the GUI thread (every row's cells, with
-// `checkMarks` the check mark in the first cell of the owner's rows).
-void leadersShowRows(const std::string& form, int control, const std::vector<LeaderRow>& rows, bool checkMarks);
-// The list's rows as shown, top to bottom, with their team and slot.
-const std::vector<LeaderRow>& leadersRows(LeaderList list);
+// Moves a list's rows' cells into a list view control of the form, as the
+// page shows a list's rows on the GUI thread (every row's cells, with
+// `checkMarks` the check mark in the first cell of the owner's rows): the
+// rows keep their other parts, their cells left empty.
+void leadersShowRows(const std::string& form, int control, std::vector<LeaderRow>& rows, bool checkMarks);
+// The list's rows as shown, top to bottom, with their team, slot and cells.
+std::vector<LeaderRow> leadersRows(LeaderList list);

@@ -204,8 +204,10 @@ TEST_F(LeadersPage, OpensUnderTheDefaultQualifiersWhenNothingIsStored)
         EXPECT_TRUE(initialOrder(list)) << l;
         // the check mark on the owner's rows, never in the offense list
         int marks = 0;
+        const std::vector<LeaderRow> listed = leadersRows(list);
+        ASSERT_EQ(static_cast<int>(listed.size()), rows(list)) << l;
         for (int r = 0; r < rows(list); ++r) {
-            const bool mine = leadersRows(list)[static_cast<size_t>(r)].team == kMine;
+            const bool mine = listed[static_cast<size_t>(r)].team == kMine;
             const int image = kit::lvCellImage(P.name(), control(list), r, 0);
             EXPECT_EQ(image, mine && list != LeaderList::Offense ? 17 : -1) << l << "/" << r;
             marks += image == 17 ? 1 : 0;
@@ -371,7 +373,7 @@ TEST_F(LeadersPage, ScopePeriodAndPosition)
     EXPECT_EQ(static_cast<int>(shown(LeaderList::Fielders).size()), rows(LeaderList::Fielders));
     for (int r = 0; r < rows(LeaderList::Fielders); ++r) {
         EXPECT_EQ(cell(LeaderList::Fielders, r, 4), "CF");
-        const LeaderRow& row = leadersRows(LeaderList::Fielders)[static_cast<size_t>(r)];
+        const LeaderRow row = leadersRows(LeaderList::Fielders)[static_cast<size_t>(r)];
         EXPECT_TRUE(defensiveRankLookup(7, gLeague.gBatterDbId.get(row.team, row.slot)).found);
     }
     ASSERT_TRUE(kit::test::chooseItem(P, L::Position, 3));
@@ -382,7 +384,7 @@ TEST_F(LeadersPage, ScopePeriodAndPosition)
     EXPECT_EQ(gStatsScope, 0);
     ASSERT_GT(rows(LeaderList::Offense), 0);
     for (int r = 0; r < std::min(rows(LeaderList::Offense), 5); ++r) {
-        const LeaderRow& row = leadersRows(LeaderList::Offense)[static_cast<size_t>(r)];
+        const LeaderRow row = leadersRows(LeaderList::Offense)[static_cast<size_t>(r)];
         int pa = 0;
         for (int n : {0, 7, 13, 15, 33})
             pa += gLeague.gBatterStats.get(0, row.team, row.slot, n);
@@ -484,6 +486,7 @@ TEST_F(LeadersPage, TheShadeFollowsTheSortAndPlayerSortsBySurname)
         return out;
     };
     EXPECT_EQ(shaded(), std::vector<int>{5}) << "Avg, the opening order";
+    const std::vector<LeaderRow> opened = leadersRows(LeaderList::Offense);
     const struct {
         int click;
         int shade;
@@ -504,6 +507,21 @@ TEST_F(LeadersPage, TheShadeFollowsTheSortAndPlayerSortsBySurname)
     });
     EXPECT_EQ(names, ordered);
     EXPECT_NE(names.front().find(','), std::string::npos) << names.front();
+    // each sort took the rows' cells back from the list and showed them
+    // again: every row keeps its cells but the rank
+    const std::vector<LeaderRow> sorted = leadersRows(LeaderList::Offense);
+    ASSERT_EQ(sorted.size(), opened.size());
+    for (const LeaderRow& r : sorted) {
+        const auto was = std::find_if(opened.begin(), opened.end(),
+                                      [&r](const LeaderRow& o) { return o.team == r.team && o.slot == r.slot; });
+        ASSERT_NE(was, opened.end()) << r.team << "/" << r.slot;
+        ASSERT_EQ(r.cells.size(), was->cells.size()) << r.team << "/" << r.slot;
+        ASSERT_GT(r.cells.size(), 2u);
+        for (size_t c = 0; c < r.cells.size(); ++c)
+            if (c != 1) {
+                EXPECT_EQ(r.cells[c], was->cells[c]) << r.team << "/" << r.slot << "/" << c;
+            }
+    }
     // a refill puts the opening order and its shade back
     Form34_OffenseFill(gStatsScope);
     kit::test::waitIdle();
