@@ -44,6 +44,7 @@
 #include "manager_team.h"
 #include "platform/strings.h"
 #include "records.h"
+#include "refdb_writers.h"
 #include "replays.h"
 #include "rng.h"
 #include "season_model.h"
@@ -959,6 +960,12 @@ static void clearUndatedMoves(LeagueData& d, int t, int myTeam)
     }
 }
 
+// The names the club after the owner's gives five of its players (below):
+// a traded batter, a released one, a one-word name, a lower-case name, and
+// a batter and a pitcher of one name.
+constexpr const char* kReportsTeamNames[] = {"Lefty Marchetti", "Hollis Brandt", "Ozzie", "Kees de Vries",
+                                             "Sam Tolliver"};
+
 // The roster after the owner's as the player search shows its cases: a
 // traded batter, a released one with an empty contract, a one-word name, a
 // lower-case name, and a batter and a pitcher of one name. The names go to
@@ -985,15 +992,77 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
         d.gBatterCondition.set(t, s, 2, 0, 0.0f);
         return s;
     };
-    d.gBatterCondition.set(t, batter(0, "Lefty Marchetti"), 0, 0, 1.0f); // traded
-    const int released = batter(1, "Hollis Brandt");
+    d.gBatterCondition.set(t, batter(0, kReportsTeamNames[0]), 0, 0, 1.0f); // traded
+    const int released = batter(1, kReportsTeamNames[1]);
     d.gBatterCondition.set(t, released, 2, 0, 2.0f); // released, nothing left of his contract
     for (int field = 0; field <= 2; ++field)
         d.gBatterContract.set(t, field, released, 0);
-    batter(2, "Ozzie");
-    batter(3, "Kees de Vries");
-    batter(4, "Sam Tolliver");
-    d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
+    batter(2, kReportsTeamNames[2]);
+    batter(3, kReportsTeamNames[3]);
+    batter(4, kReportsTeamNames[4]);
+    d.gPitcherName.set(t, pitcher, std::string(kReportsTeamNames[4]));
+}
+
+// The renamed players of the club after the owner's under their new names in
+// the demo's player database too, where the replay viewer (and every reader
+// of a player's record by his database id) looks them up: the replays'
+// lineups then name the players their box scores and plays name. Only the
+// records of their database ids change (name, full name, first name); the
+// database is the demo's own, a file linked to a given data folder is copied
+// before it is written.
+static bool renameReportsPlayers(const fs::path& data, const LeagueData& d, int myTeam, std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const int t = myTeam % d.gNumTeams + 1;
+    std::vector<std::pair<int32_t, std::string>> renamed;
+    for (const char* name : kReportsTeamNames) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            if (d.gBatterName.get(t, s) == name)
+                renamed.push_back({d.gBatterDbId.get(t, s), name});
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gPitcherName.get(t, s) == name)
+                renamed.push_back({d.gPitcherDbId.get(t, s), name});
+    }
+    const fs::path file = data / "dat" / "db1_struct.db";
+    std::error_code ec;
+    if (fs::hard_link_count(file, ec) > 1 && !ec) {
+        const fs::path own = file.string() + ".own";
+        fs::copy_file(file, own, fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            fs::rename(own, file, ec);
+        if (ec)
+            return fail("cannot copy " + file.string() + ": " + ec.message());
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!f)
+        return fail("cannot open " + file.string());
+    for (const auto& [id, name] : renamed) {
+        if (id < 1)
+            continue;
+        std::array<unsigned char, Db1Record::kLength> bytes{};
+        const std::streamoff at = static_cast<std::streamoff>(id - 1) * Db1Record::kLength;
+        f.seekg(at);
+        if (!f.read(reinterpret_cast<char*>(bytes.data()), Db1Record::kLength))
+            return fail("no record " + std::to_string(id) + " in " + file.string());
+        // stored as the database stores names: surname, comma, first name
+        const size_t blank = name.find(' ');
+        const std::string first = blank == std::string::npos ? std::string() : name.substr(0, blank);
+        const std::string last = blank == std::string::npos ? name : name.substr(blank + 1);
+        Db1Record rec;
+        rec.load(bytes.data());
+        rec.set(1, first.empty() ? last : last + "," + first);
+        rec.set(5, name);
+        rec.set(16, first);
+        f.seekp(at);
+        if (!f.write(reinterpret_cast<const char*>(rec.bytes()), Db1Record::kLength))
+            return fail("cannot write " + file.string());
+    }
+    f.close();
+    return !f.fail() || fail("cannot write " + file.string());
 }
 
 // The player the demo's season is to lose, hurt in a game he plays
@@ -1804,6 +1873,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
 
     auto current = std::make_unique<GeneratedPacket>(demoPacket(o, o.day));
     auto newer = std::make_unique<GeneratedPacket>(demoPacket(o, o.day + 1));
+    if (!renameReportsPlayers(data, current->league, o.myTeam, error))
+        return false;
     if (!writeZipArchive(packets / current->fileName, current->members, error) ||
         !writeZipArchive(packets / newer->fileName, newer->members, error))
         return false;
