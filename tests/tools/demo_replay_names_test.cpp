@@ -78,8 +78,9 @@ std::vector<ReplayGame> replayGames(const std::string& file)
 TEST(DemoReplayNames, EveryReplayLineupNamesTheBoxScoresPlayersTheRenamedOnesToo)
 {
     hlxtest::TempDir tmp;
+    // the demo as the owner has it: its full data folder, whose clubs share no player
     datagen::DemoOptions o;
-    o.size = datagen::DataFolderSize::Small;
+    o.size = datagen::DataFolderSize::Full;
     o.photos = false;
     o.alias = "Testing";
     o.customAlias.clear();
@@ -128,13 +129,13 @@ TEST(DemoReplayNames, EveryReplayLineupNamesTheBoxScoresPlayersTheRenamedOnesToo
         ASSERT_LT(k, list.size()) << "a box score for every replay";
         const int g = list[k];
         ++games;
-        for (const BoxSide side : {BoxSide::Visitor, BoxSide::Home}) {
+        for (const ::BoxSide side : {::BoxSide::Visitor, ::BoxSide::Home}) {
             std::vector<std::string> boxNames;
             for (const auto& cells : boxBattingRows(parsed.list, g, side).rows)
                 if (!cells.empty() && trimBlanks(cells[0]) != "TOTALS")
                     boxNames.push_back(cells[0]);
             ASSERT_FALSE(boxNames.empty());
-            const int first = side == BoxSide::Visitor ? kPlayVisitorLineup : kPlayHomeLineup;
+            const int first = side == ::BoxSide::Visitor ? kPlayVisitorLineup : kPlayHomeLineup;
             std::set<int32_t> ids;
             for (const std::string& row : game.rows)
                 for (int i = 0; i < 9; ++i) {
@@ -157,6 +158,31 @@ TEST(DemoReplayNames, EveryReplayLineupNamesTheBoxScoresPlayersTheRenamedOnesToo
             }
         }
     }
+    // the renamed players' database ids are theirs alone: no other place of
+    // the league, nor of the owner's custom league beside it, holds them
+    std::map<int32_t, int> places;
+    const auto count = [&](const LeagueData& d) {
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            for (int s = 0; s <= d.brLimit; ++s)
+                ++places[d.gBatterDbId.get(t, s)];
+            for (int s = 0; s <= d.prLimit; ++s)
+                ++places[d.gPitcherDbId.get(t, s)];
+        }
+    };
+    count(p.league);
+    datagen::DemoOptions custom = o;
+    custom.customAlias = datagen::DemoOptions().customAlias;
+    count(datagen::demoCustomPacket(custom).league);
+    int renamedIds = 0;
+    const int t = o.myTeam % p.league.gNumTeams + 1;
+    for (int s = 0; s <= p.league.brLimit; ++s)
+        for (const char* renamed : {"Lefty Marchetti", "Hollis Brandt", "Ozzie", "Kees de Vries", "Sam Tolliver"})
+            if (p.league.gBatterName.get(t, s) == renamed) {
+                ++renamedIds;
+                EXPECT_EQ(places[p.league.gBatterDbId.get(t, s)], 1) << renamed;
+                EXPECT_EQ(trimBlanks(shortPlayerName(databasePlayerName(p.league.gBatterDbId.get(t, s)))), renamed);
+            }
+    EXPECT_EQ(renamedIds, 5);
     closeReferenceDatabases();
     EXPECT_GT(games, 5);
     EXPECT_GT(names, 18 * games - 1);

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -975,14 +976,35 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
 {
     if (t != myTeam % d.gNumTeams + 1)
         return;
+    // the renamed are renamed in the player database too (renameReportsPlayers):
+    // players whose database id no other place of the league holds
+    const auto ownId = [&](int32_t id, int slot, bool isPitcher) {
+        for (int u = 1; u <= d.gNumTeams; ++u) {
+            for (int s = 0; s <= d.brLimit; ++s)
+                if (d.gBatterDbId.get(u, s) == id && !(u == t && s == slot && !isPitcher))
+                    return false;
+            for (int s = 0; s <= d.prLimit; ++s)
+                if (d.gPitcherDbId.get(u, s) == id && !(u == t && s == slot && isPitcher))
+                    return false;
+        }
+        return id > 0;
+    };
+    // (a small data folder shares its players between clubs: there the first
+    // players are taken, whose ids the database keeps under their old names)
     std::vector<int> batters;
-    for (int s = 1; s <= d.brLimit && batters.size() < 5; ++s)
-        if (d.gBatterName.get(t, s) != kOpenSlotName)
-            batters.push_back(s);
     int pitcher = -1;
-    for (int s = 5; s <= d.prLimit && pitcher < 0; ++s)
-        if (d.gPitcherName.get(t, s) != kOpenSlotName)
-            pitcher = s;
+    for (const bool own : {true, false}) {
+        batters.clear();
+        for (int s = 1; s <= d.brLimit && batters.size() < 5; ++s)
+            if (d.gBatterName.get(t, s) != kOpenSlotName && (!own || ownId(d.gBatterDbId.get(t, s), s, false)))
+                batters.push_back(s);
+        pitcher = -1;
+        for (int s = 5; s <= d.prLimit && pitcher < 0; ++s)
+            if (d.gPitcherName.get(t, s) != kOpenSlotName && (!own || ownId(d.gPitcherDbId.get(t, s), s, true)))
+                pitcher = s;
+        if (batters.size() >= 5 && pitcher >= 0)
+            break;
+    }
     if (batters.size() < 5 || pitcher < 0)
         return;
     const auto batter = [&](int k, const std::string& name) {
@@ -1018,13 +1040,21 @@ static bool renameReportsPlayers(const fs::path& data, const LeagueData& d, int 
         return false;
     };
     const int t = myTeam % d.gNumTeams + 1;
+    std::map<int32_t, int> places; // a database id -> the places of the league holding it
+    for (int u = 1; u <= d.gNumTeams; ++u) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            ++places[d.gBatterDbId.get(u, s)];
+        for (int s = 0; s <= d.prLimit; ++s)
+            ++places[d.gPitcherDbId.get(u, s)];
+    }
+    // (an id another club's player holds too keeps its name: he is his own)
     std::vector<std::pair<int32_t, std::string>> renamed;
     for (const char* name : kReportsTeamNames) {
         for (int s = 0; s <= d.brLimit; ++s)
-            if (d.gBatterName.get(t, s) == name)
+            if (d.gBatterName.get(t, s) == name && places[d.gBatterDbId.get(t, s)] == 1)
                 renamed.push_back({d.gBatterDbId.get(t, s), name});
         for (int s = 0; s <= d.prLimit; ++s)
-            if (d.gPitcherName.get(t, s) == name)
+            if (d.gPitcherName.get(t, s) == name && places[d.gPitcherDbId.get(t, s)] == 1)
                 renamed.push_back({d.gPitcherDbId.get(t, s), name});
     }
     const fs::path file = data / "dat" / "db1_struct.db";
