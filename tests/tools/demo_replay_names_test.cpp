@@ -2,7 +2,8 @@
 // viewer's lineups and scopes look a player up in the demo's player database
 // by the database id of the replay row, the box scores and the plays carry
 // the rosters' names; the players the demo renames on its rosters are
-// renamed in its player database too.
+// renamed in its player database too (in the demo of the full data folder,
+// the owner's, whose clubs share no player).
 #include <gtest/gtest.h>
 
 #include <filesystem>
