@@ -198,11 +198,21 @@ public:
     QImage& target()
     {
         ensureSize();
+        drawnAt_ = clientSize();
         if (doubleBuffer_)
             return back_;
         materialise();
         frontIsPicture_ = false; // drawn into: the canvas's own from now on
         return front_;
+    }
+
+    // True when the canvas shows a drawing made while it was larger (wider
+    // or taller) than it is now: a resize cut it and nothing drew it again.
+    bool cutByResize(QSize& drawnAt) const
+    {
+        drawnAt = drawnAt_;
+        const QSize now = clientSize();
+        return !plain_ && drawnAt_.isValid() && (drawnAt_.width() > now.width() || drawnAt_.height() > now.height());
     }
 
     void clear()
@@ -217,6 +227,7 @@ public:
         front_ = QImage();
         frontIsPicture_ = false;
         plain_ = true;
+        drawnAt_ = QSize();
         plainColour_ = background();
         update();
         if (pictureLetGo)
@@ -259,6 +270,7 @@ public:
         front_ = picture;
         frontIsPicture_ = true;
         plain_ = false;
+        drawnAt_ = picture.size();
         ensureSize();
         update();
         // the picture shown before may now be held by the recent loads alone
@@ -460,6 +472,7 @@ private:
     bool plain_ = true;
     QSize plainSize_; // empty until the canvas is first sized
     QColor plainColour_;
+    QSize drawnAt_; // the canvas's size at its last drawing (invalid: none since cleared)
 };
 
 // Shows a picture scaled to the control.
@@ -611,6 +624,12 @@ bool canvasScrolls(QWidget* canvas)
 {
     auto* w = dynamic_cast<CanvasWidget*>(canvas);
     return w && w->bar() && w->bar()->isVisible();
+}
+
+bool canvasCutByResize(QWidget* canvas, QSize& drawnAt)
+{
+    auto* w = dynamic_cast<CanvasWidget*>(canvas);
+    return w && w->cutByResize(drawnAt);
 }
 
 } // namespace detail

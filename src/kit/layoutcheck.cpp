@@ -816,6 +816,11 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
             judgeDrawnTexts(name, c, out);
             if (flat(*w))
                 out.push_back({id, "blank", "one flat colour"});
+            else if (QSize drawnAt; canvasCutByResize(w, drawnAt))
+                out.push_back({id, "resized",
+                               "drawn at " + std::to_string(drawnAt.width()) + "x" + std::to_string(drawnAt.height()) +
+                                   ", shown at " + std::to_string(w->width()) + "x" + std::to_string(w->height()) +
+                                   ": cut by a resize and not drawn again"});
             break;
         case ControlKind::Picture:
             if (flat(*w))

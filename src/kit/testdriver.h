@@ -171,13 +171,14 @@ void closeAllForms();
 // (shown only by scrolling across), a text another control covers in part
 // (a label's, a button's or one drawn into a canvas, under a control stacked
 // over it), a control reaching past the window's edge, a canvas, picture or picture
-// button that draws nothing (one flat colour), a page that leaves its pager
+// button that draws nothing (one flat colour), a canvas showing a drawing
+// made while it was larger (cut by a resize, not drawn again), a page that leaves its pager
 // empty beside it, a header in the program's look not painted to its end, and
 // a band along the window's right or bottom edge left in the window's own
 // ground in a window painted over it elsewhere.
 struct LayoutProblem {
     int control = 0;
-    std::string kind;   // "text", "tab", "header", "cell", "columns", "covered", "contrast", "edge", "blank"
+    std::string kind;   // "text", "tab", "header", "cell", "columns", "covered", "contrast", "edge", "blank", "resized"
     std::string detail; // the text concerned, or what was found
 };
 // The texts drawn into canvases are judged as they were drawn: their cuts and

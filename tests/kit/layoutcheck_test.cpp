@@ -439,6 +439,54 @@ TEST_F(KitContrast, ACanvasThatScrollsCutsNothingAtItsTopAndBottom)
     }
 }
 
+// A canvas made smaller after its drawing shows the drawing cut (a picture's
+// bottom, a badge's right side) until the program draws it again: a finding
+// until then; a canvas made larger, drawn again, or cleared is none.
+TEST_F(KitContrast, ACanvasCutByAResizeIsAFindingUntilDrawnAgain)
+{
+    constexpr int id = 100;
+    const auto draw = [&] {
+        kit::canvasDraw("FORM33", id, [](kit::Surface& s) {
+            s.fill(0, 0, s.width(), s.height(), kit::colorValue(kWhite));
+            s.fill(4, 4, s.width() - 8, s.height() - 8, kit::colorValue(kBlack));
+        });
+        kit::test::waitIdle();
+    };
+    const struct {
+        const char* what;
+        double width, height; // the canvas's place after the drawing
+        bool drawnAgain, cleared;
+        const char* finding;
+    } cases[] = {
+        {"as drawn", 20, 6, false, false, ""},
+        {"shorter", 20, 4, false, false, "resized"},
+        {"narrower", 12, 6, false, false, "resized"},
+        {"larger", 24, 8, false, false, ""},
+        {"shorter, drawn again", 20, 4, true, false, ""},
+        {"shorter, cleared", 20, 4, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, kit::ControlKind::Canvas, "", 1, 1, 20, 6));
+        kit::formShow("FORM33", true);
+        kit::test::waitIdle();
+        draw();
+        kit::controlPlace("FORM33", id, 1, 1, c.width, c.height);
+        kit::test::waitIdle();
+        if (c.drawnAgain)
+            draw();
+        if (c.cleared) {
+            kit::canvasClear("FORM33", id);
+            kit::test::waitIdle();
+        }
+        std::string details;
+        const std::string found = findings(id, &details);
+        EXPECT_EQ(found.find("resized") != std::string::npos ? std::string("resized") : std::string(), c.finding)
+            << details;
+        kit::controlDestroy("FORM33", id);
+    }
+}
+
 // The rows of an owner-drawn list are judged each as the program draws it,
 // those below the list's visible rows too: a long name cut by its column's
 // box is a finding, in whatever row it stands.

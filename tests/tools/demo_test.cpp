@@ -904,9 +904,15 @@ TEST(DemoFolder, TakesTheDataFolderItIsGivenWithoutWritingIntoIt)
         int linked = 0;
         for (const auto& [name, file] : given) {
             ASSERT_TRUE(fs::is_regular_file(data / name)) << name;
-            EXPECT_TRUE(hlxtest::readFile(data / name) == hlxtest::readFile(df.folder / name)) << name;
             const bool link = fs::equivalent(data / name, df.folder / name);
             linked += link;
+            // the player database is the demo's own: it renames a few players
+            if (name == "dat/db1_struct.db") {
+                EXPECT_FALSE(link);
+                EXPECT_EQ(fs::file_size(data / name), fs::file_size(df.folder / name));
+                continue;
+            }
+            EXPECT_TRUE(hlxtest::readFile(data / name) == hlxtest::readFile(df.folder / name)) << name;
             // the files the program locks are its own
             if (name == "dat/rankings.db" || name == "dat/id_structure.db") {
                 EXPECT_FALSE(link) << name;

@@ -128,8 +128,14 @@ LineupCells lineupCells(int slot, const std::string& items, const std::string& s
     LineupCells c;
     c[0] = std::to_string(slot);
     c[1] = upperAscii(replayItem(items, 2, '-'));
-    const size_t blank = shortName.find(' ');
-    c[2] = " " + shortName.substr(0, 1) + ". " + (blank == std::string::npos ? std::string() : shortName.substr(blank + 1));
+    // the initial and the surname; a name without a first name (the short
+    // name of "Plato" is " Plato") shows whole, never as its initial alone
+    const std::string name = trimBlanks(shortName);
+    const size_t blank = name.find(' ');
+    if (!name.empty() && blank == std::string::npos)
+        c[2] = " " + name;
+    else
+        c[2] = " " + name.substr(0, 1) + ". " + (blank == std::string::npos ? std::string() : name.substr(blank + 1));
     c[3] = lineupAverage(valText(replayItem(items, 10, '-')));
     // H, Ab, Hr, Bi, R, W, K
     const int itemOf[] = {3, 4, 6, 7, 5, 8, 9};

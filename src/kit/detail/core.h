@@ -226,6 +226,10 @@ std::vector<ShownText> listViewTexts(QWidget* view);
 void drawRowsForCheck(QWidget* view);
 // Whether the widget is a kit canvas that shows its scroll bar.
 bool canvasScrolls(QWidget* canvas);
+// Whether the widget is a kit canvas showing a drawing made while it was
+// larger than it is now (a resize cut it, nothing drew it again); drawnAt
+// takes the size it was drawn at.
+bool canvasCutByResize(QWidget* canvas, QSize& drawnAt);
 // Whether the widget is a kit list view whose rows the program paints.
 bool rowsDrawnByProgram(QWidget* view);
 // The title of the kit list view's column at x of a row's drawing ("" for none).

@@ -185,8 +185,10 @@ void parkViewShow(const std::string& picture, int mode)
     }
     if (mode == 1)
         return;
-    kit::setText(kViewer, kCommentary, "");
-    kit::setText(kViewer, kAnnouncement, "");
+    if (mode == 0) {
+        kit::setText(kViewer, kCommentary, "");
+        kit::setText(kViewer, kAnnouncement, "");
+    }
     const std::string layout = xgrFile(parkLayoutFile(picture));
     if (!layout.empty() && pictureFileExists(layout)) {
         kit::setText(kViewer, kLayoutCaption, "Park Layout");
@@ -195,7 +197,10 @@ void parkViewShow(const std::string& picture, int mode)
         kit::canvasClear(kViewer, kParkLayout);
     }
     const std::string reference = xgrFile(parkReferenceFile(picture));
-    kit::setText(kViewer, kReferenceCaption, !reference.empty() && pictureFileExists(reference) ? "Reference" : "");
+    // a park without a reference picture shows no button to open it
+    const bool referenced = !reference.empty() && pictureFileExists(reference);
+    kit::setText(kViewer, kReferenceCaption, referenced ? "Reference" : "");
+    kit::show(kViewer, kReferenceCaption, referenced);
 }
 
 void prefetchParkPictures(const std::string& picture)

@@ -81,9 +81,11 @@ bool releaseFieldView();
 void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, int pictureWidth, int pictureHeight,
                     const ParkCalibration& calibration, const ReplayFieldLabels& labels);
 // Loads the calibration of the picture ("xgr\park_calibration.txt" of the
-// program folder) and redraws the field view; unless mode is 1 also empties
-// the commentary and announcement lines and shows the park layout picture
-// ("Park Layout") and whether a reference picture exists ("Reference").
+// program folder) and redraws the field view; unless mode is 1 also shows
+// the park layout picture ("Park Layout") and the reference button only when
+// a reference picture exists ("Reference"). Mode 0 (a game shown anew) also
+// empties the commentary and announcement lines; mode 2 (the same game drawn
+// again at another size) keeps them.
 void parkViewShow(const std::string& picture, int mode);
 
 // Starts reading the park picture and its layout picture (the program

@@ -3,6 +3,7 @@
 #include "windows/replay/replay_archives.h"
 
 #include <algorithm>
+#include <map>
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
@@ -19,6 +20,7 @@
 #include "leaguedata/programarrays.h"
 #include "platform/strings.h"
 #include "ui/palette.h"
+#include "ui/places.h"
 #include "windows/replay/replay_viewer.h"
 #include "windows/replay/replay_viewer_controls.h"
 #include "windows/replay/replay_viewer_lists.h"
@@ -50,13 +52,7 @@ void fill(C combo, const std::vector<std::string>& items)
 }
 
 // The owner reads the games without their numbers and the archives by what they hold.
-void fillGames()
-{
-    std::vector<std::string> shown;
-    for (const std::string& label : replayArchives().list().labels)
-        shown.push_back(replayGameShown(label));
-    fill(C::Games, shown);
-}
+void fillGames() { fill(C::Games, replayGamesShown(replayArchives().list())); }
 
 void fillArchives()
 {
@@ -233,6 +229,27 @@ void events(int& cid, int& cmsg, int& cval, int&)
 } // namespace
 } // namespace replay_archives_cpp
 
+std::vector<std::string> replayGamesShown(const ReplayGameList& list)
+{
+    std::vector<std::string> shown;
+    std::map<std::string, std::vector<size_t>> alike; // a shown text -> its items
+    for (size_t i = 0; i < list.labels.size(); ++i) {
+        shown.push_back(replayGameShown(list.labels[i]));
+        alike[shown.back()].push_back(i);
+    }
+    // the games of a double-header (one date, one pair of clubs) by their
+    // order in the session, as the schedule tells them: "(1)", "(2)"
+    const auto number = [&](size_t k) { return k < list.gameNos.size() ? list.gameNos[k] : 0; };
+    for (auto& [text, items] : alike) {
+        if (items.size() < 2)
+            continue;
+        std::stable_sort(items.begin(), items.end(), [&](size_t a, size_t b) { return number(a) < number(b); });
+        for (size_t place = 0; place < items.size(); ++place)
+            shown[items[place]] = text + " (" + std::to_string(place + 1) + ")";
+    }
+    return shown;
+}
+
 int ownerGameSearch(const std::vector<std::string>& labels, int from, int direction, const std::string& team)
 {
     if (team.empty())
@@ -248,7 +265,9 @@ int ownerGameSearch(const std::vector<std::string>& labels, int from, int direct
 void FORM93_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kReplayArchivesWindow.name(), "Replay Archives and Games", 0, 0, 51, 7, "=MR", parent);
+    // over the viewer that opened it, not at the screen's corner over the viewer's own buttons
+    const FormPlace at = centredOver(parent, 51, 7);
+    kit::formCreate(kReplayArchivesWindow.name(), "Replay Archives and Games", at.x, at.y, 51, 7, "=MR", parent);
 }
 
 WindowRoute replayArchivesWindow()

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engines/replay/replayrows.h"
 #include "windows/replay/replay_archives_controls.h"
 
 // The owner's game next to list item `from` in a direction (-1 previous, +1
 // next): the first label after it that holds the team's name, searched to
 // either end of the archive's list. -1 when none, or for an empty name.
 int ownerGameSearch(const std::vector<std::string>& labels, int from, int direction, const std::string& team);
+
+// The games of an archive's list as the owner reads them: without their
+// numbers, the two games of a double-header told apart by " (1)" and " (2)"
+// after the order of their game numbers.
+std::vector<std::string> replayGamesShown(const ReplayGameList& list);
 
 void FORM93_Display(const std::string& parent);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engines/replay/gamelists.h"
 #include "engines/replay/linescore.h"
@@ -122,15 +123,34 @@ public:
     }
     void baseState(int outs, const std::string& a, const std::string& b, const std::string& c) override
     {
+        bases_ = Bases{outs, a, b, c};
         baseStatePicture(outs, a, b, c);
     }
     void photo(ReplayPerson who, int32_t simId) override
     {
+        photos_[who == ReplayPerson::Batter ? 0 : 1] = simId;
         later([who, simId] { replayPhotoShow(who, simId); });
     }
     void logo(ReplaySide side, int32_t team) override
     {
+        logos_[side == ReplaySide::Visitor ? 0 : 1] = team;
         later([side, team] { drawLogo(side == ReplaySide::Visitor ? C::VisitorLogo : C::HomeLogo, team); });
+    }
+
+    // The pictures drawn to their canvases' size once more (the window took
+    // another size): the logos, the bases and the photos last shown.
+    void redrawPictures()
+    {
+        if (bases_)
+            baseStatePicture(bases_->outs, bases_->first, bases_->second, bases_->third);
+        for (int side = 0; side < 2; ++side) {
+            if (logos_[side] > 0)
+                later([side, team = logos_[side]] { drawLogo(side == 0 ? C::VisitorLogo : C::HomeLogo, team); });
+            if (photos_[side] != 0)
+                later([side, simId = photos_[side]] {
+                    replayPhotoShow(side == 0 ? ReplayPerson::Batter : ReplayPerson::Pitcher, simId);
+                });
+        }
     }
     void park(const std::string& modelKey, int32_t configRecord) override
     {
@@ -244,6 +264,13 @@ private:
 
     ViewerLineScore score_;
     std::string visitorName_, homeName_;
+    struct Bases {
+        int outs = 0;
+        std::string first, second, third;
+    };
+    std::optional<Bases> bases_;
+    int32_t logos_[2] = {0, 0};  // visitor, home
+    int32_t photos_[2] = {0, 0}; // batter, pitcher
     HeldDrawing lineScoreHold_;
     bool picturesHeld_ = false;
     std::vector<std::function<void()>> heldPictures_;
@@ -357,7 +384,7 @@ const ControlRow kControls[] = {
     {C::Start, K::PictureButton, 1, 126.125, 40.0625, 7.5, 3.75, "", 0, 0, 36},
     {C::VisitorBackdrop, K::Label, 1, 0.625, 6.5625, 28.5, 1.625, "Visitor", kBackdropFont, 15, 36},
     {C::ParkInfoHeading, K::Label, 1, 138.25, 6.75, 17.625, 1.625, "Park Info", kHeadingFont, 37, 40},
-    {C::Inning, K::Label, 1, 30.875, 40, 8.875, 1, "TOP 5th", kInningFont, 32, 40},
+    {C::Inning, K::Label, 1, 30.875, 39.9375, 11.875, 1.5, "TOP 5th", kInningFont, 32, 40},
     {C::Step, K::PictureButton, 1, 149.375, 40.0625, 7.5, 3.75, "", 0, 0, 36},
     {C::TodayHeading, K::Label, 1, 138.25, 15.8125, 17.625, 1.625, "Today", kHeadingFont, 37, 40},
     {C::BaseState, K::Canvas, 1, 0.875, 40, 11.5, 6.5625, "", 0, 0, 36},
@@ -467,6 +494,28 @@ void widenLists()
         kit::controlPlace(form, v.id(C::FieldView), left, f.row, std::max(8.0, f.column + f.width - left), f.height);
 }
 
+// The scope lists' font at its size, or smaller where the narrower of the
+// two lists would cut a line of the pitcher's scope (35 characters; the
+// batter's, centred, are shorter) at the window's size.
+void fitScopeFont()
+{
+    const std::string form = kReplayViewer.name();
+    int room = 1 << 20;
+    for (C scope : {C::BatterScope, C::PitcherScope})
+        room = std::min(room, kit::columnsToPixels(kit::controlPlaceOf(form, kReplayViewer.id(scope)).width) - 12);
+    const std::string longest(36, 'X');
+    double points = 7.5;
+    for (; points > 5; points -= 0.25) {
+        kit::defineFont(replaypanels::kScopeFont, "Consolas", points);
+        int w = 0, h = 0;
+        kit::textSize(longest, replaypanels::kScopeFont, w, h);
+        if (w <= room)
+            break;
+    }
+    for (C scope : {C::BatterScope, C::PitcherScope})
+        kReplayViewer.setFont(scope, replaypanels::kScopeFont);
+}
+
 void layoutViewer()
 {
     spreadDesignedLayout(kReplayViewer.name(), gDesigned, [](int control) {
@@ -477,6 +526,7 @@ void layoutViewer()
         return false;
     });
     widenLists();
+    fitScopeFont();
 }
 
 void design()
@@ -801,11 +851,13 @@ void redraw()
 {
     if (!gameLoaded() || !gSession)
         return;
-    parkViewShow(numberedField(gCurrentParkRow, 2, '|'), 0);
+    // the same game at another size: the play's text stays
+    parkViewShow(numberedField(gCurrentParkRow, 2, '|'), 2);
     parkPanel(shownParkRecord());
     simplePanel(kReplayViewer.name(), kReplayViewer.id(C::VisitorPanel));
     simplePanel(kReplayViewer.name(), kReplayViewer.id(C::HomePanel));
     gSession->view.drawLineScore();
+    gSession->view.redrawPictures();
     boxFill();
 }
 

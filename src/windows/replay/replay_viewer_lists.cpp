@@ -17,6 +17,36 @@ using C = ReplayViewerControl;
 constexpr int kSelectedInk = 603, kSelectedPaper = 604, kEvenPaper = 560, kOddPaper = 561, kRowInk = 600;
 constexpr int kGroupLine = 608;
 constexpr int kListInk = 600, kListPaper = 617;
+// A cell's text too long for its column in the list's font (a long name at
+// the window's least size): drawn whole in this font, made as much smaller
+// as it needs, down to 6 points.
+// (a font number for each half point less than the list's own)
+constexpr int kFitFonts = 951;
+constexpr double kFitLeast = 6;
+
+// The font that shows the text whole in `room` pixels: the list's own, or a
+// smaller one of its face.
+int fittingFont(kit::Surface& s, const std::string& text, int font, int room)
+{
+    int w = 0, h = 0;
+    s.textSize(text, font, w, h);
+    if (w <= room)
+        return font;
+    // (a font the program has not defined is the kit's base font: its sizes are tried from 10 points down)
+    const std::string face = kit::fontFace(font).empty() ? std::string("Segoe UI") : kit::fontFace(font);
+    const double from = kit::fontPoints(font) > 0 ? kit::fontPoints(font) : 10.5;
+    int fit = font;
+    for (int k = 1; from - 0.5 * k >= kFitLeast; ++k) {
+        const double points = from - 0.5 * k;
+        fit = kFitFonts + k;
+        if (!kit::fontDefined(fit) || kit::fontPoints(fit) != points || kit::fontFace(fit) != face)
+            kit::defineFont(fit, face, points);
+        s.textSize(text, fit, w, h);
+        if (w <= room)
+            break;
+    }
+    return fit;
+}
 
 } // namespace
 } // namespace replay_viewer_lists_cpp
@@ -100,7 +130,7 @@ void paintReplayListRow(kit::Surface& s, int height, int row, bool selected, con
                 s.text(x, 0, r, height, text, ink, font, box);
             } else {
                 box.align = kit::Align::Left;
-                s.text(x + 6, 0, r, height, text, ink, font, box);
+                s.text(x + 6, 0, r, height, text, ink, fittingFont(s, text, font, r - x - 6), box);
             }
         }
         x = r + 1;

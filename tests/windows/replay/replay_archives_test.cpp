@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/controls.h"
+#include "kit/forms.h"
 #include "kit/formref_driver.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
@@ -143,6 +144,79 @@ TEST(ReplayArchiveNames, FilesAndGamesAsTheOwnerReadsThem)
         EXPECT_EQ(replayArchiveShown(f.file, f.league), f.shown) << f.file;
     EXPECT_EQ(replayGameShown("9601. May 12 2027: Visitors at Homers"), "May 12 2027: Visitors at Homers");
     EXPECT_EQ(replayGameShown("  7. May 16: Visitors at Homers"), "May 16: Visitors at Homers");
+}
+
+// The two games of a double-header read apart, numbered by their game
+// numbers (not by the labels' order: "1000." sorts before "999."); a game
+// alone on its date and clubs keeps its text.
+TEST(ReplayArchiveNames, TheGamesOfADoubleHeaderAreToldApart)
+{
+    ReplayGameList list;
+    list.labels = {"1000. July 6 2027: Elmhurst Mariners at Bay City Admirals",
+                   "998. July 6 2027: Port Ellis Pilots at Clearwater Pioneers",
+                   "999. July 6 2027: Elmhurst Mariners at Bay City Admirals",
+                   "997. July 5 2027: Elmhurst Mariners at Bay City Admirals"};
+    list.gameNos = {1000, 998, 999, 997};
+    EXPECT_EQ(replayGamesShown(list), (std::vector<std::string>{
+                                          "July 6 2027: Elmhurst Mariners at Bay City Admirals (2)",
+                                          "July 6 2027: Port Ellis Pilots at Clearwater Pioneers",
+                                          "July 6 2027: Elmhurst Mariners at Bay City Admirals (1)",
+                                          "July 5 2027: Elmhurst Mariners at Bay City Admirals",
+                                      }));
+    EXPECT_TRUE(replayGamesShown(ReplayGameList{}).empty());
+}
+
+// The picker opened by the viewer's GAMES button stands centred over the
+// viewer, wherever the viewer is, and both combos read (4.5:1 at least).
+TEST_F(ReplayArchives_, OpensCentredOverTheViewerWithItsCombosReadable)
+{
+    openViewer();
+    const std::string viewer = kReplayViewer.name();
+    const kit::Place v0 = kit::formPlaceOf(viewer);
+    kit::formPlace(viewer, 30, 9, v0.width, v0.height);
+    kit::test::waitIdle();
+    const kit::Place v = kit::formPlaceOf(viewer);
+    ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Archives));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPicker));
+    const kit::Place p = kit::formPlaceOf(kPicker);
+    EXPECT_NEAR(p.column + p.width / 2, v.column + v.width / 2, 1.0);
+    EXPECT_NEAR(p.row + p.height / 2, v.row + v.height / 2, 1.0);
+    EXPECT_GT(p.column, v.column);
+    EXPECT_GT(p.row, v.row);
+    for (A combo : {A::Games, A::Archives})
+        EXPECT_GE(kit::test::shownTextContrast(kPicker, kReplayArchivesWindow.id(combo)), 4.5)
+            << kReplayArchivesWindow.id(combo);
+    for (const kit::test::LayoutProblem& problem : kit::test::layoutCheck(kPicker))
+        ADD_FAILURE() << kit::test::layoutProblemLine(kPicker, problem);
+}
+
+// Over every game of the session, chosen in the picker's list: the park
+// info's reference button shows "Reference" where the park has a reference
+// picture, and is not there at all where it has none (no blank button that
+// opens nothing); the session holds both kinds of park.
+TEST_F(ReplayArchives_, TheReferenceButtonShowsOnlyForAParkWithAReferencePicture)
+{
+    openViewer();
+    const size_t games = replayArchives().list().labels.size();
+    ASSERT_GE(games, 4u);
+    int with = 0, without = 0;
+    for (size_t i = 0; i < games; ++i) {
+        SCOPED_TRACE(i);
+        if (!kit::formExists(kPicker)) {
+            ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Archives));
+            kit::test::waitIdle();
+        }
+        ASSERT_TRUE(kit::test::chooseItem(kPicker, kReplayArchivesWindow.id(A::Games), static_cast<int>(i)));
+        kit::test::waitIdle();
+        const std::string caption = kReplayViewer.text(ReplayViewerControl::Reference);
+        const bool shown = kReplayViewer.visible(ReplayViewerControl::Reference);
+        EXPECT_EQ(shown, caption == "Reference") << caption;
+        with += shown;
+        without += !shown;
+    }
+    EXPECT_GT(with, 0);
+    EXPECT_GT(without, 0);
 }
 
 TEST_F(ReplayArchives_, AChosenGameIsLoadedTheViewerAskedOnceAndTheWindowCloses)

@@ -35,7 +35,9 @@
 #include "kit/timers.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
+#include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "support/datafolder_cache.h"
 #include "support/tempdir.h"
 #include "ui/listview.h"
@@ -246,6 +248,64 @@ TEST_F(ReplayViewer, EveryListHoldsItsColumnsAndNoTextIsCoveredAtTheLeastAndDefa
         }
     }
     close();
+}
+
+// The viewer taken from its default size (213 x 60) to its least (158 x 47)
+// and back in the middle of a game's bottom half: every part whole at each
+// size (no text cut or covered, no control past the edge, no drawing the
+// resize cut: the logos, the bases, the photos), and the play's text kept.
+TEST_F(ReplayViewer, EveryPartWholeAcrossAResizeAndThePlayKept)
+{
+    archive("Last_GameSession_Replays.txt", demoReplays());
+    // the clubs of the session known to the league, so that their logos draw
+    const int32_t savedTeams = gLeague.gNumTeams;
+    std::vector<std::string> savedNames;
+    for (int t = 0; t <= 24; ++t)
+        savedNames.push_back(gLeague.gTeamName.value(t));
+    gLeague.gNumTeams = 24;
+    for (const std::string& row : splitText(demoReplays(), '\n'))
+        if (holdsMarkerOnce(row, "^")) {
+            gLeague.gTeamName.store(replayWhole(row, kHdrVisitorTeam), replayField(row, kHdrVisitor));
+            gLeague.gTeamName.store(replayWhole(row, kHdrHomeTeam), replayField(row, kHdrHome));
+        }
+    kit::test::recordDrawnTexts(true);
+    open();
+    const std::string form = kReplayViewer.name();
+    const auto resize = [&](double width, double height) {
+        const kit::Place now = kit::formPlaceOf(form);
+        kit::formPlace(form, now.column, now.row, width, height);
+        kit::test::waitIdle();
+        ASSERT_NEAR(kit::formPlaceOf(form).width, width, 0.1);
+        ASSERT_NEAR(kit::formPlaceOf(form).height, height, 0.1);
+    };
+    resize(213, 60);
+    // on to the first bottom half, a play told: each step run on the pace
+    // timer to its end, its ticks given here (the fastest pace: no pauses)
+    ASSERT_TRUE(kit::test::moveSlider(kReplayViewer, C::Speed, 30));
+    const int pace = kReplayViewer.id(C::PaceTimer);
+    for (int i = 0; i < 150 && (upperAscii(kReplayViewer.text(C::Inning)).find("BOTTOM") == std::string::npos ||
+                                kReplayViewer.text(C::Commentary).empty());
+         ++i) {
+        ASSERT_TRUE(kit::test::click(kReplayViewer, C::Step));
+        for (int t = 0; t < 1000 && kit::timerRunning(form, pace); ++t)
+            kit::test::sendEvent(form, pace, kit::EvTimer, 0);
+        kit::test::waitIdle();
+    }
+    ASSERT_NE(upperAscii(kReplayViewer.text(C::Inning)).find("BOTTOM"), std::string::npos);
+    const std::string play = kReplayViewer.text(C::Commentary);
+    ASSERT_FALSE(play.empty());
+    for (const auto& [width, height] : {std::pair{158.0, 47.0}, std::pair{213.0, 60.0}, std::pair{158.0, 47.0}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        resize(width, height);
+        EXPECT_EQ(kReplayViewer.text(C::Commentary), play) << "the play's text is kept";
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+            ADD_FAILURE() << kit::test::layoutProblemLine(form, p);
+    }
+    kit::test::recordDrawnTexts(false);
+    close();
+    gLeague.gNumTeams = savedTeams;
+    for (int t = 0; t <= 24; ++t)
+        gLeague.gTeamName.store(t, savedNames[static_cast<size_t>(t)]);
 }
 
 TEST_F(ReplayViewer, SpeedFollowsTheThumbAtOnce)

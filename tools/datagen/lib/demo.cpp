@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -44,6 +45,7 @@
 #include "manager_team.h"
 #include "platform/strings.h"
 #include "records.h"
+#include "refdb_writers.h"
 #include "replays.h"
 #include "rng.h"
 #include "season_model.h"
@@ -959,6 +961,12 @@ static void clearUndatedMoves(LeagueData& d, int t, int myTeam)
     }
 }
 
+// The names the club after the owner's gives five of its players (below):
+// a traded batter, a released one, a one-word name, a lower-case name, and
+// a batter and a pitcher of one name.
+constexpr const char* kReportsTeamNames[] = {"Lefty Marchetti", "Hollis Brandt", "Ozzie", "Kees de Vries",
+                                             "Sam Tolliver"};
+
 // The roster after the owner's as the player search shows its cases: a
 // traded batter, a released one with an empty contract, a one-word name, a
 // lower-case name, and a batter and a pitcher of one name. The names go to
@@ -968,14 +976,35 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
 {
     if (t != myTeam % d.gNumTeams + 1)
         return;
+    // the renamed are renamed in the player database too (renameReportsPlayers):
+    // players whose database id no other place of the league holds
+    const auto ownId = [&](int32_t id, int slot, bool isPitcher) {
+        for (int u = 1; u <= d.gNumTeams; ++u) {
+            for (int s = 0; s <= d.brLimit; ++s)
+                if (d.gBatterDbId.get(u, s) == id && !(u == t && s == slot && !isPitcher))
+                    return false;
+            for (int s = 0; s <= d.prLimit; ++s)
+                if (d.gPitcherDbId.get(u, s) == id && !(u == t && s == slot && isPitcher))
+                    return false;
+        }
+        return id > 0;
+    };
+    // (a small data folder shares its players between clubs: there the first
+    // players are taken, whose ids the database keeps under their old names)
     std::vector<int> batters;
-    for (int s = 1; s <= d.brLimit && batters.size() < 5; ++s)
-        if (d.gBatterName.get(t, s) != kOpenSlotName)
-            batters.push_back(s);
     int pitcher = -1;
-    for (int s = 5; s <= d.prLimit && pitcher < 0; ++s)
-        if (d.gPitcherName.get(t, s) != kOpenSlotName)
-            pitcher = s;
+    for (const bool own : {true, false}) {
+        batters.clear();
+        for (int s = 1; s <= d.brLimit && batters.size() < 5; ++s)
+            if (d.gBatterName.get(t, s) != kOpenSlotName && (!own || ownId(d.gBatterDbId.get(t, s), s, false)))
+                batters.push_back(s);
+        pitcher = -1;
+        for (int s = 5; s <= d.prLimit && pitcher < 0; ++s)
+            if (d.gPitcherName.get(t, s) != kOpenSlotName && (!own || ownId(d.gPitcherDbId.get(t, s), s, true)))
+                pitcher = s;
+        if (batters.size() >= 5 && pitcher >= 0)
+            break;
+    }
     if (batters.size() < 5 || pitcher < 0)
         return;
     const auto batter = [&](int k, const std::string& name) {
@@ -985,15 +1014,85 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
         d.gBatterCondition.set(t, s, 2, 0, 0.0f);
         return s;
     };
-    d.gBatterCondition.set(t, batter(0, "Lefty Marchetti"), 0, 0, 1.0f); // traded
-    const int released = batter(1, "Hollis Brandt");
+    d.gBatterCondition.set(t, batter(0, kReportsTeamNames[0]), 0, 0, 1.0f); // traded
+    const int released = batter(1, kReportsTeamNames[1]);
     d.gBatterCondition.set(t, released, 2, 0, 2.0f); // released, nothing left of his contract
     for (int field = 0; field <= 2; ++field)
         d.gBatterContract.set(t, field, released, 0);
-    batter(2, "Ozzie");
-    batter(3, "Kees de Vries");
-    batter(4, "Sam Tolliver");
-    d.gPitcherName.set(t, pitcher, std::string("Sam Tolliver"));
+    batter(2, kReportsTeamNames[2]);
+    batter(3, kReportsTeamNames[3]);
+    batter(4, kReportsTeamNames[4]);
+    d.gPitcherName.set(t, pitcher, std::string(kReportsTeamNames[4]));
+}
+
+// The renamed players of the club after the owner's under their new names in
+// the demo's player database too, where the replay viewer (and every reader
+// of a player's record by his database id) looks them up: the replays'
+// lineups then name the players their box scores and plays name. Only the
+// records of their database ids change (name, full name, first name); the
+// database is the demo's own, a file linked to a given data folder is copied
+// before it is written.
+static bool renameReportsPlayers(const fs::path& data, const LeagueData& d, int myTeam, std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const int t = myTeam % d.gNumTeams + 1;
+    std::map<int32_t, int> places; // a database id -> the places of the league holding it
+    for (int u = 1; u <= d.gNumTeams; ++u) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            ++places[d.gBatterDbId.get(u, s)];
+        for (int s = 0; s <= d.prLimit; ++s)
+            ++places[d.gPitcherDbId.get(u, s)];
+    }
+    // (an id another club's player holds too keeps its name: he is his own)
+    std::vector<std::pair<int32_t, std::string>> renamed;
+    for (const char* name : kReportsTeamNames) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            if (d.gBatterName.get(t, s) == name && places[d.gBatterDbId.get(t, s)] == 1)
+                renamed.push_back({d.gBatterDbId.get(t, s), name});
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gPitcherName.get(t, s) == name && places[d.gPitcherDbId.get(t, s)] == 1)
+                renamed.push_back({d.gPitcherDbId.get(t, s), name});
+    }
+    const fs::path file = data / "dat" / "db1_struct.db";
+    std::error_code ec;
+    if (fs::hard_link_count(file, ec) > 1 && !ec) {
+        const fs::path own = file.string() + ".own";
+        fs::copy_file(file, own, fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            fs::rename(own, file, ec);
+        if (ec)
+            return fail("cannot copy " + file.string() + ": " + ec.message());
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!f)
+        return fail("cannot open " + file.string());
+    for (const auto& [id, name] : renamed) {
+        if (id < 1)
+            continue;
+        std::array<unsigned char, Db1Record::kLength> bytes{};
+        const std::streamoff at = static_cast<std::streamoff>(id - 1) * Db1Record::kLength;
+        f.seekg(at);
+        if (!f.read(reinterpret_cast<char*>(bytes.data()), Db1Record::kLength))
+            return fail("no record " + std::to_string(id) + " in " + file.string());
+        // stored as the database stores names: surname, comma, first name
+        const size_t blank = name.find(' ');
+        const std::string first = blank == std::string::npos ? std::string() : name.substr(0, blank);
+        const std::string last = blank == std::string::npos ? name : name.substr(blank + 1);
+        Db1Record rec;
+        rec.load(bytes.data());
+        rec.set(1, first.empty() ? last : last + "," + first);
+        rec.set(5, name);
+        rec.set(16, first);
+        f.seekp(at);
+        if (!f.write(reinterpret_cast<const char*>(rec.bytes()), Db1Record::kLength))
+            return fail("cannot write " + file.string());
+    }
+    f.close();
+    return !f.fail() || fail("cannot write " + file.string());
 }
 
 // The player the demo's season is to lose, hurt in a game he plays
@@ -1821,6 +1920,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
 
     auto current = std::make_unique<GeneratedPacket>(demoPacket(o, o.day));
     auto newer = std::make_unique<GeneratedPacket>(demoPacket(o, o.day + 1));
+    if (!renameReportsPlayers(data, current->league, o.myTeam, error))
+        return false;
     if (!writeZipArchive(packets / current->fileName, current->members, error) ||
         !writeZipArchive(packets / newer->fileName, newer->members, error))
         return false;

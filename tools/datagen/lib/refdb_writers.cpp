@@ -92,6 +92,11 @@ void Db1Record::clear()
     std::memset(b_, ' ', sizeof b_);
 }
 
+void Db1Record::load(const unsigned char* bytes)
+{
+    std::memcpy(b_, bytes, sizeof b_);
+}
+
 void Db1Record::set(int field, std::string_view text)
 {
     if (field >= 1 && field <= 32)

@@ -44,6 +44,8 @@ public:
     static constexpr int kLength = 531;
     Db1Record() { clear(); }
     void clear();
+    // A record as read from the file (kLength bytes).
+    void load(const unsigned char* bytes);
     // Field 1 to 32.
     void set(int field, std::string_view text);
     const unsigned char* bytes() const { return b_; }
