@@ -31,6 +31,7 @@
 #include "kit/detail/surface.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
+#include "kit/testdriver.h"
 #include "kit/units.h"
 
 namespace kit {
@@ -349,8 +350,16 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         auto* window = new FormWindow(name, owner && owner->window && !area ? owner->window.data() : nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowTitle(toQt(caption));
-        if (styleLetters(properties).find('T') != std::string::npos && !area)
-            window->setWindowFlag(Qt::FramelessWindowHint, true); // a pop-up without caption or frame
+        if (styleLetters(properties).find('T') != std::string::npos && !area) {
+            // a pop-up without caption or frame; owned by a form, it is a tool
+            // window of its owner's, which the window manager keeps above the
+            // owner (a plain window is kept above nothing, and a pop-up without
+            // a frame cannot be raised again once a click on the owner covers it)
+            if (owner && owner->window)
+                window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            else
+                window->setWindowFlag(Qt::FramelessWindowHint, true);
+        }
         window->resize(columnsToPixels(width), rowsToPixels(height));
         if (area) {
             // shown inside the parent's client area, framed there (without a frame when it has no caption)
@@ -474,6 +483,36 @@ std::string formParent(const std::string& name)
         return f ? f->parent : std::string();
     });
 }
+
+namespace test {
+
+std::string formKeptAbove(const std::string& name)
+{
+    return readOnGui<std::string>([&] {
+        Form* f = findForm(name);
+        if (!f || !f->window || !f->window->isWindow() || !f->window->windowHandle())
+            return std::string();
+        // the kinds of window that the window system keeps above their
+        // transient parent (WM_TRANSIENT_FOR on X11 is written for these only)
+        switch (f->window->windowType()) {
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Drawer:
+        case Qt::Popup:
+        case Qt::Tool:
+        case Qt::ToolTip:
+        case Qt::SplashScreen: break;
+        default: return std::string();
+        }
+        const QWindow* above = f->window->windowHandle()->transientParent();
+        for (const auto& o : formTable())
+            if (above && o->window && o->window->windowHandle() == above)
+                return o->name;
+        return std::string();
+    });
+}
+
+} // namespace test
 
 bool formIsPage(const std::string& name)
 {

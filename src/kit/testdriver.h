@@ -88,6 +88,10 @@ bool doubleClickItem(const std::string& form, int control, int item);
 // (input.h): letters by their upper-case code (typing the lower-case letter
 // unless Shift is held), digits and signs by their character.
 bool pressKey(const std::string& form, int control, int key, int modifiers = 0);
+
+// The form whose window the window system keeps this form's window above (the
+// owner of a transient window: a frameless pop-up owned by a form); "" when none.
+std::string formKeptAbove(const std::string& name);
 // Moves the focus as Tab (forward) or Shift+Tab would; returns the control focused.
 int tabFocus(const std::string& form, bool forward = true);
 

@@ -105,6 +105,38 @@ TEST_F(KitForms, UnloadingClosesChildFormsFirstThenFreesTheForm)
     EXPECT_TRUE(kit::formExists("FORM11"));
 }
 
+// A pop-up without a frame ("T") owned by a form is kept above its owner by
+// the window manager: a click on the owner does not bury it where nothing
+// could raise it again. A framed window, or a pop-up without an owner, is not.
+TEST_F(KitForms, AFramelessPopUpOwnedByAFormIsKeptAboveItsOwner)
+{
+    kit::formCreate("FORM2", "Main", 0, 0, 60, 30);
+    kit::test::waitIdle();
+    struct Case {
+        const char* form;
+        const char* properties;
+        const char* parent;
+        const char* keptAbove;
+    } cases[] = {
+        {"FORM49", "CMT", "Form2", "FORM2"}, // owned pop-up
+        {"FORM46", "CT", "", ""},            // pop-up of its own
+        {"FORM44", "CMR", "FORM2", ""},      // framed owned window: the frame raises it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        kit::formCreate(c.form, "Pop-up", 5, 5, 30, 10, c.properties, c.parent);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formVisible(c.form));
+        EXPECT_EQ(kit::test::formKeptAbove(c.form), c.keptAbove);
+        EXPECT_EQ(kit::formHasCaption(c.form), std::string(c.properties).find('T') == std::string::npos);
+    }
+    // the owned pop-up still goes with its owner
+    kit::formClose("FORM2");
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM49"));
+    EXPECT_TRUE(kit::formExists("FORM46"));
+}
+
 // The close box pressed in the window (QWidget::close) and the window
 // manager's close request (a spontaneous close through the window system
 // window) reach the program alike: event 59, which may refuse.

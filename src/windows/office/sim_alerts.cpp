@@ -30,7 +30,8 @@ void paintBanner()
         s.line(0, 39, 608, 39, kit::rgb(196, 158, 82));
         kit::TextBox box;
         box.align = kit::Align::Left;
-        s.text(16, 0, 600, 40, "Sim Alerts", kit::rgb(246, 231, 185), kBannerFont, box);
+        // the caption's box ends before the exit button at the banner's right end
+        s.text(16, 0, 556, 40, "Sim Alerts", kit::rgb(246, 231, 185), kBannerFont, box);
     });
 }
 
@@ -54,6 +55,8 @@ void design()
     kSimAlerts.create(C::Exit, K::PictureButton, "", 70.5, 0.1, 4.5, 2.3, 0, "2T");
     kSimAlerts.call(kit::setPicture, C::Exit, officeExitPicture());
     kSimAlerts.setTooltip(C::Exit, "EXIT");
+    // without a frame, the exit button and Esc are the ways out
+    kit::setCancelButton(form(), kSimAlerts.id(C::Exit));
     kSimAlerts.create(C::Alerts, K::MultiLineText, "1- Test.", 1.5, 3.25, 73, 12.5, 0, "MV");
     kit::setReadOnly(form(), kSimAlerts.id(C::Alerts), true);
     kSimAlerts.setColors(C::Alerts, 605, 601);

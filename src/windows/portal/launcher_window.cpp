@@ -235,6 +235,16 @@ void launcherLeagueWireRefresh(const std::string& league)
         showLeagueWire(shown);
 }
 
+void launcherLeagueWireReread()
+{
+    using namespace launcher_window_cpp;
+    if (!kit::formExists(kForm))
+        return;
+    const std::string shown = trimWhitespace(kLauncherWindow.text(C::LeagueSelector));
+    if (!shown.empty())
+        showLeagueWire(shown);
+}
+
 // ---- The window ---------------------------------------------------------------------------
 
 void FORM1_Display(const std::string& parent)

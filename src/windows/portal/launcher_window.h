@@ -17,6 +17,10 @@ void FORM1_Display(const std::string& parent);
 // The league wire read again (on a server job) when the launcher's selector
 // shows `league`: new results of it were imported, and the wire tells their day.
 void launcherLeagueWireRefresh(const std::string& league);
+// The league wire of the league the selector shows read again (on a server
+// job): the launcher comes back at a session's end, and the league may have
+// simmed while the session ran.
+void launcherLeagueWireReread();
 
 // The cursor the launcher last asked for on a cursor request (15 link, 17
 // precision, 20 unavailable; 0 none yet). The kit keeps the program's cursors.

@@ -20,6 +20,7 @@
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 #include "windows/community/uninstall_release.h"
+#include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
 #include "server/leagueuninstall.h"
@@ -107,6 +108,8 @@ void form2RestoreLauncher()
         return;
     kit::formMinimise(kLauncherWindow.name(), false);
     kit::formShow(kLauncherWindow.name(), true);
+    // what it showed of the league is as old as the session
+    launcherLeagueWireReread();
 }
 
 void form2ResumeLauncherBanners() { portalRotatorStart(); }

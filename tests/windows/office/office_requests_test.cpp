@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/input.h"
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
 #include "ui/module_services.h"
@@ -515,4 +516,45 @@ TEST_F(OfficeRequests, SimAlertsAreNumberedByTheirPositions)
     FORM49_Display("FORM2");
     kit::test::waitIdle();
     EXPECT_EQ(kSimAlerts.text(SimAlertsControl::Alerts), "1- Test.");
+}
+
+// The alerts have no frame: they stay above the window that opened them (a
+// click on that window does not bury them), and Esc closes them as their exit
+// button does, whichever of their controls holds the keyboard.
+TEST_F(OfficeRequests, SimAlertsStayAboveTheirOwnerAndEscCloses)
+{
+    gLeague.gSimAlert.dim(ArrayBounds{1, 20});
+    gLeague.gSimAlert.set(1, "- Ace placed on the injured list.");
+    open();
+    for (const SimAlertsControl focused : {SimAlertsControl::Exit, SimAlertsControl::Alerts}) {
+        SCOPED_TRACE(kSimAlerts.id(focused));
+        FORM49_Display(kTeamFinances.name());
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formVisible(kSimAlerts.name()));
+        EXPECT_EQ(kit::test::formKeptAbove(kSimAlerts.name()), kTeamFinances.name());
+        // opened, the exit button holds the keyboard
+        EXPECT_EQ(kit::focusedControl(kSimAlerts.name()), kSimAlerts.id(SimAlertsControl::Exit));
+        ASSERT_TRUE(kit::test::pressKey(kSimAlerts.name(), kSimAlerts.id(focused), kit::KeyEscape));
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists(kSimAlerts.name()));
+        EXPECT_TRUE(kit::formExists(kTeamFinances.name()));
+    }
+}
+
+// The window as the owner sees it with three alerts: nothing cut, covered or
+// too faint; the banner's caption does not reach under the exit button.
+TEST_F(OfficeRequests, SimAlertsShowWholeWithTheirExitButtonOverTheBanner)
+{
+    gLeague.gSimAlert.dim(ArrayBounds{1, 20});
+    gLeague.gSimAlert.set(1, "- Ace is on the injury list (Sore Left Shoulder): he plays at 80% of his capacity.");
+    gLeague.gSimAlert.set(2, "- The bullpen has thrown 20.2 innings in 7 games over the last seven days.");
+    gLeague.gSimAlert.set(3, "- Home attendance fell 19% over the last homestand.");
+    kit::test::recordDrawnTexts(true);
+    FORM49_Display("FORM2");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formVisible(kSimAlerts.name()));
+    const std::vector<kit::test::LayoutProblem> problems = kit::test::layoutCheck(kSimAlerts.name());
+    kit::test::recordDrawnTexts(false);
+    for (const kit::test::LayoutProblem& p : problems)
+        ADD_FAILURE() << kit::test::layoutProblemLine(kSimAlerts.name(), p);
 }

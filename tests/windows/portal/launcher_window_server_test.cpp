@@ -25,6 +25,7 @@
 #include "server/notices.h"
 #include "server/serverjob.h"
 #include "windows/portal/main_window_notices.h"
+#include "windows/portal/main_window_session.h"
 #include "windows/portal/launcher_window_fixture.h"
 
 namespace {
@@ -317,6 +318,39 @@ TEST_F(ServerLauncher, ImportedResultsBringTheWireOfTheirDay)
                   c.readAgain)
             << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
     }
+}
+
+// The launcher comes back at a session's end: its wire is read again, with
+// what the league's host posted while the session ran.
+TEST_F(ServerLauncher, TheLauncherBackAtASessionsEndReadsItsWireAgain)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const std::string alias = hlxtest::uniqueName("Wire");
+    league(alias);
+    hlxtest::AtScopeEnd wireGone([&] { hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'"); });
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW() - INTERVAL 1 DAY,'The league completed sim day 96.')");
+    signIn(env);
+    openLauncher();
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, 0));
+    kit::test::waitIdle();
+    joinServerJobs();
+    kit::test::waitIdle();
+    ASSERT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire), "\x95 The league completed sim day 96.");
+
+    // the session hid the launcher; meanwhile the league simmed its next day
+    kit::formShow(kLauncherWindow.name(), false);
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW(),'The league completed sim day 97.')");
+    form2RestoreLauncher();
+    kit::test::waitIdle();
+    joinServerJobs();
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formVisible(kLauncherWindow.name()));
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire).rfind("\x95 The league completed sim day 97.", 0), 0u)
+        << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
 }
 
 TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
