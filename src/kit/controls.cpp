@@ -220,7 +220,11 @@ private:
         Control* c = f ? findControl(*f, id_) : nullptr;
         if (!widget || !c || !c->hasTooltip)
             return;
-        std::string text = tooltipRequest(*f, *c);
+        // over a list, the row under the pointer: the tip is that row's (each
+        // rest of the pointer asks anew, so the tip follows it over the rows)
+        QWidget* whole = c->widget;
+        const int item = whole ? itemAt(*c, whole->mapFromGlobal(at)) : -1;
+        std::string text = tooltipRequest(*f, *c, item);
         if (text.empty()) {
             QToolTip::hideText();
             return;

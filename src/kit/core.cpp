@@ -296,6 +296,7 @@ std::vector<std::unique_ptr<Form>>& forms()
 }
 int gSilent = 0;
 std::string gTooltipAnswer;
+int gTooltipItem = -1;
 } // namespace
 
 std::vector<std::unique_ptr<Form>>& formTable()
@@ -341,11 +342,13 @@ Silent::Silent() { ++gSilent; }
 Silent::~Silent() { --gSilent; }
 bool silent() { return gSilent > 0; }
 
-std::string tooltipRequest(Form& form, Control& control)
+std::string tooltipRequest(Form& form, Control& control, int item)
 {
     std::string name = form.name;
     gTooltipAnswer = control.tooltip;
+    gTooltipItem = item;
     deliver(name, control.id, EvTooltip, 0, 0);
+    gTooltipItem = -1;
     return gTooltipAnswer;
 }
 
@@ -429,6 +432,8 @@ void setTooltipText(const std::string& text)
     if (detail::isGuiThreadNow())
         detail::gTooltipAnswer = text;
 }
+
+int tooltipItem() { return detail::isGuiThreadNow() ? detail::gTooltipItem : -1; }
 
 void setEventSwitch(EventSwitch which, int mode)
 {

@@ -39,6 +39,9 @@ struct TextBox {
     bool singleLine = true;
     bool ellipsis = false; // cut with "..." when too long (single line)
     bool wrap = false;     // break at blanks (several lines)
+    // one line whose letters stand higher than the box (a drawing made smaller
+    // than its design) is drawn in its font made smaller until they fit
+    bool shrink = false;
     // 0 across; 1 vertical, reading upwards (turned a quarter left); 2
     // vertical, reading downwards (turned a quarter right). A vertical text
     // is placed in the box as an across text in the box turned with it:

@@ -76,6 +76,10 @@ int send(const std::string& form, int control, int event, int value);
 
 // The answer to the tooltip request being delivered (event 8).
 void setTooltipText(const std::string& text);
+// The row or item of a list box or list view under the pointer while its
+// tooltip request is delivered (-1 over no item, for other controls and
+// outside the request): a list may give each row a tip of its own.
+int tooltipItem();
 
 // The kit's event switches. Mouse-move events (120) are delivered only while
 // that switch is on, cursor requests (130) only while the cursor switch is on,

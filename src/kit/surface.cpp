@@ -60,6 +60,29 @@ QPolygon arrow(const QRect& r, int dir, double scale) // dir 0 up, 1 down, 2 lef
     return p;
 }
 
+// The font, or the same made smaller (half a point a step, down to 5 points),
+// in which one line's letters stand within the box as the line is placed in
+// it (its line box aligned at the box's top, middle or bottom).
+QFont fontFittingHeight(QFont f, const QString& text, const QRect& r, int flags)
+{
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics fm(font);
+        const int lineTop = flags & Qt::AlignVCenter ? r.top() + (r.height() - fm.height()) / 2
+                            : flags & Qt::AlignBottom ? r.bottom() + 1 - fm.height()
+                                                      : r.top();
+        const QRect ink = fm.tightBoundingRect(text);
+        return lineTop + fm.ascent() + ink.top() >= r.top() && lineTop + fm.ascent() + ink.bottom() <= r.bottom();
+    };
+    double points = f.pointSizeF();
+    if (text.trimmed().isEmpty() || points <= 0)
+        return f;
+    while (!fits(f) && points > 5) {
+        points = std::max(5.0, points - 0.5);
+        f.setPointSizeF(points);
+    }
+    return f;
+}
+
 } // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, int width, int height, const QImage* image)
@@ -212,6 +235,10 @@ int PainterSurface::text(int left, int top, int right, int bottom, const std::st
     if (tb.singleLine) {
         flags |= Qt::TextSingleLine;
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (tb.shrink && tb.direction == 0) {
+            f = fontFittingHeight(f, s, r, flags);
+            p_.setFont(f);
+        }
         if (tb.ellipsis) {
             const QString whole = s;
             const bool vertical = tb.direction == 1 || tb.direction == 2;

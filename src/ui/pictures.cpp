@@ -183,18 +183,50 @@ int drawPictureFit(const std::string& form, int canvas, const std::string& file)
     return result;
 }
 
+ParkCaptionLines parkCaptionLines(const std::string& caption, const std::string& tail)
+{
+    ParkCaptionLines out;
+    out.name = caption.size() > 4 ? trimBlanks(caption.substr(0, caption.size() - 4)) : std::string();
+    out.year = (caption.size() >= 4 ? caption.substr(caption.size() - 4) : caption) + tail;
+    return out;
+}
+
 namespace {
 
 // The park's name and year in a bracket at the bottom left of a picture
-// whose left edge is at x and whose bottom is at `bottom`.
-void drawParkBracket(kit::Surface& s, int x, int bottom, const std::string& caption, const std::string& tail)
+// whose left edge is at x, whose bottom is at `bottom` and which is `width`
+// wide. Both lines stand on a dark plate inside the bracket, so that they read
+// over whatever the picture shows there (the infield's dirt is as light as
+// the name), and end within the bracket's foot and the picture: a name too
+// long for its line in the base font is printed in the year's smaller font,
+// and cut with "..." only when even that is too wide (the picture's tip then
+// tells it whole).
+void drawParkBracket(kit::Surface& s, int x, int width, int bottom, const std::string& caption,
+                     const std::string& tail)
 {
+    const ParkCaptionLines lines = parkCaptionLines(caption, tail);
+    const int left = x + 20, right = x + std::min(kParkBracketFoot, width - 6);
+    const int room = std::max(0, right - left);
+    int nameFont = 0, w = 0, h = 0;
+    s.textSize(lines.name, nameFont, w, h);
+    if (w > room) {
+        nameFont = kParkYearFont;
+        s.textSize(lines.name, nameFont, w, h);
+    }
+    int yearWidth = 0, yearHeight = 0;
+    s.textSize(lines.year, kParkYearFont, yearWidth, yearHeight);
+    const int nameWidth = std::min(w, room), shownYear = std::min(yearWidth, room);
+    const int plateRight = left + std::max(nameWidth, shownYear) + 5;
+    if (!lines.name.empty() || !lines.year.empty())
+        s.fill(x + 13, bottom - 58, std::min(plateRight, x + kParkBracketFoot), bottom - 14, kParkPlate);
     s.line(x + 10, bottom - 62, x + 10, bottom - 12, kit::rgb(180, 135, 55), 2);
-    s.line(x + 10, bottom - 12, x + 220, bottom - 12, kit::rgb(180, 135, 55), 2);
-    std::string name = caption.size() > 4 ? caption.substr(0, caption.size() - 4) : std::string();
-    std::string year = caption.size() >= 4 ? caption.substr(caption.size() - 4) : caption;
-    s.textAt(x + 20, bottom - 54, name, kit::rgb(255, 220, 120), 0);
-    s.textAt(x + 20, bottom - 34, year + tail, kit::rgb(245, 235, 205), 91);
+    s.line(x + 10, bottom - 12, x + kParkBracketFoot, bottom - 12, kit::rgb(180, 135, 55), 2);
+    kit::TextBox box;
+    box.valign = kit::VAlign::Top;
+    box.ellipsis = true;
+    s.text(left, bottom - 54, right, bottom - 54 + std::max(h, 1), lines.name, kParkNameInk, nameFont, box);
+    s.text(left, bottom - 34, right, bottom - 34 + std::max(yearHeight, 1), lines.year, kParkYearInk,
+           kParkYearFont, box);
 }
 
 // Where a picture read at a canvas's size was drawn on it.
@@ -243,7 +275,7 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
             else
                 s.picture(pic, x, y, pw, ph);
             if (bracket)
-                drawParkBracket(s, x, y + ph, caption, tail);
+                drawParkBracket(s, x, pw, y + ph, caption, tail);
         }, "sizeToCanvas_" + form);
         kit::canvasDraw(form, canvas, [pic](kit::Surface&) { kit::pictureFree(pic); });
     } else {
@@ -295,7 +327,7 @@ CanvasPainter parkPicturePainter(int canvas, const std::string& file, const std:
         return {};
     return {canvas, [path = native(file), caption, tail](kit::Surface& s, int w, int h) {
                 const PicturePlace at = paintFileCentred(s, path, w, h);
-                drawParkBracket(s, at.x, at.y + at.height, caption, tail);
+                drawParkBracket(s, at.x, at.width, at.y + at.height, caption, tail);
             }};
 }
 

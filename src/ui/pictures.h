@@ -79,6 +79,19 @@ CanvasPainter pictureFilePainter(int canvas, const std::string& file);
 // there: the canvas is to be cleared.
 CanvasPainter parkPicturePainter(int canvas, const std::string& file, const std::string& caption,
                                  const std::string& tail);
+// The park's bracket: its caption's two lines (the name, and the year, the
+// caption's last four characters, followed by the tail), their inks, the plate
+// under them, the year's font and where the bracket's foot ends (pixels right
+// of the picture's left edge). The lines end within the foot and the picture.
+struct ParkCaptionLines {
+    std::string name, year;
+};
+ParkCaptionLines parkCaptionLines(const std::string& caption, const std::string& tail);
+inline constexpr int kParkBracketFoot = 220;
+inline constexpr int kParkYearFont = 91;
+inline constexpr kit::Colour kParkNameInk = kit::rgb(255, 220, 120);
+inline constexpr kit::Colour kParkYearInk = kit::rgb(245, 235, 205);
+inline constexpr kit::Colour kParkPlate = kit::rgb(24, 28, 32);
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string& ignored);
 void parchmentBackground(const std::string& form, int control);
 

@@ -5,6 +5,8 @@
 #include <QImage>
 
 #include "ui/pictures.h"
+#include <algorithm>
+
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
@@ -128,6 +130,61 @@ TEST(PictureFit, ParkBracketIsTheCallersChoice)
     }
     kit::test::closeAllForms();
     kit::test::waitIdle();
+}
+
+// The park's bracket: the name and the year end within the bracket's foot
+// and the picture, on their plate; a name too long for the base font goes to
+// the year's smaller one, and one too long for that is cut short within the
+// foot. Over a light picture (the infield's dirt) the lines read on the plate.
+TEST(PictureFit, ParkCaptionEndsWithinItsBracketOnItsPlate)
+{
+    hlxtest::TempDir dir;
+    const std::string file = writePng(dir, "dirt.png", 320, 200, QColor(182, 132, 86));
+    struct Case {
+        const char* caption;
+        double columns; // the canvas's width (8 pixels a column), 10 rows high
+    } const cases[] = {
+        {"Gold Park2025", 40},
+        {"Jack Murphy Stadium1984", 40},
+        {"Jack Murphy Stadium1984", 20},
+        {"Agricultural Society Fair Grounds of the Northern Counties Exhibition1871", 40},
+        {"Agricultural Society Fair Grounds of the Northern Counties Exhibition1871", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.columns));
+        kit::formCreate("FORM9", "Box Score Viewer", 0, 0, 60, 30);
+        ASSERT_TRUE(kit::controlCreate("FORM9", 195, kit::ControlKind::Canvas, "", 1, 1, c.columns, 10));
+        kit::test::waitIdle();
+        int w = 0, h = 0;
+        ASSERT_TRUE(kit::canvasSize("FORM9", 195, w, h));
+        const CanvasPainter painter = parkPicturePainter(195, file, c.caption, "");
+        ASSERT_TRUE(painter.paint);
+        kit::canvasDraw("FORM9", 195, [&](kit::Surface& s) { painter.paint(s, w, h); });
+        kit::test::waitIdle();
+        // where the picture stands on the canvas, read as the painter reads it
+        const std::string read = kit::pictureLoad(file, w, h, true);
+        int pw = 0, ph = 0;
+        ASSERT_TRUE(kit::pictureSize(read, pw, ph));
+        kit::pictureFree(read);
+        const int x = (w - pw) / 2;
+        const int bottom = (h - ph) / 2 + ph, footEnd = x + std::min(kParkBracketFoot, pw - 6);
+        int name = 0, year = 0, right = 0;
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) {
+                const kit::Colour at = kit::canvasPixel("FORM9", 195, px, py);
+                if (at == kParkNameInk || at == kParkYearInk) {
+                    (at == kParkNameInk ? name : year) += 1;
+                    right = std::max(right, px);
+                }
+            }
+        EXPECT_GT(name, 2) << "the name printed";
+        EXPECT_GT(year, 2) << "the year printed";
+        EXPECT_LE(right, footEnd);
+        EXPECT_EQ(kit::canvasPixel("FORM9", 195, x + 14, bottom - 40), kParkPlate);
+        EXPECT_EQ(kit::canvasPixel("FORM9", 195, x + 10, bottom - 40), kit::rgb(180, 135, 55)) << "the upright";
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
 }
 
 // A picture shown later: the canvas is cleared at once and shows the picture

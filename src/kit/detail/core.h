@@ -265,8 +265,10 @@ struct Silent {
 };
 bool silent();
 
-// Tooltip request: the fixed text, then event 8, then what the program answered.
-std::string tooltipRequest(Form& form, Control& control);
+// Tooltip request: the fixed text, then event 8, then what the program
+// answered; `item` is the list row or item under the pointer (-1 for none),
+// which the program reads with tooltipItem while it answers.
+std::string tooltipRequest(Form& form, Control& control, int item = -1);
 
 QFont fontFor(int number);
 // The size of a text drawn in a kit font, in pixels (one line); any thread.

@@ -60,6 +60,8 @@ constexpr int kMaxChooserFiles = 183;
 constexpr int kMaxListedGames = 1000;
 constexpr int kNamesFont = 82;
 constexpr int kGameListFont = 796;
+// a name length no club's name reaches: the names whole
+constexpr int kWholeNames = 255;
 constexpr int kScrollBar = 16;
 // where the viewer's size and place are kept, and its largest size in kit units
 constexpr const char* kSizeKey = "[DISBOX]";
@@ -355,6 +357,9 @@ CanvasPainting panelPainting(const TextPanel& p)
 std::vector<CanvasPainting> drawPark(const std::string& header)
 {
     const BoxPark park = boxPark(header);
+    // the park's name and year whole, which its bracket may print smaller or cut
+    const ParkCaptionLines caption = parkCaptionLines(park.caption, "");
+    kBoxScoreViewer.setTooltip(C::ParkPicture, trimBlanks(caption.name + " " + caption.year));
     // without the ballparks the park canvas keeps its design with the park's caption over it
     const auto& lookup = moduleServices().parkModelLookup;
     gCurrentParkRow = moduleReady(lookup) ? lookup(park.leagueIndex, park.cityIndex, park.season, park.homeTeam, 0, "",
@@ -394,6 +399,18 @@ void layoutViewer()
 
 // ---- showing a game -----------------------------------------------------------------------
 
+std::string ownerShortName() { return shortTeamName(gLeague.gTeamName.get(gLeague.gMyTeam), 17); }
+
+// The arrows move within the chosen file only: an arrow with no game of the
+// owner's club left that way in the file is disabled, so that the owner sees
+// the file's edge (an earlier or later file is chosen in the file chooser).
+void arrowsForGame(const BoxScoreList& list, int game)
+{
+    const std::string name = ownerShortName();
+    kBoxScoreViewer.enable(C::Previous, boxOwnerGame(list, game, -1, name) != game);
+    kBoxScoreViewer.enable(C::Next, boxOwnerGame(list, game, +1, name) != game);
+}
+
 void Form9_ShowGame()
 {
     const std::shared_ptr<const BoxScoreList> list = currentList();
@@ -405,6 +422,7 @@ void Form9_ShowGame()
     }
     const BoxScoreList& l = *list;
     const std::string header = l.line(g, 1);
+    arrowsForGame(l, g);
 
     const BoxLineScore vLine = boxLineScore(l, g, BoxSide::Visitor), hLine = boxLineScore(l, g, BoxSide::Home);
     const std::string vName = boxClubName(l, g, BoxSide::Visitor), hName = boxClubName(l, g, BoxSide::Home);
@@ -546,16 +564,16 @@ void listGames()
 
 void stepOwnerGame(int step)
 {
-    const std::string name = shortTeamName(gLeague.gTeamName.get(gLeague.gMyTeam), 17);
     const std::shared_ptr<const BoxScoreList> list = currentList();
     const int from = clampBoxGame(gBoxViewGame, list->games());
-    const int to = boxOwnerGame(*list, from, step, name);
+    const int to = boxOwnerGame(*list, from, step, ownerShortName());
     if (to != from) {
         gBoxViewGame = to;
         postDisplay(kDisplayNow);
     }
     selectGameInList();
 }
+
 
 void fileSelect(int choice)
 {
@@ -575,6 +593,19 @@ void gameListPick(int choice)
     gBoxViewGame = choice;
     postDisplay(kDisplayNow);
     kBoxScoreViewer.select(C::GameList, choice);
+}
+
+// A row's tip: the game's date (with the number of a double-header's game)
+// and both clubs' whole names, which the row shortens.
+void gameListTip()
+{
+    const int row = kit::tooltipItem();
+    if (row < 0 || row >= kBoxScoreViewer.itemCount(C::GameList)) {
+        kit::setTooltipText("");
+        return;
+    }
+    const BoxGameRow whole = boxGameRow(kBoxScoreViewer.itemText(C::GameList, row), kWholeNames);
+    kit::setTooltipText(whole.date.empty() ? whole.matchup : whole.date + ": " + whole.matchup);
 }
 
 // The list's font, sized by the list's width.
@@ -801,6 +832,7 @@ void design()
     v.select(C::FileChooser, 0);
     v.create(C::GameList, K::ListBox, " Click 'List Games' to list games", 1, 15, 28, 12);
     v.call(kit::setOwnerDrawn, C::GameList, true);
+    v.setTooltip(C::GameList, ""); // each row's own (gameListTip)
     const bool classic = classicSkin();
     v.setColors(C::GameList, classic ? 721 : 704, classic ? 730 : 735);
     // the summary's panel over the sidebar's lower part (x 22 to 778, y 610 to
@@ -870,6 +902,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             gameListDraw();
         else if (cmsg == kit::EvChange)
             gameListPick(cval);
+        else if (cmsg == kit::EvTooltip)
+            gameListTip();
         else if (cmsg == 32 || cmsg == 600)
             cancel = 1;
         break;

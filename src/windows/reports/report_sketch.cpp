@@ -47,6 +47,7 @@ void paint(kit::Surface& s, const Sketch& sketch)
                                                             : kit::Align::Left;
             box.valign = kit::VAlign::Middle;
             box.ellipsis = false; // a text wider than its box spills over its edges rather than lose letters
+            box.shrink = true;    // a sketch drawn lower than its design keeps its letters whole
             s.text(left, top, right, bottom, shape.text, colour, shape.font, box);
             break;
         }

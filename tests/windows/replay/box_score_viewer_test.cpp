@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,11 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "support/real_pointer.h"
 #include "support/scope_exit.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
+#include "ui/pictures.h"
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/line_score_page.h"
@@ -267,28 +270,94 @@ TEST_F(BoxScoreViewer, OpeningListsTheGamesAndShowsTheOneOnView)
     EXPECT_EQ(grid.visitorName, " " + boxClubName(*l, 0, BoxSide::Visitor));
 }
 
-TEST_F(BoxScoreViewer, ArrowsMoveOverTheOwnersGamesOnly)
+// The arrows move over the owner's games of the chosen file, by a click of
+// the pointer; at the file's first and last of them the arrow that way is
+// disabled (the owner sees the edge: nothing lies past it in this file) and
+// the pointer's click on it changes nothing.
+TEST_F(BoxScoreViewer, ArrowsMoveOverTheOwnersGamesAndStopDisabledAtTheFilesEdge)
 {
     open();
     const std::vector<int> mine = ownerGames();
     ASSERT_EQ(mine.size(), 2u);
     ASSERT_GT(mine[0], 0) << "a game before the owner's first";
+    const std::string form = kBoxScoreViewer.name();
+    // a click of the pointer in the button's middle: false when the button takes none
+    const auto pointerClick = [&](C button) {
+        const kit::Place at = kBoxScoreViewer.placeOf(button);
+        const int x = kit::columnsToPixels(at.width) / 2, y = kit::rowsToPixels(at.height) / 2;
+        const bool pressed = kit::test::pointerPress(form, kBoxScoreViewer.id(button), x, y);
+        const bool released = pressed && kit::test::pointerRelease(form, kBoxScoreViewer.id(button), x, y);
+        kit::test::waitIdle();
+        return pressed && released;
+    };
     struct Step {
+        const char* name;
+        int from;
         C button;
-        int from, to;
+        int to;
+        bool previousOn, nextOn; // the arrows as the game reached shows them
     } const steps[] = {
-        {C::Next, 0, mine[0]},       {C::Next, mine[0], mine[1]}, {C::Next, mine[1], mine[1]},
-        {C::Previous, mine[1], mine[0]}, {C::Previous, mine[0], mine[0]},
+        {"before the owner's first", 0, C::Next, mine[0], false, true},
+        {"the owner's first, onward", mine[0], C::Next, mine[1], true, false},
+        {"the owner's last, back", mine[1], C::Previous, mine[0], false, true},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(std::to_string(s.from) + (s.button == C::Next ? " next" : " previous"));
-        gBoxViewGame = s.from;
-        ASSERT_TRUE(kit::test::click(kBoxScoreViewer, s.button));
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, s.from));
         kit::test::waitIdle();
+        ASSERT_EQ(gBoxViewGame, s.from);
+        ASSERT_TRUE(pointerClick(s.button));
         EXPECT_EQ(gBoxViewGame, s.to);
         EXPECT_EQ(kBoxScoreViewer.selected(C::GameList), s.to);
         EXPECT_EQ(kBoxScoreViewer.text(C::VisitorName), upperAscii(headerField(s.to, 2)));
+        EXPECT_EQ(kBoxScoreViewer.enabled(C::Previous), s.previousOn);
+        EXPECT_EQ(kBoxScoreViewer.enabled(C::Next), s.nextOn);
+        // the disabled arrow takes no click: the game stays
+        const C edge = !s.previousOn ? C::Previous : C::Next;
+        EXPECT_FALSE(pointerClick(edge));
+        EXPECT_EQ(gBoxViewGame, s.to);
     }
+    // the game before the owner's first: nothing of the owner's lies before it
+    ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, 0));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kBoxScoreViewer.enabled(C::Previous));
+    EXPECT_TRUE(kBoxScoreViewer.enabled(C::Next));
+}
+
+// The pointer resting on a row of the game list shows the row's game whole
+// in a tip: its date (with the number of a double-header's game) and both
+// clubs' names as the box score has them, which the row shortens to 17
+// characters. A name of 17 characters or fewer stands whole in its row, its
+// blanks kept.
+TEST_F(BoxScoreViewer, EachGameListRowTipsItsWholeGameUnderThePointer)
+{
+    open();
+    const std::string form = kBoxScoreViewer.name();
+    const int list = kBoxScoreViewer.id(C::GameList);
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    int shortened = 0, doubleHeader = 0, hovered = 0;
+    for (int g = 0; g < l->games(); ++g) {
+        kBoxScoreViewer.select(C::GameList, g); // the row brought into sight
+        kit::test::waitIdle();
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::itemPlace(form, list, g, x, y));
+        SCOPED_TRACE(kBoxScoreViewer.itemText(C::GameList, g));
+        const BoxGameRow row = boxGameRow(kBoxScoreViewer.itemText(C::GameList, g));
+        const std::string visitor = headerField(g, 2), home = headerField(g, 3);
+        for (const std::string& name : {visitor, home})
+            if (name.size() <= 17)
+                EXPECT_NE(row.matchup.find(name), std::string::npos) << name << " whole in its row";
+        const std::string tip = hlxtest::restPointerForTip(form, list, x, y);
+        ++hovered;
+        EXPECT_EQ(tip.rfind(row.date + ": " + visitor + " @ " + home, 0), 0u) << tip;
+        if (visitor.size() > 17 || home.size() > 17)
+            ++shortened;
+        if (row.date.find(" (") != std::string::npos)
+            ++doubleHeader;
+    }
+    EXPECT_EQ(hovered, l->games());
+    EXPECT_GT(shortened, 0) << "a row whose names the list shortens";
+    EXPECT_GT(doubleHeader, 0) << "a double-header's game";
 }
 
 TEST_F(BoxScoreViewer, RequestPastTheListShowsTheLastGame)
@@ -580,6 +649,97 @@ TEST_F(BoxScoreViewer, TheParkPictureCarriesItsBracket)
     ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, 4));
     kit::test::waitIdle();
     EXPECT_EQ(pixel(120, h - 12), bracket);
+}
+
+// Every park's caption of the day stands inside its bracket on its plate,
+// its tip tells it whole; and the close button, kept at the picture's top
+// right, covers no letter of the title every park picture of the program
+// carries at its top left, at the viewer's least, opening and largest sizes.
+TEST_F(BoxScoreViewer, EveryParkCaptionStandsInItsBracketClearOfTheCloseButton)
+{
+    open();
+    const std::string form = kBoxScoreViewer.name();
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    const auto isInk = [](kit::Colour c) { return c == kParkNameInk || c == kParkYearInk; };
+    // the captions, at the size the viewer opens at
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::ParkPicture, w, h));
+    const std::string stadium = kit::pictureLoad(nb_prog_loc + "xgr/ai_stadium_1.jpg", w, h, true);
+    int pw = 0, ph = 0;
+    ASSERT_TRUE(kit::pictureSize(stadium, pw, ph));
+    kit::pictureFree(stadium);
+    const int x = (w - pw) / 2, bottom = (h - ph) / 2 + ph;
+    const int footEnd = x + std::min(kParkBracketFoot, pw - 6);
+    std::set<std::string> captions;
+    for (int g = 0; g < l->games(); ++g) {
+        ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, g));
+        kit::test::waitIdle();
+        const ParkCaptionLines lines = parkCaptionLines(boxPark(l->line(g, 1)).caption, "");
+        SCOPED_TRACE(lines.name);
+        captions.insert(lines.name);
+        int inked = 0, right = 0;
+        for (int py = bottom - 58; py < bottom - 14; ++py)
+            for (int px = x + 12; px < w; ++px)
+                if (isInk(kBoxScoreViewer.call(kit::canvasPixel, C::ParkPicture, px, py))) {
+                    ++inked;
+                    right = std::max(right, px);
+                }
+        EXPECT_GT(inked, 20) << "the caption is printed";
+        EXPECT_LE(right, footEnd) << "the caption ends within the bracket's foot";
+        EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::ParkPicture, x + 14, bottom - 40), kParkPlate);
+        // the tip as the pointer rests on the picture (the window system's way once)
+        const int picture = kBoxScoreViewer.id(C::ParkPicture);
+        EXPECT_EQ(g == 0 ? hlxtest::restPointerForTip(form, picture, w - 40, h / 2)
+                         : kit::test::hoverTooltip(form, picture),
+                  lines.name + " " + lines.year);
+    }
+    EXPECT_GE(captions.size(), 6u) << "the day's parks";
+
+    // the close button over every park picture, at each size
+    std::vector<fs::path> pictures;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(HLX_SOURCE_DIR) / "assets/xgr"))
+        // the parks' pictures: not the program's own stadium nor the museum's hall
+        if (e.path().extension() == ".jpg" && e.path().filename().string().rfind("ai_stadium", 0) != 0 &&
+            e.path().filename() != "Park_Museum.jpg")
+            pictures.push_back(e.path());
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_GT(pictures.size(), 100u);
+    const kit::Place opened = kit::formPlaceOf(form);
+    for (const auto& [width, height] : {std::pair{158.0, 47.0}, std::pair{opened.width, opened.height},
+                                         std::pair{194.0, 54.65}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        kit::formPlace(form, opened.column, opened.row, width, height);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::ParkPicture, w, h));
+        const kit::Place park = kBoxScoreViewer.placeOf(C::ParkPicture), exit = kBoxScoreViewer.placeOf(C::Exit);
+        const int left = kit::columnsToPixels(exit.column) - kit::columnsToPixels(park.column);
+        const int top = kit::rowsToPixels(exit.row) - kit::rowsToPixels(park.row);
+        const int right = left + kit::columnsToPixels(exit.width), low = top + kit::rowsToPixels(exit.height);
+        int titled = 0;
+        for (const fs::path& file : pictures) {
+            const std::string pic = kit::pictureLoad(file.string(), w, h, true);
+            ASSERT_TRUE(kit::pictureSize(pic, pw, ph)) << file;
+            const int px0 = (w - pw) / 2, py0 = (h - ph) / 2;
+            // the title's letters: light on the dark ground along the picture's top
+            const auto letter = [&](int cx, int cy) {
+                const kit::Colour c = kit::picturePixel(pic, cx - px0, cy - py0);
+                return (c & 0xFF) > 170 && ((c >> 8) & 0xFF) > 160 && ((c >> 16) & 0xFF) > 130;
+            };
+            const int band = py0 + ph * 28 / 400;
+            int letters = 0, covered = 0;
+            for (int cy = py0; cy < band; ++cy)
+                for (int cx = px0; cx < px0 + pw; ++cx)
+                    if (letter(cx, cy)) {
+                        ++letters;
+                        if (cx >= left && cx < right && cy >= top && cy < low)
+                            ++covered;
+                    }
+            kit::pictureFree(pic);
+            titled += letters > 0 ? 1 : 0;
+            EXPECT_EQ(covered, 0) << file.filename() << ": letters of its title under the close button";
+        }
+        EXPECT_GT(titled, 100) << "pictures whose title was found";
+    }
 }
 
 TEST_F(BoxScoreViewer, BannersAndStripsFollowTheirLayout)

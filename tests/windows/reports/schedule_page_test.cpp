@@ -31,6 +31,7 @@
 #include "server/leagueloader.h"
 #include "support/league_models.h"
 #include "support/player_database.h"
+#include "support/scope_exit.h"
 #include "support/tempdir.h"
 #include "support/window_routes.h"
 #include "ui/module_services.h"
@@ -303,5 +304,33 @@ TEST_F(SchedulePage, DoubleHeaderDateOpensEitherGameByTheHalfClicked)
         EXPECT_EQ(gBoxViewArchive, file.game);
         kit::test::closeAllForms();
         kit::test::waitIdle();
+    }
+}
+
+// The month's title over the calendar reads whole at the window's least size
+// (1264 x 752) and at the size it opens at: its letters (the J's hook below
+// the line among them) stand within the title's band, above the subtitle, and
+// the layout check finds no text of the calendar cut.
+TEST_F(SchedulePage, TheMonthTitleReadsWholeAtTheLeastAndOpeningSizes)
+{
+    open();
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    const std::string form = W.name();
+    const kit::Place opened = kit::formPlaceOf(form);
+    for (const auto& [width, height] : {std::pair{158.0, 47.0}, std::pair{opened.width, opened.height}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        kit::formPlace(form, opened.column, opened.row, width, height);
+        kit::test::waitIdle();
+        scheduleRepaint();
+        kit::test::waitIdle();
+        int texts = 0;
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form)) {
+            if (p.control != W.id(C::Calendar))
+                continue;
+            ++texts;
+            ADD_FAILURE() << kit::test::layoutProblemLine(form, p);
+        }
+        EXPECT_EQ(texts, 0);
     }
 }
