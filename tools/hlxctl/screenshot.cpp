@@ -150,16 +150,8 @@ int printLayoutProblems(const std::string& form)
     for (const std::string& child : kit::formNames())
         if (kit::formParent(child) == form && kit::formVisible(child))
             forms.push_back(child);
-    // the two newest kinds of finding (a short list's columns past its
-    // width, a text under another control) are listed after "to review:"
-    // and do not fail the check yet: the demo's windows hold some not yet
-    // judged one by one
     for (const std::string& f : forms)
         for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(f)) {
-            if (p.kind == "columns" || p.kind == "covered") {
-                std::printf("to review: %s\n", kit::test::layoutProblemLine(f, p).c_str());
-                continue;
-            }
             std::printf("%s\n", kit::test::layoutProblemLine(f, p).c_str());
             ++found;
         }

@@ -72,9 +72,11 @@ constexpr const char* kTeamColumns =
     "#{3}{L}|Record{7}{C}|Holder{20}{L}|Park{44}{L}|League{20}{L}|Date Recorded{15}{L}| {8}{L}";
 const std::array<RecordListSpec, 4> kRecordLists = {{
     {C::LeagueIndividual, 165, RecordListKind::LeagueIndividual, true,
-     "#{3}{L}|Record{7}{C}|Holder{22}{L}|Team{24}{L}|Stamp{15}{L}| {30}{L}"},
+     "#{3}{L}|Record{7}{C}|Holder{22}{L}|Team{24}{L}|Stamp{12}{L}| {30}{L}"},
+    // the league and the stamp as wide as their texts, so that every column
+    // shows in the list's width
     {C::AllLeaguesIndividual, 166, RecordListKind::AllLeaguesIndividual, false,
-     "#{3}{L}|Record{7}{C}|Holder{20}{L}|Team{22}{L}|League{20}{L}|Stamp{15}{L}| {30}{L}"},
+     "#{3}{L}|Record{7}{C}|Holder{20}{L}|Team{22}{L}|League{12}{L}|Stamp{12}{L}| {30}{L}"},
     {C::LeagueTeam, 167, RecordListKind::Team, true, kTeamColumns},
     {C::AllLeaguesTeam, 168, RecordListKind::Team, false, kTeamColumns},
 }};
