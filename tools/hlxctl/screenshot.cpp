@@ -6,9 +6,10 @@
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
 //   list (texts that do not fit, cells and drawn texts cut short, list columns
-//   cut by the list's edge, blank TOTAL counts, texts of too little contrast,
-//   controls past the edge, blank pictures, areas left unpainted, windows that
-//   do not open) of the window, on each of its tabs and pages (and the player
+//   cut by the list's edge, a short list's titled columns past its width,
+//   texts under another control, blank TOTAL counts, texts of too little
+//   contrast, controls past the edge, blank pictures, areas left unpainted,
+//   windows that do not open) of the window, on each of its tabs and pages (and the player
 //   reports with each team chosen), and the forms shown in and over it, one
 //   line each; exit 3 when the list is not empty
 // hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
