@@ -437,11 +437,16 @@ void textsCovered(const Form& form, QWidget& window, const std::string& name, co
     QWidget* w = c.widget;
     std::vector<std::pair<std::string, QRect>> texts;
     // an owner-drawn control shows what the program draws (its noted texts),
-    // not its own text (a header band's art code)
-    if (c.ownerDrawn && c.kind != ControlKind::Canvas) {
+    // not its own text (a header band's art code); a drawn text is where its
+    // letters stand, not the whole box it was given (a line drawn in a box
+    // the width of a band, a control standing over the band's empty end)
+    const auto drawn = [&] {
         for (const DrawnText& t : drawnTexts(name, c.id))
             if (!t.place.isNull() && !QString::fromStdString(t.text).trimmed().isEmpty())
-                texts.push_back({t.text, t.place});
+                texts.push_back({t.text, t.letters.isNull() ? t.place : t.letters});
+    };
+    if (c.ownerDrawn && c.kind != ControlKind::Canvas) {
+        drawn();
     } else if (c.kind == ControlKind::Label) {
         if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty() && !isRich(*l)) {
             const QRect room = l->contentsRect();
@@ -457,9 +462,7 @@ void textsCovered(const Form& form, QWidget& window, const std::string& name, co
             texts.push_back({std8(b->text()), QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, need, b->rect())});
         }
     } else if (c.kind == ControlKind::Canvas) {
-        for (const DrawnText& t : drawnTexts(name, c.id))
-            if (!t.place.isNull() && !QString::fromStdString(t.text).trimmed().isEmpty())
-                texts.push_back({t.text, t.place});
+        drawn();
     }
     std::set<int> told;
     for (const auto& [text, place] : texts)

@@ -804,6 +804,35 @@ public:
                 return fromQt(t);
         return {};
     }
+    // True when column `col`, begun within the rows' area and run on past
+    // its right edge at `edge`, shows its title and every text whole before
+    // that edge, the list scrolled to its left: what lies past the edge is
+    // only the column's empty end (a text stands 4 pixels in from the side
+    // it keeps to).
+    bool textsWholeBefore(int col, int edge) const
+    {
+        const int size = header_->sectionSize(col);
+        const int left = header_->sectionPosition(col);
+        if (header_->isSectionHidden(col) || size <= 0 || left >= edge)
+            return false;
+        const int align = model_->columns[static_cast<size_t>(col)].align;
+        const auto whole = [&](const QString& t, const QFontMetrics& m) {
+            if (t.trimmed().isEmpty())
+                return true;
+            const int w = std::min(m.horizontalAdvance(t), size - 8);
+            const int from = align == 1 ? left + (size - w) / 2 : align == 2 ? left + size - 4 - w : left + 4;
+            return from + w <= edge;
+        };
+        const std::string& title = model_->columns[static_cast<size_t>(col)].title;
+        const QFontMetrics titles(header_->look ? header_->lookFont() : header_->font());
+        if (!isHeaderHidden() && !whole(toQt(title), titles))
+            return false;
+        const QFontMetrics fm(font());
+        for (int r = 0; r < std::min(model_->rowCount(), 400); ++r)
+            if (!whole(shownPart(model_->data(model_->index(r, col), Qt::DisplayRole).toString()), fm))
+                return false;
+        return true;
+    }
     // A list wider than it shows opens on whole columns: the column whose
     // text its right edge would cut a little way in starts just out of sight,
     // the column before it taking the room (a cut title or figure reads as
@@ -1010,7 +1039,7 @@ protected:
                 noteElided(fromQt(whole));
             if (drawnTextsWanted() && !t.trimmed().isEmpty() && cell.width() > 0)
                 noteDrawnText({fromQt(t), fg, bg, largeText(painter->font()), false, false,
-                               QRect(header_->sectionPosition(col), 0, w, r.height())});
+                               QRect(header_->sectionPosition(col), 0, w, r.height()), QRect()});
             painter->drawText(cell, Qt::TextSingleLine | Qt::AlignVCenter |
                                         (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), t);
             x += w;
@@ -1231,8 +1260,11 @@ std::vector<std::string> columnsPastEdge(QWidget* view)
         const int col = v->header_->logicalIndex(p);
         const int size = v->header_->sectionSize(col);
         const int left = v->header_->sectionPosition(col);
-        // a column the edge cuts within a text is told as that cut
-        if (v->header_->isSectionHidden(col) || size <= 0 || left + size <= edge + 1 || !v->textCutAt(col, edge).empty())
+        // a column the edge cuts within a text is told as that cut; a column
+        // whose title and texts all show before the edge needs no scrolling
+        // (only its empty end lies past it)
+        if (v->header_->isSectionHidden(col) || size <= 0 || left + size <= edge + 1 || !v->textCutAt(col, edge).empty() ||
+            v->textsWholeBefore(col, edge))
             continue;
         const std::string& title = v->model_->columns[static_cast<size_t>(col)].title;
         bool texted = !QString::fromStdString(title).trimmed().isEmpty();

@@ -306,6 +306,7 @@ void PainterSurface::noteText(const QString& text, const QRect& box, const QRect
     t.pastEdge = t.cut && need.left() >= room.left() - 1 && need.right() <= room.right() + 1 &&
                  need.top() >= top - 1 && need.bottom() <= bottom + 1;
     t.place = box.translated(ox_, oy_);
+    t.letters = shown.translated(ox_, oy_);
     // the ground: the picture drawn into under the text's place, before the text
     // (only a painter that draws into a picture of its own: a widget's
     // painter draws into its window's buffer at an offset it does not tell,

@@ -172,6 +172,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Cover{"a button over the caption", "", 0, 2, "covered:110 "},
                       Cover{"a button beside the caption", "", 0, 40, ""}));
 
+// A text the program draws is under another control only where its letters
+// stand: a line drawn in a box as wide as its band is not under a control
+// over the band's empty end, and is under one over its letters.
+struct DrawnCover {
+    const char* what;
+    double buttonColumn; // the button over the canvas, 4 columns wide
+    const char* finding;
+};
+class KitDrawnCover : public KitContrast, public ::testing::WithParamInterface<DrawnCover> {};
+
+TEST_P(KitDrawnCover, FindsADrawnTextUnderAControlOnlyWhereItsLettersStand)
+{
+    const DrawnCover& c = GetParam();
+    constexpr int canvas = 100, button = 120;
+    // a canvas 480 pixels wide, its line drawn in a box across all of it
+    ASSERT_TRUE(kit::controlCreate("FORM33", canvas, kit::ControlKind::Canvas, "", 1, 1, 60, 4));
+    kit::canvasDraw("FORM33", canvas, [](kit::Surface& s) {
+        s.fill(0, 0, s.width(), s.height(), kit::colorValue(kWhite));
+        s.text(8, 8, s.width() - 8, 40, "OF  R", kit::colorValue(kBlack), kPlainFont, kit::TextBox{});
+    });
+    ASSERT_TRUE(kit::controlCreate("FORM33", button, kit::ControlKind::Button, "X", c.buttonColumn, 1.25, 4, 2));
+    std::string details;
+    EXPECT_EQ(findings(canvas, &details), c.finding) << c.what << ": " << details;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KitDrawnCover,
+                         ::testing::Values(DrawnCover{"a button over the line's letters", 2, "covered"},
+                                           DrawnCover{"a button over the box's empty end", 44, ""}),
+                         caseNamed<DrawnCover>);
+
 struct WidgetCase {
     const char* what;
     kit::ControlKind kind;

@@ -133,7 +133,8 @@ protected:
 // is not shown cut: the list opens on whole columns, the column before it
 // taking the room; a column whose texts all show in the part in sight, and a
 // column the list holds whole, stay as they are. A column that passes the
-// list's width, shown only by scrolling across, is a finding of its own.
+// list's width, shown only by scrolling across, is a finding of its own; one
+// whose title and texts all show before the edge is not.
 struct EdgeCase {
     const char* what;
     const char* columns;
@@ -172,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"a note the list holds", "Name{12}{L}|Note{14}{L}", {"Short", "Okay"}, "", false},
                       EdgeCase{"a club a little past the edge", "Name{26}{L}|Club{20}{L}", {"Pilots", "Admirals"},
                                "columns", true},
-                      EdgeCase{"a short figure in sight in a column past the edge", "Name{26}{L}|W{10}{L}", {"9", "12"},
+                      // its title and figures whole in the part in sight: only the column's empty end lies
+                      // past the edge, and nothing is read by scrolling across
+                      EdgeCase{"short figures in sight in a column past the edge", "Name{26}{L}|W{10}{L}", {"9", "12"},
+                               "", false},
+                      // the same figures kept to the column's right side stand past the edge
+                      EdgeCase{"figures kept right in a column past the edge", "Name{26}{L}|W{10}{R}", {"9", "12"},
                                "columns", false}),
     caseNamed<EdgeCase>);
 

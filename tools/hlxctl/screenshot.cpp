@@ -6,9 +6,10 @@
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
 //   list (texts that do not fit, cells and drawn texts cut short, list columns
-//   cut by the list's edge, blank TOTAL counts, texts of too little contrast,
-//   controls past the edge, blank pictures, areas left unpainted, windows that
-//   do not open) of the window, on each of its tabs and pages (and the player
+//   cut by the list's edge, a short list's titled columns past its width,
+//   texts under another control, blank TOTAL counts, texts of too little
+//   contrast, controls past the edge, blank pictures, areas left unpainted,
+//   windows that do not open) of the window, on each of its tabs and pages (and the player
 //   reports with each team chosen), and the forms shown in and over it, one
 //   line each; exit 3 when the list is not empty
 // hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
@@ -150,16 +151,8 @@ int printLayoutProblems(const std::string& form)
     for (const std::string& child : kit::formNames())
         if (kit::formParent(child) == form && kit::formVisible(child))
             forms.push_back(child);
-    // the two newest kinds of finding (a short list's columns past its
-    // width, a text under another control) are listed after "to review:"
-    // and do not fail the check yet: the demo's windows hold some not yet
-    // judged one by one
     for (const std::string& f : forms)
         for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(f)) {
-            if (p.kind == "columns" || p.kind == "covered") {
-                std::printf("to review: %s\n", kit::test::layoutProblemLine(f, p).c_str());
-                continue;
-            }
             std::printf("%s\n", kit::test::layoutProblemLine(f, p).c_str());
             ++found;
         }

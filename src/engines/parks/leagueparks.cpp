@@ -72,8 +72,10 @@ bool hasDigit(const std::string& s) { return std::any_of(s.begin(), s.end(), [](
 
 const char* const kLeagueParksColumns =
     "Park Name{26}{L}|Year{7}{C}|Hr-Lf{7}{C}|Hr-Rf{7}{C}|2B{7}{C}|3B{7}{C}|TPF{7}{C}|Occupant{30}{L}";
+// each column as wide as its title and figures, so that the run factor shows
+// in the list's width beside the others
 const char* const kParkFactorColumns =
-    "Batters{17}{L}|HR{7}{R}|AVG{7}{R}|1B{7}{R}|2B{7}{R}|3B{7}{R}|BB{7}{R}|SO{7}{R}|RUN FACTOR{15}{R}|{40}{L}";
+    "Batters{9}{L}|HR{5}{R}|AVG{5}{R}|1B{5}{R}|2B{5}{R}|3B{5}{R}|BB{5}{R}|SO{5}{R}|RUN FACTOR{11}{R}|{40}{L}";
 const char* const kClimateColumns =
     "Month{11}{L}|Mean Temp{11}{R}|Prevailing Wind{L}{C}|Wind Spd (mph){14}{R}|{40}{L}";
 

@@ -170,6 +170,7 @@ struct DrawnText {
     bool cut = false;
     bool pastEdge = false; // cut only by the drawing's top or bottom edge (a drawing that scrolls shows it)
     QRect place;        // its box in the drawing (a list row's: from its first column)
+    QRect letters;      // the part of its box its letters take, in the same pixels
     bool operator==(const DrawnText&) const = default;
 };
 void noteElided(const std::string& text);

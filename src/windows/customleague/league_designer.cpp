@@ -247,7 +247,11 @@ void designPages()
 
 void designCommon()
 {
-    make(C::Library, K::ListView, kLibraryColumns, 94.875, 12.5, 37.75, 25.3125, 0, kFontG, 0, 15, "-FO");
+    // The library's list as wide as its panel, the roster under it (designed
+    // side by side, the list 37.75 columns wide, the roster 21.75, both down
+    // to row 37.9): the list shows all its columns and the team names whole
+    // in its width (fitted to their texts when it is filled).
+    make(C::Library, K::ListView, kLibraryColumns, 94.875, 12.5, 60.875, 18.5, 0, kFontG, 0, 15, "-FO");
     kLeagueDesigner.call(kit::lvSetOwnerDraw, C::Library, true);
     kLeagueDesigner.call(kit::dragEnable, C::Library, true);
     designerLibraryPrepare();
@@ -265,11 +269,11 @@ void designCommon()
                       0.75, 0.375, 4.75, 2.375, 0, "2T");
     make(C::Title, K::Label, "League Builder", 55.875, 0.3125, 49.625, 2.4375, 0, kFontH, 34, 15, "^CI");
     make(C::Injuries, K::CheckBox, "", 2.125, 41.4375, 2, 1, 0, kFont9, -1, -1, ">IT");
-    make(C::LibraryLabel, K::Label, "Historical Teams", 94.875, 10.8125, 37.75, 1.25, 0, kFontA, 15, 36, "^C");
+    make(C::LibraryLabel, K::Label, "Historical Teams", 94.875, 10.8125, 60.875, 1.25, 0, kFontA, 15, 36, "^C");
     make(C::Notes, K::MultiLineText, "", 27.5, 40.4375, 63.375, 5.5, 0, kFontB, 0, 37, "MV");
     kLeagueDesigner.call(kit::setReadOnly, C::Notes, true);
-    make(C::Roster, K::ListBox, "", 134, 12.5, 21.75, 25.375, 0, kFontB, 40, 33, "ATV");
-    make(C::RosterLabel, K::Label, "Historical Roster", 134, 10.8125, 21.75, 1.25, 0, kFontA, 15, 36, "^C");
+    make(C::Roster, K::ListBox, "", 94.875, 32.8125, 60.875, 8.0625, 0, kFontB, 40, 33, "ATV");
+    make(C::RosterLabel, K::Label, "Historical Roster", 94.875, 31.3125, 60.875, 1.25, 0, kFontA, 15, 36, "^C");
     make(C::LibrarySeason, K::ComboBox, "", 111, 8.8125, 8.125, 1.5, 0, kFont9, -1, -1, "TV");
     // the smaller face keeps "AL (1901-2025)" whole in the box's width
     make(C::LibraryLeague, K::ComboBox, "AL (1901-2023)|NL|FL|AA|PL", 94.875, 8.8125, 15.625, 1.5, 0, kFontD, -1, -1,
@@ -279,14 +283,14 @@ void designCommon()
     make(C::Rpl, K::ComboBox, "105|110|115|120|125|130|140|150|200", 18.75, 23.5, 7.625, 1.5, 0, kFont9, -1, -1, "TV");
     kLeagueDesigner.setTooltip(C::Rpl, "Real Play Limit (beyond this % performance deteriorates)");
     make(C::RplLabel, K::Label, "RPL Workload Limit", 2.5, 23.8125, 15.375, 1, 0, kFontD, 32, 15, "IL");
-    make(C::RosterProgress, K::ProgressBar, "", 134, 12, 21.75, 0.25, 0, kFontKit, 25, 36, "");
-    make(C::TeamsProgress, K::ProgressBar, "", 94.875, 12, 37.75, 0.25, 0, kFontKit, 25, 36, "");
+    make(C::RosterProgress, K::ProgressBar, "", 94.875, 32.5625, 60.875, 0.25, 0, kFontKit, 25, 36, "");
+    make(C::TeamsProgress, K::ProgressBar, "", 94.875, 12, 60.875, 0.25, 0, kFontKit, 25, 36, "");
     make(C::InjuriesLabel, K::Label,
          "Allow Injuries|Recommended for Challenge Mode. Leave off for strict historical replay.", 4.5, 41.375, 21,
          5.125, 0, kFontD, 32, 15, "IL");
     make(C::Explanation, K::MultiLineText, "Test", 1.875, 25.1875, 24.375, 15.625, 0, kFontB, 40, 15, "MV");
     kLeagueDesigner.call(kit::setReadOnly, C::Explanation, true);
-    make(C::WonLegend, K::Label, "D - Division|P - Pennant|WS - World Series", 95.5, 38.1875, 16.875, 3.25, 0, kFontD,
+    make(C::WonLegend, K::Label, "D - Division|P - Pennant|WS - World Series", 95.5, 41.375, 16.875, 3.25, 0, kFontD,
          32, 15, "IL");
     make(C::Save, K::Button, "Save", 143.5, 0.75, 8.75, 2.0625, 0, kFontB, -1, -1, "H");
     kLeagueDesigner.setTooltip(C::Save, "Saves current league design settings");

@@ -6,6 +6,7 @@
 // own handle on the file; their result comes back to the window on the GUI
 // thread. A new scan, or the window's closing, stops the one running, whose
 // result is then dropped.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/units.h"
 #include "leaguedata/historicalteams.h"
 #include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/playerdb.h"
@@ -86,6 +88,84 @@ private:
     int64_t last_ = -1, shown_ = -1;
     std::chrono::steady_clock::time_point shownAt_;
 };
+
+// The list's columns as wide as their longest texts (not their designed
+// widths): the year and the league, which every row repeats from the boxes
+// above the list, and the other short columns take only the room of their
+// titles and figures; the team's name takes the rest of the list's width
+// (the list as wide as the library's panel) and goes on to further lines of
+// a taller row when a name of the season is longer than that (the longest
+// names run to forty-six letters): every column and every name shows whole
+// without scrolling across.
+constexpr int kCellMargins = 6 + 6 + 2; // the row painter's, either side of a cell, and a pixel each side
+constexpr int kTitleMargins = 6 + 2; // the header's, either side of a title
+constexpr int kFrameAndBar = 2 + 18; // the list's frame and its vertical scroll bar
+int gNameLines = 1;                  // the lines of a team's name in a row
+
+int textWidth(const std::string& text, int font)
+{
+    int w = 0, h = 0;
+    kit::textSize(text, font, w, h);
+    return w;
+}
+
+// The widest a text is drawn: in the list's face or the rows' (the kit's
+// list font), whichever is wider.
+int cellTextWidth(const std::string& text)
+{
+    const int listFont = kit::controlFont(kLeagueDesigner.name(), kLeagueDesigner.id(C::Library));
+    return std::max(textWidth(text, listFont), textWidth(text, gListFont));
+}
+
+// The lines `text` takes broken at its blanks into lines of `room` pixels.
+int linesOf(const std::string& text, int room)
+{
+    int lines = 0;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t blank = text.find(' ', at);
+        const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        at = blank == std::string::npos ? text.size() : blank + 1;
+        if (word.empty())
+            continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && cellTextWidth(longer) > room) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines + (line.empty() ? 0 : 1);
+}
+
+void fitLibraryColumns()
+{
+    const std::string f = kLeagueDesigner.name();
+    const int id = kLeagueDesigner.id(C::Library);
+    const int rows = kit::lvRowCount(f, id);
+    const int titleFont = kit::controlFont(f, kLeagueDesigner.id(C::LibraryLabel));
+    std::vector<std::string> titles;
+    for (const std::string& part : splitText(kLibraryColumns, '|'))
+        titles.push_back(part.substr(0, part.find('{')));
+    int used = 0;
+    for (int c = 0; c < kLibraryNameColumn; ++c) {
+        int room = textWidth(titles[static_cast<size_t>(c)], titleFont) + kTitleMargins;
+        for (int r = 0; r < rows; ++r)
+            room = std::max(room, cellTextWidth(kit::lvCell(f, id, r, c)) + kCellMargins);
+        kit::lvSetColumnWidth(f, id, c, room);
+        used += room;
+    }
+    const int name = kit::columnsToPixels(kLeagueDesigner.placeOf(C::Library).width) - kFrameAndBar - used;
+    kit::lvSetColumnWidth(f, id, kLibraryNameColumn, name);
+    gNameLines = 1;
+    for (int r = 0; r < rows; ++r)
+        gNameLines = std::max(gNameLines, linesOf(kit::lvCell(f, id, r, kLibraryNameColumn), name - kCellMargins));
+    int w = 0, h = 0;
+    kit::textSize("XXX", kit::controlFont(f, id), w, h);
+    kit::lvSetRowHeight(f, id, static_cast<int>((gNameLines + 0.25) * h));
+}
 
 void scanEnded(int value, const LibraryScan& scan)
 {
@@ -205,6 +285,7 @@ void designerLibraryFill()
     for (const std::string& key : gLibraryTeamKeys)
         rows.push_back(libraryRowCells(key, gHistoricalTeams));
     kLeagueDesigner.call(kit::lvSetRows, C::Library, std::move(rows));
+    fitLibraryColumns();
     kLeagueDesigner.call(kit::lvSetRedraw, C::Library, true);
     if (!gLibraryTeamKeys.empty())
         gLibraryTeamKey = gLibraryTeamKeys.front();
@@ -277,7 +358,7 @@ void designerLibraryRowSize()
     using namespace league_designer_library_cpp;
     int w = 0, h = 0;
     kit::textSize("XXX", kit::controlFont(kLeagueDesigner.name(), kLeagueDesigner.id(C::Library)), w, h);
-    kit::ownerMeasureAnswer(static_cast<int>(1.25 * h));
+    kit::ownerMeasureAnswer(static_cast<int>((gNameLines + 0.25) * h));
 }
 
 void designerLibraryRowDraw(int row)
@@ -305,7 +386,10 @@ void designerLibraryRowDraw(int row)
         const int align = gHeaderAlign.value(kHeaderSlot, column);
         kit::TextBox box;
         box.align = align == 1 ? kit::Align::Centre : align == 2 ? kit::Align::Right : kit::Align::Left;
-        box.ellipsis = true;
+        // a team's name longer than its column goes on to the row's next lines
+        box.ellipsis = column != kLibraryNameColumn;
+        box.singleLine = column != kLibraryNameColumn;
+        box.wrap = column == kLibraryNameColumn;
         s.text(x + 6, 0, x + width - 6, item->height, cell, text, gListFont, box);
         x += width;
     }

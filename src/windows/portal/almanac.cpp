@@ -78,8 +78,15 @@ const char* const kExplanations[58] = {
 // (the columns after it stand out of sight).
 constexpr int kTextColumn = 1, kTextLines = 2;
 
+// The symbol list's "Alternate Explanation" column, which no row fills: it
+// takes no room, so that the explanations fill the list's width and no
+// scroll bar leads to an empty column.
+constexpr int kAlternateColumn = 2;
+
 void fitTextColumn(DashboardControl list)
 {
+    if (list == DashboardControl::SymbolList)
+        kDashboard.call(kit::lvSetColumnWidth, list, kAlternateColumn, 0);
     const int room = kDashboard.call(kit::lvClientWidth, list) - kDashboard.call(kit::lvColumnWidth, list, 0);
     if (room > 0)
         kDashboard.call(kit::lvSetColumnWidth, list, kTextColumn, room);

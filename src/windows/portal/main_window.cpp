@@ -91,7 +91,8 @@ void form2Layout()
     form2ToolbarPlace(w);
     kMainWindow.place(MainWindowControl::HeaderBanner, 0, 4.5625, w, 6.3125);
     kMainWindow.place(MainWindowControl::LeftPanel, 0, 10.3125, 28, h - 11.6875);
-    kMainWindow.place(MainWindowControl::TeamWire, 1.0625, 34.8125, 25.875, h - 36.5625);
+    // the team wire under its caption "TODAYS BRIEFING", down to where the design ends it
+    kMainWindow.place(MainWindowControl::TeamWire, 1.0625, 35.9375, 25.875, h - 37.6875);
     kMainWindow.place(MainWindowControl::ClientArea, 27.875, 10.9375, w - 27.875, h - 12.375);
     kit::mdiClientArea(kForm, 27.875, 10.9375, w - 27.875, h - 12.375); // where the dashboard stands
     kMainWindow.place(MainWindowControl::NoteStrip, 0, h - 1.375, w, 1.375);

@@ -4,6 +4,7 @@
 // tabs, the load, the Update command and the events routine.
 #include "windows/reports/season_records.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <vector>
@@ -69,12 +70,14 @@ struct RecordListSpec {
 };
 
 constexpr const char* kTeamColumns =
-    "#{3}{L}|Record{7}{C}|Holder{20}{L}|Park{44}{L}|League{20}{L}|Date Recorded{15}{L}| {8}{L}";
+    "#{3}{L}|Record{7}{C}|Holder{20}{L}|Park{44}{L}|League{20}{L}|Date Recorded{13}{L}| {8}{L}";
 const std::array<RecordListSpec, 4> kRecordLists = {{
     {C::LeagueIndividual, 165, RecordListKind::LeagueIndividual, true,
-     "#{3}{L}|Record{7}{C}|Holder{22}{L}|Team{24}{L}|Stamp{15}{L}| {30}{L}"},
+     "#{3}{L}|Record{7}{C}|Holder{22}{L}|Team{24}{L}|Stamp{12}{L}| {30}{L}"},
+    // the league and the stamp as wide as their texts, so that every column
+    // shows in the list's width
     {C::AllLeaguesIndividual, 166, RecordListKind::AllLeaguesIndividual, false,
-     "#{3}{L}|Record{7}{C}|Holder{20}{L}|Team{22}{L}|League{20}{L}|Stamp{15}{L}| {30}{L}"},
+     "#{3}{L}|Record{7}{C}|Holder{20}{L}|Team{22}{L}|League{12}{L}|Stamp{12}{L}| {30}{L}"},
     {C::LeagueTeam, 167, RecordListKind::Team, true, kTeamColumns},
     {C::AllLeaguesTeam, 168, RecordListKind::Team, false, kTeamColumns},
 }};
@@ -95,6 +98,8 @@ const RecordTable* tableOf(const RecordListSpec& s)
     return s.kind == RecordListKind::Team ? &tables->team : &tables->individual;
 }
 
+void fitTeamColumns(const RecordListSpec& s);
+
 // Fills the list with the category's records; nothing for a category of 0 or less.
 void recordListFill(const RecordListSpec& s, int category)
 {
@@ -106,6 +111,41 @@ void recordListFill(const RecordListSpec& s, int category)
     kit::lvClear(f, id);
     if (const RecordTable* table = tableOf(s))
         kit::lvSetRows(f, id, recordListRows(*table, s.kind, category, gRecordSource));
+    if (s.kind == RecordListKind::Team)
+        fitTeamColumns(s);
+}
+
+// The team lists' columns as wide as their longest texts: the holder, the
+// park and the league take the room of their longest text of the category
+// (measured in the list's face and in the face its rows are drawn in, the
+// wider) and the room of their titles, so that the date recorded shows in the
+// list's width with the rest (designed 20, 44 and 20 units wide, the three
+// ran on past it). The blank last column takes what is left.
+constexpr int kTeamHolderColumn = 2, kTeamLeagueColumn = 4;
+// the least widths, in pixels: the titles "Holder", "Park" and "League" whole
+constexpr std::array<int, 3> kTeamTitleRoom = {64, 48, 64};
+constexpr int kCellMargins = 6 + 6; // recordRowDraw's margins
+
+int textWidthIn(const std::string& text, int font)
+{
+    int w = 0, h = 0;
+    kit::textSize(text, font, w, h);
+    return w;
+}
+
+void fitTeamColumns(const RecordListSpec& s)
+{
+    const std::string f = W.name();
+    const int id = W.id(s.control);
+    const int rows = kit::lvRowCount(f, id);
+    for (int c = kTeamHolderColumn; c <= kTeamLeagueColumn; ++c) {
+        int room = kTeamTitleRoom[static_cast<size_t>(c - kTeamHolderColumn)];
+        for (int r = 0; r < rows; ++r) {
+            const std::string t = kit::lvCell(f, id, r, c);
+            room = std::max(room, std::max(textWidthIn(t, kListFont), textWidthIn(t, gListFont)) + kCellMargins);
+        }
+        kit::lvSetColumnWidth(f, id, c, room);
+    }
 }
 
 void fillAll(int category)
@@ -220,6 +260,7 @@ void clearOtherSelections(C chosen)
 }
 
 void switchTab(int tab);
+void placeCaptions(int tab);
 
 void chooseCategory(const CategoryListSpec& s, int position)
 {
@@ -289,6 +330,7 @@ void switchTab(int tab)
         return;
     recordCategoryNames(gRecordCategories, tab);
     categoryListFill(*categoryListOf(C::Defense));
+    placeCaptions(tab);
     W.displayLayer(tab);
     gRecordSource = tab;
 }
@@ -336,13 +378,37 @@ void tabEvents(int cmsg, int cval, int& cancel)
 
 // ---- design ---------------------------------------------------------------------------------
 
+// The places of the left and right lists of a tab, in columns: where the
+// left one starts and ends, where the right one starts and ends. The team
+// lists share the width differently from the design (72.125 and 81.125
+// columns wide, as the individual lists): the league's park names are longer
+// than the other leagues' and its list shows all six columns of texts only
+// when the wider of the two (their columns as wide as their texts,
+// fitTeamColumns). The league captions over the lists move with the tab.
+struct ListSplit {
+    double leftStart, leftWidth, rightStart, rightWidth;
+};
+constexpr ListSplit kIndividualSplit = {1.375, 72.125, 75.5, 81.125};
+constexpr ListSplit kTeamSplit = {1.375, 79.25, 81.75, 74.875};
+constexpr double kListTop = 22.125, kCaptionTop = 20.875, kCaptionHeight = 1.1875;
+
+const ListSplit& splitOf(int tab) { return tab == kTeamTab ? kTeamSplit : kIndividualSplit; }
+
+void placeCaptions(int tab)
+{
+    const ListSplit& s = splitOf(tab);
+    W.place(C::LeagueCaption, s.leftStart, kCaptionTop, s.leftWidth, kCaptionHeight);
+    W.place(C::AllLeaguesCaption, s.rightStart, kCaptionTop, s.rightWidth, kCaptionHeight);
+}
+
 void recordListControl(const RecordListSpec& s, int layer)
 {
     const bool left = s.league; // the league's list on the left, all leagues' on the right
     const double height = layer == 1 ? 23.625 : 23.75;
+    const ListSplit& split = splitOf(layer);
     kit::allowLoadingEvents(true);
-    W.create(s.control, K::ListView, "Set while loading", left ? 1.375 : 75.5, 22.125, left ? 72.125 : 81.125, height,
-             layer, "OV");
+    W.create(s.control, K::ListView, "Set while loading", left ? split.leftStart : split.rightStart, kListTop,
+             left ? split.leftWidth : split.rightWidth, height, layer, "OV");
     W.setFont(s.control, kListFont);
     W.setColors(s.control, 0, 31);
 }
@@ -398,9 +464,11 @@ void design()
     caption(C::OffenseCaption, "Offense", 44.875);
     caption(C::DefenseCaption, "Defense", 84.75);
     caption(C::TeamCaption, "Team Miscellaneous", 124.625);
-    band(C::LeagueCaption, "[[0,38,3]]", 1.375, 20.875, 72.125, 1.1875, kCaptionFont);
+    band(C::LeagueCaption, "[[0,38,3]]", kIndividualSplit.leftStart, kCaptionTop, kIndividualSplit.leftWidth,
+         kCaptionHeight, kCaptionFont);
     W.setColors(C::LeagueCaption, 15, 38);
-    band(C::AllLeaguesCaption, "[[0,41,3]]", 75.5, 20.875, 81.125, 1.1875, kCaptionFont);
+    band(C::AllLeaguesCaption, "[[0,41,3]]", kIndividualSplit.rightStart, kCaptionTop, kIndividualSplit.rightWidth,
+         kCaptionHeight, kCaptionFont);
     W.setColors(C::AllLeaguesCaption, 15, 38);
     W.create(C::Update, K::Button, "Update", 5, 3.1875, 13.75, 1.3125, 0, "2T");
     W.setFont(C::Update, kUpdateFont);

@@ -191,22 +191,23 @@ void design()
     gDesignPlaces.clear();
     W.setColors(C::Form, 0, 36);
 
-    // page 1: schedules
+    // page 1: schedules; the calendar first, so that the team selector and
+    // the month and page buttons on its title band stand over it
+    control(C::Calendar, K::Canvas, "", 20, 8.375, 103.25, 29.75, 1);
+    W.setColors(C::Calendar, 0, 40);
+    W.setTooltip(C::Calendar, "Click a date for box score link!");
+    Form31_Canvas1_Draw(-1);
     selector(C::ScheduleTeam, kPlaceholderItems, 94.875, 8.5625, 28.125, 1, kFontSelector);
     control(C::PrevMonth, K::Button, "<<", 20.25, 8.5625, 7.375, 1.1875, 1, "FT");
     control(C::NextMonth, K::Button, ">>", 28.375, 8.5625, 7.375, 1.1875, 1, "FT");
     control(C::Graphs, K::Button, "Graphs", 20.25, 9.875, 7.375, 1.1875, 1, "T");
     control(C::Abbr, K::Button, "Abbr", 28.375, 9.875, 7.375, 1.1875, 1, "2T");
-    for (C c : {C::PrevMonth, C::NextMonth, C::Abbr})
-        W.setColors(c, 0, 41);
-    W.setColors(C::Graphs, 40, 41);
+    // in the face of the standings page's buttons: their texts read on it
+    for (C c : {C::PrevMonth, C::NextMonth, C::Graphs, C::Abbr})
+        W.setColors(c, 0, 42);
     for (C c : {C::PrevMonth, C::NextMonth, C::Graphs})
         W.setFont(c, kFontButton8);
     W.setFont(C::Abbr, kFontButton9);
-    control(C::Calendar, K::Canvas, "", 20, 8.375, 103.25, 29.75, 1);
-    W.setColors(C::Calendar, 0, 40);
-    W.setTooltip(C::Calendar, "Click a date for box score link!");
-    Form31_Canvas1_Draw(-1);
     control(C::ScheduleFacts, K::Canvas, "", 123.5, 8.375, 34.5, 36.9375, 1);
     W.setColors(C::ScheduleFacts, 0, 40);
     Form31_Canvas2_Draw(-1);
@@ -226,8 +227,10 @@ void design()
     }
     W.setTooltip(C::Race, "Show Day-by-Day Pennant Race");
     W.setTooltip(C::Playoff, "Shows playoff seeding, tie-break procedures, and symbol decodes for this report");
-    control(C::Standings, K::Canvas, "", 19.875, 9.875, 97.25, 35.625, 5);
-    control(C::TeamProfile, K::Canvas, "", 117.375, 9.875, 40.5, 35.625, 5);
+    // both end above the status bar, which stands a little higher than its
+    // design row once the window is spread over its size
+    control(C::Standings, K::Canvas, "", 19.875, 9.875, 97.25, 35.375, 5);
+    control(C::TeamProfile, K::Canvas, "", 117.375, 9.875, 40.5, 35.375, 5);
     W.setColors(C::TeamProfile, 0, 42);
     for (C c : {C::Standings, C::TeamProfile})
         W.call(kit::subclassControl, c, true);

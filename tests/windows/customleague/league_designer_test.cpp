@@ -345,6 +345,72 @@ TEST_F(LeagueDesigner, LibraryListsEachTeamOnceAndUAHoldsEighteenEightyFourOnly)
     EXPECT_EQ(D.text(C::RosterLabel).find(','), std::string::npos) << D.text(C::RosterLabel);
 }
 
+// The library's list shows every column, its title and its texts whole in
+// its width without scrolling across, on the season of the longest team name
+// of the library's leagues (the name goes on to a second line of a taller
+// row) as on the opening's season; the roster stands whole under it.
+TEST_F(LeagueDesigner, TheLibraryShowsEveryColumnAndTheLongestNameWholeInItsWidth)
+{
+    open();
+    const kit::Place window = kit::formPlaceOf(D.name());
+    EXPECT_EQ(window.width, 158); // the program's least window size is the designer's size
+    EXPECT_EQ(window.height, 47);
+    // the longest name of a library league's season
+    std::string longest;
+    int league = -1, season = -1;
+    for (const std::string& row : gHistoricalTeams) {
+        const std::string name = numberedField(row, 12, '|');
+        const int year = static_cast<int>(std::stoi("0" + historicalRowField(row, 1)));
+        for (size_t l = 0; l < libraryLeagues().size(); ++l) {
+            const LibraryLeague& lg = libraryLeagues()[l];
+            if (historicalRowField(row, 2) == lg.code && year >= lg.firstSeason && year <= lg.lastSeason &&
+                name.size() > longest.size()) {
+                longest = name;
+                league = static_cast<int>(l);
+                season = year - lg.firstSeason;
+            }
+        }
+    }
+    ASSERT_GE(longest.size(), 30u) << "the data folder's longest name, " << longest << ", fits one line anyway";
+    const std::string f = D.name();
+    const int list = D.id(C::Library);
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "the season of \"" + longest + "\"" : "the opening's season");
+        if (chosen)
+            chooseLibrary(league, season);
+        ASSERT_TRUE(hlxtest::waitFor([] { return !gLibraryTeamKeys.empty(); }));
+        kit::test::waitIdle();
+        const int rows = D.call(kit::lvRowCount, C::Library);
+        ASSERT_GT(rows, 0);
+        int named = -1;
+        for (int r = 0; r < rows; ++r)
+            if (D.call(kit::lvCell, C::Library, r, kLibraryNameColumn) == longest)
+                named = r;
+        if (chosen) {
+            ASSERT_GE(named, 0) << "the longest name is not listed";
+        }
+        // the first rows and the last (the longest name's) as the owner scrolls down to them
+        for (const int shown : {0, named >= 0 ? named : rows - 1}) {
+            kit::lvEnsureVisible(f, list, shown);
+            kit::test::waitIdle();
+            for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(f))
+                EXPECT_TRUE((p.control != list && p.control != D.id(C::Roster)) ||
+                            (p.kind != "columns" && p.kind != "cell" && p.kind != "header" && p.kind != "covered" &&
+                             p.kind != "edge"))
+                    << kit::test::layoutProblemLine(f, p);
+        }
+        int used = 0;
+        for (int c = 0; c <= kLibraryNameColumn; ++c)
+            used += kit::lvColumnWidth(f, list, c);
+        EXPECT_LE(used, kit::lvClientWidth(f, list)) << "the list scrolls across";
+    }
+    // the roster under the list, inside the window
+    const kit::Place library = D.placeOf(C::Library), roster = D.placeOf(C::Roster);
+    EXPECT_GE(roster.row, library.row + library.height);
+    EXPECT_LE(roster.column + roster.width, window.width);
+    EXPECT_LE(library.column + library.width, window.width);
+}
+
 TEST_F(LeagueDesigner, ADropOnASlotFillsItAndADropElsewhereChangesNoSlot)
 {
     open();

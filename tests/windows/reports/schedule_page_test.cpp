@@ -244,6 +244,19 @@ TEST_F(SchedulePage, ClickOnADateOpensItsBoxScoreOrSaysWhy)
     }
 }
 
+// The team selector and the month and page buttons stand on the calendar's
+// title band, over the calendar (made before them): no text of the page is
+// under another control, and each of them shows its text.
+TEST_F(SchedulePage, TheSelectorAndButtonsStandOverTheCalendar)
+{
+    open();
+    const std::vector<kit::test::LayoutProblem> found = kit::test::layoutCheck(W.name());
+    for (const kit::test::LayoutProblem& p : found)
+        EXPECT_NE(p.kind, "covered") << kit::test::layoutProblemLine(W.name(), p);
+    for (C c : {C::PrevMonth, C::NextMonth, C::Graphs, C::Abbr, C::ScheduleTeam})
+        EXPECT_TRUE(W.visible(c)) << "control " << W.id(c);
+}
+
 TEST_F(SchedulePage, GraphsButtonOpensThePerformanceGraph)
 {
     open();

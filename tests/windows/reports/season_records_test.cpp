@@ -218,6 +218,50 @@ TEST_F(SeasonRecords, TeamTabOffersTheTeamFieldingAndAReloadGoesBackToCategoryOn
     EXPECT_TRUE(W.layerVisible(1));
 }
 
+// On either tab, with the categories of every list chosen, each of the four
+// lists shows all its columns, titles and texts whole in its width, without
+// scrolling across (the team lists ran their league and date recorded on past
+// it), and each league caption stands over its list.
+TEST_F(SeasonRecords, EveryListShowsItsColumnsWholeInItsWidthOnBothTabs)
+{
+    writeFiles();
+    open();
+    const kit::Place window = kit::formPlaceOf(W.name());
+    const struct {
+        int tab;
+        C category; // a category list ...
+        int item;   // ... and its item chosen
+        C left, right;
+    } cases[] = {
+        {0, C::Pitching, 0, C::LeagueIndividual, C::AllLeaguesIndividual},
+        {0, C::Offense, 14, C::LeagueIndividual, C::AllLeaguesIndividual},
+        {1, C::Pitching, 0, C::LeagueTeam, C::AllLeaguesTeam},
+        {1, C::TeamMiscellaneous, 1, C::LeagueTeam, C::AllLeaguesTeam},
+        {1, C::Defense, 0, C::LeagueTeam, C::AllLeaguesTeam},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab + 1) + ", list " + std::to_string(W.id(c.category)) + " item " +
+                     std::to_string(c.item));
+        ASSERT_TRUE(kit::test::chooseItem(W, C::Tabs, c.tab));
+        ASSERT_TRUE(kit::test::chooseItem(W, c.category, c.item));
+        kit::test::waitIdle();
+        ASSERT_TRUE(W.layerVisible(c.tab + 1));
+        ASSERT_GT(rows(c.left), 0);
+        ASSERT_GT(rows(c.right), 0);
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(W.name()))
+            EXPECT_TRUE(p.kind != "columns" && p.kind != "cell" && p.kind != "header" && p.kind != "edge" &&
+                        p.kind != "covered")
+                << kit::test::layoutProblemLine(W.name(), p);
+        for (const auto& [list, caption] : {std::pair{c.left, C::LeagueCaption}, {c.right, C::AllLeaguesCaption}}) {
+            const kit::Place l = W.placeOf(list), band = W.placeOf(caption);
+            EXPECT_DOUBLE_EQ(band.column, l.column) << "control " << W.id(list);
+            EXPECT_DOUBLE_EQ(band.width, l.width) << "control " << W.id(list);
+            EXPECT_LE(l.column + l.width, window.width) << "control " << W.id(list);
+        }
+        EXPECT_LE(W.placeOf(c.left).column + W.placeOf(c.left).width, W.placeOf(c.right).column);
+    }
+}
+
 TEST_F(SeasonRecords, EmptySlotsAreSkippedAndAShortFileLeavesNothingOld)
 {
     writeFiles();
