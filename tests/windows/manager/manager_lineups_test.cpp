@@ -501,6 +501,31 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     EXPECT_EQ(kLineupVisualizer.text(V::Date), fieldOfText(gGameCheckList.get(0), 1, ','));
     EXPECT_FALSE(kLineupVisualizer.enabled(V::Home));
 
+    // a day without a game plays no plan, whatever its daily row holds: the
+    // day's date, "----", nobody on the field; the split buttons still show
+    // the split plans, through a click
+    const std::string gameRow = gGameCheckList.get(0);
+    const hlxtest::AtScopeEnd restoreRow([gameRow] { gGameCheckList.set(0, gameRow); });
+    const std::string day = fieldOfText(gameRow, 1, ',');
+    gGameCheckList.set(0, day + ", No Game");
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupSlot.set(2, i, slots[static_cast<size_t>(i - 1)]);
+        d.gLineupPos.set(2, i, i <= 8 ? 10 - i : 0);
+    }
+    postLineupPlan(99);
+    kit::test::waitIdle();
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "----");
+    EXPECT_EQ(kLineupVisualizer.text(V::Date), day);
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_EQ(kLineupVisualizer.text(fielderControl(p)), "?") << p;
+    EXPECT_TRUE(kLineupVisualizer.enabled(V::Road));
+    EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
+    ASSERT_TRUE(kit::test::click(kLineupVisualizer, V::Road));
+    kit::test::waitIdle();
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "HM-RD Split");
+    EXPECT_EQ(kLineupVisualizer.text(V::FirstBase).rfind("#7-" + d.gBatterName.get(me, slots[6]), 0), 0u);
+    gGameCheckList.set(0, gameRow);
+
     // Sim-Generated: every label "?", the buttons off, "SIM"
     ASSERT_TRUE(kit::test::click(kForm, id(L::SimGenerated)));
     kit::test::waitIdle();
@@ -551,6 +576,12 @@ void expectFielderLabelsInsideTheField(const std::string& when)
             const bool apart = a.column + a.width <= b.column || b.column + b.width <= a.column ||
                                a.row + a.height <= b.row || b.row + b.height <= a.row;
             EXPECT_TRUE(apart) << "labels of positions " << shown[i].first << " and " << shown[j].first << " meet";
+            // two labels at one height stand two characters apart, not read as one line
+            const bool rowsMeet = a.row < b.row + b.height && b.row < a.row + a.height;
+            if (rowsMeet) {
+                const double gap = std::max(b.column - (a.column + a.width), a.column - (b.column + b.width)) * 8;
+                EXPECT_GE(gap, 16) << "labels of positions " << shown[i].first << " and " << shown[j].first;
+            }
         }
     for (const kit::test::LayoutProblem& problem : kit::test::layoutCheck(kLineupVisualizer.name()))
         if (problem.control >= 100 && problem.control <= 140)
@@ -571,6 +602,7 @@ TEST_F(ServerManagerLineups, VisualizerLabelsStayWholeInsideTheField)
     ASSERT_GE(slots.size(), 9u);
     // a long name among short ones, at a corner of the infield
     d.gBatterName.set(d.gMyTeam, slots[4], "Christopher Vandermeer");
+    d.gBatterName.set(d.gMyTeam, slots[6], "Bartholomew Oakenshaw");
     d.gLineupPlanMode = 0;
     for (int i = 1; i <= 9; ++i) {
         d.gLineupSlot.set(1, i, slots[static_cast<size_t>(i - 1)]);
