@@ -150,6 +150,10 @@ void placeFielderLabels()
 }
 
 constexpr V kButtons[5] = {V::Form, V::Home, V::Road, V::VersusLeft, V::VersusRight};
+// A plan button in use stands on the window's blue; one the plan shown puts
+// out of use on a grey face: the kit keeps a disabled button's text
+// readable, so the face is what tells the two apart.
+constexpr int kLiveFace = 1, kIdleFace = 28, kButtonInk = 15;
 
 void design()
 {
@@ -209,8 +213,11 @@ void refresh(int plan)
     kLineupVisualizer.setText(V::Date, v.date);
     kLineupVisualizer.setText(V::HomeRunFactorLeft, "");
     kLineupVisualizer.setText(V::HomeRunFactorRight, "");
-    for (int b = 1; b <= 4; ++b)
-        kLineupVisualizer.enable(kButtons[b], v.button[static_cast<size_t>(b)]);
+    for (int b = 1; b <= 4; ++b) {
+        const bool live = v.button[static_cast<size_t>(b)];
+        kLineupVisualizer.enable(kButtons[b], live);
+        kLineupVisualizer.setColors(kButtons[b], kButtonInk, live ? kLiveFace : kIdleFace);
+    }
     placeFielderLabels();
     if (v.planChanged)
         kLineupVisualizer.setText(V::Plan, v.plan);

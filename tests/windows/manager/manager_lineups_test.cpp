@@ -3,6 +3,7 @@
 #include "windows/manager/manager_controls_fixture.h"
 #include "windows/manager/manager_looks.h"
 #include "windows/pointerlooks.h"
+#include "support/formlook.h"
 #include "support/scope_exit.h"
 
 #include <algorithm>
@@ -487,6 +488,23 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
     EXPECT_TRUE(kLineupVisualizer.enabled(V::Home));
     EXPECT_EQ(kLineupVisualizer.text(V::Pitcher), "?");
+    // a button out of use looks it: its face is grey, a live one's is not
+    const auto face = [](V button) {
+        const kit::Place at = kLineupVisualizer.placeOf(button);
+        return hlxtest::formPixel(kLineupVisualizer.name(), static_cast<int>(at.column * 8) + 4,
+                                  static_cast<int>(at.row * 16) + 4);
+    };
+    const auto grey = [](kit::Colour c) {
+        const int r = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
+                  b = static_cast<int>((c >> 16) & 0xFF);
+        return std::max({r, g, b}) - std::min({r, g, b}) < 24;
+    };
+    EXPECT_FALSE(grey(face(V::Home))) << std::hex << face(V::Home);
+    EXPECT_FALSE(grey(face(V::Road))) << std::hex << face(V::Road);
+    EXPECT_TRUE(grey(face(V::VersusLeft))) << std::hex << face(V::VersusLeft);
+    EXPECT_TRUE(grey(face(V::VersusRight))) << std::hex << face(V::VersusRight);
+    // and its text still reads
+    EXPECT_GE(kit::test::shownTextContrast(kLineupVisualizer.name(), kLineupVisualizer.id(V::VersusLeft)), 4.5);
 
     // a daily lineup of the shown row replaces the split view
     d.gLineupPlanSlot.set(0, 1, slots[3]);
@@ -500,6 +518,7 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     EXPECT_EQ(kLineupVisualizer.text(V::Pitcher), "VS-" + kit::controlText(kForm, id(L::OpposingStarter)));
     EXPECT_EQ(kLineupVisualizer.text(V::Date), fieldOfText(gGameCheckList.get(0), 1, ','));
     EXPECT_FALSE(kLineupVisualizer.enabled(V::Home));
+    EXPECT_TRUE(grey(face(V::Home))) << std::hex << face(V::Home);
 
     // a day without a game plays no plan, whatever its daily row holds: the
     // day's date, "----", nobody on the field; the split buttons still show
@@ -519,6 +538,7 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     for (int p = 1; p <= 9; ++p)
         EXPECT_EQ(kLineupVisualizer.text(fielderControl(p)), "?") << p;
     EXPECT_TRUE(kLineupVisualizer.enabled(V::Road));
+    EXPECT_FALSE(grey(face(V::Road))) << std::hex << face(V::Road);
     EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
     ASSERT_TRUE(kit::test::click(kLineupVisualizer, V::Road));
     kit::test::waitIdle();
