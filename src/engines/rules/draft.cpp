@@ -12,7 +12,6 @@
 
 #include "engines/rules/counts.h"
 #include "engines/stats/calendar.h"
-#include "engines/stats/teamname.h"
 #include "frame/errortrap.h"
 #include "frame/tables.h"
 #include "leaguedata/playerdb.h"
@@ -127,8 +126,8 @@ std::string draftSeedTextOf(const LeagueData& d)
                 continue;
             const int original = d.gDraftPickTable.get(1, round, pick, 1);
             const std::string name = original >= 0 && original <= 25 ? d.gTeamName.get(original) : std::string();
-            held += (held.empty() ? "" : ", ") + std::string("R") + std::to_string(round) + "-" +
-                    shortTeamNameFor(name, 12, d.gCareerMode == 1);
+            // the details box is wide and wraps: each team stands under its whole name
+            held += (held.empty() ? "" : ", ") + std::string("R") + std::to_string(round) + "-" + trimBlanks(name);
         }
     return "Draft seed: " + seed + ordinalSuffix(seed) + " pick in each round" + kCrLf + "Picks held: " +
            (held.empty() ? std::string("None") : held) + "|" + draftTypeText(nextDraftOf(d).type);

@@ -45,9 +45,8 @@ NextDraft nextDraftOf(const LeagueData& d);
 // draft. The draft text is "Draft seed: " + the owner's seed (gTeamDraftSeed)
 // + its ordinal suffix + " pick in each round", CR LF, "Picks held: " and the
 // picks the owner holds in the next draft (draft 1 of gDraftPickTable), round
-// by round in pick order, each "R" + round + "-" + the short name (12
-// characters) of the team the pick first belonged to, joined by ", "; "None"
-// when he holds none.
+// by round in pick order, each "R" + round + "-" + the whole name of the team
+// the pick first belonged to, joined by ", "; "None" when he holds none.
 std::string draftSeedTextOf(const LeagueData& d);
 std::string draftSeedBuildText();
 

@@ -1,6 +1,7 @@
 #include "engines/rules/lineupview.h"
 
 #include "engines/rules/lineupfile.h"
+#include "engines/rules/upcoming.h"
 #include "frame/tables.h"
 #include "platform/strings.h"
 
@@ -42,9 +43,16 @@ bool dailyRowHasLineup(const LeagueData& d, int row)
     return false;
 }
 
+bool planDayHasGame(int row)
+{
+    if (row < gGameCheckList.lbound() || row > gGameCheckList.ubound())
+        return true;
+    return gGameCheckList.get(row).find("No Game") == std::string::npos;
+}
+
 int visualizerOpeningPlan(const LeagueData& d, int planDay)
 {
-    if (dailyRowHasLineup(d, planDay))
+    if (!planDayHasGame(planDay) || dailyRowHasLineup(d, planDay))
         return kDailyPlanCode;
     return d.gLineupPlanMode == 0 ? 1 : d.gLineupPlanMode == 1 ? 3 : 0;
 }
@@ -82,6 +90,21 @@ LineupView lineupViewOf(const LeagueData& d, int plan, int planDay, const std::s
             placeFielders(
                 d, v, [&](int i) { return d.gLineupSlot.get(plan, i); }, [&](int i) { return d.gLineupPos.get(plan, i); });
         }
+        return v;
+    }
+    if (!planDayHasGame(planDay)) {
+        // no game plays a plan that day ("----", as the planner lists it):
+        // its date, nobody on the field, and the split plans of the mode to
+        // look at, whatever its daily row holds
+        v.date = dateText;
+        v.planChanged = true;
+        v.plan = "----";
+        if (mode == 0)
+            v.button[3] = v.button[4] = false;
+        else if (mode == 1)
+            v.button[1] = v.button[2] = false;
+        else
+            v.button.fill(false);
         return v;
     }
     if (!dailyRowHasLineup(d, planDay))

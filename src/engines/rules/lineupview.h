@@ -17,7 +17,7 @@ struct LineupView {
     std::array<std::string, 10> fielder; // positions 1..9 ("?" when nobody is drawn)
     std::string date;                    // the lineup date (empty but for a daily lineup)
     bool planChanged = false;            // false leaves the plan text as it was
-    std::string plan;                    // "SIM", "HM-RD Split", "LH-RH Split" or "DAILY"
+    std::string plan;                    // "SIM", "HM-RD Split", "LH-RH Split", "DAILY" or "----"
     std::array<bool, 5> button{};        // buttons of plans 1..4 enabled
     int focus = 0;                       // the plan button given the focus, 0 none
 };
@@ -26,14 +26,21 @@ struct LineupView {
 // entry 1 (a row whose entries all hold the same slot counts as no lineup).
 bool dailyRowHasLineup(const LeagueData& d, int row);
 
+// False when the upcoming-game row `row` (gGameCheckList) says "No Game":
+// the owner's team plays no game that day and no plan is played.
+bool planDayHasGame(int row);
+
 // The plan the visualizer shows when it opens: 99 for a daily lineup of the
-// shown row, else 1 in Home-Away mode, 3 in Left-Right mode, 0 otherwise.
+// shown row or a day without a game, else 1 in Home-Away mode, 3 in
+// Left-Right mode, 0 otherwise.
 int visualizerOpeningPlan(const LeagueData& d, int planDay);
 
 // The fielder label of entry `order` of a plan: "#3-Name (L), 1B".
 std::string fielderLabel(const LeagueData& d, int order, int slot, int position);
 
 // The view of plan code `plan`; `dateText` is the date of the shown daily row
-// and `starterText` the expected opposing starter.
+// and `starterText` the expected opposing starter. Code 99 on a day without a
+// game shows that day's date, nobody on the field, the plan "----" (as the
+// planner's diagnostic lists such a day) and the split buttons of the mode.
 LineupView lineupViewOf(const LeagueData& d, int plan, int planDay, const std::string& dateText,
                         const std::string& starterText);

@@ -70,6 +70,10 @@ constexpr Spot kSpots[10] = {
     {294, 122, 1, 2},                                        // RF
 };
 constexpr double kLabelPadding = 6;
+// What a label on one side of the line to centre field keeps from it: the
+// two labels across it at one height (third and first base, short and
+// second) stand apart as two, never read as one line.
+constexpr double kCentreGap = 10;
 
 // The stretch of the picture a label may take between top and bottom: inside
 // the foul lines and the outfield grass, on its side of the line to centre
@@ -90,9 +94,9 @@ void labelRoom(int position, double top, double bottom, double& left, double& ri
     right = kPlateX + half;
     const int side = kSpots[position].side;
     if (side < 0)
-        right = kPlateX - 2;
+        right = kPlateX - kCentreGap;
     else if (side > 0)
-        left = kPlateX + 2;
+        left = kPlateX + kCentreGap;
 }
 
 // The lines a text takes broken at its blanks into lines of a width (a word
@@ -146,6 +150,10 @@ void placeFielderLabels()
 }
 
 constexpr V kButtons[5] = {V::Form, V::Home, V::Road, V::VersusLeft, V::VersusRight};
+// A plan button in use stands on the window's blue; one the plan shown puts
+// out of use on a grey face: the kit keeps a disabled button's text
+// readable, so the face is what tells the two apart.
+constexpr int kLiveFace = 1, kIdleFace = 28, kButtonInk = 15;
 
 void design()
 {
@@ -205,8 +213,11 @@ void refresh(int plan)
     kLineupVisualizer.setText(V::Date, v.date);
     kLineupVisualizer.setText(V::HomeRunFactorLeft, "");
     kLineupVisualizer.setText(V::HomeRunFactorRight, "");
-    for (int b = 1; b <= 4; ++b)
-        kLineupVisualizer.enable(kButtons[b], v.button[static_cast<size_t>(b)]);
+    for (int b = 1; b <= 4; ++b) {
+        const bool live = v.button[static_cast<size_t>(b)];
+        kLineupVisualizer.enable(kButtons[b], live);
+        kLineupVisualizer.setColors(kButtons[b], kButtonInk, live ? kLiveFace : kIdleFace);
+    }
     placeFielderLabels();
     if (v.planChanged)
         kLineupVisualizer.setText(V::Plan, v.plan);

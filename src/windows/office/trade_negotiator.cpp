@@ -528,15 +528,21 @@ void fillSlotsFromRecord()
             setSlotKey(s, text.substr(bar + 1));
         }
         W.setText(side == 0 ? C::OurUnits : C::TheirUnits, t.units);
+        // the pick keeps its key, as a dropped pick does, so that the
+        // offer's value counts it
         const std::string pick = fieldOfText(t.picks, 1, ';');
-        if (!pick.empty())
+        if (!pick.empty()) {
             gSlotText[side][0] = draftPickText(pick);
+            setSlotKey(kSlots[side * 3 + 2], pick);
+        }
     }
     for (const SlotPlace& s : kSlots)
         paintSlot(s);
     paintUnits(C::OurUnits, C::OurUnitsPanel);
     paintUnits(C::TheirUnits, C::TheirUnitsPanel);
 }
+
+void assess();
 
 void loadExistingOffer()
 {
@@ -567,6 +573,9 @@ void loadExistingOffer()
     gTradeTitleText = "Negotiation Closed";
     W.setText(C::Title, gTradeTitleText);
     fillSlotsFromRecord();
+    // the owner reads what the offer is worth before answering it, not the
+    // meter's empty 0 : 0
+    assess();
     startListFill(ours, theirs);
 }
 
@@ -849,8 +858,10 @@ void design()
     label(C::OfferName, "Unique Offer Name", 1, 38.25, 47);
     W.create(C::Notes, kit::ControlKind::MultiLineText,
              "GM Notes: you may write a message to your trade partner in this space.", 49, 39, 59, 2.75);
-    label(C::Status, "Label  34", 109, 38.25, 47);
-    W.create(C::ScanBusy, kit::ControlKind::ProgressBar, "", 109, 39.5, 47, 0.375);
+    // two lines between the partner's picks and the answer buttons: the
+    // inscribed offer's status takes both
+    label(C::Status, "Label  34", 109, 38.0, 47, 2.0);
+    W.create(C::ScanBusy, kit::ControlKind::ProgressBar, "", 109, 39.625, 47, 0.375);
     W.setProgressRange(C::ScanBusy, 0, kTradeScanWaitSteps);
     W.show(C::ScanBusy, false);
     ownerButton(C::Withdraw, "Withdraw Offer", 1, 40);

@@ -30,7 +30,7 @@ struct DraftLeague {
         d.gTeamName.set(1, "Lions");
         d.gTeamName.set(2, "River Cats");
         d.gTeamName.set(3, "Bears");
-        d.gTeamName.set(4, "New York Mets");
+        d.gTeamName.set(4, "Bay City Admirals");
         d.gTeamDraftSeed.set(2, "3");
         d.gLeagueSetting.set(1, "phase,Apr 1,10:00:00,dates=4");
         if (type > 0)
@@ -61,7 +61,7 @@ TEST(DraftRules, SeedTextNamesTheSeedThePicksHeldAndTheDraftType)
     l.d.gDraftPickTable.set(1, 3, 2, 1, 2);
     l.d.gDraftPickTable.set(1, 3, 2, 2, 1);
     l.d.gDraftPickTable.set(2, 4, 1, 2, 2); // a later draft does not count
-    EXPECT_EQ(draftSeedTextOf(l.d), "Draft seed: 3rd pick in each round\r\nPicks held: R1-River Cats, R2-NewYorkMets"
+    EXPECT_EQ(draftSeedTextOf(l.d), "Draft seed: 3rd pick in each round\r\nPicks held: R1-River Cats, R2-Bay City Admirals"
                                     "|8 Rounds,Bid with Seed Order as Tiebreaker");
 
     DraftLeague none(0);

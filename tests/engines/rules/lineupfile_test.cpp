@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,12 +12,21 @@
 #include "engines/rules/lineupfile.h"
 #include "engines/rules/lineupplan.h"
 #include "engines/rules/lineupview.h"
+#include "engines/rules/upcoming.h"
 #include "frame/tables.h"
 #include "leaguedata/leaguearrays.h"
+#include "support/scope_exit.h"
 
 namespace {
 
 constexpr int kTeam = 1;
+
+// The upcoming-game rows empty: every day counts as a game day.
+void clearGameRows()
+{
+    for (long i = gGameCheckList.lbound(); i <= gGameCheckList.ubound(); ++i)
+        gGameCheckList.set(i, "");
+}
 
 // Ten batters numbered 100 + slot, slot 3 "OPEN"; daily row 2 holds slots 0,
 // 1, 2, 4, 5, 6, 7, 8 (9 with the designated hitter) at positions 2..9 (10).
@@ -25,6 +35,7 @@ struct PlanLeague {
     explicit PlanLeague(bool dh = false)
     {
         programTablesFill();
+        clearGameRows();
         createLeagueArrays(d);
         d.gMyTeam = kTeam;
         d.brLimit = 9;
@@ -202,6 +213,48 @@ TEST(LineupView, SplitDailyAndSimViews)
     EXPECT_EQ(v.fielder[3], "?");
     EXPECT_FALSE(v.button[1] || v.button[2] || v.button[3] || v.button[4]);
     EXPECT_EQ(visualizerOpeningPlan(d, 2), 0);
+}
+
+// A day without a game plays no plan: whatever its daily row holds, the
+// visualizer opens on it and shows its date, nobody on the field, "----" and
+// the split buttons of the mode in force; a game day shows its daily lineup.
+TEST(LineupView, ADayWithoutAGameShowsNoPlan)
+{
+    PlanLeague lg;
+    LeagueData& d = lg.d;
+    const hlxtest::AtScopeEnd cleared(clearGameRows);
+    gGameCheckList.set(1, "Jul 6,Bears @ River Cats|100,100,100");
+    gGameCheckList.set(2, "Jul 7, No Game");
+    const struct {
+        int mode;
+        std::array<bool, 5> buttons;
+    } cases[] = {
+        {0, {true, true, true, false, false}},
+        {1, {true, false, false, true, true}},
+        {2, {true, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        d.gLineupPlanMode = c.mode;
+        ASSERT_TRUE(dailyRowHasLineup(d, 2));
+        EXPECT_FALSE(planDayHasGame(2));
+        EXPECT_EQ(visualizerOpeningPlan(d, 2), kDailyPlanCode);
+        const LineupView v = lineupViewOf(d, kDailyPlanCode, 2, "Jul 7", "");
+        EXPECT_TRUE(v.planChanged);
+        EXPECT_EQ(v.plan, "----");
+        EXPECT_EQ(v.date, "Jul 7");
+        for (int p = 1; p <= 9; ++p)
+            EXPECT_EQ(v.fielder[static_cast<size_t>(p)], "?") << p;
+        for (int b = 1; b <= 4; ++b)
+            EXPECT_EQ(v.button[static_cast<size_t>(b)], c.buttons[static_cast<size_t>(b)]) << b;
+        // the game day before it shows its daily lineup
+        for (int o = 1; o <= 9; ++o) {
+            d.gLineupPlanSlot.set(1, o, d.gLineupPlanSlot.get(2, o));
+            d.gLineupPlanPos.set(1, o, d.gLineupPlanPos.get(2, o));
+        }
+        EXPECT_TRUE(planDayHasGame(1));
+        EXPECT_EQ(lineupViewOf(d, kDailyPlanCode, 1, "Jul 6", "").plan, "DAILY");
+    }
 }
 
 TEST(LineupPlan, SplitEditsLandInTheSituationsOfTheMode)

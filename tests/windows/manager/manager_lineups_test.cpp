@@ -3,6 +3,7 @@
 #include "windows/manager/manager_controls_fixture.h"
 #include "windows/manager/manager_looks.h"
 #include "windows/pointerlooks.h"
+#include "support/formlook.h"
 #include "support/scope_exit.h"
 
 #include <algorithm>
@@ -487,6 +488,23 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
     EXPECT_TRUE(kLineupVisualizer.enabled(V::Home));
     EXPECT_EQ(kLineupVisualizer.text(V::Pitcher), "?");
+    // a button out of use looks it: its face is grey, a live one's is not
+    const auto face = [](V button) {
+        const kit::Place at = kLineupVisualizer.placeOf(button);
+        return hlxtest::formPixel(kLineupVisualizer.name(), static_cast<int>(at.column * 8) + 4,
+                                  static_cast<int>(at.row * 16) + 4);
+    };
+    const auto grey = [](kit::Colour c) {
+        const int r = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
+                  b = static_cast<int>((c >> 16) & 0xFF);
+        return std::max({r, g, b}) - std::min({r, g, b}) < 24;
+    };
+    EXPECT_FALSE(grey(face(V::Home))) << std::hex << face(V::Home);
+    EXPECT_FALSE(grey(face(V::Road))) << std::hex << face(V::Road);
+    EXPECT_TRUE(grey(face(V::VersusLeft))) << std::hex << face(V::VersusLeft);
+    EXPECT_TRUE(grey(face(V::VersusRight))) << std::hex << face(V::VersusRight);
+    // and its text still reads
+    EXPECT_GE(kit::test::shownTextContrast(kLineupVisualizer.name(), kLineupVisualizer.id(V::VersusLeft)), 4.5);
 
     // a daily lineup of the shown row replaces the split view
     d.gLineupPlanSlot.set(0, 1, slots[3]);
@@ -500,6 +518,33 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     EXPECT_EQ(kLineupVisualizer.text(V::Pitcher), "VS-" + kit::controlText(kForm, id(L::OpposingStarter)));
     EXPECT_EQ(kLineupVisualizer.text(V::Date), fieldOfText(gGameCheckList.get(0), 1, ','));
     EXPECT_FALSE(kLineupVisualizer.enabled(V::Home));
+    EXPECT_TRUE(grey(face(V::Home))) << std::hex << face(V::Home);
+
+    // a day without a game plays no plan, whatever its daily row holds: the
+    // day's date, "----", nobody on the field; the split buttons still show
+    // the split plans, through a click
+    const std::string gameRow = gGameCheckList.get(0);
+    const hlxtest::AtScopeEnd restoreRow([gameRow] { gGameCheckList.set(0, gameRow); });
+    const std::string day = fieldOfText(gameRow, 1, ',');
+    gGameCheckList.set(0, day + ", No Game");
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupSlot.set(2, i, slots[static_cast<size_t>(i - 1)]);
+        d.gLineupPos.set(2, i, i <= 8 ? 10 - i : 0);
+    }
+    postLineupPlan(99);
+    kit::test::waitIdle();
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "----");
+    EXPECT_EQ(kLineupVisualizer.text(V::Date), day);
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_EQ(kLineupVisualizer.text(fielderControl(p)), "?") << p;
+    EXPECT_TRUE(kLineupVisualizer.enabled(V::Road));
+    EXPECT_FALSE(grey(face(V::Road))) << std::hex << face(V::Road);
+    EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
+    ASSERT_TRUE(kit::test::click(kLineupVisualizer, V::Road));
+    kit::test::waitIdle();
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "HM-RD Split");
+    EXPECT_EQ(kLineupVisualizer.text(V::FirstBase).rfind("#7-" + d.gBatterName.get(me, slots[6]), 0), 0u);
+    gGameCheckList.set(0, gameRow);
 
     // Sim-Generated: every label "?", the buttons off, "SIM"
     ASSERT_TRUE(kit::test::click(kForm, id(L::SimGenerated)));
@@ -551,6 +596,12 @@ void expectFielderLabelsInsideTheField(const std::string& when)
             const bool apart = a.column + a.width <= b.column || b.column + b.width <= a.column ||
                                a.row + a.height <= b.row || b.row + b.height <= a.row;
             EXPECT_TRUE(apart) << "labels of positions " << shown[i].first << " and " << shown[j].first << " meet";
+            // two labels at one height stand two characters apart, not read as one line
+            const bool rowsMeet = a.row < b.row + b.height && b.row < a.row + a.height;
+            if (rowsMeet) {
+                const double gap = std::max(b.column - (a.column + a.width), a.column - (b.column + b.width)) * 8;
+                EXPECT_GE(gap, 16) << "labels of positions " << shown[i].first << " and " << shown[j].first;
+            }
         }
     for (const kit::test::LayoutProblem& problem : kit::test::layoutCheck(kLineupVisualizer.name()))
         if (problem.control >= 100 && problem.control <= 140)
@@ -571,6 +622,7 @@ TEST_F(ServerManagerLineups, VisualizerLabelsStayWholeInsideTheField)
     ASSERT_GE(slots.size(), 9u);
     // a long name among short ones, at a corner of the infield
     d.gBatterName.set(d.gMyTeam, slots[4], "Christopher Vandermeer");
+    d.gBatterName.set(d.gMyTeam, slots[6], "Bartholomew Oakenshaw");
     d.gLineupPlanMode = 0;
     for (int i = 1; i <= 9; ++i) {
         d.gLineupSlot.set(1, i, slots[static_cast<size_t>(i - 1)]);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 
+#include "engines/rules/tradevalue.h"
 #include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/tradescan.h"
@@ -53,16 +54,18 @@ protected:
         hlxtest::FixtureConnection admin(*env_);
         return admin.scalar("SELECT `" + name + "` FROM `trades8` WHERE `id` = " + id);
     }
-    // An offer row written by the league office; its id.
-    std::string offer(int from, int to, const std::string& teamList, const std::string& msg)
+    // An offer row written by the league office; its id. Each side's items:
+    // batters, pitchers, units and picks (the originator gives 50 units).
+    std::string offer(int from, int to, const std::string& teamList, const std::string& msg,
+                      const std::string& fromItems = ",,50,", const std::string& toItems = ",,,")
     {
         hlxtest::FixtureConnection admin(*env_);
+        const std::string teams = std::to_string(from) + "^" + std::to_string(to) + ",";
         admin.exec("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`,`msg`) VALUES ('" +
                    alias_ + "'," + std::to_string(to) + "," + std::to_string(from) + ",0,'ABC_Brandt_202645^0" +
-                   std::to_string(from) + "_0" + std::to_string(to) + "_id12345.txt~" + teamList + "~" +
-                   std::to_string(from) + "^" + std::to_string(to) + "," + std::to_string(from) + ",,,50,~" +
-                   std::to_string(from) + "^" + std::to_string(to) + "," + std::to_string(to) + ",,,,','" + msg +
-                   "')");
+                   std::to_string(from) + "_0" + std::to_string(to) + "_id12345.txt~" + teamList + "~" + teams +
+                   std::to_string(from) + "," + fromItems + "~" + teams + std::to_string(to) + "," + toItems + "','" +
+                   msg + "')");
         return admin.scalar("SELECT LAST_INSERT_ID()");
     }
     static int indexOf(const std::string& id)
@@ -215,6 +218,49 @@ TEST_F(ServerTradeNegotiator, ExistingOffersOpenClosedWithTheirButtonsAndNote)
         kit::test::waitIdle();
         gTradeScanThread.join();
     }
+}
+
+// A received offer shows what it is worth as it opens, before any press of
+// Assess Offer: both sides' players, the partner's pick and units counted,
+// and its status line stands whole between the picks and the answers.
+TEST_F(ServerTradeNegotiator, AReceivedOfferOpensAssessedWithItsStatusWhole)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    const auto number = [](int team) {
+        const std::string n = std::to_string(gLeague.gBatterNumber.get(team, 0));
+        return std::string(5 - std::min<size_t>(5, n.size()), '0') + n;
+    };
+    ASSERT_NE(gLeague.gBatterName.get(kUserTeam, 0), "");
+    ASSERT_NE(gLeague.gBatterName.get(kOwner, 0), "");
+    const std::string pick = "1-2-" + std::to_string(kUserTeam);
+    const std::string id = offer(kUserTeam, kOwner, "{DS}|{SE}{OR-2026.45}|||", "Looking to shore up our bullpen",
+                                 number(kUserTeam) + ",,20," + pick, number(kOwner) + ",,,");
+    TradeScanner(2, "1 - Yes");
+    const int index = indexOf(id);
+    ASSERT_GE(index, 0);
+    open(index);
+    // what the meter shows before the owner presses anything
+    const std::string theirKey = gTradeDesk.gTradeOfferPlayersB.get(1), ourKey = gTradeDesk.gTradeOfferPlayersA.get(1);
+    ASSERT_FALSE(theirKey.empty());
+    ASSERT_FALSE(ourKey.empty());
+    EXPECT_EQ(gTradeDesk.gTradeOfferPicksB.get(1), pick);
+    const int give = tradePlayerValue(ourKey, kOwner);
+    const int get = tradePlayerValue(theirKey, kUserTeam) + tradePickValue(pick) + tradeUnitsValue("20", kUserTeam);
+    ASSERT_GT(give, 0);
+    ASSERT_GT(tradePickValue(pick), 0);
+    EXPECT_EQ(gTradeValueGive, give);
+    EXPECT_EQ(gTradeValueGet, get);
+    EXPECT_EQ(gTradeProjection, tradeBalanceText(give, get));
+    ASSERT_TRUE(hlxtest::waitFor([] { return W.enabled(C::Accept); }));
+    EXPECT_EQ(W.text(C::Status), "This offer has been created and inscribed. No changes to the terms are possible.");
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(W.name()))
+        EXPECT_NE(p.control, W.id(C::Status)) << kit::test::layoutProblemLine(W.name(), p);
+    // a press of Assess Offer finds the same values
+    ASSERT_TRUE(kit::test::click(W, C::Assess));
+    kit::test::waitIdle();
+    EXPECT_EQ(gTradeValueGive, give);
+    EXPECT_EQ(gTradeValueGet, get);
 }
 
 TEST_F(ServerTradeNegotiator, AcceptAsksFirstAndAnAnswerNotOursChangesNothing)
