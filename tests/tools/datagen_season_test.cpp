@@ -523,7 +523,7 @@ TEST(SeasonModel, TheScheduleIsMadeOfSeries)
         int teams, myTeam, showcaseFirst, showcaseLast;
         uint64_t seed;
     };
-    for (const Case c : {Case{"demo", 24, 1, 96, 97, 20270401}, Case{"demo other seed", 24, 5, 96, 97, 11},
+    for (const Case c : {Case{"demo", 24, 1, 96, 97, 2027}, Case{"demo other seed", 24, 5, 96, 97, 11},
                          Case{"early showcase", 24, 3, 3, 4, 5}, Case{"no showcase", 24, 1, 0, -1, 3},
                          Case{"twelve clubs", 12, 2, 0, -1, 9}, Case{"six clubs", 6, 1, 0, -1, 7},
                          Case{"seven clubs", 7, 1, 0, -1, 8}}) {

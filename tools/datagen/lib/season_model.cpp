@@ -297,10 +297,12 @@ private:
             int seriesLeft = 0;
             for (size_t j = k; j < series.size() && series[j].back() < o_.showcaseFirst; ++j)
                 seriesLeft += series[j].size() >= 2 && series[j].size() <= kDoubleHeaderSeriesDays;
+            // spread so that they are played a few series ahead of the
+            // showcase, the last series left for any a pairing put off
+            const int spread = std::max(1, seriesLeft - 3);
             if (days.size() >= 2 && days.size() <= kDoubleHeaderSeriesDays)
-                dueNow = doubleHeadersDue_ >= seriesLeft
-                             ? (doubleHeadersDue_ + seriesLeft - 1) / std::max(1, seriesLeft)
-                             : (r_.in(1, std::max(1, seriesLeft)) <= doubleHeadersDue_ ? 1 : 0);
+                dueNow = doubleHeadersDue_ >= spread ? (doubleHeadersDue_ + spread - 1) / spread
+                                                     : (r_.in(1, spread) <= doubleHeadersDue_ ? 1 : 0);
         }
         std::vector<int> pool;
         for (int t = 1; t <= teams_; ++t)
