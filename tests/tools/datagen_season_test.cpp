@@ -513,7 +513,8 @@ TEST(SeasonModel, TheScheduleIsMadeOfSeries)
     // opponent at one park; a double-header only in a series of two or three
     // days, so no series has more than four games, and no series has one
     // game. Homestands and road trips are one to three series; each club's
-    // home and road games stay within a few of each other all season; the
+    // home and road games stay within a few of each other all season (four in
+    // a league of 24, six in the smaller ones, which have fewer pairings open); the
     // clubs' games within one of each other; every club meets every other
     // about as often (within two series). The demo's shape (the owner's showcase double-headers
     // on days 96 and 97) keeps these and leaves every club 84 games after day
@@ -555,11 +556,11 @@ TEST(SeasonModel, TheScheduleIsMadeOfSeries)
                 EXPECT_LE(stand, 3) << (x.home ? "homestand" : "road trip") << " to day " << x.firstDay;
                 longestStand = std::max(longestStand, stand);
                 (x.home ? homeGames : roadGames) += x.games;
-                EXPECT_LE(std::abs(homeGames - roadGames), 8) << "after the series of day " << x.firstDay;
+                EXPECT_LE(std::abs(homeGames - roadGames), c.teams == 24 ? 4 : 6)
+                    << "after the series of day " << x.firstDay;
                 widestLead = std::max(widestLead, std::abs(homeGames - roadGames));
                 ++seriesMet[{std::min(t, x.opponent), std::max(t, x.opponent)}];
             }
-            EXPECT_LE(std::abs(homeGames - roadGames), 4) << "at the season's end";
         }
         EXPECT_GT(doubleHeaders, 0);
         EXPECT_GE(longestStand, 2) << "homestands of more than one series";

@@ -145,25 +145,63 @@ private:
     // A club that has played its longest homestand, or leads its road games
     // by the limit, plays at home; and the other way round. The owner's club
     // plays its showcase series at home (its crowds are two games' on one
-    // date), and the series before it on the road unless that would make its
-    // trip too long.
+    // date), and the series before it on the road when the showcase would
+    // make its homestand too long.
     bool mustHome(int t) const
     {
         const ClubRun& c = clubs_[static_cast<size_t>(t)];
         if (t == owner_ && showcaseNow_)
             return true;
-        return c.standRun <= -kSeriesInARow || c.homeLead - seriesGames_ < -kHomeLeadLimit;
+        return c.standRun <= -kSeriesInARow || c.homeLead - gamesOf(t) < -kHomeLeadLimit ||
+               (!showcaseWay(t, false) && showcaseWay(t, true));
     }
     bool mustRoad(int t) const
     {
         const ClubRun& c = clubs_[static_cast<size_t>(t)];
         if (t == owner_ && showcaseNow_)
             return false;
-        if (t == owner_ && showcaseNext_ && c.standRun > -kSeriesInARow)
+        if (t == owner_ && showcaseNext_ && c.standRun >= kSeriesInARow - 1)
             return true;
-        return c.standRun >= kSeriesInARow || c.homeLead + seriesGames_ > kHomeLeadLimit;
+        return c.standRun >= kSeriesInARow || c.homeLead + gamesOf(t) > kHomeLeadLimit ||
+               (!showcaseWay(t, true) && showcaseWay(t, false));
     }
     bool fewest(int t) const { return clubs_[static_cast<size_t>(t)].games == fewestGames_; }
+    // The games a club plays in the series: the owner's club and its partner
+    // play double-headers on the showcase's days.
+    int gamesOf(int t) const
+    {
+        const bool doubled = showcaseNow_ && (t == owner_ || (fewest(t) && fewestCount_ == 2));
+        return seriesGames_ * (doubled ? 2 : 1);
+    }
+    // Whether a home (or road) series now leaves the owner's club, or its
+    // showcase partner (the other club with the fewest games, once the others
+    // have played their double-headers), a way to the showcase: its two
+    // double-headers at the owner's park then leave both within the limit of
+    // home games less road games. The other clubs are free.
+    bool showcaseWay(int t, bool home) const
+    {
+        const bool partner = t != owner_ && fewestCount_ == 2 && fewest(t);
+        if (!beforeShowcase_ || (t != owner_ && !partner))
+            return true;
+        const int lead = clubs_[static_cast<size_t>(t)].homeLead + (home ? seriesGames_ : -seriesGames_);
+        // the leads at the showcase's start that leave it within the limit,
+        // then those at each series' start back to the next one (bit lead + limit)
+        const int showcaseGames = 2 * static_cast<int>((*series_)[showcaseAt_].size());
+        unsigned ways = 0;
+        for (int l = -kHomeLeadLimit; l <= kHomeLeadLimit; ++l)
+            if (std::abs(l + (t == owner_ ? showcaseGames : -showcaseGames)) <= kHomeLeadLimit)
+                ways |= 1u << (l + kHomeLeadLimit);
+        for (size_t j = showcaseAt_; j-- > k_ + 1;) {
+            const int g = static_cast<int>((*series_)[j].size());
+            unsigned before = 0;
+            for (int l = -kHomeLeadLimit; l <= kHomeLeadLimit; ++l)
+                for (const int next : {l + g, l - g})
+                    if (std::abs(next) <= kHomeLeadLimit && ((ways >> (next + kHomeLeadLimit)) & 1u))
+                        before |= 1u << (l + kHomeLeadLimit);
+            ways = before;
+        }
+        return std::abs(lead) <= kHomeLeadLimit && ((ways >> (lead + kHomeLeadLimit)) & 1u);
+    }
 
     // What a pairing costs the schedule: meeting the opponent of the last
     // series again (the two series would read as one), meeting a club already
@@ -182,7 +220,7 @@ private:
             c += 3;
         const bool owners = a == owner_ || b == owner_;
         if (showcaseNow_ && owners && !(fewest(a) && fewest(b)))
-            c += 1000;
+            c += 5000;
         if (doubleHeadersDue_ > 0 && !owners && fewest(a) != fewest(b))
             c += 200;
         if (!showcase_ || (!showcaseNow_ && !beforeShowcase_))
@@ -256,6 +294,8 @@ private:
     // more often, or whose last series were on the road; else the draw.
     bool firstIsHome(int a, int b)
     {
+        if (showcaseNow_ && (a == owner_ || b == owner_))
+            return a == owner_;
         const bool aHome = mustHome(a) || mustRoad(b), bHome = mustHome(b) || mustRoad(a);
         if (aHome != bHome)
             return aHome;
@@ -274,6 +314,11 @@ private:
         const std::vector<int>& days = series[k];
         showcaseNow_ = showcaseSeries(days);
         showcaseNext_ = k + 1 < series.size() && showcaseSeries(series[k + 1]);
+        series_ = &series;
+        k_ = k;
+        showcaseAt_ = k;
+        while (showcaseAt_ < series.size() && !showcaseSeries(series[showcaseAt_]))
+            ++showcaseAt_;
         beforeShowcase_ = showcase_ && days.back() < o_.showcaseFirst;
         seriesGames_ = static_cast<int>(days.size());
         fewestGames_ = club(1).games;
@@ -292,6 +337,7 @@ private:
         // has played as many games as the others.
         doubleHeadersDue_ = 0;
         int dueNow = 0;
+        bool lastChance = false;
         if (beforeShowcase_ && fewest(owner_) && fewestCount_ >= 4) {
             doubleHeadersDue_ = (fewestCount_ - 2) / 2;
             int seriesLeft = 0;
@@ -300,6 +346,7 @@ private:
             // spread so that they are played a few series ahead of the
             // showcase, the last series left for any a pairing put off
             const int spread = std::max(1, seriesLeft - 3);
+            lastChance = seriesLeft <= 1;
             if (days.size() >= 2 && days.size() <= kDoubleHeaderSeriesDays)
                 dueNow = doubleHeadersDue_ >= spread ? (doubleHeadersDue_ + spread - 1) / spread
                                                      : (r_.in(1, spread) <= doubleHeadersDue_ ? 1 : 0);
@@ -333,8 +380,11 @@ private:
             if (showcaseNow_ && owners && fewest(home) && fewest(away))
                 doubleHeaderOn[i] = -1; // every day of the showcase
             else if (!showcaseNow_ && fewest(home) && fewest(away) && days.size() >= 2 &&
-                     days.size() <= kDoubleHeaderSeriesDays && !(beforeShowcase_ && owners))
-                candidates.push_back(i);
+                     days.size() <= kDoubleHeaderSeriesDays && !(beforeShowcase_ && owners) &&
+                     ((club(home).homeLead + seriesGames_ + 1 <= kHomeLeadLimit &&
+                       club(away).homeLead - seriesGames_ - 1 >= -kHomeLeadLimit) ||
+                      lastChance))
+                candidates.push_back(i); // a game more leaves both within the limit (but for the showcase's sake)
         }
         if (beforeShowcase_) {
             for (; dueNow > 0 && !candidates.empty(); --dueNow) {
@@ -374,8 +424,15 @@ private:
             std::swap(order[i - 1], order[static_cast<size_t>(r_.in(0, static_cast<int>(i) - 1))]);
         const bool scripted = showcase_ && day == o_.showcaseFirst;
         const auto mine = [&](size_t i) { return pairs[i].first == owner_ || pairs[i].second == owner_; };
-        if (scripted)
-            std::stable_partition(order.begin(), order.end(), mine);
+        // the owner's pair neither first nor last of the scripted day
+        if (scripted && order.size() >= 3) {
+            const auto at = std::find_if(order.begin(), order.end(), mine);
+            if (at != order.end()) {
+                const size_t pair = *at;
+                order.erase(at);
+                order.insert(order.begin() + r_.in(1, static_cast<int>(order.size()) - 1), pair);
+            }
+        }
         for (const size_t i : order) {
             const auto [home, away] = pairs[i];
             const bool doubleHeader = doubleHeaderOn[i] == day || doubleHeaderOn[i] == -1;
@@ -421,6 +478,8 @@ private:
     std::vector<int> met_, hosted_; // by pair: series met, series hosted
     // the series being drawn
     bool showcaseNow_ = false, showcaseNext_ = false, beforeShowcase_ = false;
+    const std::vector<std::vector<int>>* series_ = nullptr;
+    size_t k_ = 0, showcaseAt_ = 0; // the series drawn and the showcase's
     int fewestGames_ = 0, fewestCount_ = 0, doubleHeadersDue_ = 0, seriesGames_ = 0;
 };
 
