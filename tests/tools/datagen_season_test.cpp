@@ -471,4 +471,142 @@ TEST(SeasonModel, OneSeasonForEverySimDay)
     }
 }
 
+// One club's schedule as series: the runs of its game days against one
+// opponent at one park (a game day the club sits out ends its series).
+struct ClubSeries {
+    int opponent = 0, games = 0, days = 0, firstDay = 0;
+    bool home = false;
+};
+
+std::vector<ClubSeries> seriesOf(const datagen::SeasonModel& s, int team)
+{
+    std::vector<ClubSeries> out;
+    int lastDay = 0;
+    for (int day = 1; day <= kScheduleDays; ++day) {
+        int games = 0, opponent = 0;
+        bool home = false;
+        for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)])
+            if (g.home == team || g.visitor == team) {
+                ++games;
+                home = g.home == team;
+                opponent = home ? g.visitor : g.home;
+            }
+        if (s.days[static_cast<size_t>(day)].empty())
+            continue; // the league's off day
+        if (games == 0) {
+            lastDay = 0; // sitting out ends the series
+            continue;
+        }
+        if (out.empty() || lastDay == 0 || out.back().opponent != opponent || out.back().home != home)
+            out.push_back({opponent, 0, 0, day, home});
+        out.back().games += games;
+        ++out.back().days;
+        lastDay = day;
+    }
+    return out;
+}
+
+TEST(SeasonModel, TheScheduleIsMadeOfSeries)
+{
+    // Every club's schedule is a run of series: two to four games on two to
+    // four days in a row (an off day between them allowed) against one
+    // opponent at one park; a double-header only in a series of two or three
+    // days, so no series has more than four games, and no series has one
+    // game. Homestands and road trips are one to three series; each club's
+    // home and road games stay within a few of each other all season (four in
+    // a league of 24, six in the smaller ones, which have fewer pairings open); the
+    // clubs' games within one of each other; every club meets every other
+    // about as often (within two series). The demo's shape (the owner's showcase double-headers
+    // on days 96 and 97) keeps these and leaves every club 84 games after day
+    // 96, the owner's two double-headers its only ones so far.
+    struct Case {
+        const char* name;
+        int teams, myTeam, showcaseFirst, showcaseLast;
+        uint64_t seed;
+    };
+    for (const Case c : {Case{"demo", 24, 1, 96, 97, 2027}, Case{"demo other seed", 24, 5, 96, 97, 11},
+                         Case{"early showcase", 24, 3, 3, 4, 5}, Case{"no showcase", 24, 1, 0, -1, 3},
+                         Case{"twelve clubs", 12, 2, 0, -1, 9}, Case{"six clubs", 6, 1, 0, -1, 7},
+                         Case{"seven clubs", 7, 1, 0, -1, 8}}) {
+        SCOPED_TRACE(c.name);
+        datagen::SeasonOptions o;
+        o.teams = c.teams;
+        o.myTeam = c.myTeam;
+        o.showcaseFirst = c.showcaseFirst;
+        o.showcaseLast = c.showcaseLast;
+        o.seed = c.seed;
+        o.simDay = kScheduleDays;
+        const datagen::SeasonModel s = datagen::makeSeason(o);
+        std::map<std::pair<int, int>, int> seriesMet;
+        int doubleHeaders = 0, longestStand = 0, widestLead = 0;
+        for (int t = 1; t <= c.teams; ++t) {
+            SCOPED_TRACE(t);
+            const std::vector<ClubSeries> series = seriesOf(s, t);
+            ASSERT_FALSE(series.empty());
+            int stand = 0, homeGames = 0, roadGames = 0;
+            for (size_t k = 0; k < series.size(); ++k) {
+                const ClubSeries& x = series[k];
+                EXPECT_GE(x.games, 2) << "day " << x.firstDay;
+                EXPECT_LE(x.games, 4) << "day " << x.firstDay;
+                EXPECT_GE(x.days, 2) << "day " << x.firstDay;
+                EXPECT_LE(x.days, 4) << "day " << x.firstDay;
+                EXPECT_TRUE(x.games == x.days || x.days <= 3) << "a double-header in a four-day series, day " << x.firstDay;
+                doubleHeaders += x.games - x.days;
+                stand = k > 0 && series[k - 1].home == x.home ? stand + 1 : 1;
+                EXPECT_LE(stand, 3) << (x.home ? "homestand" : "road trip") << " to day " << x.firstDay;
+                longestStand = std::max(longestStand, stand);
+                (x.home ? homeGames : roadGames) += x.games;
+                EXPECT_LE(std::abs(homeGames - roadGames), c.teams == 24 ? 4 : 6)
+                    << "after the series of day " << x.firstDay;
+                widestLead = std::max(widestLead, std::abs(homeGames - roadGames));
+                ++seriesMet[{std::min(t, x.opponent), std::max(t, x.opponent)}];
+            }
+        }
+        EXPECT_GT(doubleHeaders, 0);
+        EXPECT_GE(longestStand, 2) << "homestands of more than one series";
+        EXPECT_GT(widestLead, 0);
+        // every pair met, and about as often as the others: within two series
+        // (counted from both sides: twice each)
+        int fewest = 1000, most = 0;
+        for (int a = 1; a <= c.teams; ++a)
+            for (int b = a + 1; b <= c.teams; ++b) {
+                const auto it = seriesMet.find({a, b});
+                const int met = it == seriesMet.end() ? 0 : it->second / 2;
+                fewest = std::min(fewest, met);
+                most = std::max(most, met);
+            }
+        EXPECT_GE(fewest, 1);
+        EXPECT_LE(most - fewest, 2);
+        // the clubs' games within one of each other after every day (a league
+        // of an odd number sits one club out for a series: within four)
+        std::vector<int> games(static_cast<size_t>(c.teams) + 1);
+        for (int day = 1; day <= kScheduleDays; ++day) {
+            for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+                ++games[static_cast<size_t>(g.home)];
+                ++games[static_cast<size_t>(g.visitor)];
+            }
+            const auto [lo, hi] = std::minmax_element(games.begin() + 1, games.end());
+            EXPECT_LE(*hi - *lo, c.teams % 2 == 0 ? 1 : 4) << "day " << day;
+            if (c.showcaseFirst == 96 && day == 96) {
+                for (int t = 1; t <= c.teams; ++t)
+                    EXPECT_EQ(games[static_cast<size_t>(t)], 84) << "club " << t;
+            }
+        }
+        if (c.showcaseFirst > 0) {
+            // the owner's club: a double-header on each showcase day at home, none before
+            for (int day = 1; day <= c.showcaseLast; ++day) {
+                int mine = 0;
+                for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)])
+                    if (g.home == c.myTeam || g.visitor == c.myTeam) {
+                        ++mine;
+                        if (day >= c.showcaseFirst) {
+                            EXPECT_EQ(g.home, c.myTeam) << day;
+                        }
+                    }
+                EXPECT_EQ(mine, day < c.showcaseFirst ? (s.days[static_cast<size_t>(day)].empty() ? 0 : 1) : 2) << day;
+            }
+        }
+    }
+}
+
 } // namespace

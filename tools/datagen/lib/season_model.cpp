@@ -28,180 +28,460 @@ void rainMayCome(SeasonDraw& r, ReplayGame& g)
         g.rainAfter = after;
 }
 
-// What the schedule knows of each club while the days are drawn: its games so
-// far, how many more of them it played at home than on the road, and the
-// double-headers it played on its last game days in a row.
+// What the schedule knows of each club while the series are drawn: its games
+// so far, how many more of them it played at home than on the road, its last
+// series in a row at one kind of park (> 0 at home, < 0 on the road) and the
+// opponent of its last series.
 struct ClubRun {
     int games = 0;
     int homeLead = 0;
-    int doubleHeadersInARow = 0;
+    int standRun = 0;
+    int lastOpponent = 0;
 };
 
-// The home side of a pairing: the club that has played fewer of its games at
-// home than the other, by two or more, so that every club's home and road
-// games stay within a few of each other; between clubs about alike, the draw.
-bool firstIsHome(const std::vector<ClubRun>& clubs, int first, int second, bool drawn)
+// The longest homestand or road trip, in series.
+constexpr int kSeriesInARow = 3;
+// No club plays a series that would leave it more than this many more games
+// at home than on the road (or the other way round).
+constexpr int kHomeLeadLimit = 4;
+// The longest series of a double-header: one of two or three days (of three
+// or four games).
+constexpr size_t kDoubleHeaderSeriesDays = 3;
+
+// The series' days. The game days fall into runs between the weekly off days
+// (the season's lone last day joins the run before it); the owner's showcase
+// days make a run of their own. Each run is split into series of two to four
+// days, most of them three: a six-day week is two series of three, or one of
+// two and one of four. Only a run of one day (a showcase of one day between
+// two others) makes a series of one day.
+std::vector<std::vector<int>> seriesDays(SeasonDraw& r, const SeasonOptions& o, bool showcase)
 {
-    const int a = clubs[static_cast<size_t>(first)].homeLead, b = clubs[static_cast<size_t>(second)].homeLead;
-    return std::abs(a - b) < 2 ? drawn : a < b;
+    std::vector<int> gameDays;
+    for (int day = 1; day <= kRegularSeasonDays; ++day)
+        if (!SeasonModel::offDay(day))
+            gameDays.push_back(day);
+    const auto fixedCut = [&](int previous, int day) {
+        return showcase && ((previous < o.showcaseFirst && day >= o.showcaseFirst) ||
+                            (previous <= o.showcaseLast && day > o.showcaseLast));
+    };
+    struct Run {
+        std::vector<int> days;
+        bool fixedBefore = false;
+    };
+    std::vector<Run> runs;
+    for (size_t i = 0; i < gameDays.size(); ++i) {
+        const int day = gameDays[i], previous = i > 0 ? gameDays[i - 1] : 0;
+        const bool fixed = i > 0 && fixedCut(previous, day);
+        if (i == 0 || fixed || day != previous + 1)
+            runs.push_back({{}, fixed});
+        runs.back().days.push_back(day);
+    }
+    // a lone game day joins a run beside it across an off day
+    for (size_t i = 0; i < runs.size();) {
+        if (runs[i].days.size() == 1 && i > 0 && !runs[i].fixedBefore) {
+            runs[i - 1].days.push_back(runs[i].days.front());
+            runs.erase(runs.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (runs[i].days.size() == 1 && i + 1 < runs.size() && !runs[i + 1].fixedBefore) {
+            runs[i + 1].days.insert(runs[i + 1].days.begin(), runs[i].days.front());
+            runs[i + 1].fixedBefore = runs[i].fixedBefore;
+            runs.erase(runs.begin() + static_cast<long>(i));
+            continue;
+        }
+        ++i;
+    }
+    std::vector<std::vector<int>> series;
+    for (const Run& run : runs) {
+        size_t at = 0;
+        const size_t n = run.days.size();
+        while (n - at > 4) {
+            const int drawn = r.in(1, 5);
+            size_t length = drawn == 1 ? 2 : drawn == 5 ? 4 : 3;
+            if (n - at - length == 1)
+                length = 3; // never leave a lone day
+            series.emplace_back(run.days.begin() + static_cast<long>(at),
+                                run.days.begin() + static_cast<long>(at + length));
+            at += length;
+        }
+        series.emplace_back(run.days.begin() + static_cast<long>(at), run.days.end());
+    }
+    return series;
 }
 
-// The longest run of days with a double-header a club may play.
-constexpr int kDoubleHeadersInARow = 2;
+// The schedule drawn series by series: for each series the league's clubs
+// pair off (one sits out when their number is odd: one of those with the
+// most games), each pair plays every day of the series at one park, and now
+// and then a pair plays a double-header in a series of two or three days.
+class SeriesDraw {
+public:
+    SeriesDraw(SeasonDraw& r, const SeasonOptions& o)
+        : r_(r), o_(o), teams_(o.teams), clubs_(static_cast<size_t>(o.teams) + 1),
+          met_(clubs_.size() * clubs_.size()), hosted_(met_.size())
+    {
+        owner_ = o.myTeam >= 1 && o.myTeam <= o.teams ? o.myTeam : 0;
+        showcase_ = owner_ > 0 && o.showcaseFirst >= 1 && o.showcaseLast >= o.showcaseFirst;
+    }
 
-// The games of a day. Every club plays (one sits out when their number is
-// odd: one of those with the most games), so the clubs' games stay within
-// one of each other: a pair plays a double-header of its own only when both
-// have the fewest games of the league and neither has played one on each of
-// its last two game days. Now and then the last few clubs with the fewest
-// games meet for one, so that every club's turn comes round.
-//
-// The owner's club plays a double-header on each showcase day, the first of
-// them the scripted one (a walk-off, then eleven innings; no other game goes
-// to extra innings and the day's last other game is stopped by rain); the
-// other clubs play once on those days. So that the owner's club has the
-// fewest games then, it plays no double-header before the showcase, and the
-// other clubs with the fewest games play theirs in time, spread over the
-// game days left, until one of them is left besides the owner's: after the
-// first showcase day every club has played as many games as the others, and
-// the owner's club may play again on the next.
-std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, const std::vector<ClubRun>& clubs)
-{
-    const auto gamesOf = [&](int t) { return clubs[static_cast<size_t>(t)].games; };
-    int fewest = gamesOf(1), most = gamesOf(1);
-    for (int t = 2; t <= o.teams; ++t) {
-        fewest = std::min(fewest, gamesOf(t));
-        most = std::max(most, gamesOf(t));
+    void draw(SeasonModel& s)
+    {
+        const std::vector<std::vector<int>> series = seriesDays(r_, o_, showcase_);
+        for (size_t k = 0; k < series.size(); ++k)
+            drawSeries(s, series, k);
     }
-    std::vector<int> order;
-    for (int t = 1; t <= o.teams; ++t)
-        order.push_back(t);
-    for (int i = o.teams - 1; i > 0; --i)
-        std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(r.in(0, i))]);
-    // an odd club out (the last of the order): one with the most games
-    if (o.teams % 2 == 1) {
-        const auto out = std::find_if(order.begin(), order.end(), [&](int t) { return gamesOf(t) == most; });
-        std::rotate(out, out + 1, order.end());
+
+private:
+    ClubRun& club(int t) { return clubs_[static_cast<size_t>(t)]; }
+    int& met(int a, int b) { return met_[static_cast<size_t>(a) * clubs_.size() + static_cast<size_t>(b)]; }
+    int& hosted(int home, int away)
+    {
+        return hosted_[static_cast<size_t>(home) * clubs_.size() + static_cast<size_t>(away)];
     }
-    const auto placeOf = [&](int t) {
-        return static_cast<size_t>(std::find(order.begin(), order.end(), t) - order.begin());
-    };
-    // puts b beside a, as a's opponent
-    const auto meet = [&](int a, int b) {
-        const size_t at = placeOf(a), partner = at % 2 == 0 ? at + 1 : at - 1;
-        if (partner < order.size())
-            std::swap(order[partner], order[placeOf(b)]);
-    };
-    const int owner = o.myTeam >= 1 && o.myTeam <= o.teams ? o.myTeam : 0;
-    const bool showcase = owner > 0 && day >= o.showcaseFirst && day <= o.showcaseLast;
-    const bool scripted = showcase && day == o.showcaseFirst;
-    const bool beforeShowcase = owner > 0 && day < o.showcaseFirst;
-    std::vector<int> fewestClubs, eligible;
-    for (int t = 1; t <= o.teams; ++t)
-        if (gamesOf(t) == fewest)
-            fewestClubs.push_back(t);
-    const bool ownerFewest = owner > 0 && gamesOf(owner) == fewest;
-    for (const int t : fewestClubs)
-        if (clubs[static_cast<size_t>(t)].doubleHeadersInARow < kDoubleHeadersInARow && !(beforeShowcase && t == owner))
-            eligible.push_back(t);
-    const auto isEligible = [&](int t) { return std::find(eligible.begin(), eligible.end(), t) != eligible.end(); };
-    // with the clubs level and one of them sitting out, a double-header would
-    // put two clubs two games ahead of it
-    const bool doubleHeadersToday = !showcase && !(fewest == most && o.teams % 2 == 1);
-    // before the showcase a double-header of two other clubs leaves the
-    // owner's club one more with the fewest games
-    size_t fewestLeft = fewestClubs.size();
-    const auto leavesOwnerAlone = [&](int a, int b) {
-        return beforeShowcase && ownerFewest && a != owner && b != owner && fewestLeft < 4;
-    };
-    // the double-headers planned for today
-    std::vector<std::pair<int, int>> planned;
-    std::vector<int> free = eligible;
-    const auto plan = [&]() {
-        const size_t a = static_cast<size_t>(r.in(0, static_cast<int>(free.size()) - 1));
-        const size_t b = (a + 1 + static_cast<size_t>(r.in(0, static_cast<int>(free.size()) - 2))) % free.size();
-        const int x = free[a], y = free[b];
-        free.erase(std::remove_if(free.begin(), free.end(), [&](int t) { return t == x || t == y; }), free.end());
-        planned.push_back({x, y});
-        meet(x, y);
-    };
-    if (doubleHeadersToday && beforeShowcase && ownerFewest && fewestClubs.size() >= 4) {
-        // the other clubs' turns, in time for the showcase: as many pairs as
-        // there are still to play, spread over the game days left
-        int daysLeft = 0;
-        for (int d = day; d < o.showcaseFirst; ++d)
-            daysLeft += !SeasonModel::offDay(d);
-        const int pairs = static_cast<int>(fewestClubs.size() - 2) / 2;
-        int today = pairs >= daysLeft ? (pairs + daysLeft - 1) / std::max(1, daysLeft)
-                                      : (r.in(1, std::max(1, daysLeft)) <= pairs ? 1 : 0);
-        for (; today > 0 && free.size() >= 2 && !leavesOwnerAlone(0, 0); --today) {
-            plan();
-            fewestLeft -= 2;
+    bool showcaseSeries(const std::vector<int>& days) const
+    {
+        return showcase_ && days.front() >= o_.showcaseFirst && days.front() <= o_.showcaseLast;
+    }
+
+    // A club that has played its longest homestand, or leads its road games
+    // by the limit, plays at home; and the other way round. The owner's club
+    // plays its showcase series at home (its crowds are two games' on one
+    // date), and the series before it on the road when the showcase would
+    // make its homestand too long.
+    bool mustHome(int t) const
+    {
+        const ClubRun& c = clubs_[static_cast<size_t>(t)];
+        if (t == owner_ && showcaseNow_)
+            return true;
+        return c.standRun <= -kSeriesInARow || c.homeLead - gamesOf(t) < -kHomeLeadLimit ||
+               (!showcaseWay(t, false) && showcaseWay(t, true));
+    }
+    bool mustRoad(int t) const
+    {
+        const ClubRun& c = clubs_[static_cast<size_t>(t)];
+        if (t == owner_ && showcaseNow_)
+            return false;
+        if (t == owner_ && showcaseNext_ && c.standRun >= kSeriesInARow - 1)
+            return true;
+        return c.standRun >= kSeriesInARow || c.homeLead + gamesOf(t) > kHomeLeadLimit ||
+               (!showcaseWay(t, true) && showcaseWay(t, false));
+    }
+    bool fewest(int t) const { return clubs_[static_cast<size_t>(t)].games == fewestGames_; }
+    // The games a club plays in the series: the owner's club and its partner
+    // play double-headers on the showcase's days.
+    int gamesOf(int t) const
+    {
+        const bool doubled = showcaseNow_ && (t == owner_ || (fewest(t) && fewestCount_ == 2));
+        return seriesGames_ * (doubled ? 2 : 1);
+    }
+    // Whether a home (or road) series now leaves the owner's club, or its
+    // showcase partner (the other club with the fewest games, once the others
+    // have played their double-headers), a way to the showcase: its two
+    // double-headers at the owner's park then leave both within the limit of
+    // home games less road games. The other clubs are free.
+    bool showcaseWay(int t, bool home) const
+    {
+        const bool partner = t != owner_ && fewestCount_ == 2 && fewest(t);
+        if (!beforeShowcase_ || (t != owner_ && !partner))
+            return true;
+        const int lead = clubs_[static_cast<size_t>(t)].homeLead + (home ? seriesGames_ : -seriesGames_);
+        // the leads at the showcase's start that leave it within the limit,
+        // then those at each series' start back to the next one (bit lead + limit)
+        const int showcaseGames = 2 * static_cast<int>((*series_)[showcaseAt_].size());
+        unsigned ways = 0;
+        for (int l = -kHomeLeadLimit; l <= kHomeLeadLimit; ++l)
+            if (std::abs(l + (t == owner_ ? showcaseGames : -showcaseGames)) <= kHomeLeadLimit)
+                ways |= 1u << (l + kHomeLeadLimit);
+        for (size_t j = showcaseAt_; j-- > k_ + 1;) {
+            const int g = static_cast<int>((*series_)[j].size());
+            unsigned before = 0;
+            for (int l = -kHomeLeadLimit; l <= kHomeLeadLimit; ++l)
+                for (const int next : {l + g, l - g})
+                    if (std::abs(next) <= kHomeLeadLimit && ((ways >> (next + kHomeLeadLimit)) & 1u))
+                        before |= 1u << (l + kHomeLeadLimit);
+            ways = before;
         }
-    } else if (doubleHeadersToday && free.size() >= 2 && fewestClubs.size() <= 4 && r.in(1, 100) <= 20) {
-        plan();
-        fewestLeft -= 2;
+        return std::abs(lead) <= kHomeLeadLimit && ((ways >> (lead + kHomeLeadLimit)) & 1u);
     }
-    // the owner meets a club with the fewest games on a showcase day
-    const bool showcasePair = showcase && ownerFewest && fewestClubs.size() >= 2;
-    if (showcasePair) {
-        std::vector<int> others, rested;
-        for (const int t : fewestClubs)
-            if (t != owner) {
-                others.push_back(t);
-                if (clubs[static_cast<size_t>(t)].doubleHeadersInARow < kDoubleHeadersInARow)
-                    rested.push_back(t);
+
+    // What a pairing costs the schedule: meeting the opponent of the last
+    // series again (the two series would read as one), meeting a club already
+    // met more often than others (every club meets every other about as often), two
+    // clubs both due at home or both due on the road, the owner's showcase
+    // partner not one of the clubs with the fewest games, and before the
+    // showcase a club with the fewest games paired with one that cannot
+    // play a double-header with it.
+    int cost(int a, int b)
+    {
+        int c = 40 * met(a, b) * met(a, b) + (club(a).lastOpponent == b ? 500 : 0);
+        if ((mustHome(a) && mustHome(b)) || (mustRoad(a) && mustRoad(b)))
+            c += 1000;
+        const int la = club(a).homeLead, lb = club(b).homeLead;
+        if ((la >= 2 && lb >= 2) || (la <= -2 && lb <= -2))
+            c += 3;
+        const bool owners = a == owner_ || b == owner_;
+        if (showcaseNow_ && owners && !(fewest(a) && fewest(b)))
+            c += 5000;
+        if (doubleHeadersDue_ > 0 && !owners && fewest(a) != fewest(b))
+            c += 200;
+        if (!showcase_ || (!showcaseNow_ && !beforeShowcase_))
+            if (fewestCount_ <= 4 && fewest(a) != fewest(b))
+                c += 4;
+        return c;
+    }
+
+    // The series' pairs (first a club, then its opponent): the cheapest of a
+    // few orders of drawing, each club taking the cheapest opponent left,
+    // bettered by trading opponents between two pairs.
+    std::vector<std::pair<int, int>> pairOff(const std::vector<int>& pool)
+    {
+        std::vector<std::pair<int, int>> best;
+        long bestCost = -1;
+        for (int trial = 0; trial < 48; ++trial) {
+            std::vector<int> order = pool;
+            for (size_t i = order.size(); i > 1; --i)
+                std::swap(order[i - 1], order[static_cast<size_t>(r_.in(0, static_cast<int>(i) - 1))]);
+            std::vector<bool> taken(order.size());
+            std::vector<std::pair<int, int>> pairs;
+            long total = 0;
+            for (size_t i = 0; i < order.size(); ++i) {
+                if (taken[i])
+                    continue;
+                size_t pick = order.size();
+                int pickCost = 0;
+                for (size_t j = i + 1; j < order.size(); ++j) {
+                    if (taken[j])
+                        continue;
+                    const int c = cost(order[i], order[j]);
+                    if (pick == order.size() || c < pickCost) {
+                        pick = j;
+                        pickCost = c;
+                    }
+                }
+                if (pick == order.size())
+                    break;
+                taken[i] = taken[pick] = true;
+                pairs.push_back({order[i], order[pick]});
+                total += pickCost;
             }
-        if (!rested.empty())
-            others = rested;
-        meet(owner, others[static_cast<size_t>(r.in(0, static_cast<int>(others.size()) - 1))]);
-    }
-    std::vector<ReplayGame> games;
-    for (size_t i = 0; i + 1 < order.size(); i += 2) {
-        bool swapSides = firstIsHome(clubs, order[i], order[i + 1], r.in(1, 100) <= 50);
-        // the owner's showcase double-header is played at home: its crowds are
-        // two games' on one date
-        if (showcasePair && (order[i] == owner || order[i + 1] == owner))
-            swapSides = order[i] == owner;
-        const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
-        const bool mine = away == owner || home == owner;
-        const bool wasPlanned = std::any_of(planned.begin(), planned.end(), [&](const std::pair<int, int>& p) {
-            return (p.first == away && p.second == home) || (p.first == home && p.second == away);
-        });
-        const bool drawn = r.in(1, 100) <= 5 && isEligible(away) && isEligible(home) && !leavesOwnerAlone(away, home);
-        const bool doubleHeader = (doubleHeadersToday && (wasPlanned || drawn)) || (showcasePair && mine);
-        if (doubleHeader && !wasPlanned)
-            fewestLeft -= 2;
-        ReplayGame first;
-        first.visitor = away;
-        first.home = home;
-        if (scripted) {
-            first.shape = mine && doubleHeader ? ReplayGame::Shape::WalkOff : ReplayGame::Shape::NineInnings;
-        } else {
-            rainMayCome(r, first);
+            if (bestCost < 0 || total < bestCost) {
+                best = pairs;
+                bestCost = total;
+            }
         }
-        games.push_back(first);
-        if (doubleHeader) {
-            ReplayGame second;
-            second.visitor = away;
-            second.home = home;
-            second.secondOfDoubleHeader = true;
+        // then two pairs trade opponents while that costs less
+        for (bool better = true; better;) {
+            better = false;
+            for (size_t i = 0; i < best.size(); ++i)
+                for (size_t j = i + 1; j < best.size(); ++j) {
+                    auto& [a, b] = best[i];
+                    auto& [c, d] = best[j];
+                    const int now = cost(a, b) + cost(c, d);
+                    if (cost(a, c) + cost(b, d) < now) {
+                        std::swap(b, c);
+                        better = true;
+                    } else if (cost(a, d) + cost(b, c) < now) {
+                        std::swap(b, d);
+                        better = true;
+                    }
+                }
+        }
+        return best;
+    }
+
+    // Whether the first club of a pair is the home side: a club due at home
+    // or on the road is; else the club with fewer home games than the other
+    // by two or more; else the one that was the visitor of their series
+    // more often, or whose last series were on the road; else the draw.
+    bool firstIsHome(int a, int b)
+    {
+        if (showcaseNow_ && (a == owner_ || b == owner_))
+            return a == owner_;
+        const bool aHome = mustHome(a) || mustRoad(b), bHome = mustHome(b) || mustRoad(a);
+        if (aHome != bHome)
+            return aHome;
+        const int la = club(a).homeLead, lb = club(b).homeLead;
+        if (std::abs(la - lb) >= 2)
+            return la < lb;
+        if (hosted(a, b) != hosted(b, a))
+            return hosted(a, b) < hosted(b, a);
+        if (club(a).standRun != club(b).standRun)
+            return club(a).standRun < club(b).standRun;
+        return r_.in(0, 1) == 0;
+    }
+
+    void drawSeries(SeasonModel& s, const std::vector<std::vector<int>>& series, size_t k)
+    {
+        const std::vector<int>& days = series[k];
+        showcaseNow_ = showcaseSeries(days);
+        showcaseNext_ = k + 1 < series.size() && showcaseSeries(series[k + 1]);
+        series_ = &series;
+        k_ = k;
+        showcaseAt_ = k;
+        while (showcaseAt_ < series.size() && !showcaseSeries(series[showcaseAt_]))
+            ++showcaseAt_;
+        beforeShowcase_ = showcase_ && days.back() < o_.showcaseFirst;
+        seriesGames_ = static_cast<int>(days.size());
+        fewestGames_ = club(1).games;
+        int most = club(1).games;
+        for (int t = 2; t <= teams_; ++t) {
+            fewestGames_ = std::min(fewestGames_, club(t).games);
+            most = std::max(most, club(t).games);
+        }
+        fewestCount_ = 0;
+        for (int t = 1; t <= teams_; ++t)
+            fewestCount_ += fewest(t);
+        // Before the showcase the owner's club plays no double-header, and
+        // the other clubs with the fewest games play theirs in time, spread
+        // over the series of two or three days left, until one of them is
+        // left besides the owner's: after the showcase's first day every club
+        // has played as many games as the others.
+        doubleHeadersDue_ = 0;
+        int dueNow = 0;
+        bool lastChance = false;
+        if (beforeShowcase_ && fewest(owner_) && fewestCount_ >= 4) {
+            doubleHeadersDue_ = (fewestCount_ - 2) / 2;
+            int seriesLeft = 0;
+            for (size_t j = k; j < series.size() && series[j].back() < o_.showcaseFirst; ++j)
+                seriesLeft += series[j].size() >= 2 && series[j].size() <= kDoubleHeaderSeriesDays;
+            // spread so that they are played a few series ahead of the
+            // showcase, the last series left for any a pairing put off
+            const int spread = std::max(1, seriesLeft - 3);
+            lastChance = seriesLeft <= 1;
+            if (days.size() >= 2 && days.size() <= kDoubleHeaderSeriesDays)
+                dueNow = doubleHeadersDue_ >= spread ? (doubleHeadersDue_ + spread - 1) / spread
+                                                     : (r_.in(1, spread) <= doubleHeadersDue_ ? 1 : 0);
+        }
+        std::vector<int> pool;
+        for (int t = 1; t <= teams_; ++t)
+            pool.push_back(t);
+        // an odd club out: one with the most games
+        if (teams_ % 2 == 1) {
+            std::vector<int> leaders;
+            for (const int t : pool)
+                if (club(t).games == most && !(showcaseNow_ && t == owner_))
+                    leaders.push_back(t);
+            if (leaders.empty())
+                leaders = pool;
+            const int out = leaders[static_cast<size_t>(r_.in(0, static_cast<int>(leaders.size()) - 1))];
+            pool.erase(std::find(pool.begin(), pool.end(), out));
+        }
+        std::vector<std::pair<int, int>> pairs = pairOff(pool);
+        // home side first
+        for (auto& p : pairs)
+            if (!firstIsHome(p.first, p.second))
+                std::swap(p.first, p.second);
+        // the double-headers: the day of the series each pair plays two games
+        // (0: none); only clubs with the fewest games play one
+        std::vector<int> doubleHeaderOn(pairs.size());
+        std::vector<size_t> candidates;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const auto [home, away] = pairs[i];
+            const bool owners = home == owner_ || away == owner_;
+            if (showcaseNow_ && owners && fewest(home) && fewest(away))
+                doubleHeaderOn[i] = -1; // every day of the showcase
+            else if (!showcaseNow_ && fewest(home) && fewest(away) && days.size() >= 2 &&
+                     days.size() <= kDoubleHeaderSeriesDays && !(beforeShowcase_ && owners) &&
+                     ((club(home).homeLead + seriesGames_ + 1 <= kHomeLeadLimit &&
+                       club(away).homeLead - seriesGames_ - 1 >= -kHomeLeadLimit) ||
+                      lastChance))
+                candidates.push_back(i); // a game more leaves both within the limit (but for the showcase's sake)
+        }
+        if (beforeShowcase_) {
+            for (; dueNow > 0 && !candidates.empty(); --dueNow) {
+                const size_t c = static_cast<size_t>(r_.in(0, static_cast<int>(candidates.size()) - 1));
+                doubleHeaderOn[candidates[c]] = days[static_cast<size_t>(r_.in(0, static_cast<int>(days.size()) - 1))];
+                candidates.erase(candidates.begin() + static_cast<long>(c));
+            }
+        } else if (!showcaseNow_) {
+            for (const size_t c : candidates)
+                if (r_.in(1, 100) <= (fewestCount_ <= 4 ? 50 : 10))
+                    doubleHeaderOn[c] = days[static_cast<size_t>(r_.in(0, static_cast<int>(days.size()) - 1))];
+        }
+        for (const int day : days)
+            drawDay(s.days[static_cast<size_t>(day)], day, pairs, doubleHeaderOn);
+        for (const auto& [home, away] : pairs) {
+            ++met(home, away);
+            ++met(away, home);
+            ++hosted(home, away);
+            club(home).standRun = std::max(club(home).standRun, 0) + 1;
+            club(away).standRun = std::min(club(away).standRun, 0) - 1;
+            club(home).lastOpponent = away;
+            club(away).lastOpponent = home;
+        }
+    }
+
+    // The games of one day of a series, the pairs in a drawn order. On the
+    // first showcase day the owner's double-header is the scripted one (a
+    // walk-off, then eleven innings; no other game goes to extra innings and
+    // the day's last other game is stopped by rain).
+    void drawDay(std::vector<ReplayGame>& games, int day, const std::vector<std::pair<int, int>>& pairs,
+                 const std::vector<int>& doubleHeaderOn)
+    {
+        std::vector<size_t> order;
+        for (size_t i = 0; i < pairs.size(); ++i)
+            order.push_back(i);
+        for (size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[static_cast<size_t>(r_.in(0, static_cast<int>(i) - 1))]);
+        const bool scripted = showcase_ && day == o_.showcaseFirst;
+        const auto mine = [&](size_t i) { return pairs[i].first == owner_ || pairs[i].second == owner_; };
+        // the owner's pair neither first nor last of the scripted day
+        if (scripted && order.size() >= 3) {
+            const auto at = std::find_if(order.begin(), order.end(), mine);
+            if (at != order.end()) {
+                const size_t pair = *at;
+                order.erase(at);
+                order.insert(order.begin() + r_.in(1, static_cast<int>(order.size()) - 1), pair);
+            }
+        }
+        for (const size_t i : order) {
+            const auto [home, away] = pairs[i];
+            const bool doubleHeader = doubleHeaderOn[i] == day || doubleHeaderOn[i] == -1;
+            ReplayGame first;
+            first.visitor = away;
+            first.home = home;
             if (scripted)
-                second.shape = mine ? ReplayGame::Shape::ElevenInnings : ReplayGame::Shape::NineInnings;
+                first.shape = mine(i) && doubleHeader ? ReplayGame::Shape::WalkOff : ReplayGame::Shape::NineInnings;
             else
-                rainMayCome(r, second);
-            games.push_back(second);
+                rainMayCome(r_, first);
+            games.push_back(first);
+            if (doubleHeader) {
+                ReplayGame second;
+                second.visitor = away;
+                second.home = home;
+                second.secondOfDoubleHeader = true;
+                if (scripted)
+                    second.shape = mine(i) ? ReplayGame::Shape::ElevenInnings : ReplayGame::Shape::NineInnings;
+                else
+                    rainMayCome(r_, second);
+                games.push_back(second);
+            }
+            const int n = doubleHeader ? 2 : 1;
+            club(home).games += n;
+            club(away).games += n;
+            club(home).homeLead += n;
+            club(away).homeLead -= n;
+        }
+        if (scripted && games.size() >= 3) {
+            ReplayGame& last = games.back();
+            if (last.visitor != owner_ && last.home != owner_) {
+                last.shape = ReplayGame::Shape::RainAfterSeven;
+                last.rainAfter = 7;
+            }
         }
     }
-    if (scripted && games.size() >= 3) {
-        ReplayGame& last = games.back();
-        if (last.visitor != owner && last.home != owner) {
-            last.shape = ReplayGame::Shape::RainAfterSeven;
-            last.rainAfter = 7;
-        }
-    }
-    return games;
-}
+
+    SeasonDraw& r_;
+    const SeasonOptions& o_;
+    int teams_ = 0, owner_ = 0;
+    bool showcase_ = false;
+    std::vector<ClubRun> clubs_;
+    std::vector<int> met_, hosted_; // by pair: series met, series hosted
+    // the series being drawn
+    bool showcaseNow_ = false, showcaseNext_ = false, beforeShowcase_ = false;
+    const std::vector<std::vector<int>>* series_ = nullptr;
+    size_t k_ = 0, showcaseAt_ = 0; // the series drawn and the showcase's
+    int fewestGames_ = 0, fewestCount_ = 0, doubleHeadersDue_ = 0, seriesGames_ = 0;
+};
 
 std::string recordText(int wins, int losses) { return std::to_string(wins) + "-" + std::to_string(losses); }
 
@@ -393,25 +673,9 @@ SeasonModel makeSeason(const SeasonOptions& o)
     s.season = o.season;
     s.simDay = std::clamp(o.simDay, 0, kScheduleDays);
     s.days.assign(static_cast<size_t>(kScheduleDays) + 1, {});
-    const size_t teamSlots = static_cast<size_t>(std::max(o.teams, 0)) + 1;
     SeasonDraw r(o.seed);
-    std::vector<ClubRun> clubs(teamSlots);
-    for (int day = 1; day <= kScheduleDays; ++day)
-        if (!SeasonModel::offDay(day) && o.teams >= 2) {
-            s.days[static_cast<size_t>(day)] = drawDay(r, o, day, clubs);
-            std::vector<int> today(teamSlots);
-            for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
-                ++today[static_cast<size_t>(g.visitor)];
-                ++today[static_cast<size_t>(g.home)];
-                --clubs[static_cast<size_t>(g.visitor)].homeLead;
-                ++clubs[static_cast<size_t>(g.home)].homeLead;
-            }
-            for (size_t t = 1; t < teamSlots; ++t) {
-                clubs[t].games += today[t];
-                if (today[t] > 0)
-                    clubs[t].doubleHeadersInARow = today[t] > 1 ? clubs[t].doubleHeadersInARow + 1 : 0;
-            }
-        }
+    if (o.teams >= 2)
+        SeriesDraw(r, o).draw(s);
     countStandings(s);
     return s;
 }

@@ -19,17 +19,27 @@
 //   - the calendar date of a day (April 1 is day 1).
 //
 // The regular season runs from day 1 to day 183 with every seventh day off
-// (days 7, 14, ...); teams meet in pairs drawn for each day, now and then in
-// a double-header. Every club plays each game day (one sits out when their
-// number is odd), so the clubs' games stay within one of each other: only
-// clubs with the fewest games play a double-header, and none plays one on
-// three game days in a row. The home side of a pairing is the club with
-// fewer home games and more road games of the two, so each club's home and
-// road games stay within a few of each other. A game tied after nine innings
+// (days 7, 14, ...) and is played in series: for two to four game days in a
+// row (most often three; a six-day week is two series of three, or one of
+// two and one of four; the last day joins the series before it across the
+// off day) each club meets one opponent at one park, and the clubs pair off
+// anew for the next series, every club meeting every other about as often
+// and never the opponent of its last series. Every club plays each game day
+// (one with the most games sits out a series when their number is odd), so
+// the clubs' games stay within one of each other (within a series in a
+// league of an odd number): a pair plays a double-header, on one day of a
+// series of two or three days, only when both have the fewest games of the
+// league, so a series has two to four games and none has one. The home side
+// of a pairing is the club due at home (after a road trip of three series,
+// or whose road games would otherwise lead its home games by more than four)
+// or else the club with fewer home games, or the visitor of their earlier
+// series; homestands and road trips are one to three series and each club's
+// home and road games stay within a few of each other. A game tied after nine innings
 // goes on until an inning decides it; about one game in seventy has rain due
-// after seven or eight innings, which stops it when a club leads then. On the
-// showcase days the owner's club plays a double-header and the other clubs
-// play once: on the first of them the first game is won by the home side in
+// after seven or eight innings, which stops it when a club leads then. The
+// owner's showcase days are a series of their own, played at the owner's
+// park: the owner's club plays a double-header on each of them and the other
+// clubs play once; on the first of them the first game is won by the home side in
 // its last at bat, the second decided in the eleventh inning, no game goes to
 // extra innings and the day's last other game is stopped by rain after seven
 // innings (the season plays each of those games until its plays give it so).

@@ -268,7 +268,7 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     side.hurtBatter = p.mustBat;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
-    side.pinchHitPercent = p.managed ? 35 : 12;
+    side.pinchHitPercent = p.managed ? 45 : 12;
     // the pitchers
     const size_t turns = p.rotation.size();
     side.starter = p.rotation[static_cast<size_t>(game) % turns];
