@@ -9,11 +9,14 @@
 //     FLOOR_FOLDER from PACKET (bench/import_floor.h; what it needs of them
 //     read before the timed part).
 // Prints the timed part's wall time and processor time (every thread of
-// the process), in seconds, on one line; exit 1 when it failed.
+// the process), in seconds, and its page faults (every thread), on one
+// line; exit 1 when it failed.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "frame/globals.h"
 #include "import_floor.h"
@@ -29,12 +32,21 @@ double seconds(clockid_t clock)
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+long pageFaults()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 template <class F> bool timed(F&& f)
 {
+    const long p0 = pageFaults();
     const double w0 = seconds(CLOCK_MONOTONIC), c0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
     const bool ok = f();
     const double c1 = seconds(CLOCK_PROCESS_CPUTIME_ID), w1 = seconds(CLOCK_MONOTONIC);
-    std::printf("%.9f %.9f\n", w1 - w0, c1 - c0);
+    const long p1 = pageFaults();
+    std::printf("%.9f %.9f %ld\n", w1 - w0, c1 - c0, p1 - p0);
     return ok;
 }
 

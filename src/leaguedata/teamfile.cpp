@@ -140,6 +140,12 @@ public:
         textsUsed_ = 0;
     }
 
+    // Room for as many replaced elements as a file of `lines` lines can
+    // replace (a value a line), set aside at once: the log does not grow
+    // by copies of itself, each into fresh pages, as a read goes on (the
+    // pages of the room not written stay untouched).
+    void reserve(size_t lines) { entries_.reserve(lines); }
+
     void undo()
     {
         for (size_t i = entries_.size(); i-- > 0;) {
@@ -469,6 +475,7 @@ TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* p
     // some five thousand elements)
     thread_local UndoLog undo;
     undo.clear();
+    undo.reserve(bytes.size() / 2 + 1); // the most lines: a line is at least its CR LF
     struct Forget {
         UndoLog& log;
         ~Forget() { log.clear(); } // the old texts are let go once the read is over

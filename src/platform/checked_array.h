@@ -20,9 +20,12 @@
 // index is outside.
 //
 // Arrays of numbers take zeroed memory (below). Arrays of texts and other
-// elements are made when first written: until then every element reads
-// empty, and dimensioning costs nothing (most of them stay empty until a
-// league is opened).
+// elements are made as far as they are written: every element past the last
+// one made reads empty, and dimensioning costs nothing (most of them stay
+// empty until a league is opened). Their storage is set aside for every
+// element at the first write, and the elements are made in storage order up
+// to the one written: an array written only in its first rows (a league of
+// fewer teams than the arrays hold) never touches the memory of the rest.
 //
 // A copy made anew (the copy constructor: a worker's snapshot of the
 // league) shares the elements of the array it copies until either of the two
@@ -153,6 +156,8 @@ public:
             // and as many: nothing to copy)
             if (!(zero_ && o.zero_ && made_ == o.made_))
                 *store_ = *o.store_;
+            if constexpr (!kZeroed)
+                store_->reserve(count_); // room for every element (madeUpTo)
             at_ = store_->data();
             made_ = store_->size();
         } else if (store_ != o.store_) {
@@ -235,7 +240,10 @@ public:
         if (!store_)
             return;
         if (!ownedAlone()) {
-            take(std::make_shared<Storage>(made_)); // new elements, 0 or empty
+            if constexpr (kZeroed)
+                take(std::make_shared<Storage>(made_)); // new zeroed elements
+            else
+                take(nullptr); // none made: every element reads empty
         } else if (!zero_) {
             std::fill(at_, at_ + made_, T{});
         }
@@ -243,8 +251,9 @@ public:
     }
     void fill(const T& v)
     {
-        made();
         own();
+        if (count_ > 0)
+            madeUpTo(count_ - 1);
         std::fill(at_, at_ + made_, v);
     }
 
@@ -284,13 +293,13 @@ public:
     // The elements (idx..., lower) to (idx..., upper) of the last index, for
     // reading: a pointer to the first (the one at the last index's lower
     // bound), or nullptr, raising nothing, when an index is outside the
-    // bounds or the elements are not made yet.
+    // bounds or the elements are not all made yet.
     template <typename... I>
         requires(sizeof...(I) + 1 == Dims)
     const T* line(I... idx) const
     {
         const size_t o = offset(idx..., bounds_[Dims - 1].lower);
-        return o == npos || o >= made_ ? nullptr : at_ + o;
+        return o == npos || o + static_cast<size_t>(bounds_[Dims - 1].count()) > made_ ? nullptr : at_ + o;
     }
 
     template <typename... I>
@@ -300,8 +309,8 @@ public:
         size_t o = offset(idx...);
         if (o == npos)
             raiseError(kErrSubscript);
-        made();
         own();
+        madeUpTo(o);
         return at_[o];
     }
 
@@ -318,8 +327,8 @@ public:
         const size_t o = offset(idx..., lo);
         if (o == npos)
             return nullptr;
-        made();
         own();
+        madeUpTo(o + static_cast<size_t>(hi - lo));
         return at_ + o;
     }
 
@@ -353,10 +362,14 @@ private:
 
 public:
     // The elements in storage order (last index fastest); makes them when
-    // they have not been made yet (an array of texts or other elements).
+    // they have not all been made yet (an array of texts or other elements).
     const Storage& raw()
     {
-        made();
+        if constexpr (!kZeroed)
+            if (made_ < count_) {
+                own();
+                madeUpTo(count_ - 1);
+            }
         return std::as_const(*this).stored();
     }
     // The same, read only, of an array of numbers, whose elements are made
@@ -412,8 +425,8 @@ private:
         // elements (a.set(i, a.get(j))), which own() lets go of, and which
         // the other holder may then free at any moment.
         T v = static_cast<T>(std::get<Dims>(tup));
-        made();
         own();
+        madeUpTo(o);
         at_[o] = std::move(v);
         return true;
     }
@@ -424,12 +437,25 @@ private:
         return offset(std::get<K>(tup)...);
     }
 
-    // An array of texts or other elements gets its elements at its first write.
-    void made()
+    // An array of texts or other elements: the elements up to offset `last`
+    // made, in storage this array holds alone (own() came first). Storage
+    // for every element is set aside at the first, so the elements made
+    // later stay where they are; the memory of those not made yet is not
+    // touched.
+    void madeUpTo(size_t last)
     {
-        if constexpr (!kZeroed)
-            if (made_ != count_)
-                take(std::make_shared<Storage>(count_)); // shared elements are never written
+        if constexpr (!kZeroed) {
+            if (last < made_)
+                return;
+            if (!store_) {
+                auto fresh = std::make_shared<Storage>();
+                fresh->reserve(count_);
+                take(std::move(fresh));
+            }
+            store_->resize(last + 1);
+            at_ = store_->data();
+            made_ = store_->size();
+        }
     }
     void take(std::shared_ptr<Storage> s) noexcept
     {
@@ -461,7 +487,11 @@ private:
                 std::memcpy(mine->data(), at_, made_ * sizeof(T));
             take(std::move(mine));
         } else {
-            take(std::make_shared<Storage>(*store_));
+            // room for every element, as madeUpTo sets aside
+            auto mine = std::make_shared<Storage>();
+            mine->reserve(std::max(count_, made_));
+            mine->assign(store_->begin(), store_->end());
+            take(std::move(mine));
         }
     }
     static const T& emptyElement()

@@ -163,7 +163,8 @@ private:
 
 // The files the import writes, kept until the packet is accepted.
 struct StagedWrites {
-    std::map<fs::path, std::string> teamFiles; // team files and their archive copies
+    // team files and their archive copies (a file and its copy share one text)
+    std::map<fs::path, std::shared_ptr<const std::string>> teamFiles;
     std::optional<std::string> customIndex;
 };
 
@@ -178,7 +179,7 @@ bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFla
         normaliseCustomSlotTexts(d);
         if (tagFlag != 1)
             rebuildSlotTags(d);
-        std::string bytes = teamFileBytes(d, header);
+        auto bytes = std::make_shared<const std::string>(teamFileBytes(d, header));
         out.teamFiles[teamFilePath(d)] = bytes;
         out.teamFiles[teamArchivePath(d)] = std::move(bytes);
         return true;
@@ -785,7 +786,7 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             LeagueFileBatch files;
             for (const auto& [file, content] : read.writes.teamFiles) {
                 fs::create_directories(file.parent_path(), ec);
-                addOrRaise(files, file, content);
+                addOrRaise(files, file, *content);
             }
             if (read.writes.customIndex) {
                 const fs::path file = customIndexPath(session.dataFolder, session.leagueDir);

@@ -305,6 +305,72 @@ TEST(CheckedArray, AssigningAllZeroElementsWritesOnlyWhereSomethingWasWritten)
     EXPECT_TRUE(longer.knownZero());
 }
 
+// Texts are made in storage order up to the last one written; those past it
+// read empty. The ones made stay where they are as more are made, so a
+// reference to one may be read while another is written.
+TEST(CheckedArray, TextsAreMadeAsFarAsWritten)
+{
+    StrArray<2> a(ArrayBounds{0, 3}, ArrayBounds{0, 4});
+    a.set(1, 2, std::string("x"));
+    EXPECT_EQ(a.get(1, 2), "x");
+    EXPECT_EQ(a.get(1, 3), "");
+    EXPECT_EQ(a.get(3, 4), "");
+    ASSERT_NE(a.line(0), nullptr); // made whole, every element empty
+    EXPECT_EQ(a.line(0)[4], "");
+    EXPECT_EQ(a.line(1), nullptr); // made only up to (1, 2)
+    EXPECT_EQ(a.line(2), nullptr);
+    const std::string* first = &a.get(0, 0);
+    a.ref(3, 0) = a.get(1, 2); // read from the elements made, written past them
+    EXPECT_EQ(&a.get(0, 0), first);
+    EXPECT_EQ(a.get(3, 0), "x");
+    EXPECT_EQ(a.get(2, 4), "");
+    std::string* row = a.row(0, 4, 3L);
+    ASSERT_NE(row, nullptr);
+    row[4] = "end";
+    EXPECT_EQ(a.get(3, 4), "end");
+    EXPECT_EQ(&a.get(0, 0), first);
+
+    // a copy of elements made in part: either side writes past them alone
+    StrArray<1> names(ArrayBounds{1, 6});
+    names.set(2, std::string("Able"));
+    StrArray<1> copy = names;
+    copy.set(5, std::string("Baker"));
+    names.set(4, std::string("Charlie"));
+    EXPECT_EQ(copy.get(2), "Able");
+    EXPECT_EQ(copy.get(4), "");
+    EXPECT_EQ(names.get(5), "");
+    EXPECT_EQ(names.get(4), "Charlie");
+    const std::string* copyFirst = &copy.get(1);
+    copy.ref(6) = copy.get(5); // the copy's own elements have room for every one
+    EXPECT_EQ(&copy.get(1), copyFirst);
+    EXPECT_EQ(copy.get(6), "Baker");
+
+    // assigned over elements held alone, then written past the assigned ones
+    StrArray<1> into(ArrayBounds{1, 6});
+    into.set(1, std::string("Dog"));
+    StrArray<1> few(ArrayBounds{1, 6});
+    few.set(1, std::string("Easy"));
+    few.set(2, std::string("Fox"));
+    into = few;
+    const std::string* intoFirst = &into.get(1);
+    into.ref(6) = into.get(2);
+    EXPECT_EQ(&into.get(1), intoFirst);
+    EXPECT_EQ(into.get(1), "Easy");
+    EXPECT_EQ(into.get(6), "Fox");
+    EXPECT_EQ(few.get(6), "");
+
+    // every element when the whole is asked for; none after a reset of a shared copy
+    StrArray<1> whole = names;
+    ASSERT_EQ(whole.raw().size(), 6u);
+    EXPECT_EQ(whole.raw()[1], "Able");
+    EXPECT_EQ(whole.raw()[5], "");
+    StrArray<1> shared = names;
+    shared.reset();
+    EXPECT_EQ(shared.get(2), "");
+    EXPECT_EQ(shared.line(), nullptr);
+    EXPECT_EQ(names.get(2), "Able");
+}
+
 TEST(CheckedArray, CopiesOfTextsShareUntilWritten)
 {
     StrArray<1> names(3);

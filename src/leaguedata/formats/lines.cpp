@@ -114,4 +114,10 @@ void LineWriter::single(float v)
     line(printFormSingle(v));
 }
 
-void LineWriter::grow(size_t n) { out_.resize(std::max(out_.size() * 2, used_ + n + (size_t{1} << 16))); }
+void LineWriter::grow(size_t n)
+{
+    const size_t need = used_ + n;
+    if (need > out_.capacity())
+        out_.reserve(std::max(out_.capacity() * 2, need + (size_t{1} << 16)));
+    out_.resize(std::min(out_.capacity(), need + kClearedAhead));
+}

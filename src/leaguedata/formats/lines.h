@@ -480,12 +480,9 @@ public:
         used_ = static_cast<size_t>(p - out_.data());
     }
 
-    // Room made ahead for a text of about this many bytes.
-    void reserve(size_t bytes)
-    {
-        if (bytes > out_.size())
-            out_.resize(bytes);
-    }
+    // Room set aside for a text of about this many bytes (nothing of it is
+    // cleared or touched until the text reaches it).
+    void reserve(size_t bytes) { out_.reserve(bytes); }
 
     std::string_view bytes() const { return std::string_view(out_.data(), used_); }
     // Starts a new text in the same storage (no allocation once it is large enough).
@@ -536,6 +533,10 @@ private:
         return out_.data() + used_;
     }
     void grow(size_t n);
+    // How far ahead of the bytes written the text is cleared (a string
+    // clears what it grows by): the storage set aside in large steps is
+    // touched only a little ahead of the writes.
+    static constexpr size_t kClearedAhead = size_t{1} << 12;
 
     std::string out_;
     size_t used_ = 0;
