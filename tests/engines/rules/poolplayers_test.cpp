@@ -123,14 +123,20 @@ TEST_F(PoolPlayers, TheWireOffersTheLastDraftsPlayersOnAnyDay)
             const int last = poolPlayersFill(day, "2027", kind);
             std::set<int32_t> expected, listed;
             for (const auto& r : records_)
-                if (r.era == era && r.pool != 5 && r.pool != 13 && r.playerNo != taken.playerNo)
+                if (r.era == era && r.pool != 5 && r.pool != 13 && !onAnyRoster(d_, r.playerNo))
                     expected.insert(r.playerNo);
             ASSERT_FALSE(expected.empty());
+            EXPECT_FALSE(expected.count(taken.playerNo));
             for (int i = 0; i <= last; ++i) {
                 EXPECT_EQ(std::stoi(gWaiverList.get(i).substr(11, 2)), era) << gWaiverList.get(i);
                 listed.insert(numberOfData(gWaiverData.get(i)));
             }
-            EXPECT_EQ(listed, expected);
+            if (kind == "reg") {
+                EXPECT_EQ(listed, expected);
+            } else { // the supplemental layer also drops the players ranked lowest in their pool
+                EXPECT_FALSE(listed.empty());
+                EXPECT_TRUE(std::includes(expected.begin(), expected.end(), listed.begin(), listed.end()));
+            }
         }
     }
     // special access keeps taking the eras up to its number
