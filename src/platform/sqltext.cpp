@@ -329,3 +329,20 @@ std::string longDateText(const std::string& date)
         return {};
     return std::string(kMonths[m - 1]) + " " + std::to_string(dd) + ", " + year;
 }
+
+std::string graveAccentsAsQuotes(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '`') {
+            out += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '`') {
+            out += '"';
+            ++i;
+        } else {
+            out += '\'';
+        }
+    }
+    return out;
+}

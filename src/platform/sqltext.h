@@ -4,6 +4,7 @@
 // separated by ",", texts in double quotes, "[h0D]" "[h0A]" "[h00]" escapes),
 // and the date-time texts the server rows carry.
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---- Quoting ----------------------------------------------------------------
@@ -48,6 +49,11 @@ std::string resultFieldTrim(const std::string& text);
 std::string cleanField(const std::string& text);
 // Double quotes, "[h0A]" and "[h00]" removed, "[h0D]" turned into CR LF.
 std::string unescapeText(const std::string& text);
+// An owner's text as stored on the league server, where each quote became a
+// grave accent, shown with its quotes again: a pair of grave accents is a
+// double quote, a single one an apostrophe ("``Lefty`` didn`t" gives
+// "\"Lefty\" didn't").
+std::string graveAccentsAsQuotes(std::string_view text);
 // Only the characters 32 to 126 except the double quote.
 std::string textPrintable(const std::string& text);
 

@@ -534,6 +534,8 @@ std::string chatEntry(ChatPane pane, const ChatRow& stored, bool firstLoad, bool
     ChatRow row = stored;
     for (std::string* field : {&row.fromUsername, &row.toOwner, &row.message, &row.filename, &row.stamp})
         *field = oneLine(*field);
+    // the message was stored with each quote a grave accent: it shows as typed
+    row.message = graveAccentsAsQuotes(row.message);
     const std::string date = chatDate(row.stamp);
     const bool attached = !row.filename.empty();
     switch (pane) {

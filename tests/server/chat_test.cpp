@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/sqltext.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "support/programstate.h"
@@ -483,8 +484,11 @@ TEST_F(ServerChat, MessageWithQuotesAndBackslashReachesTheOtherOwnerAsStored)
     gUserName = b_.user;
     ASSERT_EQ(liveChat(40, 26, b_.user), 1);
     const std::string lobby = chatState().general;
-    EXPECT_NE(lobby.find("\xA0\xA0" + stored), std::string::npos) << lobby;
-    EXPECT_NE(lobby.find("Don`t say `never` \\o/ C:\\dat\\"), std::string::npos);
+    // the other owner reads the message with its quotes again (both kinds
+    // were stored as grave accents, so both come back as apostrophes)
+    EXPECT_NE(lobby.find("\xA0\xA0" + graveAccentsAsQuotes(stored)), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("Don't say 'never' \\o/ C:\\dat\\"), std::string::npos);
+    EXPECT_EQ(lobby.find('`'), std::string::npos);
 }
 
 // A row written with line breaks and a made-up office header (as a client

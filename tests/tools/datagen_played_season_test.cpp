@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,12 +33,21 @@
 #include "engines/stats/player_search.h"
 #include "engines/stats/standings.h"
 #include "engines/stats/standings_rows.h"
+#include "engines/office/finances.h"
+#include "engines/parks/parknarrative.h"
+#include "engines/rules/poolplayers.h"
+#include "engines/rules/reserves.h"
+#include "engines/rules/roster.h"
+#include "engines/rules/upcoming.h"
 #include "frame/tables.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/parkconfig.h"
 #include "leaguedata/recordfile.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "support/datafolder_cache.h"
+#include "windows/community/franchise_profile.h"
 #include "windows/portal/charter.h"
 #include "windows/reports/playoff_information.h"
 
@@ -1215,4 +1228,121 @@ TEST(DemoPlayedSeason, BoxScoresShowTheDecisionsOfTheGames)
         EXPECT_EQ(losses, 1);
     }
     EXPECT_GT(saves, 0);
+}
+
+// The demo's data folder file of that name, whole ("dat/b_structure.db").
+static std::string demoFolderFile(const std::string& name)
+{
+    std::ifstream f(hlxtest::demoDataFolder(playedDemo().size) + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The park factors the owner reads beside each game (the home club's park:
+// TPF, HR-LF, HR-RF) and the scouting note on that park (built from the
+// park's record in the data folder) tell of the same park: over every club's
+// park, the note built from the factors shown is the note shown.
+TEST(DemoPlayedSeason, TheVenueNoteReadsTheFactorsShownBesideTheGame)
+{
+    const LeagueData& d = current().packet->league;
+    const std::string file = demoFolderFile("dat/hlxparkconfig.db");
+    ASSERT_GE(file.size(), static_cast<size_t>(kParkConfigRecLen));
+    auto shownFactor = [](const std::string& park, int field) {
+        return static_cast<float>(std::stoi(numberedField(park, field, ',')) / 100.0);
+    };
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string park = d.gTeamPark.get(t);
+        SCOPED_TRACE(park);
+        const int record = std::stoi(numberedField(park, 5, ','));
+        ASSERT_LE(static_cast<size_t>(record) * kParkConfigRecLen, file.size());
+        const ParkConfigRecord r = decodeParkConfig(
+            reinterpret_cast<const unsigned char*>(file.data()) + static_cast<size_t>(record - 1) * kParkConfigRecLen);
+        const ParkNarrativeInputs in = parkNarrativeInputs(r);
+        const std::string note =
+            parkShapeNarrative(in.distances, in.walls, static_cast<float>(in.homeRunsLeft),
+                               static_cast<float>(in.homeRunsRight), static_cast<float>(in.doubles),
+                               static_cast<float>(in.triples), static_cast<float>(in.runs));
+        const std::string fromShown =
+            parkShapeNarrative(in.distances, in.walls, shownFactor(park, 8), shownFactor(park, 9),
+                               shownFactor(park, 6), shownFactor(park, 7), shownFactor(park, 10));
+        EXPECT_EQ(note, fromShown);
+    }
+    // the upcoming games show their home club's factors
+    const UpcomingGames games = upcomingGamesOf(d);
+    int shown = 0;
+    for (size_t i = 0; i < games.rows.size(); ++i) {
+        if (games.hosts[i] <= 0)
+            continue;
+        const std::string park = d.gTeamPark.get(games.hosts[i]);
+        const std::string factors = fieldOfText(games.rows[i], 2, '|');
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.2f,%.2f,%.2f", shownFactor(park, 10), shownFactor(park, 8),
+                      shownFactor(park, 9));
+        EXPECT_EQ(factors.substr(0, std::string(expected).size()), expected) << games.rows[i];
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// The wire the owner opens in July holds the players the league's last
+// regular draft offered that no club took.
+TEST(DemoPlayedSeason, TheWaiverWireHoldsThePlayersTheLastDraftLeft)
+{
+    const LeagueData& d = current().packet->league;
+    const std::vector<PoolRecord> records = parsePoolRecords(demoFolderFile("dat/b_structure.db"));
+    ASSERT_FALSE(records.empty());
+    const int day = std::stoi(fieldOfText(d.gSimDate, 1, ':'));
+    const PoolPlayerRows rows = poolPlayersOf(d, records, poolPlayersEra(d, day, "reg"), "reg", PoolLayerSources{});
+    std::set<int> left;
+    for (const PoolRecord& r : records)
+        if (r.era == d.gLeagueStructure.get(6, 2) && ((r.pool >= 1 && r.pool <= 4) || (r.pool >= 6 && r.pool <= 12)) &&
+            !onAnyRoster(d, r.playerNo))
+            left.insert(r.playerNo);
+    EXPECT_GE(left.size(), 5u);
+    std::set<int> listed;
+    for (const std::string& data : rows.data)
+        listed.insert(std::stoi(fieldOfText(data, 2, ',')));
+    EXPECT_EQ(listed, left);
+}
+
+// The units the owner reads on the ledger (salaries paid so far), the
+// contracts page (the season's salary commitments) and a reserve's costs
+// are one scale: each player is paid his contract's season salary for the
+// share of the season played, and a reserve costs no more than a rostered
+// player's season.
+TEST(DemoPlayedSeason, TheLedgerTheContractsAndTheReservesCountInOneScale)
+{
+    const LeagueData& d = current().packet->league;
+    const int t = d.gMyTeam;
+    const double share = std::min(d.gTodayIndex - 1, 183) / 183.0;
+    long dearest = 0;
+    for (const auto& [kind, last] : {std::pair{1, d.brLimit}, std::pair{2, d.prLimit}})
+        for (int s = 0; s <= last; ++s) {
+            const long season = salaryOf(d, t, kind, s);
+            const double paid = kind == 1 ? d.gBatterSalary.value(t, s) : d.gPitcherSalary.value(t, s);
+            EXPECT_NEAR(paid, season * share, 0.25) << kind << " " << s;
+            dearest = std::max(dearest, season);
+        }
+    const double commitments = salaryCommitmentsOf(d, t);
+    const std::vector<LedgerRow> expenses = expenseLedgerRows(d, financeFigures(d));
+    ASSERT_EQ(expenses.at(1)[0], "  Salaries - current roster");
+    const double ledger = valText(withoutBlanks(replaceAll(expenses.at(1)[1], ",", "")));
+    // the salaries paid are the commitments' share played, give or take the
+    // unsigned draftees the commitments leave out
+    EXPECT_GT(ledger, 0);
+    EXPECT_GT(commitments, 0);
+    EXPECT_NEAR(ledger / share, commitments, commitments * 0.25) << ledger << " paid, " << commitments << " a season";
+    int costs = 0;
+    for (int slot = 1; slot <= 20; ++slot) {
+        const std::string options = reserveSlotTextOf(d, slot, nullptr).options;
+        for (size_t at = options.find(" units"); at != std::string::npos; at = options.find(" units", at + 1)) {
+            size_t from = at;
+            while (from > 0 && std::isdigit(static_cast<unsigned char>(options[from - 1])))
+                --from;
+            const long cost = std::stol(options.substr(from, at - from));
+            EXPECT_GE(cost, 1) << options;
+            EXPECT_LE(cost, dearest) << options;
+            ++costs;
+        }
+    }
+    EXPECT_GE(costs, 6);
 }

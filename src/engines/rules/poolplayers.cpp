@@ -184,11 +184,20 @@ PoolPlayerRows poolPlayersOf(const LeagueData& d, const std::vector<PoolRecord>&
     return rows;
 }
 
+int poolPlayersEra(const LeagueData& d, int first, const std::string& kind)
+{
+    if (kind == "reg")
+        return d.gLeagueStructure.get(6, 2);
+    if (kind == "sup")
+        return d.gLeagueStructure.get(10, 9);
+    return first;
+}
+
 int poolPlayersFill(int first, const std::string& /*season*/, const std::string& kind)
 {
     return trapErrors("poolPlayersFill", -1, [&] {
-        const PoolPlayerRows rows = poolPlayersOf(gLeague, readPoolRecords(poolFilePath()), first, kind,
-                                                  playerDatabaseSources());
+        const PoolPlayerRows rows = poolPlayersOf(gLeague, readPoolRecords(poolFilePath()),
+                                                  poolPlayersEra(gLeague, first, kind), kind, playerDatabaseSources());
         const long last = static_cast<long>(rows.list.size()) - 1;
         gWaiverList.dim(ArrayBounds{0, std::max(0L, last)});
         gWaiverData.dim(ArrayBounds{0, std::max(0L, last)});

@@ -98,11 +98,19 @@ PoolPlayerRows poolPlayersOf(const LeagueData& d, const std::vector<PoolRecord>&
 extern StrArray<1> gWaiverList;
 extern StrArray<1> gWaiverData;
 
+// The era poolPlayersFill selects by: a draft layer's is the league's draft
+// of that layer (gLeagueStructure (6, 2) for "reg", (10, 9) for "sup"), as
+// the draft list offers it, so that the wire holds the players the last
+// draft left (the callers pass the sim day as `first`, which names no era);
+// special access (an empty kind) takes the eras up to `first`.
+int poolPlayersEra(const LeagueData& d, int first, const std::string& kind);
+
 // poolPlayersFill(first, season, kind) over the loaded league and the data
-// folder's pool file: fills gWaiverList and gWaiverData (bounds 0 to the last
-// row, at least 0; everything else emptied) and returns the last row index,
-// -1 when no player matched. The season argument is not used. A run-time
-// error shows "Error  n in poolPlayersFill()." and gives -1.
+// folder's pool file: poolPlayersOf with the era of poolPlayersEra; fills
+// gWaiverList and gWaiverData (bounds 0 to the last row, at least 0;
+// everything else emptied) and returns the last row index, -1 when no player
+// matched. The season argument is not used. A run-time error shows
+// "Error  n in poolPlayersFill()." and gives -1.
 int poolPlayersFill(int first, const std::string& season, const std::string& kind);
 
 // The pool codes (gPoolCode), "|"-joined in file order without repeats, of

@@ -15,6 +15,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
+#include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/tradeoffers.h"
@@ -212,7 +213,7 @@ std::vector<TradeOfferListRow> tradeOfferRows(const TradeScanState& scan, const 
         for (size_t k = 0; k < 5; ++k)
             r.icons[k] = holdsMarkerOnce(text, kCodes[k]);
         r.communication = tradeCommunicationText(text);
-        r.message = scan.gTradeOfferMsg.value(j);
+        r.message = graveAccentsAsQuotes(scan.gTradeOfferMsg.value(j)); // stored with its quotes as grave accents
         rows.push_back(std::move(r));
     }
     return rows;

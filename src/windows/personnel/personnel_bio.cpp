@@ -12,22 +12,7 @@
 #include "ui/places.h"
 #include "ui/serverreply.h"
 
-std::string biographyQuotes(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '`') {
-            out += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] == '`') {
-            out += '"';
-            ++i;
-        } else {
-            out += '\'';
-        }
-    }
-    return out;
-}
+std::string biographyQuotes(const std::string& text) { return graveAccentsAsQuotes(text); }
 
 std::string biographyShown(const std::string& stored) { return biographyQuotes(unescapeText(stored)); }
 

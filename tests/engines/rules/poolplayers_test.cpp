@@ -99,6 +99,50 @@ TEST_F(PoolPlayers, SpecialAccessTakesTheErasUpToTheFirstArgument)
     }
 }
 
+// View Players passes the sim day (96 in July) and the regular layer: the
+// wire offers the players of the league's last draft whom no club took,
+// whatever the day; the supplemental layer those of its own draft.
+TEST_F(PoolPlayers, TheWireOffersTheLastDraftsPlayersOnAnyDay)
+{
+    d_.gDraftEra = "Standard";
+    d_.gLeagueStructure.set(6, 2, 5);
+    d_.gLeagueStructure.set(10, 9, 9);
+    const PoolRecord taken = [&] {
+        for (const auto& r : records_)
+            if (r.era == 5 && r.pool >= 6 && r.pool <= 12)
+                return r;
+        return PoolRecord{};
+    }();
+    ASSERT_GT(taken.playerNo, 0);
+    d_.gBatterNumber.set(1, 2, taken.playerNo);
+    gLeague = d_;
+    for (const auto& [kind, era] : {std::pair<std::string, int>{"reg", 5}, {"sup", 9}}) {
+        for (const int day : {1, 5, 96, 180}) {
+            SCOPED_TRACE(kind + " on day " + std::to_string(day));
+            EXPECT_EQ(poolPlayersEra(d_, day, kind), era);
+            const int last = poolPlayersFill(day, "2027", kind);
+            std::set<int32_t> expected, listed;
+            for (const auto& r : records_)
+                if (r.era == era && r.pool != 5 && r.pool != 13 && !onAnyRoster(d_, r.playerNo))
+                    expected.insert(r.playerNo);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_FALSE(expected.count(taken.playerNo));
+            for (int i = 0; i <= last; ++i) {
+                EXPECT_EQ(std::stoi(gWaiverList.get(i).substr(11, 2)), era) << gWaiverList.get(i);
+                listed.insert(numberOfData(gWaiverData.get(i)));
+            }
+            if (kind == "reg") {
+                EXPECT_EQ(listed, expected);
+            } else { // the supplemental layer also drops the players ranked lowest in their pool
+                EXPECT_FALSE(listed.empty());
+                EXPECT_TRUE(std::includes(expected.begin(), expected.end(), listed.begin(), listed.end()));
+            }
+        }
+    }
+    // special access keeps taking the eras up to its number
+    EXPECT_EQ(poolPlayersEra(d_, 19, ""), 19);
+}
+
 TEST_F(PoolPlayers, DraftLayersSelectByEraOrBySetListBoundaryAndRanking)
 {
     PoolLayerSources none;

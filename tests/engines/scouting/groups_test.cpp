@@ -311,8 +311,9 @@ TEST_F(GroupList, RosterAfterAWaiverBrowseIsSorted)
 {
     PlayerFiles files(folder());
     LeagueData d = groupLeague();
-    d.gSimDate = "5:3"; // the regular layer of a standard draft: the players of era 5
+    d.gSimDate = "96:3"; // a July day: the wire is the regular layer of the last draft, of era 5
     d.gDraftEra = "Standard";
+    d.gLeagueStructure.set(6, 2, 5);
     gLeague = d; // the waiver wire reads the loaded league's rosters
     const int waivers = GroupFill(d, {"W", kTeam, 0});
     EXPECT_GE(waivers, 0);

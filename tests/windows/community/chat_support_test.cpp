@@ -185,9 +185,22 @@ TEST_F(ServerChatWindow, LongMessageWithQuotesIsCountedCutAndStored)
               std::to_string(aId_));
     EXPECT_EQ(kChatSupport.text(C::MessageBox), "");
     EXPECT_EQ(kChatSupport.text(C::Counter), "640");
-    // the engine, woken by the send, shows it
+    // the engine, woken by the send, shows it with its quotes as typed (a
+    // double quote comes back as an apostrophe: both were stored alike)
     ASSERT_TRUE(
-        waitFor([] { return kChatSupport.text(C::LobbyPane).find("It`s `C:\\dat\\` ok") != std::string::npos; }));
+        waitFor([] { return kChatSupport.text(C::LobbyPane).find("It's 'C:\\dat\\' ok") != std::string::npos; }));
+}
+
+TEST_F(ServerChatWindow, ApostrophesComeBackAsTyped)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    send("it's O'Neil's");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `message` FROM `chat` WHERE `from_username` = '" + a_.user + "'"),
+              "it`s O`Neil`s");
+    ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("it's O'Neil's") != std::string::npos; }));
+    EXPECT_EQ(kChatSupport.text(C::LobbyPane).find('`'), std::string::npos);
 }
 
 TEST_F(ServerChatWindow, MessagesThatAreNotSent)

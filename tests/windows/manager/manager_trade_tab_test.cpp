@@ -41,7 +41,7 @@ TEST(TradeOfferRows, OnlyTheTeamsOffersWithTheirStatusAndMessage)
         const char* message;
     } offers[] = {
         {0, 2, 3, "{SE}", "first"},        {1, 3, 4, "{SE}", "others"},    {2, 4, 2, "{SE}{AC}", ""},
-        {4, 2, 1, "{SE}{WI}", "withdrawn"}, {5, 1, 2, "{SE}{SE}", "twice"}, {31, 2, 3, "{SE}", "past the list"},
+        {4, 2, 1, "{SE}{WI}", "it`s ``off``"}, {5, 1, 2, "{SE}{SE}", "twice"}, {31, 2, 3, "{SE}", "past the list"},
     };
     for (const auto& o : offers) {
         scan.gTradeOfferText.set(o.entry, offerText(o.from, o.to, o.codes));
@@ -60,7 +60,7 @@ TEST(TradeOfferRows, OnlyTheTeamsOffersWithTheirStatusAndMessage)
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "0|Team 2|10000|Proposed|Team 3|first",
                          "2|Team 4|10100|Proposed - Accepted|Team 2|",
-                         "4|Team 2|10001|Proposed - Withdrawn|Team 1|withdrawn",
+                         "4|Team 2|10001|Proposed - Withdrawn|Team 1|it's \"off\"",
                          "5|Team 1|00000||Team 2|twice",
                      }));
     EXPECT_TRUE(tradeOfferRows(TradeScanState{}, *d, 2).empty());

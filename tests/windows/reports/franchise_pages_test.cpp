@@ -55,6 +55,8 @@ LeagueData league()
     for (int s = 0; s <= d.prLimit; ++s)
         d.gPitcherSalary.set(kThin, s, 0.0f);
     d.gBatterSalary.set(kThin, 0, 950.0f);
+    // the widest salary a SAL cell shows: six digits
+    d.gBatterSalaryBase.set(kMine, 1, 740000);
     d.gTeamAttendance.set(kThin, 875420);
     d.gTeamRecord.set(1, kThin, 1, 0);
     d.gTeamRecord.set(1, kThin, 2, 9);

@@ -1662,8 +1662,13 @@ const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed)
         o.size = size;
         o.seed = seed;
         int32_t record = 0;
-        for (const ParkConfig& pk : Generator(o).parks())
-            at->second.push_back({++record, pk.leagueIndex, pk.cityIndex, pk.year, pk.parkName, pk.capacity});
+        for (const ParkConfig& pk : Generator(o).parks()) {
+            using namespace parkconfig;
+            const auto& hr = pk.statFactors[HR];
+            at->second.push_back({++record, pk.leagueIndex, pk.cityIndex, pk.year, pk.parkName, pk.capacity,
+                                  {pk.statFactors[Double][All], pk.statFactors[Triple][All], hr[Right], hr[Left],
+                                   pk.runFactor}});
+        }
     }
     return at->second;
 }

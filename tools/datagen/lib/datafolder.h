@@ -6,6 +6,7 @@
 //
 // Sizes: small (a few hundred players, for tests) and full (23,543 players
 // with 125,681 player-seasons, every season 1871-2029, every pool).
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -88,6 +89,11 @@ struct FolderPark {
     int league = 0, city = 0, year = 0;
     std::string name;
     int32_t capacity = 0;
+    // The park's factors as a league carries them in its home park text
+    // (fields 6 to 10), x 100: doubles, triples, home runs toward left field
+    // (the right-handed batters'), home runs toward right field (the
+    // left-handed batters') and runs, the total park factor.
+    std::array<int, 5> factors{};
 };
 
 // The season a park model's picture shows, as its file name ends

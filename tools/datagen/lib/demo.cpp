@@ -740,7 +740,9 @@ void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 // of that key (league-city-season, which the replays and box scores name)
 // and the park record the windows read are one park. The records taken are
 // major-league parks whose own city has a drawn park model for their season;
-// the teams spread over them. The park factors (fields 6 to 10) stay.
+// the teams spread over them. The park factors (fields 6 to 10) are the
+// park's record's, so that the factors the owner reads beside a game and the
+// scouting note on its park tell of the same park.
 static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
 {
     std::vector<const FolderPark*> fit;
@@ -760,10 +762,9 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const size_t at = static_cast<size_t>(t - 1) * fit.size() / static_cast<size_t>(d.gNumTeams);
         const FolderPark& p = *fit[at % fit.size()];
-        const std::string park = d.gTeamPark.get(t);
         std::string rest;
-        for (int f = 6; f <= 10; ++f)
-            rest += "," + numberedField(park, f, ',');
+        for (const int factor : p.factors)
+            rest += "," + std::to_string(factor);
         d.gTeamPark.set(t, p.name + "," + std::to_string(p.year) + "," + std::to_string(p.league) + "," +
                                std::to_string(p.city) + "," + std::to_string(p.record) + rest);
     }

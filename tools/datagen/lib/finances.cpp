@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/rules/roster.h"
 #include "league_model.h"
 #include "rng.h"
 
@@ -17,7 +18,7 @@ using datagen::Rng;
 constexpr int kEconomy = 400;
 constexpr int kSmallFeat = 2, kOneHitter = 8, kOtherFeat = 5;
 constexpr int kRateTop = 2, kRateBottom = 6, kPenalty = 20, kScaleTop = 600, kScaleBottom = 400;
-constexpr int kSeasonDays = 183;
+constexpr int kSeasonDays = kFinanceSeasonDays;
 
 float quarters(Rng& r, double lo, double hi) { return static_cast<float>(r.range(int(lo * 4), int(hi * 4))) / 4.0f; }
 
@@ -27,6 +28,12 @@ uint64_t teamSeed(uint64_t seed, int team, uint64_t salt) { return seed * 100000
 double seasonPlayed(const LeagueData& d)
 {
     return std::clamp(double(std::min(d.gTodayIndex - 1, kSeasonDays)) / kSeasonDays, 0.02, 1.0);
+}
+
+// A season's salary paid for the share played, in whole quarters.
+float paidToDate(long seasonSalary, double played)
+{
+    return static_cast<float>(std::floor(static_cast<double>(seasonSalary) * played * 4.0) / 4.0);
 }
 
 // Month 1 (April) to 7 (October) of a schedule day.
@@ -91,6 +98,11 @@ const Feat kFeats[] = {
 
 } // namespace
 
+double seasonShareLeft(const LeagueData& d)
+{
+    return std::clamp(1.0 - double(std::min(std::max(d.gTodayIndex - 1, 0), kSeasonDays)) / kSeasonDays, 0.0, 1.0);
+}
+
 void fillLeagueFinances(LeagueData& d, uint64_t seed)
 {
     d.gLeagueStructure.set(8, 0, int16_t(kEconomy));
@@ -105,11 +117,17 @@ void fillLeagueFinances(LeagueData& d, uint64_t seed)
     const double played = seasonPlayed(d);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         Rng r(teamSeed(seed, t, 0xF1A0));
-        // salaries paid to date: a season's salary of 2 to 14 units a slot, so far
-        for (int s = 0; s <= d.brLimit; ++s)
-            d.gBatterSalary.set(t, s, static_cast<float>(std::floor(r.range(8, 56) * played) / 4.0));
-        for (int s = 0; s <= d.prLimit; ++s)
-            d.gPitcherSalary.set(t, s, static_cast<float>(std::floor(r.range(8, 56) * played) / 4.0));
+        // a player's value a season's salary of 2 to 14 units, and his
+        // contract's salary for that value paid for the season so far (the
+        // contracts page, the ledger and the reserve costs in one scale)
+        for (int s = 0; s <= d.brLimit; ++s) {
+            d.gBatterSalaryBase.set(t, s, (r.range(8, 56) + 2) / 4);
+            d.gBatterSalary.set(t, s, paidToDate(salaryOf(d, t, 1, s), played));
+        }
+        for (int s = 0; s <= d.prLimit; ++s) {
+            d.gPitcherSalaryBase.set(t, s, (r.range(8, 56) + 2) / 4);
+            d.gPitcherSalary.set(t, s, paidToDate(salaryOf(d, t, 2, s), played));
+        }
         // the performance revenue entries of the season so far
         int bonus = 0;
         const int entries = r.range(2 + static_cast<int>(4 * played), 4 + static_cast<int>(10 * played));

@@ -15,7 +15,17 @@
 // account's interest and penalty) and every team's salaries paid and
 // performance revenue entries (with the team's bonus and gate units). Needs
 // the schedule and the rosters.
+// A player's value (gBatterSalaryBase, gPitcherSalaryBase) is a season's
+// salary of 2 to 14 units, the ledger's scale, and his salary paid to date
+// that of his contract (the season salary the contracts page shows) for the
+// share of the season played.
 void fillLeagueFinances(LeagueData& d, uint64_t seed);
+
+// The days of a generated regular season, and the share of them still to
+// play at the league's day (0 to 1): a reserve's costs are his season
+// salary for the days he would stay.
+constexpr int kFinanceSeasonDays = 183;
+double seasonShareLeft(const LeagueData& d);
 
 // Team t's values of the owner's arrays, consistent with what
 // fillLeagueFinances gave the team. With the played season, each month's

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "datafolder.h"
+#include "finances.h"
 #include "rng.h"
 
 namespace datagen {
@@ -548,14 +550,19 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf fo
             dbId = leagueSeasonsOf(p, folder).front();
             simId = p.simId;
         }
+        // his costs in the ledger's units: a season's salary of 12 to 14
+        // units (a rostered player's scale), for the rest of the season the
+        // share of it still to play; the six terms (15, 30, 45, 60, 90 and
+        // 120 days) a unit for each fifteen days, so that a longer term costs
+        // more
+        const int season = 12 + r.in(120, 900) % 3;
+        const long rest = std::max(1L, std::lround(season * seasonShareLeft(d)));
         std::string entry = std::to_string(days) + "," + name + "," + std::to_string(rank) + "," +
                             std::to_string(pool) + "," + std::to_string(dbId) + "," + std::to_string(simId) + "," +
-                            std::to_string(r.in(120, 900)) + "|" + (i == 3 ? "1" : "0");
-        // the six terms (15, 30, 45, 60, 90 and 120 days) at one daily rate:
-        // a longer term never costs less
-        const int perFifteenDays = r.in(20, 45);
-        for (const int days : {15, 30, 45, 60, 90, 120})
-            entry += "^" + std::to_string(i == 3 ? 0 : perFifteenDays * days / 15);
+                            std::to_string(rest) + "|" + (i == 3 ? "1" : "0");
+        static_cast<void>(r.in(20, 45)); // the draw the terms' rate took: the draws after it stay
+        for (const int term : {15, 30, 45, 60, 90, 120})
+            entry += "^" + std::to_string(i == 3 ? 0 : term / 15);
         entry += i == 3 ? "^Wants a real chance with the big club" : "^Ready when you are";
         d.gOtfContract.set(i, entry);
     }
