@@ -122,6 +122,8 @@ long teamSum(const I32Array<2>& a)
 
 struct Games {
     int games = 0, extraInnings = 0, halves = 0, bigHalves = 0;
+    int hugeHalves = 0; // halves of nine runs or more
+    int hugeLines = 0;  // pitchers' lines of twelve runs or more
 };
 
 Games gamesPlayed()
@@ -137,7 +139,11 @@ Games gamesPlayed()
                         continue;
                     ++g.halves;
                     g.bigHalves += runs >= 4;
+                    g.hugeHalves += runs >= 9;
                 }
+            for (const auto* lines : {&game.vPitching, &game.hPitching})
+                for (const datagen::ReplayPitchLine& p : *lines)
+                    g.hugeLines += p.runs >= 12;
         }
     return g;
 }
@@ -202,6 +208,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"extra-inning games (share)", [&] { return g.extraInnings / games; }, 0.05, 0.13},
         {"halves of four runs or more (share)", [&] { return static_cast<double>(g.bigHalves) / g.halves; }, 0.02,
          0.05},
+        // a manager takes his pitcher out in the middle of an inning that gets
+        // away: a half of nine runs or more comes a handful of times in 1,008
+        // games at most, a man charged with twelve runs in a game hardly ever
+        {"halves of nine runs or more (per 1,008)", [&] { return g.hugeHalves * 1008.0 / games; }, 0.0, 8.0},
+        {"lines of twelve runs or more (per 1,008)", [&] { return g.hugeLines * 1008.0 / games; }, 0.0, 2.0},
     };
     for (const Target& t : targets) {
         const double v = t.total();

@@ -308,7 +308,7 @@ TEST(DemoPlayedSeason, TeamsRecordsRunsAndTotalsAreTheirGames)
 
 // The sim day is in mid-season: no playoff game is played yet, so the
 // playoffs' period of the stat cluster holds nothing (no club's record,
-// team line, diagnostics or double plays, no player's line: the owner's club
+// team line, diagnostics, double plays or fielding figures, no player's line: the owner's club
 // as well), and the season's figures hold every game played
 // (TeamsRecordsRunsAndTotalsAreTheirGames), none counted as a playoff game.
 TEST(DemoPlayedSeason, NoPlayoffGameIsPlayedInMidSeason)
@@ -338,6 +338,8 @@ TEST(DemoPlayedSeason, NoPlayoffGameIsPlayedInMidSeason)
             none(d.gTeamDoublePlays.get(2, t), "double plays", t, -1, 0);
             none(d.gTeamTriplePlays.get(2, t), "triple plays", t, -1, 0);
             none(d.gTeamExpWins.get(2, t) + d.gTeamExpLosses.get(2, t), "expected record", t, -1, 0);
+            none(d.gTeamDer.get(2, t) != 0.0f, "defensive efficiency", t, -1, 0);
+            none(d.gTeamFieldingExtra.get(2, t) != 0.0f, "fielding figure", t, -1, 0);
             for (int s = 0; s <= d.brLimit + 1; ++s)
                 for (int k = 0; k <= 285; ++k)
                     none(d.gBatterStats.get(2, t, s, k), "batting line", t, s, k);
@@ -573,6 +575,30 @@ TEST(DemoPlayedSeason, BoxScoresAndReplaysTellTheGamesAsPlayed)
                     const int team = lines == &g.vBatting ? g.visitor : g.home;
                     EXPECT_NE(d.gBatterPool.get(team, b.slot), 6) << d.gBatterName.get(team, b.slot);
                 }
+}
+
+// Two sets of the league hold the same games ahead: past the newer set's
+// today every club's schedule entry of the current set is the newer one's
+// (the owner's preview adds no game), and no club's season holds more games
+// in one set than in the other.
+TEST(DemoPlayedSeason, TheNewerSetSchedulesTheSameGamesAhead)
+{
+    const LeagueData& now = *current().league;
+    const LeagueData& next = *daySet(kSimDay + 1).league;
+    ASSERT_EQ(now.gNumTeams, next.gNumTeams);
+    const int from = std::max(now.gTodayIndex, next.gTodayIndex) + 1;
+    ASSERT_LE(from, 183);
+    const auto games = [](const std::string& e) { return e.empty() ? 0 : e.find("(2)") != std::string::npos ? 2 : 1; };
+    for (int t = 1; t <= now.gNumTeams; ++t) {
+        int seasonNow = 0, seasonNext = 0;
+        for (int day = 1; day <= 183; ++day) {
+            seasonNow += games(now.gScheduleText.get(t, day));
+            seasonNext += games(next.gScheduleText.get(t, day));
+            if (day >= from)
+                EXPECT_EQ(now.gScheduleText.get(t, day), next.gScheduleText.get(t, day)) << "team " << t << " day " << day;
+        }
+        EXPECT_EQ(seasonNow, seasonNext) << "team " << t;
+    }
 }
 
 // Two sets of the league tell its earlier games alike: the newer set's day

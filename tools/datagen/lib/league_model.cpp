@@ -555,6 +555,7 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r, const std::vector<datagen::Sea
                 for (int e = 0; e <= 40; ++e)
                     set(e, scaled(d.gTeamDiagnostics.get(1, t, e)));
                 d.gTeamDer.set(p, t, games > 0 ? d.gTeamDer.get(1, t) : 0.0f);
+                d.gTeamFieldingExtra.set(p, t, games > 0 ? d.gTeamFieldingExtra.get(1, t) : 0.0f);
                 d.gTeamDoublePlays.set(p, t, scaled(d.gTeamDoublePlays.get(1, t)));
                 d.gTeamTriplePlays.set(p, t, scaled(d.gTeamTriplePlays.get(1, t)));
             }

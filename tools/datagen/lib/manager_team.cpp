@@ -56,18 +56,6 @@ const std::array<Fielder, 22> kFielders = {{
     {8, {4, 0, 0}},  {10, {6, 5, 0}}, {11, {7, 0, 0}}, {12, {0, 0, 0}},
 }};
 
-// A game entry of the schedule that is still to be played: day, sides,
-// opponent, box score keys, results, scores, records, then ",(2)" for a
-// double-header.
-std::string futureGame(int day, int away, int home, int me, const std::string& keys, bool doubleHeader)
-{
-    const std::string none = doubleHeader ? "|" : "";
-    const std::string records = doubleHeader ? "0-0|0-0" : "0-0";
-    return std::to_string(day) + "," + std::to_string(away) + "@" + std::to_string(home) + "," +
-           std::to_string(me == away ? home : away) + "," + keys + "," + none + "," + none + "," + records +
-           (doubleHeader ? ",(2)" : "");
-}
-
 int fieldNumber(const std::string& text, int field)
 {
     size_t at = 0;
@@ -80,62 +68,26 @@ int fieldNumber(const std::string& text, int field)
     return std::atoi(text.c_str() + at);
 }
 
-std::string fieldText(const std::string& text, int field)
-{
-    size_t at = 0;
-    for (int f = 1; f < field; ++f) {
-        at = text.find(',', at);
-        if (at == std::string::npos)
-            return {};
-        ++at;
-    }
-    const size_t end = text.find(',', at);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 } // namespace
 
-// An off day and a double-header for the team within the preview days.
+// An off day for the team within the preview days. Its double-headers are
+// the schedule's own: the preview adds no game to it, so that every packet of
+// the season holds the same games ahead.
 void previewOwnerSchedule(LeagueData& d, int t)
 {
     const int today = std::max(kFirstDay, d.gTodayIndex);
     const int last = std::min(today + kPreviewDays - 1, kLastRegularDay);
     if (last < today + 2)
         return;
-    bool offDay = false, doubleHeader = false;
-    std::vector<int> gameDays;
-    for (int day = today; day <= last; ++day) {
-        const std::string& e = d.gScheduleText.get(t, day);
-        if (e.empty())
-            offDay = true;
-        else if (e.find("(2)") != std::string::npos)
-            doubleHeader = true;
-        else if (day > today)
-            gameDays.push_back(day);
-    }
-    if (!offDay) {
-        // the day after today goes without a game, for the opponent as well
-        const int day = today + 1;
-        const std::string e = d.gScheduleText.get(t, day);
-        const int opponent = fieldNumber(e, 3);
-        d.gScheduleText.set(t, day, std::string());
-        if (opponent >= 1 && opponent <= d.gNumTeams)
-            d.gScheduleText.set(opponent, day, std::string());
-        gameDays.erase(std::remove(gameDays.begin(), gameDays.end(), day), gameDays.end());
-    }
-    if (!doubleHeader && !gameDays.empty()) {
-        const int day = gameDays[gameDays.size() / 2];
-        const std::string e = d.gScheduleText.get(t, day);
-        const std::string sides = fieldText(e, 2);
-        const size_t at = sides.find('@');
-        const int away = std::atoi(sides.substr(0, at).c_str()), home = std::atoi(sides.substr(at + 1).c_str());
-        const std::string key = fieldText(e, 4);
-        char second[32];
-        std::snprintf(second, sizeof second, "5.%03d.%d", day, 90 + t % 10);
-        const std::string keys = key + "|" + second;
-        d.gScheduleText.set(away, day, futureGame(day, away, home, away, keys, true));
-        d.gScheduleText.set(home, day, futureGame(day, away, home, home, keys, true));
-    }
+    for (int day = today; day <= last; ++day)
+        if (d.gScheduleText.get(t, day).empty())
+            return;
+    // the day after today goes without a game, for the opponent as well
+    const int day = today + 1;
+    const int opponent = fieldNumber(d.gScheduleText.get(t, day), 3);
+    d.gScheduleText.set(t, day, std::string());
+    if (opponent >= 1 && opponent <= d.gNumTeams)
+        d.gScheduleText.set(opponent, day, std::string());
 }
 
 namespace {

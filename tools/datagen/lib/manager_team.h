@@ -78,8 +78,8 @@ struct ManagerSlots {
 };
 
 void fillManagerTeam(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
-// The schedule part of fillManagerTeam: an off day and a double-header among
-// the fifteen days from gTodayIndex (on the schedule written already).
+// The schedule part of fillManagerTeam: an off day among the fifteen days
+// from gTodayIndex (on the schedule written already; it adds no game).
 void previewOwnerSchedule(LeagueData& d, int team);
 // The positions (2 C ... 9 RF) the owner's batter of a slot may play: k = 0
 // his first, 1 and 2 the others (0: none).

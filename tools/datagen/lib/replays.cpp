@@ -216,6 +216,7 @@ struct Arm {
     int beforeOuts = 0, beforeEr = 0, beforeW = 0, beforeL = 0, beforeSv = 0;
     int outs = 0, bf = 0, h = 0, r = 0, er = 0, bb = 0, k = 0, hr = 0, hbp = 0;
     int pitches = 0;      // thrown in the game so far
+    int rBeforeHalf = 0;  // his runs allowed before the half now played
     int outLimit = 3;
     bool saveSituation = false, blown = false, scripted = false, finished = false;
     int runsFor = 0, runsAgainst = 0;
@@ -618,16 +619,41 @@ private:
                 f.at[static_cast<size_t>(place)] = pitcherBat(f);
     }
 
+    // The inning gets away from the man on the mound: the runs he has given
+    // up in this half, fewer of them with men on, in a close game, for a
+    // reliever, for a starter deep in his pitches or in an inning his club
+    // has given up many runs in already; and his runs of the game.
+    bool inningAway(const Arm& a)
+    {
+        const int half = a.r - a.rBeforeHalf;
+        const int inning = std::stoi(batting().line.back());
+        const int on = onBase();
+        const int margin = std::abs(v_.runs - h_.runs);
+        int limit = a.starter ? 5 : 4;
+        if (on >= 2)
+            --limit;
+        if (margin <= 3 && on >= 1)
+            --limit;
+        if (a.starter && a.pitches >= 80)
+            --limit;
+        if (inning >= 5)
+            --limit;
+        return half >= std::max(limit, 2) || a.r >= (a.starter ? 8 : 6);
+    }
+
     // A change of pitcher before the next batter when the one in the game
     // is done: at the start of a half, a starter who has faced his batters
     // or given up too many runs, a reliever past his outs, one pinch-hit
-    // for; in the middle of a half, a starter well past his batters.
+    // for; in the middle of a half, a starter well past his batters and
+    // anyone the inning gets away from.
     void maybeChangePitcher(Club& f, bool halfStart)
     {
         Arm& a = f.arm();
         if (a.scripted)
             return;
-        bool done = f.needPitcher;
+        if (halfStart)
+            a.rBeforeHalf = a.r;
+        bool done = f.needPitcher || (!halfStart && inningAway(a));
         if (a.starter) {
             const int tired = f.starterBatters + (halfStart ? 0 : 4);
             const int pitchLimit = f.starterPitches + (halfStart ? 0 : 15);
@@ -1541,7 +1567,7 @@ private:
         }
         if (ground) {
             // a triple play now and then, with runners on first and second and none out
-            if (bases_[0].on && bases_[1].on && outs_ == 0 && (fielder == 4 || fielder == 5) && r_.uniform() < .012) {
+            if (bases_[0].on && bases_[1].on && outs_ == 0 && (fielder == 4 || fielder == 5) && r_.uniform() < .009) {
                 credit(f, 4, 0);
                 credit(f, 4, 1);
                 credit(f, 3, 0);
