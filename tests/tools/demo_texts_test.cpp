@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -366,8 +367,9 @@ TEST(DemoTexts, TheLobbyTalksTheDayAfterTheSetsGames)
 }
 
 // The players' bios and histories tell only what their rows hold: a
-// pitcher's line is a pitcher's, no bio tells an average or a season, and
-// no history names a season after the current one.
+// pitcher's line is a pitcher's, an average is that of the player's line
+// this season, no bio names a season, and no history names a season after
+// the current one.
 TEST(DemoTexts, BiosAndHistoriesTellTheRows)
 {
     const LeagueData& d = *current().league;
@@ -381,7 +383,7 @@ TEST(DemoTexts, BiosAndHistoriesTellTheRows)
     const std::string sql = datagen::demoServerSql(textsDemo(), *current().packet, *newer().packet, "", {});
     const std::regex bio("INSERT INTO `bios` \\(`pid`,`bio`\\) VALUES \\((\\d+),'(.*)'\\);");
     const std::regex year("\\b(1[89]|20)\\d\\d\\b"), average("\\.\\d{3}\\b");
-    int bios = 0;
+    int bios = 0, averages = 0;
     for (const std::string& line : splitText(sql, '\n')) {
         std::smatch m;
         if (!std::regex_search(line, m, bio))
@@ -394,11 +396,26 @@ TEST(DemoTexts, BiosAndHistoriesTellTheRows)
         const bool pitchersLine =
             text.find("notebook on every hitter") != std::string::npos || text.find("fastball") != std::string::npos;
         EXPECT_TRUE(!pitchersLine || pitchers.count(pid) == 1) << "a pitcher's line for a pitcher";
-        EXPECT_FALSE(std::regex_search(text, average)) << "no average the lines do not show";
+        // an average is his line's of this season, the reports' hits over at-bats
+        std::smatch a;
+        if (std::regex_search(text, a, average)) {
+            int team = 0, slot = -1;
+            for (int t = 1; t <= d.gNumTeams && slot < 0; ++t)
+                for (int b = 0; b <= d.brLimit; ++b)
+                    if (d.gBatterNumber.get(t, b) == pid)
+                        team = t, slot = b;
+            ASSERT_GE(slot, 0) << "an average is a batter's";
+            const int ab = d.gBatterStats.get(1, team, slot, 0), h = d.gBatterStats.get(1, team, slot, 1);
+            ASSERT_GT(ab, 0);
+            EXPECT_EQ(std::lround(1000.0 * std::stod("0" + a.str())), std::lround(1000.0 * h / ab)) << h << "/" << ab;
+            EXPECT_NE(text.find(" batting " + a.str() + " this season."), std::string::npos);
+            ++averages;
+        }
         EXPECT_FALSE(std::regex_search(text, year)) << "no season the rows do not show";
         EXPECT_EQ(text.find("first full season"), std::string::npos);
     }
     EXPECT_GE(bios, 10);
+    EXPECT_EQ(averages, 1) << "the owner's regular's line";
     // the histories' years: none after the current season
     const std::regex anyYear("\\b(1[89]\\d\\d|20\\d\\d)\\b");
     for (int t = 1; t <= d.gNumTeams; ++t)

@@ -1522,14 +1522,24 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     // biographies of some of the owner's players (by league player number):
     // grave accents stand for quotes, a pair of them for a double quote
     const int me = o.myTeam;
-    // each bio tells only what the player's rows hold (his role; a season
-    // line of his is the reports'): no season, average or career claim
+    // each bio tells only what the player's rows hold (his role, his
+    // average of this season's line): no other season, average or career claim
+    const auto seasonAverage = [&](int slot) {
+        const int ab = d.gBatterStats.get(1, me, slot, 0), h = d.gBatterStats.get(1, me, slot, 1);
+        if (ab <= 0)
+            return std::string();
+        char text[16];
+        std::snprintf(text, sizeof text, "%.3f", static_cast<double>(h) / ab);
+        const std::string avg = text[0] == '0' ? std::string(text + 1) : std::string(text);
+        return " He is batting " + avg + " this season.";
+    };
     std::vector<std::pair<int, std::string>> bios = {
         {d.gBatterNumber.get(me, 0),
          plainName(d.gBatterName.get(me, 0)) + " learned the game on the sandlots of his home town. ``He shows up "
              "first and leaves last,`` his manager says, and calls him `the glue` of the club."},
         {d.gBatterNumber.get(me, 2),
-         plainName(d.gBatterName.get(me, 2)) + " turned down a football scholarship to sign his first contract.\r\n"
+         plainName(d.gBatterName.get(me, 2)) + " turned down a football scholarship to sign his first contract." +
+             seasonAverage(2) + "\r\n"
              "His career so far: http://www.example.com/heritage/players/" + std::to_string(d.gBatterNumber.get(me, 2))},
         {d.gPitcherNumber.get(me, 0),
          plainName(d.gPitcherName.get(me, 0)) + " doesn't say much; his fastball does the talking."},
