@@ -118,17 +118,22 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
             // an event sims the dates it names: one date, the next result set
             // (the next event two, the owner's checks covering two games)
             const bool transactions = e->phase.rfind("transactions=", 0) == 0;
-            EXPECT_TRUE(transactions || e->phase == (i == 1 ? "dates=2" : "dates=1")) << e->phase;
+            // (the newer set's calendar starts at the event after the one that made it)
+            EXPECT_TRUE(transactions || e->phase == "dates=1") << e->phase;
+            if (i < 40) {
+                EXPECT_EQ(d->gCalendarEvent.get(i), a->league.gCalendarEvent.get(i + 1));
+            }
         }
     }
     EXPECT_EQ(events, 40);
     // the league's phase is its next event, which the briefing and the date page read
     EXPECT_EQ(d->gLeagueSetting.get(1), d->gCalendarEvent.get(1));
-    const std::string sentence = nextEventSentence({d->gLeagueSetting.get(1)});
+    EXPECT_EQ(a->league.gLeagueSetting.get(1), a->league.gCalendarEvent.get(1));
+    const std::string sentence = nextEventSentence({a->league.gLeagueSetting.get(1)});
     EXPECT_EQ(sentence.rfind("NEXT LEAGUE EVENT: Sim event on ", 0), 0u) << sentence;
     EXPECT_NE(sentence.find(" @ 07:00 (Pacific Time): 2 regular season dates."), std::string::npos) << sentence;
-    const std::vector<std::string> rows = buildSimCalendar(parseCalendarEvent(d->gCalendarEvent.get(1))->year,
-                                                           {d->gCalendarEvent.get(1)});
+    const std::vector<std::string> rows = buildSimCalendar(parseCalendarEvent(a->league.gCalendarEvent.get(1))->year,
+                                                           {a->league.gCalendarEvent.get(1)});
     bool shown = false;
     for (const std::string& row : rows)
         shown = shown || row.find("Regular Season|2 dates on tap in this event") != std::string::npos;
@@ -484,15 +489,15 @@ TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
     EXPECT_GE(own.newsFlash.size(), 6u);
     EXPECT_EQ(own.tips.size(), 2u);
     EXPECT_FALSE(own.tickerList3.empty()) << "a posting names the owner's team";
-    // the file also keeps the postings of the three sets before, as theirs:
-    // the first game's score, the biggest inning and an injury, and the
-    // roster moves the season made that day
+    // the file also keeps the postings of the three sets before, as those
+    // sets wrote them: four games' scores, the biggest inning, an injury, the
+    // roster moves the season made that day and the league's three others
     ASSERT_TRUE(p->season);
     size_t moves95 = 0;
     for (const datagen::RosterMove& m : p->season->moves)
         moves95 += m.day == 95;
     const LeagueNews other = parseLeagueNews(news, "2027.95", team);
-    EXPECT_EQ(other.newsFlash.size(), 3u + moves95);
+    EXPECT_EQ(other.newsFlash.size(), 5u + 1u + moves95 + 3u);
     EXPECT_TRUE(parseLeagueNews(news, "2027.92", team).newsFlash.empty());
 }
 
@@ -567,8 +572,8 @@ TEST(DemoPacket, NewsTellsTheGamesOfItsDays)
             ++bigInnings;
         }
     }
-    EXPECT_EQ(scores, 4 + 3) << "four games of the set's day, the first of each day before";
-    EXPECT_EQ(bigInnings, 3) << "the biggest inning of each day before";
+    EXPECT_EQ(scores, 4 * 4) << "four games of the set's day and of each day before";
+    EXPECT_EQ(bigInnings, 4) << "the biggest inning of each day";
 }
 
 TEST(DemoSql, LiteralsKeepQuotesBackslashesAndLineEndsInside)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -292,18 +293,156 @@ TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
                                                                            : d.gBatterName.get(h.team, h.slot)) ==
                                                   datagen::plainName(trimWhitespace(p->cells[2])));
         EXPECT_TRUE(hurtThatDay) << "hurt on day " << day;
+        // each set's posting tells the days he was to miss as of its day:
+        // the list's days now and those played since
         const std::string injury = "(" + trimWhitespace(p->cells[5]) + ").";
-        if (line.rfind("INJ2027." + std::to_string(kSimDay) + "-", 0) == 0) {
-            const std::string days = trimWhitespace(p->cells[7]);
-            EXPECT_NE(text.find(" will miss " + days + (days == "1" ? " day " : " days ") + injury), std::string::npos);
-            ++today;
-        } else {
-            EXPECT_NE(text.find(" went on the injury list " + injury), std::string::npos);
-            ++earlier;
-        }
+        const int missed = std::atoi(trimWhitespace(p->cells[7]).c_str()) + (kSimDay - day);
+        const std::string days = std::to_string(missed);
+        EXPECT_NE(text.find(" will miss " + days + (missed == 1 ? " day " : " days ") + injury), std::string::npos);
+        ++(day == kSimDay ? today : earlier);
     }
     EXPECT_EQ(today, 1);
     EXPECT_EQ(earlier, 3);
+}
+
+// A set's news is written once: the sets both packets carry (the older's
+// own and the two before it) post the same items in both, word for word.
+TEST(DemoTexts, EachSetsNewsIsWrittenOnce)
+{
+    // the postings of set `day` in a packet's news, in order
+    const auto postsOf = [](const TextSet& s, int day) {
+        std::vector<std::string> out;
+        const std::string id = "2027." + std::to_string(day) + "-";
+        for (std::string line : splitText(hlxtest::packetMember(*s.packet, "League_News.txt"), '\n')) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.size() > 3 && line.compare(3, id.size(), id) == 0)
+                out.push_back(line);
+        }
+        return out;
+    };
+    for (int day = kSimDay - 2; day <= kSimDay; ++day) {
+        SCOPED_TRACE("set " + std::to_string(day));
+        const std::vector<std::string> then = postsOf(current(), day);
+        EXPECT_GE(then.size(), 4u);
+        EXPECT_EQ(postsOf(newer(), day), then);
+    }
+    // the newer packet's own set is news of its own, the oldest set gone
+    EXPECT_FALSE(postsOf(newer(), kSimDay + 1).empty());
+    EXPECT_TRUE(postsOf(newer(), kSimDay - 3).empty());
+    EXPECT_FALSE(postsOf(current(), kSimDay - 3).empty());
+}
+
+// The owners' lobby talks on the day after the current set's games: every
+// chat row is dated the next set's day as its box scores date it, the day
+// after the current set's box scores (the closer seen "last night").
+TEST(DemoTexts, TheLobbyTalksTheDayAfterTheSetsGames)
+{
+    // "7/5/2027" of the first game of a packet's box scores: month and day
+    const auto boxDate = [](const TextSet& s) {
+        const std::string box = hlxtest::packetMember(*s.packet, "Boxscore.csv");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(box, m, std::regex("(\\d{1,2})/(\\d{1,2})/2027")));
+        return std::make_pair(std::stoi(m[1]), std::stoi(m[2]));
+    };
+    const auto [month, mday] = boxDate(current());
+    const auto [nextMonth, nextDay] = boxDate(newer());
+    EXPECT_TRUE((nextMonth == month && nextDay == mday + 1) || (nextMonth == month + 1 && nextDay == 1))
+        << "the sets are consecutive days";
+    datagen::DemoOptions o = textsDemo();
+    o.serverWideRows = true;
+    const std::string sql = datagen::demoServerSql(o, *current().packet, *newer().packet, "", {});
+    const std::regex row("INSERT INTO `chat` \\([^)]*\\) VALUES \\('[^']*',\\d+,'[^']*','(\\d\\d)-(\\d\\d)-(\\d{4}) ");
+    int rows = 0;
+    for (const std::string& line : splitText(sql, '\n')) {
+        std::smatch m;
+        if (!std::regex_search(line, m, row))
+            continue;
+        ++rows;
+        EXPECT_EQ(std::stoi(m[1]), nextMonth) << line.substr(0, 160);
+        EXPECT_EQ(std::stoi(m[2]), nextDay) << line.substr(0, 160);
+        EXPECT_EQ(m[3], "2027");
+    }
+    EXPECT_GE(rows, 7) << "the lobby's rows and the note to the owner";
+}
+
+// The players' bios and histories tell only what their rows hold: a
+// pitcher's line is a pitcher's, an average is that of the player's line
+// this season, no bio names a season, and no history names a season after
+// the current one.
+TEST(DemoTexts, BiosAndHistoriesTellTheRows)
+{
+    const LeagueData& d = *current().league;
+    std::set<long> pitchers, batters;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.prLimit; ++s)
+            pitchers.insert(d.gPitcherNumber.get(t, s));
+        for (int s = 0; s <= d.brLimit; ++s)
+            batters.insert(d.gBatterNumber.get(t, s));
+    }
+    const std::string sql = datagen::demoServerSql(textsDemo(), *current().packet, *newer().packet, "", {});
+    const std::regex bio("INSERT INTO `bios` \\(`pid`,`bio`\\) VALUES \\((\\d+),'(.*)'\\);");
+    const std::regex year("\\b(1[89]|20)\\d\\d\\b"), average("\\.\\d{3}\\b");
+    int bios = 0, averages = 0;
+    for (const std::string& line : splitText(sql, '\n')) {
+        std::smatch m;
+        if (!std::regex_search(line, m, bio))
+            continue;
+        ++bios;
+        SCOPED_TRACE(line.substr(0, 200));
+        const long pid = std::stol(m[1]);
+        const std::string text = m[2];
+        EXPECT_TRUE(pitchers.count(pid) + batters.count(pid) > 0) << "a player of the rows";
+        const bool pitchersLine =
+            text.find("notebook on every hitter") != std::string::npos || text.find("fastball") != std::string::npos;
+        EXPECT_TRUE(!pitchersLine || pitchers.count(pid) == 1) << "a pitcher's line for a pitcher";
+        // an average is his line's of this season, the reports' hits over at-bats
+        std::smatch a;
+        if (std::regex_search(text, a, average)) {
+            int team = 0, slot = -1;
+            for (int t = 1; t <= d.gNumTeams && slot < 0; ++t)
+                for (int b = 0; b <= d.brLimit; ++b)
+                    if (d.gBatterNumber.get(t, b) == pid)
+                        team = t, slot = b;
+            ASSERT_GE(slot, 0) << "an average is a batter's";
+            const int ab = d.gBatterStats.get(1, team, slot, 0), h = d.gBatterStats.get(1, team, slot, 1);
+            ASSERT_GT(ab, 0);
+            EXPECT_EQ(std::lround(1000.0 * std::stod("0" + a.str())), std::lround(1000.0 * h / ab)) << h << "/" << ab;
+            EXPECT_NE(text.find(" batting " + a.str() + " this season."), std::string::npos);
+            ++averages;
+        }
+        EXPECT_FALSE(std::regex_search(text, year)) << "no season the rows do not show";
+        EXPECT_EQ(text.find("first full season"), std::string::npos);
+    }
+    EXPECT_GE(bios, 10);
+    EXPECT_EQ(averages, 1) << "the owner's regular's line";
+    // the histories' years: none after the current season
+    const std::regex anyYear("\\b(1[89]\\d\\d|20\\d\\d)\\b");
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        for (const bool pitcher : {true, false})
+            for (int s = 0; s <= (pitcher ? d.prLimit : d.brLimit); ++s) {
+                const std::string history = pitcher ? d.gPitcherHistory.get(t, s) : d.gBatterHistory.get(t, s);
+                for (auto it = std::sregex_iterator(history.begin(), history.end(), anyYear);
+                     it != std::sregex_iterator(); ++it)
+                    EXPECT_LE(std::stoi((*it)[1]), 2027) << history;
+            }
+}
+
+// The briefing announces the sim event to come: the current set's is the
+// league's first event, the newer set's the one after it (its date and its
+// dates), the calendar running on from there.
+TEST(DemoTexts, EachSetAnnouncesTheEventThatFollowsIt)
+{
+    const LeagueData& a = *current().league;
+    const LeagueData& b = *newer().league;
+    EXPECT_EQ(a.gLeagueSetting.get(1), a.gCalendarEvent.get(1));
+    EXPECT_EQ(numberedField(a.gLeagueSetting.get(1), 4, ','), "dates=2");
+    EXPECT_EQ(b.gLeagueSetting.get(1), a.gCalendarEvent.get(2));
+    EXPECT_NE(numberedField(b.gLeagueSetting.get(1), 2, ','), numberedField(a.gLeagueSetting.get(1), 2, ','))
+        << "a later date";
+    EXPECT_EQ(numberedField(b.gLeagueSetting.get(1), 4, ','), "dates=1");
+    for (int i = 1; i < 40; ++i)
+        EXPECT_EQ(b.gCalendarEvent.get(i), a.gCalendarEvent.get(i + 1)) << i;
 }
 
 // The roster moves the news list shows (trades, waiver pickups, releases and

@@ -184,11 +184,13 @@ void replaceLeadingLines(std::string& cluster, const std::vector<std::string>& l
 // "n,date,time,phase", as the league's calendar reads them; a regular-season
 // event "dates=N" sims N dates, here the one date of its result set; the
 // next event sims two, so that the owner's checks cover his next two games.
-std::vector<std::string> simEventTexts()
+// A set `after` sets past the first one's calendar starts at the event that
+// follows the one which made it: its date and its dates.
+std::vector<std::string> simEventTexts(int after)
 {
     std::vector<std::string> out;
     const std::time_t now = std::time(nullptr);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1 + after; i <= 40 + after; ++i) {
         const std::time_t at = now + static_cast<std::time_t>(i - 1) * 86400;
         std::tm t{};
         localtime_r(&at, &t);
@@ -296,21 +298,22 @@ struct InjuryNews {
 };
 
 // The first player hurt in the day's games (the owner's club left out), told
-// with his injury and days as the injury list holds them (none when he is
-// back by now); empty when nobody was hurt that day.
-InjuryNews injuryNewsOfDay(const LeagueData& d, const std::vector<Game>& games)
+// with his injury and the days he was to miss as of that day (the season's
+// injury of his, as the injury list of that day's set held it); empty when
+// nobody was hurt that day.
+InjuryNews injuryNewsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day)
 {
-    for (const Game& g : games)
+    for (const Game& g : gamesOfDay(packet, day))
         for (const GameInjury& h : g.injuries) {
             if (h.team == d.gMyTeam || h.team < 1 || h.team > d.gNumTeams || h.slot < 0)
                 continue;
             const std::string name =
                 plainName(h.pitcher ? d.gPitcherName.get(h.team, h.slot) : d.gBatterName.get(h.team, h.slot));
             InjuryNews news{name + " of the " + d.gTeamName.get(h.team), "", 0};
-            for (const InjuredSlot& i : injuredSlotsOf(d, h.team))
-                if (i.pitcher == h.pitcher && i.slot == h.slot) {
-                    news.injury = injuryApplicator(static_cast<int>(std::lround(i.code)), 2, 0);
-                    news.days = i.days;
+            for (const SeasonInjury& i : packet.season->injuries)
+                if (i.team == h.team && i.pitcher == h.pitcher && i.slot == h.slot && i.day == day) {
+                    news.injury = injuryApplicator(i.code, 2, 0);
+                    news.days = i.backDay - day;
                 }
             return news;
         }
@@ -349,10 +352,11 @@ void postRosterMoves(const LeagueData& d, const GeneratedPacket& packet, int day
         }
 }
 
-// The news of the day: postings keyed by the result set (the day's games and
-// those of the three sets before, as the season played them), a tip and
-// birthdays.
-std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, int signingDay)
+// The postings of one result set, written once: the set's packet and the
+// three after it carry them alike (the day's games, its injury as the
+// injury list of that day held it, the owner's signing on its day, the day's
+// roster moves and the league's other categories).
+std::string setNews(const LeagueData& d, const GeneratedPacket& packet, int day, int signingDay)
 {
     const std::vector<Game>& games = gamesOfDay(packet, day);
     const std::string set = setId(day);
@@ -363,21 +367,20 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
     };
     for (size_t i = 0; i < games.size() && i < 4; ++i)
         post("PER", beatText(d, games[i]));
+    const std::string big = bigInningText(d, games);
+    if (!big.empty())
+        post("PER", big);
     // an injury and a contract as the injury list and the rosters tell them
     // (the first man hurt in the day's games)
-    const InjuryNews hurt = injuryNewsOfDay(d, games);
+    const InjuryNews hurt = injuryNewsOfDay(d, packet, day);
     if (!hurt.who.empty() && hurt.days > 0)
         post("INJ", hurt.who + " will miss " + std::to_string(hurt.days) + (hurt.days == 1 ? " day" : " days") +
                         (hurt.injury.empty() ? std::string() : " (" + hurt.injury + ")") + ".");
-    // the owner's signing, posted on its own day (and among the earlier
-    // days' postings of the sets after it), not anew with every set
-    const std::string signing = d.gTeamName.get(d.gMyTeam) + " signed " +
-                                plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
-                                std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) +
-                                "-season contract.";
+    // the owner's signing, posted on its own day only
     if (day == signingDay)
-        post("CON", signing);
-    // the roster moves of the set's day (those of the days before are theirs)
+        post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + plainName(d.gPitcherName.get(d.gMyTeam, 5)) + " to a " +
+                        std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
+    // the roster moves of the set's day
     postRosterMoves(d, packet, day, post);
     // the other categories of the league, one posting each, fixed by the day
     post("AWD", "Voting for the Player of the Month closes after the next sim event.");
@@ -388,28 +391,16 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         voters += leagueOwnedClub(t, d.gMyTeam) ? 0 : 1;
     post("LCV", "Owners approved the designated hitter in both conferences, " + std::to_string(voters - voters / 4) +
                     " votes to " + std::to_string(voters / 4) + ".");
-    // postings of the three result sets before this one
-    for (int back = 1; back <= 3 && day - back >= 1; ++back) {
-        const std::string earlier = setId(day - back);
-        int m = 0;
-        const auto postEarlier = [&](const char* code, const std::string& text) {
-            out += std::string(code) + earlier + "-" + std::to_string(++m) + ": " + text + "\r\n";
-        };
-        // that day's games: its first game's score and its biggest inning
-        const std::vector<Game>& then = gamesOfDay(packet, day - back);
-        if (!then.empty())
-            postEarlier("PER", beatText(d, then.front()));
-        const std::string big = bigInningText(d, then);
-        if (!big.empty())
-            postEarlier("PER", big);
-        postRosterMoves(d, packet, day - back, postEarlier);
-        if (day - back == signingDay)
-            postEarlier("CON", signing);
-        const InjuryNews earlierHurt = injuryNewsOfDay(d, then);
-        if (!earlierHurt.who.empty())
-            postEarlier("INJ", earlierHurt.who + " went on the injury list" +
-                                   (earlierHurt.injury.empty() ? std::string() : " (" + earlierHurt.injury + ")") + ".");
-    }
+    return out;
+}
+
+// The news of the day: the postings of the result set and of the three sets
+// before it, each as its own set wrote them, a tip and birthdays.
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, int signingDay)
+{
+    std::string out;
+    for (int back = 0; back <= 3 && day - back >= 1; ++back)
+        out += setNews(d, packet, day - back, signingDay);
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
     // a birthday of one of the league's players on every day of the year
@@ -1199,7 +1190,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     replaceLeadingLines(g.cluster, {d.gPacketId, d.gSimDate});
     // the league's calendar events of the league block become real sim events,
     std::vector<std::pair<std::string, std::string>> events;
-    const std::vector<std::string> texts = simEventTexts();
+    const std::vector<std::string> texts = simEventTexts(std::max(0, day - o.day));
     for (int i = 1; i <= 40; ++i) {
         events.push_back({d.gCalendarEvent.get(i), texts[static_cast<size_t>(i - 1)]});
         d.gCalendarEvent.set(i, texts[static_cast<size_t>(i - 1)]);
@@ -1376,6 +1367,16 @@ static std::string chatAttachmentPicture()
     return jpeg.toStdString();
 }
 
+// A lobby row's stamp ("MM-DD-YYYY hh:mm:00"): the owners talk on the day
+// after the current set's games, the night before being that set's day.
+static std::string chatStamp(const DemoOptions& o, int hour, int minute)
+{
+    const CalendarDay c = calendarDay(o.day + 1);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", c.month, c.mday, kDemoSeason, hour, minute);
+    return stamp;
+}
+
 // The lobby message that carries a picture, for the chat window's attachment
 // list and its viewer (written again on a second load: the row goes first).
 static void lobbyAttachmentRows(std::ostringstream& s, const DemoOptions& o)
@@ -1383,9 +1384,7 @@ static void lobbyAttachmentRows(std::ostringstream& s, const DemoOptions& o)
     const std::string bytes = chatAttachmentPicture();
     if (bytes.empty())
         return;
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30, kDemoSeason, 14,
-                  30);
+    const std::string stamp = chatStamp(o, 14, 30);
     s << "DELETE FROM `chat` WHERE `from_userid` = " << kOtherOwners[2].id << " AND `filename` = 'ballpark.jpg';\n";
     s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) VALUES ("
       << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
@@ -1523,41 +1522,53 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     // biographies of some of the owner's players (by league player number):
     // grave accents stand for quotes, a pair of them for a double quote
     const int me = o.myTeam;
+    // each bio tells only what the player's rows hold (his role, his
+    // average of this season's line): no other season, average or career claim
+    const auto seasonAverage = [&](int slot) {
+        const int ab = d.gBatterStats.get(1, me, slot, 0), h = d.gBatterStats.get(1, me, slot, 1);
+        if (ab <= 0)
+            return std::string();
+        char text[16];
+        std::snprintf(text, sizeof text, "%.3f", static_cast<double>(h) / ab);
+        const std::string avg = text[0] == '0' ? std::string(text + 1) : std::string(text);
+        return " He is batting " + avg + " this season.";
+    };
     std::vector<std::pair<int, std::string>> bios = {
         {d.gBatterNumber.get(me, 0),
-         plainName(d.gBatterName.get(me, 0)) + " learned the game on the sandlots of his home town. Writers called "
-             "him ``The Wall`` for the way he blocked the plate, and his manager called him `the glue` of the club."},
+         plainName(d.gBatterName.get(me, 0)) + " learned the game on the sandlots of his home town. ``He shows up "
+             "first and leaves last,`` his manager says, and calls him `the glue` of the club."},
         {d.gBatterNumber.get(me, 2),
-         plainName(d.gBatterName.get(me, 2)) + " hit .340 in his first full season and has not looked back.\r\n"
+         plainName(d.gBatterName.get(me, 2)) + " turned down a football scholarship to sign his first contract." +
+             seasonAverage(2) + "\r\n"
              "His career so far: http://www.example.com/heritage/players/" + std::to_string(d.gBatterNumber.get(me, 2))},
         {d.gPitcherNumber.get(me, 0),
-         plainName(d.gPitcherName.get(me, 0)) + " came up in career mode and has pitched for a different club in "
-             "nearly every season since. He doesn't say much; his fastball does the talking."},
+         plainName(d.gPitcherName.get(me, 0)) + " doesn't say much; his fastball does the talking."},
     };
     // the rest of the owner's roster and the first three of the next team:
-    // a line or two of their own
+    // a line or two of their own, a pitcher's line for pitchers only
     static const char* const kBioLines[] = {
         " grew up a long bus ride from the nearest ballpark and listened to every game on the radio.",
         " was signed after a tryout nobody else showed up for, and made the most of it.",
-        " keeps a notebook on every hitter he has faced. Teammates call it `the book`.",
         " spent two winters playing in the Caribbean leagues before he stuck with a big-league club.",
         " turned down a football scholarship to sign his first contract.",
     };
-    const auto addBio = [&](int number, const std::string& name) {
+    static const char* const kPitcherLine = " keeps a notebook on every hitter he has faced. Teammates call it `the book`.";
+    const auto addBio = [&](int number, const std::string& name, bool pitcher) {
         if (number <= 0 || name.empty() || name == kOpenSlotName)
             return;
         for (const auto& b : bios)
             if (b.first == number)
                 return;
-        bios.emplace_back(number, plainName(name) + kBioLines[static_cast<size_t>(number) % std::size(kBioLines)]);
+        const size_t pick = static_cast<size_t>(number) % (std::size(kBioLines) + (pitcher ? 1 : 0));
+        bios.emplace_back(number, plainName(name) + (pick < std::size(kBioLines) ? kBioLines[pick] : kPitcherLine));
     };
     const int other = me % d.gNumTeams + 1;
     for (int s = 0; s <= d.brLimit; ++s)
-        addBio(d.gBatterNumber.get(me, s), d.gBatterName.get(me, s));
+        addBio(d.gBatterNumber.get(me, s), d.gBatterName.get(me, s), false);
     for (int s = 0; s <= d.prLimit; ++s)
-        addBio(d.gPitcherNumber.get(me, s), d.gPitcherName.get(me, s));
+        addBio(d.gPitcherNumber.get(me, s), d.gPitcherName.get(me, s), true);
     for (int s = 0; s < 3; ++s)
-        addBio(d.gBatterNumber.get(other, s), d.gBatterName.get(other, s));
+        addBio(d.gBatterNumber.get(other, s), d.gBatterName.get(other, s), false);
     s << "DELETE FROM `bios` WHERE `pid` IN (";
     for (size_t i = 0; i < bios.size(); ++i)
         s << (i ? "," : "") << bios[i].first;
@@ -1611,18 +1622,14 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
             std::string text = kLines[i];
             if (i == 2)
                 text += o.alias + " League!";
-            char stamp[32];
-            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
-                          kDemoSeason, 8 + static_cast<int>(i), 5 * static_cast<int>(i));
+            const std::string stamp = chatStamp(o, 8 + static_cast<int>(i), 5 * static_cast<int>(i));
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
               << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
               << sqlLiteral(text) << ",'');\n";
         }
         // one owner writes to the demo owner alone
         {
-            char stamp[32];
-            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
-                          kDemoSeason, 15, 10);
+            const std::string stamp = chatStamp(o, 15, 10);
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
               << sqlLiteral(kOtherOwners[4].name) << "," << kOtherOwners[4].id << "," << sqlLiteral(o.user) << ","
               << sqlLiteral(stamp) << ","

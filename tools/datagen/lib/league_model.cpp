@@ -91,7 +91,9 @@ std::string playerName(ModelDraw& r, int careerPercent)
 // of their own.
 std::string historyText(ModelDraw& r, bool pitcher, uint64_t seed, int team, int slot)
 {
-    const int year = r.in(1871, 2029);
+    // no item tells a season after the league's current one
+    constexpr int kLastSeason = 2027;
+    const int year = std::min(r.in(1871, 2029), kLastSeason);
     const std::string city = r.pick(kModelCities);
     const int games = r.in(0, pitcher ? 300 : 700), days = r.in(0, pitcher ? 4000 : 3000);
     ModelDraw h(seed ^ (0x4157ULL + static_cast<uint64_t>(team) * 0x100ULL + static_cast<uint64_t>(slot) +
@@ -99,8 +101,12 @@ std::string historyText(ModelDraw& r, bool pitcher, uint64_t seed, int team, int
     std::string circulation = "Signed with " + city + " in " + std::to_string(year);
     if (h.chance(40))
         circulation += "^";
-    if (h.chance(60))
-        circulation += "^Traded to " + std::string(h.pick(kModelCities)) + " in " + std::to_string(year + h.in(1, 6));
+    if (h.chance(60)) {
+        const std::string to = h.pick(kModelCities);
+        const int traded = year + h.in(1, 6);
+        if (traded <= kLastSeason)
+            circulation += "^Traded to " + to + " in " + std::to_string(traded);
+    }
     if (h.chance(30))
         circulation += "^Recalled after " + std::to_string(days % 90 + 10) + " days in the minors";
     static const std::array<const char*, 6> kHurts = {"Strained hamstring", "Sore elbow", "Sprained ankle",
@@ -111,8 +117,11 @@ std::string historyText(ModelDraw& r, bool pitcher, uint64_t seed, int team, int
     if (h.chance(25))
         injuries += "^^Ejected for arguing a call - " + std::to_string(h.in(1, 3)) + " games";
     std::string contract;
-    if (h.chance(50))
-        contract = "Extension signed in " + std::to_string(year + h.in(0, 8));
+    if (h.chance(50)) {
+        const int extended = year + h.in(0, 8);
+        if (extended <= kLastSeason)
+            contract = "Extension signed in " + std::to_string(extended);
+    }
     if (h.chance(20))
         contract += "^No-trade clause";
     std::string rare;
