@@ -191,6 +191,15 @@ TEST_F(ServerImportWindows, AWindowLeftOpenShowsTheNewDayWhereItStood)
     expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
     expectPlace(kValuesTable.name(), 30, 9, 50, 25);
     expectExpensesTab();
+    // back in front of the main window, what was opened over the finances in front of them
+    const std::vector<std::string> order = kit::formStackOrder();
+    const auto rank = [&order](const std::string& form) {
+        return std::find_if(order.begin(), order.end(),
+                            [&form](const std::string& f) { return upperAscii(f) == upperAscii(form); }) -
+               order.begin();
+    };
+    EXPECT_LT(rank(kValuesTable.name()), rank(kTeamFinances.name()));
+    EXPECT_LT(rank(kTeamFinances.name()), rank(kMainWindow.formName()));
     EXPECT_FALSE(kit::formExists(kParkDiagram.name())) << "a window of a chosen park opened again without it";
     EXPECT_TRUE(heldLeagueWindows().empty());
 
