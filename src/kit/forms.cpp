@@ -238,12 +238,16 @@ bool findFormByPointer(const Form* form)
 void centreOver(QWidget* window, QWidget* over)
 {
     QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect();
     // places as move() takes them: the frame's corner, the client's size
-    const QRect around = over && over->isVisible() ? QRect(over->pos(), over->size()) : work;
-    if (around.isEmpty())
+    const QRect around = over && over->isVisible() ? QRect(over->pos(), over->size()) : QRect();
+    // kept on the screen, or where the opener stands off it
+    QRect work = screen ? screen->availableGeometry() : QRect();
+    if (!around.isEmpty())
+        work = work.united(around);
+    if (around.isEmpty() && work.isEmpty())
         return;
-    QPoint at = around.topLeft() + QPoint((around.width() - window->width()) / 2, (around.height() - window->height()) / 2);
+    const QRect centre = around.isEmpty() ? work : around;
+    QPoint at = centre.topLeft() + QPoint((centre.width() - window->width()) / 2, (centre.height() - window->height()) / 2);
     if (!work.isEmpty()) {
         at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - window->width())));
         at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - window->height())));

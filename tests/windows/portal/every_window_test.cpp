@@ -17,6 +17,8 @@
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "platform/strings.h"
+#include "server/chat.h"
+#include "ui/places.h"
 #include "support/leagueserver.h"
 #include "windows/portal/main_window_controls.h"
 
@@ -38,6 +40,9 @@ protected:
     }
     void TearDown() override
     {
+        // the chat window's poller ends with the test
+        chatThreadStop();
+        chatThreadJoinAll();
         MainWindowFixture::TearDown();
         kit::test::setUnscriptedHandler(nullptr);
         setLeagueWindows(savedLeague_);
@@ -78,8 +83,12 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
     std::vector<std::string> checked;
     for (const WindowIndexRow& row : windowIndex()) {
         const std::string form = row.form;
-        if (form == "FORM1" || form == "FORM2" || form == "FORM23" || kit::formExists(form))
-            continue; // the stand-in launcher, the opener, the bare dashboard, a window open already
+        // the stand-in launcher, the opener, the bare dashboard and its pages
+        // (the date strip, the Universe page: never windows of their own), a
+        // window open already
+        if (form == "FORM1" || form == "FORM2" || form == "FORM23" || form == "FORM12" || form == "FORM40" ||
+            kit::formExists(form))
+            continue;
         const WindowRoute* route = findWindowRoute(form);
         if (!route || !route->display)
             continue;
@@ -102,9 +111,15 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
             continue;
         }
         checked.push_back(form);
-        // opened over the window that opened it: its middle stands on the main window
+        // opened over the window that opened it: its middle stands on the main
+        // window; a window the system gives a place of its own (the chat at
+        // the work area's right edge, the scoreboard in its middle, the
+        // launcher's windows over the launcher) opens there, on the screen
         const kit::Place at = kit::formPlaceOf(form);
-        EXPECT_TRUE(inside(kit::formPlaceOf(mainForm), at.column + at.width / 2, at.row + at.height / 2))
+        const kit::Place screen{0, 0, placeLimits().workWidth, placeLimits().workHeight};
+        const bool ownPlace = form == "FORM19" || form == "FORM94" || form == "FORM26" || form == "FORM30C";
+        EXPECT_TRUE(inside(ownPlace ? screen : kit::formPlaceOf(mainForm), at.column + at.width / 2,
+                           at.row + at.height / 2))
             << "opens at " << at.column << "," << at.row << " " << at.width << "x" << at.height;
         // the owner drags its corner far in: it keeps the size it opened at
         kit::formPlace(form, at.column, at.row, 4, 2);
@@ -115,6 +130,8 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
         // the window manager's close: the window goes, or it asks first
         // (the sending box of the launcher's close goes with that close,
         // which its own button hurries)
+        if (form == "FORM19") // as its button on the main window, not while its poll runs
+            ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
         EXPECT_TRUE(kit::test::windowManagerClose(form));
         kit::test::waitIdle();
         const bool asked = !kit::test::takeRecordedBoxes().empty();
