@@ -1,4 +1,4 @@
-// Every window of the index as the owner meets it over the main window of a
+// Every window of the program as the owner meets it over the main window of a
 // league: opened, it stands over the window that opened it; framed, it cannot
 // be made smaller than it opened; and the window manager's close (the close
 // box, Alt+F4) closes it, or it asks.
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/registry_all.h"
-#include "app/window_index.h"
 #include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
@@ -81,8 +80,10 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
     const std::string mainForm = kMainWindow.formName();
 
     std::vector<std::string> checked;
-    for (const WindowIndexRow& row : windowIndex()) {
-        const std::string form = row.form;
+    // the routing table: the windows of the index (a test keeps the two in step)
+    for (const std::string& form : windowRouteNames()) {
+        if (form.rfind("TESTFORM", 0) == 0)
+            continue; // the dispatch tests' own forms
         // the stand-in launcher, the opener, the bare dashboard and its pages
         // (the date strip, the Universe page: never windows of their own), a
         // window open already
