@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStatusBar>
@@ -223,6 +224,37 @@ private:
     std::vector<std::function<void()>> afterDrawn_;
 };
 
+// Whether the form still stands in the table (the design may unload others).
+bool findFormByPointer(const Form* form)
+{
+    for (auto& f : formTable())
+        if (f.get() == form && !f->closing)
+            return true;
+    return false;
+}
+
+// The window centred over another (over the screen without one), kept in
+// the screen's work area.
+void centreOver(QWidget* window, QWidget* over)
+{
+    QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    // places as move() takes them: the frame's corner, the client's size
+    const QRect around = over && over->isVisible() ? QRect(over->pos(), over->size()) : QRect();
+    // kept on the screen, or where the opener stands off it
+    QRect work = screen ? screen->availableGeometry() : QRect();
+    if (!around.isEmpty())
+        work = work.united(around);
+    if (around.isEmpty() && work.isEmpty())
+        return;
+    const QRect centre = around.isEmpty() ? work : around;
+    QPoint at = centre.topLeft() + QPoint((centre.width() - window->width()) / 2, (centre.height() - window->height()) / 2);
+    if (!work.isEmpty()) {
+        at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - window->width())));
+        at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - window->height())));
+    }
+    window->move(at);
+}
+
 } // namespace
 
 bool layerShown(const Form& form, int layer)
@@ -339,6 +371,25 @@ void formCreate(const std::string& name, const std::string& caption, double colu
             return;
         }
         Form* owner = parent.empty() ? nullptr : findForm(parent);
+        // the window in front as this one opens: the one that opened it
+        Form* opener = owner;
+        if (!opener) {
+            QWidget* active = QApplication::activeWindow();
+            long rank = 0;
+            for (auto& o : formTable()) {
+                if (o->closing || !o->window || !o->window->isWindow() || !o->window->isVisible() ||
+                    o->window->isMinimized())
+                    continue;
+                if (active && o->window == active) {
+                    opener = o.get();
+                    break;
+                }
+                if (const long r = stackRanks()[o.get()]; !opener || r > rank) {
+                    opener = o.get();
+                    rank = r;
+                }
+            }
+        }
         auto form = std::make_unique<Form>();
         form->name = name;
         form->parent = parent;
@@ -355,10 +406,24 @@ void formCreate(const std::string& name, const std::string& caption, double colu
             // window of its owner's, which the window manager keeps above the
             // owner (a plain window is kept above nothing, and a pop-up without
             // a frame cannot be raised again once a click on the owner covers it)
-            if (owner && owner->window)
+            if (owner && owner->window) {
                 window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-            else
+            } else if (opener && opener->window && opener->window->windowHandle()) {
+                // without an owner it stays above the window that opened it,
+                // as long as that window stands
+                window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+                window->winId();
+                window->windowHandle()->setTransientParent(opener->window->windowHandle());
+            } else {
                 window->setWindowFlag(Qt::FramelessWindowHint, true);
+            }
+        } else if (owner && owner->window && !area) {
+            // an owned window with a frame: a dialog of its owner's, which the
+            // window manager keeps above the owner (a plain window is kept
+            // above nothing: a click on the owner would cover it), with the
+            // frame's buttons of a plain window
+            window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         }
         window->resize(columnsToPixels(width), rowsToPixels(height));
         if (area) {
@@ -405,6 +470,18 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         Form* f = findForm(name);
         if (!f || f->closing)
             return;
+        if (!area && f->window->isWindow()) {
+            const QSize design(columnsToPixels(width), rowsToPixels(height));
+            const bool frameless = styleLetters(properties).find('T') != std::string::npos;
+            // a framed window the program sets no least size for cannot be
+            // made smaller than its design: its controls are laid out for it
+            if (!frameless && f->window->minimumSize() == QSize(0, 0))
+                f->window->setMinimumSize(design.boundedTo(f->window->size()));
+            // a window the program placed nowhere (the screen's corner) opens
+            // centred over the window that opened it
+            if (column == 0 && row == 0 && !f->window->property("kitFormPlaced").toBool())
+                centreOver(f->window, opener && findFormByPointer(opener) ? opener->window.data() : nullptr);
+        }
         f->window->show();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
             sub->show();
@@ -548,6 +625,7 @@ void formPlace(const std::string& name, double column, double row, double width,
                 sub->resize(QSize(columnsToPixels(width), rowsToPixels(height)) + extra);
                 return;
             }
+            f->window->setProperty("kitFormPlaced", true);
             f->window->move(columnsToPixels(column), rowsToPixels(row));
             f->window->resize(columnsToPixels(width), rowsToPixels(height));
         }

@@ -239,12 +239,12 @@ TEST_F(KitControls, AControlCreatedWithLoadingEventsGetsThemOnce)
 TEST_F(KitControls, StatusBarStaysAcrossTheBottomOfTheForm)
 {
     make(345, ControlKind::StatusBar, "Ready");
-    kit::formPlace("FORM50", 0, 0, 60, 30);
+    kit::formPlace("FORM50", 0, 0, 90, 45);
     kit::test::waitIdle();
     kit::Place bar = kit::controlPlaceOf("FORM50", 345);
     EXPECT_DOUBLE_EQ(bar.column, 0);
-    EXPECT_DOUBLE_EQ(bar.width, 60);
-    EXPECT_DOUBLE_EQ(bar.row + bar.height, 30);
+    EXPECT_DOUBLE_EQ(bar.width, 90);
+    EXPECT_DOUBLE_EQ(bar.row + bar.height, 45);
     EXPECT_GT(bar.height, 0);
     EXPECT_EQ(kit::controlText("FORM50", 345), "Ready");
 }

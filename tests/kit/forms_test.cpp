@@ -105,10 +105,12 @@ TEST_F(KitForms, UnloadingClosesChildFormsFirstThenFreesTheForm)
     EXPECT_TRUE(kit::formExists("FORM11"));
 }
 
-// A pop-up without a frame ("T") owned by a form is kept above its owner by
-// the window manager: a click on the owner does not bury it where nothing
-// could raise it again. A framed window, or a pop-up without an owner, is not.
-TEST_F(KitForms, AFramelessPopUpOwnedByAFormIsKeptAboveItsOwner)
+// A window owned by a form is kept above its owner by the window manager, a
+// pop-up without a frame ("T") above the window that opened it when it has
+// no owner: a click on the owner does not bury it (a frameless pop-up could
+// not be raised again at all). A framed window of its own is kept above
+// nothing: the window manager stacks it among the others.
+TEST_F(KitForms, AnOwnedWindowOrAPopUpIsKeptAboveTheWindowThatOpenedIt)
 {
     kit::formCreate("FORM2", "Main", 0, 0, 60, 30);
     kit::test::waitIdle();
@@ -118,9 +120,10 @@ TEST_F(KitForms, AFramelessPopUpOwnedByAFormIsKeptAboveItsOwner)
         const char* parent;
         const char* keptAbove;
     } cases[] = {
-        {"FORM49", "CMT", "Form2", "FORM2"}, // owned pop-up
-        {"FORM46", "CT", "", ""},            // pop-up of its own
-        {"FORM44", "CMR", "FORM2", ""},      // framed owned window: the frame raises it
+        {"FORM46", "CT", "", "FORM2"},        // pop-up of its own, opened over the main window
+        {"FORM49", "CMT", "Form2", "FORM2"},  // owned pop-up
+        {"FORM44", "CMR", "FORM2", "FORM2"},  // framed owned window
+        {"FORM4", "_CDKZ", "", ""},           // framed window of its own
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -130,11 +133,81 @@ TEST_F(KitForms, AFramelessPopUpOwnedByAFormIsKeptAboveItsOwner)
         EXPECT_EQ(kit::test::formKeptAbove(c.form), c.keptAbove);
         EXPECT_EQ(kit::formHasCaption(c.form), std::string(c.properties).find('T') == std::string::npos);
     }
-    // the owned pop-up still goes with its owner
+    // the owned windows still go with their owner; the pop-up that was only
+    // kept above it stays
     kit::formClose("FORM2");
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM49"));
+    EXPECT_FALSE(kit::formExists("FORM44"));
     EXPECT_TRUE(kit::formExists("FORM46"));
+    EXPECT_TRUE(kit::formExists("FORM4"));
+}
+
+// A framed window the program gives no least size cannot be made smaller
+// than its design (its controls are laid out for that size); limits the
+// program sets are its own, and a pop-up without a frame has none.
+TEST_F(KitForms, AFramedWindowIsNoSmallerThanItsDesign)
+{
+    gDesign = [](const std::string& f) {
+        if (f == "FORM16")
+            kit::formSetMinMax(f, 20, 8, 80, 40);
+    };
+    struct Case {
+        const char* form;
+        const char* properties;
+        double leastWidth, leastHeight; // kit units, 0: none
+    } cases[] = {
+        {"FORM42", "C", 40, 20},
+        {"FORM21", "_C", 40, 20},
+        {"FORM16", "C", 20, 8},
+        {"FORM49", "CMT", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        kit::formCreate(c.form, "Window", 3, 2, 40, 20, c.properties);
+        kit::test::waitIdle();
+        // the owner drags the window's corner far in
+        kit::formPlace(c.form, 3, 2, 5, 2);
+        kit::test::waitIdle();
+        const kit::Place p = kit::formPlaceOf(c.form);
+        EXPECT_DOUBLE_EQ(p.width, c.leastWidth == 0 ? 5 : c.leastWidth);
+        EXPECT_DOUBLE_EQ(p.height, c.leastHeight == 0 ? 2 : c.leastHeight);
+    }
+}
+
+// A window the program opens at the screen's corner without placing it
+// elsewhere opens centred over the window that opened it: its owner, else
+// the window in front. One given a place, or placed by its design (a place
+// the owner left it at), stands there.
+TEST_F(KitForms, AWindowPlacedNowhereOpensCentredOverTheWindowThatOpenedIt)
+{
+    gDesign = [](const std::string& f) {
+        if (f == "FORM8")
+            kit::formPlace(f, 2, 3, 20, 10);
+    };
+    kit::formCreate("FORM2", "Main", 20, 5, 50, 20);
+    kit::test::waitIdle();
+    struct Case {
+        const char* form;
+        const char* parent;
+        double column, row; // as created
+        double atColumn, atRow;
+    } cases[] = {
+        {"FORM42", "Form2", 0, 0, 35, 10}, // owned: over its owner
+        {"FORM46", "", 0, 0, 35, 10},      // no owner: over the window in front
+        {"FORM16", "Form2", 4, 1, 4, 1},   // given a place
+        {"FORM8", "", 0, 0, 2, 3},         // placed by its design
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        kit::formCreate(c.form, "Window", c.column, c.row, 20, 10, "C", c.parent);
+        kit::test::waitIdle();
+        const kit::Place p = kit::formPlaceOf(c.form);
+        EXPECT_DOUBLE_EQ(p.column, c.atColumn);
+        EXPECT_DOUBLE_EQ(p.row, c.atRow);
+        kit::formClose(c.form);
+        kit::test::waitIdle();
+    }
 }
 
 // The close box pressed in the window (QWidget::close) and the window

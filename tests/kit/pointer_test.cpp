@@ -278,7 +278,7 @@ TEST_F(KitPointer, SizingSendsItsEventsAndLimitsHold)
         std::vector<int> events;
     };
     const std::vector<Case> cases = {
-        {"sized", [] { return kit::test::sizeForm(kForm, 500, 300); },
+        {"sized", [] { return kit::test::sizeForm(kForm, 720, 680); },
          {kit::EvSizeLimits, kit::EvSizing, kit::EvSize}},
         {"maximised", [] { return kit::test::maximiseForm(kForm); },
          {kit::EvMaximised, kit::EvSizeLimits, kit::EvSizing, kit::EvSize}},
@@ -295,7 +295,7 @@ TEST_F(KitPointer, SizingSendsItsEventsAndLimitsHold)
         EXPECT_EQ(form0, c.events);
         if (c.name == "sized") {
             ASSERT_FALSE(seenOf(kit::EvSizing).empty());
-            EXPECT_EQ(seenOf(kit::EvSizing).front().value, (300 << 16) | 500);
+            EXPECT_EQ(seenOf(kit::EvSizing).front().value, (680 << 16) | 720);
             ASSERT_FALSE(seenOf(kit::EvSize).empty());
         }
     }

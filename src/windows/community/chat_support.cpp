@@ -346,7 +346,10 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         }
         break;
     }
-    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvCloseRequest:
+        // the close box closes it as the main window's chat button does: not while a poll runs
+        cancel = gChatBusy.load() == 0 ? 0 : 1;
+        break;
     case kit::EvClose: closing(); break;
     default: break;
     }

@@ -137,6 +137,9 @@ void showDownloaded(const std::string& name, const std::string& local, bool got)
             double w = 0, h = 0;
             imageViewerFitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gImageViewerBoxW, gImageViewerBoxH, w,
                                h);
+            // fitted to the picture, smaller than it opened: the canvas follows
+            // the window, down to a small one
+            kit::formSetMinMax(kImageViewer.name(), std::min(w, 16.0), std::min(h, 6.0), 999, 999);
             formCentreOver(kImageViewer.name(), kit::formParent(kImageViewer.name()), w, h);
             kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, w - 0.25, h);
         }

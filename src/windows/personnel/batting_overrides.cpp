@@ -685,7 +685,8 @@ void defineNameFont()
 void started()
 {
     const std::string f = form();
-    kit::formSetMinMax(f, 1, 1, 150, 46);
+    // its lists and panels are laid out for the size it opens at: no smaller
+    kit::formSetMinMax(f, 150, 44, 150, 46);
     // the focus on the exit button, where it lands anyway, given before the
     // window shows (as the pitching window does): a window that finds its
     // focus only once shown is drawn a second time at its opening

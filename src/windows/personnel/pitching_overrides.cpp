@@ -520,7 +520,8 @@ void exitClicked()
 
 void loaded()
 {
-    kit::formSetMinMax(form(), 1, 1, 150, 46);
+    // its lists and panels are laid out for the size it opens at: no smaller
+    kit::formSetMinMax(form(), 150, 44, 150, 46);
     kit::setFocus(form(), kPitchingOverrides.id(C::Exit));
     kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
 }

@@ -8,6 +8,7 @@
 #include "frame/dispatch.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "platform/strings.h"
 #include "windows/portal/main_window_controls.h"
@@ -92,6 +93,9 @@ void reopenHeldLeagueWindows()
             continue;
         kit::formPlace(h.form, h.place.column, h.place.row, h.place.width, h.place.height);
         showTabsAgain(h.form, h.tabs);
+        // where the owner left it: in front of the main window, active (in
+        // the order of opening, what a window opened comes before it)
+        kit::formBringForward(h.form);
     }
 }
 

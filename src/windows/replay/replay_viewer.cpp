@@ -861,10 +861,23 @@ void redraw()
     boxFill();
 }
 
+// The exit button, and the close box the same way: the play stops and the viewer closes.
+void exitViewer()
+{
+    replayStepper().setClosing(true);
+    if (gSession)
+        gSession->pacer.stopAutoplay();
+    kReplayViewer.setText(C::Commentary, "Shutting down, please wait ...");
+    kit::formClose(kReplayViewer.name());
+}
+
 void windowEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
-    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvCloseRequest:
+        cancel = 1; // the viewer closes itself as its exit does
+        exitViewer();
+        break;
     case kit::EvStarted: started(); break;
     case kit::EvShown: shown(); break;
     case kit::EvSize:
@@ -944,13 +957,7 @@ void buttonClick(C control)
         kReplayViewer.setText(C::Commentary, "Replay paused ... ");
         break;
     case C::Resume: autoplay("Replay resuming ...", C::Commentary); break;
-    case C::Exit:
-        replayStepper().setClosing(true);
-        if (gSession)
-            gSession->pacer.stopAutoplay();
-        kReplayViewer.setText(C::Commentary, "Shutting down, please wait ...");
-        kit::formClose(kReplayViewer.name());
-        break;
+    case C::Exit: exitViewer(); break;
     case C::BoxScore:
         if (!gameLoaded())
             break;

@@ -476,7 +476,7 @@ void windowEvents(int cmsg, int& cancel)
 {
     switch (cmsg) {
     case kit::EvCreating: creating(); break;
-    case kit::EvCloseRequest: cancel = 1; break; // the exit button closes the window
+    case kit::EvCloseRequest: cancel = 0; break; // the close box closes the window as its exit button does
     case kit::EvSize:
         layoutWindow();
         // the schedule shown; hidden, it is painted when it shows

@@ -131,11 +131,11 @@ protected:
     {
         FORM42_Display("Form2");
         ASSERT_TRUE(kit::formExists(kTeamFinances.name()));
-        kit::formPlace(kTeamFinances.name(), 7, 5, 110, 40);
+        kit::formPlace(kTeamFinances.name(), 7, 5, 120, 45);
         ASSERT_TRUE(kit::test::chooseItem(kTeamFinances, C::Tabs, kExpensesTab));
         FORM43_Display(kTeamFinances.name());
         ASSERT_TRUE(kit::formExists(kValuesTable.name()));
-        kit::formPlace(kValuesTable.name(), 30, 9, 50, 25);
+        kit::formPlace(kValuesTable.name(), 30, 9, 60, 30);
         kit::test::waitIdle();
     }
 
@@ -188,9 +188,18 @@ TEST_F(ServerImportWindows, AWindowLeftOpenShowsTheNewDayWhereItStood)
     ASSERT_TRUE(kit::formExists(kTeamFinances.name())) << "the finances did not open again";
     EXPECT_TRUE(kit::formExists(kValuesTable.name())) << "the values table did not open again over them";
     EXPECT_EQ(upperAscii(kit::formParent(kValuesTable.name())), kTeamFinances.name());
-    expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
-    expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+    expectPlace(kTeamFinances.name(), 7, 5, 120, 45);
+    expectPlace(kValuesTable.name(), 30, 9, 60, 30);
     expectExpensesTab();
+    // back in front of the main window, what was opened over the finances in front of them
+    const std::vector<std::string> order = kit::formStackOrder();
+    const auto rank = [&order](const std::string& form) {
+        return std::find_if(order.begin(), order.end(),
+                            [&form](const std::string& f) { return upperAscii(f) == upperAscii(form); }) -
+               order.begin();
+    };
+    EXPECT_LT(rank(kValuesTable.name()), rank(kTeamFinances.name()));
+    EXPECT_LT(rank(kTeamFinances.name()), rank(kMainWindow.formName()));
     EXPECT_FALSE(kit::formExists(kParkDiagram.name())) << "a window of a chosen park opened again without it";
     EXPECT_TRUE(heldLeagueWindows().empty());
 
@@ -237,8 +246,8 @@ TEST_F(ServerImportWindows, AFetchThatBringsNothingNewLeavesTheWindowsAsTheyWere
         }
         ASSERT_TRUE(kit::formExists(kTeamFinances.name()));
         EXPECT_TRUE(kit::formExists(kValuesTable.name()));
-        expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
-        expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+        expectPlace(kTeamFinances.name(), 7, 5, 120, 45);
+        expectPlace(kValuesTable.name(), 30, 9, 60, 30);
         expectExpensesTab();
         EXPECT_EQ(figures(), before);
         EXPECT_TRUE(heldLeagueWindows().empty());
@@ -277,8 +286,8 @@ TEST_F(ServerImportWindows, AnArchivedSetImportedShowsTheNewDayInTheWindowsLeftO
               "Results processed successfully. Exit this window to continue.");
     ASSERT_TRUE(kit::formExists(kTeamFinances.name())) << "the finances did not open again";
     EXPECT_TRUE(kit::formExists(kValuesTable.name())) << "the values table did not open again over them";
-    expectPlace(kTeamFinances.name(), 7, 5, 110, 40);
-    expectPlace(kValuesTable.name(), 30, 9, 50, 25);
+    expectPlace(kTeamFinances.name(), 7, 5, 120, 45);
+    expectPlace(kValuesTable.name(), 30, 9, 60, 30);
     expectExpensesTab();
     EXPECT_TRUE(heldLeagueWindows().empty());
     const std::string shown = figures();

@@ -454,21 +454,32 @@ TEST_F(ReplayViewer, WithoutArchivesTheMessageThenAWindowWhoseButtonsDoNothing)
     close();
 }
 
-TEST_F(ReplayViewer, ClosingDuringAutoplayStopsTheStepsBeforeTheWindowIsGone)
+// The exit button, the close box and the window manager's close (Alt+F4)
+// each close the viewer, and each stops an autoplay first.
+TEST_F(ReplayViewer, EveryWayOutDuringAutoplayStopsTheStepsAndClosesTheWindow)
 {
     archive("Last_GameSession_Replays.txt", demoReplays());
-    open();
-    ASSERT_TRUE(kit::test::click(kReplayViewer, C::Start));
-    EXPECT_TRUE(replayStepper().autoplay());
-    EXPECT_TRUE(kit::timerRunning(kReplayViewer.name(), kReplayViewer.id(C::PaceTimer)));
-    close();
-    EXPECT_FALSE(kit::timerRunning(kReplayViewer.name(), kReplayViewer.id(C::PaceTimer)));
-    EXPECT_FALSE(replayStepper().autoplay());
-    // nothing is left that would step on into the closed window
-    kit::test::waitIdle();
-    EXPECT_EQ(kit::test::pendingCalls(), 0);
-    EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
-    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    const std::function<bool()> ways[] = {
+        [] { return kit::test::click(kReplayViewer, C::Exit); },
+        [] { return kit::test::closeBox(kReplayViewer.name()); },
+        [] { return kit::test::windowManagerClose(kReplayViewer.name()); },
+    };
+    for (const auto& leave : ways) {
+        open();
+        ASSERT_TRUE(kit::test::click(kReplayViewer, C::Start));
+        EXPECT_TRUE(replayStepper().autoplay());
+        EXPECT_TRUE(kit::timerRunning(kReplayViewer.name(), kReplayViewer.id(C::PaceTimer)));
+        EXPECT_TRUE(leave());
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
+        EXPECT_FALSE(kit::timerRunning(kReplayViewer.name(), kReplayViewer.id(C::PaceTimer)));
+        EXPECT_FALSE(replayStepper().autoplay());
+        // nothing is left that would step on into the closed window
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::pendingCalls(), 0);
+        EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    }
 }
 
 TEST_F(ReplayViewer, TheOpeningsDrawingsEndWithTheirTimerStoppedAndNothingAwaited)

@@ -450,20 +450,28 @@ TEST_F(StatisticalReports, OpenerShowsThePopupThenTheWindowAndRaisesItLater)
     EXPECT_TRUE(gShownForms.empty());
 }
 
-TEST_F(StatisticalReports, ClosingRestoresAMinimisedMainWindow)
+// The close box, the window manager's close (Alt+F4) and the exit button
+// each close the window, and each restores a minimised main window.
+TEST_F(StatisticalReports, EveryWayOutClosesAndRestoresAMinimisedMainWindow)
 {
-    kit::formCreate("FORM2", "Main", 0, 0, 60, 30);
-    open();
-    kit::formMinimise("FORM2", true);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::formMinimised("FORM2"));
-    EXPECT_EQ(kit::test::closeBox(W.name()), true);
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::formExists(W.name())) << "the close box is refused: the exit button closes";
-    ASSERT_TRUE(kit::test::click(W, C::Exit));
-    kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists(W.name()));
-    EXPECT_FALSE(kit::formMinimised("FORM2"));
+    const std::function<bool()> ways[] = {
+        [] { return kit::test::closeBox(W.name()); },
+        [] { return kit::test::windowManagerClose(W.name()); },
+        [] { return kit::test::click(W, C::Exit); },
+    };
+    for (const auto& leave : ways) {
+        kit::formCreate("FORM2", "Main", 0, 0, 60, 30);
+        open();
+        kit::formMinimise("FORM2", true);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formMinimised("FORM2"));
+        EXPECT_TRUE(leave());
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists(W.name()));
+        EXPECT_FALSE(kit::formMinimised("FORM2"));
+        kit::formClose("FORM2");
+        kit::test::waitIdle();
+    }
 }
 
 TEST(TeamAbbreviationLines, YearAndBlanksGoLettersStay)
