@@ -81,6 +81,19 @@ bool loadGame(const std::string& archive, int index)
     return c.loaded;
 }
 
+// The arrows move within the archive in view only: an arrow with no game of
+// the owner's club left that way from the chosen game is disabled, so that
+// the owner sees the archive's edge (as the box score viewer's arrows do).
+void arrowsForGame()
+{
+    const std::vector<std::string>& labels = replayArchives().list().labels;
+    const int at = kReplayArchivesWindow.selected(C::Games);
+    const std::string team = ownerTeamName();
+    const bool archive = !replayArchives().archiveName().empty();
+    kReplayArchivesWindow.enable(C::Previous, archive && ownerGameSearch(labels, at, -1, team) >= 0);
+    kReplayArchivesWindow.enable(C::Next, archive && ownerGameSearch(labels, at, +1, team) >= 0);
+}
+
 void askViewerRedraw() { kReplayViewer.post(ReplayViewerControl::Form, kit::EvPosted, -1); }
 
 void design()
@@ -123,6 +136,7 @@ void opened()
     replayLoadLatestWhenNone();
     fillArchives();
     fillGames();
+    arrowsForGame();
 }
 
 void gameChosen(int index)
@@ -145,6 +159,7 @@ void archiveChosen(int index)
     replayArchives().forget();
     loadGame(files[static_cast<size_t>(index)], 0);
     fillGames();
+    arrowsForGame();
     askViewerRedraw();
 }
 
@@ -160,6 +175,7 @@ void jump(int direction)
         return;
     kReplayArchivesWindow.select(C::Games, i);
     loadGame(archive, i);
+    arrowsForGame();
     askViewerRedraw();
 }
 
