@@ -71,9 +71,11 @@ std::string ownerTeamName()
 }
 
 // Loads list item `index` of the archive (with every game of its date) into
-// the viewer's engine; true when a game was chosen.
+// the viewer's engine, its line score and play log emptied first; true when
+// a game was chosen.
 bool loadGame(const std::string& archive, int index)
 {
+    replayViewerClearGame();
     ReplayArchives::Choice c = replayArchives().load(archive, index + 1);
     if (!c.error.empty())
         kit::msgBox(kReplayArchivesWindow.name(), "Replay Archives and Games", c.error, "OK");
@@ -145,7 +147,6 @@ void gameChosen(int index)
     const std::string archive = replayArchives().archiveName();
     if (archive.empty())
         return;
-    replayViewerClearLineScore();
     loadGame(archive, index);
     askViewerRedraw();
     kit::formClose(kReplayArchivesWindow.name());

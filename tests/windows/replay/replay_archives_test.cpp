@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "kit/controls.h"
-#include "kit/forms.h"
+#include "kit/events.h"
 #include "kit/formref_driver.h"
+#include "kit/forms.h"
 #include "kit/testdriver.h"
+#include "kit/timers.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
@@ -375,6 +377,49 @@ TEST_F(ReplayArchives_, TheArrowsAreDisabledAtTheOwnersFirstAndLastGame)
     }
     EXPECT_FALSE(pointerClick(A::Previous));
     EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), mine[0]);
+}
+
+// Another game, chosen in the list or reached by an arrow, starts with an
+// empty play-by-play log: the plays told of the game before do not stay
+// above the new game's, as if one game mixed two games' batters.
+TEST_F(ReplayArchives_, AnotherGameStartsWithAnEmptyPlayLog)
+{
+    openViewer();
+    const ReplayGameList list = replayArchives().list();
+    ASSERT_GE(list.labels.size(), 4u);
+    // steps until plays are told, each run on the pace timer to its end (its
+    // ticks given here, at the fastest pace)
+    ASSERT_TRUE(kit::test::moveSlider(kReplayViewer, ReplayViewerControl::Speed, 30));
+    const std::string viewer = kReplayViewer.name();
+    const int pace = kReplayViewer.id(ReplayViewerControl::PaceTimer);
+    const auto stepThreePlays = [&] {
+        for (int i = 0; i < 150 && kReplayViewer.itemCount(ReplayViewerControl::PlayLog) < 3; ++i) {
+            ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Step));
+            for (int t = 0; t < 1000 && kit::timerRunning(viewer, pace); ++t)
+                kit::test::sendEvent(viewer, pace, kit::EvTimer, 0);
+            kit::test::waitIdle();
+        }
+        ASSERT_GE(kReplayViewer.itemCount(ReplayViewerControl::PlayLog), 3);
+    };
+    stepThreePlays();
+    ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Archives));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kPicker, kReplayArchivesWindow.id(A::Games), 3));
+    kit::test::waitIdle();
+    ASSERT_EQ(shownGameNo(), list.gameNos[3]);
+    EXPECT_EQ(kReplayViewer.items(ReplayViewerControl::PlayLog), std::vector<std::string>{});
+
+    // by ">>": the owner plays in the list's last game
+    stepThreePlays();
+    const std::string& last = list.labels.back();
+    const std::string team = last.substr(last.rfind(" at ") + 4);
+    ownTeam(team);
+    reopenPicker();
+    const int next = ownerGameSearch(list.labels, 0, +1, team);
+    ASSERT_GT(next, 0);
+    ASSERT_TRUE(pointerClick(A::Next));
+    ASSERT_EQ(shownGameNo(), list.gameNos[static_cast<size_t>(next)]);
+    EXPECT_EQ(kReplayViewer.items(ReplayViewerControl::PlayLog), std::vector<std::string>{});
 }
 
 } // namespace
