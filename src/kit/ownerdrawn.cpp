@@ -66,18 +66,21 @@ void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& 
 }
 
 // A closed combo's drop-down arrow: the style's button at the right end,
-// in the combo's button colours.
+// in the combo's button colours (its ink made to read on the button).
 void paintComboArrow(QComboBox& combo, QPainter& p)
 {
     const QRect r = comboArrowRect(combo);
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    p.fillRect(r, combo.palette().color(QPalette::Button));
+    const QColor ground = combo.palette().color(QPalette::Button);
+    // the arrow stands out of its button as a text would
+    const QColor ink = readableOn(combo.palette().color(QPalette::ButtonText), ground);
+    p.fillRect(r, ground);
     QStyleOption arrow;
     arrow.initFrom(&combo);
     arrow.rect = r;
-    arrow.palette.setColor(QPalette::ButtonText, combo.palette().color(QPalette::ButtonText));
-    arrow.palette.setColor(QPalette::WindowText, combo.palette().color(QPalette::ButtonText));
+    arrow.palette.setColor(QPalette::ButtonText, ink);
+    arrow.palette.setColor(QPalette::WindowText, ink);
     combo.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, &combo);
 }
 
