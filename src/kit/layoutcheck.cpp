@@ -35,6 +35,7 @@
 #include <set>
 
 #include "kit/detail/core.h"
+#include "kit/detail/widgets.h"
 #include "kit/forms.h"
 
 namespace kit::test {
@@ -793,8 +794,20 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
                 checkTabs(id, *bar, out);
             break;
         case ControlKind::ComboBox:
-            if (auto* box = qobject_cast<QComboBox*>(w); box && !c.ownerDrawn && !comboFits(*box))
-                out.push_back({id, "text", std8(box->currentText())});
+            if (auto* box = qobject_cast<QComboBox*>(w)) {
+                if (!c.ownerDrawn && !comboFits(*box))
+                    out.push_back({id, "text", std8(box->currentText())});
+                // the drop-down arrow in sight, whole, and under no other
+                // control: without it the chooser reads as a fixed label
+                const QRect arrow = comboArrowRect(*box);
+                const QRect arrowAt = arrow.translated(at);
+                if (arrow.width() < 4 || !shown.adjusted(0, 0, 2, 2).contains(arrowAt))
+                    out.push_back({id, "arrow", "the drop-down arrow cut (" + std::to_string(arrowAt.left()) + "-" +
+                                                    std::to_string(arrowAt.right()) + " in " +
+                                                    std::to_string(shown.width()) + ")"});
+                else if (const int other = controlOver(*f, *window, c, arrow); other != 0)
+                    out.push_back({id, "arrow", "the drop-down arrow under control " + std::to_string(other)});
+            }
             break;
         case ControlKind::ListBox:
             if (auto* list = qobject_cast<QListWidget*>(w); list && !c.ownerDrawn)

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
@@ -61,6 +63,25 @@ void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& 
         deliverOwnerDraw(form, id, item);
     }
     onto.restore();
+}
+
+// A closed combo's drop-down arrow: the style's button at the right end,
+// in the combo's button colours (its ink made to read on the button).
+void paintComboArrow(QComboBox& combo, QPainter& p)
+{
+    const QRect r = comboArrowRect(combo);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const QColor ground = combo.palette().color(QPalette::Button);
+    // the arrow stands out of its button as a text would
+    const QColor ink = readableOn(combo.palette().color(QPalette::ButtonText), ground);
+    p.fillRect(r, ground);
+    QStyleOption arrow;
+    arrow.initFrom(&combo);
+    arrow.rect = r;
+    arrow.palette.setColor(QPalette::ButtonText, ink);
+    arrow.palette.setColor(QPalette::WindowText, ink);
+    combo.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, &combo);
 }
 
 // The items of owner-drawn combo and list boxes.
@@ -150,17 +171,25 @@ protected:
             return true;
         }
         OwnerDrawItem item;
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QRect face = w->rect();
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (combo) {
             item.item = combo->currentIndex();
             item.focus = combo->hasFocus();
             item.face = true;
+            // the program draws the chosen item left of the drop-down arrow,
+            // which the kit draws: a face the program filled whole would
+            // read as a fixed label, with no sign of the list under it
+            face.setRight(comboArrowRect(*combo).left() - 1);
         } else {
             item.item = 0;
         }
         item.disabled = !w->isEnabled();
         item.grayed = item.disabled;
         item.hot = w->underMouse();
-        paintThrough(form_, id_, p, w->rect(), item, back);
+        paintThrough(form_, id_, p, face, item, back);
+        if (combo)
+            paintComboArrow(*combo, p);
         return true;
     }
 
@@ -170,6 +199,20 @@ private:
 };
 
 } // namespace
+
+QRect comboArrowRect(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect r = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box);
+    // a style that gives no room: a square at the right end, the box's height
+    if (r.width() <= 0 || r.height() <= 0)
+        return QRect(box.width() - std::min(box.width(), box.height()), 0, std::min(box.width(), box.height()), box.height());
+    return r & box.rect();
+}
 
 void drawItemsForCheck(QWidget* box)
 {

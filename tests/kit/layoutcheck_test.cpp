@@ -553,6 +553,68 @@ TEST_F(KitContrast, FindsANameCutInAnOwnerDrawnRowOutOfSight)
 // An owner-drawn label, combo box and button are drawn again for the check:
 // a label title too faint for its ground, a combo item cut by its box, a
 // button caption in dark gold on its grey face.
+// A chooser reads as one by its drop-down arrow: an arrow past the form's
+// edge or under another control stacked over it is a finding, a whole one
+// in sight is not. An owner-drawn combo shows the arrow too, right of the
+// face the program draws (the face no wider than the room left of it).
+struct ArrowCase {
+    const char* what;
+    double column;      // the combo's, 20 columns wide
+    double labelColumn; // a label made after it, 2 columns wide (0 for none)
+    bool ownerDrawn;
+    const char* finding;
+};
+class KitComboArrow : public KitContrast, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(KitComboArrow, FindsAChooserWhoseArrowIsCutOrCovered)
+{
+    const ArrowCase& c = GetParam();
+    constexpr int combo = 110, label = 120;
+    ASSERT_TRUE(kit::controlCreate("FORM33", combo, kit::ControlKind::ComboBox, "Tad Wenwell - 3B|Amos Hasken - OF",
+                                   c.column, 5, 20, 1.5));
+    kit::selectItem("FORM33", combo, 0);
+    int faceWidth = 0;
+    gReact = [&](Seen& s, int&) {
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        if (s.event != kit::EvOwnerDraw || !item)
+            return;
+        if (item->face)
+            faceWidth = item->width;
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
+        item->surface->text(2, 0, item->width - 2, item->height, kit::itemText("FORM33", combo, item->item),
+                            kit::colorValue(kBlack), kPlainFont, kit::TextBox{});
+    };
+    if (c.ownerDrawn)
+        kit::setOwnerDrawn("FORM33", combo, true);
+    if (c.labelColumn > 0)
+        ASSERT_TRUE(kit::controlCreate("FORM33", label, kit::ControlKind::Label, "X", c.labelColumn, 5, 2, 1.5));
+    std::string details;
+    EXPECT_EQ(findings(combo, &details), c.finding) << c.what << ": " << details;
+    if (!c.ownerDrawn || c.labelColumn > 0)
+        return;
+    // the arrow drawn in the right end of the closed face: dark ink there,
+    // where the program's white face with its short name has none
+    QWidget* w = kit::detail::findControl("FORM33", combo)->widget;
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(faceWidth, 0);
+    EXPECT_LE(faceWidth, w->width() - 12) << "the program's face leaves the arrow its room";
+    int ink = 0;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        for (int x = shot.width() - 16; x < shot.width() - 2; ++x)
+            ink += qGray(shot.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 2) << "no drop-down arrow drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KitComboArrow,
+    ::testing::Values(ArrowCase{"in sight", 1, 0, false, ""},
+                      ArrowCase{"past the form's right edge", 80, 0, false, "edge arrow"},
+                      ArrowCase{"a label over its right end", 1, 19.5, false, "arrow"},
+                      ArrowCase{"owner-drawn, in sight", 1, 0, true, ""},
+                      ArrowCase{"owner-drawn, a label over its arrow", 1, 19.5, true, "arrow"}),
+    caseNamed<ArrowCase>);
+
 TEST_F(KitContrast, JudgesOwnerDrawnLabelsComboItemsAndButtonsAsDrawn)
 {
     constexpr int label = 100, combo = 110, button = 120;

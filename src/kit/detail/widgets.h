@@ -1,6 +1,7 @@
 #pragma once
 // Inside the kit: the widgets of the control kinds from 100 on and the
 // owner-drawn button, made by makeControlWidget.
+#include <QComboBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -39,6 +40,10 @@ void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item
 int deliverEraseBackground(const std::string& form, int id, const OwnerDrawItem& item);
 // Delivers the measure event and returns the answered height (or the proposed one).
 int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure);
+
+// Where a closed combo's drop-down arrow stands, in the combo (the kit draws
+// it on an owner-drawn combo's face too, right of the program's drawing).
+QRect comboArrowRect(const QComboBox& box);
 
 // Owner-drawn labels, combo and list box items and tab strips (false for other kinds).
 bool setOwnerDrawnItems(Control& c, const std::string& form, bool on);

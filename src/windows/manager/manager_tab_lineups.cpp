@@ -262,20 +262,6 @@ void combo(int cid, double col, double row, double w, int layer)
     kit::setFont(f(), cid, kSmallFont);
 }
 
-// On a batter combo's closed face, after its chosen item: the drop-down
-// arrow at its right end, in the item's text colour.
-void comboArrow()
-{
-    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-    if (!item || !item->surface || !item->face)
-        return;
-    kit::Surface& s = *item->surface;
-    const kit::Colour ink = kit::colorValue(gClassicSkin != 0 ? 700 : 711);
-    const int cx = item->width - 9, cy = item->height / 2 - 1;
-    for (int i = 0; i < 4; ++i)
-        s.line(cx - 3 + i, cy + i, cx + 3 - i, cy + i, ink);
-}
-
 // A combo of the grid that shows batters: its items owner-drawn.
 void batterCombo(int cid, double col, double row, double w, int layer)
 {
@@ -495,12 +481,12 @@ namespace manager_tab_lineups_cpp {
 namespace {
 
 // A batter or position combo of the grid. The batter combos draw their
-// items themselves, in the kit's font for the combo.
+// items themselves, in the kit's font for the combo (the kit draws the
+// closed face's drop-down arrow right of the item).
 bool gridEvent(const Entry& e, int cid, int cmsg, int cval)
 {
     if (cmsg == kit::EvOwnerDraw && e.batter) {
         drawListItem(f(), cid, cval, kit::controlFont(f(), cid), 1, 0);
-        comboArrow();
     } else if (cmsg == kit::EvChange) {
         entryChange(e, cval);
     } else if (cmsg == kit::EvTooltip && cid == lineupRowControls(1).batterDaily) {

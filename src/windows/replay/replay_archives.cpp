@@ -71,14 +71,29 @@ std::string ownerTeamName()
 }
 
 // Loads list item `index` of the archive (with every game of its date) into
-// the viewer's engine; true when a game was chosen.
+// the viewer's engine, its line score and play log emptied first; true when
+// a game was chosen.
 bool loadGame(const std::string& archive, int index)
 {
+    replayViewerClearGame();
     ReplayArchives::Choice c = replayArchives().load(archive, index + 1);
     if (!c.error.empty())
         kit::msgBox(kReplayArchivesWindow.name(), "Replay Archives and Games", c.error, "OK");
     replayStepper().showDay(c.loaded ? std::move(c.day) : ReplayDay{}, c.loaded ? c.slot : -1);
     return c.loaded;
+}
+
+// The arrows move within the archive in view only: an arrow with no game of
+// the owner's club left that way from the chosen game is disabled, so that
+// the owner sees the archive's edge (as the box score viewer's arrows do).
+void arrowsForGame()
+{
+    const std::vector<std::string>& labels = replayArchives().list().labels;
+    const int at = kReplayArchivesWindow.selected(C::Games);
+    const std::string team = ownerTeamName();
+    const bool archive = !replayArchives().archiveName().empty();
+    kReplayArchivesWindow.enable(C::Previous, archive && ownerGameSearch(labels, at, -1, team) >= 0);
+    kReplayArchivesWindow.enable(C::Next, archive && ownerGameSearch(labels, at, +1, team) >= 0);
 }
 
 void askViewerRedraw() { kReplayViewer.post(ReplayViewerControl::Form, kit::EvPosted, -1); }
@@ -123,6 +138,7 @@ void opened()
     replayLoadLatestWhenNone();
     fillArchives();
     fillGames();
+    arrowsForGame();
 }
 
 void gameChosen(int index)
@@ -131,7 +147,6 @@ void gameChosen(int index)
     const std::string archive = replayArchives().archiveName();
     if (archive.empty())
         return;
-    replayViewerClearLineScore();
     loadGame(archive, index);
     askViewerRedraw();
     kit::formClose(kReplayArchivesWindow.name());
@@ -145,6 +160,7 @@ void archiveChosen(int index)
     replayArchives().forget();
     loadGame(files[static_cast<size_t>(index)], 0);
     fillGames();
+    arrowsForGame();
     askViewerRedraw();
 }
 
@@ -160,6 +176,7 @@ void jump(int direction)
         return;
     kReplayArchivesWindow.select(C::Games, i);
     loadGame(archive, i);
+    arrowsForGame();
     askViewerRedraw();
 }
 

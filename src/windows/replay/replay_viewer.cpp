@@ -1113,11 +1113,13 @@ bool replayViewerRefreshTiles()
     return true;
 }
 
-void replayViewerClearLineScore()
+void replayViewerClearGame()
 {
     using namespace replay_viewer_cpp;
-    if (replayViewerOpen())
-        gSession->view.clearLineScore();
+    if (!replayViewerOpen())
+        return;
+    gSession->view.clearLineScore();
+    kReplayViewer.clearItems(C::PlayLog);
 }
 
 void replayLoadLatestWhenNone()

@@ -63,8 +63,10 @@ bool replayViewerShowGame(int slot);
 // Brings the scoreboard's tiles up to date through the viewer's pace; false
 // when the viewer is not open.
 bool replayViewerRefreshTiles();
-// Empties the viewer's inning boxes (nothing when it is not open).
-void replayViewerClearLineScore();
+// Empties the viewer's inning boxes and its play-by-play log before another
+// game is loaded, so that no play of the game before stays told under the
+// new game's (nothing when it is not open).
+void replayViewerClearGame();
 // With the viewer closed and no day loaded, lists the league's archives and
 // loads the first game of the latest, as the viewer's opening does (the
 // scoreboard and the archives window opened on their own).

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "kit/controls.h"
-#include "kit/forms.h"
+#include "kit/events.h"
 #include "kit/formref_driver.h"
+#include "kit/forms.h"
+#include "kit/testdriver.h"
+#include "kit/timers.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "replay_windows_fixture.h"
@@ -81,6 +85,33 @@ protected:
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists(kPicker));
         gReloads = 0;
+    }
+
+    // The picker closed and opened again by the viewer's button: the arrows
+    // as the picker shows them for the owner's club now.
+    static void reopenPicker()
+    {
+        if (kit::formExists(kPicker)) {
+            ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, A::Done));
+            kit::test::waitIdle();
+        }
+        ASSERT_FALSE(kit::formExists(kPicker));
+        ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Archives));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kPicker));
+        gReloads = 0;
+    }
+
+    // A click of the pointer in an arrow's middle: false when the arrow takes none.
+    static bool pointerClick(A button)
+    {
+        const kit::Place at = kReplayArchivesWindow.placeOf(button);
+        const int x = kit::columnsToPixels(at.width) / 2, y = kit::rowsToPixels(at.height) / 2;
+        const int id = kReplayArchivesWindow.id(button);
+        const bool pressed = kit::test::pointerPress(kPicker, id, x, y);
+        const bool released = pressed && kit::test::pointerRelease(kPicker, id, x, y);
+        kit::test::waitIdle();
+        return pressed && released;
     }
 
     static void ownTeam(const std::string& name)
@@ -265,26 +296,130 @@ TEST_F(ReplayArchives_, JumpsFindTheOwnersGamesPastGameNumber900AndNothingWithou
             next = i;
     ASSERT_GT(next, 0);
 
+    // without a club both arrows are disabled and take no click
     ownTeam("");
+    reopenPicker();
     for (A button : {A::Next, A::Previous}) {
-        ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, button));
-        kit::test::waitIdle();
+        EXPECT_FALSE(kReplayArchivesWindow.enabled(button));
+        EXPECT_FALSE(pointerClick(button));
         EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
         EXPECT_EQ(gReloads, 0);
     }
 
     ownTeam(team);
-    ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, A::Next));
+    reopenPicker();
+    ASSERT_TRUE(pointerClick(A::Next));
     kit::test::waitIdle();
     EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), next);
     EXPECT_EQ(shownGameNo(), list.gameNos[static_cast<size_t>(next)]);
     EXPECT_EQ(gReloads, 1);
     EXPECT_TRUE(kit::formExists(kPicker));
     // and back: the owner's games before it, none before the first
-    ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, A::Previous));
-    kit::test::waitIdle();
     const int previous = ownerGameSearch(list.labels, next, -1, team);
+    EXPECT_EQ(pointerClick(A::Previous), previous >= 0);
     EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), previous < 0 ? next : previous);
+}
+
+// The picker's arrows show the archive's edge as the box score viewer's do:
+// stepped by the pointer through the owner's games, "<<" is disabled at the
+// owner's first game and before it, ">>" at the owner's last, and a click on
+// a disabled arrow changes nothing.
+TEST_F(ReplayArchives_, TheArrowsAreDisabledAtTheOwnersFirstAndLastGame)
+{
+    openPicker();
+    const ReplayGameList list = replayArchives().list();
+    // a home club with two games or more in the archive, none in its first item
+    std::string team;
+    std::vector<int> mine;
+    for (const std::string& label : list.labels) {
+        const size_t at = label.rfind(" at ");
+        ASSERT_NE(at, std::string::npos) << label;
+        const std::string club = label.substr(at + 4);
+        std::vector<int> games;
+        for (int i = 0; i < static_cast<int>(list.labels.size()); ++i)
+            if (list.labels[static_cast<size_t>(i)].find(club) != std::string::npos)
+                games.push_back(i);
+        if (games.size() >= 2 && games[0] > 0) {
+            team = club;
+            mine = games;
+            break;
+        }
+    }
+    ASSERT_FALSE(team.empty()) << "a club with two games after the archive's first";
+    ownTeam(team);
+    reopenPicker();
+    ASSERT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
+    EXPECT_FALSE(kReplayArchivesWindow.enabled(A::Previous));
+    EXPECT_TRUE(kReplayArchivesWindow.enabled(A::Next));
+    EXPECT_FALSE(pointerClick(A::Previous));
+    EXPECT_EQ(gReloads, 0);
+    // onward through the owner's games
+    for (size_t k = 0; k < mine.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(pointerClick(A::Next));
+        EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), mine[k]);
+        EXPECT_EQ(shownGameNo(), list.gameNos[static_cast<size_t>(mine[k])]);
+        EXPECT_EQ(kReplayArchivesWindow.enabled(A::Previous), k > 0);
+        EXPECT_EQ(kReplayArchivesWindow.enabled(A::Next), k + 1 < mine.size());
+    }
+    // at the owner's last game ">>" takes no click: the game stays
+    const int reloads = gReloads;
+    EXPECT_FALSE(pointerClick(A::Next));
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), mine.back());
+    EXPECT_EQ(gReloads, reloads);
+    // and back to the owner's first
+    for (size_t k = mine.size() - 1; k-- > 0;) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(pointerClick(A::Previous));
+        EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), mine[k]);
+        EXPECT_EQ(kReplayArchivesWindow.enabled(A::Previous), k > 0);
+        EXPECT_TRUE(kReplayArchivesWindow.enabled(A::Next));
+    }
+    EXPECT_FALSE(pointerClick(A::Previous));
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), mine[0]);
+}
+
+// Another game, chosen in the list or reached by an arrow, starts with an
+// empty play-by-play log: the plays told of the game before do not stay
+// above the new game's, as if one game mixed two games' batters.
+TEST_F(ReplayArchives_, AnotherGameStartsWithAnEmptyPlayLog)
+{
+    openViewer();
+    const ReplayGameList list = replayArchives().list();
+    ASSERT_GE(list.labels.size(), 4u);
+    // steps until plays are told, each run on the pace timer to its end (its
+    // ticks given here, at the fastest pace)
+    ASSERT_TRUE(kit::test::moveSlider(kReplayViewer, ReplayViewerControl::Speed, 30));
+    const std::string viewer = kReplayViewer.name();
+    const int pace = kReplayViewer.id(ReplayViewerControl::PaceTimer);
+    const auto stepThreePlays = [&] {
+        for (int i = 0; i < 150 && kReplayViewer.itemCount(ReplayViewerControl::PlayLog) < 3; ++i) {
+            ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Step));
+            for (int t = 0; t < 1000 && kit::timerRunning(viewer, pace); ++t)
+                kit::test::sendEvent(viewer, pace, kit::EvTimer, 0);
+            kit::test::waitIdle();
+        }
+        ASSERT_GE(kReplayViewer.itemCount(ReplayViewerControl::PlayLog), 3);
+    };
+    stepThreePlays();
+    ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Archives));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kPicker, kReplayArchivesWindow.id(A::Games), 3));
+    kit::test::waitIdle();
+    ASSERT_EQ(shownGameNo(), list.gameNos[3]);
+    EXPECT_EQ(kReplayViewer.items(ReplayViewerControl::PlayLog), std::vector<std::string>{});
+
+    // by ">>": the owner plays in the list's last game
+    stepThreePlays();
+    const std::string& last = list.labels.back();
+    const std::string team = last.substr(last.rfind(" at ") + 4);
+    ownTeam(team);
+    reopenPicker();
+    const int next = ownerGameSearch(list.labels, 0, +1, team);
+    ASSERT_GT(next, 0);
+    ASSERT_TRUE(pointerClick(A::Next));
+    ASSERT_EQ(shownGameNo(), list.gameNos[static_cast<size_t>(next)]);
+    EXPECT_EQ(kReplayViewer.items(ReplayViewerControl::PlayLog), std::vector<std::string>{});
 }
 
 } // namespace

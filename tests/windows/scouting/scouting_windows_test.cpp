@@ -19,6 +19,7 @@
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
 #include "support/league_models.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
@@ -301,6 +302,29 @@ TEST_F(ScoutingWindows, HitterComboListsTheLikelyHittersAndChoosingRedrawsTheCar
         EXPECT_EQ(shot.at(1 + 40, 1 + 480), colour(527));
     }
     EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 0u);
+}
+
+// The chooser of the likely hitters reads as a chooser: its drop-down arrow
+// whole inside the window, under no other control, and drawn at the box's
+// right end (the program draws the chosen hitter left of it, on the band's
+// colour, where a face drawn across the whole box left no arrow).
+TEST_F(ScoutingWindows, TheHittersChooserShowsItsDropDownArrow)
+{
+    scoutHitters("", 1, kTeam, 0, "Jul 6");
+    kit::test::waitIdle();
+    const std::string form = kHitterScouting.name();
+    ASSERT_TRUE(kit::formExists(form));
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
+        if (p.control == kHitterScouting.id(HitterScoutingControl::Hitters))
+            ADD_FAILURE() << kit::test::layoutProblemLine(form, p);
+    const Shot shot(form);
+    ASSERT_TRUE(shot.ok());
+    const kit::Place at = kHitterScouting.placeOf(HitterScoutingControl::Hitters);
+    const int right = kit::columnsToPixels(at.column + at.width), top = kit::rowsToPixels(at.row),
+              bottom = kit::rowsToPixels(at.row + at.height);
+    const kit::Colour face = shot.at(kit::columnsToPixels(at.column) + 1, (top + bottom) / 2);
+    // the arrow's end of the box is not the chosen hitter's ground alone
+    EXPECT_TRUE(shot.inked(right - 16, top + 2, right - 2, bottom - 2, face));
 }
 
 TEST_F(ScoutingWindows, PitcherCardPutsTheExpectedStarterFirstAndListsTheOthers)
