@@ -407,6 +407,54 @@ TEST_F(DatagenFolder, StatisticsArePlausibleForTheirPool)
     }
 }
 
+// A pitcher's season line counts every figure the historical record shows:
+// the ERA is nine times the earned runs over the innings, the runs hold the
+// earned runs, the parts stay within their wholes, and no shown column is 0
+// in every season of the folder.
+TEST_F(DatagenFolder, PitchingLinesCountEveryShownFigure)
+{
+    // W, L, GR, GS, SV, CG, SH, QS, BS, HD, H, 2B, 3B, HR, BB, IBB, SO, HB, WP, BK, PK, GDP, SB, CS, R, ER
+    const int shown[] = {316, 317, 329, 323, 331, 326, 327, 324, 332, 336, 340, 342, 343,
+                         344, 352, 353, 354, 351, 355, 356, 357, 359, 361, 362, 345, 346};
+    std::map<int, int> seasonsAboveZero;
+    int lines = 0;
+    for (int32_t id = 1; id <= summary_.seasons; ++id) {
+        if (db2Get(id, 508) >= 6)
+            continue;
+        ++lines;
+        const int ip = db2Get(id, 337), outs = ip / 10 * 3 + ip % 10;
+        const int er = db2Get(id, 346), r = db2Get(id, 345), h = db2Get(id, 340);
+        ASSERT_GT(outs, 0) << id;
+        EXPECT_NEAR(db2Get(id, 319) / 100.0, 27.0 * er / outs, 0.005 + 1e-9) << id;
+        EXPECT_GE(r, er) << id;
+        EXPECT_LE(db2Get(id, 342) + db2Get(id, 343) + db2Get(id, 344), h) << id;
+        EXPECT_LE(db2Get(id, 353), db2Get(id, 352)) << id;
+        EXPECT_LE(db2Get(id, 324), db2Get(id, 323)) << id;
+        EXPECT_LE(db2Get(id, 327), db2Get(id, 326)) << id;
+        EXPECT_EQ(db2Get(id, 351), db2Get(id, 347) - db2Get(id, 348) - db2Get(id, 352)) << id;
+        for (const int field : shown) {
+            EXPECT_GE(db2Get(id, field), 0) << id << " field " << field;
+            if (db2Get(id, field) > 0)
+                ++seasonsAboveZero[field];
+        }
+    }
+    ASSERT_GT(lines, 20);
+    for (const int field : shown)
+        EXPECT_GT(seasonsAboveZero[field], 0) << "field " << field;
+    // the career line likewise: its ERA of its earned runs and innings
+    std::set<int> pitchers;
+    for (int32_t id = 1; id <= summary_.seasons; ++id)
+        if (db2Get(id, 508) < 6)
+            pitchers.insert(db2Get(id, 506));
+    for (const int simId : pitchers) {
+        const int ip = careerValue(simId, 337, 2), outs = ip / 10 * 3 + ip % 10;
+        ASSERT_GT(outs, 0) << simId;
+        EXPECT_NEAR(careerValue(simId, 319, 2) / 100.0, 27.0 * careerValue(simId, 346, 2) / outs, 0.005 + 1e-9)
+            << simId;
+        EXPECT_GE(careerValue(simId, 345, 2), careerValue(simId, 346, 2)) << simId;
+    }
+}
+
 // A batter's simulated record keeps each figure in its own slot (2 runs, 3
 // runs batted in, 4 doubles, 5 triples, 6 home runs, 7 walks, 101 total
 // bases), and the block of his own pool repeats it (+2 doubles, +3 triples,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -47,12 +48,30 @@ int scheduleMonthOf(int day)
     return 6;
 }
 
-int scheduleMonthOffset(int month) { return (scheduleMonthRow(month).first - 1) % 7; }
+int scheduleSeasonYear(const LeagueData& d)
+{
+    const std::string season = numberedField(d.gPacketId, 1, '.');
+    if (!digitsOnly(season) || season.size() != 4)
+        return 0;
+    const int year = textToInt(season);
+    return year >= 1583 && year <= 9999 ? year : 0;
+}
 
-int scheduleMonthWeeks(int month)
+int scheduleMonthOffset(int month, int year)
+{
+    if (year < 1583 || year > 9999)
+        return (scheduleMonthRow(month).first - 1) % 7;
+    // April is month 1 of the season
+    const std::chrono::year_month_day first{std::chrono::year{year},
+                                            std::chrono::month{static_cast<unsigned>(std::clamp(month, 1, 6) + 3)},
+                                            std::chrono::day{1}};
+    return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{first}}.iso_encoding()) - 1;
+}
+
+int scheduleMonthWeeks(int month, int year)
 {
     const ScheduleMonthRow& m = scheduleMonthRow(month);
-    return m.last + scheduleMonthOffset(month) - m.first + 1 > 35 ? 6 : 5;
+    return m.last + scheduleMonthOffset(month, year) - m.first + 1 > 35 ? 6 : 5;
 }
 
 int scheduleTeam(const LeagueData& d, int statsTeam)

@@ -4,7 +4,8 @@
 //
 // The season: 183 schedule days in six months (April 1 to 30, May 31 to 61,
 // June 62 to 91, July 92 to 122, August 123 to 153, September 154 to 183);
-// for the calendar day 1 is a Monday.
+// the calendar lays the days under the weekdays of the season's year (a
+// season that is no calendar year lays day 1 on a Monday).
 //
 // A schedule entry (gScheduleText(team, day)) is a text of comma fields:
 // 2 visitor "@" home, 4 the box score key of each game, 5 the result letter
@@ -31,10 +32,14 @@ const ScheduleMonthRow& scheduleMonthRow(int month);
 // The month of a day: 1 to 30 April (1), ... 123 to 153 August (5), every
 // other day (also 0 and below) September (6).
 int scheduleMonthOf(int day);
-// The empty cells before the month's first day, and its week rows (5, or 6
-// when the days and the offset need more than 35 cells).
-int scheduleMonthOffset(int month);
-int scheduleMonthWeeks(int month);
+// The season's year: the season number (gPacketId before its first ".") when
+// it is a Gregorian year (1583 to 9999), else 0.
+int scheduleSeasonYear(const LeagueData& d);
+// The empty cells before the month's first day, Monday first: the weekday of
+// the month's 1st in the year (with year 0, day 1 stands on a Monday); and
+// its week rows (5, or 6 when the days and the offset need more than 35 cells).
+int scheduleMonthOffset(int month, int year = 0);
+int scheduleMonthWeeks(int month, int year = 0);
 
 // The team a page shows: statsTeam, or the owner's team when it is outside 1
 // to the league's teams.

@@ -97,7 +97,8 @@ ScheduleCalendar scheduleCalendarDraw(const ScheduleCalendarInput& in)
     c.month = in.month == 0 ? scheduleMonthOf(in.today) : std::min(in.month, 6);
     const ScheduleMonthRow& m = scheduleMonthRow(c.month);
     const int firstScheduled = scheduleFirstDay(d, in.team);
-    const int offset = scheduleMonthOffset(c.month), weeks = scheduleMonthWeeks(c.month);
+    c.year = scheduleSeasonYear(d);
+    const int offset = scheduleMonthOffset(c.month, c.year), weeks = scheduleMonthWeeks(c.month, c.year);
     const int trailing = 7 * weeks + m.first - offset - m.last - 1;
     const bool hasPrevious = c.month > 1, hasNext = c.month < 6;
     const bool previousLink = hasPrevious && trailing >= 1 && !(trailing == 1 && hasNext);
@@ -176,13 +177,13 @@ ScheduleCalendar scheduleCalendarDraw(const ScheduleCalendarInput& in)
     return c;
 }
 
-CalendarCell scheduleCalendarCellAt(int month, int w, int h, int x, int y)
+CalendarCell scheduleCalendarCellAt(int month, int w, int h, int x, int y, int year)
 {
     CalendarCell cell;
     const int top = h * kCalendarGridTop / kCalendarHeight;
     if (w < 7 || y < top || x < 0 || x > w || y > h)
         return cell;
-    const int weeks = scheduleMonthWeeks(month);
+    const int weeks = scheduleMonthWeeks(month, year);
     const int cw = w / 7, rh = std::max(1, (h - top) / weeks);
     cell.column = std::min(7, x / cw + 1);
     cell.row = std::min(weeks, (y - top) / rh + 1);
@@ -193,7 +194,7 @@ CalendarCell scheduleCalendarCellAt(int month, int w, int h, int x, int y)
 
 int scheduleCalendarCursor(const ScheduleCalendar& c, int month, int w, int h, int x, int y)
 {
-    const CalendarCell cell = scheduleCalendarCellAt(month, w, h, x, y);
+    const CalendarCell cell = scheduleCalendarCellAt(month, w, h, x, y, c.year);
     if (cell.row == 0)
         return kCursorPlain;
     return c.linkGrid[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] == 1 ? kCursorLink
@@ -202,13 +203,14 @@ int scheduleCalendarCursor(const ScheduleCalendar& c, int month, int w, int h, i
 
 std::string scheduleCalendarClickKey(const ScheduleCalendar& c, int month, int today, int w, int h, int x, int y)
 {
-    const CalendarCell cell = scheduleCalendarCellAt(month, w, h, x, y);
+    const CalendarCell cell = scheduleCalendarCellAt(month, w, h, x, y, c.year);
     if (cell.row == 0)
         return std::string();
     const ScheduleMonthRow& m = scheduleMonthRow(month);
     const int number = (cell.row - 1) * 7 + cell.column;
-    const int day = number - 1 + m.first - scheduleMonthOffset(month);
-    if (number <= scheduleMonthOffset(month) || day < m.first || day > m.last || day > today ||
+    const int offset = scheduleMonthOffset(month, c.year);
+    const int day = number - 1 + m.first - offset;
+    if (number <= offset || day < m.first || day > m.last || day > today ||
         day >= static_cast<int>(c.boxKeys.size()))
         return std::string();
     const std::string& keys = c.boxKeys[static_cast<size_t>(day)];

@@ -34,6 +34,7 @@ struct ScheduleCalendarInput {
 struct ScheduleCalendar {
     bool drawn = false;
     int month = 0;
+    int year = 0; // the season's year whose weekdays the days stand under (0: day 1 on a Monday)
     Sketch sketch;
     std::vector<std::string> boxKeys;             // by day 1 to 183: the key text of a day with a result
     std::array<std::array<int, 8>, 7> linkGrid{}; // [week row 1-6][weekday 1-7]: 1 links to an archived box score
@@ -50,7 +51,7 @@ struct CalendarCell {
     int row = 0, column = 0;
     int left = 0, right = 0;
 };
-CalendarCell scheduleCalendarCellAt(int month, int w, int h, int x, int y);
+CalendarCell scheduleCalendarCellAt(int month, int w, int h, int x, int y, int year = 0);
 
 // The pointer's shape over the calendar of the month: the link shape over a
 // cell whose game's box score is archived, else the plain one.

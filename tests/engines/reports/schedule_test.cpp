@@ -79,7 +79,7 @@ std::vector<std::string> archiveOf(const LeagueData& d)
 std::pair<int, int> cellOf(int day)
 {
     const int month = scheduleMonthOf(day);
-    const int n = day - scheduleMonthRow(month).first + scheduleMonthOffset(month);
+    const int n = day - scheduleMonthRow(month).first + scheduleMonthOffset(month, scheduleSeasonYear(season()));
     return {n / 7 + 1, n % 7 + 1};
 }
 
@@ -93,6 +93,53 @@ std::pair<int, int> pointIn(int day, bool rightHalf = false)
 }
 
 } // namespace
+
+TEST(ScheduleCalendar, DaysStandUnderTheWeekdaysOfTheSeasonsYear)
+{
+    // the season's year from the result set's id; what is no year keeps day 1 on a Monday
+    const std::pair<const char*, int> years[] = {{"2027.96", 2027}, {"2024.3", 2024}, {"R412345", 0},
+                                                 {"12.5", 0},       {"1200.4", 0},   {"", 0}};
+    for (const auto& [id, year] : years) {
+        LeagueData d;
+        d.gPacketId = id;
+        EXPECT_EQ(scheduleSeasonYear(d), year) << id;
+    }
+    struct Case {
+        const char* packet;
+        int day;    // schedule day
+        int mday;   // its day of the month
+        int column; // 1 MON ... 7 SUN
+    };
+    const Case cases[] = {
+        {"2027.96", 1, 1, 4},  {"2027.96", 31, 1, 6},   {"2027.96", 62, 1, 2},  {"2027.96", 92, 1, 4},
+        {"2027.96", 98, 7, 3}, {"2027.96", 105, 14, 3}, {"2027.96", 123, 1, 7}, {"2027.96", 183, 30, 4},
+        {"2024.10", 1, 1, 1},  {"2024.10", 98, 7, 7},   {"2024.10", 62, 1, 6},  {"R412345", 62, 1, 6},
+        {"R412345", 98, 7, 7}, {"R412345", 1, 1, 1},
+    };
+    LeagueData d = season();
+    d.gTodayIndex = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.packet) + " day " + std::to_string(c.day));
+        d.gPacketId = c.packet;
+        const int month = scheduleMonthOf(c.day), year = scheduleSeasonYear(d);
+        const int n = scheduleMonthOffset(month, year) + c.mday - 1;
+        EXPECT_EQ(n % 7 + 1, c.column);
+        const ScheduleCalendar cal = calendar(d, month);
+        ASSERT_TRUE(cal.drawn);
+        EXPECT_EQ(cal.year, year);
+        // the day's number is printed in the cell of its weekday column and week row
+        const int weeks = scheduleMonthWeeks(month, year), height = (kCalendarHeight - kCalendarGridTop) / weeks;
+        const int x = 118 * (c.column - 1) + 7, y = kCalendarGridTop + height * (n / 7) + 4;
+        bool found = false;
+        for (const SketchShape* s : cal.sketch.all(SketchKind::Text))
+            found = found || (s->text == std::to_string(c.mday) && s->x1 == x && s->y1 == y);
+        EXPECT_TRUE(found);
+        // and the cell under the pointer is that day's
+        const CalendarCell cell = scheduleCalendarCellAt(month, kCalendarWidth, kCalendarHeight, x + 3, y + 3, year);
+        EXPECT_EQ(cell.column, c.column);
+        EXPECT_EQ(cell.row, n / 7 + 1);
+    }
+}
 
 TEST(ScheduleCalendar, MonthsAndTheirLinkCells)
 {

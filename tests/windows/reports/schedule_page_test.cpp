@@ -144,9 +144,10 @@ protected:
         int w = 0, h = 0;
         EXPECT_TRUE(W.call(kit::canvasSize, C::Calendar, w, h));
         const int month = scheduleMonthOf(day);
-        const int n = day - scheduleMonthRow(month).first + scheduleMonthOffset(month);
+        const int year = scheduleSeasonYear(gLeague);
+        const int n = day - scheduleMonthRow(month).first + scheduleMonthOffset(month, year);
         const int top = h * kCalendarGridTop / kCalendarHeight;
-        const int rh = (h - top) / scheduleMonthWeeks(month);
+        const int rh = (h - top) / scheduleMonthWeeks(month, year);
         return {(n % 7) * (w / 7) + w / 14, top + (n / 7) * rh + rh / 2};
     }
     bool flat(C canvas) const

@@ -391,6 +391,8 @@ void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_
     put(v, 339, tenths(reliefOuts));
     put(v, 340, h);
     put(v, 344, hr);
+    put(v, 346, er);
+    put(v, 351, hbp);
     put(v, 347, abAgainst + bb + hbp);
     put(v, 348, abAgainst);
     put(v, 352, bb);
@@ -469,6 +471,9 @@ struct Totals {
         }
         if (k == StatKind::Key)
             return 0;
+        // the ERA of a total: nine times its earned runs over its innings
+        if (s == 319 && sum[337] > 0)
+            return static_cast<int32_t>(std::lround(sum[346] * 27.0 * 100 / sum[337]));
         return weight[static_cast<size_t>(s)] > 0
                    ? static_cast<int32_t>(std::lround(sum[static_cast<size_t>(s)] / weight[static_cast<size_t>(s)]))
                    : 0;
@@ -655,16 +660,51 @@ void Generator::makeSeasons()
         std::sort(p.seasonIds.begin(), p.seasonIds.end());
 }
 
+// The rest of a pitcher's season line, drawn from the figures pitcherSeason
+// put: the runs (his earned runs and the unearned beside them), quality
+// starts and shutouts, blown saves and holds, the doubles and triples among
+// the hits, intentional walks, wild pitches, balks, pick-offs, double plays,
+// steals and runners caught stealing. A draw of its own, so that no figure of
+// the first draw moves.
+void pitcherSeasonDetail(Rng& rng, std::array<int32_t, kStats + 1>& v)
+{
+    auto at = [&v](int s) { return v[static_cast<size_t>(s)]; };
+    const int outs = at(337) / 10 * 3 + at(337) % 10;
+    const int g = at(322), gs = at(323), relief = std::max(0, g - gs), saves = at(331);
+    const int h = at(340), hr = at(344), bb = at(352), hbp = at(351), er = at(346);
+    const double era = at(319) / 100.0;
+    put(v, 345, er + rng.trials(er + 2, 0.08));
+    put(v, 324, rng.trials(gs, std::clamp(0.85 - 0.08 * era, 0.15, 0.75)));
+    put(v, 327, rng.trials(at(326), 0.3));
+    put(v, 332, relief > 0 ? rng.trials(saves + relief / 8, 0.15) : 0);
+    put(v, 336, relief > saves ? rng.trials(relief - saves, 0.15) : 0);
+    const int doubles = rng.trials(h - hr, 0.2), triples = rng.trials(h - hr - doubles, 0.03);
+    put(v, 342, doubles);
+    put(v, 343, triples);
+    put(v, 353, rng.trials(bb, 0.08));
+    put(v, 355, rng.trials(outs, 0.006));
+    put(v, 356, rng.trials(outs, 0.0012));
+    put(v, 357, rng.trials(outs, 0.003));
+    const int onFirst = h - hr - doubles - triples + bb + hbp;
+    put(v, 359, rng.trials(onFirst, 0.065));
+    const int steals = rng.trials(onFirst, 0.07);
+    put(v, 361, steals);
+    put(v, 362, rng.trials(steals + 3, 0.3));
+}
+
 void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
 {
     v.fill(0);
     const Season& s = seasons_[static_cast<size_t>(dbId - 1)];
     const Player& p = players_[static_cast<size_t>(s.simId - 1)];
     Rng r(mix(opt_.seed, static_cast<uint64_t>(dbId), 2));
-    if (isPitcherPool(p.pools[0]))
+    if (isPitcherPool(p.pools[0])) {
         pitcherSeason(r, p, s, v);
-    else
+        Rng detail(mix(opt_.seed, static_cast<uint64_t>(dbId), 13));
+        pitcherSeasonDetail(detail, v);
+    } else {
         batterSeason(r, p, s, v);
+    }
     put(v, 1, s.league);
     put(v, 2, s.year);
     put(v, 3, s.city);
