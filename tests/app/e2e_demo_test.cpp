@@ -53,6 +53,7 @@
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/leagueloader.h"
@@ -392,10 +393,12 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         EXPECT_NE(standings.find(row), std::string::npos) << row;
     }
     {
-        const std::time_t now = std::time(nullptr);
-        std::tm today{};
-        localtime_r(&now, &today);
-        const int row = dayOfYear(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+        // the day of the league's next sim event (the loaded set announces the
+        // one after the event that made it) is a regular-season date
+        const std::string next = fieldOfText(gLeague.gLeagueSetting.get(1), 2, ',');
+        ASSERT_EQ(next.size(), 10u) << gLeague.gLeagueSetting.get(1);
+        const int row = dayOfYear(textToInt(next.substr(0, 4)), textToInt(next.substr(5, 2)),
+                                  textToInt(next.substr(8, 2)));
         EXPECT_NE(gSimCalendar.value(row).find("Regular Season"), std::string::npos) << gSimCalendar.value(row);
     }
     EXPECT_NE(gTodaysBirthdays, "None");

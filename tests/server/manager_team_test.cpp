@@ -259,7 +259,7 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
             }
         EXPECT_GE(claims, 3);
 
-        // the upcoming games: fifteen dates with an off day and a double-header
+        // the upcoming games: fifteen dates with an off day, each double-header as two
         if (src.demo) {
             ASSERT_TRUE(previewInSeason(d)) << "today is " << d.gTodayIndex;
             EXPECT_NE(d.gLeagueSetting.get(1).find("dates="), std::string::npos) << "a league phase of sim dates";
@@ -274,8 +274,12 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
                 firstGames += date.find(" (1)") != std::string::npos;
                 secondGames += date.find(" (2)") != std::string::npos;
             }
+            // a double-header of the schedule shows as two dates, "(1)" and "(2)"
+            int doubleHeaders = 0;
+            for (int day : days)
+                doubleHeaders += d.gScheduleText.get(me, day).find("(2)") != std::string::npos;
             EXPECT_GE(offDays, 1);
-            EXPECT_GE(firstGames, 1);
+            EXPECT_EQ(firstGames, doubleHeaders);
             EXPECT_EQ(firstGames, secondGames);
             EXPECT_TRUE(games.invalid.empty());
         }

@@ -81,10 +81,10 @@ std::string battingByMonthColumns()
 
 std::string pitchingByMonthColumns()
 {
-    return std::string("{3}{L}|PLAYER{18}{L}|APR{5}{L}|W - L{8}{C}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|") +
-           "MAY{6}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|JUN{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|" +
-           "JUL{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|AUG{6}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|" +
-           "SEP{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|OCT{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{6}{R}|" +
+    return std::string("{3}{L}|PLAYER{18}{L}|APR{5}{L}|W - L{8}{C}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|") +
+           "MAY{6}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|JUN{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|" +
+           "JUL{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|AUG{6}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|" +
+           "SEP{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|OCT{5}{L}|W - L{8}{R}|SV{4}{R}|IP{6}{R}|ERA{7}{R}|" +
            "PLAYER{18}{L}";
 }
 
