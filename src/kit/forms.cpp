@@ -683,12 +683,30 @@ void formLower(const std::string& name)
     });
 }
 
+namespace detail {
+namespace {
+unsigned gBroughtForward = 0;
+std::string gLastForward;
+} // namespace
+
+unsigned formsBroughtForward() { return gBroughtForward; }
+
+void bringLastForwardAgain()
+{
+    const std::string name = gLastForward;
+    if (!name.empty())
+        formBringForward(name);
+}
+} // namespace detail
+
 bool formBringForward(const std::string& name)
 {
     return detail::readOnGui<bool>([&] {
         detail::Form* f = detail::findForm(name);
         if (!f || f->closing || !f->window)
             return false;
+        ++detail::gBroughtForward;
+        detail::gLastForward = name;
         if (f->window->windowState() & Qt::WindowMinimized)
             f->window->setWindowState(f->window->windowState() & ~Qt::WindowMinimized);
         stackToFront(f);

@@ -101,7 +101,15 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
         made.push_back(box.addButton(toScreen(c), QMessageBox::AcceptRole));
     box.setDefaultButton(static_cast<QPushButton*>(made.front()));
     new BoxAboveShownWindows(box);
+    const unsigned forwardBefore = detail::formsBroughtForward();
     box.exec();
+    // a window brought forward while the box stood (the result road's
+    // reopened windows) stays in front of the box's owner, which the closing
+    // box would else make the active window again
+    if (detail::formsBroughtForward() != forwardBefore) {
+        detail::bringLastForwardAgain();
+        QTimer::singleShot(0, [] { detail::bringLastForwardAgain(); });
+    }
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i])
             return captions[i];

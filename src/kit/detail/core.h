@@ -303,4 +303,11 @@ long long kitClockMs();
 long long& lastTipShown();
 void takeKitDrops(QWidget* target);
 
+// ---- stacking ----
+// How many times a form was brought forward (formBringForward), and that last
+// form brought forward once more: a box that closes after a form came forward
+// behind it gives the front back to that form, not to the box's owner.
+unsigned formsBroughtForward();
+void bringLastForwardAgain();
+
 } // namespace kit::detail
