@@ -153,8 +153,9 @@ TEST_P(KitLayoutCover, FindsColumnsPastTheListAndTextsUnderAControl)
         kit::lvAddRow("FORM33", list, {"Ollie Zimmer", "R"});
     }
     ASSERT_TRUE(kit::controlCreate("FORM33", label, kit::ControlKind::Label, "Hilltop Park 1903", 1, 1, 30, 1.5));
-    if (c.buttonColumn > 0)
+    if (c.buttonColumn > 0) {
         ASSERT_TRUE(kit::controlCreate("FORM33", button, kit::ControlKind::Button, "X", c.buttonColumn, 0.75, 4, 2));
+    }
     kit::formShow("FORM33", true);
     kit::test::waitIdle();
     std::string kinds;
@@ -586,8 +587,9 @@ TEST_P(KitComboArrow, FindsAChooserWhoseArrowIsCutOrCovered)
     };
     if (c.ownerDrawn)
         kit::setOwnerDrawn("FORM33", combo, true);
-    if (c.labelColumn > 0)
+    if (c.labelColumn > 0) {
         ASSERT_TRUE(kit::controlCreate("FORM33", label, kit::ControlKind::Label, "X", c.labelColumn, 5, 2, 1.5));
+    }
     std::string details;
     EXPECT_EQ(findings(combo, &details), c.finding) << c.what << ": " << details;
     if (!c.ownerDrawn || c.labelColumn > 0)
