@@ -621,7 +621,8 @@ TEST_F(ServerMainWindowLoaded, WorkbenchButtonOpensTheWorkbenchOnTheOwnersFirstP
 }
 
 // Both selectors are painted by the program: the closed combos show their
-// chosen item in the item colours (fill 102, frame 7) instead of the kit's own look.
+// chosen item in the item colours (fill 102, frame 7) instead of the kit's own look,
+// beside the kit's drop-down arrow.
 TEST_F(ServerMainWindowLoaded, SelectorsDrawTheirItemsThemselves)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -642,7 +643,8 @@ TEST_F(ServerMainWindowLoaded, SelectorsDrawTheirItemsThemselves)
         const int x = kit::columnsToPixels(p.column), y = kit::rowsToPixels(p.row);
         const int w = kit::columnsToPixels(p.width), h = kit::rowsToPixels(p.height);
         EXPECT_EQ(kit::picturePixel(shot, x, y), kit::colorValue(7)) << "the frame";
-        EXPECT_EQ(kit::picturePixel(shot, x + w - 1, y + h - 1), kit::colorValue(7)) << "the frame";
+        // (the drop-down arrow at the right end is the kit's)
+        EXPECT_EQ(kit::picturePixel(shot, x, y + h - 1), kit::colorValue(7)) << "the frame";
         EXPECT_EQ(kit::picturePixel(shot, x + 3, y + h / 2), kit::colorValue(102)) << "the item's fill";
     }
     kit::pictureFree(shot);
