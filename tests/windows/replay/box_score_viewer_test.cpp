@@ -344,9 +344,11 @@ TEST_F(BoxScoreViewer, EachGameListRowTipsItsWholeGameUnderThePointer)
         SCOPED_TRACE(kBoxScoreViewer.itemText(C::GameList, g));
         const BoxGameRow row = boxGameRow(kBoxScoreViewer.itemText(C::GameList, g));
         const std::string visitor = headerField(g, 2), home = headerField(g, 3);
-        for (const std::string& name : {visitor, home})
-            if (name.size() <= 17)
+        for (const std::string& name : {visitor, home}) {
+            if (name.size() <= 17) {
                 EXPECT_NE(row.matchup.find(name), std::string::npos) << name << " whole in its row";
+            }
+        }
         const std::string tip = hlxtest::restPointerForTip(form, list, x, y);
         ++hovered;
         EXPECT_EQ(tip.rfind(row.date + ": " + visitor + " @ " + home, 0), 0u) << tip;
@@ -566,8 +568,9 @@ TEST_F(BoxScoreViewer, ASummaryLongerThanItsPanelShowsItsBarAndScrollsByTheKeys)
         kit::test::waitIdle();
         EXPECT_EQ(boxSummaryFirstLine(), lines);
         EXPECT_EQ(kBoxScoreViewer.call(kit::canvasScroll, C::Summary).position, lines);
-        if (lines == longest)
+        if (lines == longest) {
             EXPECT_GE(barContrast(), 4.5) << "the thumb stands out from its track";
+        }
         for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(form))
             if (p.control == summary)
                 ADD_FAILURE() << "at the end: " << kit::test::layoutProblemLine(form, p);
