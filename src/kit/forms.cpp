@@ -685,16 +685,24 @@ void formLower(const std::string& name)
 
 namespace detail {
 namespace {
+// the forms brought forward, the latest few (the count of those let go first)
+constexpr size_t kForwardKept = 64;
 unsigned gBroughtForward = 0;
-std::string gLastForward;
+std::vector<std::string> gForwardNames;
 } // namespace
 
 unsigned formsBroughtForward() { return gBroughtForward; }
 
-void bringLastForwardAgain()
+void bringForwardAgainSince(unsigned count)
 {
-    const std::string name = gLastForward;
-    if (!name.empty())
+    const unsigned first = gBroughtForward - static_cast<unsigned>(gForwardNames.size());
+    std::vector<std::string> names;
+    for (unsigned i = std::max(count, first); i < gBroughtForward; ++i) {
+        const std::string& name = gForwardNames[i - first];
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    for (const std::string& name : names)
         formBringForward(name);
 }
 } // namespace detail
@@ -706,7 +714,9 @@ bool formBringForward(const std::string& name)
         if (!f || f->closing || !f->window)
             return false;
         ++detail::gBroughtForward;
-        detail::gLastForward = name;
+        detail::gForwardNames.push_back(name);
+        if (detail::gForwardNames.size() > detail::kForwardKept)
+            detail::gForwardNames.erase(detail::gForwardNames.begin());
         if (f->window->windowState() & Qt::WindowMinimized)
             f->window->setWindowState(f->window->windowState() & ~Qt::WindowMinimized);
         stackToFront(f);

@@ -107,8 +107,9 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     // reopened windows) stays in front of the box's owner, which the closing
     // box would else make the active window again
     if (detail::formsBroughtForward() != forwardBefore) {
-        detail::bringLastForwardAgain();
-        QTimer::singleShot(0, [] { detail::bringLastForwardAgain(); });
+        detail::bringForwardAgainSince(forwardBefore);
+        // once more after the window system has given the owner its focus back
+        QTimer::singleShot(0, [forwardBefore] { detail::bringForwardAgainSince(forwardBefore); });
     }
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i])

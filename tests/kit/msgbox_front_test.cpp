@@ -10,8 +10,10 @@
 #include <QWindow>
 
 #include <string>
+#include <vector>
 
 #include "kit/detail/core.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit_fixture.h"
@@ -102,6 +104,42 @@ TEST_F(KitBoxInFront, AWindowShownWhileTheBoxWaitsStandsBehindItAndAKeyAnswersIt
     EXPECT_NE(inFront, nullptr);
     EXPECT_NE(inFront, shownWindow) << "the window shown after the box covered it";
     EXPECT_EQ(boxTransientFor, shownWindow) << "the box stands over the window shown after it";
+}
+
+// The windows a fetch brings forward while a box waits (the result road's
+// reopened windows) stand in front again, in their order, when the box closes,
+// though the box's owner became the active window meanwhile.
+TEST_F(KitBoxInFront, WindowsBroughtForwardWhileTheBoxWaitsStandInFrontOfItsOwnerAfterIt)
+{
+    kit::formCreate("FORM31", "Statistical Reports", 8, 8, 40, 20);
+    kit::formShow("FORM20", true);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::activateForm("FORM2"));
+    bool done = false;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || done)
+            return;
+        kit::formBringForward("FORM31");
+        kit::formBringForward("FORM20");
+        // the window system hands the front back to the box's owner: the others behind it
+        kit::formLower("FORM31");
+        kit::formLower("FORM20");
+        done = true;
+        box->done(0);
+    });
+    turn.start();
+    kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK");
+    turn.stop();
+    ASSERT_TRUE(done);
+    kit::test::waitIdle();
+    const std::vector<std::string> order = kit::formStackOrder();
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[0], "FORM20") << "brought forward last while the box waited";
+    EXPECT_EQ(order[1], "FORM31");
+    EXPECT_EQ(order[2], "FORM2") << "the box's owner behind them";
 }
 
 } // namespace msgbox_front

@@ -304,10 +304,11 @@ long long& lastTipShown();
 void takeKitDrops(QWidget* target);
 
 // ---- stacking ----
-// How many times a form was brought forward (formBringForward), and that last
-// form brought forward once more: a box that closes after a form came forward
-// behind it gives the front back to that form, not to the box's owner.
+// How many times a form was brought forward (formBringForward), and the forms
+// brought forward since such a count once more, in their order: a box that
+// closes after forms came forward behind it gives the front back to them, not
+// to the box's owner.
 unsigned formsBroughtForward();
-void bringLastForwardAgain();
+void bringForwardAgainSince(unsigned count);
 
 } // namespace kit::detail
