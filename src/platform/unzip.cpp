@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -185,7 +186,8 @@ std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string&
     return target;
 }
 
-void setEntryTime(const fs::path& file, const tm_unz& t)
+// The entry's time given to the open file (its path is not walked again).
+void setEntryTime(int fd, const tm_unz& t)
 {
     std::tm tm{};
     tm.tm_sec = static_cast<int>(t.tm_sec);
@@ -200,7 +202,7 @@ void setEntryTime(const fs::path& file, const tm_unz& t)
     struct timespec times[2];
     times[0].tv_sec = times[1].tv_sec = when;
     times[0].tv_nsec = times[1].tv_nsec = 0;
-    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    ::futimens(fd, times);
 }
 
 // Writes the whole buffer to the descriptor; false with errno set.
@@ -266,11 +268,29 @@ UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::
     return fault;
 }
 
+// Room for an entry's bytes on their way to its file: one piece of 64 KiB
+// for all the entries of an archive, made when the first is written and not
+// cleared (the inflater writes every byte that is written out).
+class InflateRoom {
+public:
+    std::span<char> piece()
+    {
+        if (!bytes_)
+            bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
+        return {bytes_.get(), kSize};
+    }
+
+private:
+    static constexpr size_t kSize = 65536;
+    std::unique_ptr<char[]> bytes_;
+};
+
 // Inflates the current entry into its target: written beside it and renamed
-// over it only when whole, under the limits (readEntry). An entry that holds
+// over it only when whole, under the limits (readEntry), through `room`.
+// The file takes the entry's time before it is renamed. An entry that holds
 // no bytes removes the old file and writes nothing.
 UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
-                        std::uint64_t& totalLeft, std::uint64_t& bytes)
+                        std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room)
 {
     std::error_code ec;
     bytes = 0;
@@ -280,14 +300,16 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
         return UnzipFault::DamagedEntry;
     const fs::path part = target.string() + ".unzip-part";
     int fd = -1;
-    std::vector<char> buf(65536);
+    const std::span<char> buf = room.piece();
     UnzipFault fault = readEntry(
-        zf, e, entryLimit, totalLeft, bytes, [&buf](std::uint64_t) { return std::span<char>(buf); },
+        zf, e, entryLimit, totalLeft, bytes, [buf](std::uint64_t) { return buf; },
         [&](size_t n) {
             if (fd < 0)
                 fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             return fd >= 0 && writeAll(fd, buf.data(), n) ? UnzipFault::None : writeFault(errno);
         });
+    if (fd >= 0 && fault == UnzipFault::None && bytes > 0)
+        setEntryTime(fd, e.info.tmu_date);
     if (fd >= 0 && ::close(fd) != 0 && fault == UnzipFault::None)
         fault = writeFault(errno);
     if (fault != UnzipFault::None || bytes == 0) {
@@ -299,7 +321,6 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
         fs::remove(part, ec);
         return writeFault(err);
     }
-    setEntryTime(target, e.info.tmu_date);
     return UnzipFault::None;
 }
 
@@ -451,6 +472,7 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
     int written = 0;
     std::uint64_t totalLeft = kNoLimits.totalBytes;
     const UnpackFolder base(folder);
+    InflateRoom room;
     for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
         if (!currentEntry(zf, e) || isFolderEntry(e.name))
@@ -460,7 +482,7 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
             continue;
         // an entry that cannot be read or written is skipped
         std::uint64_t bytes = 0;
-        const bool whole = inflateEntry(zf, e, *target, kNoLimits.entryBytes, totalLeft, bytes) == UnzipFault::None;
+        const bool whole = inflateEntry(zf, e, *target, kNoLimits.entryBytes, totalLeft, bytes, room) == UnzipFault::None;
         base.unpacked(*target, whole && bytes > 0);
         if (whole && bytes > 0)
             ++written;
@@ -505,6 +527,7 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
     const UnpackFolder base(folder);
     UnzipReport report = checkEntries(zf, base, limits.entries);
     std::uint64_t totalLeft = limits.totalBytes;
+    InflateRoom room;
     int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
@@ -526,7 +549,7 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
                 report.entry = e.name;
                 break;
             }
-            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room);
             base.unpacked(*target, report.whole() && bytes > 0);
         }
         if (!report.whole()) {
