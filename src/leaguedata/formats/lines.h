@@ -508,6 +508,20 @@ private:
     template <bool TrailingBlank>
     static char* putWhole(char* p, long long v)
     {
+        if (v >= 0 && v < 10) {
+            // one digit (nearly every number of a statistics row): the whole
+            // line in one store, within the line's room
+            const char digit = static_cast<char>('0' + v);
+            if constexpr (TrailingBlank) {
+                const char whole[8] = {' ', digit, ' ', '\r', '\n'};
+                std::memcpy(p, whole, sizeof whole);
+                return p + 5;
+            } else {
+                const char whole[4] = {' ', digit, '\r', '\n'};
+                std::memcpy(p, whole, sizeof whole);
+                return p + 4;
+            }
+        }
         *p++ = v < 0 ? '-' : ' ';
         // unsigned arithmetic keeps the most negative value whole
         const unsigned long long u =

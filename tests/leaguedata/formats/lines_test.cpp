@@ -442,6 +442,37 @@ TEST(Lines, WriterGrowsOverManyLinesAndReadsBack)
     EXPECT_EQ(r.lineNumber(), 200001);
 }
 
+TEST(Lines, WholeNumbersOfEveryLengthInBothFormsAndInRows)
+{
+    // each number as its line reads: sign place, digits, the print form's
+    // blank, CR LF; one digit and more, either side of 0
+    const auto expected = [](long long v, bool blank) {
+        std::string text = (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
+        return text + (blank ? " " : "") + "\r\n";
+    };
+    std::vector<long long> values;
+    for (long long v = -12; v <= 12; ++v)
+        values.push_back(v);
+    for (long long v : {99LL, 100LL, -99LL, -100LL, 32767LL, -32768LL, 1234567LL})
+        values.push_back(v);
+    LineWriter one, row;
+    std::string want;
+    for (long long v : values) {
+        one.number(v);
+        one.joined(v);
+        want += expected(v, true) + expected(v, false);
+    }
+    EXPECT_EQ(one.bytes(), want);
+    // the same numbers as rows of a table, each row with one look at its room
+    row.wholes<true>(values.data(), values.size());
+    row.wholes<false>(values.data(), values.size());
+    std::string wantRows;
+    for (bool blank : {true, false})
+        for (long long v : values)
+            wantRows += expected(v, blank);
+    EXPECT_EQ(row.bytes(), wantRows);
+}
+
 TEST(Lines, MostNegativeWholeNumberKeepsItsDigits)
 {
     LineWriter w;
