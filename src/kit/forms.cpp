@@ -72,10 +72,6 @@ FrameMargins gFrameSeen;
 // screen: only when a test asks.
 bool gOffscreenFramesKept = false;
 
-} // namespace
-
-namespace {
-
 // The window of a form. Closing from the window system asks the program first
 // (event 59); sizing keeps status bars across the bottom and, once the form
 // has been shown, tells the program (event 102).
