@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -64,6 +65,13 @@ bool gRunLoopActive = false; // set by runApplication while its loop runs
 
 namespace {
 
+// The window manager's frame as the latest framed form showed it (GUI thread only).
+FrameMargins gFrameSeen;
+// Whether the offscreen platform's frames (a border it makes up round every
+// window on a screen smaller than the program's windows) are kept on its
+// screen: only when a test asks.
+bool gOffscreenFramesKept = false;
+
 // The window of a form. Closing from the window system asks the program first
 // (event 59); sizing keeps status bars across the bottom and, once the form
 // has been shown, tells the program (event 102).
@@ -100,8 +108,19 @@ protected:
             windowHandle()->installEventFilter(this);
             watchingExposure_ = true;
         }
-        if (isWindow())
+        if (isWindow()) {
             prepareBuffer();
+            // its frame is looked at once the window manager has framed it
+            framePending_ = true;
+        }
+    }
+    // Moved by the window system: the window manager framing the window as
+    // it shows, or the owner dragging it.
+    void moveEvent(QMoveEvent* e) override
+    {
+        QWidget::moveEvent(e);
+        if (framePending_)
+            keepFrameOnScreen();
     }
     // The window's buffer made at the window's size as it is shown (its first
     // drawing would make it then) and its pages asked of the system at once:
@@ -126,6 +145,8 @@ protected:
         // among it, then keeps its place before the work held for the drawing)
         if (e->type() == QEvent::Expose && !drawn_ && watched == windowHandle() && windowHandle()->isExposed())
             QTimer::singleShot(0, this, [this] { markDrawn(); });
+        if (e->type() == QEvent::Expose && framePending_ && watched == windowHandle() && windowHandle()->isExposed())
+            keepFrameOnScreen();
         return false;
     }
     void closeEvent(QCloseEvent* e) override
@@ -198,6 +219,41 @@ protected:
     }
 
 private:
+    // A window that opens or shows again framed by the window manager stands
+    // with its whole frame inside the screen's available area: moved into
+    // it, and made smaller only where the frame cannot stand in it whole
+    // (never below the window's least size). Once the frame is known the
+    // window is left where the owner puts it; without a frame (no window
+    // manager, a frameless pop-up) the program's own place stands.
+    void keepFrameOnScreen()
+    {
+        QWindow* handle = windowHandle();
+        if (!handle || !isVisible() || isMinimized() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        if (!gOffscreenFramesKept && QGuiApplication::platformName() == "offscreen") {
+            framePending_ = false;
+            return;
+        }
+        const QMargins m = handle->frameMargins();
+        if (m.isNull())
+            return;
+        framePending_ = false;
+        gFrameSeen = {m.left(), m.top(), m.right(), m.bottom()};
+        QScreen* s = handle->screen() ? handle->screen() : QGuiApplication::primaryScreen();
+        if (!s)
+            return;
+        const QRect work = s->availableGeometry();
+        const QRect frame = handle->geometry().marginsAdded(m);
+        if (work.contains(frame))
+            return;
+        const QSize size(std::max(minimumWidth(), std::min(width(), work.width() - m.left() - m.right())),
+                         std::max(minimumHeight(), std::min(height(), work.height() - m.top() - m.bottom())));
+        const QSize outer = size.grownBy(m);
+        const int x = std::clamp(frame.x(), work.left(), std::max(work.left(), work.right() + 1 - outer.width()));
+        const int y = std::clamp(frame.y(), work.top(), std::max(work.top(), work.bottom() + 1 - outer.height()));
+        setGeometry(QRect(QPoint(x + m.left(), y + m.top()), size));
+    }
+
     void markDrawn()
     {
         if (drawn_)
@@ -219,6 +275,7 @@ private:
 
     std::string name_;
     bool askingLimits_ = false;
+    bool framePending_ = false; // shown, its frame not yet seen
     bool drawn_ = false;
     bool watchingExposure_ = false;
     std::vector<std::function<void()>> afterDrawn_;
@@ -249,8 +306,10 @@ void centreOver(QWidget* window, QWidget* over)
     const QRect centre = around.isEmpty() ? work : around;
     QPoint at = centre.topLeft() + QPoint((centre.width() - window->width()) / 2, (centre.height() - window->height()) / 2);
     if (!work.isEmpty()) {
-        at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - window->width())));
-        at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - window->height())));
+        // the frame the window manager will put round it kept inside too
+        const int frameWidth = gFrameSeen.left + gFrameSeen.right, frameHeight = gFrameSeen.top + gFrameSeen.bottom;
+        at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - window->width() - frameWidth)));
+        at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - window->height() - frameHeight)));
     }
     window->move(at);
 }
@@ -563,6 +622,16 @@ std::string formParent(const std::string& name)
 
 namespace test {
 
+void setFrameMargins(const FrameMargins& margins)
+{
+    onGui([margins] { gFrameSeen = margins; });
+}
+
+void keepOffscreenFrames(bool on)
+{
+    onGui([on] { gOffscreenFramesKept = on; });
+}
+
 std::string formKeptAbove(const std::string& name)
 {
     return readOnGui<std::string>([&] {
@@ -762,6 +831,11 @@ std::string formInFront()
         }
         return front;
     });
+}
+
+FrameMargins formFrameMargins()
+{
+    return detail::readOnGui<FrameMargins>([] { return detail::gFrameSeen; });
 }
 
 void formSetMinMax(const std::string& name, double minWidth, double minHeight, double maxWidth, double maxHeight)

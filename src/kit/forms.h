@@ -62,4 +62,17 @@ std::string formInFront();
 // The smallest and largest size the user may give the form, in kit units.
 void formSetMinMax(const std::string& name, double minWidth, double minHeight, double maxWidth, double maxHeight);
 
+// The frame the window manager draws round a framed form's window (title bar
+// and borders), in pixels: as it was on the latest framed form it showed;
+// none before one has been shown, and none without a window manager (the
+// offscreen platform). A place (formPlace) is the frame's corner: the frame
+// stands right and below it by the form's size and these margins. A framed
+// window that opens or shows again with its frame past the screen's
+// available area is moved into it, made smaller only when its frame cannot
+// stand in it whole, never below its least size.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+FrameMargins formFrameMargins();
+
 } // namespace kit

@@ -15,6 +15,7 @@
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/forms.h"
 
 namespace kit::test {
 
@@ -92,6 +93,13 @@ bool pressKey(const std::string& form, int control, int key, int modifiers = 0);
 // The form whose window the window system keeps this form's window above (the
 // owner of a transient window: a frameless pop-up owned by a form); "" when none.
 std::string formKeptAbove(const std::string& name);
+// The window manager's frame that formFrameMargins gives, as though a window
+// manager had framed a form so (the offscreen platform frames none).
+void setFrameMargins(const FrameMargins& margins);
+// Whether framed forms are kept with their frame on the offscreen platform's
+// screen as on a window manager's (off unless a test turns it on: that
+// platform makes up a frame round windows on a screen smaller than most).
+void keepOffscreenFrames(bool on);
 // Moves the focus as Tab (forward) or Shift+Tab would; returns the control focused.
 int tabFocus(const std::string& form, bool forward = true);
 

@@ -49,18 +49,32 @@ PlaceLimits placeLimits()
     return gLimits;
 }
 
-FormPlace clampFormPlace(FormPlace p, double maxWidth, double maxHeight, const PlaceLimits& l)
+FrameExtents formFrameExtents()
 {
+    const kit::FrameMargins m = kit::formFrameMargins();
+    return {kit::pixelsToColumns(m.left), kit::pixelsToRows(m.top), kit::pixelsToColumns(m.right),
+            kit::pixelsToRows(m.bottom)};
+}
+
+FormPlace clampFormPlace(FormPlace p, double maxWidth, double maxHeight, const PlaceLimits& l, const FrameExtents& frame)
+{
+    const double frameWidth = frame.left + frame.right, frameHeight = frame.top + frame.bottom;
     p.width = std::min(std::max(p.width, l.minWidth), maxWidth);
     p.height = std::min(std::max(p.height, l.minHeight), maxHeight);
+    // the stored size where the window stands in the work area with its
+    // frame; smaller where it cannot, never below the minimum
+    if (p.width + frameWidth > l.workWidth)
+        p.width = std::max(l.minWidth, l.workWidth - frameWidth);
+    if (p.height + frameHeight > l.workHeight)
+        p.height = std::max(l.minHeight, l.workHeight - frameHeight);
     if (p.x < 0)
         p.x = 0;
     if (p.y < 0)
         p.y = 0;
-    if (p.x + p.width > l.workWidth)
-        p.x = l.workWidth - p.width;
-    if (p.y + p.height > l.workHeight)
-        p.y = l.workHeight - p.height;
+    if (p.x + p.width + frameWidth > l.workWidth)
+        p.x = l.workWidth - p.width - frameWidth;
+    if (p.y + p.height + frameHeight > l.workHeight)
+        p.y = l.workHeight - p.height - frameHeight;
     if (p.x < 0)
         p.x = 0;
     if (p.y < 0)
@@ -85,7 +99,8 @@ void formSizeSave(const std::string& form, const std::string& sizeKey, const std
     if ((!kit::formExists(form) && !kit::formClosing(form)) || kit::formMinimised(form))
         return;
     kit::Place k = kit::formPlaceOf(form);
-    FormPlace p = clampFormPlace({k.column, k.row, k.width, k.height}, maxWidth, maxHeight, placeLimits());
+    FormPlace p =
+        clampFormPlace({k.column, k.row, k.width, k.height}, maxWidth, maxHeight, placeLimits(), formFrameExtents());
     uiSettingWrite(sizeKey, placeNumberText(p.width) + "x" + placeNumberText(p.height), "G");
     uiSettingWrite(placeKey, placeNumberText(p.x) + "," + placeNumberText(p.y), "G");
 }
@@ -94,6 +109,7 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
                      double maxWidth, double maxHeight)
 {
     const PlaceLimits l = placeLimits();
+    const FrameExtents frame = formFrameExtents();
     FormPlace p{0, 0, l.minWidth, l.minHeight};
     std::string size = uiSettingRead(sizeKey, "G");
     if (!blank(size)) {
@@ -110,14 +126,14 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
     }
     // "0,0", in the mask too ("000.00,000.00"), is no stored place
     if (p.x != 0 || p.y != 0) {
-        p = clampFormPlace(p, maxWidth, maxHeight, l);
+        p = clampFormPlace(p, maxWidth, maxHeight, l, frame);
         kit::formPlace(form, p.x, p.y, p.width, p.height);
     } else {
         // no stored place (a first opening): centred in the work area, as a
         // window manager would place it, and where it stands without one
-        p = clampFormPlace({0, 0, p.width, p.height}, maxWidth, maxHeight, l);
-        p.x = std::max(0.0, (l.workWidth - p.width) / 2);
-        p.y = std::max(0.0, (l.workHeight - p.height) / 2);
+        p = clampFormPlace({0, 0, p.width, p.height}, maxWidth, maxHeight, l, frame);
+        p.x = std::max(0.0, (l.workWidth - p.width - frame.left - frame.right) / 2);
+        p.y = std::max(0.0, (l.workHeight - p.height - frame.top - frame.bottom) / 2);
         kit::formPlace(form, p.x, p.y, p.width, p.height);
     }
 }
@@ -131,8 +147,10 @@ FormPlace centredOver(const std::string& over, double width, double height)
         x = o.column + (o.width - width) / 2;
         y = o.row + (o.height - height) / 2;
     }
-    x = std::clamp(x, 0.0, std::max(0.0, l.workWidth - width));
-    y = std::clamp(y, 0.0, std::max(0.0, l.workHeight - height));
+    // the frame round it kept in the work area too
+    const FrameExtents frame = formFrameExtents();
+    x = std::clamp(x, 0.0, std::max(0.0, l.workWidth - width - frame.left - frame.right));
+    y = std::clamp(y, 0.0, std::max(0.0, l.workHeight - height - frame.top - frame.bottom));
     return {x, y, width, height};
 }
 

@@ -13,12 +13,25 @@ struct PlaceLimits {
 void setPlaceLimits(const PlaceLimits& limits);
 PlaceLimits placeLimits();
 
+// A window's place: the corner of its frame, and the size of the window
+// inside the frame.
 struct FormPlace {
     double x = 0, y = 0, width = 0, height = 0;
 };
-// Width and height between the minimum and the maximum; the place moved into
-// the work area, never below 0.
-FormPlace clampFormPlace(FormPlace p, double maxWidth, double maxHeight, const PlaceLimits& limits);
+// The frame the window manager draws round a window (title bar and
+// borders), in kit units.
+struct FrameExtents {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// The frame round the program's framed windows as the window manager draws
+// it (none before a framed window has been shown, none without a window manager).
+FrameExtents formFrameExtents();
+// Width and height between the minimum and the maximum, made smaller when the
+// window and its frame cannot stand in the work area whole (never below the
+// minimum); the place moved so that the frame stands in the work area, never
+// below 0.
+FormPlace clampFormPlace(FormPlace p, double maxWidth, double maxHeight, const PlaceLimits& limits,
+                         const FrameExtents& frame);
 // "120.50x060.00" and "010.00,005.25": at least three integer digits and two decimals.
 std::string placeNumberText(double value);
 
@@ -28,7 +41,8 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
                      double maxWidth, double maxHeight);
 
 // A window shown at its size centred over the form that opened it (in the
-// work area when it has none, or it is gone), kept inside the work area: a
+// work area when it has none, or it is gone), kept inside the work area with
+// its frame: a
 // window placed at the screen's corner instead can have its frame's title
 // bar above the screen, where the window manager put the frame after the
 // window took the corner.

@@ -7,6 +7,9 @@
 #include <map>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -208,6 +211,68 @@ TEST_F(KitForms, AWindowPlacedNowhereOpensCentredOverTheWindowThatOpenedIt)
         kit::formClose(c.form);
         kit::test::waitIdle();
     }
+}
+
+// A framed window that opens with its frame past the screen's available
+// area is moved into it whole, at its size where that fits, smaller where it
+// cannot, never below its least size; a window without a frame, or standing
+// whole, stays where the program put it. (The offscreen platform's made-up
+// frame stands in for a window manager's here.)
+TEST_F(KitForms, AFramedWindowOpensWithItsWholeFrameOnTheScreen)
+{
+    kit::test::keepOffscreenFrames(true);
+    struct KeptOffscreenFrames {
+        ~KeptOffscreenFrames()
+        {
+            kit::test::keepOffscreenFrames(false);
+            kit::test::setFrameMargins({});
+        }
+    } restore;
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const double right = kit::pixelsToColumns(work.right() + 1), bottom = kit::pixelsToRows(work.bottom() + 1);
+    struct Case {
+        const char* what;
+        const char* style;
+        double column, row, width, height, leastHeight; // as created, in kit units
+        bool moved, shrunk;
+    } const cases[] = {
+        {"inside", "C", 2, 2, 20, 10, 0, false, false},
+        {"past the right and the bottom", "C", right - 10, bottom - 5, 20, 10, 0, true, false},
+        {"higher than the screen", "C", 3, 4, 20, bottom + 4, 5, true, true},
+        {"its least size higher than the screen", "C", 3, 4, 20, bottom + 4, bottom + 4, true, false},
+        {"frameless", "T", right - 10, bottom - 5, 20, 10, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDesign = [&c](const std::string& f) {
+            if (c.leastHeight > 0)
+                kit::formSetMinMax(f, 5, c.leastHeight, 300, 300);
+        };
+        kit::formCreate("FORM31", "Reports", c.column, c.row, c.width, c.height, c.style);
+        kit::test::waitIdle();
+        const kit::Place p = kit::formPlaceOf("FORM31");
+        const kit::FrameMargins m = kit::formFrameMargins();
+        if (c.style == std::string("C")) {
+            ASSERT_GT(m.left + m.top + m.right + m.bottom, 0) << "no frame seen";
+            // the whole frame stands on the screen, as far as the least size lets it
+            const int frameLeft = kit::columnsToPixels(p.column), frameTop = kit::rowsToPixels(p.row);
+            EXPECT_GE(frameLeft, work.left());
+            EXPECT_GE(frameTop, work.top());
+            EXPECT_LE(frameLeft + kit::columnsToPixels(p.width) + m.left + m.right, work.right() + 1);
+            if (c.leastHeight <= bottom)
+                EXPECT_LE(frameTop + kit::rowsToPixels(p.height) + m.top + m.bottom, work.bottom() + 1);
+        }
+        EXPECT_EQ(p.column != c.column || p.row != c.row, c.moved) << "at " << p.column << "," << p.row;
+        EXPECT_DOUBLE_EQ(p.width, c.width);
+        if (c.shrunk) {
+            EXPECT_DOUBLE_EQ(p.height, kit::pixelsToRows(work.height() - m.top - m.bottom));
+        } else {
+            EXPECT_DOUBLE_EQ(p.height, c.height);
+        }
+        kit::formClose("FORM31");
+        kit::test::waitIdle();
+    }
+    gDesign = nullptr;
 }
 
 // The close box pressed in the window (QWidget::close) and the window

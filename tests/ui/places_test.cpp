@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override
     {
+        kit::test::setFrameMargins({});
         setUiSettings(nullptr);
         kit::test::closeAllForms();
         kit::test::waitIdle();
@@ -40,24 +41,45 @@ protected:
 
 } // namespace
 
-TEST(PlaceClamp, IntoTheWorkArea)
+// The place is the frame's corner: the window and the frame round it (a
+// window manager's title bar and borders) stand in the work area whole, at
+// the stored size where it fits, smaller only where it cannot, never below
+// the minimum.
+TEST(PlaceClamp, IntoTheWorkAreaWithTheFrame)
 {
     PlaceLimits l{158, 47, 240, 60};
+    // a border of one pixel and a title bar of 20 over it, in kit units
+    const FrameExtents frame{0.125, 1.3125, 0.125, 0.0625};
+    const FrameExtents none{};
     struct Case {
+        const char* what;
         FormPlace in;
         double maxW, maxH;
+        FrameExtents frame;
         FormPlace out;
     };
     const std::vector<Case> cases = {
-        {{10, 5, 170, 50}, 300, 100, {10, 5, 170, 50}},
-        {{-20, -3, 170, 50}, 300, 100, {0, 0, 170, 50}},
-        {{200, 30, 170, 50}, 300, 100, {70, 10, 170, 50}},   // pushed left and up
-        {{5, 5, 400, 50}, 200, 100, {5, 5, 200, 50}},        // cut to the maximum width
-        {{5, 5, 100, 10}, 300, 100, {5, 5, 158, 47}},        // raised to the minimum
-        {{500, 500, 300, 80}, 300, 100, {0, 0, 300, 80}},    // larger than the area: never below 0
+        {"inside", {10, 5, 170, 50}, 300, 100, none, {10, 5, 170, 50}},
+        {"above and left", {-20, -3, 170, 50}, 300, 100, none, {0, 0, 170, 50}},
+        {"pushed left and up", {200, 30, 170, 50}, 300, 100, none, {70, 10, 170, 50}},
+        {"cut to the maximum width", {5, 5, 400, 50}, 200, 100, none, {5, 5, 200, 50}},
+        {"raised to the minimum", {5, 5, 100, 10}, 300, 100, none, {5, 5, 158, 47}},
+        {"larger than the area: never below 0", {500, 500, 300, 80}, 300, 100, none, {0, 0, 240, 60}},
+        {"framed, inside", {10, 5, 170, 50}, 300, 100, frame, {10, 5, 170, 50}},
+        {"framed, above and left", {-20, -3, 170, 50}, 300, 100, frame, {0, 0, 170, 50}},
+        // the client fits where the frame does not: the frame pushed in
+        {"framed, past the bottom", {20, 8, 170, 52}, 300, 100, frame, {20, 6.625, 170, 52}},
+        {"framed, past the right", {70, 3, 170, 50}, 300, 100, frame, {69.75, 3, 170, 50}},
+        {"framed, past both", {100, 40, 170, 50}, 300, 100, frame, {69.75, 8.625, 170, 50}},
+        // as high as the work area: smaller by the frame, at the top
+        {"framed, too high", {26.25, 7.5, 213, 60}, 213, 60, frame, {26.25, 0, 213, 58.625}},
+        {"framed, too wide", {0, 0, 240, 50}, 300, 100, frame, {0, 0, 239.75, 50}},
+        // smaller no further than the minimum: the frame's bottom stands past the edge
+        {"framed, at the minimum", {10, 20, 170, 47}, 300, 100, {0.125, 7, 0.125, 7}, {10, 0, 170, 47}},
     };
     for (const auto& c : cases) {
-        FormPlace p = clampFormPlace(c.in, c.maxW, c.maxH, l);
+        SCOPED_TRACE(c.what);
+        FormPlace p = clampFormPlace(c.in, c.maxW, c.maxH, l, c.frame);
         EXPECT_DOUBLE_EQ(p.x, c.out.x);
         EXPECT_DOUBLE_EQ(p.y, c.out.y);
         EXPECT_DOUBLE_EQ(p.width, c.out.width);
@@ -65,6 +87,41 @@ TEST(PlaceClamp, IntoTheWorkArea)
     }
     EXPECT_EQ(placeNumberText(120.5), "120.50");
     EXPECT_EQ(placeNumberText(5.25), "005.25");
+}
+
+// A window reopened at a place the owner left it, past the screen's edge,
+// opens inside the work area (240 x 60 here) with the window manager's frame
+// round it, at its stored size where that fits.
+TEST_F(Places, StoredPlacePastTheEdgeOpensWithItsFrameInside)
+{
+    kit::test::setFrameMargins({1, 21, 1, 1}); // 0.125, 1.3125, 0.125, 0.0625 in kit units
+    const struct {
+        const char* size;
+        const char* place;
+        double width, height, column, row;
+    } cases[] = {
+        {"170.00x050.00", "060.00,008.00", 170, 50, 60, 8},         // stands whole: left there
+        {"170.00x050.00", "080.00,010.00", 170, 50, 69.75, 8.625},  // past the right and the bottom
+        {"180.00x060.00", "010.00,005.00", 180, 58.625, 10, 0},     // too high with its frame
+        {"170.00x050.00", "-30.00,-05.00", 170, 50, 0, 0},          // above and left
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " at " + c.place);
+        gStore["[DISREPORTS]"] = c.size;
+        gStore["[DISREPORTSLOC]"] = c.place;
+        kit::formCreate("FORM31", "Reports", 0, 0, 100, 30);
+        formSizeRestore("FORM31", "[DISREPORTS]", "[DISREPORTSLOC]", 213, 60);
+        kit::test::waitIdle();
+        const kit::Place p = kit::formPlaceOf("FORM31");
+        EXPECT_DOUBLE_EQ(p.width, c.width);
+        EXPECT_DOUBLE_EQ(p.height, c.height);
+        EXPECT_DOUBLE_EQ(p.column, c.column);
+        EXPECT_DOUBLE_EQ(p.row, c.row);
+        EXPECT_LE(p.column + 0.125 + p.width + 0.125, 240);
+        EXPECT_LE(p.row + 1.3125 + p.height + 0.0625, 60);
+        kit::formClose("FORM31");
+        kit::test::waitIdle();
+    }
 }
 
 TEST_F(Places, StoredPlaceOffTheScreenComesBackOnIt)

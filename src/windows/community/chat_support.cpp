@@ -582,8 +582,10 @@ double chatOpeningColumn(double workWidth)
 void FORM19_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kChatSupport.name(), "Chat / Support", chatOpeningColumn(placeLimits().workWidth), 0, kChatWidth,
-                    38, "^_Z", parent);
+    // its frame (the window manager's borders) at that edge too
+    const FrameExtents frame = formFrameExtents();
+    kit::formCreate(kChatSupport.name(), "Chat / Support",
+                    chatOpeningColumn(placeLimits().workWidth - frame.left - frame.right), 0, kChatWidth, 38, "^_Z", parent);
 }
 
 WindowRoute chatSupportWindow()

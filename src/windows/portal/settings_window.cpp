@@ -88,7 +88,8 @@ void FORM16_Display(const std::string& parent)
 {
     using namespace settings_window_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Settings", 25, 9, 108, 29, "C", parent);
+    // placed nowhere: it opens centred over the window that opened it
+    kit::formCreate(kForm, "Settings", 0, 0, 108, 29, "C", parent);
 }
 
 namespace settings_window_cpp {

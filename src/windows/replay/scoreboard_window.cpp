@@ -70,10 +70,12 @@ void opened()
         kit::formPlace(form, std::max(0.0, (l.workWidth - size.width) / 2), std::max(0.0, (l.workHeight - size.height) / 2),
                        size.width, size.height);
     } else {
-        // the stored place kept inside the work area, as the other windows' are;
-        // the size stays the one read (the scoreboard has its own smallest size)
-        l.minWidth = l.minHeight = 0;
-        const FormPlace p = clampFormPlace({place.column, place.row, size.width, size.height}, kOpenEnded, kOpenEnded, l);
+        // the stored place kept inside the work area with its frame, as the
+        // other windows' are; the size stays the one read (its least size)
+        l.minWidth = size.width;
+        l.minHeight = size.height;
+        const FormPlace p =
+            clampFormPlace({place.column, place.row, size.width, size.height}, kOpenEnded, kOpenEnded, l, formFrameExtents());
         kit::formPlace(form, p.x, p.y, size.width, size.height);
     }
     FORM92_Display(form, kScoreboardWindow.id(C::Pager));
