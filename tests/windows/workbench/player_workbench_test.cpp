@@ -276,6 +276,26 @@ TEST_F(PlayerWorkbench, TheBackdropReachesTheWindowEdges)
 // nothing cut, covered or past the edge on any tab.
 TEST_F(PlayerWorkbench, TheListsTakeTheRoomAtTheLeastAndDefaultSizes)
 {
+    // the colours the filters' captions stand on, as the program's start-up
+    // defines them (another suite may have left its own), put back afterwards
+    struct Kept {
+        int number;
+        bool defined;
+        uint32_t value;
+    };
+    std::vector<Kept> kept;
+    for (const auto& [number, red, green, blue] : {std::array{40, 68, 68, 68}, std::array{41, 62, 106, 158}}) {
+        kept.push_back({number, kit::colorDefined(number), kit::colorValue(number)});
+        kit::defineColor(number, red, green, blue);
+    }
+    const hlxtest::AtScopeEnd coloursBack([&kept] {
+        for (const Kept& k : kept) {
+            if (k.defined)
+                kit::defineColor(k.number, int(k.value & 0xFF), int(k.value >> 8 & 0xFF), int(k.value >> 16 & 0xFF));
+            else
+                kit::freeColor(k.number);
+        }
+    });
     openOn(keyOf(folderPlayerOfPool(2), "R"));
     loaded();
     const std::string f = kWorkbench.name();
