@@ -59,8 +59,10 @@ void scoreboardFill(Scoreboard& board, const ReplayDay& day, const std::function
         const std::string header = day.row(k, 1);
         if (header.empty())
             continue; // no game in this slot: the tile keeps what it showed
-        set(t.visitor, shortTeamName(replayField(header, kHdrVisitor), kTileNameLength));
-        set(t.home, shortTeamName(replayField(header, kHdrHome), kTileNameLength));
+        set(t.visitorName, replayField(header, kHdrVisitor));
+        set(t.homeName, replayField(header, kHdrHome));
+        set(t.visitor, shortTeamName(t.visitorName, kTileNameLength));
+        set(t.home, shortTeamName(t.homeName, kTileNameLength));
         const int n = day.count(k);
         const int p = position(k);
         std::string vr = "0", hr = "0";

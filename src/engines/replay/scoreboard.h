@@ -24,6 +24,8 @@ struct ScoreTile {
     // green, one of its standard colours, so it is there without a start-up
     // definition) for the viewer's game, -1 on 7 for every other tile.
     int frameInk = -1, framePaper = 7;
+    // the whole names the tile shortens, for their tips
+    std::string visitorName{}, homeName{};
     bool highlighted() const { return framePaper == kTileHighlightPaper; }
 
     static constexpr int kTileHighlightInk = 0;
@@ -54,5 +56,6 @@ int finalScoreRow(int rowCount);
 std::string tileState(const ReplayDay& day, int slot, int position, const std::string& previous);
 
 // Brings every tile up to date: slot positions by `position(slot)`, `game`
-// the viewer's slot (highlighted). Names are shortTeamName(name, 12).
+// the viewer's slot (highlighted). Names are shortTeamName(name, 12), with
+// the whole names beside them.
 void scoreboardFill(Scoreboard& board, const ReplayDay& day, const std::function<int(int)>& position, int game);

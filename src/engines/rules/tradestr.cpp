@@ -331,7 +331,11 @@ std::string tradePlayerSlotText(int team, const std::string& numberText)
     });
 }
 
-std::string draftPickTextOf(const LeagueData& d, const std::string& key)
+namespace {
+
+// The pick's text with the holder's name cut to nameLength characters
+// (std::string::npos: whole).
+std::string draftPickTextCut(const LeagueData& d, const std::string& key, size_t nameLength)
 {
     if (withoutBlanks(key).empty())
         return "";
@@ -343,12 +347,26 @@ std::string draftPickTextOf(const LeagueData& d, const std::string& key)
     const std::string round = parts.size() > 1 ? parts[1] : "";
     const int holder = parts.size() > 2 ? textToInt(parts[2]) : 0;
     return std::string(kDrafts[draft - 1]) + round + ordinalSuffix(round) + " Rnd," +
-           d.gTeamName.value(holder).substr(0, 12) + " Pick";
+           d.gTeamName.value(holder).substr(0, nameLength) + " Pick";
+}
+
+} // namespace
+
+std::string draftPickTextOf(const LeagueData& d, const std::string& key) { return draftPickTextCut(d, key, 12); }
+
+std::string draftPickWholeTextOf(const LeagueData& d, const std::string& key)
+{
+    return draftPickTextCut(d, key, std::string::npos);
 }
 
 std::string draftPickText(const std::string& key)
 {
     return trapErrors("draftPickText", std::string(), [&] { return draftPickTextOf(gLeague, key); });
+}
+
+std::string draftPickWholeText(const std::string& key)
+{
+    return trapErrors("draftPickWholeText", std::string(), [&] { return draftPickWholeTextOf(gLeague, key); });
 }
 
 TradeRuleOutcome leagueOwnedTradeRulesOf(const LeagueData& d, const TradeDesk& desk, int kind, const std::string& side,

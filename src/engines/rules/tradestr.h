@@ -120,6 +120,10 @@ std::string tradePlayerSlotText(int team, const std::string& numberText);
 // " Pick"; "" for an empty key or a draft outside 1..3.
 std::string draftPickTextOf(const LeagueData& d, const std::string& key);
 std::string draftPickText(const std::string& key);
+// The same text with the original holder's whole name (the tip of a pick
+// whose tile or slot shows the name shortened).
+std::string draftPickWholeTextOf(const LeagueData& d, const std::string& key);
+std::string draftPickWholeText(const std::string& key);
 
 // What the negotiator applies after a league-owned partner's rule ran.
 struct TradeRuleOutcome {

@@ -773,6 +773,7 @@ void list(C c, double col, double row, double w, double h, bool picks)
     W.call(kit::lvSetRowHeight, c, picks ? kPickRowHeight : kPlayerRowHeight);
     W.call(kit::lvSetHeaderVisible, c, false);
     kit::dragEnable(W.name(), W.id(c), true);
+    W.setTooltip(c, ""); // each row's own (tooltip)
 }
 
 void slotTools(const SlotPlace& s, double col, double row, double w)
@@ -823,6 +824,8 @@ void slotColumn(int side, double col)
         const SlotPlace& s = kSlots[side * 3 + i];
         label(captions[i], names[i], col, rows[i] - 1.5, i == 2 ? 12 : 7);
         W.create(s.canvas, kit::ControlKind::Canvas, "", col, rows[i], w, heights[i]);
+        if (s.entry == 0)
+            W.setTooltip(s.canvas, ""); // the pick's whole text (tooltip)
         slotTools(s, col, rows[i], w);
     }
     const C box = side == 0 ? C::OurUnits : C::TheirUnits;
@@ -968,13 +971,35 @@ void ownerDraw(C c)
     }
 }
 
+// The pick of a pick list's row with its original holder's whole name (the
+// tile shortens it: "Bay.dmirals Pick"), "" over no pick.
+std::string pickRowWholeText(C list, int listRow)
+{
+    const int row = listRow >= 0 ? arrayRowOf(list, listRow) : -1;
+    if (row < 0)
+        return "";
+    return draftPickWholeText(gTradeDesk.gTradePicksB.value(list == C::TheirPicks ? 0 : 1, row));
+}
+
 void tooltip(C c)
 {
     switch (c) {
     case C::OurPlayers:
     case C::TheirPlayers: kit::setTooltipText("Drag Players into Player Slots"); break;
     case C::OurPicks:
-    case C::TheirPicks: kit::setTooltipText("Drag Picks into Draft Pick Slots"); break;
+    case C::TheirPicks: {
+        // the pick under the pointer by its holder's whole name, over what the list is for
+        const std::string pick = pickRowWholeText(c, kit::tooltipItem());
+        kit::setTooltipText((pick.empty() ? "" : pick + "\n") + "Drag Picks into Draft Pick Slots");
+        break;
+    }
+    case C::OurPick:
+    case C::TheirPick: {
+        // a pick in its slot, its holder's name shortened there too
+        const SlotPlace* s = slotBy(c);
+        kit::setTooltipText(s && !slotText(*s).empty() ? draftPickWholeText(slotKey(*s)) : std::string());
+        break;
+    }
     case C::Partner: kit::setTooltipText("The sole trade partner for this offer"); break;
     default: break;
     }

@@ -197,9 +197,13 @@ void scoreTilesShow(const Scoreboard& board)
         return;
     for (int k = 1; k <= kScoreTiles; ++k) {
         const ScoreTile& t = board.tile(k);
-        const int marker = scoreTileControls(k).marker;
-        if (kit::controlForeground(form, marker) != t.frameInk && kit::controlBackground(form, marker) != t.framePaper)
-            kit::setColors(form, marker, t.frameInk, t.framePaper);
+        const ScoreTileControls c = scoreTileControls(k);
+        if (kit::controlForeground(form, c.marker) != t.frameInk &&
+            kit::controlBackground(form, c.marker) != t.framePaper)
+            kit::setColors(form, c.marker, t.frameInk, t.framePaper);
+        // a name the tile shortens ("Bay.dmirals") is read whole in its tip
+        kit::setTooltip(form, c.visitor, t.visitorName);
+        kit::setTooltip(form, c.home, t.homeName);
     }
     for (const TileWrite& w : scoreTileWrites(board, [&](int id) { return kit::controlText(form, id); }))
         kit::setText(form, w.control, w.text);

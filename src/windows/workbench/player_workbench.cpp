@@ -4,6 +4,7 @@
 // the tab strip 665 comes last; the design ends on tab 1.
 #include "windows/workbench/player_workbench.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/dispatch.h"
@@ -14,6 +15,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/pictures.h"
+#include "kit/units.h"
 #include "leaguedata/workbench_state.h"
 #include "platform/strings.h"
 #include "ui/pictures.h"
@@ -215,6 +217,63 @@ const PictureButton kButtons[] = {
     {C::QualifyingSeasons, 48.875, "Show Qualifying HLX Seasons Only"},
 };
 
+// The design's width and the bottom of its legend, in kit units: the window
+// is made 153 x 48 and never shown smaller than its least size (ui/places.h),
+// a little wider than the design and a little lower than the legend's bottom.
+constexpr double kDesignWidth = 153, kDesignBottom = 46.875 + 1.4375;
+
+// How a control follows the window's size: its column, row, width and height
+// move by these shares of the room the window has past the design across (dx)
+// and down (dy, less than none in a window lower than the legend's bottom).
+// The lists that hold rows and columns take the room; where two lists stand
+// one above the other each takes half of the height. The legend and the
+// progress bar stay at the window's bottom and the group browser's player
+// list runs down to them. The drill-down's lowest controls only give way to
+// the legend in a lower window (shrink: the share of dy below none only),
+// the batted-ball shares kept on their places of the field diagram. Every
+// other control (the header, the filters, the drill-down, search and export
+// pages) keeps its design place.
+struct Follow {
+    C id;
+    double column, row, width, height;
+    bool shrink = false;
+};
+const Follow kFollows[] = {
+    // the single lists of their pages
+    {C::PitchingCaption, 0, 0, 1, 0},
+    {C::PitchingList, 0, 0, 1, 1},
+    {C::SimBatCaption, 0, 0, 1, 0},
+    {C::SimBatList, 0, 0, 1, 1},
+    {C::SimDefCaption, 0, 0, 1, 0},
+    {C::SimDefList, 0, 0, 1, 1},
+    {C::SimPitchCaption, 0, 0, 1, 0},
+    {C::SimPitchList, 0, 0, 1, 1},
+    // two lists one above the other
+    {C::OffenseCaption, 0, 0, 1, 0},
+    {C::OffenseList, 0, 0, 1, 0.5},
+    {C::DefenseCaption, 0, 0.5, 1, 0},
+    {C::DefenseList, 0, 0.5, 1, 0.5},
+    {C::AwayHomeBatCaption, 0, 0, 1, 0},
+    {C::AwayHomeBatList, 0, 0, 1, 0.5},
+    {C::LeftRightBatCaption, 0, 0.5, 1, 0},
+    {C::LeftRightBatList, 0, 0.5, 1, 0.5},
+    {C::AwayHomePitchCaption, 0, 0, 1, 0},
+    {C::AwayHomePitchList, 0, 0, 1, 0.5},
+    {C::LeftRightPitchCaption, 0, 0.5, 1, 0},
+    {C::LeftRightPitchList, 0, 0.5, 1, 0.5},
+    // the group browser and the window's bottom
+    {C::PlayerList, 0, 0, 0, 1},
+    {C::Progress, 0, 1, 0, 0},
+    {C::Legend, 0, 1, 1, 0},
+    // the drill-down's lowest controls, in a window lower than the legend's bottom
+    {C::FieldDiagram, 0, 0, 0, 1, true},
+    {C::DrillBatText, 0, 0, 0, 1, true},
+    {C::BattedBallCaption, 0, 1, 0, 0, true},
+};
+// The batted-ball shares stand over the field diagram.
+const C kShares[] = {C::ShareLeftCenter, C::ShareRightLine, C::ShareRightCenter, C::ShareSecond, C::ShareShort,
+                     C::ShareCenter,     C::ShareLeft,      C::ShareMiddle,      C::ShareRight};
+
 void make(const ControlRow& r)
 {
     std::string text = r.text;
@@ -327,6 +386,46 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 
 } // namespace
 } // namespace player_workbench_cpp
+
+bool workbenchLayout()
+{
+    using namespace player_workbench_cpp;
+    const std::string f = kWorkbench.name();
+    if (!kit::formExists(f))
+        return false;
+    const kit::Place window = kit::formPlaceOf(f);
+    const double dx = std::max(0.0, window.width - kDesignWidth), dy = window.height - kDesignBottom;
+    bool moved = false;
+    const auto place = [&](const ControlRow& r, const kit::Place& to) {
+        const kit::Place now = kWorkbench.placeOf(r.id);
+        // compared in whole pixels, as the kit places them
+        if (kit::columnsToPixels(now.column) != kit::columnsToPixels(to.column) ||
+            kit::rowsToPixels(now.row) != kit::rowsToPixels(to.row) ||
+            kit::columnsToPixels(now.width) != kit::columnsToPixels(to.width) ||
+            kit::rowsToPixels(now.height) != kit::rowsToPixels(to.height)) {
+            kWorkbench.place(r.id, to.column, to.row, to.width, to.height);
+            moved = true;
+        }
+    };
+    const ControlRow* diagram = nullptr;
+    for (const ControlRow& r : kControls)
+        if (r.id == C::FieldDiagram)
+            diagram = &r;
+    for (const Follow& follow : kFollows)
+        for (const ControlRow& r : kControls)
+            if (r.id == follow.id) {
+                const double down = follow.shrink ? std::min(0.0, dy) : dy;
+                place(r, {r.column + follow.column * dx, r.row + follow.row * down, r.width + follow.width * dx,
+                          r.height + follow.height * down});
+            }
+    // the shares keep their places on the diagram as it gives way
+    const double scale = diagram ? (diagram->height + std::min(0.0, dy)) / diagram->height : 1;
+    for (C share : kShares)
+        for (const ControlRow& r : kControls)
+            if (r.id == share && diagram)
+                place(r, {r.column, diagram->row + (r.row - diagram->row) * scale, r.width, r.height});
+    return moved;
+}
 
 void FORM8_Display(const std::string& parent)
 {

@@ -32,6 +32,10 @@ bool workbenchOpenOnRoster(const std::string& parent);
 // or the team's own item (team + 6), "OTF" 1, "DC" 2, "L" 3, "RD" 4, "SD" 5,
 // "W" and "WS" 6, anything else 0.
 int workbenchGroupItem(const std::string& group, int workbenchTeam, int myTeam);
+// The whole name of the group filter's item: the owner's roster, reserves
+// and draft card (items 0 to 2, whose items shorten the team's name) with the
+// team's whole name, any other item as it reads; "" for no item.
+std::string workbenchGroupName(int item);
 // The item of the pool filter for a pool: 0 to 4 that item, 6 to 12 one
 // lower, -1 for pools without an item (5, 13 and others).
 int workbenchPoolItem(int pool);

@@ -404,7 +404,9 @@ void filterItemDraw(C filter)
 // header's column.
 constexpr int kPlayerListSlot = 72;
 const char* const kPlayerListColumns = "Player{13}{L}|Pos{4}{L}";
-constexpr double kPlayerListLeast[2] = {18.25, 26.062}; // kit units: the width and height its columns follow from
+// kit units: the width and height its columns follow from (its height in the
+// window's least size, where it gives way to the legend at the window's bottom)
+constexpr double kPlayerListLeast[2] = {18.25, 24.9};
 
 void playerRowDraw()
 {
@@ -440,7 +442,7 @@ void playerRowDraw()
 
 // The player list's columns follow the width of its rows area: Player 13
 // and Pos 5 kit columns for every 146 pixels of it, while the list is at
-// least the size it was designed at.
+// least the size it has in the window's least size.
 void playerListSized()
 {
     const kit::Place p = kit::controlPlaceOf(form(), kWorkbench.id(C::PlayerList));
@@ -464,9 +466,12 @@ void playerRowMeasure()
 void filterTooltip(C filter)
 {
     const std::string& g = gWorkbenchGroup;
+    // the group's whole name over what the filter does: the item shortens the
+    // owner's team name ("Bay.mirals Roster")
     if (filter == C::GroupFilter)
-        kit::setTooltipText(g == "W" ? "Group filter is locked while researching waivers"
-                                     : "Change Player Group Filter");
+        kit::setTooltipText(g == "W" ? std::string("Group filter is locked while researching waivers")
+                                     : workbenchGroupName(kWorkbench.selected(C::GroupFilter)) +
+                                           "\nChange Player Group Filter");
     else
         kit::setTooltipText(g == "W"                 ? "Pool filter is locked while researching waivers"
                             : g == "RD" || g == "SD" ? "Select any Pool except 'All'"

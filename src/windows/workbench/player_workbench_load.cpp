@@ -65,16 +65,29 @@ int keyNumber(int field) { return workbenchKeyNumber(gWorkbenchPlayer, field); }
 
 // ---- opening ------------------------------------------------------------------
 
+// The owner's own groups, items 0 to 2, each with the length its team name is
+// shortened to in the item.
+struct OwnGroup {
+    const char* suffix;
+    int nameLength;
+};
+const OwnGroup kOwnGroups[] = {{" Roster", 10}, {" Reserves", 4}, {" Draft Card", 4}};
+
+std::string ownTeamName()
+{
+    const LeagueData& d = gLeague;
+    return d.gMyTeam >= 1 && d.gMyTeam <= d.gNumTeams ? d.gTeamName.value(d.gMyTeam) : "";
+}
+
 // The group filter's items: the owner's roster, reserves and draft card, the
 // league, the two drafts, the waivers, the teams and the eras.
 void groupFilterFill()
 {
     const LeagueData& d = gLeague;
-    const std::string team = d.gMyTeam >= 1 && d.gMyTeam <= d.gNumTeams ? d.gTeamName.value(d.gMyTeam) : "";
+    const std::string team = ownTeamName();
     kWorkbench.clearItems(C::GroupFilter);
-    kWorkbench.addItem(C::GroupFilter, shortTeamName(team, 10) + " Roster");
-    kWorkbench.addItem(C::GroupFilter, shortTeamName(team, 4) + " Reserves");
-    kWorkbench.addItem(C::GroupFilter, shortTeamName(team, 4) + " Draft Card");
+    for (const OwnGroup& g : kOwnGroups)
+        kWorkbench.addItem(C::GroupFilter, shortTeamName(team, g.nameLength) + g.suffix);
     kWorkbench.addItem(C::GroupFilter, gLeagueAlias + " Lg");
     for (const char* item : {"Regular Draft", "Supplemental Draft", "Waivers"})
         kWorkbench.addItem(C::GroupFilter, item);
@@ -116,6 +129,7 @@ void controlsExist()
     kit::setTooltipDelays(f, 1500, 5000, 1500);
     skinColours();
     formSizeRestore(f, kPlaceSize, kPlacePlace, kPlaceMaxWidth, kPlaceMaxHeight);
+    workbenchLayout(); // the lists take the room of the size it opens at
     if (gListFontSet == 1)
         kit::formSetOpacity(f, 0); // unseen until it fades in
     if (gWorkbenchGroup != "W")
@@ -457,11 +471,15 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel)
         gWorkbenchResized = -1;
         cancel = 0;
         break;
-    case kit::EvSize:
-        if (gWorkbenchLoading == 0 && workbenchBackdropFit())
+    case kit::EvSize: {
+        // the lists follow every size; the legend drawn again at its new width
+        const bool moved = workbenchLayout();
+        const bool fitted = workbenchBackdropFit();
+        if (gWorkbenchLoading == 0 && (moved || fitted))
             workbenchPanelsPaint(); // a size the owner did not drag (maximised, restored)
         redraw();
         break;
+    }
     case kit::EvCloseRequest: break; // the window closes as asked; closing stores its place
     case kit::EvClose: closing(); break;
     default: break;
@@ -473,6 +491,15 @@ void workbenchTabShown(int tab)
     using namespace player_workbench_load_cpp;
     if (tab == kDrillTab && gDrillPageDue)
         drillPageFill();
+}
+
+std::string workbenchGroupName(int item)
+{
+    using namespace player_workbench_load_cpp;
+    if (item >= 0 && item < static_cast<int>(std::size(kOwnGroups)))
+        return ownTeamName() + kOwnGroups[static_cast<size_t>(item)].suffix;
+    return item >= 0 && item < kWorkbench.itemCount(C::GroupFilter) ? kWorkbench.itemText(C::GroupFilter, item)
+                                                                    : std::string();
 }
 
 int workbenchLoadsDone()

@@ -41,6 +41,9 @@ void workbenchCreate(const std::string& parent);
 // The window's own events (control 0): opening, the load (posted 410),
 // sizing, redraw, closing.
 void workbenchFormEvent(int cmsg, int cval, int& cancel);
+// The controls that follow the window's size placed for its present size
+// (player_workbench.cpp); true when one of them moved or changed its size.
+bool workbenchLayout();
 // Tab n (from 1) is now shown.
 void workbenchTabShown(int tab);
 

@@ -7,6 +7,7 @@
 
 #include "support/replay_demo_day.h"
 #include "engines/replay/scoreboard.h"
+#include "engines/stats/teamname.h"
 #include "replay_fixture.h"
 
 using replaytest::demoDay;
@@ -88,6 +89,11 @@ TEST(ScoreboardTiles, TheViewersGameIsHighlightedAndEmptySlotsKeepTheirTiles)
             EXPECT_EQ(t.visitorRuns, "0");
             EXPECT_FALSE(t.visitor.empty());
             EXPECT_LE(t.visitor.size(), 12u);
+            // the whole names beside the short ones, for the tiles' tips
+            EXPECT_EQ(t.visitorName, replayField(d.day.row(k, 1), kHdrVisitor));
+            EXPECT_EQ(t.homeName, replayField(d.day.row(k, 1), kHdrHome));
+            EXPECT_EQ(t.visitor, shortTeamName(t.visitorName, kTileNameLength));
+            EXPECT_EQ(t.home, shortTeamName(t.homeName, kTileNameLength));
         }
     }
     EXPECT_EQ(board.tile(kScoreTiles).state, "kept");

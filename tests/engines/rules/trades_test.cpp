@@ -231,16 +231,23 @@ TEST(TradeSlots, PlayerKeyAndSlotTextFindThePlayerOfEitherTeam)
 TEST(TradeSlots, DraftPickTexts)
 {
     TradeLeague lg;
+    // the slot's text cuts the holder's name to 12 characters; its tip reads it whole
     struct Case {
         const char* key;
         const char* text;
+        const char* whole;
     } cases[] = {
-        {"1-2-3", "NXD; 2nd Rnd,Northern Lig Pick"}, {"2-1-1", "DAN; 1st Rnd,The Owls Pick"},
-        {"3-3-4", "FAR; 3rd Rnd,Rivermen Pick"},     {"3-4-4", "FAR; 4th Rnd,Rivermen Pick"},
-        {"4-1-1", ""},                               {"", ""},
+        {"1-2-3", "NXD; 2nd Rnd,Northern Lig Pick", "NXD; 2nd Rnd,Northern Lights Baseball Pick"},
+        {"2-1-1", "DAN; 1st Rnd,The Owls Pick", "DAN; 1st Rnd,The Owls Pick"},
+        {"3-3-4", "FAR; 3rd Rnd,Rivermen Pick", "FAR; 3rd Rnd,Rivermen Pick"},
+        {"3-4-4", "FAR; 4th Rnd,Rivermen Pick", "FAR; 4th Rnd,Rivermen Pick"},
+        {"4-1-1", "", ""},
+        {"", "", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(draftPickTextOf(lg.d, c.key), c.text) << c.key;
+        EXPECT_EQ(draftPickWholeTextOf(lg.d, c.key), c.whole) << c.key;
+    }
     struct Suffix {
         const char* n;
         const char* s;

@@ -1,6 +1,7 @@
 // The trade negotiator FORM7 offscreen: opening a new offer, the partner
 // choice, drags into the slots, the league-owned partner's rules, Randomize,
 // the assessment and the send's refusals (no league server: nothing is sent).
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <regex>
@@ -16,10 +17,14 @@
 #include "kit/timers.h"
 #include "leaguedata/teamnames.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "ui/palette.h"
+#include "support/real_pointer.h"
 #include "support/scope_exit.h"
 #include "ui/module_services.h"
 #include "engines/rules/tradedesk.h"
+#include "engines/rules/tradestr.h"
+#include "engines/stats/teamname.h"
 #include "windows/office/tradepainters.h"
 
 namespace {
@@ -203,6 +208,59 @@ TEST_F(TradeNegotiatorWindow, TheTableKeepsTheSizeItsControlsArePlacedFor)
         const kit::Place picks = kit::controlPlaceOf(f, W.id(C::TheirPicks)), status = kit::controlPlaceOf(f, W.id(C::Status));
         EXPECT_LE(picks.row + picks.height, status.row);
     }
+}
+
+// A pick's tile shortens its original holder's name as the system does
+// ("Bay.dmirals Pick"): under the real pointer each tile tips the pick with
+// the holder's whole name over what the list is for, and a pick dropped into
+// its slot (where the name is shortened too) tips the same whole text; an
+// empty slot tips nothing.
+TEST_F(TradeNegotiatorWindow, PickTilesAndSlotsTipTheHoldersWholeName)
+{
+    const char* const names[] = {"", "Bay City Admirals", "Granton Monarchs", "Port Ellis Pilots",
+                                 "Clearwater Pioneers"};
+    for (int t = 1; t <= 4; ++t)
+        gLeague.gTeamName.set(t, names[t]);
+    open();
+    choose(kUserTeam);
+    const std::string f = W.name();
+    struct Side {
+        C list;
+        int side; // of the pick arrays
+    };
+    int shortened = 0;
+    for (const Side& sd : {Side{C::OurPicks, 1}, Side{C::TheirPicks, 0}}) {
+        std::vector<std::string> keys; // the list's rows in array order, empty entries left out
+        for (int r = 0; r <= 24; ++r)
+            if (!gTradeDesk.gTradePicksB.value(sd.side, r).empty())
+                keys.push_back(gTradeDesk.gTradePicksB.value(sd.side, r));
+        ASSERT_EQ(static_cast<int>(keys.size()), rows(sd.list));
+        ASSERT_FALSE(keys.empty());
+        // the rows the list shows at its top
+        for (int row = 0; row < std::min<int>(3, static_cast<int>(keys.size())); ++row) {
+            const std::string holder = names[textToInt(fieldOfText(keys[size_t(row)], 3, '-'))];
+            const std::string tile = W.call(kit::lvCell, sd.list, row, 1);
+            SCOPED_TRACE(tile);
+            EXPECT_EQ(tile, shortTeamNameFor(holder, 12, gLeague.gCareerMode == 1) + " Pick") << "the system's short form kept";
+            if (tile.find(holder) == std::string::npos)
+                ++shortened;
+            const std::string whole = draftPickWholeTextOf(gLeague, keys[size_t(row)]);
+            EXPECT_NE(whole.find("," + holder + " Pick"), std::string::npos) << whole;
+            int x = 0, y = 0;
+            ASSERT_TRUE(kit::test::itemPlace(f, W.id(sd.list), row, x, y));
+            EXPECT_EQ(hlxtest::restPointerForTip(f, W.id(sd.list), x, y), whole + "\nDrag Picks into Draft Pick Slots");
+        }
+    }
+    EXPECT_GT(shortened, 0) << "a tile whose holder's name is shortened";
+
+    // the slots: empty, then with the partner's first pick in it
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize(f, W.id(C::TheirPick), w, h));
+    EXPECT_EQ(hlxtest::restPointerForTip(f, W.id(C::TheirPick), w / 2, h / 2), "");
+    ASSERT_TRUE(drag(C::TheirPicks, 0, C::TheirPick));
+    const std::string key = gTradeDesk.gTradeOfferPicksB.get(1);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(hlxtest::restPointerForTip(f, W.id(C::TheirPick), w / 2, h / 2), draftPickWholeTextOf(gLeague, key));
 }
 
 // Both teams' badges stand whole: a team without a logo picture shows its

@@ -20,6 +20,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "replay_windows_fixture.h"
+#include "support/real_pointer.h"
 #include "support/wait.h"
 #include "ui/places.h"
 #include "ui/programart.h"
@@ -194,6 +195,28 @@ TEST_F(Scoreboard_, OpenedAloneShowsTheLatestDayNotStartedWithTheFirstGameLit)
     }
     for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kBoard))
         ADD_FAILURE() << kit::test::layoutProblemLine(kBoard, p);
+}
+
+// A tile shortens a long club name as the system does ("Bay.dmirals"):
+// under the real pointer the name's tip reads it whole.
+TEST_F(Scoreboard_, ATileNameTheTileShortensTipsTheWholeName)
+{
+    archive("Last_GameSession_Replays.txt", replaywindows::demoReplays());
+    openBoard();
+    const ReplayDay& day = replayStepper().day();
+    int tipped = 0;
+    for (int k = 1; k <= day.games() && tipped < 2; ++k) {
+        const ScoreTileControls c = scoreTileControls(k);
+        for (const auto& [control, field] : {std::pair{c.visitor, kHdrVisitor}, std::pair{c.home, kHdrHome}}) {
+            const std::string whole = replayField(day.row(k, 1), field);
+            if (text(control) == whole || tipped >= 2)
+                continue;
+            SCOPED_TRACE(text(control));
+            EXPECT_EQ(hlxtest::restPointerForTip(kTiles, control, 2, 2), whole);
+            ++tipped;
+        }
+    }
+    EXPECT_EQ(tipped, 2) << "tiles whose names are shortened";
 }
 
 // Before the first fill the title is black on the kit's colour 31, and it

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -263,6 +264,108 @@ TEST_F(PlayerWorkbench, TheBackdropReachesTheWindowEdges)
             EXPECT_EQ(kit::picturePixel(picture, besideTabs, 8), kit::colorValue(618)) << w << " x " << h;
         }
         kit::pictureFree(picture);
+    }
+}
+
+// The lists that hold rows and columns take the room of a window larger
+// than the design, at its least size (1264 x 752) and at the size it opens at
+// by default (1704 x 960): each list page's lists run to the window's right
+// edge and the lowest down to the legend, which stays at the window's bottom
+// under the player list; the pitching record shows its columns up to BFP
+// without scrolling across at the default size; the layout check finds
+// nothing cut, covered or past the edge on any tab.
+TEST_F(PlayerWorkbench, TheListsTakeTheRoomAtTheLeastAndDefaultSizes)
+{
+    // the colours the filters' captions stand on, as the program's start-up
+    // defines them (another suite may have left its own), put back afterwards
+    struct Kept {
+        int number;
+        bool defined;
+        uint32_t value;
+    };
+    std::vector<Kept> kept;
+    for (const auto& [number, red, green, blue] : {std::array{40, 68, 68, 68}, std::array{41, 62, 106, 158}}) {
+        kept.push_back({number, kit::colorDefined(number), kit::colorValue(number)});
+        kit::defineColor(number, red, green, blue);
+    }
+    const hlxtest::AtScopeEnd coloursBack([&kept] {
+        for (const Kept& k : kept) {
+            if (k.defined)
+                kit::defineColor(k.number, int(k.value & 0xFF), int(k.value >> 8 & 0xFF), int(k.value >> 16 & 0xFF));
+            else
+                kit::freeColor(k.number);
+        }
+    });
+    openOn(keyOf(folderPlayerOfPool(2), "R"));
+    loaded();
+    const std::string f = kWorkbench.name();
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd recordingOff([] { kit::test::recordDrawnTexts(false); });
+    struct Page {
+        int tab;
+        std::vector<C> lists; // top to bottom
+    };
+    const Page pages[] = {
+        {1, {C::OffenseList, C::DefenseList}},       {2, {C::AwayHomeBatList, C::LeftRightBatList}},
+        {3, {C::PitchingList}},                      {4, {C::AwayHomePitchList, C::LeftRightPitchList}},
+        {5, {C::SimBatList}},                        {6, {C::SimDefList}},
+        {7, {C::SimPitchList}},
+    };
+    struct Size {
+        const char* name;
+        int width, height; // pixels
+        bool wholeToBfp;   // the pitching record's columns up to BFP in its width
+    };
+    const Size sizes[] = {{"least", 1264, 752, false}, {"default", 1704, 960, true}};
+    auto px = [](const kit::Place& p) {
+        return std::array<int, 4>{kit::columnsToPixels(p.column), kit::rowsToPixels(p.row),
+                                  kit::columnsToPixels(p.column + p.width), kit::rowsToPixels(p.row + p.height)};
+    };
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(size.name);
+        ASSERT_TRUE(kit::test::sizeForm(f, size.width, size.height));
+        kit::test::waitIdle();
+        const kit::Place window = kit::formPlaceOf(f);
+        ASSERT_EQ(kit::columnsToPixels(window.width), size.width);
+        ASSERT_EQ(kit::rowsToPixels(window.height), size.height);
+        const auto legend = px(kWorkbench.placeOf(C::Legend));
+        EXPECT_EQ(legend[2], size.width) << "the legend across the window";
+        EXPECT_EQ(legend[3], size.height) << "the legend at the window's bottom";
+        const auto players = px(kWorkbench.placeOf(C::PlayerList));
+        EXPECT_LE(players[3], legend[1]);
+        EXPECT_GE(players[3], legend[1] - 24) << "the player list down to the legend";
+        for (const Page& page : pages) {
+            SCOPED_TRACE("tab " + std::to_string(page.tab));
+            ASSERT_TRUE(kit::test::chooseItem(f, kWorkbench.id(C::Tabs), page.tab - 1));
+            kit::test::waitIdle();
+            ASSERT_TRUE(kWorkbench.layerVisible(page.tab));
+            int above = 0;
+            for (C list : page.lists) {
+                const auto at = px(kWorkbench.placeOf(list));
+                EXPECT_GE(at[2], size.width - 2) << "list " << kWorkbench.id(list) << " to the right edge";
+                EXPECT_LE(at[2], size.width);
+                EXPECT_GT(at[1], above) << "list " << kWorkbench.id(list) << " below the one above it";
+                above = at[3];
+            }
+            EXPECT_LE(above, legend[1]);
+            EXPECT_GE(above, legend[1] - 24) << "the lowest list down to the legend";
+        }
+        // the pitching record: every column up to BFP in the list's own width
+        int bfp = -1, end = 0;
+        for (int col = 0; col < kWorkbench.call(kit::lvColumnCount, C::PitchingList) && bfp < 0; ++col) {
+            end += kWorkbench.call(kit::lvColumnWidth, C::PitchingList, col);
+            if (kWorkbench.call(kit::lvColumnTitle, C::PitchingList, col) == "BFP")
+                bfp = col;
+        }
+        ASSERT_GE(bfp, 0);
+        EXPECT_EQ(end <= kWorkbench.call(kit::lvClientWidth, C::PitchingList), size.wholeToBfp)
+            << "columns up to BFP end at " << end;
+        for (int tab = 1; tab <= 10; ++tab) {
+            ASSERT_TRUE(kit::test::chooseItem(f, kWorkbench.id(C::Tabs), tab - 1));
+            kit::test::waitIdle();
+            for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(f))
+                ADD_FAILURE() << "tab " << tab << ": " << kit::test::layoutProblemLine(f, p);
+        }
     }
 }
 

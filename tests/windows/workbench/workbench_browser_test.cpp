@@ -6,6 +6,7 @@
 // clicked player moves to.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "support/programstate.h"
+#include "support/real_pointer.h"
 #include "windows/pointerlooks.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_browser.h"
@@ -269,6 +271,44 @@ TEST_F(WorkbenchBrowser, DraftSupplementalAndWaiverChoices)
     EXPECT_EQ(shown[0].title, "Waiver Wire Query");
     EXPECT_EQ(gGroupList.value(0), first);
     EXPECT_EQ(kit::test::hoverTooltip(f(), id(C::GroupFilter)), "Group filter is locked while researching waivers");
+}
+
+// The owner's own groups shorten his team's name in their items as the
+// system does ("Bay.mirals Roster"): under the real pointer the group
+// filter's tip gives the chosen group's whole name over what the filter
+// does; another team's group, whole in its item, is tipped the same way.
+TEST_F(WorkbenchBrowser, TheGroupFilterTipsTheWholeGroupName)
+{
+    kit::formClose(f());
+    kit::test::waitIdle();
+    gLeague.gTeamName.set(gLeague.gMyTeam, "Bay City Admirals");
+    gWorkbenchGroup = "R";
+    openOn(rosterKey());
+    ASSERT_EQ(kWorkbench.itemText(C::GroupFilter, 0), "Bay.mirals Roster");
+    const std::string names[] = {"Bay City Admirals Roster", "Bay City Admirals Reserves",
+                                 "Bay City Admirals Draft Card", kWorkbench.itemText(C::GroupFilter, 3), ""};
+    const int items[] = {0, 1, 2, 3, -1};
+    for (size_t i = 0; i < std::size(items); ++i)
+        EXPECT_EQ(workbenchGroupName(items[i]), names[i]) << items[i];
+    const int other = gLeague.gMyTeam == 1 ? 2 : 1; // a team's own group: item team + 6
+    struct Case {
+        int item; // chosen first, -1 as opened
+        std::string tip;
+    };
+    const Case cases[] = {{-1, "Bay City Admirals Roster\nChange Player Group Filter"},
+                          {other + 6, gLeague.gTeamName.value(other) + "\nChange Player Group Filter"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.item >= 0) {
+            ASSERT_TRUE(kit::test::chooseItem(f(), id(C::GroupFilter), c.item));
+            kit::test::waitIdle();
+            ASSERT_EQ(kWorkbench.selected(C::GroupFilter), c.item);
+        }
+        const kit::Place p = kWorkbench.placeOf(C::GroupFilter);
+        EXPECT_EQ(hlxtest::restPointerForTip(f(), id(C::GroupFilter), kit::columnsToPixels(p.width) / 3,
+                                             kit::rowsToPixels(p.height) / 2),
+                  c.tip);
+    }
 }
 
 TEST_F(WorkbenchBrowser, TeamsThenErasInATwentyFourTeamLeague)
