@@ -234,8 +234,8 @@ void design()
     W.setColors(C::TeamProfile, 0, 42);
     for (C c : {C::Standings, C::TeamProfile})
         W.call(kit::subclassControl, c, true);
-    Form31_Canvas6_Draw();
-    Form31_Canvas7_Draw();
+    // (the standings and the team profile are drawn when the page is first
+    // shown, its rows built then: nothing is drawn on them before)
     selector(C::ProfileTeam, kPlaceholderItems, 129.875, 8.3125, 28.125, 5, kFontSelector);
     control(C::ProfileLabel, K::Label, "Team Profile:", 117.75, 8.5, 10.875, 1.1875, 5, "I");
     W.setColors(C::ProfileLabel, 32, 15);

@@ -6,6 +6,7 @@
 #include "windows/reports/team_reports_page.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engines/reports/team_lists.h"
@@ -62,7 +63,7 @@ int controlOf(int list) { return W.id(kLists[list - 1]); }
 
 // The report list core's view of list n: its columns, header slot and fill
 // errors ("32/n"); the keys, the height and the sorts are the page's own.
-ReportList reportOf(int list)
+ReportList makeReport(int list)
 {
     ReportList r;
     r.slot = kFirstHeaderSlot + list - 1;
@@ -72,6 +73,19 @@ ReportList reportOf(int list)
     r.fitHeight = false;
     r.columnSort = false;
     return r;
+}
+
+// The six views are the same for every event of the session: each list's
+// is made once (its row paints ask it for every row).
+const ReportList& reportOf(int list)
+{
+    static const std::array<ReportList, kTeamListCount> reports = [] {
+        std::array<ReportList, kTeamListCount> out;
+        for (int n = 1; n <= kTeamListCount; ++n)
+            out[static_cast<size_t>(n - 1)] = makeReport(n);
+        return out;
+    }();
+    return reports[static_cast<size_t>(list - 1)];
 }
 
 // ---- design ---------------------------------------------------------------------------------
@@ -184,16 +198,18 @@ void sortWithTotal(int list, int column)
 void listEvents(int list, int cmsg, int cval)
 {
     const int control = controlOf(list);
-    const ReportList report = reportOf(list);
+    const ReportList& report = reportOf(list);
     switch (cmsg) {
-    case kit::EvShown:
+    case kit::EvShown: {
         kit::lvSetOwnerDraw(f(), control, true);
         reportListEvents(f(), control, report, cmsg, cval);
-        // the hidden sort values
-        for (int c = 0; c < teamListColumnCount(list); ++c)
-            if (kit::parseListColumns(report.columns)[static_cast<size_t>(c)].width == 0)
-                kit::lvSetColumnWidth(f(), control, c, 0);
+        // the hidden sort values (the columns read once, not once a column)
+        const std::vector<kit::ListColumn> columns = kit::parseListColumns(report.columns);
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].width == 0)
+                kit::lvSetColumnWidth(f(), control, static_cast<int>(c), 0);
         break;
+    }
     case kit::EvChange:
         if (cval >= 0 && cval < teamListColumnCount(list))
             sortWithTotal(list, cval);
