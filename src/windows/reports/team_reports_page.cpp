@@ -166,7 +166,7 @@ void teamReportsFitToPage()
     }
 }
 
-// The sort of a click on column `column` (the fill's posted 2 alike): the
+// The sort of a click on column `column` (the fill's own sort by column 2 alike): the
 // TOTAL row (every row past the scope's teams) out, the team rows sorted as
 // the column says ("#" sorts nothing), numbered 1, 2, ... and the TOTAL row
 // written again as the last row.
@@ -195,6 +195,19 @@ void sortWithTotal(int list, int column)
     fitHeight(control);
 }
 
+// The fill's sort (a click on column `column`): the list scrolled to its
+// TOTAL row, then to the owner's.
+void fillSort(int list, int column)
+{
+    if (column < 0 || column >= teamListColumnCount(list))
+        return;
+    const int control = controlOf(list);
+    sortWithTotal(list, column);
+    kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
+    if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
+        kit::lvEnsureVisible(f(), control, mine);
+}
+
 void listEvents(int list, int cmsg, int cval)
 {
     const int control = controlOf(list);
@@ -214,15 +227,7 @@ void listEvents(int list, int cmsg, int cval)
         if (cval >= 0 && cval < teamListColumnCount(list))
             sortWithTotal(list, cval);
         break;
-    case kit::EvPosted:
-        // the fill's sort: the list scrolled to its TOTAL row, then to the owner's
-        if (cval >= 0 && cval < teamListColumnCount(list)) {
-            sortWithTotal(list, cval);
-            kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
-            if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
-                kit::lvEnsureVisible(f(), control, mine);
-        }
-        break;
+    case kit::EvPosted: fillSort(list, cval); break;
     default: reportListEvents(f(), control, report, cmsg, cval); break;
     }
 }
@@ -302,9 +307,12 @@ void teamReportsListFill(int list, int argument)
         keyRows();
     });
     fitHeight(control);
-    // a failed fill stays as it is: neither sorted nor totalled
+    // a failed fill stays as it is: neither sorted nor totalled; a whole one
+    // is sorted by column 2 at once, within the fill, so that the page is
+    // first painted with its lists as they stay (a sort posted after the fill
+    // let the window paint the lists unsorted, then again once sorted)
     if (filled)
-        W.post(kLists[list - 1], kit::EvPosted, kFirstSortColumn);
+        fillSort(list, kFirstSortColumn);
 }
 
 void teamReportsListsFill(int argument)
