@@ -89,7 +89,9 @@ constexpr FontRow kPageFonts[] = {
     {127, "Segoe UI", 9, "BC"},  {128, "Segoe UI", 9, "C"},   {129, "Segoe UI", 9, "BC"},
 };
 
-constexpr const char* kPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
+// the team and news selectors are given their items by the load (a
+// designer's placeholder items would be measured only to be cleared)
+constexpr const char* kPlaceholderItems = "";
 constexpr const char* kPeriodItems = "Previous|Season|Playoffs";
 constexpr const char* kLeagueItems = "All Teams|A.L. Only|N.L. Only";
 constexpr const char* kMatchupScopeItems = "Current Season|League History";
