@@ -573,7 +573,11 @@ void layoutPage()
 
 void opened()
 {
-    postInitialiseQualifiers();
+    // the qualifiers' selectors filled at once as the page opens (their
+    // initialising event run here, not posted after it): the page is then
+    // painted first as it stays, not once before them and again after
+    for (int q = 0; q < kLeaderQualifiers; ++q)
+        qualifierEvents(q, kit::EvPosted, kInitialise);
     kit::setFocus(f(), W.id(C::RestoreDefaults));
     refreshSlots();
     gDefPosFilter = kFirstPositionCode;

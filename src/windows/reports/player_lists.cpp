@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engines/rules/tradedesk.h"
 #include "frame/startup.h"
@@ -280,8 +281,15 @@ void playerListAddRows(const PlayerList& list, int team, std::vector<PlayerListR
 int playerListAddWholeRow(const PlayerList& list, const PlayerRowId& who, std::vector<std::string> row)
 {
     using namespace player_lists_cpp;
-    // the player in the last column, past the list's own columns
-    const int columns = static_cast<int>(kit::parseListColumns(list.report.columns).size());
+    // the player in the last column, past the list's own columns (counted
+    // once for a run of rows of the same columns, not read again for each)
+    thread_local std::string countedColumns;
+    thread_local int columnCount = 0;
+    if (countedColumns.empty() || countedColumns != list.report.columns) {
+        columnCount = static_cast<int>(kit::parseListColumns(list.report.columns).size());
+        countedColumns = list.report.columns;
+    }
+    const int columns = columnCount;
     row.resize(static_cast<size_t>(std::max(columns, static_cast<int>(row.size()))));
     row.push_back(playerRowKey(who));
     const int index = kit::lvAddRow(list.form, list.control, row);

@@ -89,7 +89,9 @@ constexpr FontRow kPageFonts[] = {
     {127, "Segoe UI", 9, "BC"},  {128, "Segoe UI", 9, "C"},   {129, "Segoe UI", 9, "BC"},
 };
 
-constexpr const char* kPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
+// the team and news selectors are given their items by the load (a
+// designer's placeholder items would be measured only to be cleared)
+constexpr const char* kPlaceholderItems = "";
 constexpr const char* kPeriodItems = "Previous|Season|Playoffs";
 constexpr const char* kLeagueItems = "All Teams|A.L. Only|N.L. Only";
 constexpr const char* kMatchupScopeItems = "Current Season|League History";
@@ -234,8 +236,8 @@ void design()
     W.setColors(C::TeamProfile, 0, 42);
     for (C c : {C::Standings, C::TeamProfile})
         W.call(kit::subclassControl, c, true);
-    Form31_Canvas6_Draw();
-    Form31_Canvas7_Draw();
+    // (the standings and the team profile are drawn when the page is first
+    // shown, its rows built then: nothing is drawn on them before)
     selector(C::ProfileTeam, kPlaceholderItems, 129.875, 8.3125, 28.125, 5, kFontSelector);
     control(C::ProfileLabel, K::Label, "Team Profile:", 117.75, 8.5, 10.875, 1.1875, 5, "I");
     W.setColors(C::ProfileLabel, 32, 15);

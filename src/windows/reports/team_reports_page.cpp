@@ -6,6 +6,7 @@
 #include "windows/reports/team_reports_page.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engines/reports/team_lists.h"
@@ -62,7 +63,7 @@ int controlOf(int list) { return W.id(kLists[list - 1]); }
 
 // The report list core's view of list n: its columns, header slot and fill
 // errors ("32/n"); the keys, the height and the sorts are the page's own.
-ReportList reportOf(int list)
+ReportList makeReport(int list)
 {
     ReportList r;
     r.slot = kFirstHeaderSlot + list - 1;
@@ -72,6 +73,19 @@ ReportList reportOf(int list)
     r.fitHeight = false;
     r.columnSort = false;
     return r;
+}
+
+// The six views are the same for every event of the session: each list's
+// is made once (its row paints ask it for every row).
+const ReportList& reportOf(int list)
+{
+    static const std::array<ReportList, kTeamListCount> reports = [] {
+        std::array<ReportList, kTeamListCount> out;
+        for (int n = 1; n <= kTeamListCount; ++n)
+            out[static_cast<size_t>(n - 1)] = makeReport(n);
+        return out;
+    }();
+    return reports[static_cast<size_t>(list - 1)];
 }
 
 // ---- design ---------------------------------------------------------------------------------
@@ -152,7 +166,7 @@ void teamReportsFitToPage()
     }
 }
 
-// The sort of a click on column `column` (the fill's posted 2 alike): the
+// The sort of a click on column `column` (the fill's own sort by column 2 alike): the
 // TOTAL row (every row past the scope's teams) out, the team rows sorted as
 // the column says ("#" sorts nothing), numbered 1, 2, ... and the TOTAL row
 // written again as the last row.
@@ -181,32 +195,39 @@ void sortWithTotal(int list, int column)
     fitHeight(control);
 }
 
+// The fill's sort (a click on column `column`): the list scrolled to its
+// TOTAL row, then to the owner's.
+void fillSort(int list, int column)
+{
+    if (column < 0 || column >= teamListColumnCount(list))
+        return;
+    const int control = controlOf(list);
+    sortWithTotal(list, column);
+    kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
+    if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
+        kit::lvEnsureVisible(f(), control, mine);
+}
+
 void listEvents(int list, int cmsg, int cval)
 {
     const int control = controlOf(list);
-    const ReportList report = reportOf(list);
+    const ReportList& report = reportOf(list);
     switch (cmsg) {
-    case kit::EvShown:
+    case kit::EvShown: {
         kit::lvSetOwnerDraw(f(), control, true);
         reportListEvents(f(), control, report, cmsg, cval);
-        // the hidden sort values
-        for (int c = 0; c < teamListColumnCount(list); ++c)
-            if (kit::parseListColumns(report.columns)[static_cast<size_t>(c)].width == 0)
-                kit::lvSetColumnWidth(f(), control, c, 0);
+        // the hidden sort values (the columns read once, not once a column)
+        const std::vector<kit::ListColumn> columns = kit::parseListColumns(report.columns);
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].width == 0)
+                kit::lvSetColumnWidth(f(), control, static_cast<int>(c), 0);
         break;
+    }
     case kit::EvChange:
         if (cval >= 0 && cval < teamListColumnCount(list))
             sortWithTotal(list, cval);
         break;
-    case kit::EvPosted:
-        // the fill's sort: the list scrolled to its TOTAL row, then to the owner's
-        if (cval >= 0 && cval < teamListColumnCount(list)) {
-            sortWithTotal(list, cval);
-            kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
-            if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
-                kit::lvEnsureVisible(f(), control, mine);
-        }
-        break;
+    case kit::EvPosted: fillSort(list, cval); break;
     default: reportListEvents(f(), control, report, cmsg, cval); break;
     }
 }
@@ -286,9 +307,12 @@ void teamReportsListFill(int list, int argument)
         keyRows();
     });
     fitHeight(control);
-    // a failed fill stays as it is: neither sorted nor totalled
+    // a failed fill stays as it is: neither sorted nor totalled; a whole one
+    // is sorted by column 2 at once, within the fill, so that the page is
+    // first painted with its lists as they stay (a sort posted after the fill
+    // let the window paint the lists unsorted, then again once sorted)
     if (filled)
-        W.post(kLists[list - 1], kit::EvPosted, kFirstSortColumn);
+        fillSort(list, kFirstSortColumn);
 }
 
 void teamReportsListsFill(int argument)

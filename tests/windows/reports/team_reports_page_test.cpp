@@ -197,6 +197,24 @@ TEST_F(TeamReportsPage, NumberClickRenumbersAndARefillStartsOver)
         expectSortedWithTotalLast(list, 2, teamListSort(list, 2).descending, "refill " + std::to_string(list));
 }
 
+// A fill returns with its list in column 2 order, numbered, the TOTAL row
+// last and the owner's row selected: nothing of it is left queued to run
+// after it (the page is first painted with its lists as they stay).
+TEST_F(TeamReportsPage, AFillReturnsItsListSortedWithTheTotalLast)
+{
+    for (int list : {1, 4, 6}) {
+        kit::test::sendEvent(P.name(), control(list), kit::EvChange, 0); // "#": the team rows as they stand
+        teamReportsListFill(list, gStatsScope);
+        EXPECT_EQ(kit::test::pendingCalls(), 0) << list;
+        const TeamListSort s = teamListSort(list, 2);
+        expectSortedWithTotalLast(list, 2, s.descending, "fill " + std::to_string(list));
+        const int selected = kit::lvSelectedRow(P.name(), control(list));
+        ASSERT_GE(selected, 0) << list;
+        EXPECT_EQ(shown(list, selected, 1), " " + gLeague.gTeamName.get(kMine)) << list;
+    }
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
 // "A.L. Only" and "N.L. Only" list the halves of the teams, each with the
 // TOTAL of its half; the owner's team (7) is selected in the first half only.
 TEST_F(TeamReportsPage, LeagueHalvesListTheirTeamsAndTotals)
