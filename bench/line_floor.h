@@ -320,8 +320,8 @@ inline bool readFile(const char* path, std::string& bytes)
 
 // Files replaced whole, as a crash must leave each old or new: every file
 // written to a temporary file beside it (open(), then its bytes appended;
-// with `flush`, its disk write started as soon as it is whole, as the
-// program's writes start theirs), then (with `flush`) each flushed to the
+// with `flush`, the disk write of each MiB started as soon as it is written,
+// the rest as soon as the file is whole), then (with `flush`) each flushed to the
 // disk, then each renamed over its file and, with `flush`, each folder
 // flushed once for the renames (commit()). The least that keeps the files
 // whole.
@@ -340,7 +340,7 @@ public:
     // file cannot be made.
     int open(const std::string& path)
     {
-        Temporary t{path, path + ".floor", -1};
+        Temporary t{path, path + ".floor", -1, 0, 0};
         t.fd = ::open(t.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (t.fd < 0) {
             ok_ = false;
@@ -349,28 +349,42 @@ public:
         temporaries_.push_back(std::move(t));
         return static_cast<int>(temporaries_.size()) - 1;
     }
-    void append(int file, std::string_view bytes)
+    // Bytes at the file's end; with `flush`, the disk write of each whole
+    // MiB starts as soon as it is written (the disk works while the rest is
+    // made, and the flush at commit() has the less left to wait for).
+    void append(int file, std::string_view bytes, bool flush = false)
     {
         if (file < 0) {
             ok_ = false;
             return;
         }
-        const int fd = temporaries_[static_cast<size_t>(file)].fd;
+        Temporary& t = temporaries_[static_cast<size_t>(file)];
         while (!bytes.empty()) {
-            const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            const ssize_t n = ::write(t.fd, bytes.data(), bytes.size());
             if (n <= 0) {
                 ok_ = false;
                 return;
             }
             bytes.remove_prefix(static_cast<size_t>(n));
+            t.written += static_cast<size_t>(n);
+        }
+        constexpr size_t kStep = size_t{4} << 20;
+        if (flush && t.written - t.started >= kStep) {
+            const size_t to = t.written / kStep * kStep;
+            ::sync_file_range(t.fd, static_cast<off_t>(t.started), static_cast<off_t>(to - t.started),
+                              SYNC_FILE_RANGE_WRITE);
+            t.started = to;
         }
     }
-    // The file is whole: with `flush`, its disk write starts now, while the
-    // next file is written.
+    // The file is whole: with `flush`, the disk write of what is not yet on
+    // its way starts now, while the next file is written.
     void whole(int file, bool flush)
     {
-        if (flush && file >= 0)
-            ::sync_file_range(temporaries_[static_cast<size_t>(file)].fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (flush && file >= 0) {
+            Temporary& t = temporaries_[static_cast<size_t>(file)];
+            ::sync_file_range(t.fd, static_cast<off_t>(t.started), 0, SYNC_FILE_RANGE_WRITE);
+            t.started = t.written;
+        }
     }
     bool commit(bool flush)
     {
@@ -403,6 +417,7 @@ private:
     struct Temporary {
         std::string path, temporary;
         int fd;
+        size_t written = 0, started = 0; // bytes written, and those whose disk write has started
     };
     std::vector<Temporary> temporaries_;
     bool ok_ = true;
@@ -600,7 +615,8 @@ template <class Piece> void printInPieces(const PrintedFile& file, Room& room, P
 
 // Files replaced whole (see Replacement), each group of files that hold
 // the same bytes printed once, in pieces (printInPieces), every piece
-// written to each file of its group as it is printed.
+// written to each file of its group as it is printed (with `flush`, the disk
+// writes going on while the rest is printed).
 struct PrintedGroup {
     const PrintedFile* values;
     std::vector<std::string> paths;
@@ -615,7 +631,7 @@ inline bool replacePrinted(const std::vector<PrintedGroup>& groups, Room& room, 
             files.push_back(r.open(path));
         printInPieces(*group.values, room, [&](std::string_view piece) {
             for (int file : files)
-                r.append(file, piece);
+                r.append(file, piece, flush);
         });
         for (int file : files)
             r.whole(file, flush);
