@@ -16,7 +16,8 @@
 // as the archive copy and the backup hold the same bytes as their files; no
 // byte written but the printed ones; no room for a whole file, whose fresh
 // pages a first import would pay for), and replaces the made files whole
-// with those bytes, flushed as the import flushes them. Each line is parsed once, each value printed
+// with those bytes, flushed (the disk write of each 4 MiB started as soon
+// as it is written, the rest as each file is whole). Each line is parsed once, each value printed
 // once and each file written once, with nothing else between: fewer reads or
 // writes leave a file missing or not whole after a crash. The floor writes
 // into a folder of its own, laid out as the league folder.

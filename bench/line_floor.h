@@ -320,7 +320,7 @@ inline bool readFile(const char* path, std::string& bytes)
 
 // Files replaced whole, as a crash must leave each old or new: every file
 // written to a temporary file beside it (open(), then its bytes appended;
-// with `flush`, the disk write of each MiB started as soon as it is written,
+// with `flush`, the disk write of each 4 MiB started as soon as it is written,
 // the rest as soon as the file is whole), then (with `flush`) each flushed to the
 // disk, then each renamed over its file and, with `flush`, each folder
 // flushed once for the renames (commit()). The least that keeps the files
@@ -349,7 +349,7 @@ public:
         temporaries_.push_back(std::move(t));
         return static_cast<int>(temporaries_.size()) - 1;
     }
-    // Bytes at the file's end; with `flush`, the disk write of each whole
+    // Bytes at the file's end; with `flush`, the disk write of each whole 4
     // MiB starts as soon as it is written (the disk works while the rest is
     // made, and the flush at commit() has the less left to wait for).
     void append(int file, std::string_view bytes, bool flush = false)

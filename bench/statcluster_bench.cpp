@@ -114,7 +114,7 @@ BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 // next, each piece written to the cluster and to its backup as soon as it is
 // printed (benchfloor::replacePrinted: the program too writes each of its
 // chunks to both files as it is made, so no room for the whole file is
-// written and read again; with the flush, the disk write of each MiB starts
+// written and read again; with the flush, the disk write of each 4 MiB starts
 // as soon as it is written, while the rest is printed), then the two files
 // put in place whole (benchfloor::Replacement). Each value is printed once, no byte is written
 // but the printed ones, and the bytes go to each file once; nothing less

@@ -220,8 +220,11 @@ std::string floorName(const MappedDb& db, int id, bool career)
     return name;
 }
 
-// The floor of one pass's scan: the records in season order to the pass's
-// last season (every other one for a fill pass that steps by two), each asked
+// The floor of one pass's scan: the records in season order from the first
+// of the pass's first season (found by halving: the records before it can
+// pass no test and draw no number) to the pass's last season (every other
+// one for a fill pass that steps by two, on the program's step from the
+// first record), each asked
 // the pass's test with the values it needs read where they lie (the team's
 // field compared with the team padded once), the random draws of the program's
 // generator made where the program makes them (the roster is a draw); a
