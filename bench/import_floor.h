@@ -10,11 +10,14 @@
 // and every line of it parsed into kept tables as it comes
 // (benchfloor::parseInPieces: the values the files are made of; no copy of
 // the whole cluster, whose fresh pages a first import would pay for),
-// prints the values of each made file one a line (benchfloor::printLines,
-// each distinct file once: the archive copy and the backup hold the same
-// bytes as their files; no byte written but the printed ones) and replaces
-// the made files whole with those bytes, flushed as the import flushes them
-// (benchfloor::replaceFiles). Each line is parsed once, each value printed
+// prints the values of each made file one a line, a piece of some 128 KiB
+// at a time, each piece written to every file that holds those bytes as it
+// is printed (benchfloor::replacePrinted: each distinct file printed once,
+// as the archive copy and the backup hold the same bytes as their files; no
+// byte written but the printed ones; no room for a whole file, whose fresh
+// pages a first import would pay for), and replaces the made files whole
+// with those bytes, flushed (the disk write of each 4 MiB started as soon
+// as it is written, the rest as each file is whole). Each line is parsed once, each value printed
 // once and each file written once, with nothing else between: fewer reads or
 // writes leave a file missing or not whole after a crash. The floor writes
 // into a folder of its own, laid out as the league folder.
@@ -67,17 +70,19 @@ public:
             if (at == contents_.end())
                 contents_.push_back(bytes);
         }
-        rooms_.resize(contents_.size());
-        printed_.resize(contents_.size());
+        values_.reserve(contents_.size()); // groups_ points into it
         for (size_t i = 0; i < contents_.size(); ++i) {
             values_.push_back(benchfloor::printedLines(contents_[i]));
-            printsSame_ = benchfloor::printLines(values_[i], rooms_[i]) == contents_[i] && printsSame_;
+            benchfloor::Room whole; // for the check alone
+            printsSame_ = benchfloor::printLines(values_[i], whole) == contents_[i] && printsSame_;
+            groups_.push_back({&values_[i], {}});
         }
         // the floor's files: the made ones at their places in its folder
-        for (const auto& m : made_) {
-            const fs::path mine = floorFolder / fs::relative(m.first, league);
+        for (size_t i = 0; i < made_.size(); ++i) {
+            const fs::path mine = floorFolder / fs::relative(made_[i].first, league);
             fs::create_directories(mine.parent_path());
-            madeFiles_.emplace_back(mine.string(), std::string_view());
+            floorFiles_.push_back(mine.string());
+            groups_[contentOf_[i]].paths.push_back(mine.string());
         }
         fs::create_directories(floorFolder);
     }
@@ -87,7 +92,7 @@ public:
     const std::set<std::string>& members() const { return members_; }
     // The program's made files and the floor's, in the same order.
     const std::vector<std::pair<std::filesystem::path, std::string>>& made() const { return made_; }
-    const std::string& floorFile(size_t i) const { return madeFiles_[i].first; }
+    const std::string& floorFile(size_t i) const { return floorFiles_[i]; }
 
     // The floor's import; false when a file was not written.
     bool run()
@@ -123,11 +128,7 @@ public:
                 ::close(fd);
         }
         unzClose(zf);
-        for (size_t i = 0; i < values_.size(); ++i)
-            printed_[i] = benchfloor::printLines(values_[i], rooms_[i]);
-        for (size_t i = 0; i < madeFiles_.size(); ++i)
-            madeFiles_[i].second = printed_[contentOf_[i]];
-        return benchfloor::replaceFiles(madeFiles_, true) && written && clusterLines_ > 0;
+        return benchfloor::replacePrinted(groups_, room_, true) && written && clusterLines_ > 0;
     }
 
 private:
@@ -137,9 +138,9 @@ private:
     std::vector<std::string> contents_;
     std::vector<size_t> contentOf_;
     std::vector<benchfloor::PrintedFile> values_;
-    std::vector<benchfloor::Room> rooms_;
-    std::vector<std::string_view> printed_;
-    std::vector<std::pair<std::string, std::string_view>> madeFiles_;
+    std::vector<benchfloor::PrintedGroup> groups_; // each distinct file's values and the floor's files of them
+    std::vector<std::string> floorFiles_;
+    benchfloor::Room room_; // the pieces printed
     bool printsSame_ = true;
     benchfloor::Room member_;
     benchfloor::KeptTables kept_;

@@ -319,54 +319,122 @@ inline bool readFile(const char* path, std::string& bytes)
 }
 
 // Files replaced whole, as a crash must leave each old or new: every file
-// written to a temporary file beside it (with `flush`, its disk write
-// started as soon as it is written, as the program's writes start theirs),
-// then (with `flush`) each flushed to the disk, then each renamed over its file and, with `flush`, the folder
-// each folder flushed once for the renames. The least that keeps the files whole.
+// written to a temporary file beside it (open(), then its bytes appended;
+// with `flush`, the disk write of each 4 MiB started as soon as it is written,
+// the rest as soon as the file is whole), then (with `flush`) each flushed to the
+// disk, then each renamed over its file and, with `flush`, each folder
+// flushed once for the renames (commit()). The least that keeps the files
+// whole.
+class Replacement {
+public:
+    Replacement() = default;
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement()
+    {
+        for (const Temporary& t : temporaries_)
+            if (t.fd >= 0)
+                ::close(t.fd);
+    }
+    // A file to replace; its index for append(), or -1 when its temporary
+    // file cannot be made.
+    int open(const std::string& path)
+    {
+        Temporary t{path, path + ".floor", -1, 0, 0};
+        t.fd = ::open(t.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (t.fd < 0) {
+            ok_ = false;
+            return -1;
+        }
+        temporaries_.push_back(std::move(t));
+        return static_cast<int>(temporaries_.size()) - 1;
+    }
+    // Bytes at the file's end; with `flush`, the disk write of each whole 4
+    // MiB starts as soon as it is written (the disk works while the rest is
+    // made, and the flush at commit() has the less left to wait for).
+    void append(int file, std::string_view bytes, bool flush = false)
+    {
+        if (file < 0) {
+            ok_ = false;
+            return;
+        }
+        Temporary& t = temporaries_[static_cast<size_t>(file)];
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(t.fd, bytes.data(), bytes.size());
+            if (n <= 0) {
+                ok_ = false;
+                return;
+            }
+            bytes.remove_prefix(static_cast<size_t>(n));
+            t.written += static_cast<size_t>(n);
+        }
+        constexpr size_t kStep = size_t{4} << 20;
+        if (flush && t.written - t.started >= kStep) {
+            const size_t to = t.written / kStep * kStep;
+            ::sync_file_range(t.fd, static_cast<off_t>(t.started), static_cast<off_t>(to - t.started),
+                              SYNC_FILE_RANGE_WRITE);
+            t.started = to;
+        }
+    }
+    // The file is whole: with `flush`, the disk write of what is not yet on
+    // its way starts now, while the next file is written.
+    void whole(int file, bool flush)
+    {
+        if (flush && file >= 0) {
+            Temporary& t = temporaries_[static_cast<size_t>(file)];
+            ::sync_file_range(t.fd, static_cast<off_t>(t.started), 0, SYNC_FILE_RANGE_WRITE);
+            t.started = t.written;
+        }
+    }
+    bool commit(bool flush)
+    {
+        bool ok = ok_;
+        for (Temporary& t : temporaries_) {
+            ok = ok && (!flush || ::fdatasync(t.fd) == 0);
+            ok = ::close(t.fd) == 0 && ok;
+            t.fd = -1;
+        }
+        for (const Temporary& t : temporaries_)
+            ok = ok && ::rename(t.temporary.c_str(), t.path.c_str()) == 0;
+        if (flush) {
+            std::vector<std::string> folders;
+            for (const Temporary& t : temporaries_) {
+                std::string folder = t.path.substr(0, t.path.find_last_of('/') + 1);
+                if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                    folders.push_back(std::move(folder));
+            }
+            for (const std::string& folder : folders) {
+                const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                ok = ok && dfd >= 0 && ::fsync(dfd) == 0;
+                if (dfd >= 0)
+                    ::close(dfd);
+            }
+        }
+        return ok;
+    }
+
+private:
+    struct Temporary {
+        std::string path, temporary;
+        int fd;
+        size_t written = 0, started = 0; // bytes written, and those whose disk write has started
+    };
+    std::vector<Temporary> temporaries_;
+    bool ok_ = true;
+};
+
+// Files replaced whole with the bytes each is given (see Replacement).
 inline bool replaceFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool flush)
 {
-    std::vector<std::pair<int, std::string>> temporaries;
-    bool ok = true;
+    Replacement r;
     for (const auto& [path, bytes] : files) {
-        std::string tmp = path + ".floor";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0)
+        const int file = r.open(path);
+        if (file < 0)
             return false;
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n <= 0)
-                break;
-            done += static_cast<size_t>(n);
-        }
-        ok = ok && done == bytes.size();
-        // its disk write starts now, while the next file is written (as the
-        // program starts each file's as soon as it is whole)
-        if (flush)
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        temporaries.emplace_back(fd, std::move(tmp));
+        r.append(file, bytes);
+        r.whole(file, flush);
     }
-    for (auto& [fd, tmp] : temporaries) {
-        ok = ok && (!flush || ::fdatasync(fd) == 0);
-        ok = ::close(fd) == 0 && ok;
-    }
-    for (size_t i = 0; i < files.size(); ++i)
-        ok = ok && ::rename(temporaries[i].second.c_str(), files[i].first.c_str()) == 0;
-    if (flush) {
-        std::vector<std::string> folders;
-        for (const auto& file : files) {
-            std::string folder = file.first.substr(0, file.first.find_last_of('/') + 1);
-            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-                folders.push_back(std::move(folder));
-        }
-        for (const std::string& folder : folders) {
-            const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            ok = ok && dfd >= 0 && ::fsync(dfd) == 0;
-            if (dfd >= 0)
-                ::close(dfd);
-        }
-    }
-    return ok;
+    return r.commit(flush);
 }
 
 } // namespace benchfloor
@@ -376,15 +444,21 @@ namespace benchfloor {
 // A line file's lines as the values they print: a whole number with or
 // without its trailing blank, or a text (the few singles and every text line
 // as they stand). Taken once from the bytes, before anything is timed, with
-// the room their printing needs.
+// the room their printing needs. Kept as a writer keeps such values: a
+// number of 16 bits a line (most lines: the program's arrays keep them so),
+// its form in its two low bits; the other lines (a wider number, a text) in
+// a list of their own, in order, their line marked kOther.
 struct PrintedLine {
     long long whole;
     int kind; // 0 print form, 1 joined form, 2 text
     std::string_view text;
 };
 struct PrintedFile {
-    std::vector<PrintedLine> lines;
+    static constexpr int16_t kOther = 2;
+    std::vector<int16_t> codes;      // a line each: the number times 4 plus its form, or kOther
+    std::vector<PrintedLine> others; // the kOther lines, in order
     size_t room = 0;
+    size_t longest = 0; // the room its longest line takes
 };
 
 inline PrintedFile printedLines(std::string_view bytes)
@@ -398,11 +472,18 @@ inline PrintedFile printedLines(std::string_view bytes)
             unsigned long long u = 0;
             const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), u);
             if (!digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size() &&
-                (digits.size() == 1 || digits[0] != '0'))
+                (digits.size() == 1 || digits[0] != '0') && (ln[0] == ' ' || u > 0) && u < (1ULL << 62))
                 p = PrintedLine{ln[0] == '-' ? -static_cast<long long>(u) : static_cast<long long>(u), trailing ? 0 : 1, {}};
         }
-        out.room += (p.kind == 2 ? p.text.size() : 24) + 2;
-        out.lines.push_back(p);
+        const size_t lineRoom = (p.kind == 2 ? p.text.size() : 24) + 2;
+        out.room += lineRoom;
+        out.longest = std::max(out.longest, lineRoom);
+        if (p.kind != 2 && p.whole >= -8192 && p.whole < 8192) {
+            out.codes.push_back(static_cast<int16_t>(p.whole * 4 + p.kind));
+        } else {
+            out.codes.push_back(PrintedFile::kOther);
+            out.others.push_back(p);
+        }
     }
     return out;
 }
@@ -428,29 +509,134 @@ private:
     size_t size_ = 0;
 };
 
-// The values printed one a line with to_chars into one buffer, each line
-// ended by CR LF: each value printed once, nothing looked at twice, no byte
-// written but the printed ones. The bytes printed, in `room`.
+// One line printed at p: the value with to_chars (or the text as it
+// stands), then CR LF. Where the line ends.
+inline char* printLine(const PrintedLine& ln, char* p)
+{
+    if (ln.kind == 2) {
+        std::memcpy(p, ln.text.data(), ln.text.size());
+        p += ln.text.size();
+    } else {
+        *p++ = ln.whole < 0 ? '-' : ' ';
+        const unsigned long long u =
+            ln.whole < 0 ? 0ULL - static_cast<unsigned long long>(ln.whole) : static_cast<unsigned long long>(ln.whole);
+        p = std::to_chars(p, p + 24, u).ptr;
+        if (ln.kind == 0)
+            *p++ = ' ';
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// The ends of the lines of the numbers 0 to 99 in both forms ("7 \r\n",
+// "42\r\n"), eight bytes each, and their lengths: such a line (nearly every
+// line of a cluster) is its sign and one store of eight bytes.
+struct SmallLines {
+    char tail[2][100][8]{};
+    unsigned char size[2][100]{};
+    constexpr SmallLines()
+    {
+        for (int form = 0; form < 2; ++form)
+            for (int u = 0; u < 100; ++u) {
+                int n = 0;
+                if (u >= 10)
+                    tail[form][u][n++] = static_cast<char>('0' + u / 10);
+                tail[form][u][n++] = static_cast<char>('0' + u % 10);
+                if (form == 0)
+                    tail[form][u][n++] = ' ';
+                tail[form][u][n++] = '\r';
+                tail[form][u][n++] = '\n';
+                size[form][u] = static_cast<unsigned char>(n);
+            }
+    }
+};
+inline constexpr SmallLines kSmallLines{};
+
+// The line of `code` printed at p (the next of `other` for a kOther line),
+// with room for eight bytes more than the line. Where the line ends.
+inline char* printCode(int16_t code, const PrintedLine*& other, char* p)
+{
+    if (code == PrintedFile::kOther)
+        return printLine(*other++, p);
+    const int form = code & 3, v = code >> 2;
+    *p = v < 0 ? '-' : ' ';
+    const unsigned u = static_cast<unsigned>(v < 0 ? -v : v);
+    if (u < 100) {
+        std::memcpy(p + 1, kSmallLines.tail[form][u], 8);
+        return p + 1 + kSmallLines.size[form][u];
+    }
+    p = std::to_chars(p + 1, p + 24, u).ptr;
+    if (form == 0)
+        *p++ = ' ';
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// The values printed one a line into one buffer, each line ended by CR LF:
+// each value printed once (those under 100, nearly all, from kSmallLines),
+// nothing looked at twice, no byte written but the printed ones (and the
+// spare bytes of the last store). The bytes printed, in `room`.
 inline std::string_view printLines(const PrintedFile& file, Room& room)
 {
-    char* const first = room.at(file.room);
+    char* const first = room.at(file.room + 8);
     char* p = first;
-    for (const PrintedLine& ln : file.lines) {
-        if (ln.kind == 2) {
-            std::memcpy(p, ln.text.data(), ln.text.size());
-            p += ln.text.size();
-        } else {
-            *p++ = ln.whole < 0 ? '-' : ' ';
-            const unsigned long long u = ln.whole < 0 ? 0ULL - static_cast<unsigned long long>(ln.whole)
-                                                      : static_cast<unsigned long long>(ln.whole);
-            p = std::to_chars(p, p + 24, u).ptr;
-            if (ln.kind == 0)
-                *p++ = ' ';
-        }
-        *p++ = '\r';
-        *p++ = '\n';
-    }
+    const PrintedLine* other = file.others.data();
+    for (const int16_t code : file.codes)
+        p = printCode(code, other, p);
     return {first, static_cast<size_t>(p - first)};
+}
+
+// The same bytes printed a piece at a time into a room of some 128 KiB
+// kept from one use to the next, each piece handed to `piece` as soon as it
+// is printed: a writer that hands its bytes on as it makes them needs no
+// room for the whole, whose pages (fresh at a first write, and out of the
+// processor's caches by the time they are written) cost more than the
+// printing; the piece is written while it is still in the caches.
+template <class Piece> void printInPieces(const PrintedFile& file, Room& room, Piece&& piece)
+{
+    constexpr size_t kPiece = size_t{128} << 10;
+    const size_t size = kPiece + file.longest + 8;
+    char* const first = room.at(size);
+    char* const last = first + kPiece; // a piece ends at the first line that crosses it
+    char* p = first;
+    const PrintedLine* other = file.others.data();
+    for (const int16_t code : file.codes) {
+        p = printCode(code, other, p);
+        if (p >= last) {
+            piece(std::string_view(first, static_cast<size_t>(p - first)));
+            p = first;
+        }
+    }
+    if (p > first)
+        piece(std::string_view(first, static_cast<size_t>(p - first)));
+}
+
+// Files replaced whole (see Replacement), each group of files that hold
+// the same bytes printed once, in pieces (printInPieces), every piece
+// written to each file of its group as it is printed (with `flush`, the disk
+// writes going on while the rest is printed).
+struct PrintedGroup {
+    const PrintedFile* values;
+    std::vector<std::string> paths;
+};
+inline bool replacePrinted(const std::vector<PrintedGroup>& groups, Room& room, bool flush)
+{
+    Replacement r;
+    std::vector<int> files;
+    for (const PrintedGroup& group : groups) {
+        files.clear();
+        for (const std::string& path : group.paths)
+            files.push_back(r.open(path));
+        printInPieces(*group.values, room, [&](std::string_view piece) {
+            for (int file : files)
+                r.append(file, piece, flush);
+        });
+        for (int file : files)
+            r.whole(file, flush);
+    }
+    return r.commit(flush);
 }
 
 } // namespace benchfloor

@@ -100,6 +100,13 @@ void BM_ListViewFillKeysAndSortFullPlayerDatabase(benchmark::State& state)
     for (auto _ : state) {
         auto rows = source;
         auto floorInput = source;
+        // both sides start from no rows: the last round's are let go here,
+        // outside the timed parts (the list's in the order of their storage,
+        // the floor's in their sorted order, which jumps about the heap and
+        // cost the floor twice its own work in every round but the first)
+        kit::lvClear("FORM8", 645);
+        floorRows.clear();
+        floorRows.shrink_to_fit();
         pair.both([&] {
             kit::lvSetRedraw("FORM8", 645, false);
             kit::lvClear("FORM8", 645);

@@ -44,6 +44,13 @@ public:
         if (end > asked_)
             ask(end);
     }
+    // A scan that reads nothing before byte `offset`: its pages are not
+    // asked for (only while nothing has been asked for yet).
+    void askFrom(size_t offset) const
+    {
+        if (asked_ == 0)
+            asked_ = std::min(offset / 4096 * 4096, size_);
+    }
     const char* data() const { return at_; }
     size_t size() const { return size_; }
 

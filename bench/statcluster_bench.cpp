@@ -109,16 +109,20 @@ void BM_StatClusterRead(benchmark::State& state)
 }
 BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
-// The write's floor: the same values printed one a line with to_chars into
-// one buffer kept from one write to the next, writing no byte but the
-// printed ones (benchfloor::printLines), then the cluster and its backup
-// replaced whole with those bytes (benchfloor::replaceFiles). Each value is
-// printed once and the bytes written once a file; nothing less makes the two
-// files, as a crash must leave each whole. Checked: the floor prints the
-// cluster's bytes, and after the run its file and the program's two hold the
-// same bytes. Both are measured in wall time and in processor time (every
-// thread of the process: work a helper thread did would not show on the wall
-// clock).
+// The write's floor: the same values printed one a line with to_chars, a
+// piece of some 128 KiB at a time into one room kept from one write to the
+// next, each piece written to the cluster and to its backup as soon as it is
+// printed (benchfloor::replacePrinted: the program too writes each of its
+// chunks to both files as it is made, so no room for the whole file is
+// written and read again; with the flush, the disk write of each 4 MiB starts
+// as soon as it is written, while the rest is printed), then the two files
+// put in place whole (benchfloor::Replacement). Each value is printed once, no byte is written
+// but the printed ones, and the bytes go to each file once; nothing less
+// makes the two files, as a crash must leave each whole. Checked: the floor
+// prints the cluster's bytes, and after the run its file and the program's
+// two hold the same bytes. Both are measured in wall time and in processor
+// time (every thread of the process: work a helper thread did would not show
+// on the wall clock).
 void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, double target, double cpuTarget)
 {
     if (!f) {
@@ -128,8 +132,8 @@ void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, do
     f->enter();
     const benchfloor::PrintedFile lines = benchfloor::printedLines(f->bytes);
     const std::string floorFile = f->file("floor.orf"), floorBackup = f->file("floor.bak");
-    benchfloor::Room room;
-    if (benchfloor::printLines(lines, room) != f->bytes) {
+    benchfloor::Room room, whole; // the floor's, and one for the check
+    if (benchfloor::printLines(lines, whole) != f->bytes) {
         state.SkipWithError("the floor prints other bytes");
         return;
     }
@@ -138,8 +142,7 @@ void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, do
     pair.cpuTarget(cpuTarget);
     for (auto _ : state) {
         pair.both([&] { writeStatCluster(f->league); }, [&] {
-            const std::string_view printed = benchfloor::printLines(lines, room);
-            written = benchfloor::replaceFiles({{floorFile, printed}, {floorBackup, printed}}, flush) && written;
+            written = benchfloor::replacePrinted({{&lines, {floorFile, floorBackup}}}, room, flush) && written;
         });
     }
     if (!written)

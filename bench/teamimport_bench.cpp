@@ -51,8 +51,8 @@ bench::FullFolder& folder()
 // itself. Nothing less reads the values: every record the program's scan
 // reads is read once, and only the values its test and its entries use.
 // db1_struct.db stays mapped, as the program keeps its own mapping of it;
-// db2_struct.db is mapped for each list or pass and given back after it, as
-// the program's scan maps it (no mapping of it is kept between scans).
+// db2_struct.db is mapped for each list or import and given back after it
+// (no mapping of it is kept from one list or import to the next).
 struct MappedDb {
     const bench::MappedFile& db1;
     bench::MappedFile db2;
@@ -80,6 +80,23 @@ struct MappedDb {
         __builtin_prefetch(p + size_t{31} * kDb1RecLen);
         __builtin_prefetch(p + size_t{31} * kDb1RecLen + static_cast<size_t>(kDb1Fields[n].width) - 1);
         return p;
+    }
+    // The first record of a season at or after `season` (records + 1 when
+    // none): the records lie in season order (the scans end at the first one
+    // past their last season), so a halving search finds it, reading a
+    // record's season where it lies without asking for pages ahead.
+    int firstOfSeason(int season, int records) const
+    {
+        int lo = 1, hi = records + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            const size_t at = (static_cast<size_t>(mid - 1) * kDb2Stats + 1) * 4;
+            if (low16(getI32(reinterpret_cast<const unsigned char*>(db2.data() + at))) < season)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
     }
     std::string text(int id, int n) const
     {
@@ -203,8 +220,11 @@ std::string floorName(const MappedDb& db, int id, bool career)
     return name;
 }
 
-// The floor of one pass's scan: the records in season order to the pass's
-// last season (every other one for a fill pass that steps by two), each asked
+// The floor of one pass's scan: the records in season order from the first
+// of the pass's first season (found by halving: the records before it can
+// pass no test and draw no number) to the pass's last season (every other
+// one for a fill pass that steps by two, on the program's step from the
+// first record), each asked
 // the pass's test with the values it needs read where they lie (the team's
 // field compared with the team padded once), the random draws of the program's
 // generator made where the program makes them (the roster is a draw); a
@@ -240,7 +260,12 @@ void floorCollect(const MappedDb& db, const NegroTeamKey& team, int pass, int mo
             list.resize(static_cast<size_t>(at) + 1);
         list[static_cast<size_t>(at)] = std::move(entry);
     };
-    for (int id = 1; id <= records; id += step) {
+    // no record before the pass's first season can pass its test, nor draws
+    // a number: the scan starts at that season's first record (on the
+    // pass's step from the first record)
+    const int firstSeason = pass == 0 || mode == kFillMlb ? team.season : w.first;
+    const int first = db.firstOfSeason(firstSeason, records);
+    for (int id = first - (first - 1) % step; id <= records; id += step) {
         const int season = db.value(id, 2);
         if (season > lastSeason)
             break;
@@ -427,18 +452,36 @@ void importPair(benchmark::State& state, int mode)
     const auto program = [&s](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
         importPass(t, pass, m, c, roster, s.records, nullptr);
     };
-    const auto floor = [&s](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
-        floorPass(MappedDb(s.db1, s.dir), s.records, t, pass, m, c, roster);
+    // the floor maps db2_struct.db once for the whole import, its pages asked
+    // for once: every pass reads the same records from the first on, and
+    // nothing in the roster needs the file mapped anew for each pass
+    const auto floorImport = [&s, &team, mode] {
+        const MappedDb db(s.db1, s.dir);
+        // the import reads no record before its first season (the team's,
+        // or the Negro fill's window's first): no page before it is asked for
+        const int first = db.firstOfSeason(mode == kFillNegro ? negroSeasonWindow(team.season).first : team.season, s.records);
+        db.db2.askFrom(static_cast<size_t>(first - 1) * kDb2Stats * 4);
+        return importTeam(team, mode, [&](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
+            floorPass(db, s.records, t, pass, m, c, roster);
+        });
     };
-    Imported imported = importTeam(team, mode, program), floorImported = importTeam(team, mode, floor);
+    Imported imported = importTeam(team, mode, program), floorImported = floorImport();
     if (!(imported == floorImported)) {
         state.SkipWithError("the floor's roster is not the program's");
         return;
     }
+    // each import starts with no mapping of db2_struct.db and ends by letting
+    // its mapping go, on both sides (the program's passes share one, held by
+    // the candidates: a result kept from the round before would hand its
+    // mapping, pages asked for, to the next import)
+    imported.candidates.scan.reset();
     bench::Pair pair(1.5);
     for (auto _ : state) {
-        pair.both([&] { imported = importTeam(team, mode, program); },
-                  [&] { floorImported = importTeam(team, mode, floor); });
+        pair.both([&] {
+            imported = importTeam(team, mode, program);
+            imported.candidates.scan.reset();
+        },
+                  [&] { floorImported = floorImport(); });
         if (!(imported == floorImported)) {
             state.SkipWithError("the floor's roster is not the program's");
             return;

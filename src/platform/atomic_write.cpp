@@ -237,9 +237,22 @@ bool AtomicWriteBatch::start(const fs::path& file)
 
 bool AtomicWriteBatch::append(const fs::path& file, std::string_view bytes)
 {
+    // the disk write of each whole step starts as soon as it is written: the
+    // disk works while the rest is made, and the flush has the less to wait for
+    constexpr uint64_t kStartStep = uint64_t{4} << 20;
     for (Pending& p : pending_)
-        if (p.file == file && p.fd >= 0)
-            return writeAll(p.fd, bytes);
+        if (p.file == file && p.fd >= 0) {
+            if (!writeAll(p.fd, bytes))
+                return false;
+            p.written += bytes.size();
+            if (p.written - p.started >= kStartStep) {
+                const uint64_t to = p.written / kStartStep * kStartStep;
+                ::sync_file_range(p.fd, static_cast<off_t>(p.started), static_cast<off_t>(to - p.started),
+                                  SYNC_FILE_RANGE_WRITE);
+                p.started = to;
+            }
+            return true;
+        }
     errno = EBADF;
     return false;
 }

@@ -2,6 +2,7 @@
 // The one atomic-write helper: whole-file writes of league state go to a
 // temporary file in the same folder, are flushed to disk and then renamed over
 // the old file, so a crash or a full disk leaves the old file whole.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -54,7 +55,9 @@ public:
     bool add(const std::filesystem::path& file, const std::vector<std::string_view>& chunks);
     // The same chunk by chunk, as the chunks are made: start() makes the
     // temporary file (false with errno set when it cannot), append() writes
-    // a chunk to it and finish() starts its disk write.
+    // a chunk to it (the disk write of each whole 4 MiB starts as soon as it
+    // is written, while the rest is made) and finish() starts the disk write
+    // of the rest.
     bool start(const std::filesystem::path& file);
     bool append(const std::filesystem::path& file, std::string_view bytes);
     void finish(const std::filesystem::path& file);
@@ -73,6 +76,7 @@ private:
         std::filesystem::path file;
         std::string temporary;
         int fd = -1;
+        uint64_t written = 0, started = 0; // bytes appended, and those whose disk write has started
     };
     void discard();
     std::vector<Pending> pending_;

@@ -113,11 +113,13 @@ PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int 
 }
 
 // Collects the candidates of one pass into the lists from their first entry,
-// reading the player records through one scan of them.
+// reading the player records through the import's scan of them.
 bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, int records,
              const std::atomic<bool>* stop)
 {
-    const PlayerScan db;
+    if (!c.scan)
+        c.scan = std::make_shared<const PlayerScan>();
+    const PlayerScan& db = *c.scan;
     const PassTest t = passTest(db, team, pass, mode);
     c.pitcherCount = c.batterCount = 0;
     for (int id = 1; id <= records; id += t.step) {
@@ -367,8 +369,10 @@ SeasonWindow negroSeasonWindow(int season)
 bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& candidates, SlotRoster& roster,
                 int records, const std::atomic<bool>* stop)
 {
-    if (!collect(team, pass, mode, candidates, records, stop))
+    if (!collect(team, pass, mode, candidates, records, stop)) {
+        candidates.scan.reset();
         return false;
+    }
     // the whole lists, entries of earlier passes and empty ones included;
     // the most used players (the four-digit count in front) come first
     std::sort(candidates.batters.begin(), candidates.batters.end(), std::greater<>());
@@ -376,6 +380,10 @@ bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& 
     const SimIdOf simIdOf = playerDatabaseSimId();
     importPlaceBatters(roster, candidates.batters, candidates.batterCount, simIdOf);
     importPlacePitchers(roster, candidates.pitchers, candidates.pitcherCount, simIdOf);
+    // the last pass lets the scan go here, on the thread that ran it (its
+    // mapping's pages given back off the thread that shows the roster)
+    if (pass >= kFillPasses || !rosterHasEmptyPlace(roster))
+        candidates.scan.reset();
     return true;
 }
 

@@ -11,6 +11,7 @@
 // the reference files only (their readers are safe on any thread) and write
 // nothing shared but the random generator's state.
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,18 @@ struct SeasonWindow {
 };
 SeasonWindow negroSeasonWindow(int season);
 
+class PlayerScan;
+
 // The candidates of an import, kept across its passes: entries as texts
 // (BF or PA in four digits first, see importPlaceBatters), sorted
 // descending before each placement.
 struct ImportCandidates {
     std::vector<std::string> pitchers, batters;
     int pitcherCount = 0, batterCount = 0; // collected by the last pass
+    // The scan of the player records that the passes share: made by the
+    // first pass, so the file is mapped and its pages asked for once an
+    // import, not once a pass; let go with the candidates.
+    std::shared_ptr<const PlayerScan> scan;
 };
 
 // Fill modes.

@@ -120,8 +120,12 @@ TEST_F(TeamImport, OneSeedGivesOneRoster)
         SlotRoster roster;
         ImportCandidates c;
         EXPECT_TRUE(importPass(team, 0, kFillNegro, c, roster, records_, nullptr));
-        for (int pass = 1; pass <= kFillPasses && rosterHasEmptyPlace(roster); ++pass)
+        for (int pass = 1; pass <= kFillPasses && rosterHasEmptyPlace(roster); ++pass) {
+            // the passes share one scan of the records while places are empty
+            EXPECT_TRUE(c.scan);
             EXPECT_TRUE(importPass(team, pass, pass % 2 == 0 ? kFillMlb : kFillNegro, c, roster, records_, nullptr));
+        }
+        EXPECT_FALSE(c.scan); // the last pass let it go
         return roster;
     };
     const SlotRoster first = import(4242);
@@ -142,6 +146,7 @@ TEST_F(TeamImport, OneSeedGivesOneRoster)
     ImportCandidates c;
     EXPECT_FALSE(importPass(team, 1, kFillMlb, c, r, records_, &stop));
     EXPECT_EQ(r, first);
+    EXPECT_FALSE(c.scan);
 }
 
 // The franchise's slots of a league model: an empty slot ("OPEN") and a
