@@ -490,8 +490,10 @@ void load()
         listSetUp(l);
     teamFileOpeningCopy(kParksOpenCopy);
     requestPolicy();
-    ownParkPanel();
+    // the marketplace list filled first: its fill finds the owner's park
+    // record, which the owner's park panel reads
     filterItems();
+    ownParkPanel();
     kBallparks.call(kit::lvSelectRow, C::ParkList, 0);
     kBallparks.post(C::ParkList, kit::EvPosted, 0);
     ownParkPictures();
