@@ -351,12 +351,14 @@ QColor readableOnFaces(const QColor& ink, const std::vector<QColor>& faces)
 
 namespace {
 // (true when the disabled button face was set a shade away)
-bool workOutDisabledText(QPalette& pal)
+bool workOutDisabledText(QPalette& pal, bool onFaces)
 {
     bool faceMoved = false;
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
         {QPalette::ButtonText, QPalette::Button}, {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base}};
     for (const auto& [text, ground] : pairs) {
+        if (text == QPalette::ButtonText && !onFaces)
+            continue;
         const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
         auto mix = [](int a, int b) { return (3 * a + 2 * b) / 5; };
         // greyed toward its ground, yet still read at 4.5:1 on the ground a
@@ -387,13 +389,13 @@ bool workOutDisabledText(QPalette& pal)
 }
 } // namespace
 
-void readableDisabledText(QPalette& pal)
+void readableDisabledText(QPalette& pal, bool onFaces)
 {
     // The disabled inks follow from the colours read here alone (the faces
     // the style paints are kept by colour in disabledFaces): a form's controls
     // share a few sets of colours, so each set is worked out once, not for
     // every control given its colours (GUI thread only, as the faces are).
-    using Key = std::array<quint64, 9>;
+    using Key = std::array<quint64, 10>;
     struct Inks {
         QColor buttonText, button, windowText, text;
         bool buttonMoved; // the face went a shade away from the ink
@@ -416,11 +418,11 @@ void readableDisabledText(QPalette& pal)
                   pal.color(QPalette::Active, QPalette::Base).rgba64(),
                   pal.color(QPalette::Disabled, QPalette::Button).rgba64(),
                   pal.color(QPalette::Disabled, QPalette::Window).rgba64(),
-                  pal.color(QPalette::Disabled, QPalette::Base).rgba64()};
+                  pal.color(QPalette::Disabled, QPalette::Base).rgba64(), onFaces ? 1u : 0u};
     auto found = known.find(key);
     if (found == known.end()) {
         QPalette worked = pal;
-        const bool faceMoved = workOutDisabledText(worked);
+        const bool faceMoved = workOutDisabledText(worked, onFaces);
         found = known
                     .emplace(key, Inks{worked.color(QPalette::Disabled, QPalette::ButtonText),
                                        worked.color(QPalette::Disabled, QPalette::Button),
@@ -429,7 +431,8 @@ void readableDisabledText(QPalette& pal)
                     .first;
     }
     const Inks& inks = found->second;
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, inks.buttonText);
+    if (onFaces)
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, inks.buttonText);
     if (inks.buttonMoved)
         pal.setColor(QPalette::Disabled, QPalette::Button, inks.button);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, inks.windowText);
@@ -1029,7 +1032,9 @@ void setColors(const std::string& form, int id, int foreground, int background)
         // ink; a control that leaves its ground to what lies under it (a
         // label without a colour of its own) keeps the text colour it was given
         detail::readableText(pal, w->isWindow() || w == widgetOf(form, 0) || w->autoFillBackground());
-        detail::readableDisabledText(pal);
+        // (a label or a text box: no text of its own or of a control inside
+        // it on a button's face, whose disabled look is then not worked out)
+        detail::readableDisabledText(pal, !qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w));
         if (auto* tree = qobject_cast<QTreeView*>(w)) {
             // a list's colours are its rows' colours: the header keeps its own
             QPalette rows = tree->palette();
