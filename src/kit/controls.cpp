@@ -3,7 +3,9 @@
 #include "kit/labeltop.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -347,11 +349,16 @@ QColor readableOnFaces(const QColor& ink, const std::vector<QColor>& faces)
 }
 } // namespace
 
-void readableDisabledText(QPalette& pal)
+namespace {
+// (true when the disabled button face was set a shade away)
+bool workOutDisabledText(QPalette& pal, bool onFaces)
 {
+    bool faceMoved = false;
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
         {QPalette::ButtonText, QPalette::Button}, {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base}};
     for (const auto& [text, ground] : pairs) {
+        if (text == QPalette::ButtonText && !onFaces)
+            continue;
         const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
         auto mix = [](int a, int b) { return (3 * a + 2 * b) / 5; };
         // greyed toward its ground, yet still read at 4.5:1 on the ground a
@@ -365,7 +372,7 @@ void readableDisabledText(QPalette& pal)
         }
         // a face that no ink reads on whole (a mid grey shaded both ways)
         // goes a shade away from the ink, step by step, until one does
-        QColor ink = readableOnAll(dim, disabledFaces(pal));
+        QColor ink = dim;
         for (int step = 0; step < 12; ++step) {
             const std::vector<QColor>& faces = disabledFaces(pal);
             ink = readableOnAll(dim, faces);
@@ -374,9 +381,62 @@ void readableDisabledText(QPalette& pal)
             const QColor face = pal.color(QPalette::Disabled, QPalette::Button);
             pal.setColor(QPalette::Disabled, QPalette::Button,
                          colourLightness(ink) < 0.5 ? face.lighter(108) : face.darker(108));
+            faceMoved = true;
         }
         pal.setColor(QPalette::Disabled, text, ink);
     }
+    return faceMoved;
+}
+} // namespace
+
+void readableDisabledText(QPalette& pal, bool onFaces)
+{
+    // The disabled inks follow from the colours read here alone (the faces
+    // the style paints are kept by colour in disabledFaces): a form's controls
+    // share a few sets of colours, so each set is worked out once, not for
+    // every control given its colours (GUI thread only, as the faces are).
+    using Key = std::array<quint64, 10>;
+    struct Inks {
+        QColor buttonText, button, windowText, text;
+        bool buttonMoved; // the face went a shade away from the ink
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept
+        {
+            size_t h = 0;
+            for (quint64 v : k)
+                h = (h * 1000003u) ^ static_cast<size_t>(v ^ (v >> 32));
+            return h;
+        }
+    };
+    static std::unordered_map<Key, Inks, KeyHash> known;
+    const Key key{pal.color(QPalette::Active, QPalette::ButtonText).rgba64(),
+                  pal.color(QPalette::Active, QPalette::Button).rgba64(),
+                  pal.color(QPalette::Active, QPalette::WindowText).rgba64(),
+                  pal.color(QPalette::Active, QPalette::Window).rgba64(),
+                  pal.color(QPalette::Active, QPalette::Text).rgba64(),
+                  pal.color(QPalette::Active, QPalette::Base).rgba64(),
+                  pal.color(QPalette::Disabled, QPalette::Button).rgba64(),
+                  pal.color(QPalette::Disabled, QPalette::Window).rgba64(),
+                  pal.color(QPalette::Disabled, QPalette::Base).rgba64(), onFaces ? 1u : 0u};
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QPalette worked = pal;
+        const bool faceMoved = workOutDisabledText(worked, onFaces);
+        found = known
+                    .emplace(key, Inks{worked.color(QPalette::Disabled, QPalette::ButtonText),
+                                       worked.color(QPalette::Disabled, QPalette::Button),
+                                       worked.color(QPalette::Disabled, QPalette::WindowText),
+                                       worked.color(QPalette::Disabled, QPalette::Text), faceMoved})
+                    .first;
+    }
+    const Inks& inks = found->second;
+    if (onFaces)
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, inks.buttonText);
+    if (inks.buttonMoved)
+        pal.setColor(QPalette::Disabled, QPalette::Button, inks.button);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, inks.windowText);
+    pal.setColor(QPalette::Disabled, QPalette::Text, inks.text);
 }
 
 QColor readableOn(const QColor& ink, const QColor& ground)
@@ -972,7 +1032,9 @@ void setColors(const std::string& form, int id, int foreground, int background)
         // ink; a control that leaves its ground to what lies under it (a
         // label without a colour of its own) keeps the text colour it was given
         detail::readableText(pal, w->isWindow() || w == widgetOf(form, 0) || w->autoFillBackground());
-        detail::readableDisabledText(pal);
+        // (a label or a text box: no text of its own or of a control inside
+        // it on a button's face, whose disabled look is then not worked out)
+        detail::readableDisabledText(pal, !qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w));
         if (auto* tree = qobject_cast<QTreeView*>(w)) {
             // a list's colours are its rows' colours: the header keeps its own
             QPalette rows = tree->palette();

@@ -677,18 +677,41 @@ QColor commonestColour(const QImage& image, const QRect& area, const QColor& ink
     };
     std::map<int, Bucket> buckets;
     const bool inked = ink.isValid();
-    for (int y = r.top(); y <= r.bottom(); y += step)
+    // (32-bit pixels read as they lie, others as the image gives their
+    // colour; a run of points in one bucket counted without looking it up)
+    const QImage::Format format = image.format();
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    Bucket* run = nullptr;
+    int runKey = -1;
+    for (int y = r.top(); y <= r.bottom(); y += step) {
+        const auto* line = direct || premultiplied ? reinterpret_cast<const QRgb*>(image.constScanLine(y)) : nullptr;
         for (int x = r.left(); x <= r.right(); x += step) {
-            const QColor c = image.pixelColor(x, y);
-            if (inked && std::abs(c.red() - ink.red()) <= 2 && std::abs(c.green() - ink.green()) <= 2 &&
-                std::abs(c.blue() - ink.blue()) <= 2)
+            int red, green, blue;
+            if (line && (direct || qAlpha(line[x]) == 255)) {
+                red = qRed(line[x]);
+                green = qGreen(line[x]);
+                blue = qBlue(line[x]);
+            } else {
+                const QColor c = image.pixelColor(x, y);
+                red = c.red();
+                green = c.green();
+                blue = c.blue();
+            }
+            if (inked && std::abs(red - ink.red()) <= 2 && std::abs(green - ink.green()) <= 2 &&
+                std::abs(blue - ink.blue()) <= 2)
                 continue;
-            Bucket& b = buckets[(c.red() >> 3) << 10 | (c.green() >> 3) << 5 | (c.blue() >> 3)];
-            ++b.count;
-            b.red += c.red();
-            b.green += c.green();
-            b.blue += c.blue();
+            const int key = (red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3);
+            if (key != runKey) {
+                run = &buckets[key];
+                runKey = key;
+            }
+            ++run->count;
+            run->red += red;
+            run->green += green;
+            run->blue += blue;
         }
+    }
     if (buckets.empty())
         return {};
     const Bucket& most = std::max_element(buckets.begin(), buckets.end(), [](const auto& a, const auto& b) {

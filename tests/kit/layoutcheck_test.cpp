@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -655,6 +656,64 @@ TEST_F(KitContrast, JudgesOwnerDrawnLabelsComboItemsAndButtonsAsDrawn)
     EXPECT_NE(labelDetails.find("Team Profile:"), std::string::npos) << labelDetails;
     EXPECT_EQ(findings(combo, &comboDetails), "text") << comboDetails;
     EXPECT_NE(comboDetails.find("Harbor Lights of Port Ellery"), std::string::npos) << comboDetails;
+}
+
+
+// The commonest colour of an area is the same in every pixel format the
+// pictures come in (the 32-bit ones read from their lines, a translucent
+// pixel and the others through the picture's colour): colours a few steps
+// apart count as one, their mean; the ink given is left out; points that
+// change colour at every step are each counted where they belong.
+TEST(KitCommonestColour, IsTheSameInEveryPixelFormat)
+{
+    QImage drawn(40, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            QColor c;
+            if (x < 24)
+                c = QColor(20, 90, x % 2 ? 162 : 160); // 480 points, two shades of one blue
+            else if (y < 12 && x % 2)
+                c = QColor(30, 200, 30); // 96 points of green, every other one
+            else
+                c = QColor(200, 30, 30); // 224 points of red
+            drawn.setPixelColor(x, y, c);
+        }
+    const QColor blue(20, 90, 161), red(200, 30, 30);
+    const struct {
+        const char* what;
+        QImage image;
+        int within; // a translucent pixel's channels come back rounded
+    } cases[] = {
+        {"ARGB32", drawn, 0},
+        {"RGB32", drawn.convertToFormat(QImage::Format_RGB32), 0},
+        {"ARGB32, premultiplied", drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), 0},
+        {"RGB888", drawn.convertToFormat(QImage::Format_RGB888), 0},
+        {"ARGB32, premultiplied, translucent", [&] {
+             QImage half = drawn;
+             for (int y = 0; y < half.height(); ++y)
+                 for (int x = 0; x < half.width(); ++x) {
+                     QColor c = half.pixelColor(x, y);
+                     c.setAlpha(128);
+                     half.setPixelColor(x, y, c);
+                 }
+             return half.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+         }(), 2},
+    };
+    auto near = [](const QColor& a, const QColor& b, int within) {
+        return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+               std::abs(a.blue() - b.blue()) <= within;
+    };
+    for (const auto& c : cases) {
+        const QColor all = kit::detail::commonestColour(c.image, c.image.rect(), QColor());
+        EXPECT_TRUE(near(all, blue, c.within)) << c.what << ": " << all.name().toStdString();
+        const QColor past = kit::detail::commonestColour(c.image, c.image.rect(), blue);
+        EXPECT_TRUE(near(past, red, c.within)) << c.what << ": " << past.name().toStdString();
+        // red and green in turn at every point, red at one point more in each line
+        const QColor turns = kit::detail::commonestColour(c.image, QRect(24, 0, 15, 12), QColor());
+        EXPECT_TRUE(near(turns, red, c.within)) << c.what << ": " << turns.name().toStdString();
+        const QColor greens = kit::detail::commonestColour(c.image, QRect(25, 0, 15, 12), QColor());
+        EXPECT_TRUE(near(greens, QColor(30, 200, 30), c.within)) << c.what << ": " << greens.name().toStdString();
+    }
 }
 
 } // namespace

@@ -91,12 +91,13 @@ ParkListFill parkListFill(const std::vector<ParkConfigRecord>& records, const Pa
         const ParkConfigRecord& p = records[i];
         const bool testA = trimBlanks(teamCityItem).empty() && p.year >= first && p.year <= last &&
                            p.leagueIndex == rules.leagueFilter && p.runFactor > 0;
-        const bool testB = p.cityIndex == teamCity && maskText(p.year, "0000") != ownYear &&
-                           p.leagueIndex == teamLeague && p.runFactor > 0;
-        ParkListRow row = parkListRow(p, histLeague, cityTable);
+        // (the year as its row's first cell shows it; the row itself made
+        // only for a park that is listed)
+        const std::string year = maskText(p.year, "0000");
+        const bool testB = p.cityIndex == teamCity && year != ownYear && p.leagueIndex == teamLeague && p.runFactor > 0;
         if ((testA || testB) && gate)
-            out.rows.push_back(row);
-        if (withoutBlanks(row[parklist::Year]) == ownYear && p.leagueIndex == ownLeague && p.cityIndex == ownCity)
+            out.rows.push_back(parkListRow(p, histLeague, cityTable));
+        if (withoutBlanks(year) == ownYear && p.leagueIndex == ownLeague && p.cityIndex == ownCity)
             out.ownParkRecord = static_cast<int32_t>(i + 1);
     }
     return out;

@@ -22,7 +22,9 @@ QPushButton* makeButton(Form& form, Control& control, const std::string& text);
 // A disabled control's texts stay readable: each text colour of the disabled
 // group becomes its active colour drawn three fifths of the way over its ground,
 // taken back toward readable ink where that falls below 4.5:1 on the disabled ground.
-void readableDisabledText(QPalette& palette);
+// Without onFaces, the button text is left as it is (a label or a text box
+// draws no text on a button's face, and has no control inside it that does).
+void readableDisabledText(QPalette& palette, bool onFaces = true);
 // Makes the selection's ground (Highlight) stand 4.5:1 off its text.
 void readableSelection(QPalette& palette);
 // Every text reads on its ground: a text colour of less than 4.5:1 on its

@@ -393,7 +393,7 @@ void design()
             kBallparks.call(kit::lvSetColumnSort, C::ParkList, column, kit::ColumnSort::Value);
     make(C::ProfilePanel, K::Canvas, "", 84, 25.5, 41, 16.5, 2);
     make(C::Profile, K::Label, "Park Play Description", 85, 26, 39, 15.5, 2);
-    parkListFill();
+    // (its rows: filled as the window starts, once its league filter is set)
 
     // ---- Park Museum ----
     caption(C::CollectionsCaption, "COLLECTIONS", 1, 6.6, 30, 3);
@@ -490,8 +490,10 @@ void load()
         listSetUp(l);
     teamFileOpeningCopy(kParksOpenCopy);
     requestPolicy();
-    ownParkPanel();
+    // the marketplace list filled first: its fill finds the owner's park
+    // record, which the owner's park panel reads
     filterItems();
+    ownParkPanel();
     kBallparks.call(kit::lvSelectRow, C::ParkList, 0);
     kBallparks.post(C::ParkList, kit::EvPosted, 0);
     ownParkPictures();
