@@ -237,10 +237,9 @@ TEST_F(ServerTradeTab, AnOfferOpenedFromTheListShowsItsPartnerWithItsTermsShut)
         gThreadsHold.store(false);
         ASSERT_TRUE(kit::test::clickItem(kTradeTab.name(), kTradeTab.id(T::Offers), row));
         // open, and its lists in after the scan it waits for
-        ASSERT_TRUE(waitFor([&] {
-            return kit::formExists(W.name()) &&
-                   W.text(N::Status) == "This offer has been created and inscribed. No changes to the terms are possible.";
-        }));
+        const std::string inscribed =
+            "This offer has been created and inscribed. No changes to the terms are possible.";
+        ASSERT_TRUE(waitFor([&] { return kit::formExists(W.name()) && W.text(N::Status) == inscribed; }));
         kit::test::waitIdle();
         EXPECT_EQ(gTradeDesk.gTradeDraftState, partner == from ? 2 : 1);
         EXPECT_EQ(W.selected(N::Partner), partner);
