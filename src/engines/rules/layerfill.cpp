@@ -561,8 +561,12 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
         const auto at = std::find(slots.begin(), slots.end(), slot);
         return at == slots.end() ? -1 : static_cast<int>(at - slots.begin());
     };
-    const auto positionSelection = [&](int pos) {
-        return pos < 1 || pos > static_cast<int>(positions.size()) ? -1 : pos - 1;
+    // an entry with its batter but no position shows the list's item for no
+    // position, "?", as the owner chose it; a wholly empty entry shows nothing
+    const auto positionSelection = [&](int pos, bool batterShown) {
+        if (pos < 1)
+            return batterShown ? 0 : -1;
+        return pos > static_cast<int>(positions.size()) ? -1 : pos - 1;
     };
     const auto entry = [&](int order, LineupColumn column, bool fill, int slot, int pos) {
         const TabKey batter{F::LineupBatter, order, column}, position{F::LineupPosition, order, column};
@@ -571,8 +575,9 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
             m.combos.push_back({position, {}, -1});
             return;
         }
-        m.combos.push_back({batter, batters, batterSelection(slot, pos)});
-        m.combos.push_back({position, positions, positionSelection(pos)});
+        const int chosen = batterSelection(slot, pos);
+        m.combos.push_back({batter, batters, chosen});
+        m.combos.push_back({position, positions, positionSelection(pos, chosen >= 0)});
     };
     const bool split = mode == 0 || mode == 1;
     const int sitA = mode == 1 ? 3 : 1, sitB = mode == 1 ? 4 : 2;

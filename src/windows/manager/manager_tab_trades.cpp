@@ -2,6 +2,8 @@
 // bulletin, rules, market state, [AUTOOFFERS], the trade negotiator FORM7).
 #include "windows/manager/manager_tab_trades.h"
 
+#include <algorithm>
+
 #include "engines/rules/tradedesk.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
@@ -15,6 +17,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
+#include "kit/units.h"
 #include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
@@ -46,6 +49,28 @@ std::string teamNameOf(const LeagueData& d, int team)
 }
 
 void openNegotiator() { FORM7_Display("FORM4"); }
+
+constexpr int kMessageColumn = 9;
+// the room a vertical scroll bar takes at the list's right once its rows run
+// past its height (kept free whether or not the bar shows yet)
+constexpr double kVerticalBarRoom = 2.5;
+
+// The message column takes the room the list shows right of the other
+// columns, less the vertical bar's, and never less than its longest message
+// needs: the list scrolls sideways only for a message longer than the room.
+void fitMessageColumn()
+{
+    const std::string f = kTradeTab.name();
+    const int id = kTradeTab.id(T::Offers);
+    int others = 0;
+    for (int c = 0; c < kMessageColumn; ++c)
+        others += kit::lvColumnGivenWidth(f, id, c);
+    const int room = kit::lvClientWidth(f, id) - others - kit::columnsToPixels(kVerticalBarRoom);
+    const int needs = kit::lvColumnTextWidth(f, id, kMessageColumn);
+    const int width = std::max(room, needs);
+    if (width > 0 && width != kit::lvColumnGivenWidth(f, id, kMessageColumn))
+        kit::lvSetColumnWidth(f, id, kMessageColumn, width);
+}
 
 // The painted controls: the caption, the frame and the action pictures.
 void paintCaption(int control, const std::string& text)
@@ -158,6 +183,9 @@ void offersEvents(int& cmsg, int& cval, int& cancel)
     case kit::EvPosted:
         Form4_TradeOffersFill(0);
         break;
+    case kit::EvSize:
+        fitMessageColumn();
+        break;
     case kit::EvCursor:
         if (gCustomPointers == 1)
             kit::setCursor(kTradeTab.name(), id, 15);
@@ -240,6 +268,7 @@ void Form4_TradeOffersFill(int unused)
                 kit::lvSetCellImage(f, id, row, static_cast<int>(k) + 2, kIcons[k]);
     }
     kit::lvSetRedraw(f, id, true);
+    fitMessageColumn();
 }
 
 void designTradeTab(int layer)
@@ -278,6 +307,8 @@ void designTradeTab(int layer)
                      "Recipient{22}{L}|Message{300}{L}",
                      1, 33.75, 125, 11.25, layer);
     form4ListSetUp(kTradeTab.id(T::Offers), kOffersSlot, kOffersHeader);
+    // its size told, for the message column to follow the list's width
+    kit::lvSizeEvents(f, kTradeTab.id(T::Offers), true);
     // light on the frame's dark ground
     for (T c : {T::MarketLabel, T::ActionsLabel, T::BulletinLabel, T::IneligibleLabel, T::AutoOffers})
         kTradeTab.setColors(c, 15, -1);

@@ -4,6 +4,7 @@
 #include "windows/office/trade_negotiator.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engines/rules/tradedesk.h"
 #include "engines/rules/tradelist.h"
@@ -374,6 +375,29 @@ void drawListTitle(C c, const kit::OwnerDrawItem& item)
     s.text(0, 0, item.width, item.height, text, kit::rgb(240, 232, 200), kFontListTitle, centred);
 }
 
+// A slot's clear button: the red cross while the slot may be emptied; shut,
+// the cross greyed and faded as a shut button's caption is, so that it does
+// not invite a click that does nothing.
+void enableClear(C clear, bool on)
+{
+    const std::string cross = statusImageDraw(ImageListEntry{"$CANCEL", 0xFFFFFF});
+    if (!on) {
+        int width = 0, height = 0;
+        std::uint32_t* pixels = kit::picturePixels(cross);
+        if (pixels && kit::pictureSize(cross, width, height))
+            for (int i = 0; i < width * height; ++i) {
+                const std::uint32_t p = pixels[i];
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                const int grey = (r * 30 + g * 59 + b * 11) / 100;
+                const auto faded = static_cast<std::uint32_t>(grey + (255 - grey) / 2);
+                pixels[i] = (p & 0xFF000000u) | faded << 16 | faded << 8 | faded;
+            }
+    }
+    W.call(kit::setPicture, clear, cross);
+    kit::pictureFree(cross);
+    W.enable(clear, on);
+}
+
 // ---- Opening --------------------------------------------------------------------------
 
 void enableRandomize(bool on)
@@ -546,9 +570,10 @@ void assess();
 
 void loadExistingOffer()
 {
-    for (C c : {C::Partner, C::OurUnits, C::TheirUnits, C::ClearOur1, C::ClearOur2, C::ClearTheir1, C::ClearTheir2,
-                C::ClearOurPick, C::ClearTheirPick})
+    for (C c : {C::Partner, C::OurUnits, C::TheirUnits})
         W.enable(c, false);
+    for (const SlotPlace& s : kSlots)
+        enableClear(s.clear, false);
     enableRandomize(false);
     TradeRecord r;
     tradeRecordParse(gTradeDesk.workingOffer, r);
@@ -569,6 +594,9 @@ void loadExistingOffer()
             W.setText(C::Notes, note.empty() ? hint : note);
         });
     const int ours = gLeague.gMyTeam, theirs = gTradeTheirTeam;
+    // the partner the offer was made with, shown (and shut) as the rest of its terms
+    if (theirs >= 1 && theirs <= gLeague.gNumTeams && theirs != ours)
+        W.select(C::Partner, theirs);
     showTeams(ours, theirs);
     gTradeTitleText = "Negotiation Closed";
     W.setText(C::Title, gTradeTitleText);
@@ -779,9 +807,7 @@ void list(C c, double col, double row, double w, double h, bool picks)
 void slotTools(const SlotPlace& s, double col, double row, double w)
 {
     W.create(s.clear, kit::ControlKind::PictureButton, "", col + w - 2.5, row - 1.5, 2.25, 1.375);
-    const std::string cross = statusImageDraw(ImageListEntry{"$CANCEL", 0xFFFFFF});
-    W.call(kit::setPicture, s.clear, cross);
-    kit::pictureFree(cross);
+    enableClear(s.clear, true);
     W.setTooltip(s.clear, "Empty this slot");
     if (s.stats != C::Form) {
         W.create(s.stats, kit::ControlKind::Button, "Stats", col + w - 8.5, row - 1.5, 5.75, 1.375);

@@ -682,6 +682,45 @@ TEST(LayerModels, LineupPlannerBatterItemsSkipOpenSlots)
     EXPECT_EQ(findCombo(m, {F::LineupPosition, 1, LineupColumn::Daily})->selected, 3);
 }
 
+// An entry whose batter is chosen but whose position is not (the list's "?",
+// kept as no position) shows "?", as the owner chose it; an entry with
+// neither shows two empty combos, and the older builds' pitcher's position 1
+// reads "?" too. The daily column and a split column read alike.
+TEST(LayerModels, LineupPlannerShowsAnEmptyPositionOfAChosenBatterAsTheEmptyItem)
+{
+    const struct Case {
+        int slot, pos;
+        int batter, position; // the selected items
+    } cases[] = {
+        {3, 0, 2, 0},   // a batter, "?" chosen
+        {3, -1, 2, 0},  // a batter, the position left out
+        {3, 1, 2, 0},   // a batter at the old pitcher's 1
+        {3, 8, 2, 7},   // a batter at CF
+        {0, 0, -1, -1}, // an entry cleared (slot 0, position 0)
+        {-1, -1, -1, -1}, // no daily choice
+        {1, 0, -1, -1},   // an open slot: no batter shown, so no position either
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.pos));
+        SmallLeague l;
+        planLeague(l);
+        l.d.gLineupPlanMode = 0;
+        l.d.gLineupPlanSlot.set(0, 2, c.slot);
+        l.d.gLineupPlanPos.set(0, 2, c.pos);
+        l.d.gLineupSlot.set(1, 2, c.slot);
+        l.d.gLineupPos.set(1, 2, c.pos);
+        const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
+        for (LineupColumn column : {LineupColumn::Daily, LineupColumn::SplitA}) {
+            EXPECT_EQ(findCombo(m, {F::LineupBatter, 2, column})->selected, c.batter);
+            const TabCombo* position = findCombo(m, {F::LineupPosition, 2, column});
+            ASSERT_NE(position, nullptr);
+            EXPECT_EQ(position->selected, c.position);
+            if (c.position == 0)
+                EXPECT_EQ(position->items[0], "?");
+        }
+    }
+}
+
 TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
 {
     hlxtest::TempDir tmp;

@@ -16,6 +16,7 @@
 #include "engines/rules/diagnostics.h"
 #include "engines/rules/upcoming.h"
 #include "frame/dispatch.h"
+#include "frame/startup.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/units.h"
@@ -841,6 +842,16 @@ TEST_P(ServerManagerControlsPlans, AnUnfinishedDailyLineupIsNeverDroppedWithoutA
         ASSERT_EQ(readTeam(1), 1);
         EXPECT_EQ(unfinishedRowSet(), c.planKept);
     } else {
+        // "Fix" shows the planner on that plan, its unfinished entry as the
+        // owner left it: the batter with the position list's "?" (kept as no
+        // position), not a blank combo
+        const std::string f = kManagerControls.name();
+        const LineupRowControls fourth = lineupRowControls(4);
+        EXPECT_EQ(gLineupPlanDay, row);
+        EXPECT_GE(kit::selectedIndex(f, fourth.batterDaily), 0);
+        EXPECT_EQ(kit::selectedIndex(f, fourth.positionDaily), 0);
+        EXPECT_EQ(kit::controlText(f, fourth.positionDaily), "?");
+        EXPECT_LE(gLeague.gLineupPlanPos.get(row, 4), 0);
         // left unfinished after all, the window closed another way: told then
         kit::test::scriptAnswer("OK");
         kit::formClose(kManagerControls.name());

@@ -436,11 +436,35 @@ TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPositio
     const std::string panel = kLineupPlanner.text(L::Diagnostic);
     EXPECT_NE(panel.find(date + ": Empty or invalid position in slot #9"), std::string::npos) << panel;
     EXPECT_EQ(kit::lvRow(kForm, list, day)[2], "Failed");
-    // shown again, the entry has no position chosen
-    showTab(3);
-    showTab(4);
-    EXPECT_EQ(kit::selectedIndex(kForm, ninth.positionDaily), -1);
-    EXPECT_EQ(kit::lvRow(kForm, list, day)[2], "Failed");
+    // shown again, after a tab change or after another day's plan, the entry
+    // reads as the owner left it: its batter with the list's "?", the same
+    // item as the choice, not a blank combo that looks like another state
+    const int batter = kit::selectedIndex(kForm, ninth.batterDaily);
+    ASSERT_GE(batter, 0);
+    const auto expectTheEmptyItem = [&] {
+        EXPECT_EQ(gLineupPlanDay, day);
+        EXPECT_EQ(kit::selectedIndex(kForm, ninth.batterDaily), batter);
+        EXPECT_EQ(kit::selectedIndex(kForm, ninth.positionDaily), 0);
+        EXPECT_EQ(kit::controlText(kForm, ninth.positionDaily), "?");
+        EXPECT_EQ(gLeague.gLineupPlanPos.get(day, 9), 0) << "kept as no position";
+        EXPECT_EQ(kit::lvRow(kForm, list, day)[2], "Failed");
+    };
+    {
+        SCOPED_TRACE("a tab change");
+        showTab(3);
+        showTab(4);
+        expectTheEmptyItem();
+    }
+    {
+        SCOPED_TRACE("another day's plan and back, with the slider");
+        ASSERT_TRUE(kit::test::moveSlider(kForm, id(L::Day), other));
+        kit::test::waitIdle();
+        ASSERT_EQ(gLineupPlanDay, other);
+        EXPECT_NE(kit::selectedIndex(kForm, ninth.positionDaily), 0);
+        ASSERT_TRUE(kit::test::moveSlider(kForm, id(L::Day), day));
+        kit::test::waitIdle();
+        expectTheEmptyItem();
+    }
 
     kit::test::takeRecordedBoxes();
     kit::test::scriptAnswer("Sim-Generated");

@@ -8,9 +8,15 @@
 
 #include <memory>
 
+#include "app/registry_office.h"
+#include "engines/rules/tradedesk.h"
 #include "frame/dispatch.h"
 #include "kit/listview.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
+#include "support/tempdir.h"
 #include "windows/manager/manager_tab_trades.h"
+#include "windows/office/trade_negotiator_controls.h"
 
 namespace {
 
@@ -157,6 +163,181 @@ TEST_F(ServerTradeTab, AutomatedOffersBoxKeepsTheLeagueSetting)
         EXPECT_EQ(kTradeTab.checked(T::AutoOffers), settings("[AUTOOFFERS]", "", "L", 0) == "1 - Yes");
     }
     EXPECT_NE(kTradeTab.text(T::Rules).find("Open Batting Roster Slots: "), std::string::npos);
+}
+
+// An offer record from team `from` to team `to` as the negotiator writes
+// it: its team list marks the originator (with `codes`) and the recipient.
+std::string offerRecord(int from, int to, int teams, const std::string& codes)
+{
+    char label[64];
+    std::snprintf(label, sizeof label, "ABC_x_1^%02d_%02d_id12345.txt", from, to);
+    std::string list;
+    for (int t = 1; t <= teams; ++t)
+        list += (t == from ? "{OR-1}" + codes : t == to ? std::string("{DS}") : std::string()) + "|";
+    const std::string side = std::to_string(from) + "^" + std::to_string(to) + ",";
+    return std::string(label) + "~" + list + "~" + side + std::to_string(from) + ",,,,~" + side +
+           std::to_string(to) + ",,,,";
+}
+
+// The red of a slot's clear cross among the pixels of a control of the trade
+// table, as the window shows it.
+int redPixelsOf(TradeNegotiatorControl control)
+{
+    const auto& W = kTradeNegotiator;
+    hlxtest::TempDir tmp;
+    const std::string file = (tmp / "table.png").string();
+    if (!kit::test::renderPng(W.name(), file))
+        return -1;
+    const std::string shot = kit::pictureLoad(file, 0, 0, true, false);
+    const kit::Place p = W.placeOf(control);
+    const int x0 = kit::columnsToPixels(p.column), y0 = kit::rowsToPixels(p.row);
+    int red = 0;
+    for (int x = x0; x < x0 + kit::columnsToPixels(p.width); ++x)
+        for (int y = y0; y < y0 + kit::rowsToPixels(p.height); ++y) {
+            const kit::Colour c = kit::picturePixel(shot, x, y);
+            const int r = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
+                      b = static_cast<int>((c >> 16) & 0xFF);
+            if (r > 150 && g < 110 && b < 110)
+                ++red;
+        }
+    kit::pictureFree(shot);
+    return red;
+}
+
+// An offer opened by a click on its row of the list, received or sent, shows
+// its terms as they stand and shut: the partner it was made with in the
+// partner box (not "None"), the slots' clear crosses greyed and shut as
+// "Randomize" is, so a click on one changes nothing. A new offer's crosses
+// stay red and live.
+TEST_F(ServerTradeTab, AnOfferOpenedFromTheListShowsItsPartnerWithItsTermsShut)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    using N = TradeNegotiatorControl;
+    const auto& W = kTradeNegotiator;
+    registerOfficeWindows();
+    openTradeTab(env);
+    hlxtest::FixtureConnection admin(env);
+    admin.exec("DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
+    const int me = gLeague.gMyTeam, from = me == 1 ? 2 : 1, to = me == 3 ? 4 : 3;
+    const auto insert = [&](int a, int b, const char* msg) {
+        admin.exec("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`,`msg`) VALUES ('" +
+                   gLeagueAlias + "'," + std::to_string(b) + "," + std::to_string(a) + ",2,'" +
+                   offerRecord(a, b, gLeague.gNumTeams, "{SE}") + "','" + msg + "')");
+    };
+    insert(from, me, "Received here");
+    insert(me, to, "Sent from here");
+    ASSERT_TRUE(scanOnce());
+    ASSERT_EQ(kTradeTab.call(kit::lvRowCount, T::Offers), 2);
+    const std::vector<N> crosses = {N::ClearOur1,   N::ClearOur2,   N::ClearOurPick,
+                                    N::ClearTheir1, N::ClearTheir2, N::ClearTheirPick};
+    for (int row = 0; row < 2; ++row) {
+        const std::string message = kTradeTab.call(kit::lvCell, T::Offers, row, 9);
+        SCOPED_TRACE(message);
+        const int partner = message == "Received here" ? from : to;
+        gThreadsHold.store(false);
+        ASSERT_TRUE(kit::test::clickItem(kTradeTab.name(), kTradeTab.id(T::Offers), row));
+        // open, and its lists in after the scan it waits for
+        const std::string inscribed =
+            "This offer has been created and inscribed. No changes to the terms are possible.";
+        ASSERT_TRUE(waitFor([&] { return kit::formExists(W.name()) && W.text(N::Status) == inscribed; }));
+        kit::test::waitIdle();
+        EXPECT_EQ(gTradeDesk.gTradeDraftState, partner == from ? 2 : 1);
+        EXPECT_EQ(W.selected(N::Partner), partner);
+        EXPECT_EQ(W.text(N::Partner), gLeague.gTeamName.get(partner));
+        EXPECT_EQ(W.text(N::TheirAssets), gLeague.gTeamName.get(partner));
+        EXPECT_FALSE(W.enabled(N::Partner));
+        EXPECT_FALSE(W.enabled(N::RandomizeTheir1));
+        for (N x : crosses) {
+            SCOPED_TRACE(W.id(x));
+            EXPECT_FALSE(W.enabled(x));
+            EXPECT_EQ(redPixelsOf(x), 0) << "the cross is drawn live";
+        }
+        // a click on a shut cross changes nothing
+        kit::test::pointerPress(W.name(), W.id(N::ClearOur1), 4, 4);
+        kit::test::pointerRelease(W.name(), W.id(N::ClearOur1), 4, 4);
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::formExists(W.name()));
+        EXPECT_EQ(W.selected(N::Partner), partner);
+        kit::formClose(W.name());
+        kit::test::waitIdle();
+        gTradeScanThread.join();
+        gThreadsHold.store(true);
+    }
+    // a new offer: the crosses red and live, the partner still to choose
+    gThreadsHold.store(false);
+    ASSERT_TRUE(kit::test::click(kTradeTab, T::CreateOffer));
+    ASSERT_TRUE(waitFor([&] { return kit::formExists(W.name()); }));
+    kit::test::waitIdle();
+    EXPECT_EQ(W.text(N::Partner), "None");
+    for (N x : crosses) {
+        SCOPED_TRACE(W.id(x));
+        EXPECT_TRUE(W.enabled(x));
+        EXPECT_GT(redPixelsOf(x), 0) << "the cross is not drawn";
+    }
+    kit::formClose(W.name());
+    kit::test::waitIdle();
+    gTradeScanThread.join();
+    gThreadsHold.store(true);
+    admin.exec("DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
+}
+
+// The offers list fits its width: at the window's opening size and at its
+// least size, with a few offers and with more than it shows at once (its
+// vertical bar then shown), it does not scroll sideways and every text of
+// it stands whole; only a message longer than the room makes it scroll
+// sideways, to read that message whole.
+TEST_F(ServerTradeTab, TheOffersListFitsItsWidthWithEveryTextWhole)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openTradeTab(env);
+    const std::string f = kManagerControls.name();
+    const int list = kTradeTab.id(T::Offers);
+    const kit::Place opening = kit::formPlaceOf(f);
+    const struct Size {
+        const char* name;
+        int width, height;
+    } sizes[] = {{"the opening size", kit::columnsToPixels(opening.width), kit::rowsToPixels(opening.height)},
+                 {"the least size", kit::columnsToPixels(gFormMinW), kit::rowsToPixels(gFormMinH)}};
+    hlxtest::FixtureConnection admin(env);
+    admin.exec("DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
+    const int me = gLeague.gMyTeam;
+    const auto insert = [&](int other, bool received, const std::string& msg) {
+        const int a = received ? other : me, b = received ? me : other;
+        admin.exec("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`,`msg`) VALUES ('" +
+                   gLeagueAlias + "'," + std::to_string(b) + "," + std::to_string(a) + ",2,'" +
+                   offerRecord(a, b, gLeague.gNumTeams, received ? "{SE}" : "{SE}{WI}") + "','" + msg + "')");
+    };
+    int offers = 0;
+    const auto sideways = [&] {
+        int value = 0, maximum = 0, rows[4] = {};
+        EXPECT_TRUE(kit::test::listSideways(f, list, value, maximum, rows));
+        return maximum;
+    };
+    for (int wanted : {2, 12}) {
+        for (; offers < wanted; ++offers) {
+            const int other = 1 + (me + offers) % gLeague.gNumTeams;
+            insert(other == me ? 1 + (other % gLeague.gNumTeams) : other, offers % 2 == 0,
+                   "Offer " + std::to_string(offers) + ": two arms for your catcher?");
+        }
+        ASSERT_TRUE(scanOnce());
+        ASSERT_EQ(kTradeTab.call(kit::lvRowCount, T::Offers), wanted);
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::to_string(wanted) + " offers at " + size.name);
+            ASSERT_TRUE(kit::test::sizeForm(f, size.width, size.height));
+            kit::test::waitIdle();
+            EXPECT_EQ(sideways(), 0) << "the list scrolls sideways";
+            for (int c = 0; c < kit::lvColumnCount(f, list); ++c)
+                EXPECT_GE(kit::lvColumnWidth(f, list, c), kit::lvColumnTextWidth(f, list, c)) << "column " << c;
+        }
+    }
+    // a message longer than the room: read whole by scrolling sideways
+    insert(me == 1 ? 2 : 1, true, std::string(40, 'w') + " " + std::string(120, 'x') + ".");
+    ASSERT_TRUE(scanOnce());
+    EXPECT_GT(sideways(), 0);
+    EXPECT_GE(kit::lvColumnWidth(f, list, 9), kit::lvColumnTextWidth(f, list, 9));
+    ASSERT_TRUE(kit::test::sizeForm(f, sizes[0].width, sizes[0].height));
+    kit::test::waitIdle();
+    admin.exec("DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
 }
 
 } // namespace

@@ -211,7 +211,8 @@ void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int
         EXPECT_GT(kit::itemCount(f, row.batterDaily), 0);
         EXPECT_EQ(kit::selectedIndex(f, row.batterDaily), o - 1) << "the batter of slot " << slots[o - 1];
         EXPECT_GT(kit::itemCount(f, row.positionDaily), 0);
-        EXPECT_EQ(kit::selectedIndex(f, row.positionDaily), o == kFailingOrder ? -1 : o);
+        // the failing entry shows its batter with the list's "?", as chosen
+        EXPECT_EQ(kit::selectedIndex(f, row.positionDaily), o == kFailingOrder ? 0 : o);
     }
     const std::string game = gGameCheckList.get(kFailingRow);
     EXPECT_EQ(kLineupPlanner.text(L::Ballpark), fieldOfText(fieldOfText(game, 5, ','), 1, '|'));
