@@ -57,6 +57,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/leagueloader.h"
+#include "server/logosync.h"
 #include "server/resultgetter.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
@@ -560,6 +561,9 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
                           " AND `event` = '" + other + " installed.'"),
               "1");
 
+    // the installed league's logo update ends before the owner leaves (on a
+    // busy machine it may still run: the exit would then ask to abort it)
+    ASSERT_TRUE(pumpUntil([] { return !gLogoSyncThread.isActive(); }, 60)) << "the logo update did not end";
     ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Exit));
     ASSERT_TRUE(pumpUntil([] { return !kit::formExists("FORM1"); }, 60)) << "the launcher did not close";
     kit::test::closeAllForms();
