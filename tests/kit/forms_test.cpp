@@ -275,6 +275,70 @@ TEST_F(KitForms, AFramedWindowOpensWithItsWholeFrameOnTheScreen)
     gDesign = nullptr;
 }
 
+// A window not yet framed is placed by its client corner, and the window
+// manager frames it round that corner: a place (the frame's corner, as
+// formPlaceOf reads it back) puts the client right and below it by the frame
+// the latest framed window showed, so a window reopened at the place it was
+// left has its frame exactly there again, round after round, not a title bar
+// higher each time. A window on the screen already is moved by its frame (the
+// window system knows it); a frameless one, or any window without a window
+// manager, has its client corner at the place.
+TEST_F(KitForms, AWindowPlacedBeforeItIsFramedHasItsFrameAtThePlace)
+{
+    struct Restore {
+        ~Restore() { kit::test::setFrameMargins({}); }
+    } restore;
+    const kit::FrameMargins titleBar{1, 20, 1, 1};
+    const QPoint place(kit::columnsToPixels(12), kit::rowsToPixels(34));
+    enum class How { Created, PlacedInDesign, PlacedHidden, PlacedShown };
+    struct Case {
+        const char* what;
+        kit::FrameMargins frame;
+        const char* style;
+        How how;
+        bool framedByTheManager; // else the window reads the place back as it stands
+    } const cases[] = {
+        {"created at its place", titleBar, "C", How::Created, true},
+        {"placed by its design (a stored place)", titleBar, "C", How::PlacedInDesign, true},
+        {"placed while hidden, then shown", titleBar, "C", How::PlacedHidden, false},
+        {"placed while shown", titleBar, "C", How::PlacedShown, false},
+        {"frameless", titleBar, "T", How::Created, false},
+        {"no window manager", {}, "C", How::Created, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::test::setFrameMargins(c.frame);
+        if (c.how == How::Created) {
+            kit::formCreate("FORM31", "Reports", 12, 34, 30, 10, c.style);
+        } else if (c.how == How::PlacedInDesign) {
+            gDesign = [](const std::string& f) { kit::formPlace(f, 12, 34, 30, 10); };
+            kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, c.style);
+            gDesign = nullptr;
+        } else {
+            kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, c.style);
+            kit::test::waitIdle();
+            if (c.how == How::PlacedHidden)
+                kit::formShow("FORM31", false);
+            kit::test::waitIdle();
+            kit::formPlace("FORM31", 12, 34, 30, 10);
+            kit::formShow("FORM31", true);
+        }
+        kit::test::waitIdle();
+        QWidget* w = kit::detail::findForm("FORM31")->window.data();
+        if (c.framedByTheManager) {
+            // the client corner where the window system was asked to put it, for the frame to stand at the place
+            EXPECT_EQ(w->geometry().topLeft(), place + QPoint(c.frame.left, c.frame.top));
+        } else {
+            const kit::Place p = kit::formPlaceOf("FORM31");
+            EXPECT_DOUBLE_EQ(p.column, 12);
+            EXPECT_DOUBLE_EQ(p.row, 34);
+        }
+        EXPECT_EQ(w->size(), QSize(kit::columnsToPixels(30), kit::rowsToPixels(10)));
+        kit::formClose("FORM31");
+        kit::test::waitIdle();
+    }
+}
+
 // The close box pressed in the window (QWidget::close) and the window
 // manager's close request (a spontaneous close through the window system
 // window) reach the program alike: event 59, which may refuse.
