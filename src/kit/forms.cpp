@@ -291,26 +291,43 @@ bool findFormByPointer(const Form* form)
     return false;
 }
 
-// Puts a window's frame corner at a point (a place of the kit is the
-// frame's corner). A window on the screen is moved by its frame, which the
-// window system knows. A window not yet framed is placed by its client
-// corner, which the window manager keeps where the program puts it and frames
-// round it: that corner stands right and below the point by the frame's
-// margins as the latest framed window showed them, so the frame's corner
-// comes where it was asked (and a place read back from the window stays the
-// same, round after round). Without a window manager (no margins seen) the
-// client corner is the point.
-void moveFrameTo(QWidget* window, QPoint at)
+// Whether the window manager puts a frame round the window, and the window
+// system has not told of it yet (a window not shown yet, or shown but not yet
+// framed: the frame comes a moment after the window shows); the frame is
+// then taken as the latest framed window showed it. Without a window manager
+// no frame has been seen.
+bool frameNotYetKnown(const QWidget* window)
 {
     const Qt::WindowType type = window->windowType();
     const bool framed = window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint) &&
                         type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
-    const bool frameKnown = window->pos() != window->geometry().topLeft();
-    if (window->isVisible() || frameKnown || !framed || (gFrameSeen.left == 0 && gFrameSeen.top == 0)) {
+    return framed && window->pos() == window->geometry().topLeft() && (gFrameSeen.left != 0 || gFrameSeen.top != 0);
+}
+
+// Puts a window's frame corner at a point (a place of the kit is the
+// frame's corner). A framed window is moved by its frame, which the window
+// system knows. A window not yet framed is placed by its client corner,
+// which the window manager keeps where the program puts it and frames round
+// it: that corner stands right and below the point by the frame's margins, so
+// the frame's corner comes where it was asked, and a place read back
+// (frameCornerOf) and given again stays the same, round after round. Without
+// a window manager the client corner is the point.
+void moveFrameTo(QWidget* window, QPoint at)
+{
+    if (!frameNotYetKnown(window)) {
         window->move(at);
         return;
     }
     window->setGeometry(QRect(at + QPoint(gFrameSeen.left, gFrameSeen.top), window->size()));
+}
+
+// Where a window's frame corner stands (its client corner less the frame's
+// margins while the window system has not told of its frame yet).
+QPoint frameCornerOf(const QWidget* window)
+{
+    if (!frameNotYetKnown(window))
+        return window->pos();
+    return window->geometry().topLeft() - QPoint(gFrameSeen.left, gFrameSeen.top);
 }
 
 // While a modal box or dialog waits for its answer (the application's modal
@@ -371,7 +388,7 @@ void centreOver(QWidget* window, QWidget* over)
 {
     QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
     // places as move() takes them: the frame's corner, the client's size
-    const QRect around = over && over->isVisible() ? QRect(over->pos(), over->size()) : QRect();
+    const QRect around = over && over->isVisible() ? QRect(frameCornerOf(over), over->size()) : QRect();
     // kept on the screen, or where the opener stands off it
     QRect work = screen ? screen->availableGeometry() : QRect();
     if (!around.isEmpty())
@@ -787,8 +804,9 @@ Place formPlaceOf(const std::string& name)
             // a child inside a client area stands where its frame stands in that area
             QWidget* frame = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()) ? f->window->parentWidget()
                                                                                       : f->window.data();
-            p.column = pixelsToColumns(frame->x());
-            p.row = pixelsToRows(frame->y());
+            const QPoint corner = frame == f->window.data() ? frameCornerOf(frame) : frame->pos();
+            p.column = pixelsToColumns(corner.x());
+            p.row = pixelsToRows(corner.y());
             p.width = pixelsToColumns(f->window->width());
             p.height = pixelsToRows(f->window->height());
         }

@@ -275,65 +275,108 @@ TEST_F(KitForms, AFramedWindowOpensWithItsWholeFrameOnTheScreen)
     gDesign = nullptr;
 }
 
-// A window not yet framed is placed by its client corner, and the window
-// manager frames it round that corner: a place (the frame's corner, as
-// formPlaceOf reads it back) puts the client right and below it by the frame
-// the latest framed window showed, so a window reopened at the place it was
-// left has its frame exactly there again, round after round, not a title bar
-// higher each time. A window on the screen already is moved by its frame (the
-// window system knows it); a frameless one, or any window without a window
-// manager, has its client corner at the place.
-TEST_F(KitForms, AWindowPlacedBeforeItIsFramedHasItsFrameAtThePlace)
+// A window not yet framed (not shown yet, or shown a moment before the
+// window manager frames it) is placed by its client corner, and the window
+// manager frames it round that corner: a place (the frame's corner) puts the
+// client right and below it by the frame the latest framed window showed; a
+// frameless window has its client corner at the place. (The offscreen
+// platform tells of its own frame only once a window shows: the window
+// manager's here is the one set.)
+enum class PlacedHow { Created, PlacedInDesign, PlacedOnceShown, PlacedHidden };
+
+void placeReports(PlacedHow how, double column, double row, const char* style = "C")
+{
+    switch (how) {
+    case PlacedHow::Created: kit::formCreate("FORM31", "Reports", column, row, 30, 10, style); break;
+    case PlacedHow::PlacedInDesign:
+        // as a stored place is given back while the window is made
+        gDesign = [column, row](const std::string& f) { kit::formPlace(f, column, row, 30, 10); };
+        kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, style);
+        gDesign = nullptr;
+        break;
+    case PlacedHow::PlacedOnceShown:
+        // as the windows a result fetch reopens are put back where they were left
+        kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, style);
+        kit::formPlace("FORM31", column, row, 30, 10);
+        break;
+    case PlacedHow::PlacedHidden:
+        kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, style);
+        kit::test::waitIdle();
+        kit::formShow("FORM31", false);
+        kit::test::waitIdle();
+        kit::formPlace("FORM31", column, row, 30, 10);
+        kit::formShow("FORM31", true);
+        break;
+    }
+    kit::test::waitIdle();
+}
+
+TEST_F(KitForms, AWindowPlacedBeforeItIsFramedHasItsClientInsideTheFrameAtThePlace)
 {
     struct Restore {
         ~Restore() { kit::test::setFrameMargins({}); }
     } restore;
     const kit::FrameMargins titleBar{1, 20, 1, 1};
-    const QPoint place(kit::columnsToPixels(12), kit::rowsToPixels(34));
-    enum class How { Created, PlacedInDesign, PlacedHidden, PlacedShown };
+    const QPoint place(kit::columnsToPixels(12), kit::rowsToPixels(4));
     struct Case {
         const char* what;
         kit::FrameMargins frame;
         const char* style;
-        How how;
-        bool framedByTheManager; // else the window reads the place back as it stands
+        PlacedHow how;
+        QPoint client;
     } const cases[] = {
-        {"created at its place", titleBar, "C", How::Created, true},
-        {"placed by its design (a stored place)", titleBar, "C", How::PlacedInDesign, true},
-        {"placed while hidden, then shown", titleBar, "C", How::PlacedHidden, false},
-        {"placed while shown", titleBar, "C", How::PlacedShown, false},
-        {"frameless", titleBar, "T", How::Created, false},
-        {"no window manager", {}, "C", How::Created, false},
+        {"created at its place", titleBar, "C", PlacedHow::Created, place + QPoint(1, 20)},
+        {"placed by its design", titleBar, "C", PlacedHow::PlacedInDesign, place + QPoint(1, 20)},
+        {"frameless", titleBar, "T", PlacedHow::Created, place},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         kit::test::setFrameMargins(c.frame);
-        if (c.how == How::Created) {
-            kit::formCreate("FORM31", "Reports", 12, 34, 30, 10, c.style);
-        } else if (c.how == How::PlacedInDesign) {
-            gDesign = [](const std::string& f) { kit::formPlace(f, 12, 34, 30, 10); };
-            kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, c.style);
-            gDesign = nullptr;
-        } else {
-            kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, c.style);
-            kit::test::waitIdle();
-            if (c.how == How::PlacedHidden)
-                kit::formShow("FORM31", false);
-            kit::test::waitIdle();
-            kit::formPlace("FORM31", 12, 34, 30, 10);
-            kit::formShow("FORM31", true);
-        }
-        kit::test::waitIdle();
+        placeReports(c.how, 12, 4, c.style);
         QWidget* w = kit::detail::findForm("FORM31")->window.data();
-        if (c.framedByTheManager) {
-            // the client corner where the window system was asked to put it, for the frame to stand at the place
-            EXPECT_EQ(w->geometry().topLeft(), place + QPoint(c.frame.left, c.frame.top));
-        } else {
+        EXPECT_EQ(w->geometry().topLeft(), c.client);
+        EXPECT_EQ(w->size(), QSize(kit::columnsToPixels(30), kit::rowsToPixels(10)));
+        kit::formClose("FORM31");
+        kit::test::waitIdle();
+    }
+}
+
+// With a frame the window system tells of (the offscreen platform's own,
+// kept), a window placed however, read back and placed again, round after
+// round, keeps its frame at the place: a window reopened where the owner left
+// it does not walk a title bar up each round.
+TEST_F(KitForms, AFramedWindowPlacedAgainAtItsPlaceStaysThere)
+{
+    kit::test::keepOffscreenFrames(true);
+    struct Restore {
+        ~Restore()
+        {
+            kit::test::keepOffscreenFrames(false);
+            kit::test::setFrameMargins({});
+        }
+    } restore;
+    // a framed window shown first: its frame is the one seen
+    kit::formCreate("FORM30", "Frame", 2, 2, 20, 10, "C");
+    kit::test::waitIdle();
+    const kit::FrameMargins m = kit::formFrameMargins();
+    ASSERT_GT(m.left + m.top, 0) << "no frame seen";
+    for (PlacedHow how : {PlacedHow::Created, PlacedHow::PlacedInDesign, PlacedHow::PlacedOnceShown, PlacedHow::PlacedHidden}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        placeReports(how, 12, 4);
+        QWidget* w = kit::detail::findForm("FORM31")->window.data();
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_EQ(w->geometry().topLeft(), QPoint(kit::columnsToPixels(12) + m.left, kit::rowsToPixels(4) + m.top))
+                << "the frame is not at the place";
             const kit::Place p = kit::formPlaceOf("FORM31");
             EXPECT_DOUBLE_EQ(p.column, 12);
-            EXPECT_DOUBLE_EQ(p.row, 34);
+            EXPECT_DOUBLE_EQ(p.row, 4);
+            // closed and reopened at the place read back, as the result road does
+            kit::formClose("FORM31");
+            kit::test::waitIdle();
+            placeReports(PlacedHow::PlacedOnceShown, p.column, p.row);
+            w = kit::detail::findForm("FORM31")->window.data();
         }
-        EXPECT_EQ(w->size(), QSize(kit::columnsToPixels(30), kit::rowsToPixels(10)));
         kit::formClose("FORM31");
         kit::test::waitIdle();
     }
