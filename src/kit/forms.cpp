@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWindowStateChangeEvent>
@@ -290,13 +291,104 @@ bool findFormByPointer(const Form* form)
     return false;
 }
 
+// Whether the window manager puts a frame round the window, and the window
+// system has not told of it yet (a window not shown yet, or shown but not yet
+// framed: the frame comes a moment after the window shows); the frame is
+// then taken as the latest framed window showed it. Without a window manager
+// no frame has been seen.
+bool frameNotYetKnown(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    const bool framed = window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint) &&
+                        type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+    return framed && window->pos() == window->geometry().topLeft() && (gFrameSeen.left != 0 || gFrameSeen.top != 0);
+}
+
+// Puts a window's frame corner at a point (a place of the kit is the
+// frame's corner). A framed window is moved by its frame, which the window
+// system knows. A window not yet framed is placed by its client corner,
+// which the window manager keeps where the program puts it and frames round
+// it: that corner stands right and below the point by the frame's margins, so
+// the frame's corner comes where it was asked, and a place read back
+// (frameCornerOf) and given again stays the same, round after round. Without
+// a window manager the client corner is the point.
+void moveFrameTo(QWidget* window, QPoint at)
+{
+    if (!frameNotYetKnown(window)) {
+        window->move(at);
+        return;
+    }
+    window->setGeometry(QRect(at + QPoint(gFrameSeen.left, gFrameSeen.top), window->size()));
+}
+
+// Where a window's frame corner stands (its client corner less the frame's
+// margins while the window system has not told of its frame yet).
+QPoint frameCornerOf(const QWidget* window)
+{
+    if (!frameNotYetKnown(window))
+        return window->pos();
+    return window->geometry().topLeft() - QPoint(gFrameSeen.left, gFrameSeen.top);
+}
+
+// While a modal box or dialog waits for its answer (the application's modal
+// widget), every window shown, brought forward or made active behind its
+// question stands under it, whatever its kind (a plain window, a dialog, a
+// tool window): the box is raised again after that window, turned to it as
+// its owner (a window manager keeps a window's own boxes above it) and keeps
+// the keyboard. The windows a result fetch reopens would otherwise cover the
+// box, and the program, held by a box out of sight, would look frozen.
+class ModalKeptInFront : public QObject {
+public:
+    using QObject::QObject;
+    static void install()
+    {
+        static QPointer<ModalKeptInFront> keeper;
+        if (keeper || !qApp)
+            return;
+        keeper = new ModalKeptInFront(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    static void cameForward(QWidget* w)
+    {
+        if (!w || !w->isWindow())
+            return;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        // a box opened over the box (modal too) stands above it, and so do its own windows
+        if (!modal || w == modal || w->isModal())
+            return;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (p == modal)
+                return;
+        QPointer<QWidget> shown(w), box(modal);
+        QTimer::singleShot(0, qApp, [shown, box] {
+            if (!box || !box->isVisible() || QApplication::activeModalWidget() != box)
+                return;
+            if (shown && shown->isVisible() && shown->windowHandle() && box->windowHandle())
+                box->windowHandle()->setTransientParent(shown->windowHandle());
+            box->raise();
+            box->activateWindow();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && watched->isWidgetType())
+            cameForward(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 // The window centred over another (over the screen without one), kept in
 // the screen's work area.
 void centreOver(QWidget* window, QWidget* over)
 {
     QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
     // places as move() takes them: the frame's corner, the client's size
-    const QRect around = over && over->isVisible() ? QRect(over->pos(), over->size()) : QRect();
+    const QRect around = over && over->isVisible() ? QRect(frameCornerOf(over), over->size()) : QRect();
     // kept on the screen, or where the opener stands off it
     QRect work = screen ? screen->availableGeometry() : QRect();
     if (!around.isEmpty())
@@ -311,7 +403,7 @@ void centreOver(QWidget* window, QWidget* over)
         at.setX(std::clamp(at.x(), work.left(), std::max(work.left(), work.right() + 1 - window->width() - frameWidth)));
         at.setY(std::clamp(at.y(), work.top(), std::max(work.top(), work.bottom() + 1 - window->height() - frameHeight)));
     }
-    window->move(at);
+    moveFrameTo(window, at);
 }
 
 } // namespace
@@ -416,6 +508,7 @@ void formCreate(const std::string& name, const std::string& caption, double colu
                 double height, const std::string& properties, const std::string& parent)
 {
     onGui([=] {
+        ModalKeptInFront::install();
         bool loading = takeLoadingEvents();
         // a window of the name still fading out after its unloading goes at once
         finishUnloading(name);
@@ -425,8 +518,10 @@ void formCreate(const std::string& name, const std::string& caption, double colu
                 existing->window->raise();
                 existing->window->activateWindow();
             }
-            if (!existing->closing)
+            if (!existing->closing) {
                 stackToFront(existing);
+                ModalKeptInFront::cameForward(existing->window);
+            }
             return;
         }
         Form* owner = parent.empty() ? nullptr : findForm(parent);
@@ -502,7 +597,7 @@ void formCreate(const std::string& name, const std::string& caption, double colu
             sub->resize(window->size() + extra);
             sub->move(columnsToPixels(column), rowsToPixels(row));
         } else {
-            window->move(columnsToPixels(column), rowsToPixels(row));
+            moveFrameTo(window, QPoint(columnsToPixels(column), rowsToPixels(row)));
         }
         if (props.contains(QStringLiteral("{MDI-P}"))) {
             // the client area that holds the child forms, under the form's own controls
@@ -695,8 +790,8 @@ void formPlace(const std::string& name, double column, double row, double width,
                 return;
             }
             f->window->setProperty("kitFormPlaced", true);
-            f->window->move(columnsToPixels(column), rowsToPixels(row));
             f->window->resize(columnsToPixels(width), rowsToPixels(height));
+            moveFrameTo(f->window, QPoint(columnsToPixels(column), rowsToPixels(row)));
         }
     });
 }
@@ -709,8 +804,9 @@ Place formPlaceOf(const std::string& name)
             // a child inside a client area stands where its frame stands in that area
             QWidget* frame = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()) ? f->window->parentWidget()
                                                                                       : f->window.data();
-            p.column = pixelsToColumns(frame->x());
-            p.row = pixelsToRows(frame->y());
+            const QPoint corner = frame == f->window.data() ? frameCornerOf(frame) : frame->pos();
+            p.column = pixelsToColumns(corner.x());
+            p.row = pixelsToRows(corner.y());
             p.width = pixelsToColumns(f->window->width());
             p.height = pixelsToRows(f->window->height());
         }
@@ -793,6 +889,7 @@ bool formBringForward(const std::string& name)
             f->window->raise();
             f->window->activateWindow();
         }
+        detail::ModalKeptInFront::cameForward(f->window);
         return true;
     });
 }

@@ -6,13 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 #include <deque>
@@ -39,44 +36,6 @@ std::vector<std::string> splitButtons(const std::string& buttons)
     return splitText(buttons, '|');
 }
 
-// Keeps a box that waits for its answer above every window shown while it
-// waits (the windows a result fetch reopens behind the box's question would
-// otherwise cover it, and the program, blocked by a box out of sight, would
-// look frozen): the box turns to the window just shown as its owner, comes
-// to the front and takes the keyboard once that window stands.
-class BoxAboveShownWindows : public QObject {
-public:
-    explicit BoxAboveShownWindows(QMessageBox& box) : QObject(&box), box_(&box) { qApp->installEventFilter(this); }
-    ~BoxAboveShownWindows() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        const Qt::WindowType type = w->windowType();
-        // a box opened over this one (modal too) stands above it
-        if (!w->isWindow() || w == box_ || (type != Qt::Window && type != Qt::Dialog) || box_->isAncestorOf(w) ||
-            w->isModal())
-            return false;
-        QPointer<QWidget> shown(w);
-        QPointer<QMessageBox> box(box_);
-        QTimer::singleShot(0, this, [shown, box] {
-            if (!box || !box->isVisible() || QApplication::activeModalWidget() != box)
-                return;
-            if (shown && shown->isVisible() && shown->windowHandle() && box->windowHandle())
-                box->windowHandle()->setTransientParent(shown->windowHandle());
-            box->raise();
-            box->activateWindow();
-        });
-        return false;
-    }
-
-private:
-    QPointer<QMessageBox> box_;
-};
-
 std::string showMessageBox(const std::string& parentForm, const std::string& title, const std::string& text,
                          const std::string& buttons, const std::string& picture)
 {
@@ -100,7 +59,7 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     for (const auto& c : captions)
         made.push_back(box.addButton(toScreen(c), QMessageBox::AcceptRole));
     box.setDefaultButton(static_cast<QPushButton*>(made.front()));
-    new BoxAboveShownWindows(box);
+    // while it waits, the windows shown or brought forward stand under it (the forms keep a modal box in front)
     const unsigned forwardBefore = detail::formsBroughtForward();
     box.exec();
     // a window brought forward while the box stood (the result road's

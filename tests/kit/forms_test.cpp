@@ -275,6 +275,113 @@ TEST_F(KitForms, AFramedWindowOpensWithItsWholeFrameOnTheScreen)
     gDesign = nullptr;
 }
 
+// A window not yet framed (not shown yet, or shown a moment before the
+// window manager frames it) is placed by its client corner, and the window
+// manager frames it round that corner: a place (the frame's corner) puts the
+// client right and below it by the frame the latest framed window showed; a
+// frameless window has its client corner at the place. (The offscreen
+// platform tells of its own frame only once a window shows: the window
+// manager's here is the one set.)
+enum class PlacedHow { Created, PlacedInDesign, PlacedOnceShown, PlacedHidden };
+
+void placeReports(PlacedHow how, double column, double row, const char* style = "C")
+{
+    switch (how) {
+    case PlacedHow::Created: kit::formCreate("FORM31", "Reports", column, row, 30, 10, style); break;
+    case PlacedHow::PlacedInDesign:
+        // as a stored place is given back while the window is made
+        gDesign = [column, row](const std::string& f) { kit::formPlace(f, column, row, 30, 10); };
+        kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, style);
+        gDesign = nullptr;
+        break;
+    case PlacedHow::PlacedOnceShown:
+        // as the windows a result fetch reopens are put back where they were left
+        kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, style);
+        kit::formPlace("FORM31", column, row, 30, 10);
+        break;
+    case PlacedHow::PlacedHidden:
+        kit::formCreate("FORM31", "Reports", 2, 2, 30, 10, style);
+        kit::test::waitIdle();
+        kit::formShow("FORM31", false);
+        kit::test::waitIdle();
+        kit::formPlace("FORM31", column, row, 30, 10);
+        kit::formShow("FORM31", true);
+        break;
+    }
+    kit::test::waitIdle();
+}
+
+TEST_F(KitForms, AWindowPlacedBeforeItIsFramedHasItsClientInsideTheFrameAtThePlace)
+{
+    struct Restore {
+        ~Restore() { kit::test::setFrameMargins({}); }
+    } restore;
+    const kit::FrameMargins titleBar{1, 20, 1, 1};
+    const QPoint place(kit::columnsToPixels(12), kit::rowsToPixels(4));
+    struct Case {
+        const char* what;
+        kit::FrameMargins frame;
+        const char* style;
+        PlacedHow how;
+        QPoint client;
+    } const cases[] = {
+        {"created at its place", titleBar, "C", PlacedHow::Created, place + QPoint(1, 20)},
+        {"placed by its design", titleBar, "C", PlacedHow::PlacedInDesign, place + QPoint(1, 20)},
+        {"frameless", titleBar, "T", PlacedHow::Created, place},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::test::setFrameMargins(c.frame);
+        placeReports(c.how, 12, 4, c.style);
+        QWidget* w = kit::detail::findForm("FORM31")->window.data();
+        EXPECT_EQ(w->geometry().topLeft(), c.client);
+        EXPECT_EQ(w->size(), QSize(kit::columnsToPixels(30), kit::rowsToPixels(10)));
+        kit::formClose("FORM31");
+        kit::test::waitIdle();
+    }
+}
+
+// With a frame the window system tells of (the offscreen platform's own,
+// kept), a window placed however, read back and placed again, round after
+// round, keeps its frame at the place: a window reopened where the owner left
+// it does not walk a title bar up each round.
+TEST_F(KitForms, AFramedWindowPlacedAgainAtItsPlaceStaysThere)
+{
+    kit::test::keepOffscreenFrames(true);
+    struct Restore {
+        ~Restore()
+        {
+            kit::test::keepOffscreenFrames(false);
+            kit::test::setFrameMargins({});
+        }
+    } restore;
+    // a framed window shown first: its frame is the one seen
+    kit::formCreate("FORM30", "Frame", 2, 2, 20, 10, "C");
+    kit::test::waitIdle();
+    const kit::FrameMargins m = kit::formFrameMargins();
+    ASSERT_GT(m.left + m.top, 0) << "no frame seen";
+    for (PlacedHow how : {PlacedHow::Created, PlacedHow::PlacedInDesign, PlacedHow::PlacedOnceShown, PlacedHow::PlacedHidden}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        placeReports(how, 12, 4);
+        QWidget* w = kit::detail::findForm("FORM31")->window.data();
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_EQ(w->geometry().topLeft(), QPoint(kit::columnsToPixels(12) + m.left, kit::rowsToPixels(4) + m.top))
+                << "the frame is not at the place";
+            const kit::Place p = kit::formPlaceOf("FORM31");
+            EXPECT_DOUBLE_EQ(p.column, 12);
+            EXPECT_DOUBLE_EQ(p.row, 4);
+            // closed and reopened at the place read back, as the result road does
+            kit::formClose("FORM31");
+            kit::test::waitIdle();
+            placeReports(PlacedHow::PlacedOnceShown, p.column, p.row);
+            w = kit::detail::findForm("FORM31")->window.data();
+        }
+        kit::formClose("FORM31");
+        kit::test::waitIdle();
+    }
+}
+
 // The close box pressed in the window (QWidget::close) and the window
 // manager's close request (a spontaneous close through the window system
 // window) reach the program alike: event 59, which may refuse.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QTimer>
@@ -105,6 +106,116 @@ TEST_F(KitBoxInFront, AWindowShownWhileTheBoxWaitsStandsBehindItAndAKeyAnswersIt
     EXPECT_NE(inFront, shownWindow) << "the window shown after the box covered it";
     EXPECT_EQ(boxTransientFor, shownWindow) << "the box stands over the window shown after it";
 }
+
+// Every way a window comes forward while a modal box or dialog waits leaves
+// the box above it, holding the keyboard: a window shown, a tool window
+// opened (the reopened Sim Alerts), a window brought forward or created
+// again while open (raised without a show), for the kit's boxes and for any
+// other modal dialog alike. A key pressed then answers the box.
+enum class ComesForward { Shown, ToolOpened, BroughtForward, CreatedAgain };
+struct InFrontCase {
+    const char* what;
+    ComesForward how;
+    bool kitBox; // else a modal dialog of its own
+};
+
+class KitModalInFront : public KitBoxInFront, public ::testing::WithParamInterface<InFrontCase> {};
+
+TEST_P(KitModalInFront, TheModalBoxStandsAboveTheWindowAndTakesTheKey)
+{
+    const InFrontCase& c = GetParam();
+    kit::formCreate("FORM31", "Statistical Reports", 8, 8, 40, 20);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::activateForm("FORM2"));
+    const char* const forward = c.how == ComesForward::Shown        ? "FORM20"
+                                : c.how == ComesForward::ToolOpened ? "FORM49"
+                                                                    : "FORM31";
+    enum { Opening, Forward, Answered } state = Opening;
+    QWidget* window = nullptr;
+    QWidget* boxTransientFor = nullptr;
+    QWidget* inFront = nullptr;
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        switch (state) {
+        case Opening:
+            // the box has the keyboard before the window comes
+            if (QApplication::activeWindow() != box && ++turns < 2000)
+                return;
+            turns = 0;
+            switch (c.how) {
+            case ComesForward::Shown: kit::formShow("FORM20", true); break;
+            case ComesForward::ToolOpened: kit::formCreate("FORM49", "Sim Alerts", 10, 10, 30, 10, "CMT", "FORM2"); break;
+            case ComesForward::BroughtForward: kit::formBringForward("FORM31"); break;
+            case ComesForward::CreatedAgain: kit::formCreate("FORM31", "Statistical Reports", 8, 8, 40, 20); break;
+            }
+            window = kit::detail::findForm(forward)->window.data();
+            state = Forward;
+            return;
+        case Forward: {
+            boxTransientFor = nullptr;
+            if (box->windowHandle() && box->windowHandle()->transientParent())
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == box->windowHandle()->transientParent())
+                        boxTransientFor = w;
+            if ((QApplication::activeWindow() != box || boxTransientFor != window) && ++turns < 2000)
+                return;
+            inFront = QApplication::activeWindow();
+            // the key goes where the window system hands it: to the focus of the active window
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : inFront;
+            if (!target)
+                return;
+            const Qt::Key key = c.kitBox ? Qt::Key_Return : Qt::Key_Escape;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+            state = Answered;
+            return;
+        }
+        case Answered:
+            if (++turns > 2200) {
+                if (auto* dialog = qobject_cast<QDialog*>(box))
+                    dialog->done(7); // a key that did not answer it
+            }
+            return;
+        }
+    });
+    turn.start();
+    if (c.kitBox) {
+        EXPECT_EQ(kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK|Cancel"), "OK")
+            << "the Return key pressed in the box answers it with its default button";
+    } else {
+        QDialog dialog(kit::detail::findForm("FORM2")->window.data());
+        dialog.setWindowTitle(QStringLiteral("Overwrite Warning!"));
+        dialog.setModal(true);
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected) << "Escape pressed in the dialog closes it";
+    }
+    turn.stop();
+    EXPECT_EQ(state, Answered);
+    ASSERT_NE(window, nullptr);
+    if (c.how == ComesForward::ToolOpened)
+        EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(inFront, nullptr);
+    EXPECT_NE(inFront, window) << "the window came forward over the box";
+    EXPECT_EQ(boxTransientFor, window) << "the box stands over the window that came forward after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, KitModalInFront,
+    ::testing::Values(InFrontCase{"a window shown", ComesForward::Shown, true},
+                      InFrontCase{"a tool window opened", ComesForward::ToolOpened, true},
+                      InFrontCase{"a window brought forward", ComesForward::BroughtForward, true},
+                      InFrontCase{"a window created again", ComesForward::CreatedAgain, true},
+                      InFrontCase{"a window shown under a dialog", ComesForward::Shown, false},
+                      InFrontCase{"a tool window opened under a dialog", ComesForward::ToolOpened, false},
+                      InFrontCase{"a window brought forward under a dialog", ComesForward::BroughtForward, false}),
+    caseNamed<InFrontCase>);
 
 // The windows a fetch brings forward while a box waits (the result road's
 // reopened windows) stand in front again, in their order, when the box closes,

@@ -8,7 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "kit/canvas.h"
+#include "kit/controls.h"
 #include "kit/draw.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -184,6 +189,43 @@ TEST_F(AttachmentViewerWindow, TheOwnerLeavesAnEmptyViewer)
         ASSERT_TRUE(way.leave());
         kit::test::waitIdle();
         EXPECT_FALSE(kit::formExists(kImageViewer.name())) << "the viewer stays on the screen";
+    }
+    gChatAttachment.clear();
+}
+
+// The viewer an owner's click opens takes the keyboard from the window he
+// clicked in: Esc pressed right after it opens, where the window system hands
+// the key (the focus of the active window), closes the viewer.
+TEST_F(AttachmentViewerWindow, TheViewerOpensWithTheKeyboardAndEscClosesIt)
+{
+    KeysOn keys;
+    // the window the owner clicked in, its text box holding the keyboard
+    kit::formCreate("FORM98", "Chat / Support", 2, 2, 40, 30);
+    kit::controlCreate("FORM98", 5, kit::ControlKind::TextBox, "", 1, 1, 20, 2);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::activateForm("FORM98"));
+    kit::setFocus("FORM98", 5);
+    ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() && QApplication::activeWindow() &&
+                                    QApplication::activeWindow()->windowTitle() == "Chat / Support"; }));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first opening" : "opened again");
+        gChatAttachment = chatAttachmentItem(8, "archive.zip");
+        FORM20_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kImageViewer.name()));
+        ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() &&
+                                        QApplication::activeWindow()->windowTitle() == "Image Viewer"; }))
+            << "the viewer is not the active window";
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formExists(kImageViewer.name())) << "Esc did not reach the viewer";
+        ASSERT_TRUE(kit::test::activateForm("FORM98"));
+        kit::test::waitIdle();
     }
     gChatAttachment.clear();
 }
