@@ -330,6 +330,10 @@ QPoint frameCornerOf(const QWidget* window)
     return window->geometry().topLeft() - QPoint(gFrameSeen.left, gFrameSeen.top);
 }
 
+// a form that came forward (brought forward, or shown while a box waits), kept
+// for the box's close to bring forward again in the same order
+void noteCameForward(const std::string& name);
+
 // While a modal box or dialog waits for its answer (the application's modal
 // widget), every window shown, brought forward or made active behind its
 // question stands under it, whatever its kind (a plain window, a dialog, a
@@ -376,8 +380,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && watched->isWidgetType())
-            cameForward(static_cast<QWidget*>(watched));
+        if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            cameForward(w);
+            // a form opened behind the box (the alerts a fetch opens after the
+            // windows it reopens) comes forward again at the box's close, in
+            // its turn among those brought forward
+            if (e->type() == QEvent::Show && w->isWindow() && QApplication::activeModalWidget() &&
+                QApplication::activeModalWidget() != w && !w->isModal())
+                for (auto& f : formTable())
+                    if (!f->closing && f->window == w) {
+                        noteCameForward(f->name);
+                        break;
+                    }
+        }
         return false;
     }
 };
@@ -854,6 +870,14 @@ namespace {
 constexpr size_t kForwardKept = 64;
 unsigned gBroughtForward = 0;
 std::vector<std::string> gForwardNames;
+
+void noteCameForward(const std::string& name)
+{
+    ++gBroughtForward;
+    gForwardNames.push_back(name);
+    if (gForwardNames.size() > kForwardKept)
+        gForwardNames.erase(gForwardNames.begin());
+}
 } // namespace
 
 unsigned formsBroughtForward() { return gBroughtForward; }
@@ -878,10 +902,7 @@ bool formBringForward(const std::string& name)
         detail::Form* f = detail::findForm(name);
         if (!f || f->closing || !f->window)
             return false;
-        ++detail::gBroughtForward;
-        detail::gForwardNames.push_back(name);
-        if (detail::gForwardNames.size() > detail::kForwardKept)
-            detail::gForwardNames.erase(detail::gForwardNames.begin());
+        detail::noteCameForward(name);
         if (f->window->windowState() & Qt::WindowMinimized)
             f->window->setWindowState(f->window->windowState() & ~Qt::WindowMinimized);
         stackToFront(f);

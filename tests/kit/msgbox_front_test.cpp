@@ -253,4 +253,45 @@ TEST_F(KitBoxInFront, WindowsBroughtForwardWhileTheBoxWaitsStandInFrontOfItsOwne
     EXPECT_EQ(order[2], "FORM2") << "the box's owner behind them";
 }
 
+// A window opened while the box waits, after others were brought forward
+// (the alerts a fetch opens after the windows it reopens), stays in front of
+// them when the box closes, as it stood when it opened.
+TEST_F(KitBoxInFront, AWindowOpenedWhileTheBoxWaitsKeepsItsTurnInFrontAfterIt)
+{
+    kit::formCreate("FORM31", "Statistical Reports", 8, 8, 40, 20);
+    kit::formCreate("FORM1S", "Sim Alerts", 10, 10, 30, 12);
+    kit::formShow("FORM1S", false); // opened while the box waits
+    kit::formShow("FORM31", true);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::activateForm("FORM2"));
+    bool done = false;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || done)
+            return;
+        kit::formBringForward("FORM31");
+        kit::formBringForward("FORM20");
+        kit::formShow("FORM1S", true);
+        // the window system hands the front back to the box's owner
+        kit::formLower("FORM1S");
+        kit::formLower("FORM20");
+        kit::formLower("FORM31");
+        done = true;
+        box->done(0);
+    });
+    turn.start();
+    kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK");
+    turn.stop();
+    ASSERT_TRUE(done);
+    kit::test::waitIdle();
+    const std::vector<std::string> order = kit::formStackOrder();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(order[0], "FORM1S") << "opened last while the box waited";
+    EXPECT_EQ(order[1], "FORM20");
+    EXPECT_EQ(order[2], "FORM31");
+    EXPECT_EQ(order[3], "FORM2") << "the box's owner behind them";
+}
+
 } // namespace msgbox_front
