@@ -153,6 +153,13 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
     const char* splitName = mode == 0 ? "Split H/A" : mode == 1 ? "Split L/R" : "Sim";
     for (int r = 0; r <= days; ++r) {
         const std::string date = dateOf(games.rows[static_cast<size_t>(r)]);
+        const bool game = static_cast<size_t>(r) < games.hosts.size() && games.hosts[static_cast<size_t>(r)] != -1;
+        if (!game) {
+            // nothing is played that day: its daily plan, kept as the owner
+            // left it, is no lineup the sim takes, so it is not tested
+            out.rows.push_back({date, "----", "----"});
+            continue;
+        }
         bool clean = splitClean;
         const bool daily = dailySet(d, r);
         if (daily) {
@@ -167,11 +174,7 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
             if (!clean)
                 out.failedDailyRows.push_back(r);
         }
-        const bool game = static_cast<size_t>(r) < games.hosts.size() && games.hosts[static_cast<size_t>(r)] != -1;
-        if (game)
-            out.rows.push_back({date, daily ? "Daily" : splitName, clean ? "Passed" : "Failed"});
-        else
-            out.rows.push_back({date, "----", "----"});
+        out.rows.push_back({date, daily ? "Daily" : splitName, clean ? "Passed" : "Failed"});
     }
 }
 

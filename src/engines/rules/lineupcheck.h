@@ -13,8 +13,9 @@
 // (position 10) needs no defensive permission; a game row without a daily
 // plan in Sim-Generated mode shows the plan "Sim"; each plan's issue lines
 // come entry by entry (in the order of the checks), then its coverage lines;
-// every line ends in CR LF. A daily plan is tested for every row up to the
-// day count, whether or not the row holds a game.
+// every line ends in CR LF. A daily plan is tested on the rows up to the day
+// count that hold a game; a row without one (host -1) is listed "----" and
+// its daily plan, which the sim never plays, is not tested.
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct LineupDiagnosticResult {
     std::string header;
     std::string issues;             // the issue lines, each ending in CR LF
     std::vector<LineupListRow> rows; // one per game row 0..days
-    std::vector<int> failedDailyRows; // the set daily rows whose plan fails, in row order
+    std::vector<int> failedDailyRows; // the set daily rows of game days whose plan fails, in row order
     std::string box;                 // the error box's text, empty without an error
     // header + "|PASS" without issues, else header + issues + "|FAIL"
     std::string text() const;

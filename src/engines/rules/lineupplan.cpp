@@ -15,6 +15,13 @@ bool underContract(const LeagueData& d, int slot)
     return slot >= 0 && slot <= d.brLimit && d.gBatterContract.get(d.gMyTeam, 2, slot) > 0;
 }
 
+// A row of the upcoming games that holds no game of the owner's team.
+bool noGameRow(const GameRows& games, int row)
+{
+    const auto r = static_cast<size_t>(row);
+    return row >= 0 && r < games.hosts.size() && games.hosts[r] == -1;
+}
+
 } // namespace
 
 int splitSituation(int mode, int column)
@@ -113,7 +120,7 @@ bool autoActivate(LeagueData& d, int slot)
 
 int lastPlannerRow(int gamesToCheck) { return std::clamp(gamesToCheck, 0, kLastStoredDailyRow); }
 
-UnfinishedPlans resetUnfinishedLineups(LeagueData& d)
+UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games)
 {
     UnfinishedPlans dropped;
     const int n = d.gDesignatedHitter == "Y" ? 9 : 8;
@@ -136,7 +143,7 @@ UnfinishedPlans resetUnfinishedLineups(LeagueData& d)
                 bool set = false;
                 for (int k = 1; k <= 9; ++k)
                     set = set || d.gLineupPlanSlot.get(r, k) > 0 || d.gLineupPlanPos.get(r, k) > 1;
-                if (set)
+                if (set && !noGameRow(games, r))
                     dropped.dailyRows.push_back(r);
                 for (int k = 1; k <= 9; ++k) {
                     d.gLineupPlanSlot.set(r, k, -1);

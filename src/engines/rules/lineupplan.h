@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/rules/lineupcheck.h"
 #include "leaguedata/leaguearrays.h"
 
 inline constexpr int kLastStoredDailyRow = 12;
@@ -65,10 +66,12 @@ int lastPlannerRow(int gamesToCheck);
 // that choice and the sim cannot play. Only what held the owner's plan is
 // listed: a split entry that named a batter (slot 0 or above) in a plan that
 // gives some batter a position, a daily row that was set (an entry with a
-// slot above 0 or a position above 1).
+// slot above 0 or a position above 1) on a row of `games` that holds a game:
+// a row without one (host -1) is cleared all the same, but nothing the sim
+// plays is lost with it. A row past `games` is listed.
 struct UnfinishedPlans {
     std::vector<int> dailyRows;                    // in row order
     std::vector<std::pair<int, int>> splitEntries; // (situation 1..4, order), by situation, then order
     bool empty() const { return dailyRows.empty() && splitEntries.empty(); }
 };
-UnfinishedPlans resetUnfinishedLineups(LeagueData& d);
+UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games = {});

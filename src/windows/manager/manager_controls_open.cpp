@@ -342,7 +342,7 @@ void closing()
     const std::string f = kManagerControls.name();
     // a plan the sim cannot play is not saved; what of the owner's plans that
     // drops is said, unless the exit gate's lineup box said so already
-    const UnfinishedPlans dropped = resetUnfinishedLineups(gLeague);
+    const UnfinishedPlans dropped = resetUnfinishedLineups(gLeague, loadedGameRows());
     gLeague.gBullpenSetting.set(19, kManagerControls.checked(C::DropWaived) ? 1 : 0);
     if (gDiagFailed == 1)
         return; // ABORT: nothing is recorded

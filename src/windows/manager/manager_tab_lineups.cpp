@@ -138,7 +138,8 @@ void setMode(int mode)
     gLeague.gLineupPlanMode = static_cast<int16_t>(mode);
 }
 
-void generate(int type)
+// The generator asked and applied; true when it wrote a lineup.
+bool generate(int type)
 {
     const LineupQuestion q = recommendLineupQuestion(gLeague, type, gLineupPlanDay);
     std::string answer = "Abort";
@@ -151,6 +152,7 @@ void generate(int type)
     const RecommendLineupResult r = recommendLineup(type, answer);
     if (!r.failure.empty())
         kit::msgBox(f(), "Recommend Lineup", r.failure, "OK");
+    return r.failure.empty() && (answer == "Traditional" || answer == "Modern");
 }
 
 void stepDay(int by)
@@ -563,8 +565,12 @@ bool dailyEvent(L c, int cmsg, int cval)
     LeagueData& d = gLeague;
     switch (c) {
     case L::GenerateDaily:
-        if (cmsg == kit::EvClick)
-            generate(3);
+        // the daily lineup written shows at once in its combos, its verdict
+        // and the visualizer, whatever the plan mode
+        if (cmsg == kit::EvClick && generate(3)) {
+            refresh();
+            postLineupPlan(kDailyPlanCode);
+        }
         return true;
     case L::Erase:
         if (cmsg == kit::EvClick && gLineupPlanDay >= 0 && gLineupPlanDay <= kLastStoredDailyRow) {

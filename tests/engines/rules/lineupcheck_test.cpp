@@ -158,8 +158,8 @@ TEST(LineupDiagnostic, DailyPlansAndOtherModes)
     }
 }
 
-// The daily plans that fail are named by their rows, a row without a game
-// among them (its plan is tested all the same); a failing split plan names none.
+// The daily plans that fail are named by their rows; a failing split plan
+// names none, and a row without a game is not tested, whatever its plan holds.
 TEST(LineupDiagnostic, FailedDailyRowsAreNamedByTheirRows)
 {
     LineupLeague lg;
@@ -172,10 +172,65 @@ TEST(LineupDiagnostic, FailedDailyRowsAreNamedByTheirRows)
     lg.d.gLineupPlanPos.set(1, 8, 0); // the day without a game: RF left empty
     lg.d.gLineupPlanPos.set(2, 5, 1); // Apr 07: SS at the pitcher's 1
     const auto r = lg.run(5);
-    EXPECT_EQ(r.failedDailyRows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.failedDailyRows, (std::vector<int>{2}));
     EXPECT_EQ(rowsOf(r), (std::vector<std::string>{"Apr 05/Daily/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"}));
     EXPECT_NE(r.issues.find("Home: Empty or invalid position in slot #3"), std::string::npos) << r.issues;
-    EXPECT_NE(r.issues.find("Apr 06: Empty or invalid position in slot #8"), std::string::npos) << r.issues;
+    EXPECT_EQ(r.issues.find("Apr 06:"), std::string::npos) << r.issues;
+}
+
+// A day without a game: whatever its daily plan holds (a position left
+// empty, a batter twice, nobody at all), the check passes it and lists it
+// "----"; the closing clears a plan the sim could not play there too, but
+// names only the game days' plans it drops.
+TEST(LineupDiagnostic, ADayWithoutAGameIsNotChecked)
+{
+    struct Case {
+        const char* what;
+        int order, slot, pos; // the entry of the no-game row changed
+    };
+    const Case cases[] = {{"a position left empty", 9, 8, 0},
+                          {"a batter twice", 2, 0, 3},
+                          {"a position held twice", 3, 2, 2},
+                          {"a batter out of the roster", 4, 99, 5}};
+    for (const bool onlyRow : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (onlyRow ? ", the event's only date" : ", between two games"));
+            LineupLeague lg;
+            lg.d.gDesignatedHitter = "Y";
+            lg.d.gLineupPlanMode = 2;
+            if (onlyRow) {
+                lg.games.rows = {lg.games.rows[1]};
+                lg.games.hosts = {-1};
+            }
+            const int row = onlyRow ? 0 : 1;
+            for (int o = 1; o <= 9; ++o) {
+                lg.d.gLineupPlanSlot.set(row, o, o - 1);
+                lg.d.gLineupPlanPos.set(row, o, o + 1);
+            }
+            lg.d.gLineupPlanSlot.set(row, c.order, c.slot);
+            lg.d.gLineupPlanPos.set(row, c.order, c.pos);
+            const auto r = lg.run(5);
+            EXPECT_EQ(r.text(), r.header + "|PASS");
+            EXPECT_TRUE(r.failedDailyRows.empty());
+            EXPECT_EQ(rowsOf(r)[static_cast<size_t>(row)], "Apr 06/----/----");
+            // the same plan on a day with a game fails
+            GameRows played = lg.games;
+            played.hosts[static_cast<size_t>(row)] = kTeam;
+            LineupDiagnosticResult onGameDay;
+            lineupDiagnosticInto(lg.d, played, 5, onGameDay);
+            EXPECT_EQ(onGameDay.failedDailyRows, (std::vector<int>{row}));
+            EXPECT_NE(onGameDay.issues.find("Apr 06: "), std::string::npos) << onGameDay.issues;
+
+            if (c.pos != 0)
+                continue;
+            LeagueData gameDay = lg.d;
+            EXPECT_EQ(resetUnfinishedLineups(gameDay, played).dailyRows, (std::vector<int>{row}));
+            EXPECT_TRUE(resetUnfinishedLineups(lg.d, lg.games).empty());
+            for (int o = 1; o <= 9; ++o) {
+                EXPECT_EQ(lg.d.gLineupPlanPos.get(row, o), -1) << "cleared all the same, order " << o;
+                EXPECT_EQ(gameDay.gLineupPlanPos.get(row, o), -1) << o;
+            }
+        }
 }
 
 // The lineup box's "Sim-Generated" answer: the plan defaults to

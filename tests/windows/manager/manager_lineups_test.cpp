@@ -484,6 +484,147 @@ TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPositio
     gLineupPlanDay = 0;
 }
 
+// The next event opens on a day without a game of the owner's team, then a
+// day with one: the planner shows the no-game day's lineup, editable, and
+// the owner changes it through its combos.
+struct ServerManagerLineupsNoGameDay : ManagerControlsFixture {
+    int gameRow = -1; // the first row with a game
+    void openOnADayWithoutAGame(const hlxtest::LeagueServerEnv& env)
+    {
+        load(env);
+        LeagueData& d = gLeague;
+        d.gScheduleText.set(d.gMyTeam, d.gTodayIndex, ""); // the first date: our team is idle
+        setPhase("dates=2");
+        openManager();
+        makeRosterPassTheRules();
+        makeLineupsPass();
+        EXPECT_NE(gGameCheckList.get(0).find("No Game"), std::string::npos) << gGameCheckList.get(0);
+        EXPECT_EQ(gGameCheckHost.get(0), -1);
+        for (int r = 1; r <= diagGamesToCheck(2); ++r)
+            if (gGameCheckHost.get(r) != -1) {
+                gameRow = r;
+                break;
+            }
+    }
+};
+
+std::vector<int> dailySelection()
+{
+    std::vector<int> shown;
+    for (int o = 1; o <= 9; ++o) {
+        const LineupRowControls row = lineupRowControls(o);
+        shown.push_back(kit::selectedIndex(kForm, row.batterDaily));
+        shown.push_back(kit::selectedIndex(kForm, row.positionDaily));
+    }
+    return shown;
+}
+
+// What daily row `row` holds, as its combos select it: a batter by his item
+// of the batter list, a position by its number minus 1, -1 for none.
+std::vector<int> dailyStored(int row)
+{
+    const std::vector<int> slots = lineupBatterSlots(gLeague);
+    std::vector<int> stored;
+    for (int o = 1; o <= 9; ++o) {
+        const int slot = gLeague.gLineupPlanSlot.get(row, o);
+        const auto at = std::find(slots.begin(), slots.end(), slot);
+        const int pos = gLeague.gLineupPlanPos.get(row, o);
+        stored.push_back(pos < 1 && slot <= 0 ? -1 : at == slots.end() ? -1 : static_cast<int>(at - slots.begin()));
+        stored.push_back(pos >= 1 ? pos - 1 : -1);
+    }
+    return stored;
+}
+
+// A day without a game is not checked: its daily lineup stays editable, an
+// empty position chosen there fails nothing (the list keeps "----" and the
+// panel names no issue of that day), and Manager Controls close without the
+// lineup box; the game day after it is checked as before.
+TEST_F(ServerManagerLineupsNoGameDay, ADayWithoutAGameIsEditableButNotChecked)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openOnADayWithoutAGame(env);
+    ASSERT_GE(gameRow, 1);
+    gLineupPlanDay = 0;
+    showTab(4);
+    const std::string date = fieldOfText(gGameCheckList.get(0), 1, ',');
+    EXPECT_NE(kLineupPlanner.text(L::DailyTitle).find(" - NO GAME TODAY!"), std::string::npos)
+        << kLineupPlanner.text(L::DailyTitle);
+    const int list = id(L::DiagnosticList);
+    EXPECT_EQ(kit::lvRow(kForm, list, 0), (std::vector<std::string>{date, "----", "----"}));
+    EXPECT_EQ(kit::lvRow(kForm, list, gameRow)[2], "Passed");
+
+    const LineupRowControls ninth = lineupRowControls(9);
+    ASSERT_TRUE(kit::isEnabled(kForm, ninth.positionDaily));
+    ASSERT_TRUE(kit::test::chooseItem(kForm, ninth.positionDaily, 0)); // "?"
+    kit::test::waitIdle();
+    EXPECT_EQ(gLeague.gLineupPlanPos.get(0, 9), 0);
+    const std::string panel = kLineupPlanner.text(L::Diagnostic);
+    EXPECT_EQ(panel.find(date + ": "), std::string::npos) << panel;
+    EXPECT_NE(panel.find("No problems found."), std::string::npos) << panel;
+    EXPECT_EQ(kit::lvRow(kForm, list, 0), (std::vector<std::string>{date, "----", "----"}));
+
+    kit::test::takeRecordedBoxes();
+    ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    for (const auto& box : kit::test::takeRecordedBoxes())
+        ADD_FAILURE() << box.title << ": " << box.text;
+    EXPECT_FALSE(kit::formExists(kForm));
+    ASSERT_EQ(readTeam(1), 1);
+    EXPECT_EQ(gLeague.gLineupPlanMode, 1) << "the plan in force stays";
+    for (int o = 1; o <= 9; ++o) {
+        // a lineup the sim could not play is not kept, on any day
+        EXPECT_EQ(gLeague.gLineupPlanPos.get(0, o), -1) << o;
+        EXPECT_GE(gLeague.gLineupPlanPos.get(gameRow, o), 2) << "the game day's plan stays, order " << o;
+    }
+    gLineupPlanDay = 0;
+}
+
+// "Generate Lineup" shows at once the daily lineup it stores, in the combos
+// of the shown day, with the plan Sim-Generated and the day's lineup empty,
+// on a day without a game and on a day with one.
+TEST_F(ServerManagerLineupsNoGameDay, GenerateLineupShowsWhatItStoresOnEveryDay)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openOnADayWithoutAGame(env);
+    ASSERT_GE(gameRow, 1);
+    const hlxtest::AtScopeEnd resetDay([] { gLineupPlanDay = 0; });
+    for (const int row : {0, gameRow}) {
+        SCOPED_TRACE(row == 0 ? "a day without a game" : "a day with a game");
+        LeagueData& d = gLeague;
+        d.gLineupPlanMode = 2;
+        for (int o = 1; o <= 9; ++o) {
+            d.gLineupPlanSlot.set(row, o, -1);
+            d.gLineupPlanPos.set(row, o, -1);
+        }
+        gLineupPlanDay = row;
+        showTab(3);
+        showTab(4);
+        ASSERT_TRUE(kLineupPlanner.checked(L::SimGenerated));
+        EXPECT_EQ(dailySelection(), std::vector<int>(18, -1));
+
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("Traditional");
+        ASSERT_TRUE(hlxtest::pointerClick(kLineupPlanner, L::GenerateDaily));
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Generate Lineup");
+        const std::vector<int> stored = dailyStored(row);
+        ASSERT_EQ(std::count(stored.begin(), stored.end(), -1), 0) << "a whole lineup is stored";
+        EXPECT_EQ(dailySelection(), stored);
+        const std::string date = fieldOfText(gGameCheckList.get(row), 1, ',');
+        const std::vector<std::string> listed = kit::lvRow(kForm, id(L::DiagnosticList), row);
+        if (row == 0)
+            EXPECT_EQ(listed, (std::vector<std::string>{date, "----", "----"}));
+        else
+            EXPECT_EQ(listed, (std::vector<std::string>{date, "Daily", "Passed"}));
+        // shown again, the planner reads the same lineup back
+        showTab(3);
+        showTab(4);
+        EXPECT_EQ(dailySelection(), stored);
+    }
+}
+
 TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
