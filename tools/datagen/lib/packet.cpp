@@ -384,10 +384,14 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         box = boxScoreFile(d, g.season->days[static_cast<size_t>(day)],
                            std::to_string(c.month) + "/" + std::to_string(c.mday) + "/" + std::to_string(season));
     }
-    g.members.push_back({"Boxscore.csv", box});
-    // the draws the list's scores once took: the members after it stay as they were
+    // a day without a game keeps the short list of pairings and runs (so
+    // the member is never empty); its draws are made either way, so the
+    // members after it stay as they were
+    std::string pairings = "Game,Visitor,Home,Runs,Hits,Errors\r\n";
     for (int i = 1; i <= std::max(2, o.teams / 2); ++i)
-        (void)r.in(0, 12);
+        pairings += std::to_string(i) + "," + d.gTeamName.get(1 + (i * 2 - 1) % o.teams) + "," +
+                    d.gTeamName.get(1 + (i * 2 - 2) % o.teams) + "," + std::to_string(r.in(0, 12)) + "\r\n";
+    g.members.push_back({"Boxscore.csv", box.empty() ? pairings : box});
     if (o.draftResults) {
         g.members.push_back({"DraftRes.dra", wholeDraftResults(d, o.seed)});
         g.members.push_back({"Draftresult.txt", draftResultText(d, o.seed, o.alias + " League Draft Results - " +
