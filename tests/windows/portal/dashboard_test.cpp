@@ -1010,3 +1010,34 @@ TEST_F(Dashboard, OnlyThePageShownIsDrawnPressed)
                                                 << kDashboard.text(b);
     }
 }
+
+namespace {
+std::vector<int> gDrawnPageButtons; // the page buttons drawn, in order
+void recordingEvents(std::string& name, int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (name == kDashboard.name() && cmsg == kit::EvOwnerDraw)
+        gDrawnPageButtons.push_back(cid);
+    EZ_Events(name, cid, cmsg, cval, cancel);
+}
+} // namespace
+
+// A page shown by a posted event (as the league switch shows a custom
+// league's Universe page) draws the page buttons anew on the screen: the
+// button of the page left is drawn raised again, the new one pressed.
+TEST_F(Dashboard, PageShownByAPostedEventRedrawsThePageButtons)
+{
+    moduleServices().hostPanel = [](const std::string&, int) {};
+    kit::setCallbacks({nullptr, EZ_DesignWindow, recordingEvents});
+    open();
+    ASSERT_EQ(dashboardPage(), 1);
+    for (const auto& [posted, page] : {std::pair{DashboardControl::PageUniverse, 9}, {DashboardControl::PageCalendar, 1}}) {
+        gDrawnPageButtons.clear();
+        kDashboard.call(kit::post, posted, kit::EvPosted, 0);
+        ASSERT_TRUE(hlxtest::waitFor([&] {
+            kit::test::waitIdle();
+            return std::count(gDrawnPageButtons.begin(), gDrawnPageButtons.end(), kDashboard.id(DashboardControl::PageUniverse)) > 0 &&
+                   std::count(gDrawnPageButtons.begin(), gDrawnPageButtons.end(), kDashboard.id(DashboardControl::PageCalendar)) > 0;
+        }, std::chrono::seconds(5))) << "the buttons of the page left and the page shown keep their old look";
+        EXPECT_EQ(dashboardPage(), page);
+    }
+}
