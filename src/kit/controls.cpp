@@ -641,6 +641,7 @@ void setWidgetText(Control& c, const std::string& text)
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
         static_cast<QAbstractButton*>(w)->setText(t);
+        w->update(); // drawn anew even when the text is the same (an owner-drawn button's state may have changed)
         break;
     case ControlKind::TextBox:
         static_cast<QLineEdit*>(w)->setText(t);

@@ -800,6 +800,11 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     for (const char* f : {"dat/db1_struct.db", "dat/AT_INDEX.DB", "dat/ca.pem", "dat/graph_anchors.csv",
                           "portal/demo_welcome.png", "Leagues/Testing/2027_96_Testing.zip", "Leagues/Testing/settings.hlx"})
         EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
+    // the league's pictures, and the ones a custom league shows (the main
+    // window's league picture, the reports' header)
+    for (const char* f : {"portal/Testing.jpg", "portal/Testing-header.jpg", "portal/Custom.jpg",
+                          "portal/Custom-header.jpg"})
+        EXPECT_GT(fs::file_size(data / f), 1000u) << f;
     EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
     // the record files as if fetched once: the server's rows
     EXPECT_EQ(hlxtest::readFile(data / "Leagues" / "Testing" / "LG_PERF.DB"),
@@ -840,6 +845,20 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     EXPECT_LT(upperAscii(datagen::DemoOptions().alias), upperAscii(datagen::DemoOptions().customAlias));
     const datagen::GeneratedPacket custom = datagen::demoCustomPacket(o);
     EXPECT_EQ(custom.league.gNumTeams, 16);
+    {
+        // its box score list is the sim day's games as played, in the list's
+        // layout: Latest Scores has games of the owner's club to show
+        std::string box;
+        for (const auto& [name, bytes] : custom.members)
+            if (name == "Boxscore.csv")
+                box = bytes;
+        const BoxScoreParse parsed = parseBoxScoreList(box);
+        ASSERT_FALSE(parsed.failed);
+        EXPECT_GT(parsed.games, 0);
+        std::string summary;
+        EXPECT_GT(scoreSlideCheckOn(parsed.list, parsed.games, custom.league, 2, summary), 0);
+        EXPECT_NE(summary.find(custom.league.gTeamName.get(custom.league.gMyTeam)), std::string::npos);
+    }
     EXPECT_TRUE(fs::is_regular_file(data / "Leagues" / "MyCustom" / custom.fileName));
     EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','MyCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
                        ",'Active','X'"),

@@ -490,7 +490,9 @@ int leagueInstallerState()
 void FORM13_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kLeagueInstaller.name(), "", 0, 0, 64, 28, "CDK", parent);
+    // the frame's title reads as the window's own title band does (a window
+    // without a caption would be titled with the program's name)
+    kit::formCreate(kLeagueInstaller.name(), "Restore or Re-Install League", 0, 0, 64, 28, "CDK", parent);
 }
 
 void leagueInstallerOpenForJoin() { FORM13_Display(kJoinLeague.name()); }

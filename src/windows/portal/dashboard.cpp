@@ -347,8 +347,14 @@ void drawPictures()
             return std::pair<bool, bool>(!portalImage(picture).empty(), !portalImage("trophy.jpg").empty());
         },
         [folder = nb_data_loc + "portal\\", picture = gPortalPic](std::pair<bool, bool> there) {
-            if (there.first)
+            // a league without its picture shows the ground, never the picture
+            // of the league shown before
+            if (there.first) {
                 showPicture(DashboardControl::PortalPicture, folder + picture);
+            } else if (gPicturesShown[DashboardControl::PortalPicture] != "") {
+                gPicturesShown[DashboardControl::PortalPicture].clear();
+                pictureGround(DashboardControl::PortalPicture);
+            }
             if (there.second)
                 showPicture(DashboardControl::Trophy, folder + "trophy.jpg");
         });
@@ -360,7 +366,26 @@ void pageButtonDraw(int control)
     if (!item)
         return;
     std::string form = kForm;
-    drawOwnerButton(form, control, 0, pageOfButton(control) == gPage ? 31 : 41, 0, 0);
+    if (pageOfButton(control) != gPage || !item->surface) {
+        // a button that shows another page stands raised (a disabled one
+        // lies flat and dim, which the pressed look below is not)
+        drawOwnerButton(form, control, 0, 41, 0, 0);
+        return;
+    }
+    // the button of the page shown is drawn pressed in: a dark face sunk
+    // under its top and left edges, a gold rim and a white caption
+    kit::Surface& s = *item->surface;
+    const int W = item->width, H = item->height;
+    const kit::Colour face = kit::colourMean(kit::colorValue(31), kit::rgb(0, 0, 0));
+    const kit::Colour shade = kit::rgb(0, 0, 0), gold = kit::colorValue(749);
+    s.fill(0, 0, W, H, face);
+    s.fill(0, 0, W, 2, shade);
+    s.fill(0, 0, 2, H, shade);
+    s.outline(0, 0, W, H, gold);
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    box.singleLine = true;
+    s.text(1, 1, W, H, kit::controlText(form, control), kit::rgb(255, 255, 255), kit::controlFont(form, control), box);
 }
 
 // Pause and Play: a square and an arrow drawn in the button.
@@ -420,6 +445,9 @@ void start()
     kDashboard.setColors(DashboardControl::CalendarHeading, 749, 752);
     kDashboard.setColors(DashboardControl::Champion, 749, 752);
     kDashboard.setColors(DashboardControl::Birthdays, 749, 752);
+    // Latest Scores: a dark box, empty while no game of the owner's is to show
+    kDashboard.setColors(DashboardControl::Rotator, 600, 601);
+    kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
     kDashboard.setColors(DashboardControl::Briefing, 8, 752);
     kDashboard.setColors(DashboardControl::Grade, 749, 752);
     // the captions and the charter's footnote in gold over the pages' dark pictures
@@ -472,6 +500,10 @@ std::string championBannerText(const std::string& answer)
         const size_t next = answer.find(':', colon + 1);
         f2 = answer.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
     }
+    // no champion known (no row, or one without a name): the season's line
+    // alone, without the two bullets that would frame an empty name
+    if (f2.find_first_not_of(' ') == std::string::npos)
+        return "|" + f1 + " Champion";
     const char bullet = static_cast<char>(149);
     return "|" + f1 + " Champion" + "||" + bullet + "  " + f2 + "  " + bullet;
 }

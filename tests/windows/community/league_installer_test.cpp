@@ -7,6 +7,9 @@
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/join_league_handover.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -313,3 +316,19 @@ TEST_F(ServerLeagueInstaller, ExitReturnsToTheLauncherBeforeTheMainWindowOpened)
 }
 
 } // namespace
+
+// The window's frame is titled as its own title band reads, not with the
+// program's name a window without a caption takes.
+TEST_F(ServerLeagueInstaller, FrameIsTitledAsItsTitleBand)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    open();
+    ASSERT_TRUE(kit::formExists(kLeagueInstaller.name()));
+    int titled = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && w->windowTitle() == QStringLiteral("Restore or Re-Install League"))
+            ++titled;
+    EXPECT_EQ(titled, 1);
+    EXPECT_EQ(kLeagueInstaller.text(C::TitleBand), "Restore or Re-Install League");
+}

@@ -43,6 +43,7 @@
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
 #include "support/pointer_click.h"
+#include "support/wait.h"
 #include "support/formlook.h"
 #include "app/module_links.h"
 #include "app/registry_customleague.h"
@@ -617,7 +618,7 @@ TEST_F(Dashboard, RotatorPausedShowsASlideAtOnce)
     kit::test::waitIdle();
     int w = 0, h = 0;
     ASSERT_TRUE(kDashboard.call(kit::canvasSize, DashboardControl::Rotator, w, h));
-    const kit::Colour empty = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h / 2);
+    const kit::Colour empty = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h * 5 / 6);
     struct Case {
         const char* when;
         int ticks; // after the restart check (-1: none, the box between two runs)
@@ -638,10 +639,10 @@ TEST_F(Dashboard, RotatorPausedShowsASlideAtOnce)
             kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
         kit::test::waitIdle();
         EXPECT_EQ(rotatorGame(), c.game);
-        // the slide is drawn in the box: the visitor's row, not the empty ground
-        const kit::Colour middle = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h / 2);
+        // the slide is drawn in the box: the home row, not the empty ground
+        const kit::Colour middle = kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, w / 2, h * 5 / 6);
         EXPECT_NE(middle, empty) << "the box is empty";
-        EXPECT_TRUE(middle == kit::colorValue(601) || middle == kit::colorValue(604)) << middle;
+        EXPECT_TRUE(middle == kit::colorValue(602) || middle == kit::colorValue(604)) << middle;
         ASSERT_TRUE(hlxtest::pointerClick(kDashboard, DashboardControl::RotatorPlay));
     }
 }
@@ -915,4 +916,128 @@ TEST_F(Dashboard, SymbolLegendShowsEachSymbolsPicture)
         EXPECT_TRUE(found) << "colour " << centre << " in the legend's first rows";
     }
     kit::pictureFree(shot);
+}
+
+TEST(DashboardTexts, ChampionBannerFramesOnlyAKnownChampion)
+{
+    const std::string bullet(1, static_cast<char>(149));
+    const struct {
+        const char* answer;
+        std::string label;
+    } cases[] = {
+        {"2026:Nice Guys", "|2026 Champion||" + bullet + "  Nice Guys  " + bullet},
+        {"2026:Nice Guys:extra", "|2026 Champion||" + bullet + "  Nice Guys  " + bullet},
+        // no row (or a row without a name): no bullets around an empty name
+        {"", "| Champion"},
+        {"2026:", "|2026 Champion"},
+        {"2026:  ", "|2026 Champion"},
+        {"2026", "|2026 Champion"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(championBannerText(c.answer), c.label) << c.answer;
+}
+
+// The league picture of the league shown, or the page's ground: a league
+// switched to that has no picture never keeps the picture of the one before.
+TEST_F(Dashboard, LeagueWithoutItsPictureShowsTheGroundNotTheLeagueBefore)
+{
+    const fs::path portal = data_ / "portal";
+    fs::create_directories(portal);
+    const std::string red = kit::pictureCreate(200, 100);
+    kit::pictureDraw(red, [](kit::Surface& s) { s.fill(0, 0, 200, 100, kit::rgb(220, 20, 20)); });
+    ASSERT_TRUE(kit::pictureSave(red, (portal / "Gold-Coast.jpg").string()));
+    kit::pictureFree(red);
+    moduleServices().portalImage = [portal](const std::string& name) {
+        return fs::exists(portal / name) ? (portal / name).string() : std::string();
+    };
+    open();
+    const auto centre = [] {
+        int W = 0, H = 0;
+        kDashboard.call(kit::canvasSize, DashboardControl::PortalPicture, W, H);
+        return kDashboard.call(kit::canvasPixel, DashboardControl::PortalPicture, W / 2, H / 2);
+    };
+    const auto reddish = [](kit::Colour c) { return kit::redOf(c) > 180 && kit::greenOf(c) < 80; };
+    ASSERT_TRUE(hlxtest::waitFor([&] {
+        kit::test::waitIdle();
+        return reddish(centre());
+    })) << "the league's own picture is shown";
+    // the owner's custom league: its picture ("Custom.jpg") is not to be had
+    gLeague.gCustomLeague = 1;
+    kDashboard.post(DashboardControl::Form, kit::EvPosted, -1);
+    ASSERT_TRUE(hlxtest::waitFor([&] {
+        kit::test::waitIdle();
+        return centre() == kit::colorValue(752);
+    })) << "the picture of the league before stays up";
+    EXPECT_EQ(gPortalPic, "Custom.jpg");
+}
+
+// Latest Scores with no game to show is the design's dark box, not a white one.
+TEST_F(Dashboard, LatestScoresWithoutAGameIsADarkBox)
+{
+    boxScores(""); // no game at all
+    open();
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    EXPECT_EQ(rotatorGame(), -1);
+    const kit::Place p = kDashboard.placeOf(DashboardControl::Rotator);
+    const int x = kit::columnsToPixels(p.column + p.width / 2), y = kit::rowsToPixels(p.row + p.height / 2);
+    EXPECT_EQ(hlxtest::formPixel(kDashboard.name(), x, y), kit::colorValue(601));
+}
+
+// Only the button of the page shown is drawn pressed in (dark under its top
+// edge); a disabled button (the desk's in a custom league) lies flat but is
+// not drawn as the page shown, whichever page the owner's clicks show.
+TEST_F(Dashboard, OnlyThePageShownIsDrawnPressed)
+{
+    moduleServices().hostPanel = [](const std::string&, int) {};
+    gLeague.gCustomLeague = 1;
+    open();
+    ASSERT_FALSE(kDashboard.enabled(DashboardControl::PageDesk));
+    const DashboardControl buttons[] = {DashboardControl::PageCalendar, DashboardControl::PageUniverse,
+                                        DashboardControl::PageDesk, DashboardControl::PageCharter,
+                                        DashboardControl::PageAlmanac};
+    const auto pressedIn = [](DashboardControl b) {
+        const kit::Place p = kDashboard.placeOf(b);
+        const int x = kit::columnsToPixels(p.column + p.width / 2), y = kit::rowsToPixels(p.row) + 1;
+        return hlxtest::formPixel(kDashboard.name(), x, y) == kit::rgb(0, 0, 0);
+    };
+    for (DashboardControl shown : {DashboardControl::PageCalendar, DashboardControl::PageCharter,
+                                   DashboardControl::PageAlmanac, DashboardControl::PageUniverse}) {
+        ASSERT_TRUE(hlxtest::pointerClick(kDashboard, shown));
+        kit::test::waitIdle();
+        for (DashboardControl b : buttons)
+            EXPECT_EQ(pressedIn(b), b == shown) << "shown " << kDashboard.text(shown) << ", button "
+                                                << kDashboard.text(b);
+    }
+}
+
+namespace {
+std::vector<int> gDrawnPageButtons; // the page buttons drawn, in order
+void recordingEvents(std::string& name, int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (name == kDashboard.name() && cmsg == kit::EvOwnerDraw)
+        gDrawnPageButtons.push_back(cid);
+    EZ_Events(name, cid, cmsg, cval, cancel);
+}
+} // namespace
+
+// A page shown by a posted event (as the league switch shows a custom
+// league's Universe page) draws the page buttons anew on the screen: the
+// button of the page left is drawn raised again, the new one pressed.
+TEST_F(Dashboard, PageShownByAPostedEventRedrawsThePageButtons)
+{
+    moduleServices().hostPanel = [](const std::string&, int) {};
+    kit::setCallbacks({nullptr, EZ_DesignWindow, recordingEvents});
+    open();
+    ASSERT_EQ(dashboardPage(), 1);
+    for (const auto& [posted, page] : {std::pair{DashboardControl::PageUniverse, 9}, {DashboardControl::PageCalendar, 1}}) {
+        gDrawnPageButtons.clear();
+        kDashboard.call(kit::post, posted, kit::EvPosted, 0);
+        ASSERT_TRUE(hlxtest::waitFor([&] {
+            kit::test::waitIdle();
+            return std::count(gDrawnPageButtons.begin(), gDrawnPageButtons.end(), kDashboard.id(DashboardControl::PageUniverse)) > 0 &&
+                   std::count(gDrawnPageButtons.begin(), gDrawnPageButtons.end(), kDashboard.id(DashboardControl::PageCalendar)) > 0;
+        }, std::chrono::seconds(5))) << "the buttons of the page left and the page shown keep their old look";
+        EXPECT_EQ(dashboardPage(), page);
+    }
 }

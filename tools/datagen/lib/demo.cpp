@@ -498,7 +498,7 @@ bool drawBanners(const fs::path& folder, std::string* error)
 // The pictures the league server's web folder offers besides the banners:
 // the monthly promotion, the champion's trophy and the league's own picture
 // ("<league>.jpg", blanks as "-"), drawn here as fetched already.
-bool drawPortalPictures(const fs::path& folder, const std::string& league, std::string* error)
+bool drawPortalPictures(const fs::path& folder, const std::string& leagueName, std::string* error)
 {
     auto save = [&](const QImage& img, const std::string& name) {
         if (img.save(QString::fromStdString((folder / name).string()), "JPG", 88))
@@ -563,6 +563,9 @@ bool drawPortalPictures(const fs::path& folder, const std::string& league, std::
         if (!save(img, "trophy.jpg"))
             return false;
     }
+    // the league's own pictures, and those every custom league shows
+    // ("Custom.jpg", "Custom-header.jpg": they name no one league)
+    for (const std::string& league : {leagueName, std::string("Custom")}) {
     {
         // the league's picture: its name over a ballpark at dusk
         QImage img(800, 300, QImage::Format_RGB32);
@@ -613,6 +616,7 @@ bool drawPortalPictures(const fs::path& folder, const std::string& league, std::
         std::replace(name.begin(), name.end(), ' ', '-');
         if (!save(img, name + "-header.jpg"))
             return false;
+    }
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "boxscores.h"
 #include "finances.h"
 #include "league_model.h"
 #include "manager_team.h"
@@ -375,11 +376,22 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 
     // the other members
     g.members.push_back({"cluster.orf", g.cluster});
-    std::string box = "Game,Visitor,Home,Runs,Hits,Errors\r\n";
+    // the box score list of the set: its sim day's games as the season
+    // played them (what the box score viewer and Latest Scores read)
+    std::string box;
+    if (day >= 1 && day < static_cast<int>(g.season->days.size())) {
+        const CalendarDay c = calendarDay(day);
+        box = boxScoreFile(d, g.season->days[static_cast<size_t>(day)],
+                           std::to_string(c.month) + "/" + std::to_string(c.mday) + "/" + std::to_string(season));
+    }
+    // a day without a game keeps the short list of pairings and runs (so
+    // the member is never empty); its draws are made either way, so the
+    // members after it stay as they were
+    std::string pairings = "Game,Visitor,Home,Runs,Hits,Errors\r\n";
     for (int i = 1; i <= std::max(2, o.teams / 2); ++i)
-        box += std::to_string(i) + "," + d.gTeamName.get(1 + (i * 2 - 1) % o.teams) + "," +
-               d.gTeamName.get(1 + (i * 2 - 2) % o.teams) + "," + std::to_string(r.in(0, 12)) + "\r\n";
-    g.members.push_back({"Boxscore.csv", box});
+        pairings += std::to_string(i) + "," + d.gTeamName.get(1 + (i * 2 - 1) % o.teams) + "," +
+                    d.gTeamName.get(1 + (i * 2 - 2) % o.teams) + "," + std::to_string(r.in(0, 12)) + "\r\n";
+    g.members.push_back({"Boxscore.csv", box.empty() ? pairings : box});
     if (o.draftResults) {
         g.members.push_back({"DraftRes.dra", wholeDraftResults(d, o.seed)});
         g.members.push_back({"Draftresult.txt", draftResultText(d, o.seed, o.alias + " League Draft Results - " +
