@@ -54,8 +54,9 @@ namespace {
 
 // A combo box whose drop-down list takes a new font only when it is made or
 // dropped down: a font change on a combo box would otherwise make its list
-// at once (the list is made on first need), which costs more than the combo
-// box itself and is most often never needed.
+// at once (the list is made on first need), or lay out every item of a list
+// not shown (each owner-drawn item measured by the program), which costs
+// more than the combo box itself and is most often never needed.
 class KitComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -75,7 +76,8 @@ protected:
     void changeEvent(QEvent* e) override
     {
         if (e->type() == QEvent::FontChange) {
-            if (!lineEdit() && !findChild<QAbstractItemView*>()) {
+            const QAbstractItemView* list = findChild<QAbstractItemView*>();
+            if (!lineEdit() && (!list || !list->isVisible())) {
                 listFontDue_ = true;
                 QWidget::changeEvent(e);
                 return;

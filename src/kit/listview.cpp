@@ -606,8 +606,15 @@ class ListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     int rowHeight = 0;
+    bool sizingColumn = false; // a column sizes to its contents (its divider double-clicked)
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
+        // With the rows' height fixed, the view asks a cell's size only for
+        // that height (the columns' widths are the program's): the answer
+        // is the row's height, whatever the text, and no text is laid out.
+        // A column sized to its contents still measures its cells' texts.
+        if (rowHeight > 0 && !sizingColumn)
+            return QSize(std::max(0, o.rect.width()), rowHeight);
         // The view asks the first row's cells their sizes at every layout
         // (a fill, a sort, a thaw, a scroll to a row), and laying out their
         // texts is the dearest part of a list's first showing: each size is
@@ -718,6 +725,16 @@ public:
     {
         pressedAt = e->position().toPoint();
         QTreeView::mousePressEvent(e);
+    }
+    // A column sized to its contents (a double click on its divider): its
+    // cells' texts are measured, the rows' height fixed or not.
+    int sizeHintForColumn(int column) const override
+    {
+        const bool was = delegate_->sizingColumn;
+        delegate_->sizingColumn = true;
+        const int w = QTreeView::sizeHintForColumn(column);
+        delegate_->sizingColumn = was;
+        return w;
     }
 
     void applyColumns(const std::string& header)
@@ -907,6 +924,18 @@ public:
     }
 
 protected:
+    // A list not shown has no row to repaint for its new current row: the
+    // tree view would find the rows' places for it, laying out every row
+    // after each fill or sort, where its first showing lays them out once
+    // (and brings the current row into sight).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (!isVisible()) {
+            QAbstractItemView::currentChanged(current, previous);
+            return;
+        }
+        QTreeView::currentChanged(current, previous);
+    }
     // the cells' kept sizes belong to the look they were worked out in
     void changeEvent(QEvent* e) override
     {
@@ -2151,6 +2180,30 @@ bool clickColumnTitle(const std::string& form, int control, int column)
     QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &release);
+    return true;
+}
+
+bool doubleClickColumnDivider(const std::string& form, int control, int column)
+{
+    checkGuiThread("doubleClickColumnDivider");
+    ListView* v = listOf(form, control);
+    if (!v || !v->isVisible() || !v->isEnabled() || column < 0)
+        return false;
+    QHeaderView* header = v->header();
+    if (!header || !header->isVisible() || column >= header->count() || header->sectionSize(column) <= 0)
+        return false;
+    QWidget* viewport = header->viewport();
+    const int divider = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    if (divider < 0 || divider >= viewport->width())
+        return false;
+    const QPointF at(divider, header->height() / 2);
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
     return true;
 }
 

@@ -129,6 +129,9 @@ bool listSideways(const std::string& form, int control, int& value, int& maximum
 // user clicks it: the title scrolled into view first when the list shows it
 // not. False when the list, its header or the column is not shown.
 bool clickColumnTitle(const std::string& form, int control, int column);
+// A double click on the divider right of a list view's column, as the user
+// sizes the column to its contents. False when the divider is not shown.
+bool doubleClickColumnDivider(const std::string& form, int control, int column);
 // Moves a slider as the user would drag its knob: event 6 with the value, then 90.
 bool moveSlider(const std::string& form, int control, int value);
 // Sizes the form as the user would (events 125 and 102), or maximises it (111).

@@ -3,6 +3,9 @@
 // redrawing switched off during a fill, and the custom-drawn list bar.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include "kit/controls.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -530,4 +533,77 @@ TEST_F(KitList, OneClickRowsShowTheHandUnlessRefused)
     refuse = true;
     ASSERT_TRUE(kit::test::pointerEnter("FORM33", 130, 5, 5));
     EXPECT_FALSE(kit::test::showsHandPointer("FORM33", 130));
+}
+
+// A double click on a column's divider sizes the column to its widest text,
+// the rows' height fixed by the program or not (a fixed height asks no text
+// its size for the rows, but a column sized to its contents measures them).
+TEST_F(KitList, DividerDoubleClickSizesTheColumnToItsTexts)
+{
+    const std::string wide = "Harbour City Lamplighters, second season";
+    for (const int rowHeight : {0, 20}) {
+        SCOPED_TRACE(rowHeight);
+        make(150, "Team{6}{L}|W{4}{R}");
+        if (rowHeight > 0)
+            kit::lvSetRowHeight("FORM33", 150, rowHeight);
+        kit::lvAddRow("FORM33", 150, {"Owls", "3"});
+        kit::lvAddRow("FORM33", 150, {wide, "12"});
+        kit::test::waitIdle();
+        const int before = kit::lvColumnWidth("FORM33", 150, 0);
+        const int needed = kit::lvColumnTextWidth("FORM33", 150, 0);
+        ASSERT_GT(needed, before);
+        ASSERT_TRUE(kit::test::doubleClickColumnDivider("FORM33", 150, 0));
+        kit::test::waitIdle();
+        EXPECT_GE(kit::lvColumnWidth("FORM33", 150, 0), needed);
+        if (rowHeight > 0)
+            EXPECT_EQ(kit::lvRowHeight("FORM33", 150), rowHeight);
+        kit::controlDestroy("FORM33", 150);
+    }
+}
+
+// A list not shown when its current row is chosen (selected, restored as its
+// fill ends, or moved by a sort) shows that row in sight when it shows.
+TEST_F(KitList, HiddenListShowsItsCurrentRowWhenShown)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> choose;
+        int row; // where the chosen row stands after
+    };
+    const Case cases[] = {
+        {"selected", [] { kit::lvSelectRow("FORM33", 160, 250); }, 250},
+        {"selected during a fill",
+         [] {
+             kit::lvSetRedraw("FORM33", 160, false);
+             kit::lvSelectRow("FORM33", 160, 260);
+             kit::lvSetRedraw("FORM33", 160, true);
+         },
+         260},
+        {"moved by a sort",
+         [] {
+             kit::lvSelectRow("FORM33", 160, 20);
+             kit::lvSort("FORM33", 160, 0, true);
+         },
+         279},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(160, "Row{10}{L}");
+        kit::test::waitIdle();
+        kit::show("FORM33", 160, false);
+        for (int r = 0; r < 300; ++r) {
+            char cell[16];
+            std::snprintf(cell, sizeof cell, "row %03d", r);
+            kit::lvAddRow("FORM33", 160, {cell});
+        }
+        c.choose();
+        kit::show("FORM33", 160, true);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::lvSelectedRow("FORM33", 160), c.row);
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::itemPlace("FORM33", 160, c.row, x, y));
+        EXPECT_GT(y, kit::lvHeaderHeight("FORM33", 160));
+        EXPECT_LT(y, kit::rowsToPixels(20));
+        kit::controlDestroy("FORM33", 160);
+    }
 }

@@ -6,11 +6,15 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "kit/ownerdraw.h"
+#include "kit/testdriver.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
 #include "support/tempdir.h"
@@ -133,4 +137,33 @@ TEST_F(KitOwnerDrawn, TabStripBackgroundIsTheProgramsWhenItEndsTheErase)
         EXPECT_GT(erased, 0);
         EXPECT_EQ(pixelOf(img, x, y) == ground, ends);
     }
+}
+
+// A font given to an owner-drawn combo box while it is closed reaches its
+// drop-down list: the items the program measures as the list drops down are
+// proposed at the new font's height (the list is laid out in it).
+TEST_F(KitOwnerDrawn, ClosedComboListTakesItsNewFontWhenDroppedDown)
+{
+    kit::defineFont(951, "DejaVu Sans", 30, "");
+    int fontHeight = 0, width = 0;
+    kit::textSize("Xg", 951, width, fontHeight);
+    ASSERT_TRUE(kit::controlCreate("FORM16", 440, ControlKind::ComboBox, "Club A|Club B", 30, 10, 20, 2));
+    kit::setOwnerDrawn("FORM16", 440, true);
+    kit::test::waitIdle();
+    std::vector<int> proposed;
+    gReact = [&](Seen& s, int&) {
+        if (s.control == 440 && s.event == kit::EvMeasureItem && kit::ownerMeasure())
+            proposed.push_back(kit::ownerMeasure()->height);
+    };
+    kit::setFont("FORM16", 440, 951);
+    kit::test::waitIdle();
+    proposed.clear();
+    ASSERT_TRUE(kit::test::pressKey("FORM16", 440, kit::KeyF1 + 3)); // F4 drops the list down
+    kit::test::waitIdle();
+    ASSERT_FALSE(proposed.empty());
+    for (int h : proposed)
+        EXPECT_GE(h, fontHeight);
+    gReact = nullptr;
+    kit::controlDestroy("FORM16", 440);
+    kit::freeFont(951);
 }
