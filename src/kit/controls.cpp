@@ -308,12 +308,12 @@ const std::vector<QColor>& disabledFaces(const QPalette& pal)
             QPainter p(&face);
             style->drawComplexControl(QStyle::CC_ComboBox, &option, &p, nullptr);
         }
-        // the field where the text stands, inside its frame: the middle half
-        // of its height, where the letters' bodies stand
-        QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr)
-                          .adjusted(2, 0, -2, 0)
-                          .intersected(face.rect());
-        field.adjust(0, field.height() / 4, 0, -field.height() / 4);
+        // the field where the text stands, inside its frame and the lit
+        // line under its top: the face is shaded over its whole height, so
+        // a short control's line of text spans all of its shades
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr)
+                                .adjusted(2, 0, -2, 0)
+                                .intersected(face.rect().adjusted(0, 3, 0, -3));
         // a shaded face's lightest and darkest colours there: a letter
         // stands on either, so its ink is chosen against both (their mean,
         // the face's commonest colour, leaves the letters on its lighter
@@ -330,7 +330,7 @@ const std::vector<QColor>& disabledFaces(const QPalette& pal)
             QPainter p(&panel);
             style->drawPrimitive(QStyle::PE_PanelButtonCommand, &press, &p, nullptr);
         }
-        lightestAndDarkest(panel, QRect(4, 6, 72, 12), out);
+        lightestAndDarkest(panel, QRect(4, 3, 72, 18), out);
     }
     if (out.empty())
         out.push_back(button);
@@ -406,20 +406,22 @@ bool workOutDisabledText(QPalette& pal, bool onFaces)
                                                                                                                : ink);
             continue;
         }
-        // a face that no ink reads on whole (a mid grey shaded both ways),
-        // or on which no ink reads that is dimmer than the enabled text (a
-        // pale text on a grey lighter where disabled), goes a shade away from
-        // the ink, step by step, until one does
+        // a face on which no ink reads whole (a mid grey shaded both ways),
+        // or none that is dimmer than the enabled text and on its side (a
+        // light text on a grey the style lightens where disabled), goes a
+        // shade away from the enabled text, step by step, until one does
+        const bool lightText = colourLightness(t) > colourLightness(g);
         QColor ink = dim;
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 16; ++step) {
             const std::vector<QColor>& faces = disabledFaces(pal);
             ink = readableOnAll(dim, faces);
-            if (std::all_of(faces.begin(), faces.end(),
-                            [&](const QColor& f) { return contrastOf(ink, f) >= 4.5 && dimmer(ink, f); }))
+            if (std::all_of(faces.begin(), faces.end(), [&](const QColor& f) {
+                    return contrastOf(ink, f) >= 4.5 && dimmer(ink, f) &&
+                           (colourLightness(ink) > colourLightness(f)) == (colourLightness(t) > colourLightness(f));
+                }))
                 break;
             const QColor face = pal.color(QPalette::Disabled, QPalette::Button);
-            pal.setColor(QPalette::Disabled, QPalette::Button,
-                         colourLightness(ink) < 0.5 ? face.lighter(108) : face.darker(108));
+            pal.setColor(QPalette::Disabled, QPalette::Button, lightText ? face.darker(108) : face.lighter(108));
             faceMoved = true;
         }
         pal.setColor(QPalette::Disabled, text, ink);
