@@ -257,6 +257,32 @@ void keepIndicatorLook(QWidget* w)
 } // namespace
 
 namespace {
+// The lightest and the darkest colour of an area of a picture, added to `out`.
+void lightestAndDarkest(const QImage& image, const QRect& area, std::vector<QColor>& out)
+{
+    const QRect r = area.intersected(image.rect());
+    if (r.isEmpty())
+        return;
+    QColor light = image.pixelColor(r.topLeft()), dark = light;
+    double most = colourLightness(light), least = most;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const double l = colourLightness(c);
+            if (l > most) {
+                most = l;
+                light = c;
+            }
+            if (l < least) {
+                least = l;
+                dark = c;
+            }
+        }
+    out.push_back(light);
+    if (dark != light)
+        out.push_back(dark);
+}
+
 // The colours of the face the style paints a disabled button or combo box of
 // this button colour in (not the colour itself: a style shades and lightens
 // a dark face), read from the face drawn once into a picture, by colour.
@@ -284,17 +310,17 @@ const std::vector<QColor>& disabledFaces(const QPalette& pal)
             QPainter p(&face);
             style->drawComplexControl(QStyle::CC_ComboBox, &option, &p, nullptr);
         }
-        // the field where the text stands, inside its frame: the middle half
-        // of its height, where the letters' bodies stand
-        QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr)
-                          .adjusted(2, 0, -2, 0)
-                          .intersected(face.rect());
-        field.adjust(0, field.height() / 4, 0, -field.height() / 4);
-        // its colour, and that of its upper and lower parts (a shaded face)
-        for (const QRect& part : {field, QRect(field.left(), field.top(), field.width(), field.height() / 2),
-                                  QRect(field.left(), field.center().y(), field.width(), field.height() / 2)})
-            if (const QColor c = commonestColour(face, part, QColor()); c.isValid())
-                out.push_back(c);
+        // the field where the text stands, inside its frame and the lit
+        // line under its top: the face is shaded over its whole height, so
+        // a short control's line of text spans all of its shades
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr)
+                                .adjusted(2, 0, -2, 0)
+                                .intersected(face.rect().adjusted(0, 3, 0, -3));
+        // a shaded face's lightest and darkest colours there: a letter
+        // stands on either, so its ink is chosen against both (their mean,
+        // the face's commonest colour, leaves the letters on its lighter
+        // part short of the contrast)
+        lightestAndDarkest(face, field, out);
         // a push button's face, shaded otherwise
         QImage panel(80, 24, QImage::Format_RGB32);
         panel.fill(button);
@@ -306,8 +332,7 @@ const std::vector<QColor>& disabledFaces(const QPalette& pal)
             QPainter p(&panel);
             style->drawPrimitive(QStyle::PE_PanelButtonCommand, &press, &p, nullptr);
         }
-        if (const QColor c = commonestColour(panel, QRect(4, 6, 72, 12), QColor()); c.isValid())
-            out.push_back(c);
+        lightestAndDarkest(panel, QRect(4, 3, 72, 18), out);
     }
     if (out.empty())
         out.push_back(button);
@@ -368,21 +393,37 @@ bool workOutDisabledText(QPalette& pal, bool onFaces)
         // the face the style paints
         const QColor dim(mix(t.red(), g.red()), mix(t.green(), g.green()), mix(t.blue(), g.blue()));
         const QColor drawnOn = pal.color(QPalette::Disabled, ground);
+        // (dimmer than the enabled text: nearer the ground in lightness)
+        const auto dimmer = [&](const QColor& ink, const QColor& face) {
+            return std::abs(colourLightness(ink) - colourLightness(face)) <
+                   std::abs(colourLightness(t) - colourLightness(face));
+        };
         if (text != QPalette::ButtonText) {
-            pal.setColor(QPalette::Disabled, text, readableOn(dim, drawnOn));
+            // the least move from the greyed ink that reads; where the
+            // enabled text itself reads barely (no room for a dimmer ink),
+            // the enabled text's own colour
+            const QColor ink = readableOnFaces(dim, {drawnOn});
+            pal.setColor(QPalette::Disabled, text,
+                         contrastOf(ink, drawnOn) >= 4.5 && !dimmer(ink, drawnOn) && contrastOf(t, drawnOn) >= 4.5 ? t
+                                                                                                               : ink);
             continue;
         }
-        // a face that no ink reads on whole (a mid grey shaded both ways)
-        // goes a shade away from the ink, step by step, until one does
+        // a face on which no ink reads whole (a mid grey shaded both ways),
+        // or none that is dimmer than the enabled text and on its side (a
+        // light text on a grey the style lightens where disabled), goes a
+        // shade away from the enabled text, step by step, until one does
+        const bool lightText = colourLightness(t) > colourLightness(g);
         QColor ink = dim;
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 16; ++step) {
             const std::vector<QColor>& faces = disabledFaces(pal);
             ink = readableOnAll(dim, faces);
-            if (std::all_of(faces.begin(), faces.end(), [&](const QColor& f) { return contrastOf(ink, f) >= 4.5; }))
+            if (std::all_of(faces.begin(), faces.end(), [&](const QColor& f) {
+                    return contrastOf(ink, f) >= 4.5 && dimmer(ink, f) &&
+                           (colourLightness(ink) > colourLightness(f)) == (colourLightness(t) > colourLightness(f));
+                }))
                 break;
             const QColor face = pal.color(QPalette::Disabled, QPalette::Button);
-            pal.setColor(QPalette::Disabled, QPalette::Button,
-                         colourLightness(ink) < 0.5 ? face.lighter(108) : face.darker(108));
+            pal.setColor(QPalette::Disabled, QPalette::Button, lightText ? face.darker(108) : face.lighter(108));
             faceMoved = true;
         }
         pal.setColor(QPalette::Disabled, text, ink);

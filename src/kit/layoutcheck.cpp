@@ -238,6 +238,41 @@ struct Shot {
         const QRect inner = r.width() > 8 && r.height() > 8 ? r.adjusted(2, 2, -2, -2) : r;
         return commonestColour(image, areaOf(w, inner), ink);
     }
+    // The ground under a text on a face the style shades (a button's, a
+    // closed combo box's): of the face's shades (colours that fill whole
+    // lines of it, near its commonest), the one nearest the ink, where the
+    // text reads least.
+    QColor faceUnder(QWidget& w, const QRect& r, const QColor& ink) const
+    {
+        const QRect inner = r.width() > 8 && r.height() > 8 ? r.adjusted(2, 2, -2, -2) : r;
+        const QColor common = commonestColour(image, areaOf(w, inner), ink);
+        if (!common.isValid() || !ink.isValid())
+            return common;
+        // the band of the text's line, amid the face's height
+        const int line = QFontMetrics(w.font()).height();
+        const QRect band = line < inner.height()
+                               ? QRect(inner.left(), inner.top() + (inner.height() - line) / 2, inner.width(), line)
+                               : inner;
+        const QRect area = areaOf(w, band).intersected(image.rect());
+        std::map<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[image.pixel(x, y) | 0xff000000u];
+        int most = 0;
+        for (const auto& [rgb, n] : counts)
+            most = std::max(most, n);
+        QColor nearest = common;
+        for (const auto& [rgb, n] : counts) {
+            const QColor shade(rgb);
+            // a shade fills lines of the face: the letters' edges, each of its
+            // own colour, are few points each
+            if (n * 8 < most || contrastOf(shade, common) > 1.3 || contrastOf(shade, ink) >= contrastOf(common, ink))
+                continue;
+            if (contrastOf(shade, ink) < contrastOf(nearest, ink))
+                nearest = shade;
+        }
+        return nearest;
+    }
 };
 
 bool largeWidgetText(const QWidget& w) { return largeText(w.font()); }
@@ -261,8 +296,7 @@ void judgeRich(ContrastFindings& found, const QTextDocument& doc, const QColor& 
 // The contrast of the texts of a control the kit draws.
 void judgeWidgetContrast(const Control& c, QWidget& w, const Shot& shot, std::vector<LayoutProblem>& out)
 {
-    if (!w.isEnabled())
-        return; // a disabled control's text is not counted
+    // (a disabled control's text too, in its disabled colours: the owner reads it)
     ContrastFindings found(c.id, out);
     const QPalette& pal = w.palette();
     const bool large = largeWidgetText(w);
@@ -285,7 +319,7 @@ void judgeWidgetContrast(const Control& c, QWidget& w, const Shot& shot, std::ve
     case ControlKind::PictureButton:
         if (auto* b = qobject_cast<QPushButton*>(&w); b && !b->text().trimmed().isEmpty()) {
             const QColor ink = pal.color(QPalette::ButtonText);
-            found.judge(b->text(), ink, shot.groundUnder(w, w.rect(), ink), large);
+            found.judge(b->text(), ink, shot.faceUnder(w, w.rect(), ink), large);
         }
         break;
     case ControlKind::CheckBox:
@@ -306,16 +340,21 @@ void judgeWidgetContrast(const Control& c, QWidget& w, const Shot& shot, std::ve
         break;
     case ControlKind::TabStrip:
         if (auto* bar = qobject_cast<QTabBar*>(&w)) {
-            const QColor ink = pal.color(QPalette::WindowText);
             for (int i = 0; i < bar->count(); ++i)
-                if (bar->isTabEnabled(i) && bar->isTabVisible(i))
+                if (bar->isTabVisible(i)) {
+                    // a disabled tab in the disabled ink
+                    const QColor ink = pal.color(bar->isEnabled() && bar->isTabEnabled(i) ? pal.currentColorGroup()
+                                                                                          : QPalette::Disabled,
+                                                 QPalette::WindowText);
                     found.judge(bar->tabText(i), ink, shot.groundUnder(w, bar->tabRect(i), ink), large);
+                }
         }
         break;
     case ControlKind::ComboBox:
         if (auto* box = qobject_cast<QComboBox*>(&w)) {
             const QColor ink = pal.color(box->isEditable() ? QPalette::Text : QPalette::ButtonText);
-            found.judge(box->currentText(), ink, shot.groundUnder(w, w.rect(), ink), large);
+            found.judge(box->currentText(), ink,
+                        box->isEditable() ? shot.groundUnder(w, w.rect(), ink) : shot.faceUnder(w, w.rect(), ink), large);
             // the items as the drop-down list shows them
             const QPalette& lp = box->view()->palette();
             for (int i = 0; i < std::min(box->count(), 400); ++i)
@@ -394,8 +433,6 @@ void judgeDrawnTexts(const std::string& form, const Control& c, std::vector<Layo
     for (const auto& [column, finding] : byColumn)
         if (finding.second > 0)
             out[finding.first].detail += ", and " + std::to_string(finding.second) + " more in the column";
-    if (c.widget && !c.widget->isEnabled())
-        return;
     ContrastFindings found(c.id, out);
     for (const DrawnText& t : drawn)
         found.judge(t.text, t.ink, t.ground, t.large);

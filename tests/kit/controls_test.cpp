@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -453,6 +454,123 @@ TEST_F(KitControls, DisabledTextStaysReadable)
         kit::formClose("FORM51");
         kit::test::waitIdle();
     }
+}
+
+// A disabled text reads at 4.5:1 on the face it is drawn on, as drawn: every
+// kind of control that shows a text, on a table of faces (the desktop's, the
+// trade table's dark grey, navy, a light face, mid greys both ways), read
+// from the form's picture. The text's ink is its glyphs' pixel farthest from
+// the face (its brightest on a dark face); the ground is the colour of the
+// same control drawn without its text nearest that ink, over the rows the
+// letters stand in (a shaded face is judged where it is lightest under a
+// light text). The disabled text stays greyed: its colours read at less
+// contrast than the enabled ones.
+TEST_F(KitControls, DisabledTextReadsOnTheFaceItIsDrawnOn)
+{
+    hlxtest::TempDir tmp;
+    kit::defineColor(71, 255, 255, 255);
+    kit::defineColor(72, 64, 64, 64);
+    kit::defineColor(73, 200, 200, 200);
+    kit::defineColor(74, 20, 40, 90);
+    kit::defineColor(75, 0, 0, 0);
+    kit::defineColor(76, 235, 235, 225);
+    kit::defineColor(77, 120, 120, 120);
+    kit::defineColor(78, 150, 150, 150);
+    kit::defineColor(79, 239, 239, 239);
+    kit::defineColor(80, 46, 46, 46);
+    const struct {
+        const char* name;
+        int foreground, background; // -1: the desktop's
+    } faces[] = {{"desktop", -1, -1},          {"white on dark grey", 71, 72}, {"pale on dark grey", 73, 72}, {"light grey on the trade table's grey", 79, 80},
+                 {"white on navy", 71, 74},    {"black on light", 75, 76},     {"white on mid grey", 71, 77},
+                 {"black on mid grey", 75, 78}};
+    const struct {
+        const char* name;
+        ControlKind kind;
+    } kinds[] = {{"label", ControlKind::Label},         {"button", ControlKind::Button},
+                 {"combo box", ControlKind::ComboBox},  {"text box", ControlKind::TextBox},
+                 {"check box", ControlKind::CheckBox},  {"option button", ControlKind::OptionButton},
+                 {"list box", ControlKind::ListBox}};
+    const std::string text = "Northfield Comets";
+    // as tall as the trade table's combo box and buttons, and taller
+    for (const double height : {1.5, 3.0})
+    for (const auto& f : faces)
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(std::string(k.name) + ", " + f.name + ", " + std::to_string(height) + " rows");
+            // the text's, the twin's without it
+            const QRectF cells[] = {QRectF(1, 1, 24, height), QRectF(1, 2 + height, 24, height)};
+            kit::formCreate("FORM52", "Disabled faces", 0, 0, 30, 9);
+            if (f.foreground >= 0)
+                kit::setColors("FORM52", 0, f.foreground, f.background);
+            for (int twin = 0; twin < 2; ++twin) {
+                const int id = 10 + twin;
+                const QRectF& r = cells[twin];
+                ASSERT_TRUE(kit::controlCreate("FORM52", id, k.kind, twin ? "" : text, r.x(), r.y(), r.width(),
+                                               r.height()));
+                if (k.kind == ControlKind::ComboBox && !twin)
+                    kit::selectItem("FORM52", id, 0);
+                if (f.foreground >= 0)
+                    kit::setColors("FORM52", id, f.foreground, f.background);
+                kit::enable("FORM52", id, false);
+            }
+            const std::string png = (tmp.path() / "faces.png").string();
+            ASSERT_TRUE(kit::test::renderPng("FORM52", png));
+            const QImage shot = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(shot.isNull());
+            const auto pixels = [](const QRectF& r) {
+                return QRect(kit::columnsToPixels(r.x()), kit::rowsToPixels(r.y()), kit::columnsToPixels(r.width()),
+                             kit::rowsToPixels(r.height()));
+            };
+            const QRect withText = pixels(cells[0]), without = pixels(cells[1]);
+            const QPoint shift = without.topLeft() - withText.topLeft();
+            // the letters: the points that differ from the twin's
+            QRect letters;
+            std::vector<QPoint> glyph;
+            for (int y = withText.top(); y <= withText.bottom(); ++y)
+                for (int x = withText.left(); x <= withText.right(); ++x)
+                    if (shot.pixel(x, y) != shot.pixel(QPoint(x, y) + shift)) {
+                        glyph.push_back({x, y});
+                        letters |= QRect(x, y, 1, 1);
+                    }
+            ASSERT_FALSE(glyph.empty()) << "no text drawn";
+            // the face: the twin's colours over the letters' rows and columns
+            std::vector<QColor> ground;
+            for (int y = letters.top(); y <= letters.bottom(); ++y)
+                for (int x = letters.left(); x <= letters.right(); ++x)
+                    ground.push_back(QColor(shot.pixel(QPoint(x, y) + shift)));
+            double faceMean = 0;
+            for (const QColor& g : ground)
+                faceMean += kit::detail::colourLightness(g);
+            faceMean /= static_cast<double>(ground.size());
+            QColor ink = QColor(shot.pixel(glyph.front()));
+            for (const QPoint& p : glyph)
+                if (const QColor c(shot.pixel(p)); std::abs(kit::detail::colourLightness(c) - faceMean) >
+                                                    std::abs(kit::detail::colourLightness(ink) - faceMean))
+                    ink = c;
+            QColor nearest = ground.front();
+            for (const QColor& g : ground)
+                if (kit::detail::contrastOf(g, ink) < kit::detail::contrastOf(nearest, ink))
+                    nearest = g;
+            EXPECT_GE(kit::detail::contrastOf(ink, nearest), 4.5)
+                << ink.name().toStdString() << " on " << nearest.name().toStdString();
+            // greyed: its colours closer together than the enabled text's
+            kit::detail::Control* control = kit::detail::findControl("FORM52", 10);
+            ASSERT_TRUE(control && control->widget);
+            const QPalette pal = control->widget->palette();
+            const bool onFace = k.kind == ControlKind::Button || k.kind == ControlKind::ComboBox;
+            const bool onBase = k.kind == ControlKind::TextBox || k.kind == ControlKind::ListBox;
+            const QPalette::ColorRole inkRole = onFace ? QPalette::ButtonText
+                                                : onBase ? QPalette::Text
+                                                         : QPalette::WindowText;
+            const QPalette::ColorRole groundRole = onFace ? QPalette::Button : onBase ? QPalette::Base : QPalette::Window;
+            // (nearer the ground in lightness than the enabled ink is)
+            const double groundLight = kit::detail::colourLightness(pal.color(QPalette::Disabled, groundRole));
+            EXPECT_LT(std::abs(kit::detail::colourLightness(pal.color(QPalette::Disabled, inkRole)) - groundLight),
+                      std::abs(kit::detail::colourLightness(pal.color(QPalette::Active, inkRole)) - groundLight))
+                << "the disabled text is dimmer than the enabled one";
+            kit::formClose("FORM52");
+            kit::test::waitIdle();
+        }
 }
 
 // A marking list box: single clicks mark and unmark, as a table of clicks

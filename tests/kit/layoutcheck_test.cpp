@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KitLayoutCheck,
 // on white, a grey just dark enough for text and one dark enough only for
 // large bold text.
 constexpr int kPale = 200, kCyan = 201, kDarkEnough = 202, kLargeOnly = 203;
-constexpr int kSlate = 204, kDarkGrey = 205, kFormGrey = 206;
+constexpr int kSlate = 204, kDarkGrey = 205, kFormGrey = 206, kGreyed = 207;
 constexpr int kBlack = 0, kWhite = 15;
 constexpr int kPlainFont = 210, kLargeBoldFont = 211;
 
@@ -102,6 +102,9 @@ protected:
         kit::defineColor(kSlate, 92, 112, 132);        // 1.9:1 on the dark grey
         kit::defineColor(kDarkGrey, 68, 68, 68);
         kit::defineColor(kFormGrey, 46, 46, 46);
+        // 5.8:1 on the form's grey, under 4.5:1 on the lighter face the
+        // style shades a button or combo box of that grey in
+        kit::defineColor(kGreyed, 170, 170, 170);
         kit::defineFont(kPlainFont, "DejaVu Sans", 10);
         kit::defineFont(kLargeBoldFont, "DejaVu Sans", 14, "B");
         kit::test::recordDrawnTexts(true);
@@ -210,6 +213,7 @@ struct WidgetCase {
     int ink, paper, font;
     bool enabled;
     const char* finding;
+    double rows = 0; // its height, where not the kind's own
 };
 
 // The check measures what a control shows: its colours are given to the
@@ -242,12 +246,13 @@ TEST_P(KitWidgetContrast, FindsTextsTooFaintForTheirGround)
         ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "Play{40}{L}", 1, 1, 60, 8));
         kit::lvAddRow("FORM33", id, {text});
     } else if (c.kind == kit::ControlKind::ListBox || c.kind == kit::ControlKind::ComboBox) {
-        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "", 1, 1, 60, c.kind == kit::ControlKind::ListBox ? 8 : 2));
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "", 1, 1, 60,
+                                       c.rows > 0 ? c.rows : c.kind == kit::ControlKind::ListBox ? 8 : 2));
         kit::addItem("FORM33", id, text);
         if (c.kind == kit::ControlKind::ComboBox)
             kit::selectItem("FORM33", id, 0);
     } else {
-        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text, 1, 1, 60, 2.5));
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text, 1, 1, 60, c.rows > 0 ? c.rows : 2.5));
     }
     kit::setFont("FORM33", id, c.font);
     showIn(id, c.ink, c.paper);
@@ -267,7 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
                       WidgetCase{"label, grey just dark enough", kit::ControlKind::Label, kDarkEnough, kWhite, kPlainFont, true, ""},
                       WidgetCase{"label, lighter grey in plain text", kit::ControlKind::Label, kLargeOnly, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"label, lighter grey large and bold", kit::ControlKind::Label, kLargeOnly, kWhite, kLargeBoldFont, true, ""},
-                      WidgetCase{"label, pale grey but disabled", kit::ControlKind::Label, kPale, kWhite, kPlainFont, false, ""},
+                      WidgetCase{"label, pale grey and disabled", kit::ControlKind::Label, kPale, kWhite, kPlainFont, false, "contrast"},
+                      WidgetCase{"label, black on white, disabled", kit::ControlKind::Label, kBlack, kWhite, kPlainFont, false, ""},
+                      WidgetCase{"button, pale grey on white, disabled", kit::ControlKind::Button, kPale, kWhite, kPlainFont, false, "contrast"},
+                      WidgetCase{"button, black on white, disabled", kit::ControlKind::Button, kBlack, kWhite, kPlainFont, false, ""},
+                      WidgetCase{"combo box, greyed on the form's grey, disabled", kit::ControlKind::ComboBox, kGreyed, kFormGrey, kPlainFont, false, "contrast", 1.5},
+                      WidgetCase{"button, greyed on the form's grey, disabled", kit::ControlKind::Button, kGreyed, kFormGrey, kPlainFont, false, "contrast", 1.5},
+                      WidgetCase{"text box, pale grey on white, disabled", kit::ControlKind::TextBox, kPale, kWhite, kPlainFont, false, "contrast"},
+                      WidgetCase{"check box, pale grey on white, disabled", kit::ControlKind::CheckBox, kPale, kWhite, kPlainFont, false, "contrast"},
+                      WidgetCase{"list box, pale grey on white, disabled", kit::ControlKind::ListBox, kPale, kWhite, kPlainFont, false, "contrast"},
                       WidgetCase{"button, pale grey on white", kit::ControlKind::Button, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"check box, pale grey on white", kit::ControlKind::CheckBox, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list box, pale grey on white", kit::ControlKind::ListBox, kPale, kWhite, kPlainFont, true, "contrast"},
