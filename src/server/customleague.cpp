@@ -335,14 +335,17 @@ int customRequestId(const std::string& alias, const std::vector<std::string>& in
 namespace {
 
 // 1 when `name` is of the server's form of a custom league name ("Custom_",
-// something, "-" and digits at its end) and neither a league, nor a franchise
-// of any owner, nor a request of the owner's carries it; 0 when it is taken
-// or not of that form; -1 when the lookup failed.
+// something, "-" and digits at its end; no "/", "\", ".." or control
+// character) and neither a league, nor a franchise of any owner, nor a
+// request of the owner's carries it; 0 when it is taken or not of that form;
+// -1 when the lookup failed.
 int customLeagueNameFree(int slot, const std::string& name)
 {
     const size_t dash = name.rfind('-');
     if (name.rfind("Custom_", 0) != 0 || dash == std::string::npos || dash <= 7 || dash + 1 >= name.size() ||
-        name.find_first_not_of("0123456789", dash + 1) != std::string::npos)
+        name.find_first_not_of("0123456789", dash + 1) != std::string::npos ||
+        name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos ||
+        std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
         return 0;
     Rows rows;
     if (!selectRows(slot, kSqlCustomByLeague, {SqlParam::ofText(name), SqlParam::ofText(name), SqlParam::ofText(name)},

@@ -305,6 +305,7 @@ TEST_F(ServerCustomLeague, DesignerNameTakenSinceIsReplacedByAFreeOne)
     const Case cases[] = {
         {"the league the host built for the earlier request", heldName},
         {"a name not of the server's form", "Custom_test"},
+        {"a name the server refuses for its \"..\"", "Custom_a..b-01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
