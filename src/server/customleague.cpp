@@ -332,6 +332,32 @@ int customRequestId(const std::string& alias, const std::vector<std::string>& in
     return -1;
 }
 
+namespace {
+
+// 1 when `name` is of the server's form of a custom league name ("Custom_",
+// something, "-" and digits at its end; no "/", "\", ".." or control
+// character) and neither a league, nor a franchise of any owner, nor a
+// request of the owner's carries it; 0 when it is taken or not of that form;
+// -1 when the lookup failed.
+int customLeagueNameFree(int slot, const std::string& name)
+{
+    const size_t dash = name.rfind('-');
+    if (name.rfind("Custom_", 0) != 0 || dash == std::string::npos || dash <= 7 || dash + 1 >= name.size() ||
+        name.find_first_not_of("0123456789", dash + 1) != std::string::npos ||
+        name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos ||
+        std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return 0;
+    Rows rows;
+    if (!selectRows(slot, kSqlCustomByLeague, {SqlParam::ofText(name), SqlParam::ofText(name), SqlParam::ofText(name)},
+                    1, rows)) {
+        auditLog("Custom league name: the lookup of " + name + " failed", 0);
+        return -1;
+    }
+    return rows.empty() || valText(cleanField(rows[0][0])) <= 0 ? 1 : 0;
+}
+
+} // namespace
+
 std::string customLeagueName(long userId, const std::string& userName)
 {
     std::string user;
@@ -354,13 +380,10 @@ std::string customLeagueName(long userId, const std::string& userName)
                 ++n;
     for (int tries = 0; tries < kCustomNameTries; ++tries) {
         const std::string candidate = "Custom_" + user + "-" + zeroPadded(n + 1, 2);
-        if (!selectRows(read.slot(), kSqlCustomByLeague,
-                        {SqlParam::ofText(candidate), SqlParam::ofText(candidate), SqlParam::ofText(candidate)}, 1,
-                        rows)) {
-            auditLog("Custom league name: the lookup of " + candidate + " failed", 0);
+        const int free = customLeagueNameFree(read.slot(), candidate);
+        if (free < 0)
             return {};
-        }
-        if (rows.empty() || valText(cleanField(rows[0][0])) <= 0)
+        if (free > 0)
             return candidate;
         ++n;
     }
@@ -493,8 +516,14 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
         return r;
     }
 
-    // the server-side name: the one the designer was given, else a new one;
-    // without a name the server confirmed free nothing is sent
+    // the server-side name: the one the designer was given while it is still
+    // free (the owner's earlier request, or the league the host built for it,
+    // may have taken it since the designer opened), else a new one; without
+    // a name the server confirmed free nothing is sent
+    if (!trimBlanks(design.leagueName).empty() && customLeagueNameFree(read.slot(), design.leagueName) != 1) {
+        noteLink();
+        design.leagueName.clear();
+    }
     if (trimBlanks(design.leagueName).empty()) {
         design.leagueName = customLeagueName(context.userId, context.userName);
         noteLink();

@@ -274,6 +274,57 @@ TEST_F(ServerCustomLeague, FullBuildRequestIsPolledUntilTheHostCompletesIt)
     EXPECT_EQ(customRequestId(alias, {}), 0);
 }
 
+// The designer was given its league name when it opened; by the time the
+// owner sends, the name may be taken: by the owner's earlier request that the
+// host has built since (its league and franchise carry the name), or it is
+// not of the server's form at all. The request goes out under a fresh free
+// name, one the host builds, never refused by the server as "not taken".
+TEST_F(ServerCustomLeague, DesignerNameTakenSinceIsReplacedByAFreeOne)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env, "dn");
+    hlxtest::FixtureConnection admin(env);
+    const std::string part = user_.substr(0, 8);
+    auto actionOf = [&](long id) {
+        return admin.scalar("SELECT `action` FROM `custom` WHERE `id` = " + std::to_string(id));
+    };
+    // the owner's first request, built by the host
+    const std::string heldName = "Custom_" + part + "-01";
+    CustomDesign first = fullDesign(kCustomLayout4x6, hlxtest::uniqueName("Dn"));
+    first.leagueName = heldName;
+    const CustomSubmitResult built = customRequestSubmit4x6(1, first, context());
+    ASSERT_EQ(built.outcome, CustomSubmitOutcome::Sent) << (built.messages.empty() ? "" : built.messages[0].text);
+    ASSERT_EQ(runCustomHost(env, "--once"), 0);
+    ASSERT_EQ(actionOf(built.requestId), "Completed");
+    ASSERT_EQ(admin.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + heldName + "'"), "1");
+
+    struct Case {
+        const char* what;
+        std::string given; // the name the designer holds
+    };
+    const Case cases[] = {
+        {"the league the host built for the earlier request", heldName},
+        {"a name not of the server's form", "Custom_test"},
+        {"a name the server refuses for its \"..\"", "Custom_a..b-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CustomDesign d = fullDesign(kCustomLayout4x6, hlxtest::uniqueName("Dn"));
+        d.leagueName = c.given;
+        const CustomSubmitResult r = customRequestSubmit4x6(1, d, context());
+        ASSERT_EQ(r.outcome, CustomSubmitOutcome::Sent) << (r.messages.empty() ? "" : r.messages[0].text);
+        EXPECT_NE(r.row.league, c.given);
+        EXPECT_EQ(r.row.league.rfind("Custom_" + part + "-", 0), 0u) << r.row.league;
+        EXPECT_EQ(admin.scalar("SELECT `league` FROM `custom` WHERE `id` = " + std::to_string(r.requestId)),
+                  r.row.league);
+        // the host builds it under that name
+        ASSERT_EQ(runCustomHost(env, "--once"), 0);
+        EXPECT_EQ(actionOf(r.requestId), "Completed")
+            << admin.scalar("SELECT `message` FROM `custom` WHERE `id` = " + std::to_string(r.requestId));
+        EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + r.row.league + "'"), "1");
+    }
+}
+
 TEST_F(ServerCustomLeague, ChecksRefuseInTheirOrderWithTheirMessages)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -327,9 +378,12 @@ TEST_F(ServerCustomLeague, ChecksRefuseInTheirOrderWithTheirMessages)
     // a refused 16-team request leaves the loaded league's count alone
     CustomDesign two = fullDesign(kCustomLayout2x8, "a.b");
     EXPECT_EQ(customRequestSubmit2x8(1, two, context()).outcome, CustomSubmitOutcome::Refused);
-    two.alias = hlxtest::uniqueName("Two");
+    // (its league name is of its own alias too: a name an earlier run's
+    // request holds, or the league the host built for that request, is taken)
+    two = fullDesign(kCustomLayout2x8, hlxtest::uniqueName("Two"));
     const CustomSubmitResult sent = customRequestSubmit2x8(1, two, context());
     EXPECT_EQ(sent.outcome, CustomSubmitOutcome::Sent) << (sent.messages.empty() ? "" : sent.messages[0].text);
+    EXPECT_EQ(sent.row.league, two.leagueName);
     EXPECT_EQ(sent.teams, 16);
     EXPECT_EQ(gLeague.gNumTeams, 24);
     EXPECT_NE(sent.row.init.find("^2x8"), std::string::npos);
