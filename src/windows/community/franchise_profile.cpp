@@ -41,6 +41,17 @@ void label(FranchiseProfileControl c, const std::string& text, double column, do
     kFranchiseProfile.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height);
 }
 
+// A picture canvas is seen only with its picture on it: a canvas whose file
+// is missing (a slot without a player, a franchise of a league with no open
+// row, a park with no picture) stays hidden, not an empty box.
+void drawOrHide(FranchiseProfileControl canvas, const std::string& file)
+{
+    const bool drawn = !file.empty() && pictureFileExists(file);
+    kFranchiseProfile.show(canvas, drawn);
+    if (drawn)
+        kFranchiseProfile.call(sizeToCanvas_, canvas, file, 0, "", "", PictureCaption::None);
+}
+
 void showPlayers(const std::string& batters, const std::string& pitchers)
 {
     FeaturedPlayer players[kPlayerSlots + 1];
@@ -58,8 +69,7 @@ void showPlayers(const std::string& batters, const std::string& pitchers)
         // every photo arrives in the same working file: it is drawn from the
         // file each time, never from a kept picture
         const std::string photo = playerPhotoFile(static_cast<int32_t>(p.photoId));
-        if (!photo.empty())
-            kFranchiseProfile.call(sizeToCanvas_, franchisePhoto(slot), photo, 0, "", "", PictureCaption::None);
+        drawOrHide(franchisePhoto(slot), photo);
         const std::string pool = pools[slot] >= 1 && pools[slot] <= 13 ? gPoolCode.value(pools[slot]) : "";
         setLabel(franchiseCaption(slot), featuredCaption(p, db1Get(static_cast<int32_t>(p.playerId), 1), pool));
     }
@@ -72,16 +82,13 @@ void showParkPicture(const ProfilePark& park)
     const auto& lookup = moduleServices().parkModelLookup;
     if (!moduleReady(lookup)) {
         // without the park models the program's own stadium picture stands in
-        kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\ai_stadium_1.jpg",
-                               0, "", "", PictureCaption::None);
+        drawOrHide(FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\ai_stadium_1.jpg");
         return;
     }
     const std::string row = lookup(static_cast<int>(park.leagueIndex), static_cast<int>(park.cityIndex),
                                    static_cast<int>(park.seasonNo), 1, 0, "", 0);
     const std::string picture = entry(row, 2);
-    if (!picture.empty())
-        kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\" + picture, 0,
-                               "", "", PictureCaption::None);
+    drawOrHide(FranchiseProfileControl::ParkPicture, picture.empty() ? std::string() : nb_prog_loc + "xgr\\" + picture);
 }
 
 void showParkNarrative(const ProfilePark& park)
@@ -132,10 +139,14 @@ void design()
         kFranchiseProfile.create(franchiseCaption(slot), kit::ControlKind::Label,
                                  joinLabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20, 7.5);
     }
+    // the park's and the players' canvases stand hidden until a picture is drawn on them
     for (FranchiseProfileControl c : {FranchiseProfileControl::Banner, FranchiseProfileControl::ParkPicture})
         kFranchiseProfile.call(kit::canvasClear, c);
-    for (int slot = 1; slot <= kPlayerSlots; ++slot)
+    kFranchiseProfile.show(FranchiseProfileControl::ParkPicture, false);
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         kFranchiseProfile.call(kit::canvasClear, franchisePhoto(slot));
+        kFranchiseProfile.show(franchisePhoto(slot), false);
+    }
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)

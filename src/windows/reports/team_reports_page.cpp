@@ -166,6 +166,33 @@ void teamReportsFitToPage()
     }
 }
 
+// Every shown column of list n as wide as its widest value as the rows are
+// painted (the shown text in the report font, the painter's 5-pixel right
+// indent and its edge): a column given too few units for a value (a rate of
+// 100.0 in a column made for 99.9) is widened, never narrowed; the hidden
+// sort values stay hidden.
+void widenToValues(int list)
+{
+    constexpr int kPainterRoom = 8;
+    const int control = controlOf(list);
+    const int rows = kit::lvRowCount(f(), control);
+    const std::vector<kit::ListColumn> columns = kit::parseListColumns(reportOf(list).columns);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int column = static_cast<int>(c);
+        const int given = kit::lvColumnGivenWidth(f(), control, column);
+        if (columns[c].width == 0 || given <= 0)
+            continue;
+        int widest = 0;
+        for (int r = 0; r < rows; ++r) {
+            int w = 0, h = 0;
+            kit::textSize(cellShownText(kit::lvCell(f(), control, r, column)), kReportListFont, w, h);
+            widest = std::max(widest, w);
+        }
+        if (widest > 0 && widest + kPainterRoom > given)
+            kit::lvSetColumnWidth(f(), control, column, widest + kPainterRoom);
+    }
+}
+
 // The sort of a click on column `column` (the fill's own sort by column 2 alike): the
 // TOTAL row (every row past the scope's teams) out, the team rows sorted as
 // the column says ("#" sorts nothing), numbered 1, 2, ... and the TOTAL row
@@ -192,6 +219,7 @@ void sortWithTotal(int list, int column)
     } catch (...) {
         showMessage(listFillErrorText(currentErrorNumber(), reportOf(list).label), 0);
     }
+    widenToValues(list);
     fitHeight(control);
 }
 

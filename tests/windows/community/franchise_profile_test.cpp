@@ -72,6 +72,26 @@ protected:
         ASSERT_TRUE(kit::formExists(kFranchiseProfile.name()));
     }
     std::string text(C c) { return kFranchiseProfile.text(c); }
+    // The park's canvas and the eight players' canvases that stand shown.
+    static std::vector<int> shownPictures()
+    {
+        std::vector<int> out;
+        if (kFranchiseProfile.visible(C::ParkPicture))
+            out.push_back(kFranchiseProfile.id(C::ParkPicture));
+        for (int slot = 1; slot <= 8; ++slot)
+            if (kFranchiseProfile.visible(franchisePhoto(slot)))
+                out.push_back(kFranchiseProfile.id(franchisePhoto(slot)));
+        return out;
+    }
+    // The layout check finds none of the park's and players' canvases
+    // drawing nothing (the banner is the program folder's, which a test's has not).
+    static void expectNoBlankPicture()
+    {
+        const int first = kFranchiseProfile.id(C::ParkPicture), last = kFranchiseProfile.id(franchisePhoto(8));
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kFranchiseProfile.name()))
+            if (p.control >= first && p.control <= last)
+                EXPECT_NE(p.kind, "blank") << kit::test::layoutProblemLine(kFranchiseProfile.name(), p);
+    }
 };
 
 TEST_F(ServerProfileWindow, PedigreeIncentiveAndOverview)
@@ -98,6 +118,9 @@ TEST_F(ServerProfileWindow, PedigreeIncentiveAndOverview)
     for (int slot = 0; slot < 8; ++slot) // no player has both ids
         EXPECT_EQ(text(franchiseCaption(slot + 1)), "") << slot;
     EXPECT_EQ(text(C::ParkNarrative), "Park Play Description");
+    // no player to show and a park with no city: no picture, and no empty box in its place
+    EXPECT_EQ(shownPictures(), std::vector<int>{});
+    expectNoBlankPicture();
 }
 
 TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
@@ -111,6 +134,11 @@ TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
     EXPECT_EQ(text(C::Performance), "Performance Details Pipe Separated");
     EXPECT_EQ(text(C::Incentive), "This franchise includes an adoption incentive of 250 additional units.");
     EXPECT_EQ(text(C::Support).rfind("This is a League-Supported Franchise.", 0), 0u);
+    // a league with no open row for the franchise (a custom league whose only
+    // team is the owner's): the picture canvases stand hidden, not blank
+    EXPECT_EQ(shownPictures(), std::vector<int>{});
+    EXPECT_TRUE(kFranchiseProfile.visible(C::Banner));
+    expectNoBlankPicture();
 }
 
 TEST_F(ServerProfileWindow, NoTwoControlsShareAPlace)
@@ -184,6 +212,8 @@ TEST_F(ServerProfileWindow, DemoFranchiseFeaturesBattersAndPitchersOfTheirPools)
                                          0),
               0u)
         << text(C::Performance);
+    // every picture shown draws something
+    expectNoBlankPicture();
     closeReferenceDatabases();
     nb_data_loc = saved;
 }

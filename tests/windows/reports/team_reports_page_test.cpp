@@ -25,6 +25,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
@@ -340,4 +341,63 @@ TEST_F(TeamReportsPage, PageIsMadeAndFilledWhenFirstShown)
         expectSortedWithTotalLast(list, 2, s.descending, "list " + std::to_string(list));
     }
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// A rate of 100.0 (every save chance saved) is wider than the column its
+// units make for 99.9: the column is widened to its widest value, after the
+// fill and after a title click, and the layout check finds no cell cut short.
+TEST_F(TeamReportsPage, EveryColumnIsAsWideAsItsWidestValue)
+{
+    constexpr int kPitchingB = 4;
+    const int t = 5;
+    gLeague.gTeamPitching1.set(gStatsScope, t, 31, 30); // saves
+    gLeague.gTeamPitching2.set(gStatsScope, t, 15, 0);  // blown saves
+    struct DrawnTexts {
+        DrawnTexts() { kit::test::recordDrawnTexts(true); }
+        ~DrawnTexts() { kit::test::recordDrawnTexts(false); }
+    } recorded;
+    teamReportsListsFill(1);
+    ASSERT_TRUE(kit::test::chooseItem(P.name(), P.id(C::Tabs), kPitchingB - 1));
+    kit::test::waitIdle();
+    int sva = -1;
+    for (int c = 0; c < kit::lvColumnCount(P.name(), control(kPitchingB)); ++c)
+        if (trimBlanks(kit::lvColumnTitle(P.name(), control(kPitchingB), c)) == "SVA")
+            sva = c;
+    ASSERT_GE(sva, 0);
+    const auto checkWidths = [&](const std::string& when) {
+        const std::vector<std::string> values = column(kPitchingB, sva);
+        ASSERT_NE(std::find_if(values.begin(), values.end(),
+                               [](const std::string& v) { return trimBlanks(v) == "100.0"; }),
+                  values.end())
+            << when;
+        // the value itself, as the rows paint it, fits its column
+        const int row = static_cast<int>(std::find_if(values.begin(), values.end(), [](const std::string& v) {
+                                              return trimBlanks(v) == "100.0";
+                                          }) - values.begin());
+        int w = 0, h = 0;
+        kit::textSize(shown(kPitchingB, row, sva), kReportListFont, w, h);
+        EXPECT_GT(kit::lvColumnGivenWidth(P.name(), control(kPitchingB), sva), w + 5) << when;
+        // and no column is widened past its widest value (the hidden sort keys are not measured)
+        for (int list = 1; list <= kTeamListCount; ++list) {
+            const std::vector<kit::ListColumn> units = kit::parseListColumns(teamListColumns(list));
+            for (size_t c = 0; c < units.size(); ++c) {
+                if (units[c].width <= 0)
+                    continue;
+                int widest = 0;
+                for (int r = 0; r < rows(list); ++r) {
+                    kit::textSize(shown(list, r, static_cast<int>(c)), kReportListFont, w, h);
+                    widest = std::max(widest, w);
+                }
+                EXPECT_LE(kit::lvColumnGivenWidth(P.name(), control(list), static_cast<int>(c)),
+                          std::max(kit::columnsToPixels(units[c].width), widest + 8))
+                    << when << ": list " << list << " column " << c;
+            }
+        }
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(P.name()))
+            EXPECT_NE(p.kind, "cell") << when << ": " << kit::test::layoutProblemLine(P.name(), p);
+    };
+    checkWidths("after the fill");
+    ASSERT_TRUE(kit::test::clickColumnTitle(P.name(), control(kPitchingB), sva));
+    kit::test::waitIdle();
+    checkWidths("after the SVA click");
 }
