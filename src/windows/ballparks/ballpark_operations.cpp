@@ -23,6 +23,7 @@
 #include "kit/cursors.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
@@ -612,7 +613,9 @@ void FORM41_Display(const std::string& parent)
 {
     using namespace ballpark_operations_cpp;
     if (kit::formExists(form())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(form(), true);
+        kit::formBringForward(form());
         return;
     }
     kit::allowLoadingEvents(true);

@@ -7,6 +7,7 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "leaguedata/parkconfig.h"
 #include "ui/parkplan.h"
@@ -70,7 +71,9 @@ void FORM41A_Display(const std::string& parent)
 {
     using namespace park_diagram_cpp;
     if (kit::formExists(kParkDiagram.name())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(kParkDiagram.name(), true);
+        kit::formBringForward(kParkDiagram.name());
         draw();
         return;
     }

@@ -13,6 +13,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/listview.h"
@@ -644,7 +645,9 @@ void designerShowPage(int page)
 void FORM30_Display(const std::string& parent)
 {
     if (kit::formExists(kLeagueDesigner.name())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(kLeagueDesigner.name(), true);
+        kit::formBringForward(kLeagueDesigner.name());
         return;
     }
     kit::allowLoadingEvents(true);

@@ -14,6 +14,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/pictures.h"
@@ -252,7 +253,9 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 void FORM15_Display(const std::string& parent)
 {
     if (kit::formExists(kLineupVisualizer.name())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(kLineupVisualizer.name(), true);
+        kit::formBringForward(kLineupVisualizer.name());
         return;
     }
     // sized to hold the field picture and the first base label whole

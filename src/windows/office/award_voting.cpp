@@ -12,6 +12,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/listview.h"
@@ -437,7 +438,9 @@ void FORM46_Display(const std::string& parent)
 {
     using namespace award_voting_cpp;
     if (kit::formExists(form())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(form(), true);
+        kit::formBringForward(form());
         return;
     }
     kit::allowLoadingEvents(true);

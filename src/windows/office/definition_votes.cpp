@@ -13,6 +13,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "leaguedata/leaguearrays.h"
@@ -248,7 +249,9 @@ void FORM47_Display(const std::string& parent)
 {
     using namespace definition_votes_cpp;
     if (kit::formExists(form())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(form(), true);
+        kit::formBringForward(form());
         return;
     }
     kit::allowLoadingEvents(true);

@@ -14,6 +14,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/msgbox.h"
@@ -166,7 +167,9 @@ void FORM45_Display(const std::string& parent)
 {
     using namespace loan_request_cpp;
     if (kit::formExists(form())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(form(), true);
+        kit::formBringForward(form());
         return;
     }
     kit::allowLoadingEvents(true);

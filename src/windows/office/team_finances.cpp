@@ -16,6 +16,7 @@
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
@@ -593,7 +594,9 @@ void FORM42_Display(const std::string& parent)
 {
     using namespace team_finances_cpp;
     if (kit::formExists(form())) {
+        // opened again while it is open: it is shown and comes to the front
         kit::formShow(form(), true);
+        kit::formBringForward(form());
         return;
     }
     kit::allowLoadingEvents(true);

@@ -304,3 +304,17 @@ TEST_F(TeamFinancesWindow, TheResultRoadClosesTheWindowAndItsClosingHasWrittenTh
     closeWindows(); // nothing open: nothing happens
     EXPECT_EQ(queue(), "C|");
 }
+
+// Opened again while it is open behind another window (the main window's
+// LEDGER once more), the window comes to the front.
+TEST_F(TeamFinancesWindow, OpenedAgainItComesToTheFront)
+{
+    open();
+    kit::formCreate("OTHER", "Other", 0, 0, 30, 10);
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::formStackOrder().front(), "OTHER");
+    FORM42_Display("Form2");
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formStackOrder().front(), kTeamFinances.name());
+    kit::formClose("OTHER");
+}
