@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "frame/message.h"
 #include "kit/msgbox.h"
 #include "platform/timestamps.h"
+#include "support/kitcolours.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -41,6 +43,19 @@ class ScriptedBoxes : public ::testing::EmptyTestEventListener {
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
     }
+};
+
+// The kit's colour table is the program's one table: what a suite defines in
+// its set-up, or a test in its own, is put back when the suite or the test
+// ends, so that no test reads a colour another suite chose (a painter's own
+// shade under a window's caption). A fixture that needs a colour defines it.
+class KitColours : public ::testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const ::testing::TestSuite&) override { suite_.emplace(); }
+    void OnTestStart(const ::testing::TestInfo&) override { test_.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { test_.reset(); }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { suite_.reset(); }
+
+    std::optional<hlxtest::SavedKitColours> suite_, test_;
 };
 
 // A suite whose set-up failed has its tests skipped, and the test runner
@@ -112,6 +127,7 @@ int main(int argc, char** argv)
     kit::test::setUnscriptedHandler(failOnUnscriptedBox);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KitColours);
     ::testing::UnitTest::GetInstance()->listeners().Append(new AllSkippedNote);
     return RUN_ALL_TESTS();
 }
