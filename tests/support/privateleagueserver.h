@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/sqlpool.h"
 #include "support/leagueserver.h"
 
 namespace hlxtest {
@@ -88,6 +89,7 @@ protected:
     }
     void SetUp() override
     {
+        savedLink_ = gServerLink;
         Base::SetUp();
         if (!server_)
             GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
@@ -98,11 +100,20 @@ protected:
         if (server_)
             server_->resume();
         Base::TearDown();
+        // the tests after it find the link as it was, with no connection to
+        // this server and no hold-off left by its stall (a connection asked
+        // for within the stall's time-out would be refused at once)
+        dbPoolClose();
+        dbPoolInit();
+        gServerLink = savedLink_;
     }
     // The server is there and came up: the test goes on.
     static bool serverReady() { return server_ && server_->ok(); }
 
     inline static PrivateLeagueServer* server_ = nullptr;
+
+private:
+    ServerLinkSettings savedLink_;
 };
 
 } // namespace hlxtest
