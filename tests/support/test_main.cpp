@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "frame/globals.h"
 #include "frame/message.h"
+#include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "platform/timestamps.h"
 #include "support/kitcolours.h"
@@ -56,6 +61,38 @@ class KitColours : public ::testing::EmptyTestEventListener {
     void OnTestSuiteEnd(const ::testing::TestSuite&) override { suite_.reset(); }
 
     std::optional<hlxtest::SavedKitColours> suite_, test_;
+};
+
+// With HLX_TEST_LEAKS set, the run names what a test leaves behind for the
+// tests after it: the forms it left open and the league it left selected (a
+// diagnostic of the run's order dependence; no test fails by it).
+class LeftBehind : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        forms_ = kit::formNames();
+        alias_ = gLeagueAlias;
+        program_ = nb_prog_loc;
+        data_ = nb_data_loc;
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        std::string left;
+        for (const std::string& f : kit::formNames())
+            if (std::find(forms_.begin(), forms_.end(), f) == forms_.end())
+                left += " form " + f;
+        if (gLeagueAlias != alias_)
+            left += " league \"" + gLeagueAlias + "\"";
+        if (nb_prog_loc != program_)
+            left += " program folder \"" + nb_prog_loc + "\"";
+        if (nb_data_loc != data_)
+            left += " data folder \"" + nb_data_loc + "\"";
+        if (!left.empty())
+            std::printf("left behind by %s.%s:%s\n", test.test_suite_name(), test.name(), left.c_str());
+        std::fflush(stdout);
+    }
+
+    std::vector<std::string> forms_;
+    std::string alias_, program_, data_;
 };
 
 // A suite whose set-up failed has its tests skipped, and the test runner
@@ -128,6 +165,8 @@ int main(int argc, char** argv)
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailure);
     ::testing::UnitTest::GetInstance()->listeners().Append(new KitColours);
+    if (std::getenv("HLX_TEST_LEAKS"))
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LeftBehind);
     ::testing::UnitTest::GetInstance()->listeners().Append(new AllSkippedNote);
     return RUN_ALL_TESTS();
 }
