@@ -87,9 +87,19 @@ protected:
         server_ = nullptr;
         Base::TearDownTestSuite();
     }
+    // the tests after it find the link as it was, with no connection to this
+    // server and no hold-off left by its stall (a connection asked for within
+    // the stall's time-out would be refused at once): put back when the
+    // test's own TearDown has ended, whatever it closed there
+    PrivateServerSuite() : savedLink_(gServerLink) {}
+    ~PrivateServerSuite() override
+    {
+        dbPoolClose();
+        dbPoolInit();
+        gServerLink = savedLink_;
+    }
     void SetUp() override
     {
-        savedLink_ = gServerLink;
         Base::SetUp();
         if (!server_)
             GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
@@ -100,12 +110,6 @@ protected:
         if (server_)
             server_->resume();
         Base::TearDown();
-        // the tests after it find the link as it was, with no connection to
-        // this server and no hold-off left by its stall (a connection asked
-        // for within the stall's time-out would be refused at once)
-        dbPoolClose();
-        dbPoolInit();
-        gServerLink = savedLink_;
     }
     // The server is there and came up: the test goes on.
     static bool serverReady() { return server_ && server_->ok(); }
