@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/sqlpool.h"
 #include "support/leagueserver.h"
 
 namespace hlxtest {
@@ -86,6 +87,17 @@ protected:
         server_ = nullptr;
         Base::TearDownTestSuite();
     }
+    // the tests after it find the link as it was, with no connection to this
+    // server and no hold-off left by its stall (a connection asked for within
+    // the stall's time-out would be refused at once): put back when the
+    // test's own TearDown has ended, whatever it closed there
+    PrivateServerSuite() : savedLink_(gServerLink) {}
+    ~PrivateServerSuite() override
+    {
+        dbPoolClose();
+        dbPoolInit();
+        gServerLink = savedLink_;
+    }
     void SetUp() override
     {
         Base::SetUp();
@@ -103,6 +115,9 @@ protected:
     static bool serverReady() { return server_ && server_->ok(); }
 
     inline static PrivateLeagueServer* server_ = nullptr;
+
+private:
+    ServerLinkSettings savedLink_;
 };
 
 } // namespace hlxtest

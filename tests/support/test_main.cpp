@@ -5,15 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "frame/globals.h"
 #include "frame/message.h"
+#include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "platform/timestamps.h"
+#include "support/kitcolours.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -41,6 +48,51 @@ class ScriptedBoxes : public ::testing::EmptyTestEventListener {
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
     }
+};
+
+// The kit's colour table is the program's one table: what a suite defines in
+// its set-up, or a test in its own, is put back when the suite or the test
+// ends, so that no test reads a colour another suite chose (a painter's own
+// shade under a window's caption). A fixture that needs a colour defines it.
+class KitColours : public ::testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const ::testing::TestSuite&) override { suite_.emplace(); }
+    void OnTestStart(const ::testing::TestInfo&) override { test_.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { test_.reset(); }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { suite_.reset(); }
+
+    std::optional<hlxtest::SavedKitColours> suite_, test_;
+};
+
+// With HLX_TEST_LEAKS set, the run names what a test leaves behind for the
+// tests after it: the forms it left open and the league it left selected (a
+// diagnostic of the run's order dependence; no test fails by it).
+class LeftBehind : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        forms_ = kit::formNames();
+        alias_ = gLeagueAlias;
+        program_ = nb_prog_loc;
+        data_ = nb_data_loc;
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        std::string left;
+        for (const std::string& f : kit::formNames())
+            if (std::find(forms_.begin(), forms_.end(), f) == forms_.end())
+                left += " form " + f;
+        if (gLeagueAlias != alias_)
+            left += " league \"" + gLeagueAlias + "\"";
+        if (nb_prog_loc != program_)
+            left += " program folder \"" + nb_prog_loc + "\"";
+        if (nb_data_loc != data_)
+            left += " data folder \"" + nb_data_loc + "\"";
+        if (!left.empty())
+            std::printf("left behind by %s.%s:%s\n", test.test_suite_name(), test.name(), left.c_str());
+        std::fflush(stdout);
+    }
+
+    std::vector<std::string> forms_;
+    std::string alias_, program_, data_;
 };
 
 // A suite whose set-up failed has its tests skipped, and the test runner
@@ -112,6 +164,9 @@ int main(int argc, char** argv)
     kit::test::setUnscriptedHandler(failOnUnscriptedBox);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KitColours);
+    if (std::getenv("HLX_TEST_LEAKS"))
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LeftBehind);
     ::testing::UnitTest::GetInstance()->listeners().Append(new AllSkippedNote);
     return RUN_ALL_TESTS();
 }

@@ -4,14 +4,17 @@
 // listed of them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
 #include "server/tradescan.h"
 #include "support/casename.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 
 namespace hlxtest {
@@ -23,6 +26,7 @@ public:
 protected:
     void SetUp() override
     {
+        saved_.emplace(gServerLink, gUserName, gUserId, gAdminMode, gLeagueAlias, gLeague.gMyTeam);
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         gAdminMode = 0;
@@ -40,6 +44,7 @@ protected:
         gTradeScanThread.waitForEnd({});
         SQL_ErrorClearAll();
         clearTradeScanAlert();
+        saved_.reset();
     }
     void connect(const hlxtest::LeagueServerEnv& env)
     {
@@ -73,6 +78,8 @@ protected:
     static std::string notices(const std::string& result) { return result.substr(0, result.find('^')); }
 
     std::string alias_;
+    // the link, owner, mode, league and team the test points elsewhere
+    std::optional<SavedValues<ServerLinkSettings, std::string, long, int, std::string, int>> saved_;
 };
 
 } // namespace hlxtest

@@ -167,6 +167,8 @@ protected:
     hlxtest::SavedValues<ServerLinkSettings, std::string, std::string, std::string, long, int, std::string,
                          std::string>
         saved_{gServerLink, gUserName, nb_data_loc, gInstallCode, gUserId, gAdminMode, gRequestLeague, gAccountLeagues};
+    // the league the installer selects
+    hlxtest::SavedValues<std::string, std::string> savedLeague_{gLeagueAlias, gLeagueDir};
 };
 
 TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTheServerRuns)

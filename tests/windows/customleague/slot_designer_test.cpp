@@ -167,7 +167,9 @@ protected:
         return out;
     }
 
-    hlxtest::SavedValues<ServerLinkSettings> savedLink_{gServerLink};
+    // the link and the folders the test points elsewhere
+    hlxtest::SavedValues<ServerLinkSettings, std::string, std::string> savedLink_{gServerLink, nb_data_loc,
+                                                                                  nb_prog_loc};
 };
 
 TEST_F(SlotDesigner, OpensOnTheSlotLastEditedAndShowsIt)

@@ -13,6 +13,7 @@
 #include "datagen/lib/league_model.h"
 #include "engines/rules/tradedesk.h"
 #include "frame/globals.h"
+#include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -62,6 +63,10 @@ protected:
         gLeague.gTeamOwnership.set(kLeagueTeam, "office@example.test|League Owned|x");
         gLeague.gTeamOwnership.set(4, "four@example.test|Cole|x");
         definePalette();
+        // the colours the program defines as it starts that the window's
+        // texts stand in: the menu colour on the dark grey
+        kit::defineSystemColor(32, 4);
+        kit::defineColor(36, 46, 46, 46);
         registerOfficeWindows();
         routeWindows({[](const std::string& form) { return form == kTradeNegotiator.name(); }, EZ_DesignWindow,
                       EZ_Events, StandInWindows::design, StandInWindows::events});

@@ -8,6 +8,7 @@
 #include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/tradescan.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "trade_negotiator_fixture.h"
 
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         alias_ = hlxtest::uniqueName("tn");
+        savedLink_.emplace(gServerLink); // a send without a link points it at a closed port
         TradeNegotiatorWindow::SetUp();
     }
     void TearDown() override
@@ -32,6 +34,7 @@ protected:
             hlxtest::closePool();
         }
         gUserName.clear();
+        savedLink_.reset();
     }
     std::string alias() const override { return alias_; }
     void connect(const hlxtest::LeagueServerEnv& env)
@@ -100,6 +103,7 @@ protected:
 
     std::string alias_;
     std::optional<hlxtest::LeagueServerEnv> env_;
+    std::optional<hlxtest::SavedValues<ServerLinkSettings>> savedLink_;
 };
 
 } // namespace

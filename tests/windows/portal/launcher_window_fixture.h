@@ -58,6 +58,7 @@ protected:
         savedProg_ = nb_prog_loc;
         savedLink_ = gServerLink;
         savedUser_ = gUserName;
+        savedAlias_ = gLeagueAlias; // the main window's button selects a league
         nb_data_loc = tmp_.str() + "data/";
         nb_prog_loc = tmp_.str() + "prog/";
         namespace fs = std::filesystem;
@@ -119,6 +120,7 @@ protected:
         SQL_Shutdown();
         gServerLink = savedLink_;
         gUserName = savedUser_;
+        gLeagueAlias = savedAlias_;
         nb_data_loc = savedData_;
         nb_prog_loc = savedProg_;
         ::unsetenv("HLX_REGISTRY_DIR");
@@ -162,7 +164,7 @@ protected:
     }
 
     TempDir tmp_;
-    std::string savedData_, savedProg_, savedUser_;
+    std::string savedData_, savedProg_, savedUser_, savedAlias_;
     ServerLinkSettings savedLink_;
     std::function<void()> savedEnd_;
     int endProcessCalls_ = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,9 +19,11 @@
 #include "kit/threads.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
 #include "server/notices.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -302,8 +305,11 @@ class ServerMainWindowNotices : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        saved_.emplace(gServerLink, gUserName, gUserId, gLeague.gMyTeam, gLeagueDir, nb_data_loc);
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
+        // the link starts afresh: no hold-off an earlier stalled link left
+        dbPoolInit();
         gAdminMode = 0;
         alias_ = hlxtest::uniqueName("tn");
         gLeagueAlias = alias_;
@@ -324,9 +330,11 @@ protected:
         SQL_ErrorClearAll();
         clearTradeScanAlert();
         gLeagueAlias.clear();
+        saved_.reset();
     }
     std::string alias_;
     kit::Callbacks before_;
+    std::optional<hlxtest::SavedValues<ServerLinkSettings, std::string, long, int, std::string, std::string>> saved_;
 };
 
 TEST_F(ServerMainWindowNotices, TradeScanPostsToTheMainWindowAndTheTradeList)
@@ -344,7 +352,6 @@ TEST_F(ServerMainWindowNotices, TradeScanPostsToTheMainWindowAndTheTradeList)
     ASSERT_TRUE(kit::controlCreate("FORM4", 1830, kit::ControlKind::ListBox, "", 1, 1, 20, 5));
     // the league's own settings file says league-owned offers are not wanted
     hlxtest::TempDir data;
-    const std::string savedData = nb_data_loc;
     nb_data_loc = data.str();
     gLeagueDir = "Leagues\\" + alias_ + "\\";
     data.write("Leagues/" + alias_ + "/settings.hlx", "[AUTOOFFERS]=0 - No\r\n");
@@ -364,8 +371,6 @@ TEST_F(ServerMainWindowNotices, TradeScanPostsToTheMainWindowAndTheTradeList)
     EXPECT_EQ(tradeScanState().gTradeOfferText.value(0), "T,p,{SE}");
     EXPECT_TRUE(tradeScanState().gTradeOfferText.value(1).empty()); // [AUTOOFFERS] "0 - No"
     admin.exec("DELETE FROM `trades8` WHERE `league` = '" + alias_ + "'");
-    gLeagueDir.clear();
-    nb_data_loc = savedData;
 }
 
 } // namespace

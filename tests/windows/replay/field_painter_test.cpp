@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/globals.h"
@@ -17,6 +18,7 @@
 #include "platform/paths.h"
 #include "refdb_writers.h"
 #include "support/datafolder_cache.h"
+#include "support/kitcolours.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
 #include "windows/replay/field_painter.h"
@@ -49,12 +51,16 @@ const char* const kCalibration =
 
 class ReplayFieldPainter : public ::testing::Test {
 protected:
+    // the viewer's own colours for this suite alone: the table goes back as
+    // it was when the suite ends
     static void SetUpTestSuite()
     {
+        savedColours_ = std::make_unique<hlxtest::SavedKitColours>();
         definePalette();
         kit::defineColor(38, 117, 0, 0);
         kit::defineColor(41, 70, 116, 172);
     }
+    static void TearDownTestSuite() { savedColours_.reset(); }
 
     void SetUp() override
     {
@@ -93,6 +99,7 @@ protected:
     hlxtest::TempDir prog_;
     std::string savedProg_;
     int xw_ = 0, xh_ = 0;
+    static inline std::unique_ptr<hlxtest::SavedKitColours> savedColours_;
 };
 
 // Home plate (200, 280) and the mound (200, 225) of the 400 x 300 picture
