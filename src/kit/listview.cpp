@@ -2154,14 +2154,24 @@ bool listSideways(const std::string& form, int control, int& value, int& maximum
     return true;
 }
 
+// The shown, enabled list's title bar when its column can be reached with the pointer.
+static QHeaderView* reachableHeader(const std::string& form, int control, int column, ListView*& v)
+{
+    v = listOf(form, control);
+    if (!v || !v->isVisible() || !v->isEnabled() || column < 0)
+        return nullptr;
+    QHeaderView* header = v->header();
+    if (!header || !header->isVisible() || column >= header->count() || header->sectionSize(column) <= 0)
+        return nullptr;
+    return header;
+}
+
 bool clickColumnTitle(const std::string& form, int control, int column)
 {
     checkGuiThread("clickColumnTitle");
-    ListView* v = listOf(form, control);
-    if (!v || !v->isVisible() || !v->isEnabled() || column < 0)
-        return false;
-    QHeaderView* header = v->header();
-    if (!header || !header->isVisible() || column >= header->count() || header->sectionSize(column) <= 0)
+    ListView* v = nullptr;
+    QHeaderView* header = reachableHeader(form, control, column, v);
+    if (!header)
         return false;
     // a title past the list's width is scrolled into view first, as the user would
     QWidget* viewport = header->viewport();
@@ -2186,11 +2196,9 @@ bool clickColumnTitle(const std::string& form, int control, int column)
 bool doubleClickColumnDivider(const std::string& form, int control, int column)
 {
     checkGuiThread("doubleClickColumnDivider");
-    ListView* v = listOf(form, control);
-    if (!v || !v->isVisible() || !v->isEnabled() || column < 0)
-        return false;
-    QHeaderView* header = v->header();
-    if (!header || !header->isVisible() || column >= header->count() || header->sectionSize(column) <= 0)
+    ListView* v = nullptr;
+    QHeaderView* header = reachableHeader(form, control, column, v);
+    if (!header)
         return false;
     QWidget* viewport = header->viewport();
     const int divider = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;

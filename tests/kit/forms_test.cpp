@@ -259,8 +259,9 @@ TEST_F(KitForms, AFramedWindowOpensWithItsWholeFrameOnTheScreen)
             EXPECT_GE(frameLeft, work.left());
             EXPECT_GE(frameTop, work.top());
             EXPECT_LE(frameLeft + kit::columnsToPixels(p.width) + m.left + m.right, work.right() + 1);
-            if (c.leastHeight <= bottom)
+            if (c.leastHeight <= bottom) {
                 EXPECT_LE(frameTop + kit::rowsToPixels(p.height) + m.top + m.bottom, work.bottom() + 1);
+            }
         }
         EXPECT_EQ(p.column != c.column || p.row != c.row, c.moved) << "at " << p.column << "," << p.row;
         EXPECT_DOUBLE_EQ(p.width, c.width);

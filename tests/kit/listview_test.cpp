@@ -555,8 +555,9 @@ TEST_F(KitList, DividerDoubleClickSizesTheColumnToItsTexts)
         ASSERT_TRUE(kit::test::doubleClickColumnDivider("FORM33", 150, 0));
         kit::test::waitIdle();
         EXPECT_GE(kit::lvColumnWidth("FORM33", 150, 0), needed);
-        if (rowHeight > 0)
+        if (rowHeight > 0) {
             EXPECT_EQ(kit::lvRowHeight("FORM33", 150), rowHeight);
+        }
         kit::controlDestroy("FORM33", 150);
     }
 }

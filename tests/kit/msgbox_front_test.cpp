@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,8 +199,9 @@ TEST_P(KitModalInFront, TheModalBoxStandsAboveTheWindowAndTakesTheKey)
     turn.stop();
     EXPECT_EQ(state, Answered);
     ASSERT_NE(window, nullptr);
-    if (c.how == ComesForward::ToolOpened)
+    if (c.how == ComesForward::ToolOpened) {
         EXPECT_EQ(window->windowType(), Qt::Tool);
+    }
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(inFront, nullptr);
     EXPECT_NE(inFront, window) << "the window came forward over the box";
@@ -217,6 +219,28 @@ INSTANTIATE_TEST_SUITE_P(
                       InFrontCase{"a window brought forward under a dialog", ComesForward::BroughtForward, false}),
     caseNamed<InFrontCase>);
 
+// Shows the Alert box over the main window, does `whileItWaits` once the box
+// stands, and closes the box; false when the box never stood.
+bool whileTheAlertWaits(const std::function<void()>& whileItWaits)
+{
+    bool done = false;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || done)
+            return;
+        whileItWaits();
+        done = true;
+        box->done(0);
+    });
+    turn.start();
+    kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK");
+    turn.stop();
+    kit::test::waitIdle();
+    return done;
+}
+
 // The windows a fetch brings forward while a box waits (the result road's
 // reopened windows) stand in front again, in their order, when the box closes,
 // though the box's owner became the active window meanwhile.
@@ -226,26 +250,13 @@ TEST_F(KitBoxInFront, WindowsBroughtForwardWhileTheBoxWaitsStandInFrontOfItsOwne
     kit::formShow("FORM20", true);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::test::activateForm("FORM2"));
-    bool done = false;
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || done)
-            return;
+    ASSERT_TRUE(whileTheAlertWaits([] {
         kit::formBringForward("FORM31");
         kit::formBringForward("FORM20");
         // the window system hands the front back to the box's owner: the others behind it
         kit::formLower("FORM31");
         kit::formLower("FORM20");
-        done = true;
-        box->done(0);
-    });
-    turn.start();
-    kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK");
-    turn.stop();
-    ASSERT_TRUE(done);
-    kit::test::waitIdle();
+    }));
     const std::vector<std::string> order = kit::formStackOrder();
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(order[0], "FORM20") << "brought forward last while the box waited";
@@ -264,13 +275,7 @@ TEST_F(KitBoxInFront, AWindowOpenedWhileTheBoxWaitsKeepsItsTurnInFrontAfterIt)
     kit::formShow("FORM31", true);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::test::activateForm("FORM2"));
-    bool done = false;
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || done)
-            return;
+    ASSERT_TRUE(whileTheAlertWaits([] {
         kit::formBringForward("FORM31");
         kit::formBringForward("FORM20");
         kit::formShow("FORM1S", true);
@@ -278,14 +283,7 @@ TEST_F(KitBoxInFront, AWindowOpenedWhileTheBoxWaitsKeepsItsTurnInFrontAfterIt)
         kit::formLower("FORM1S");
         kit::formLower("FORM20");
         kit::formLower("FORM31");
-        done = true;
-        box->done(0);
-    });
-    turn.start();
-    kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK");
-    turn.stop();
-    ASSERT_TRUE(done);
-    kit::test::waitIdle();
+    }));
     const std::vector<std::string> order = kit::formStackOrder();
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(order[0], "FORM1S") << "opened last while the box waited";
