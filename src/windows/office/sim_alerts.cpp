@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "ui/places.h"
@@ -20,6 +21,10 @@ using K = kit::ControlKind;
 
 constexpr int kBannerFont = 797;
 constexpr int kNoteFont = 798;
+// turns of the event loop the alerts wait before coming forward again: a
+// window reopened with them fills its tab at one turn, and what that fill
+// posts (a visualizer's plan) runs at the next
+constexpr int kForwardTurns = 2;
 
 std::string form() { return kSimAlerts.name(); }
 
@@ -79,9 +84,15 @@ void exitButton(int cmsg)
         kit::formClose(form());
 }
 
-void load(int cmsg)
+void load(int cmsg, int cval)
 {
     switch (cmsg) {
+    case kit::EvPosted:
+        if (cval > 1)
+            kSimAlerts.post(C::Form, kit::EvPosted, cval - 1);
+        else
+            kit::formBringForward(form()); // a box that waits stays above it (the forms keep it in front)
+        break;
     case kit::EvStarted: {
         paintBanner();
         paintInfoIcon();
@@ -95,11 +106,11 @@ void load(int cmsg)
     }
 }
 
-void events(int& cid, int& cmsg, int&, int&)
+void events(int& cid, int& cmsg, int& cval, int&)
 {
     switch (static_cast<C>(cid)) {
     case C::Exit: exitButton(cmsg); break;
-    case C::Form: load(cmsg); break;
+    case C::Form: load(cmsg, cval); break;
     default: break;
     }
 }
@@ -127,6 +138,11 @@ void FORM49_Display(const std::string& parent)
     // over the window that opened it, not at the screen's corner
     const FormPlace at = centredOver(parent, 76, 20);
     kit::formCreate(form(), "Sim Alerts", at.x, at.y, 76, 20, "CMT", parent);
+    // the windows a result fetch reopened before it fill their tabs at later
+    // turns, and a fill that sets a control's focus activates its window,
+    // which a window manager raises over the alerts: they come to the front
+    // again once that work is done
+    kSimAlerts.post(C::Form, kit::EvPosted, kForwardTurns);
 }
 
 WindowRoute simAlertsWindow()

@@ -3,6 +3,10 @@
 // league of 16 teams in a temp data folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/formfront.h"
+#include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
@@ -539,6 +545,69 @@ TEST_F(OfficeRequests, SimAlertsStayAboveTheirOwnerAndEscCloses)
         EXPECT_FALSE(kit::formExists(kSimAlerts.name()));
         EXPECT_TRUE(kit::formExists(kTeamFinances.name()));
     }
+}
+
+// The alerts a result fetch opens come after the windows it reopened, and
+// those windows' own work (a tab's fill setting its focus, which activates
+// the window) runs at later turns: the alerts end in front once it is done.
+TEST_F(OfficeRequests, SimAlertsEndInFrontOfAWindowBroughtForwardAfterThem)
+{
+    gLeague.gSimAlert.dim(ArrayBounds{1, 20});
+    gLeague.gSimAlert.set(1, "- Ace placed on the injured list.");
+    open();
+    FORM49_Display("FORM2");
+    // the reopened window comes forward after the alerts were made
+    ASSERT_TRUE(kit::formBringForward(kTeamFinances.name()));
+    ASSERT_EQ(kit::formStackOrder().front(), kTeamFinances.name());
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formVisible(kSimAlerts.name()));
+    EXPECT_EQ(kit::formStackOrder().front(), kSimAlerts.name());
+    EXPECT_EQ(kit::formInFront(), kSimAlerts.name());
+    kit::formClose(kSimAlerts.name());
+    kit::test::waitIdle();
+}
+
+// A box the owner must answer, waiting when the alerts open (the result
+// road's alert), keeps the front while they come forward; they stand in
+// front of their owner after it.
+TEST_F(OfficeRequests, SimAlertsComingForwardLeaveAWaitingBoxInFront)
+{
+    gLeague.gSimAlert.dim(ArrayBounds{1, 20});
+    gLeague.gSimAlert.set(1, "- Ace placed on the injured list.");
+    open();
+    const bool scripted = kit::test::scriptedBoxes();
+    kit::test::setScriptedBoxes(false);
+    int turns = 0;
+    bool opened = false;
+    bool boxInFront = false;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (!opened) {
+            FORM49_Display("FORM2");
+            opened = true;
+            return;
+        }
+        // the alerts' turns to come forward pass, and the box's own turn to stand above them
+        if (++turns < 20)
+            return;
+        boxInFront = QApplication::activeWindow() == box;
+        box->done(0);
+    });
+    turn.start();
+    kit::msgBox("FORM2", "Alert", "Your changes were not recorded.", "OK");
+    turn.stop();
+    kit::test::setScriptedBoxes(scripted);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(boxInFront) << "the waiting box stayed the active window";
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formVisible(kSimAlerts.name()));
+    EXPECT_EQ(kit::formStackOrder().front(), kSimAlerts.name());
+    kit::formClose(kSimAlerts.name());
+    kit::test::waitIdle();
 }
 
 // The window as the owner sees it with three alerts: nothing cut, covered or
