@@ -1124,20 +1124,25 @@ BEGIN
   DECLARE who VARCHAR(80) DEFAULT NULL;
   DECLARE doing VARCHAR(64) DEFAULT NULL;
   DECLARE gone TINYINT DEFAULT 0;
+  DECLARE logged BIGINT DEFAULT 0;
   SET who = (SELECT a.`name` FROM information_schema.`PROCESSLIST` p
              JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
              WHERE p.`ID` = a_victim AND a.`staff` = 0 AND a.`userid` > 0 LIMIT 1);
   IF who IS NOT NULL THEN
     SET doing = (SELECT LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64)
                  FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = a_victim);
+    -- recorded before it ends: whoever sees the session gone (its owner, the
+    -- one it held up) finds the record already there
+    INSERT INTO `lock_guard_log` (`action`, `reason`, `connection`, `account`, `held_up`, `waited_ms`, `state`)
+      VALUES ('ended', a_reason, a_victim, who, a_held_up, a_waited_ms, doing);
+    SET logged = LAST_INSERT_ID();
     BEGIN
       -- a session that ended meanwhile
       DECLARE CONTINUE HANDLER FOR 1094 SET gone = 1;
       KILL CONNECTION a_victim;
     END;
-    IF NOT gone THEN
-      INSERT INTO `lock_guard_log` (`action`, `reason`, `connection`, `account`, `held_up`, `waited_ms`, `state`)
-        VALUES ('ended', a_reason, a_victim, who, a_held_up, a_waited_ms, doing);
+    IF gone THEN
+      DELETE FROM `lock_guard_log` WHERE `id` = logged;
     END IF;
   END IF;
 END//
