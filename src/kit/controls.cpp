@@ -258,26 +258,43 @@ void keepIndicatorLook(QWidget* w)
 
 namespace {
 // The lightest and the darkest colour of an area of a picture, added to `out`.
+// A face is painted in runs of one colour along its lines: a pixel of the
+// colour of the one before it is passed over (it is neither lighter nor
+// darker than what is already found), and a plain picture's lines are read
+// as they lie in memory.
 void lightestAndDarkest(const QImage& image, const QRect& area, std::vector<QColor>& out)
 {
     const QRect r = area.intersected(image.rect());
     if (r.isEmpty())
         return;
-    QColor light = image.pixelColor(r.topLeft()), dark = light;
-    double most = colourLightness(light), least = most;
-    for (int y = r.top(); y <= r.bottom(); ++y)
+    const bool plain = image.format() == QImage::Format_RGB32;
+    QPoint lightAt = r.topLeft(), darkAt = lightAt;
+    double most = colourLightness(image.pixelColor(lightAt)), least = most;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* line = plain ? reinterpret_cast<const QRgb*>(image.constScanLine(y)) : nullptr;
+        QRgb before = 0;
         for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const double l = colourLightness(c);
+            double l;
+            if (line) {
+                const QRgb pixel = line[x] | 0xff000000u;
+                if (x > r.left() && pixel == before)
+                    continue;
+                before = pixel;
+                l = colourLightness(QColor(pixel));
+            } else {
+                l = colourLightness(image.pixelColor(x, y));
+            }
             if (l > most) {
                 most = l;
-                light = c;
+                lightAt = QPoint(x, y);
             }
             if (l < least) {
                 least = l;
-                dark = c;
+                darkAt = QPoint(x, y);
             }
         }
+    }
+    const QColor light = image.pixelColor(lightAt), dark = image.pixelColor(darkAt);
     out.push_back(light);
     if (dark != light)
         out.push_back(dark);
