@@ -61,11 +61,19 @@ std::optional<std::string> lookUp(const fs::path& at, const std::string& name, b
     std::error_code ec;
     if (!missing && fs::exists(fs::symlink_status(at / name, ec)))
         return name;
+    // (the folder's names read as the system lists them: a directory
+    // iterator makes and parses a whole path for every entry, which cost
+    // more than the comparison each time a picture the program looks for
+    // is not there)
     std::vector<std::string> matches;
-    fs::directory_iterator it(at.empty() ? fs::path(".") : at, ec), end;
-    for (; !ec && it != end; it.increment(ec))
-        if (sameNameNoCase(it->path().filename().native(), name))
-            matches.push_back(it->path().filename().native());
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(at.empty() ? "." : at.c_str()), ::closedir);
+    if (!folder)
+        return std::nullopt;
+    while (const struct dirent* e = ::readdir(folder.get())) {
+        const std::string_view entry(e->d_name);
+        if (entry != "." && entry != ".." && sameNameNoCase(entry, name))
+            matches.emplace_back(entry);
+    }
     if (matches.empty())
         return std::nullopt;
     std::sort(matches.begin(), matches.end());
