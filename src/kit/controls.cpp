@@ -1214,6 +1214,35 @@ void clearItems(const std::string& form, int id)
     });
 }
 
+void setItems(const std::string& form, int id, const std::vector<std::string>& texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        list.append(toQt(text));
+    onGui([form, id, list] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        Silent quiet;
+        if (c->kind == ControlKind::ComboBox) {
+            auto* w = static_cast<QComboBox*>(c->widget.data());
+            w->clear();
+            w->addItems(list);
+        } else if (c->kind == ControlKind::ListBox) {
+            auto* w = static_cast<QListWidget*>(c->widget.data());
+            w->clear();
+            w->addItems(list);
+        } else if (c->kind == ControlKind::TabStrip) {
+            auto* tabs = static_cast<QTabBar*>(c->widget.data());
+            while (tabs->count() > 0)
+                tabs->removeTab(tabs->count() - 1);
+            for (const QString& text : list)
+                tabs->addTab(text);
+        }
+    });
+}
+
 std::vector<std::string> items(const std::string& form, int id)
 {
     return readOnGui<std::vector<std::string>>([&] {

@@ -91,6 +91,9 @@ bool layerVisible(const std::string& form, int layer);
 // Items of combo boxes, list boxes and tab strips (index from 0).
 void addItem(const std::string& form, int id, const std::string& text);
 void clearItems(const std::string& form, int id);
+// Every item replaced by these, in one change to the control (a long list
+// filled item by item is told of each item alone).
+void setItems(const std::string& form, int id, const std::vector<std::string>& texts);
 int itemCount(const std::string& form, int id);
 std::string itemText(const std::string& form, int id, int index);
 std::vector<std::string> items(const std::string& form, int id);

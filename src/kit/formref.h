@@ -70,6 +70,7 @@ public:
 
     void addItem(Control c, const std::string& item) const { kit::addItem(name(), id(c), item); }
     void clearItems(Control c) const { kit::clearItems(name(), id(c)); }
+    void setItems(Control c, const std::vector<std::string>& items) const { kit::setItems(name(), id(c), items); }
     int itemCount(Control c) const { return kit::itemCount(name(), id(c)); }
     std::string itemText(Control c, int index) const { return kit::itemText(name(), id(c), index); }
     std::vector<std::string> items(Control c) const { return kit::items(name(), id(c)); }

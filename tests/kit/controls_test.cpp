@@ -132,6 +132,33 @@ TEST_F(KitControls, ChoosingAnItemSendsSelectionChangeWithTheIndex)
     EXPECT_EQ(kit::selectedIndex("FORM50", 252), 0);
 }
 
+// A whole list of items set at once replaces what was there, as clearing and
+// adding them one by one does, and sends the program nothing.
+TEST_F(KitControls, SettingItemsReplacesThemAsClearingAndAddingDoes)
+{
+    make(250, ControlKind::ComboBox, "Item1|Item2");
+    make(251, ControlKind::ListBox, "a|b|c");
+    make(252, ControlKind::TabStrip, "One|Two|Three");
+    make(253, ControlKind::ComboBox, "Item1|Item2");
+    kit::selectItem("FORM50", 250, 1);
+    kit::selectItem("FORM50", 253, 1);
+    const std::vector<std::string> seasons = {"1871", "1872", "1873", "1874"};
+    kit::setItems("FORM50", 250, seasons);
+    kit::clearItems("FORM50", 253);
+    for (const std::string& season : seasons)
+        kit::addItem("FORM50", 253, season);
+    kit::setItems("FORM50", 251, {"x", "y"});
+    kit::setItems("FORM50", 252, {"Rotation", "Roster"});
+    EXPECT_TRUE(seenOf(kit::EvChange).empty()) << "kit-made changes must not look like the user's";
+    EXPECT_EQ(kit::items("FORM50", 250), seasons);
+    EXPECT_EQ(kit::selectedIndex("FORM50", 250), kit::selectedIndex("FORM50", 253));
+    EXPECT_EQ(kit::controlText("FORM50", 250), kit::controlText("FORM50", 253));
+    EXPECT_EQ(kit::items("FORM50", 251), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(kit::items("FORM50", 252), (std::vector<std::string>{"Rotation", "Roster"}));
+    kit::setItems("FORM50", 250, {});
+    EXPECT_EQ(kit::itemCount("FORM50", 250), 0);
+}
+
 // A list box tells every click on an item (900), the chosen item's too, which
 // sends no second change; a double click sends 2 as well.
 TEST_F(KitControls, EveryClickOnAListBoxItemIsTold)

@@ -65,12 +65,13 @@ const char* const kRplExplanation[] = {
     "Reserve Rosters, Waivers, and Trades can provide additional personnel when players reach their usage limits.",
 };
 
-// The league picture of a canvas: the program's skin picture, or, without
-// it, the league's name on a band in the designer's colours.
-void leaguePicture(C canvas, const char* file, const char* name)
+// The league picture of a canvas: the program's skin picture (`there`: its
+// file is in the skin folder), or, without it, the league's name on a band
+// in the designer's colours.
+void leaguePicture(C canvas, const char* file, bool there, const char* name)
 {
     const std::string path = nb_prog_loc + "skn\\" + file;
-    if (pictureFileExists(path)) {
+    if (there) {
         kLeagueDesigner.call(sizeToCanvas_, canvas, path, 0, "", "", PictureCaption::None);
         return;
     }
@@ -89,12 +90,7 @@ void leaguePicture(C canvas, const char* file, const char* name)
         "Form30_LeaguePicture");
 }
 
-void fillItems(C c, const std::vector<std::string>& items)
-{
-    kLeagueDesigner.clearItems(c);
-    for (const std::string& item : items)
-        kLeagueDesigner.addItem(c, item);
-}
+void fillItems(C c, const std::vector<std::string>& items) { kLeagueDesigner.setItems(c, items); }
 
 std::vector<std::string> seasonItems(int first, int last)
 {
@@ -110,10 +106,13 @@ void prepareLists()
     kit::setTooltipDelays(kLeagueDesigner.name(), 1500, 5000, 1500);
     kLeagueDesigner.call(themedPanel, C::LeftPanel, 0, -1, PanelDecor::None);
     kLeagueDesigner.call(themedPanel, C::RightPanel, 0, -1, PanelDecor::None);
-    leaguePicture(C::League4x6Left, "american_league.jpg", "AMERICAN LEAGUE");
-    leaguePicture(C::League4x6Right, "national_league.jpg", "NATIONAL LEAGUE");
-    leaguePicture(C::League2x8Left, "american_league.jpg", "AMERICAN LEAGUE");
-    leaguePicture(C::League2x8Right, "national_league.jpg", "NATIONAL LEAGUE");
+    // (both blueprints show the same two pictures: each file is looked for once)
+    const bool american = pictureFileExists(nb_prog_loc + "skn\\american_league.jpg");
+    const bool national = pictureFileExists(nb_prog_loc + "skn\\national_league.jpg");
+    leaguePicture(C::League4x6Left, "american_league.jpg", american, "AMERICAN LEAGUE");
+    leaguePicture(C::League4x6Right, "national_league.jpg", national, "NATIONAL LEAGUE");
+    leaguePicture(C::League2x8Left, "american_league.jpg", american, "AMERICAN LEAGUE");
+    leaguePicture(C::League2x8Right, "national_league.jpg", national, "NATIONAL LEAGUE");
     kLeagueDesigner.setColors(C::Roster, 784, 782);
     kLeagueDesigner.setColors(C::Notes, 600, 753);
     kLeagueDesigner.setColors(C::Explanation, 600, 753);
