@@ -265,8 +265,23 @@ void lightestAndDarkest(const QImage& image, const QRect& area, std::vector<QCol
         return;
     QColor light = image.pixelColor(r.topLeft()), dark = light;
     double most = colourLightness(light), least = most;
-    for (int y = r.top(); y <= r.bottom(); ++y)
+    // A style's face is shaded in runs of one colour: in a picture of 32-bit
+    // pixels a pixel of the colour just read is passed over without reading
+    // it as a colour again (the faces of a form's controls are read here the
+    // first time each set of colours is given, on the form's opening)
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    QRgb previous = 0;
+    bool any = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = direct ? reinterpret_cast<const QRgb*>(image.constScanLine(y)) : nullptr;
         for (int x = r.left(); x <= r.right(); ++x) {
+            if (line) {
+                const QRgb px = line[x];
+                if (any && px == previous)
+                    continue;
+                previous = px;
+                any = true;
+            }
             const QColor c = image.pixelColor(x, y);
             const double l = colourLightness(c);
             if (l > most) {
@@ -278,6 +293,7 @@ void lightestAndDarkest(const QImage& image, const QRect& area, std::vector<QCol
                 dark = c;
             }
         }
+    }
     out.push_back(light);
     if (dark != light)
         out.push_back(dark);
@@ -482,22 +498,51 @@ void readableDisabledText(QPalette& pal, bool onFaces)
     pal.setColor(QPalette::Disabled, QPalette::Text, inks.text);
 }
 
-QColor readableOn(const QColor& ink, const QColor& ground)
+namespace {
+// (true when the ink itself reads on the ground; otherwise the ink moved until it does)
+bool workOutReadable(const QColor& ink, const QColor& ground, QColor& moved)
 {
     if (contrastOf(ink, ground) >= 4.5)
-        return ink;
+        return true;
     // toward the end (white or black) the ground stands farther from, until
     // the text reads well even on a face shaded a little off its ground
     const QColor end = contrastOf(Qt::white, ground) >= contrastOf(Qt::black, ground) ? QColor(Qt::white)
                                                                                       : QColor(Qt::black);
     const double goal = std::min(7.0, contrastOf(end, ground));
     auto mix = [](int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    bool kept = true;
     QColor c = ink;
     for (int step = 1; step <= 20 && contrastOf(c, ground) < goal - 0.005; ++step) {
         const double t = step / 20.0;
         c = QColor(mix(ink.red(), end.red(), t), mix(ink.green(), end.green(), t), mix(ink.blue(), end.blue(), t));
+        kept = false;
     }
-    return c;
+    moved = c;
+    return kept;
+}
+} // namespace
+
+QColor readableOn(const QColor& ink, const QColor& ground)
+{
+    // The answer follows from the two colours' red, green and blue alone: a
+    // form's controls and a list's coloured rows ask again and again for the
+    // same few pairs (every control given its colours asks six times), so
+    // each pair is worked out once on its thread.
+    struct Answer {
+        bool kept;
+        QColor moved;
+    };
+    thread_local QHash<quint64, Answer> known;
+    const quint64 key = (static_cast<quint64>(ink.rgb() & 0xFFFFFFu) << 32) | (ground.rgb() & 0xFFFFFFu);
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        Answer a{true, QColor()};
+        a.kept = workOutReadable(ink, ground, a.moved);
+        if (known.size() >= 4096)
+            known.clear();
+        found = known.insert(key, a);
+    }
+    return found->kept ? ink : found->moved;
 }
 
 void readableText(QPalette& pal, bool windowGround)
@@ -1175,6 +1220,29 @@ void addItem(const std::string& form, int id, const std::string& text)
             static_cast<QListWidget*>(c->widget.data())->addItem(toQt(text));
         else if (c->kind == ControlKind::TabStrip)
             static_cast<QTabBar*>(c->widget.data())->addTab(toQt(text));
+    });
+}
+
+void addItems(const std::string& form, int id, const std::vector<std::string>& texts)
+{
+    if (texts.empty())
+        return;
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(texts.size()));
+        for (const std::string& text : texts)
+            list.push_back(toQt(text));
+        Silent quiet;
+        if (c->kind == ControlKind::ComboBox)
+            static_cast<QComboBox*>(c->widget.data())->addItems(list);
+        else if (c->kind == ControlKind::ListBox)
+            static_cast<QListWidget*>(c->widget.data())->addItems(list);
+        else if (c->kind == ControlKind::TabStrip)
+            for (const QString& text : list)
+                static_cast<QTabBar*>(c->widget.data())->addTab(text);
     });
 }
 
