@@ -495,6 +495,19 @@ protected:
 const OwnerDrawItem* gOwnerDraw = nullptr;  // GUI thread only: the item being drawn
 const OwnerMeasure* gMeasure = nullptr;
 int gMeasureAnswer = -1;
+// The measure being asked whose proposed height is worked out when needed,
+// and the routine that works it out (null once it has, or for none).
+OwnerMeasure* gMeasureToFill = nullptr;
+const std::function<int()>* gProposedHeight = nullptr;
+
+void fillProposedHeight()
+{
+    if (gMeasureToFill && gProposedHeight) {
+        const std::function<int()>* work = gProposedHeight;
+        gProposedHeight = nullptr;
+        gMeasureToFill->height = (*work)();
+    }
+}
 
 // Buttons: the kit's push buttons; owner-drawn ones ask the program to paint
 // them, picture buttons show their picture.
@@ -607,17 +620,40 @@ int deliverEraseBackground(const std::string& form, int id, const OwnerDrawItem&
     return cancel;
 }
 
-int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
+namespace {
+int deliverMeasureWith(const std::string& form, int id, OwnerMeasure& measure,
+                       const std::function<int()>* proposedHeight)
 {
     const OwnerMeasure* saved = gMeasure;
     int savedAnswer = gMeasureAnswer;
+    OwnerMeasure* savedFill = gMeasureToFill;
+    const std::function<int()>* savedProposed = gProposedHeight;
     gMeasure = &measure;
     gMeasureAnswer = -1;
+    gMeasureToFill = &measure;
+    gProposedHeight = proposedHeight;
     deliver(form, id, EvMeasureItem, measure.item, 0);
+    if (gMeasureAnswer <= 0)
+        fillProposedHeight(); // no height of the program's: the proposed one
     int answer = gMeasureAnswer > 0 ? gMeasureAnswer : measure.height;
     gMeasure = saved;
     gMeasureAnswer = savedAnswer;
+    gMeasureToFill = savedFill;
+    gProposedHeight = savedProposed;
     return answer;
+}
+} // namespace
+
+int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
+{
+    OwnerMeasure asked = measure;
+    return deliverMeasureWith(form, id, asked, nullptr);
+}
+
+int deliverMeasure(const std::string& form, int id, OwnerMeasure& measure,
+                   const std::function<int()>& proposedHeight)
+{
+    return deliverMeasureWith(form, id, measure, &proposedHeight);
 }
 
 bool canvasScrolls(QWidget* canvas)
@@ -942,7 +978,11 @@ const OwnerDrawItem* ownerDrawItem()
 
 const OwnerMeasure* ownerMeasure()
 {
-    return isGuiThreadNow() ? gMeasure : nullptr;
+    if (!isGuiThreadNow())
+        return nullptr;
+    if (gMeasure && gMeasure == gMeasureToFill)
+        fillProposedHeight(); // the program reads the proposed size: worked out now
+    return gMeasure;
 }
 
 void ownerMeasureAnswer(int height)

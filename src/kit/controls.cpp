@@ -499,22 +499,51 @@ void readableDisabledText(QPalette& pal, bool onFaces)
     pal.setColor(QPalette::Disabled, QPalette::Text, inks.text);
 }
 
-QColor readableOn(const QColor& ink, const QColor& ground)
+namespace {
+// (true when the ink itself reads on the ground; otherwise the ink moved until it does)
+bool workOutReadable(const QColor& ink, const QColor& ground, QColor& moved)
 {
     if (contrastOf(ink, ground) >= 4.5)
-        return ink;
+        return true;
     // toward the end (white or black) the ground stands farther from, until
     // the text reads well even on a face shaded a little off its ground
     const QColor end = contrastOf(Qt::white, ground) >= contrastOf(Qt::black, ground) ? QColor(Qt::white)
                                                                                       : QColor(Qt::black);
     const double goal = std::min(7.0, contrastOf(end, ground));
     auto mix = [](int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    bool kept = true;
     QColor c = ink;
     for (int step = 1; step <= 20 && contrastOf(c, ground) < goal - 0.005; ++step) {
         const double t = step / 20.0;
         c = QColor(mix(ink.red(), end.red(), t), mix(ink.green(), end.green(), t), mix(ink.blue(), end.blue(), t));
+        kept = false;
     }
-    return c;
+    moved = c;
+    return kept;
+}
+} // namespace
+
+QColor readableOn(const QColor& ink, const QColor& ground)
+{
+    // The answer follows from the two colours' red, green and blue alone: a
+    // form's controls and a list's coloured rows ask again and again for the
+    // same few pairs (every control given its colours asks six times), so
+    // each pair is worked out once on its thread.
+    struct Answer {
+        bool kept;
+        QColor moved;
+    };
+    thread_local QHash<quint64, Answer> known;
+    const quint64 key = (static_cast<quint64>(ink.rgb() & 0xFFFFFFu) << 32) | (ground.rgb() & 0xFFFFFFu);
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        Answer a{true, QColor()};
+        a.kept = workOutReadable(ink, ground, a.moved);
+        if (known.size() >= 4096)
+            known.clear();
+        found = known.insert(key, a);
+    }
+    return found->kept ? ink : found->moved;
 }
 
 void readableText(QPalette& pal, bool windowGround)
@@ -1195,6 +1224,29 @@ void addItem(const std::string& form, int id, const std::string& text)
     });
 }
 
+void addItems(const std::string& form, int id, const std::vector<std::string>& texts)
+{
+    if (texts.empty())
+        return;
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(texts.size()));
+        for (const std::string& text : texts)
+            list.push_back(toQt(text));
+        Silent quiet;
+        if (c->kind == ControlKind::ComboBox)
+            static_cast<QComboBox*>(c->widget.data())->addItems(list);
+        else if (c->kind == ControlKind::ListBox)
+            static_cast<QListWidget*>(c->widget.data())->addItems(list);
+        else if (c->kind == ControlKind::TabStrip)
+            for (const QString& text : list)
+                static_cast<QTabBar*>(c->widget.data())->addTab(text);
+    });
+}
+
 void clearItems(const std::string& form, int id)
 {
     onGui([=] {
@@ -1216,31 +1268,9 @@ void clearItems(const std::string& form, int id)
 
 void setItems(const std::string& form, int id, const std::vector<std::string>& texts)
 {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts)
-        list.append(toQt(text));
-    onGui([form, id, list] {
-        Control* c = findControl(form, id);
-        if (!c || !c->widget)
-            return;
-        Silent quiet;
-        if (c->kind == ControlKind::ComboBox) {
-            auto* w = static_cast<QComboBox*>(c->widget.data());
-            w->clear();
-            w->addItems(list);
-        } else if (c->kind == ControlKind::ListBox) {
-            auto* w = static_cast<QListWidget*>(c->widget.data());
-            w->clear();
-            w->addItems(list);
-        } else if (c->kind == ControlKind::TabStrip) {
-            auto* tabs = static_cast<QTabBar*>(c->widget.data());
-            while (tabs->count() > 0)
-                tabs->removeTab(tabs->count() - 1);
-            for (const QString& text : list)
-                tabs->addTab(text);
-        }
-    });
+    // (cleared, then filled in one insertion)
+    clearItems(form, id);
+    addItems(form, id, texts);
 }
 
 std::vector<std::string> items(const std::string& form, int id)

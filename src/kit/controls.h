@@ -90,6 +90,10 @@ bool layerVisible(const std::string& form, int layer);
 
 // Items of combo boxes, list boxes and tab strips (index from 0).
 void addItem(const std::string& form, int id, const std::string& text);
+// Appends the items in one go: a combo box's or list box's items come in as
+// one insertion (a list of a thousand names is not shown a thousand times
+// to the box and its drop-down list); a tab strip's one by one.
+void addItems(const std::string& form, int id, const std::vector<std::string>& texts);
 void clearItems(const std::string& form, int id);
 // Every item replaced by these, in one change to the control (a long list
 // filled item by item is told of each item alone).

@@ -69,6 +69,7 @@ public:
     void setTooltip(Control c, const std::string& tip) const { kit::setTooltip(name(), id(c), tip); }
 
     void addItem(Control c, const std::string& item) const { kit::addItem(name(), id(c), item); }
+    void addItems(Control c, const std::vector<std::string>& items) const { kit::addItems(name(), id(c), items); }
     void clearItems(Control c) const { kit::clearItems(name(), id(c)); }
     void setItems(Control c, const std::vector<std::string>& items) const { kit::setItems(name(), id(c), items); }
     int itemCount(Control c) const { return kit::itemCount(name(), id(c)); }

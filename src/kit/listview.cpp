@@ -896,8 +896,8 @@ public:
         OwnerMeasure m;
         m.item = 0;
         m.width = header_->length();
-        m.height = fontMetrics().height() + 4;
-        setRowHeight(deliverMeasure(form_, id_, m));
+        // (the proposed height measured only when the program reads it or answers none)
+        setRowHeight(deliverMeasure(form_, id_, m, [this] { return fontMetrics().height() + 4; }));
     }
     void setRowHeight(int px)
     {

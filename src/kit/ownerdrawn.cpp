@@ -108,12 +108,22 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize proposed = QStyledItemDelegate::sizeHint(option, index);
         // an item of a list box is as wide as the list shows: the program
         // draws it into that width (a text of the kit's own measure, wider,
-        // would widen every item past the list's edge and cut what is drawn)
-        if (auto* list = qobject_cast<const QListWidget*>(parent()))
-            proposed.setWidth(std::max(1, list->viewport()->width()));
+        // would widen every item past the list's edge and cut what is drawn);
+        // the height the kit's own measure proposes (its text laid out, the
+        // dearest part of a list box's first showing) is worked out only if
+        // the program reads it or answers none
+        if (auto* list = qobject_cast<const QListWidget*>(parent())) {
+            OwnerMeasure m;
+            m.item = index.row();
+            m.width = std::max(1, list->viewport()->width());
+            const int height = deliverMeasure(form_, id_, m, [&] {
+                return QStyledItemDelegate::sizeHint(option, index).height();
+            });
+            return QSize(m.width, std::max(1, height));
+        }
+        const QSize proposed = QStyledItemDelegate::sizeHint(option, index);
         OwnerMeasure m;
         m.item = index.row();
         m.width = proposed.width();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/detail/core.h"
 #include "kit/fonts.h"
@@ -157,6 +158,37 @@ TEST_F(KitControls, SettingItemsReplacesThemAsClearingAndAddingDoes)
     EXPECT_EQ(kit::items("FORM50", 252), (std::vector<std::string>{"Rotation", "Roster"}));
     kit::setItems("FORM50", 250, {});
     EXPECT_EQ(kit::itemCount("FORM50", 250), 0);
+}
+
+// Items added in one go stand after the ones there, in their order, as one by
+// one; a box that was empty shows its first item without telling a change,
+// and an owner-drawn combo box's drop-down list holds them too.
+TEST_F(KitControls, ItemsAddedInOneGoFollowTheItemsThere)
+{
+    make(250, ControlKind::ComboBox, "Item1");
+    make(251, ControlKind::ListBox, "a|b");
+    make(252, ControlKind::TabStrip, "One");
+    make(253, ControlKind::ComboBox, "");
+    kit::setOwnerDrawn("FORM50", 253, true);
+    kit::clearItems("FORM50", 250);
+    kit::clearItems("FORM50", 253);
+    gSeen.clear();
+    const std::vector<std::string> leagues{"Classic", "Modern", "Negro"};
+    kit::addItems("FORM50", 250, leagues);
+    kit::addItems("FORM50", 251, {"c", "d"});
+    kit::addItems("FORM50", 252, {"Two", "Three"});
+    kit::addItems("FORM50", 253, leagues);
+    kit::addItems("FORM50", 251, {});
+    kit::test::waitIdle();
+    EXPECT_TRUE(seenOf(kit::EvChange).empty());
+    EXPECT_EQ(kit::items("FORM50", 250), leagues);
+    EXPECT_EQ(kit::selectedIndex("FORM50", 250), 0);
+    EXPECT_EQ(kit::controlText("FORM50", 250), "Classic");
+    EXPECT_EQ(kit::items("FORM50", 251), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(kit::items("FORM50", 252), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(kit::items("FORM50", 253), leagues);
+    ASSERT_TRUE(kit::test::chooseItem("FORM50", 253, 2));
+    EXPECT_EQ(seenOf(kit::EvChange), (std::vector<Seen>{{"FORM50", 253, 6, 2}}));
 }
 
 // A list box tells every click on an item (900), the chosen item's too, which

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -166,4 +167,39 @@ TEST_F(KitOwnerDrawn, ClosedComboListTakesItsNewFontWhenDroppedDown)
     gReact = nullptr;
     kit::controlDestroy("FORM16", 440);
     kit::freeFont(951);
+}
+
+// A list box item's proposed height is the kit's own measure of its text:
+// there for the program that reads it, and the item's height when the
+// program answers none, whether or not it read it.
+TEST_F(KitOwnerDrawn, ListBoxItemTakesTheProposedHeightWhenTheProgramGivesNone)
+{
+    kit::defineFont(952, "DejaVu Sans", 30, "");
+    int fontHeight = 0, width = 0;
+    kit::textSize("Xg", 952, width, fontHeight);
+    ASSERT_TRUE(kit::controlCreate("FORM16", 450, ControlKind::ListBox, "Club A|Club B", 60, 10, 30, 20));
+    kit::setFont("FORM16", 450, 952);
+    std::vector<int> proposed;
+    std::map<int, int> heights; // by item, as drawn
+    gReact = [&](Seen& s, int&) {
+        if (s.control != 450)
+            return;
+        if (s.event == kit::EvMeasureItem && s.value == 0 && kit::ownerMeasure())
+            proposed.push_back(kit::ownerMeasure()->height);
+        if (s.event == kit::EvOwnerDraw)
+            if (const kit::OwnerDrawItem* item = kit::ownerDrawItem())
+                heights[item->item] = item->height;
+    };
+    kit::setOwnerDrawn("FORM16", 450, true);
+    kit::test::waitIdle();
+    ASSERT_FALSE(shot().isNull());
+    ASSERT_FALSE(proposed.empty());
+    for (int h : proposed)
+        EXPECT_GE(h, fontHeight);
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_EQ(heights[0], proposed.back());
+    EXPECT_EQ(heights[1], proposed.back()); // not read, the same text height
+    gReact = nullptr;
+    kit::controlDestroy("FORM16", 450);
+    kit::freeFont(952);
 }

@@ -42,6 +42,11 @@ void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item
 int deliverEraseBackground(const std::string& form, int id, const OwnerDrawItem& item);
 // Delivers the measure event and returns the answered height (or the proposed one).
 int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure);
+// The same, the proposed height worked out by proposedHeight only when it is
+// needed: when the program reads the measure (ownerMeasure) or gives no
+// height of its own (most answer a height of their own without reading it).
+int deliverMeasure(const std::string& form, int id, OwnerMeasure& measure,
+                   const std::function<int()>& proposedHeight);
 
 // Where a closed combo's drop-down arrow stands, in the combo (the kit draws
 // it on an owner-drawn combo's face too, right of the program's drawing).

@@ -288,8 +288,11 @@ void opening()
     if (error != 0)
         showMessage("Error " + numText(error) + " loading league player array on Form 33.", 0);
     W.clearItems(C::Search);
+    std::vector<std::string> names;
+    names.reserve(gPlayerSearchList.size());
     for (const std::string& entry : gPlayerSearchList)
-        W.addItem(C::Search, numberedField(entry, 1, '|'));
+        names.push_back(numberedField(entry, 1, '|'));
+    W.addItems(C::Search, names);
     W.select(C::Search, 0);
 }
 
@@ -453,8 +456,7 @@ void FORM33_Display(const std::string& parent, int pager)
     kit::pagerHost(parent, pager, W.name());
     // the team selector: "Please Select ...", the teams, "(Award Contenders)", on the owner's team
     W.clearItems(C::Team);
-    for (const std::string& item : reportIndividualTeamItems())
-        W.addItem(C::Team, item);
+    W.addItems(C::Team, reportIndividualTeamItems());
     W.select(C::Team, gLeague.gMyTeam);
 }
 

@@ -144,8 +144,7 @@ std::string f() { return W.name(); }
 void addItems(C control, const std::vector<std::string>& items)
 {
     W.clearItems(control);
-    for (const std::string& item : items)
-        W.addItem(control, item);
+    W.addItems(control, items);
 }
 
 std::vector<std::string> split(const std::string& text)

@@ -85,16 +85,18 @@ void groupFilterFill()
 {
     const LeagueData& d = gLeague;
     const std::string team = ownTeamName();
-    kWorkbench.clearItems(C::GroupFilter);
+    std::vector<std::string> items;
     for (const OwnGroup& g : kOwnGroups)
-        kWorkbench.addItem(C::GroupFilter, shortTeamName(team, g.nameLength) + g.suffix);
-    kWorkbench.addItem(C::GroupFilter, gLeagueAlias + " Lg");
+        items.push_back(shortTeamName(team, g.nameLength) + g.suffix);
+    items.push_back(gLeagueAlias + " Lg");
     for (const char* item : {"Regular Draft", "Supplemental Draft", "Waivers"})
-        kWorkbench.addItem(C::GroupFilter, item);
+        items.emplace_back(item);
     for (int t = 1; t <= d.gNumTeams; ++t)
-        kWorkbench.addItem(C::GroupFilter, d.gTeamName.value(t));
+        items.push_back(d.gTeamName.value(t));
     for (int era = 1; era <= 19; ++era)
-        kWorkbench.addItem(C::GroupFilter, "HLX Era " + gEraRange.value(era));
+        items.push_back("HLX Era " + gEraRange.value(era));
+    kWorkbench.clearItems(C::GroupFilter);
+    kWorkbench.addItems(C::GroupFilter, items);
     kWorkbench.select(C::GroupFilter, workbenchGroupItem(gWorkbenchGroup, gWorkbenchTeam, d.gMyTeam));
 }
 
