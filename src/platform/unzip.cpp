@@ -288,14 +288,16 @@ private:
 // Inflates the current entry into its target: written beside it and renamed
 // over it only when whole, under the limits (readEntry), through `room`.
 // The file takes the entry's time before it is renamed. An entry that holds
-// no bytes removes the old file and writes nothing.
+// no bytes removes the old file and writes nothing. `parentThere`: the
+// target's folder is known to be there (nothing to make).
 UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
-                        std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room)
+                        std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room, bool parentThere = false)
 {
     std::error_code ec;
     bytes = 0;
     fs::remove(target, ec);
-    fs::create_directories(target.parent_path(), ec);
+    if (!parentThere)
+        fs::create_directories(target.parent_path(), ec);
     if (unzOpenCurrentFile(zf) != UNZ_OK)
         return UnzipFault::DamagedEntry;
     const fs::path part = target.string() + ".unzip-part";
@@ -549,7 +551,9 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
                 report.entry = e.name;
                 break;
             }
-            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room);
+            // a name straight in the folder (made above) needs no folder made
+            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room,
+                                        *target == base.folder / target->filename());
             base.unpacked(*target, report.whole() && bytes > 0);
         }
         if (!report.whole()) {

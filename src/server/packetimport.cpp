@@ -134,9 +134,13 @@ public:
     explicit StagingFolder(const fs::path& leagueFolder)
         : path_(leagueFolder.parent_path() / (kStagingPrefix + leagueFolder.filename().string() + kStagingSuffix))
     {
-        clear();
-        std::error_code ec;
-        fs::create_directories(path_, ec);
+        // made at once where none is left from before (the usual case);
+        // one that is there is cleared and made again
+        if (::mkdir(path_.c_str(), 0777) != 0) {
+            clear();
+            std::error_code ec;
+            fs::create_directories(path_, ec);
+        }
         lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
         if (lock_ >= 0)
             ::flock(lock_, LOCK_EX | LOCK_NB);
@@ -154,6 +158,9 @@ public:
 private:
     void clear()
     {
+        // emptied by the moves of an accepted packet: removed at once
+        if (::rmdir(path_.c_str()) == 0)
+            return;
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -262,8 +269,12 @@ std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, 
 void moveMembers(const std::vector<std::pair<fs::path, fs::path>>& moves)
 {
     std::error_code ec;
+    fs::path made; // the folder made last (most members go straight into the league folder)
     for (const auto& [file, target] : moves) {
-        fs::create_directories(target.parent_path(), ec);
+        if (target.parent_path() != made) {
+            made = target.parent_path();
+            fs::create_directories(made, ec);
+        }
         fs::rename(file, target, ec);
         if (ec)
             raiseError(kErrPathFileAccess);
@@ -592,7 +603,8 @@ int ImportRun::run()
 PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
                                        std::string_view packetCluster)
 {
-    const fs::path leftCluster = resolvePath(folder.string(), kLeagueClusterName);
+    // the cluster an earlier import left is looked for only without one from the packet
+    const fs::path leftCluster = packetCluster.empty() ? resolvePath(folder.string(), kLeagueClusterName) : fs::path();
     const fs::path* clusterFile = packetCluster.empty() ? &leftCluster : nullptr;
     std::error_code ec;
     if (clusterFile && !fs::is_regular_file(*clusterFile, ec))
