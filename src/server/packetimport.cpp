@@ -249,12 +249,35 @@ std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, 
     for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && !it->is_symlink(ec))
             files.push_back(it->path());
+    // the names straight in the league folder, listed once when a member's
+    // name is not there as spelt
+    std::optional<std::vector<std::string>> names;
     for (const fs::path& file : files) {
         // found below the staging folder without following a link: its
         // names after the folder's
         const fs::path rel = file.lexically_relative(staging);
         if (rel.empty() || *rel.begin() == "..")
             raiseError(kErrPathFileAccess);
+        // a name straight in the folder is found as resolveInside finds it:
+        // as spelt when it is there, else the first in name order that
+        // differs only in letter case, else as spelt (the folder itself
+        // needs no look-up of its own for each member)
+        if (const std::string name = rel.native(); rel.has_filename() && rel == rel.filename() &&
+                                                   name != "." && name != ".." && name.find('\\') == std::string::npos) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(folder / name, ec))) {
+                moves.emplace_back(file, folder / name);
+                continue;
+            }
+            if (!names) {
+                names.emplace();
+                for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+                    names->push_back(it->path().filename().native());
+            }
+            const std::string* found = nameFoundAmong(*names, name);
+            moves.emplace_back(file, folder / (found ? *found : name));
+            continue;
+        }
         std::string text;
         for (const auto& part : rel)
             text += (text.empty() ? "" : "\\") + part.string();
