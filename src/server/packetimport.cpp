@@ -175,9 +175,23 @@ struct StagedWrites {
     std::optional<std::string> customIndex;
 };
 
-// The team file of the team d describes now (d.gMyTeam, d.gMyTeamName), as
-// writeTeam would write it with the installed builds given, staged. False when the writer refuses or fails.
-bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFlag, StagedWrites& out)
+// A file of the league folder `folder` (the session's) named by a text that
+// comes with the league's data, as teamFilePath and teamArchivePath find it
+// (without finding the league folder again); raises run-time error 75 when
+// the name would leave the folder.
+fs::path inFolder(const fs::path& folder, const std::string& name)
+{
+    auto file = resolveInside(folder.string(), name);
+    if (!file)
+        raiseError(kErrPathFileAccess);
+    return *file;
+}
+
+// The team file of the team d describes now (d.gMyTeam, d.gMyTeamName) in the
+// league folder `folder`, as writeTeam would write it with the installed
+// builds given, staged. False when the writer refuses or fails.
+bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFlag, const fs::path& folder,
+                   StagedWrites& out)
 {
     const std::string header = teamFileVersionHeader(installedBuilds);
     if (header.empty())
@@ -187,8 +201,9 @@ bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFla
         if (tagFlag != 1)
             rebuildSlotTags(d);
         auto bytes = std::make_shared<const std::string>(teamFileBytes(d, header));
-        out.teamFiles[teamFilePath(d)] = bytes;
-        out.teamFiles[teamArchivePath(d)] = std::move(bytes);
+        const std::string name = team8(d.gMyTeamName) + ".orf";
+        out.teamFiles[inFolder(folder, name)] = bytes;
+        out.teamFiles[inFolder(folder, "Archive\\" + name)] = std::move(bytes);
         return true;
     } catch (...) {
         return false;
@@ -767,7 +782,7 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
             staged.gMyTeam = static_cast<int32_t>(t);
             read.workbenchTeam = static_cast<int32_t>(t);
             normalisePools(staged, t);
-            if (stageTeamFile(staged, state.versionInfo, everyTeam ? 1 : 0, read.writes)) {
+            if (stageTeamFile(staged, state.versionInfo, everyTeam ? 1 : 0, folder, read.writes)) {
                 if (staged.gCustomLeague == 1)
                     read.teamLines += staged.gTeamName.value(staged.gMyTeam) + ". " +
                                       (staged.gMyTeam == staged.gNumTeams ? kLineBreak : "");
@@ -784,7 +799,7 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
             staged.gMyTeam = static_cast<int32_t>(t);
             staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
             index.add(staged.gMyTeamName, static_cast<int>(t), password);
-            stageTeamFile(staged, state.versionInfo, 1, read.writes);
+            stageTeamFile(staged, state.versionInfo, 1, folder, read.writes);
             staged.gMyTeam = keptTeam;
             staged.gMyTeamName = keptName;
             if (t == staged.gNumTeams)
