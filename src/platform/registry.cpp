@@ -1,11 +1,14 @@
 #include "platform/registry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <sys/stat.h>
 #include <vector>
 
@@ -114,11 +117,14 @@ std::string hiveFileName(int32_t hive)
 void parse(Hive& h, const std::string& bytes)
 {
     h.keys.clear();
-    std::istringstream in(bytes);
     std::string line;
     Key* cur = nullptr;
     bool first = true;
-    while (std::getline(in, line)) {
+    // line by line, each without its "\n" (a last line without one too)
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', at), bytes.size());
+        line.assign(bytes, at, end - at);
+        at = end + 1;
         if (first) {
             first = false;
             if (line == kHeader)
@@ -166,6 +172,27 @@ std::string serialize(const Hive& h)
     return out;
 }
 
+// The bytes of a hive's file (as far as they can be read; none when it
+// cannot be opened).
+std::string hiveFileBytes(const fs::path& file)
+{
+    std::string bytes;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 // The hive as the file holds it now (re-read when the file changed).
 Hive* hiveFor(int32_t hive, fs::path* fileOut)
 {
@@ -186,10 +213,7 @@ Hive* hiveFor(int32_t hive, fs::path* fileOut)
     if (h.loaded && h.ino == st.st_ino && h.size == st.st_size && h.mtime.tv_sec == st.st_mtim.tv_sec &&
         h.mtime.tv_nsec == st.st_mtim.tv_nsec)
         return &h;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    parse(h, ss.str());
+    parse(h, hiveFileBytes(file));
     h.loaded = true;
     h.ino = st.st_ino;
     h.size = st.st_size;
@@ -292,6 +316,25 @@ std::string regReadString(int32_t hive, const std::string& key, const std::strin
 {
     Value v;
     return readValue(hive, key, valueName, v) ? v.text : std::string();
+}
+
+std::vector<std::string> regReadStrings(int32_t hive, const std::string& key,
+                                        const std::vector<std::string>& valueNames)
+{
+    std::vector<std::string> texts(valueNames.size());
+    std::lock_guard lock(gRegistryMutex);
+    Hive* h = hiveFor(hive, nullptr);
+    if (!h)
+        return texts;
+    auto k = h->keys.find(fold(normalKey(key)));
+    if (k == h->keys.end())
+        return texts;
+    for (size_t i = 0; i < valueNames.size(); ++i) {
+        auto v = k->second.values.find(fold(valueKeyName(valueNames[i])));
+        if (v != k->second.values.end())
+            texts[i] = v->second.text;
+    }
+    return texts;
 }
 
 int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text)

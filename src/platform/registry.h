@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 constexpr int32_t HKEY_CLASSES_ROOT = static_cast<int32_t>(0x80000000u);
 constexpr int32_t HKEY_CURRENT_USER = static_cast<int32_t>(0x80000001u);
@@ -26,6 +27,11 @@ inline constexpr const char* kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 // A number value reads as its decimal text.
 // The value name "*" (or "") is the key's default value.
 std::string regReadString(int32_t hive, const std::string& key, const std::string& valueName);
+
+// The texts of several values of one key, in the order named, each as
+// regReadString gives it, from one look at the store for all of them.
+std::vector<std::string> regReadStrings(int32_t hive, const std::string& key,
+                                        const std::vector<std::string>& valueNames);
 
 // Creates the key when missing and stores the text; returns 0 in every case
 // (a store that cannot be written is silent).

@@ -22,31 +22,11 @@ namespace {
 // Room for writeDigits' text at 16 significant digits.
 constexpr size_t kDigitsRoom = 48;
 
-// The digits of |v| rounded to `sig` (1 to 16) significant digits, without a
-// sign, written at `out` (kDigitsRoom bytes); their length. The rounding is
-// printf's "%.*e" (std::to_chars gives the same digits).
-size_t writeDigits(double v, int sig, char* out)
+// The text of `nd` significant digits (the first not 0, the last not 0 but
+// for a lone "0") whose first stands at the decimal exponent `exp`, at `out`,
+// as writeDigits lays it out for `sig` significant digits; its length.
+size_t layDigits(const char* digits, int nd, int exp, int sig, char* out)
 {
-    if (v == 0 || !std::isfinite(v)) {
-        const char* text = v == 0 ? "0" : (std::isnan(v) ? "NaN" : "Inf");
-        const size_t n = std::char_traits<char>::length(text);
-        std::copy(text, text + n, out);
-        return n;
-    }
-    char buf[64];
-    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1).ptr;
-    // buf: d.ddddde[+-]xx
-    char digits[24];
-    int nd = 0;
-    const char* p = buf;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits[nd++] = *p;
-    int exp = 0;
-    if (p + 1 < end)
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
-    while (nd > 1 && digits[nd - 1] == '0')
-        --nd;
     const int intDigits = exp + 1;
     const int fracDigits = nd - 1 - exp;
     char* o = out;
@@ -77,6 +57,107 @@ size_t writeDigits(double v, int sig, char* out)
     return static_cast<size_t>(o - out);
 }
 
+// The digits of |v| rounded to `sig` (1 to 16) significant digits, without a
+// sign, written at `out` (kDigitsRoom bytes); their length. The rounding is
+// printf's "%.*e" (std::to_chars gives the same digits).
+size_t writeDigits(double v, int sig, char* out)
+{
+    if (v == 0 || !std::isfinite(v)) {
+        const char* text = v == 0 ? "0" : (std::isnan(v) ? "NaN" : "Inf");
+        const size_t n = std::char_traits<char>::length(text);
+        std::copy(text, text + n, out);
+        return n;
+    }
+    char buf[64];
+    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1).ptr;
+    // buf: d.ddddde[+-]xx
+    char digits[24];
+    int nd = 0;
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[nd++] = *p;
+    int exp = 0;
+    if (p + 1 < end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    return layDigits(digits, nd, exp, sig, out);
+}
+
+// writeDigits(v, 7, out) for a single from 1E-6 up to 1E+9, the values a
+// league prints: the 7 digits rounded from the exact value with whole
+// numbers (half to even, as to_chars rounds); 0 for any other value (for
+// writeDigits to make). Within that range every quotient below fits 64 bits:
+// the mantissa (under 2^24) times at most 10^12 for a value below 1, times
+// at most 2^6 * 10^6 above; the divisor is at most 2^43 * 100.
+size_t writeSingleDigits(float v, char* out)
+{
+    const float a = std::fabs(v);
+    if (!(a >= 1e-6f && a < 1e9f))
+        return 0;
+    uint32_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    // a = m * 2^e2 exactly (a normal single)
+    const uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const int e2 = static_cast<int>(bits >> 23) - 150;
+    static constexpr uint64_t kTens[] = {1,          10,          100,          1000,          10000,
+                                         100000,     1000000,     10000000,     100000000,     1000000000,
+                                         10000000000, 100000000000, 1000000000000};
+    static constexpr double kPowers[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    // the decimal exponent of the first digit: found among the powers of
+    // ten, then set by the digits (a power's double may be a little off)
+    int exp = -6;
+    while (exp < 8 && static_cast<double>(a) >= kPowers[exp + 7])
+        ++exp;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int scale = 6 - exp; // a * 10^scale has 7 digits before the point
+        if (scale < -2 || scale > 12)
+            return 0;
+        uint64_t num = m, den = 1;
+        if (e2 >= 0)
+            num <<= e2;
+        else
+            den <<= -e2;
+        if (scale >= 0)
+            num *= kTens[scale];
+        else
+            den *= kTens[-scale];
+        uint64_t q = num / den;
+        if (q < 1000000) {
+            --exp;
+            continue;
+        }
+        if (q >= 10000000) {
+            ++exp;
+            continue;
+        }
+        const uint64_t twice = (num - q * den) * 2;
+        if (twice > den || (twice == den && (q & 1) != 0))
+            ++q;
+        if (q == 10000000) { // rounded up to the next power of ten
+            q = 1000000;
+            ++exp;
+        }
+        char digits[7];
+        for (int i = 6; i >= 0; --i, q /= 10)
+            digits[i] = static_cast<char>('0' + q % 10);
+        int nd = 7;
+        while (nd > 1 && digits[nd - 1] == '0')
+            --nd;
+        return layDigits(digits, nd, exp, 7, out);
+    }
+    return 0;
+}
+
+// A single's digits as writeDigits(v, 7, out) gives them.
+size_t writeDigitsSingle(float v, char* out)
+{
+    if (const size_t n = writeSingleDigits(v, out))
+        return n;
+    return writeDigits(static_cast<double>(v), 7, out);
+}
+
 // The sign position (blank or "-"), the digits and, when asked, the print
 // form's trailing blank.
 std::string signed_(double v, int sig, bool trailingBlank)
@@ -84,6 +165,17 @@ std::string signed_(double v, int sig, bool trailingBlank)
     char buf[kDigitsRoom + 2];
     buf[0] = v < 0 ? '-' : ' ';
     size_t n = 1 + writeDigits(v, sig, buf + 1);
+    if (trailingBlank)
+        buf[n++] = ' ';
+    return std::string(buf, n);
+}
+
+// The same for a single (7 significant digits).
+std::string signedSingle(float v, bool trailingBlank)
+{
+    char buf[kDigitsRoom + 2];
+    buf[0] = v < 0 ? '-' : ' ';
+    size_t n = 1 + writeDigitsSingle(v, buf + 1);
     if (trailingBlank)
         buf[n++] = ' ';
     return std::string(buf, n);
@@ -104,9 +196,9 @@ std::string numText(long long v)
 
 std::string printForm(long long v) { return numText(v) + " "; }
 
-std::string numTextSingle(float v) { return signed_(static_cast<double>(v), 7, false); }
+std::string numTextSingle(float v) { return signedSingle(v, false); }
 
-std::string printFormSingle(float v) { return signed_(static_cast<double>(v), 7, true); }
+std::string printFormSingle(float v) { return signedSingle(v, true); }
 
 std::string printFormDouble(double v) { return signed_(v, 16, true); }
 
@@ -116,7 +208,7 @@ std::string singleDigits(float v)
     size_t n = 0;
     if (v < 0)
         buf[n++] = '-';
-    n += writeDigits(static_cast<double>(v), 7, buf + n);
+    n += writeDigitsSingle(v, buf + n);
     return std::string(buf, n);
 }
 

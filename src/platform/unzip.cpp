@@ -148,7 +148,8 @@ private:
 
 // Where the entry goes: existing components found regardless of case, and
 // the result checked to stay inside the folder once links are followed.
-std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string& name)
+// `absent`, when given: whether nothing was at the target when it was looked at.
+std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string& name, bool* absent = nullptr)
 {
     auto parts = entryComponents(name);
     if (!parts)
@@ -161,8 +162,11 @@ std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string&
         if (here) {
             const fs::path target = base.folder / *here;
             // an existing link at the entry's own place would be written through
-            if (fs::is_symlink(fs::symlink_status(target, ec)))
+            const fs::file_status status = fs::symlink_status(target, ec);
+            if (fs::is_symlink(status))
                 return std::nullopt;
+            if (absent)
+                *absent = !fs::exists(status);
             return target;
         }
     }
@@ -181,8 +185,11 @@ std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string&
             return std::nullopt;
     }
     // an existing link at the entry's own place would be written through
-    if (fs::is_symlink(fs::symlink_status(*target, ec)))
+    const fs::file_status status = fs::symlink_status(*target, ec);
+    if (fs::is_symlink(status))
         return std::nullopt;
+    if (absent)
+        *absent = !fs::exists(status);
     return target;
 }
 
@@ -288,14 +295,19 @@ private:
 // Inflates the current entry into its target: written beside it and renamed
 // over it only when whole, under the limits (readEntry), through `room`.
 // The file takes the entry's time before it is renamed. An entry that holds
-// no bytes removes the old file and writes nothing.
+// no bytes removes the old file and writes nothing. `parentThere`: the
+// target's folder is known to be there (nothing to make); `absent`: nothing
+// was at the target just before (nothing to remove).
 UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
-                        std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room)
+                        std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room, bool parentThere = false,
+                        bool absent = false)
 {
     std::error_code ec;
     bytes = 0;
-    fs::remove(target, ec);
-    fs::create_directories(target.parent_path(), ec);
+    if (!absent)
+        fs::remove(target, ec);
+    if (!parentThere)
+        fs::create_directories(target.parent_path(), ec);
     if (unzOpenCurrentFile(zf) != UNZ_OK)
         return UnzipFault::DamagedEntry;
     const fs::path part = target.string() + ".unzip-part";
@@ -543,13 +555,16 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
             inMemoryRead.read = true;
             bytes = inMemoryBytes.size();
         } else {
-            auto target = entryTarget(base, e.name);
+            bool absent = false;
+            auto target = entryTarget(base, e.name, &absent);
             if (!target) {
                 report.fault = UnzipFault::UnsafeEntry;
                 report.entry = e.name;
                 break;
             }
-            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room);
+            // a name straight in the folder (made above) needs no folder made
+            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room,
+                                        *target == base.folder / target->filename(), absent);
             base.unpacked(*target, report.whole() && bytes > 0);
         }
         if (!report.whole()) {

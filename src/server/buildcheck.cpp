@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "frame/globals.h"
 #include "frame/auditlog.h"
@@ -72,9 +73,11 @@ std::string teamFileFirstLine(const std::string& alias, const std::string& teamN
 
 std::string readVersionInfo()
 {
+    // the six values read together: one look at the key store
+    static const std::vector<std::string> names(kModuleKeys + 1, kModuleKeys + kModuleCount + 1);
+    const std::vector<std::string> builds = regReadStrings(HKEY_LOCAL_MACHINE, kProgramKey, names);
     std::string out;
-    for (int k = 1; k <= kModuleCount; ++k) {
-        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k]);
+    for (std::string build : builds) {
         if (build.empty())
             build = "0";
         out += build + ":";

@@ -134,9 +134,13 @@ public:
     explicit StagingFolder(const fs::path& leagueFolder)
         : path_(leagueFolder.parent_path() / (kStagingPrefix + leagueFolder.filename().string() + kStagingSuffix))
     {
-        clear();
-        std::error_code ec;
-        fs::create_directories(path_, ec);
+        // made at once where none is left from before (the usual case);
+        // one that is there is cleared and made again
+        if (::mkdir(path_.c_str(), 0777) != 0) {
+            clear();
+            std::error_code ec;
+            fs::create_directories(path_, ec);
+        }
         lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
         if (lock_ >= 0)
             ::flock(lock_, LOCK_EX | LOCK_NB);
@@ -154,6 +158,9 @@ public:
 private:
     void clear()
     {
+        // emptied by the moves of an accepted packet: removed at once
+        if (::rmdir(path_.c_str()) == 0)
+            return;
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -168,9 +175,23 @@ struct StagedWrites {
     std::optional<std::string> customIndex;
 };
 
-// The team file of the team d describes now (d.gMyTeam, d.gMyTeamName), as
-// writeTeam would write it with the installed builds given, staged. False when the writer refuses or fails.
-bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFlag, StagedWrites& out)
+// A file of the league folder `folder` (the session's) named by a text that
+// comes with the league's data, as teamFilePath and teamArchivePath find it
+// (without finding the league folder again); raises run-time error 75 when
+// the name would leave the folder.
+fs::path inFolder(const fs::path& folder, const std::string& name)
+{
+    auto file = resolveInside(folder.string(), name);
+    if (!file)
+        raiseError(kErrPathFileAccess);
+    return *file;
+}
+
+// The team file of the team d describes now (d.gMyTeam, d.gMyTeamName) in the
+// league folder `folder`, as writeTeam would write it with the installed
+// builds given, staged. False when the writer refuses or fails.
+bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFlag, const fs::path& folder,
+                   StagedWrites& out)
 {
     const std::string header = teamFileVersionHeader(installedBuilds);
     if (header.empty())
@@ -180,8 +201,9 @@ bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFla
         if (tagFlag != 1)
             rebuildSlotTags(d);
         auto bytes = std::make_shared<const std::string>(teamFileBytes(d, header));
-        out.teamFiles[teamFilePath(d)] = bytes;
-        out.teamFiles[teamArchivePath(d)] = std::move(bytes);
+        const std::string name = team8(d.gMyTeamName) + ".orf";
+        out.teamFiles[inFolder(folder, name)] = bytes;
+        out.teamFiles[inFolder(folder, "Archive\\" + name)] = std::move(bytes);
         return true;
     } catch (...) {
         return false;
@@ -242,12 +264,35 @@ std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, 
     for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && !it->is_symlink(ec))
             files.push_back(it->path());
+    // the names straight in the league folder, listed once when a member's
+    // name is not there as spelt
+    std::optional<std::vector<std::string>> names;
     for (const fs::path& file : files) {
         // found below the staging folder without following a link: its
         // names after the folder's
         const fs::path rel = file.lexically_relative(staging);
         if (rel.empty() || *rel.begin() == "..")
             raiseError(kErrPathFileAccess);
+        // a name straight in the folder is found as resolveInside finds it:
+        // as spelt when it is there, else the first in name order that
+        // differs only in letter case, else as spelt (the folder itself
+        // needs no look-up of its own for each member)
+        if (const std::string name = rel.native(); rel.has_filename() && rel == rel.filename() &&
+                                                   name != "." && name != ".." && name.find('\\') == std::string::npos) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(folder / name, ec))) {
+                moves.emplace_back(file, folder / name);
+                continue;
+            }
+            if (!names) {
+                names.emplace();
+                for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+                    names->push_back(it->path().filename().native());
+            }
+            const std::string* found = nameFoundAmong(*names, name);
+            moves.emplace_back(file, folder / (found ? *found : name));
+            continue;
+        }
         std::string text;
         for (const auto& part : rel)
             text += (text.empty() ? "" : "\\") + part.string();
@@ -262,8 +307,12 @@ std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, 
 void moveMembers(const std::vector<std::pair<fs::path, fs::path>>& moves)
 {
     std::error_code ec;
+    fs::path made; // the folder made last (most members go straight into the league folder)
     for (const auto& [file, target] : moves) {
-        fs::create_directories(target.parent_path(), ec);
+        if (target.parent_path() != made) {
+            made = target.parent_path();
+            fs::create_directories(made, ec);
+        }
         fs::rename(file, target, ec);
         if (ec)
             raiseError(kErrPathFileAccess);
@@ -592,7 +641,8 @@ int ImportRun::run()
 PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
                                        std::string_view packetCluster)
 {
-    const fs::path leftCluster = resolvePath(folder.string(), kLeagueClusterName);
+    // the cluster an earlier import left is looked for only without one from the packet
+    const fs::path leftCluster = packetCluster.empty() ? resolvePath(folder.string(), kLeagueClusterName) : fs::path();
     const fs::path* clusterFile = packetCluster.empty() ? &leftCluster : nullptr;
     std::error_code ec;
     if (clusterFile && !fs::is_regular_file(*clusterFile, ec))
@@ -732,7 +782,7 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
             staged.gMyTeam = static_cast<int32_t>(t);
             read.workbenchTeam = static_cast<int32_t>(t);
             normalisePools(staged, t);
-            if (stageTeamFile(staged, state.versionInfo, everyTeam ? 1 : 0, read.writes)) {
+            if (stageTeamFile(staged, state.versionInfo, everyTeam ? 1 : 0, folder, read.writes)) {
                 if (staged.gCustomLeague == 1)
                     read.teamLines += staged.gTeamName.value(staged.gMyTeam) + ". " +
                                       (staged.gMyTeam == staged.gNumTeams ? kLineBreak : "");
@@ -749,7 +799,7 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
             staged.gMyTeam = static_cast<int32_t>(t);
             staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
             index.add(staged.gMyTeamName, static_cast<int>(t), password);
-            stageTeamFile(staged, state.versionInfo, 1, read.writes);
+            stageTeamFile(staged, state.versionInfo, 1, folder, read.writes);
             staged.gMyTeam = keptTeam;
             staged.gMyTeamName = keptName;
             if (t == staged.gNumTeams)

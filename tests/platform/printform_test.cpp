@@ -69,6 +69,11 @@ std::vector<double> doubles()
         v.push_back(static_cast<double>(static_cast<int64_t>(s % 200000001) - 100000000) / 1000.0); // decimals
         v.push_back(std::ldexp(static_cast<double>(s % 1000), static_cast<int>(s % 120) - 60));      // binary sizes
     }
+    // values of few binary digits: their decimals end in 5 one digit past
+    // the seventh (halves of the last digit kept) at many sizes
+    for (int e = -45; e <= 35; ++e)
+        for (double m : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0, 13.0, 15.0, 1023.0, 16777215.0})
+            v.push_back(std::ldexp(m, e));
     for (double p = 1e-12; p < 1e20; p *= 10) {
         v.push_back(p);
         v.push_back(p * 0.99999995);

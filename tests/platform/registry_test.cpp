@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,25 @@ TEST_F(Registry, MissingKeyOrValueReadsAsEmptyText)
     regWriteString(HKEY_CURRENT_USER, kKey, "username", "jdoe");
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "email"), "");
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "username"), "jdoe");
+}
+
+// Several values of one key read together: each as it reads alone, in the
+// order named; a missing value, key or hive file reads as the empty text.
+TEST_F(Registry, SeveralValuesReadTogetherAsEachAlone)
+{
+    const std::vector<std::string> names = {"v7_dat", "V7_PHO", "absent", "*", "v7_app"};
+    EXPECT_EQ(regReadStrings(HKEY_LOCAL_MACHINE, kKey, names), std::vector<std::string>(5));
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "v7_dat", "12");
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "v7_pho", "7");
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "*", "default");
+    regWriteNumber(HKEY_LOCAL_MACHINE, kKey, "v7_app", 40);
+    regWriteString(HKEY_CURRENT_USER, kKey, "v7_dat", "other hive");
+    const std::vector<std::string> read = regReadStrings(HKEY_LOCAL_MACHINE, kKey, names);
+    ASSERT_EQ(read.size(), names.size());
+    EXPECT_EQ(read, (std::vector<std::string>{"12", "7", "", "default", "40"}));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(read[i], regReadString(HKEY_LOCAL_MACHINE, kKey, names[i])) << names[i];
+    EXPECT_EQ(regReadStrings(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nothing", names), std::vector<std::string>(5));
 }
 
 TEST_F(Registry, HivesAreSeparate)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "leaguedata/formats/leaguecluster_layout.h"
 #include "platform/runtime_error.h"
@@ -48,7 +49,11 @@ void copyLinesNotRead(I16Array<4>& to, const I16Array<4>& from, long teams, long
             if (first > bounds[2].upper)
                 continue;
             const size_t skip = static_cast<size_t>(first - bounds[2].lower) * line;
-            std::copy_n(source + at + skip, slots * line - skip, target + at + skip);
+            // lines that already hold the same (the teams a league does not
+            // have, all 0 on both sides) are left unwritten
+            const size_t count = slots * line - skip;
+            if (std::memcmp(source + at + skip, target + at + skip, count * sizeof(int16_t)) != 0)
+                std::copy_n(source + at + skip, count, target + at + skip);
         }
 }
 
