@@ -594,8 +594,9 @@ TEST(DemoPlayedSeason, TheNewerSetSchedulesTheSameGamesAhead)
         for (int day = 1; day <= 183; ++day) {
             seasonNow += games(now.gScheduleText.get(t, day));
             seasonNext += games(next.gScheduleText.get(t, day));
-            if (day >= from)
+            if (day >= from) {
                 EXPECT_EQ(now.gScheduleText.get(t, day), next.gScheduleText.get(t, day)) << "team " << t << " day " << day;
+            }
         }
         EXPECT_EQ(seasonNow, seasonNext) << "team " << t;
     }

@@ -139,8 +139,9 @@ TEST(TeamLists, TotalRowLabelsRatesAndTheSumsOfTheCounts)
                 sum += value;
                 most = std::max(most, value);
                 // every count of the column in one format: thousands separated
-                if (whole)
+                if (whole) {
                     EXPECT_EQ(trimmed(teamCell), groupedThousands(value)) << title;
+                }
             }
             if (!whole)
                 continue;

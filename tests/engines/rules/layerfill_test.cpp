@@ -715,8 +715,9 @@ TEST(LayerModels, LineupPlannerShowsAnEmptyPositionOfAChosenBatterAsTheEmptyItem
             const TabCombo* position = findCombo(m, {F::LineupPosition, 2, column});
             ASSERT_NE(position, nullptr);
             EXPECT_EQ(position->selected, c.position);
-            if (c.position == 0)
+            if (c.position == 0) {
                 EXPECT_EQ(position->items[0], "?");
+            }
         }
     }
 }

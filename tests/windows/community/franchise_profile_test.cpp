@@ -89,8 +89,9 @@ protected:
     {
         const int first = kFranchiseProfile.id(C::ParkPicture), last = kFranchiseProfile.id(franchisePhoto(8));
         for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kFranchiseProfile.name()))
-            if (p.control >= first && p.control <= last)
+            if (p.control >= first && p.control <= last) {
                 EXPECT_NE(p.kind, "blank") << kit::test::layoutProblemLine(kFranchiseProfile.name(), p);
+            }
     }
 };
 

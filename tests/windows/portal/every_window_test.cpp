@@ -131,13 +131,16 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
         // the window manager's close: the window goes, or it asks first
         // (the sending box of the launcher's close goes with that close,
         // which its own button hurries)
-        if (form == "FORM19") // as its button on the main window, not while its poll runs
+        // (as its button on the main window, not while its poll runs)
+        if (form == "FORM19") {
             ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        }
         EXPECT_TRUE(kit::test::windowManagerClose(form));
         kit::test::waitIdle();
         const bool asked = !kit::test::takeRecordedBoxes().empty();
-        if (form != "FORM1S")
+        if (form != "FORM1S") {
             EXPECT_TRUE(!kit::formExists(form) || asked) << "the close box did nothing";
+        }
         // what it left open goes before the next one
         closeAllButTheMainWindow(mainForm);
         kit::test::waitIdle();

@@ -641,7 +641,7 @@ TEST_F(ServerMainWindowLoaded, SelectorsDrawTheirItemsThemselves)
         SCOPED_TRACE(kMainWindow.id(c));
         const kit::Place p = kMainWindow.placeOf(c);
         const int x = kit::columnsToPixels(p.column), y = kit::rowsToPixels(p.row);
-        const int w = kit::columnsToPixels(p.width), h = kit::rowsToPixels(p.height);
+        const int h = kit::rowsToPixels(p.height);
         EXPECT_EQ(kit::picturePixel(shot, x, y), kit::colorValue(7)) << "the frame";
         // (the drop-down arrow at the right end is the kit's)
         EXPECT_EQ(kit::picturePixel(shot, x, y + h - 1), kit::colorValue(7)) << "the frame";
