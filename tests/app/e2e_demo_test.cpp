@@ -339,20 +339,12 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     ASSERT_FALSE(teamName.empty());
 
     if (mainWindow) {
-        // the wire tells the results loaded (not the newer set the server
-        // offers): the owner's team's item of them, under "TODAYS BRIEFING"
-        // and on the launcher's league wire
-        const int wins = gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1);
-        const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " + std::to_string(wins) +
-                                 " wins into the season (" + std::to_string(wins) + "-" +
-                                 std::to_string(gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 2)) + ").";
-        EXPECT_TRUE(pumpUntil([&] { return kit::controlText("FORM2", 265) == item; }, 30))
-            << "the team wire: " << kit::controlText("FORM2", 265) << "; the owner's team: " << item;
+        // the league wire tells the league's last sim day: the newer set the
+        // server offers, which the owner takes next
         EXPECT_TRUE(pumpUntil(
             [&] {
-                const std::string wire = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
-                return wire.find("League completed sim day 96.") != std::string::npos &&
-                       wire.find(item) != std::string::npos;
+                return kLauncherWindow.text(LauncherWindowControl::LeagueWire).find("League completed sim day 97.") !=
+                       std::string::npos;
             },
             30))
             << "the launcher's wire: " << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
@@ -368,6 +360,26 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     EXPECT_EQ(demo.scalar("SELECT `stamp` FROM `stamps` WHERE `league` = '" + demo.alias + "' AND `username` = '" +
                           demo.user + "'"),
               "2027.97");
+    if (mainWindow) {
+        // the wire tells the results now loaded: the owner's team's item of
+        // them, its record the standings' record, under "TODAYS BRIEFING" and
+        // on the launcher's league wire
+        const int wins = gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1);
+        const std::string item = "\x95 " + gLeague.gTeamName.get(gLeague.gMyTeam) + " are " + std::to_string(wins) +
+                                 " wins into the season (" + std::to_string(wins) + "-" +
+                                 std::to_string(gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 2)) + ").";
+        EXPECT_TRUE(pumpUntil([&] { return kit::controlText("FORM2", 265) == item; }, 30))
+            << "the team wire: " << kit::controlText("FORM2", 265) << "; the owner's team: " << item;
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                const std::string wire = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+                return wire.find("League completed sim day 97.") != std::string::npos &&
+                       wire.find("League completed sim day 96.") == std::string::npos &&
+                       wire.find(item) != std::string::npos;
+            },
+            30))
+            << "the launcher's wire: " << kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+    }
     const fs::path league = folder / "data" / "Leagues" / demo.alias;
     for (const auto& e : fs::directory_iterator(league))
         EXPECT_NE(e.path().extension(), ".zip") << "an imported packet stays behind: " << e.path();

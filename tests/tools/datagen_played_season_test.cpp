@@ -28,6 +28,7 @@
 #include "engines/parks/leagueparks.h"
 #include "engines/parks/parkmodel.h"
 #include "engines/replay/boxscore.h"
+#include "engines/reports/report_text.h"
 #include "engines/reports/team_reports.h"
 #include "engines/stats/awards.h"
 #include "engines/stats/player_search.h"
@@ -817,6 +818,31 @@ TEST(DemoPlayedSeason, TheStandingsGamesBehindAreTheRecordsOfTheGames)
                 EXPECT_GE(x, 0) << rows[r].name << " " << rows[r].w << "-" << rows[r].l << " is ahead of "
                                 << rows[0].name << " " << rows[0].w << "-" << rows[0].l;
                 EXPECT_EQ(rows[r].gb, x == 0 ? "   -" : maskText(x / 2.0, "* .0")) << rows[r].name;
+            }
+        }
+    }
+}
+
+// One league, one order: the printed standings list each division's clubs
+// as the standings page ranks them, clubs level on their records too (in the
+// newer set two clubs of a division stand level).
+TEST(DemoPlayedSeason, ThePrintedStandingsListTheClubsInTheStandingsPagesOrder)
+{
+    for (int day : {kSimDay, kSimDay + 1}) {
+        const LeagueData& d = daySet(day).packet->league;
+        const std::vector<std::string> pages = splitText(standingsReport(d, "T", d.gPacketId, 1), "\x0C");
+        ASSERT_GE(pages.size(), 4u);
+        const int groups[4] = {1, 2, 4, 5};
+        for (size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE("day " + std::to_string(day) + " group " + std::to_string(groups[k]));
+            const StandingsText rows = standingsGroupOf(d, 1, groups[k]);
+            size_t before = 0;
+            for (size_t r = 0; r < 6; ++r) {
+                ASSERT_TRUE(rows[r].hasRecord());
+                const size_t at = pages[k].find("\t" + reportColumnText(rows[r].name, 25 - 4) + "\t");
+                ASSERT_NE(at, std::string::npos) << rows[r].name;
+                EXPECT_GT(at, before) << rows[r].name << " " << rows[r].w << "-" << rows[r].l;
+                before = at;
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "demo.h"
 #include "demo_season_fixture.h"
 #include "season_model.h"
+#include "engines/stats/standings.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "platform/strings.h"
@@ -90,23 +91,33 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
     const DemoSet& newer = demoSets()[5];
     const LeagueData& d = *cur.league;
     const std::string sql = datagen::demoServerSql(seasonDemo(), *cur.packet, *newer.packet, "", {});
-    // the league wire and the team wire tell the results the owner has loaded,
-    // not the newer set the server offers
-    EXPECT_NE(sql.find("League completed sim day " + std::to_string(cur.day) + ".'"), std::string::npos);
-    EXPECT_EQ(sql.find("League completed sim day " + std::to_string(newer.day) + ".'"), std::string::npos);
-    // "<team> are <n> wins into ...": the loaded set's standings
+    // the league wire (the launcher's) and the team wire (the main window's
+    // briefing) tell the league's last sim day, the newer set the server
+    // offers: once the owner takes it they tell the day he has loaded, not
+    // the day before
+    ASSERT_EQ(newer.day, cur.day + 1);
+    EXPECT_NE(sql.find("League completed sim day " + std::to_string(newer.day) + ".'"), std::string::npos);
+    EXPECT_EQ(sql.find("League completed sim day " + std::to_string(cur.day) + ".'"), std::string::npos);
+    // "<team> are <n> wins into the season (W-L).": the record the standings
+    // of that set show for the club
+    const LeagueData& last = *newer.league;
     int items = 0;
     for (size_t at = sql.find(" wins into "); at != std::string::npos; at = sql.find(" wins into ", at + 1)) {
         const size_t quote = sql.rfind('\'', at), are = sql.rfind(" are ", at);
         ASSERT_NE(quote, std::string::npos);
         ASSERT_NE(are, std::string::npos);
-        const LeagueData& last = *cur.league;
         const int t = teamNumber(last, sql.substr(quote + 1, are - quote - 1));
         ASSERT_GE(t, 1) << sql.substr(quote, at - quote);
-        EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), last.gTeamRecord.get(1, t, 1)) << last.gTeamName.get(t);
-        // and the season's record behind it
-        const std::string record = " wins into the season (" + std::to_string(last.gTeamRecord.get(1, t, 1)) + "-" +
-                                   std::to_string(last.gTeamRecord.get(1, t, 2)) + ").'";
+        const StandingsShape shape = standingsShapeOf(last);
+        const int division = standingsDivisionOf(shape, t);
+        const int group = division <= 2 ? division : division + 1;
+        const StandingsText rows = standingsGroupOf(last, 1, group);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [t](const StandingsLine& e) { return e.hasRecord() && e.team == t; });
+        ASSERT_NE(row, rows.end()) << last.gTeamName.get(t);
+        EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), row->w) << last.gTeamName.get(t);
+        const std::string record =
+            " wins into the season (" + std::to_string(row->w) + "-" + std::to_string(row->l) + ").'";
         EXPECT_EQ(sql.compare(at, record.size(), record), 0) << sql.substr(at, record.size());
         ++items;
     }

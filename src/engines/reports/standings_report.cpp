@@ -8,6 +8,7 @@
 #include "engines/reports/report_text.h"
 #include "engines/reports/team_reports.h"
 #include "engines/stats/standings.h"
+#include "platform/runtime_error.h"
 #include "platform/strings.h"
 
 namespace {
@@ -77,18 +78,22 @@ Fields joined(Fields a, const Fields& b)
     return a;
 }
 
-std::string joinedText(const Fields& row)
+// The rows of the clubs in the standings' order (engines/stats/standings.h):
+// the order of the standings page, ties broken as it breaks them. A period
+// outside the records keeps the clubs' own order (their rows read 0).
+std::vector<Fields> rankedRows(const LeagueData& d, int period, const std::vector<int>& teams, std::vector<Fields> rows)
 {
-    std::string out;
-    for (size_t i = 0; i < row.size(); ++i)
-        out += (i ? "," : "") + row[i];
+    std::vector<int> order;
+    try {
+        order = standingsRankOf(d, period, teams);
+    } catch (const RunTimeError&) {
+        return rows;
+    }
+    std::vector<Fields> out;
+    out.reserve(rows.size());
+    for (int team : order)
+        out.push_back(std::move(rows[static_cast<size_t>(std::find(teams.begin(), teams.end(), team) - teams.begin())]));
     return out;
-}
-
-// A team row's place: its PCT (field 6) and its wins and losses (fields 3, 4).
-StandingsPlace placeOfRow(const Fields& row)
-{
-    return standingsPlaceOf(row[5], std::stoll(trimBlanks(row[2])), std::stoll(trimBlanks(row[3])));
 }
 
 const char* const kDivisionTitle[4] = {
@@ -122,22 +127,18 @@ std::string standingsReport(const LeagueData& d, const std::string& league, cons
     for (int div = 0; div < 4; ++div) {
         std::array<long long, 51> sums{};
         std::vector<Fields> rows;
+        std::vector<int> teams;
         for (int t = first[div]; t <= last[div]; ++t) {
             const Record rec = [&d, period, t](int item) -> long long { return d.gTeamRecord.value(period, t, item); };
             for (int item = 1; item <= 50; ++item)
                 sums[item] += rec(item);
-            if (static_cast<int>(rows.size()) < q)
+            if (static_cast<int>(rows.size()) < q) {
                 rows.push_back(standingsRow(d.gTeamName.value(t), rec, false));
+                teams.push_back(t);
+            }
         }
         const Fields totals = standingsRow("", [&sums](int item) { return sums[item]; }, true);
-        // the standings order (percentage, then games behind), then descending
-        // on the whole row text: the key, then the name, then the rest
-        std::stable_sort(rows.begin(), rows.end(), [](const Fields& a, const Fields& b) {
-            const int order = standingsOrder(placeOfRow(a), placeOfRow(b));
-            if (order != 0)
-                return order < 0;
-            return joinedText(a) > joinedText(b);
-        });
+        rows = rankedRows(d, period, teams, std::move(rows));
         // games behind the first row; a club better on wins less losses but
         // lower on percentage (more games played) is held level, as the
         // standings page holds it

@@ -95,7 +95,38 @@ double headToHead(const LeagueData& d, int i, int j)
 // Games behind the first row: "   -" when not behind (a difference below 0 held to 0).
 std::string gamesBehindText(double x) { return x <= 0 ? std::string("   -") : maskText(x, "* .0"); }
 
+// The first `count` entries in the standings' order: standingsOrder, the sort
+// key and the name, then neighbours level on percentage and games behind
+// change places when the lower club won more than half of their meetings.
+void rankLines(const LeagueData& d, StandingsText& rows, int count)
+{
+    count = std::clamp(count, 0, static_cast<int>(rows.size()));
+    sortDescending(rows, count);
+    for (int r = 1; r < count; ++r) {
+        const StandingsLine &above = rows[r - 1], &below = rows[r];
+        if (!above.hasRecord() || !below.hasRecord() || standingsOrder(placeOfLine(above), placeOfLine(below)) != 0)
+            continue;
+        if (headToHead(d, below.team, above.team) > 0.5)
+            std::swap(rows[r - 1], rows[r]);
+    }
+}
+
 } // namespace
+
+std::vector<int> standingsRankOf(const LeagueData& d, int period, const std::vector<int>& teams)
+{
+    const StandingsShape s = standingsShapeOf(d);
+    StandingsText rows;
+    rows.reserve(teams.size());
+    for (int team : teams)
+        rows.push_back(lineOf(d, s, period, team));
+    rankLines(d, rows, static_cast<int>(rows.size()));
+    std::vector<int> order;
+    order.reserve(rows.size());
+    for (const StandingsLine& e : rows)
+        order.push_back(e.team);
+    return order;
+}
 
 StandingsPlace standingsPlaceOf(const std::string& shownPct, long long wins, long long losses)
 {
@@ -196,17 +227,7 @@ StandingsText standingsGroupOf(const LeagueData& d, int period, int group)
     }
     int N = wildCard ? s.teams / 2 : s.perDivision;
     N = std::clamp(N, 0, kEntries);
-    sortDescending(rows, N);
-
-    // neighbours level on percentage and games behind: the lower club moves up
-    // when it won more than half of their meetings
-    for (int r = 1; r < N; ++r) {
-        const StandingsLine &above = rows[r - 1], &below = rows[r];
-        if (!above.hasRecord() || !below.hasRecord() || standingsOrder(placeOfLine(above), placeOfLine(below)) != 0)
-            continue;
-        if (headToHead(d, below.team, above.team) > 0.5)
-            std::swap(rows[r - 1], rows[r]);
-    }
+    rankLines(d, rows, N);
 
     if (wildCard) {
         // the two division leaders themselves leave the race

@@ -89,6 +89,11 @@ inline int standingsPeriod(int statsScope) { return statsScope == 2 ? 1 : statsS
 // The ranked entries of a group for the period (0 or 1), 16 entries. Raises
 // the run-time error of a bad index (error 9) as the arrays do.
 StandingsText standingsGroupOf(const LeagueData& d, int period, int group);
+// Clubs in the order their group ranks them for the period (0 or 1), by the
+// rule above (standingsOrder, the sort key and the name, then the head-to-head
+// pass): the one order of every list of the standings, on the screen and in
+// print. Raises error 9 as standingsGroupOf does.
+std::vector<int> standingsRankOf(const LeagueData& d, int period, const std::vector<int>& teams);
 // The number of team rows of a computed group: D for a division, for a
 // wild-card race the leading entries that have a record (at most n/2).
 int standingsGroupRowCount(const StandingsShape& s, int group, const StandingsText& rows);

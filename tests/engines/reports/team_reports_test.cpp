@@ -207,8 +207,9 @@ TEST(Standings, GamesBehindStreaksAndOrderWithinEachDivision)
         EXPECT_EQ(row[5], c.gb) << c.team;
         EXPECT_EQ(row[6], c.streak) << c.team;
     }
-    // level on PCT and difference: the names in descending byte order
-    EXPECT_LT(r.find("\tZed*Stars\t"), r.find("\tAble Nine\t"));
+    // level on PCT and difference: the standings' tie-breaks (Able Nine's .200
+    // against the other division before Zed*Stars' .000)
+    EXPECT_LT(r.find("\tAble Nine\t"), r.find("\tZed*Stars\t"));
     EXPECT_LT(r.find("\tBoston Beaneaters\t"), r.find("\tAlpha, Inc.\t"));
     EXPECT_LT(r.find("\tDetroit Wolverines\t"), r.find("\tChicago Colts\t"));
     // division totals from the sums: 30-15-1
@@ -263,6 +264,62 @@ TEST(Standings, OrderByPercentageThenGamesBehindAsTheStandingsPage)
         EXPECT_EQ(page[1].team, 3 - c.first);
         EXPECT_EQ(trimBlanks(page[0].gb), "-");
         EXPECT_EQ(trimBlanks(page[1].gb), c.pageGb);
+    }
+}
+
+// Two clubs of one division level on their records (20-10): the printable
+// report breaks the tie as the standings page does, by the record against the
+// conference's other division, then the second-half record and the name, then
+// their meetings; not by the name alone.
+TEST(Standings, TiedClubsPrintInTheStandingsPagesOrder)
+{
+    const struct {
+        const char* why;
+        int opposing1[2], opposing2[2]; // W-L against the other division (slots 41, 42)
+        int met21[2];                   // W-L of team 2 against team 1 this season
+        int first;                      // the team listed first
+    } cases[] = {
+        {"the better record against the other division", {1, 5}, {5, 1}, {0, 0}, 2},
+        {"the same, and the name", {3, 3}, {3, 3}, {0, 0}, 1},
+        {"the same, and team 2 won most of their meetings", {3, 3}, {3, 3}, {4, 2}, 2},
+        {"the same, and team 2 lost most of their meetings", {3, 3}, {3, 3}, {2, 4}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LeagueData d = league();
+        d.gLeagueStructure.set(7, 0, 4);
+        d.gLeagueStructure.set(7, 1, 2);
+        for (int t : {1, 2}) {
+            const int* opposing = t == 1 ? c.opposing1 : c.opposing2;
+            const int items[][2] = {{1, 20}, {2, 10}, {3, 0}, {41, opposing[0]}, {42, opposing[1]}, {49, 9}, {50, 6}};
+            for (const auto& [item, v] : items)
+                d.gTeamRecord.set(1, t, item, v);
+        }
+        d.gHeadToHead.set(2, 2, 1, 1, c.met21[0]);
+        d.gHeadToHead.set(2, 2, 1, 2, c.met21[1]);
+        d.gHeadToHead.set(1, 2, 2, 1, c.met21[1]);
+        d.gHeadToHead.set(1, 2, 2, 2, c.met21[0]);
+
+        const StandingsText page = standingsGroupOf(d, 1, 1);
+        ASSERT_TRUE(page[0].hasRecord() && page[1].hasRecord());
+        EXPECT_EQ(page[0].team, c.first);
+        EXPECT_EQ(standingsRankOf(d, 1, {1, 2}), (std::vector<int>{c.first, 3 - c.first}));
+
+        const std::string r = standingsReport(d, "T", "1", 1);
+        const std::string firstName = d.gTeamName.value(c.first), secondName = d.gTeamName.value(3 - c.first);
+        // every block of the division's page lists them in that order
+        for (int block = 1; block <= 3; ++block) {
+            ASSERT_FALSE(rowOf(r, firstName, block).empty()) << block;
+            ASSERT_FALSE(rowOf(r, secondName, block).empty()) << block;
+            size_t at = 0;
+            for (int k = 0; k < block; ++k)
+                at = r.find("\t" + firstName + "\t", at) + 1;
+            size_t second = 0;
+            for (int k = 0; k < block; ++k)
+                second = r.find("\t" + secondName + "\t", second) + 1;
+            EXPECT_LT(at, second) << "block " << block;
+        }
+        EXPECT_EQ(rowOf(r, secondName)[5], " 0.0"); // level: no games behind
     }
 }
 

@@ -1499,10 +1499,11 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << sqlLiteral(std::to_string(kDemoSeason - 1) + ":" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
       << ");\n";
 
-    // the league wire of the results the owner has loaded: their sim day and
-    // standings (the newer set waits on the server until he takes it)
+    // the league wire of the league's last sim day, the newer set the server
+    // offers: its day and its standings. The client reads the wire again once
+    // the owner takes that set, and it tells the day then loaded.
     s << "DELETE FROM `sim_daily` WHERE `league` = " << alias << ";\n";
-    const LeagueData& last = current.league;
+    const LeagueData& last = newer.league;
     const std::string lastDay = last.gSimDate.substr(0, last.gSimDate.find(':'));
     for (int t = 0; t <= 3; ++t) {
         const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " + lastDay + "."

@@ -15,7 +15,7 @@
 //                         league and its 24 franchises, the profiles of the
 //                         open ones, result stamps, the newer packet, the
 //                         archive of earlier sets, the champion banner, the league wire
-//                         (of the current set's day: the results the owner has loaded),
+//                         (of the league's last sim day: the newer set's day and standings),
 //                         a second hosted league the owner may join (openLeague),
 //                         and (server-wide) portal banners, lobby chat, the
 //                         day's message and the published builds
