@@ -124,7 +124,10 @@ UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games)
 {
     UnfinishedPlans dropped;
     const int n = d.gDesignatedHitter == "Y" ? 9 : 8;
-    for (int s = 1; s <= 4; ++s) {
+    // Sim-Generated plays no split plan: they stay as the owner left them
+    // (the lineup box's "Sim-Generated" answer promises so)
+    const bool splitPlansKept = d.gLineupPlanMode == 2;
+    for (int s = 1; s <= 4 && !splitPlansKept; ++s) {
         // a plan with no position at all is an empty one (never made, or cleared)
         bool planned = false;
         for (int o = 1; o <= n; ++o)

@@ -59,7 +59,9 @@ int lastPlannerRow(int gamesToCheck);
 
 // What cannot be kept of the plans when the manager controls close: the
 // batter of a split entry without a position (the entry cleared: slot and
-// position -1), and a daily row (0..kLastStoredDailyRow) with a position
+// position -1) while the plan mode is a split one (in Sim-Generated mode the
+// sim plays no split plan, and every split entry stays as it is, a batter
+// without a position too), and a daily row (0..kLastStoredDailyRow) with a position
 // missing among the first n orders (n 9 with the designated hitter, else 8),
 // cleared whole. An entry has no position below 2: 0 or -1 (empty, as the
 // planner stores its empty choice "?"), or 1, which older builds stored for

@@ -113,6 +113,41 @@ void resetStep(const std::function<void()>& step)
 
 void timerRestartFast() { kMainWindow.call(kit::timerStart, MainWindowControl::Timer, kForm2TimerFastMs); }
 
+// Shows the open league in a selector: its item named as the league, else
+// the item of its place in lgIndex; the owner's choice there is undone.
+template <typename Window, typename Control>
+void selectOpenLeague(const Window& window, Control selector)
+{
+    if (!window.exists(selector) || gLeagueAlias.empty())
+        return;
+    const int n = window.itemCount(selector);
+    int item = gTradeScanMode - 1;
+    for (int i = 0; i < n; ++i)
+        if (window.itemText(selector, i) == gLeagueAlias)
+            item = i;
+    if (item >= 0 && item < n)
+        window.select(selector, item);
+}
+
+// Both league selectors back on the league that is open, after a choice
+// that did not change it.
+void showOpenLeague()
+{
+    selectOpenLeague(kMainWindow, MainWindowControl::LeagueCombo);
+    selectOpenLeague(kLauncherWindow, LauncherWindowControl::LeagueSelector);
+}
+
+// The team selector back on the managed team, after a choice that did not
+// change it (a selector holding every team of the league only).
+void showManagedTeam()
+{
+    const MainWindowControl combo = MainWindowControl::TeamCombo;
+    const int team = gLeague.gMyTeam;
+    if (kMainWindow.exists(combo) && team >= 1 && team <= gLeague.gNumTeams &&
+        kMainWindow.itemCount(combo) == gLeague.gNumTeams)
+        kMainWindow.select(combo, team - 1);
+}
+
 // ---- The held codes ----------------------------------------------------------------------
 
 std::string heldValueName(const std::string& alias) { return kHeldQueuePrefix + alias; }
@@ -256,14 +291,15 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     using namespace leagueswitch_cpp;
     if (gLeagueSwitching == kTrue)
         return LeagueSwitchResult::Ignored;
-    if (kLauncherWindow.exists(LauncherWindowControl::LeagueSelector))
-        kLauncherWindow.select(LauncherWindowControl::LeagueSelector, index);
-
     const bool nothingToSwitch = alias.empty() || lgIndex.value(1).empty() || index + 1 == gTradeScanMode;
     if (!nothingToSwitch && kit::formVisible("FORM4")) {
         kit::msgBox("FORM4", kCheckpointTitle, checkpointText(), "OK");
+        // the league stays: so do the selectors, here and in the launcher
+        showOpenLeague();
         return LeagueSwitchResult::Refused;
     }
+    if (kLauncherWindow.exists(LauncherWindowControl::LeagueSelector))
+        kLauncherWindow.select(LauncherWindowControl::LeagueSelector, index);
 
     auto finish = [](LeagueSwitchResult result) {
         gThreadsHold = false;
@@ -339,6 +375,8 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     form2TeamWireFill();
     kMainWindow.setText(MainWindowControl::StatusText, alias + " loaded.");
+    // a choice made while this switch ran was ignored: the selectors show the league loaded
+    showOpenLeague();
     return finish(LeagueSwitchResult::Loaded);
 }
 
@@ -375,8 +413,10 @@ TeamSwitchResult teamSwitch(int index)
         gTeamSwitchBusy = 0;
         return TeamSwitchResult::Locked;
     }
-    if (!teamChoiceAllowed() || index < 0 || index > teams - 1)
+    if (!teamChoiceAllowed() || index < 0 || index > teams - 1) {
+        showManagedTeam();
         return TeamSwitchResult::Ignored;
+    }
 
     gTeamSwitchBusy = kTrue;
     kMainWindow.show(MainWindowControl::SendLamp, false);
@@ -390,6 +430,8 @@ TeamSwitchResult teamSwitch(int index)
     while (!index_text.empty() && (index_text.back() == '\r' || index_text.back() == '\n'))
         index_text.pop_back();
     if (index_text.empty() || index + 1 == gLeague.gMyTeam) {
+        // without the league's list of teams no other team can be managed
+        showManagedTeam();
         gTeamSwitchBusy = 0;
         return TeamSwitchResult::Unchanged;
     }

@@ -24,7 +24,7 @@ extern int gTeamSwitchBusy;
 enum class LeagueSwitchResult {
     Ignored,    // a switch was already running
     SameLeague, // nothing to switch (the open league, or no league): only the timer restarts
-    Refused,    // the manager controls are open
+    Refused,    // the manager controls are open: both league selectors go back to the open league
     Loaded,     // the chosen league is open
     NotLoaded,  // the chosen league did not load: the main window closes
 };
@@ -63,9 +63,9 @@ void addLeagueSwitchReset(const std::string& owner, std::function<void()> reset,
 // ---- Team switch ------------------------------------------------------------------------
 
 enum class TeamSwitchResult {
-    Ignored,   // busy, or not a team the owner may choose
+    Ignored,   // busy (the combo is off meanwhile), or not a team the owner may choose: the choice went back
     Locked,    // the owner manages only the own team: the choice went back
-    Unchanged, // the managed team again, or no custom index
+    Unchanged, // the managed team again, or no custom index: the choice went back
     Switched,  // the chosen team is the managed team
 };
 

@@ -269,6 +269,11 @@ TEST(LineupDiagnostic, SimGeneratedEmptiesTheFailingDailyPlansAndKeepsTheRest)
             }
             const auto after = lg.run(5);
             EXPECT_EQ(after.text(), after.header + "|PASS") << "what stays passes in Sim-Generated mode";
+            // and the closing that follows keeps the split plans too, the
+            // Home plan's batter without a position with them
+            EXPECT_TRUE(resetUnfinishedLineups(lg.d, lg.games).splitEntries.empty());
+            EXPECT_EQ(lg.d.gLineupSlot.get(1, 1), 0);
+            EXPECT_EQ(lg.d.gLineupPos.get(1, 1), splitFails ? 0 : 2);
         }
 }
 

@@ -416,3 +416,42 @@ TEST(LineupPlan, UnfinishedPlansAreClearedAndOnlyTheOwnersAreListed)
         EXPECT_TRUE(resetUnfinishedLineups(lg.d).empty());
     }
 }
+
+// A split entry given the empty position "?" in Left-Right mode: the closing
+// clears it and names it while the mode plays it; once the lineup box's
+// "Sim-Generated" answer has made the plan Sim-Generated, which plays no
+// split plan, the entry keeps its batter and its empty position, and every
+// other split entry stays as the owner made it.
+TEST(LineupPlan, SimGeneratedKeepsTheSplitPlansAsTheOwnerLeftThem)
+{
+    for (const bool simGenerated : {false, true}) {
+        SCOPED_TRACE(simGenerated ? "answered Sim-Generated" : "left in Left-Right mode");
+        PlanLeague lg(true);
+        lg.d.gLineupPlanMode = 1;
+        for (int column : {0, 1})
+            for (int o = 1; o <= 9; ++o) {
+                storeSplitEntry(lg.d, column, o, true, o - 1);
+                storeSplitEntry(lg.d, column, o, false, o + 1);
+            }
+        ASSERT_EQ(storeSplitEntry(lg.d, 1, 9, false, positionOfItem(0)), 4);
+        const LeagueData before = lg.d;
+        if (simGenerated)
+            letFailingPlansDefault(lg.d, {});
+        const UnfinishedPlans dropped = resetUnfinishedLineups(lg.d);
+        EXPECT_TRUE(dropped.dailyRows.empty());
+        if (!simGenerated) {
+            EXPECT_EQ(dropped.splitEntries, (std::vector<std::pair<int, int>>{{4, 9}}));
+            EXPECT_EQ(lg.d.gLineupSlot.get(4, 9), -1);
+            continue;
+        }
+        EXPECT_TRUE(dropped.empty());
+        EXPECT_EQ(lg.d.gLineupPlanMode, 2);
+        for (int s = 1; s <= 4; ++s)
+            for (int o = 1; o <= 9; ++o) {
+                EXPECT_EQ(lg.d.gLineupSlot.get(s, o), before.gLineupSlot.get(s, o)) << s << "/" << o;
+                EXPECT_EQ(lg.d.gLineupPos.get(s, o), before.gLineupPos.get(s, o)) << s << "/" << o;
+            }
+        EXPECT_EQ(lg.d.gLineupSlot.get(4, 9), 8) << "the batter of the entry without a position";
+        EXPECT_EQ(lg.d.gLineupPos.get(4, 9), 0);
+    }
+}

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 
+#include "app/registry_all.h"
 #include "engines/rules/counts.h"
 #include "engines/rules/layerfill.h"
 #include "engines/rules/lineupcheck.h"
 #include "engines/rules/lineupfile.h"
 #include "engines/rules/lineupplan.h"
 #include "engines/rules/upcoming.h"
+#include "frame/dispatch.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "platform/textvalue.h"
@@ -482,6 +484,68 @@ TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPositio
         EXPECT_EQ(gLeague.gLineupPlanPos.get(other, o), o + 1) << "the sound row stays, order " << o;
     }
     gLineupPlanDay = 0;
+}
+
+// A split entry left with the position list's "?", the main window's EXIT
+// answered "Sim-Generated": the plan becomes Sim-Generated and the split plan
+// stays as the owner left it. The next session's planner, back on the
+// Left-Right Split, shows the entry's batter with the "?", not a blank
+// player.
+TEST_F(ServerManagerLineups, SimGeneratedKeepsTheBatterOfASplitEntryWithoutAPosition)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    // the program's windows and the league windows the main window's exit
+    // closes (the list goes back to what the other suites left)
+    const std::vector<std::string> leagueList = leagueWindows();
+    const hlxtest::AtScopeEnd restoreList([leagueList] { setLeagueWindows(leagueList); });
+    registerAllWindows();
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    makeRosterPassTheRules();
+    makeLineupsPass();
+    ASSERT_EQ(gLeague.gLineupPlanMode, 1);
+    showTab(4);
+    const LineupRowControls fourth = lineupRowControls(4);
+    const int batter = kit::selectedIndex(kForm, fourth.batterB);
+    ASSERT_GE(batter, 0);
+    const int slot = gLeague.gLineupSlot.get(4, 4);
+    ASSERT_GE(slot, 0);
+    ASSERT_EQ(kit::itemText(kForm, fourth.positionB, 0), "?");
+    ASSERT_TRUE(kit::test::chooseItem(kForm, fourth.positionB, 0));
+    kit::test::waitIdle();
+    ASSERT_EQ(gLeague.gLineupPos.get(4, 4), 0);
+
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("Sim-Generated");
+    ASSERT_TRUE(hlxtest::pointerClick(kMainWindow, MainWindowControl::Exit));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "no box" : boxes.back().title + ": " + boxes.back().text);
+    EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+    EXPECT_FALSE(kit::formExists(kForm));
+    ASSERT_EQ(readTeam(1), 1);
+    EXPECT_EQ(gLeague.gLineupPlanMode, 2);
+    EXPECT_EQ(gLeague.gLineupSlot.get(4, 4), slot) << "the batter of the entry without a position";
+    EXPECT_EQ(gLeague.gLineupPos.get(4, 4), 0);
+
+    // the next session: the planner on the Left-Right Split shows the entry as the owner left it
+    if (!kit::formExists(kMainWindow.name())) {
+        FORM2_Display("Form1");
+        kit::test::waitIdle();
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
+    }
+    openManager();
+    showTab(4);
+    ASSERT_TRUE(hlxtest::pointerClick(kLineupPlanner, L::LeftRight));
+    kit::test::waitIdle();
+    EXPECT_EQ(gLeague.gLineupPlanMode, 1);
+    EXPECT_EQ(kit::selectedIndex(kForm, fourth.batterB), batter);
+    EXPECT_EQ(kit::selectedIndex(kForm, fourth.positionB), 0);
+    EXPECT_EQ(kit::controlText(kForm, fourth.positionB), "?");
+    const std::string panel = kLineupPlanner.text(L::Diagnostic);
+    EXPECT_EQ(panel.find("Empty or invalid player in slot #4"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("Empty or invalid position in slot #4"), std::string::npos) << panel;
 }
 
 // The next event opens on a day without a game of the owner's team, then a

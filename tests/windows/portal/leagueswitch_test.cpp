@@ -7,6 +7,7 @@
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "kit/msgbox.h"
 #include "kit/timers.h"
 #include "leaguedata/boxscorelist.h"
@@ -71,14 +72,40 @@ TEST_F(LeagueSwitch, ManagerControlsOpenRefuseEverySwitch)
                              "using its own Exit button. If you are unable to pass the diagnostic checker, please seek "
                              "help by contacting us.");
     EXPECT_EQ(boxes[0].buttons, "OK");
-    // nothing changed but the launcher's shown item
+    // nothing changed: the launcher still shows the open league
     EXPECT_EQ(gLeagueAlias, "Alpha");
     EXPECT_EQ(gTradeScanMode, 1);
     EXPECT_EQ(gLeagueSwitching, 0);
     EXPECT_FALSE(gThreadsHold.load());
     EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
     EXPECT_TRUE(kit::formExists("FORM4"));
-    EXPECT_EQ(kit::selectedIndex("FORM1", 250), 1);
+    EXPECT_EQ(kit::selectedIndex("FORM1", 250), 0);
+}
+
+// The owner picks another league in the main window's selector with the
+// keyboard while the manager controls are open: the switch is refused, and
+// both selectors, the main window's and the launcher's, show the league
+// still open, not the one refused.
+TEST_F(LeagueSwitch, ARefusedChoiceLeavesBothSelectorsOnTheOpenLeague)
+{
+    hlxtest::StandInWindows::realControls() = {MainWindowControl::LeagueCombo};
+    const int combo = kMainWindow.id(MainWindowControl::LeagueCombo);
+    kit::addItem("FORM2", combo, "Alpha");
+    kit::addItem("FORM2", combo, "Beta");
+    kit::selectItem("FORM2", combo, 0);
+    kit::formCreate("FORM4", "manager controls", 0, 0, 30, 10);
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::pressKey("FORM2", combo, kit::KeyDown));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the choice reached no switch";
+    EXPECT_EQ(boxes[0].title, "Quality Control Checkpoint");
+    EXPECT_EQ(gLeagueAlias, "Alpha");
+    EXPECT_EQ(kit::selectedIndex("FORM2", combo), 0);
+    EXPECT_EQ(kit::controlText("FORM2", combo), "Alpha");
+    EXPECT_EQ(kit::selectedIndex("FORM1", 250), 0);
+    EXPECT_EQ(kit::controlText("FORM1", 250), "Alpha");
 }
 
 TEST_F(LeagueSwitch, ASecondChangeDuringASwitchIsIgnored)
@@ -238,6 +265,25 @@ TEST_F(TeamSwitch, TheManagedTeamAgainOrNoCustomIndexChangesNothing)
     EXPECT_EQ(gLeague.gMyTeam, 2);
     EXPECT_EQ(gTeamSwitchBusy, 0);
     EXPECT_TRUE(kMainWindow.enabled(MainWindowControl::Form));
+}
+
+// A team picked in the selector that cannot be managed (the league keeps no
+// list of its teams, or the choice is not the owner's to make): the selector
+// goes back to the managed team.
+TEST_F(TeamSwitch, AChoiceThatChangesNothingLeavesTheSelectorOnTheManagedTeam)
+{
+    hlxtest::StandInWindows::realControls() = {MainWindowControl::TeamCombo};
+    const int combo = kMainWindow.id(MainWindowControl::TeamCombo);
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "no list of the league's teams" : "not the owner's choice");
+        gLeague.gCustomLeague = allowed ? 1 : 0;
+        ASSERT_TRUE(kit::test::pressKey("FORM2", combo, kit::KeyDown));
+        kit::test::waitIdle();
+        EXPECT_EQ(gLeague.gMyTeam, 2);
+        EXPECT_EQ(kMainWindow.selected(MainWindowControl::TeamCombo), 1);
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::TeamCombo), "Team 2");
+        EXPECT_EQ(gTeamSwitchBusy, 0);
+    }
 }
 
 TEST_F(TeamSwitch, QueuedCodesStayWithTheTeamTheyWereMadeFor)
