@@ -69,7 +69,7 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
 // start of the next line; nullptr for any other line, which the general
 // readers then take (for a line taken here they give the same value and the
 // same next line). The digits are found and read eight bytes at a time.
-inline const char* shortWholeLine(const char* p, const char* end, long long& out)
+[[gnu::always_inline]] inline const char* shortWholeLine(const char* p, const char* end, long long& out)
 {
     if constexpr (std::endian::native != std::endian::little)
         return nullptr;
@@ -351,32 +351,37 @@ public:
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
         long k = 0;
-        for (; k < count && pos_ < bytes_.size(); ++k) {
-            // one digit after its blank or "-", joined or with the print
-            // form's blank (nearly every line of a statistics row): read in
-            // place, as shortWholeLine reads it
-            if (const char* p = base + pos_; end - p >= 16 && (*p == ' ' || *p == '-')) {
-                const unsigned digit = static_cast<unsigned>(p[1] - '0');
-                const size_t skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
-                if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
-                    pos_ += skip;
-                    ++line_;
-                    row[k] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
-                    continue;
+        while (k < count && pos_ < bytes_.size()) {
+            // the lines of the plain print form, the place kept in a
+            // register while they last (no line waits for the place the
+            // one before it stored)
+            const char* p = base + pos_;
+            const long first = k;
+            while (k < count && end - p >= 16) {
+                // one digit after its blank or "-", joined or with the print
+                // form's blank (nearly every line of a statistics row): read
+                // in place, as shortWholeLine reads it
+                if (*p == ' ' || *p == '-') {
+                    const unsigned digit = static_cast<unsigned>(p[1] - '0');
+                    const int skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
+                    if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
+                        row[k++] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
+                        p += skip;
+                        continue;
+                    }
                 }
+                long long w;
+                const char* next = formats::shortWholeLine(p, end, w);
+                if (!next)
+                    break;
+                row[k++] = formats::wholeAs<T>(w);
+                p = next;
             }
-            long long w;
-            if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
-                pos_ = static_cast<size_t>(next - base);
-                ++line_;
-                row[k] = formats::wholeAs<T>(w);
-            } else if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
-                pos_ = static_cast<size_t>(pastLine(p, end) - base);
-                ++line_;
-                row[k] = formats::wholeAs<T>(w);
-            } else {
-                row[k] = generalNumber<T>();
-            }
+            pos_ = static_cast<size_t>(p - base);
+            line_ += k - first;
+            // a line of any other shape, or one near the end of the bytes
+            if (k < count && pos_ < bytes_.size())
+                row[k++] = oneNumber<T>(base, end);
         }
         return k;
     }
@@ -385,6 +390,20 @@ public:
     float readSingle() { return readNumber<float>(); }
 
 private:
+    // The next line as a number of the element kind T, for readNumbersHere:
+    // a line that shortWholeLine does not take (or one near the end of the
+    // bytes), as readNumber takes it.
+    template <class T>
+    [[gnu::noinline]] T oneNumber(const char* base, const char* end)
+    {
+        long long w;
+        if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+            pos_ = static_cast<size_t>(pastLine(p, end) - base);
+            ++line_;
+            return formats::wholeAs<T>(w);
+        }
+        return generalNumber<T>();
+    }
     // nextPrintedWhole for a line of any other shape (kept out of the inlined path).
     [[gnu::noinline]] bool nextPrintedWholeOther(long long& out)
     {
