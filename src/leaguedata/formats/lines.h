@@ -465,6 +465,34 @@ private:
     long long line_ = 0;
 };
 
+namespace formats {
+
+// The ends of the lines of the numbers 0 to 99 after their sign, as the
+// line writer puts them, in both forms (with the trailing blank: "7 \r\n",
+// joined: "42\r\n"), eight bytes each, and their lengths.
+struct SmallLineEnds {
+    char bytes[2][100][8]{};
+    unsigned char size[2][100]{};
+    constexpr SmallLineEnds()
+    {
+        for (int blank = 0; blank < 2; ++blank)
+            for (int u = 0; u < 100; ++u) {
+                int n = 0;
+                if (u >= 10)
+                    bytes[blank][u][n++] = static_cast<char>('0' + u / 10);
+                bytes[blank][u][n++] = static_cast<char>('0' + u % 10);
+                if (blank)
+                    bytes[blank][u][n++] = ' ';
+                bytes[blank][u][n++] = '\r';
+                bytes[blank][u][n++] = '\n';
+                size[blank][u] = static_cast<unsigned char>(n);
+            }
+    }
+};
+inline constexpr SmallLineEnds kSmallLineEnds{};
+
+} // namespace formats
+
 // Writes a file's bytes one line at a time, each ended by CR LF. The text
 // grows in large steps and is written through a cursor, so a million lines
 // cost no allocation each.
@@ -527,32 +555,17 @@ private:
     template <bool TrailingBlank>
     static char* putWhole(char* p, long long v)
     {
-        if (v >= 0 && v < 10) {
-            // one digit (nearly every number of a statistics row): the whole
-            // line in one store, within the line's room
-            const char digit = static_cast<char>('0' + v);
-            if constexpr (TrailingBlank) {
-                const char whole[8] = {' ', digit, ' ', '\r', '\n'};
-                std::memcpy(p, whole, sizeof whole);
-                return p + 5;
-            } else {
-                const char whole[4] = {' ', digit, '\r', '\n'};
-                std::memcpy(p, whole, sizeof whole);
-                return p + 4;
-            }
-        }
         *p++ = v < 0 ? '-' : ' ';
         // unsigned arithmetic keeps the most negative value whole
         const unsigned long long u =
             v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        if (u < 10) {
-            *p++ = static_cast<char>('0' + u);
-        } else if (u < 100) {
-            *p++ = static_cast<char>('0' + u / 10);
-            *p++ = static_cast<char>('0' + u % 10);
-        } else {
-            p = std::to_chars(p, p + 20, u).ptr;
+        if (u < 100) {
+            // under 100 (nearly every number of a cluster): the rest of the
+            // line in one store of eight bytes, within the line's room
+            std::memcpy(p, formats::kSmallLineEnds.bytes[TrailingBlank][u], 8);
+            return p + formats::kSmallLineEnds.size[TrailingBlank][u];
         }
+        p = std::to_chars(p, p + 20, u).ptr;
         if constexpr (TrailingBlank)
             *p++ = ' ';
         *p++ = '\r';
