@@ -430,7 +430,12 @@ private:
     template <class T>
     [[gnu::noinline]] T generalNumber()
     {
-        return formats::numberAs<T>(formats::numberOfLine(nextLine()));
+        const std::string_view ln = nextLine();
+        // a number with a point in print form (a single's usual line): the
+        // very value the general rules give, without their text
+        if (double decimal; formats::printedDecimal(ln, decimal))
+            return formats::numberAs<T>(decimal);
+        return formats::numberAs<T>(formats::numberOfLine(ln));
     }
     // Past the line that holds p and its ending; the print form's own ending
     // (a blank, CR, LF) right after p is the usual case.
