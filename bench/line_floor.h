@@ -6,6 +6,7 @@
 // line and replacing files whole, are the floors of the program's reads and
 // writes.
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -139,6 +140,52 @@ struct KeptTables {
     size_t textCount = 0;
 };
 
+// A line of the commonest shape at p: a blank or "-", one to seven digits,
+// an optional blank, CR LF, with 16 bytes or more from p to the end of the
+// bytes. Its value in out and the start of the next line; nullptr for any
+// other line. The digits are found and read eight bytes at a time, the
+// cheapest reading of such a line known (a reader that walks them a byte at
+// a time waits on every byte).
+[[gnu::always_inline]] inline const char* shortNumberLine(const char* p, const char* end, long long& out)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return nullptr;
+    if (end - p < 16 || (*p != ' ' && *p != '-'))
+        return nullptr;
+    const bool negative = *p == '-';
+    uint64_t bytes;
+    std::memcpy(&bytes, p + 1, 8);
+    // one digit, joined or with the print form's blank
+    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10) {
+        const int skip = ((bytes >> 8) & 0xFFFF) == 0x0A0D ? 4 : (((bytes >> 8) & 0xFFFFFF) == 0x0A0D20 ? 5 : 0);
+        if (skip > 0) {
+            out = negative ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+            return p + skip;
+        }
+    }
+    // a digit byte becomes its value; the high bit marks every other byte
+    const uint64_t t = bytes ^ 0x3030303030303030ULL;
+    const uint64_t other = ((t + 0x7676767676767676ULL) | t) & 0x8080808080808080ULL;
+    if (other == 0)
+        return nullptr;
+    const int n = std::countr_zero(other) / 8;
+    if (n == 0)
+        return nullptr;
+    const char* q = p + 1 + n;
+    if (*q == ' ')
+        ++q;
+    if (q[0] != '\r' || q[1] != '\n')
+        return nullptr;
+    // the digits moved to the top, then paired: two a byte, four a half-word
+    uint64_t v = t << (64 - 8 * n);
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    out = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    return q + 2;
+}
+
 // Every line of the bytes parsed into the tables: the least a reader of a
 // line file does. A line ends at CR (its LF belongs to it); a number is
 // written with a blank or "-" before it, so the blanks are skipped and the
@@ -149,17 +196,16 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
     const char* const end = p + bytes.size();
     size_t lines = 0;
     while (p < end) {
-        // the commonest line, one digit after its blank or "-", with or
-        // without the print form's blank: taken at once (as the program's
-        // reader takes it)
-        if (end - p >= 5 && (*p == ' ' || *p == '-') && static_cast<unsigned>(p[1] - '0') < 10) {
-            const int skip = p[2] == '\r' && p[3] == '\n' ? 4 : (p[2] == ' ' && p[3] == '\r' && p[4] == '\n' ? 5 : 0);
-            if (skip > 0) {
-                kept.shorts.push(static_cast<int16_t>(*p == '-' ? '0' - p[1] : p[1] - '0'));
-                ++lines;
-                p += skip;
-                continue;
-            }
+        // the commonest lines, a short whole number in print form, taken
+        // eight bytes at a time while they last
+        if (long long w; const char* next = shortNumberLine(p, end, w)) {
+            if (w == static_cast<int16_t>(w))
+                kept.shorts.push(static_cast<int16_t>(w));
+            else
+                kept.wholes.push(static_cast<int32_t>(w));
+            ++lines;
+            p = next;
+            continue;
         }
         // a whole number is read as the line is walked (most lines hold
         // one): its digits, then the line's end found where they stop
