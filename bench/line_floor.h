@@ -634,29 +634,28 @@ inline std::string_view printLines(const PrintedFile& file, Room& room)
     return {first, static_cast<size_t>(p - first)};
 }
 
-// The same bytes printed a piece at a time into a room of some 128 KiB
-// kept from one use to the next, each piece handed to `piece` as soon as it
-// is printed: a writer that hands its bytes on as it makes them needs no
-// room for the whole, whose pages (fresh at a first write, and out of the
-// processor's caches by the time they are written) cost more than the
-// printing; the piece is written while it is still in the caches.
+// The same bytes printed a piece at a time into a room kept from one use to
+// the next, each piece handed to `piece` as soon as it is printed: a writer
+// that hands its bytes on as it makes them needs no room for the whole,
+// whose pages (fresh at a first write, and out of the processor's caches by
+// the time they are written) cost more than the printing; the piece is
+// written while it is still in the caches. A piece is a run of 32,768 lines
+// (some 160 KiB of a cluster's), its room the most they can take, so that no
+// line asks whether its piece is full.
 template <class Piece> void printInPieces(const PrintedFile& file, Room& room, Piece&& piece)
 {
-    constexpr size_t kPiece = size_t{128} << 10;
-    const size_t size = kPiece + file.longest + 8;
-    char* const first = room.at(size);
-    char* const last = first + kPiece; // a piece ends at the first line that crosses it
-    char* p = first;
+    constexpr size_t kLines = 32768;
+    char* const first = room.at(kLines * file.longest + 8);
     const PrintedLine* other = file.others.data();
-    for (const int16_t code : file.codes) {
-        p = printCode(code, other, p);
-        if (p >= last) {
-            piece(std::string_view(first, static_cast<size_t>(p - first)));
-            p = first;
-        }
-    }
-    if (p > first)
+    const int16_t* code = file.codes.data();
+    const int16_t* const end = code + file.codes.size();
+    while (code < end) {
+        const int16_t* const last = code + std::min<size_t>(kLines, static_cast<size_t>(end - code));
+        char* p = first;
+        for (; code < last; ++code)
+            p = printCode(*code, other, p);
         piece(std::string_view(first, static_cast<size_t>(p - first)));
+    }
 }
 
 // Files replaced whole (see Replacement), each group of files that hold
