@@ -10,7 +10,7 @@
 // and every line of it parsed into kept tables as it comes
 // (benchfloor::parseInPieces: the values the files are made of; no copy of
 // the whole cluster, whose fresh pages a first import would pay for),
-// prints the values of each made file one a line, a piece of some 128 KiB
+// prints the values of each made file one a line, a piece of some 160 KiB
 // at a time, each piece written to every file that holds those bytes as it
 // is printed (benchfloor::replacePrinted: each distinct file printed once,
 // as the archive copy and the backup hold the same bytes as their files; no

@@ -6,7 +6,9 @@
 // line and replacing files whole, are the floors of the program's reads and
 // writes.
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -139,6 +141,52 @@ struct KeptTables {
     size_t textCount = 0;
 };
 
+// A line of the commonest shape at p: a blank or "-", one to seven digits,
+// an optional blank, CR LF, with 16 bytes or more from p to the end of the
+// bytes. Its value in out and the start of the next line; nullptr for any
+// other line. The digits are found and read eight bytes at a time, the
+// cheapest reading of such a line known (a reader that walks them a byte at
+// a time waits on every byte).
+[[gnu::always_inline]] inline const char* shortNumberLine(const char* p, const char* end, long long& out)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return nullptr;
+    if (end - p < 16 || (*p != ' ' && *p != '-'))
+        return nullptr;
+    const bool negative = *p == '-';
+    uint64_t bytes;
+    std::memcpy(&bytes, p + 1, 8);
+    // one digit, joined or with the print form's blank
+    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10) {
+        const int skip = ((bytes >> 8) & 0xFFFF) == 0x0A0D ? 4 : (((bytes >> 8) & 0xFFFFFF) == 0x0A0D20 ? 5 : 0);
+        if (skip > 0) {
+            out = negative ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+            return p + skip;
+        }
+    }
+    // a digit byte becomes its value; the high bit marks every other byte
+    const uint64_t t = bytes ^ 0x3030303030303030ULL;
+    const uint64_t other = ((t + 0x7676767676767676ULL) | t) & 0x8080808080808080ULL;
+    if (other == 0)
+        return nullptr;
+    const int n = std::countr_zero(other) / 8;
+    if (n == 0)
+        return nullptr;
+    const char* q = p + 1 + n;
+    if (*q == ' ')
+        ++q;
+    if (q[0] != '\r' || q[1] != '\n')
+        return nullptr;
+    // the digits moved to the top, then paired: two a byte, four a half-word
+    uint64_t v = t << (64 - 8 * n);
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    out = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    return q + 2;
+}
+
 // Every line of the bytes parsed into the tables: the least a reader of a
 // line file does. A line ends at CR (its LF belongs to it); a number is
 // written with a blank or "-" before it, so the blanks are skipped and the
@@ -149,17 +197,16 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
     const char* const end = p + bytes.size();
     size_t lines = 0;
     while (p < end) {
-        // the commonest line, one digit after its blank or "-", with or
-        // without the print form's blank: taken at once (as the program's
-        // reader takes it)
-        if (end - p >= 5 && (*p == ' ' || *p == '-') && static_cast<unsigned>(p[1] - '0') < 10) {
-            const int skip = p[2] == '\r' && p[3] == '\n' ? 4 : (p[2] == ' ' && p[3] == '\r' && p[4] == '\n' ? 5 : 0);
-            if (skip > 0) {
-                kept.shorts.push(static_cast<int16_t>(*p == '-' ? '0' - p[1] : p[1] - '0'));
-                ++lines;
-                p += skip;
-                continue;
-            }
+        // the commonest lines, a short whole number in print form, taken
+        // eight bytes at a time while they last
+        if (long long w; const char* next = shortNumberLine(p, end, w)) {
+            if (w == static_cast<int16_t>(w))
+                kept.shorts.push(static_cast<int16_t>(w));
+            else
+                kept.wholes.push(static_cast<int32_t>(w));
+            ++lines;
+            p = next;
+            continue;
         }
         // a whole number is read as the line is walked (most lines hold
         // one): its digits, then the line's end found where they stop
@@ -442,24 +489,105 @@ inline bool replaceFiles(const std::vector<std::pair<std::string, std::string_vi
 namespace benchfloor {
 
 // A line file's lines as the values they print: a whole number with or
-// without its trailing blank, or a text (the few singles and every text line
-// as they stand). Taken once from the bytes, before anything is timed, with
-// the room their printing needs. Kept as a writer keeps such values: a
-// number of 16 bits a line (most lines: the program's arrays keep them so),
-// its form in its two low bits; the other lines (a wider number, a text) in
-// a list of their own, in order, their line marked kOther.
+// without its trailing blank, a single in print form (" .25 ", " 1.5E+10 ":
+// seven significant digits, printed from the value as the number lines
+// are), or a text as it stands. Taken once from the bytes, before anything
+// is timed, with the room their printing needs. Kept as a writer keeps such
+// values: the numbers of 16 bits (most lines: the program's arrays keep them
+// so) in one table, in order; the other lines (a wider number, a single, a
+// text) in a list of their own. The file's layout is known, as the program
+// knows its own: runs of lines of one form (numbers in print form, joined
+// numbers, other lines), so no line printed asks what form it has.
 struct PrintedLine {
     long long whole;
-    int kind; // 0 print form, 1 joined form, 2 text
+    int kind; // 0 print form, 1 joined form, 2 text, 3 a single in print form
     std::string_view text;
+    float single = 0;
 };
 struct PrintedFile {
-    static constexpr int16_t kOther = 2;
-    std::vector<int16_t> codes;      // a line each: the number times 4 plus its form, or kOther
-    std::vector<PrintedLine> others; // the kOther lines, in order
+    struct Run {
+        uint32_t lines;
+        int form; // 0 numbers in print form, 1 joined numbers, 2 other lines
+    };
+    std::vector<Run> runs;
+    std::vector<int16_t> values;     // the numbers of the runs of forms 0 and 1, in order
+    std::vector<PrintedLine> others; // the lines of the runs of form 2, in order
     size_t room = 0;
     size_t longest = 0; // the room its longest line takes
 };
+
+// A single's digits at p as the print form gives them: the value rounded to
+// seven significant digits (to_chars' scientific form, the cheapest exact
+// rounding known), its trailing zeros dropped, laid out plainly (".25",
+// "1500") or, where that takes more than seven places either side of the
+// point, as "1.5E+10". Where they end.
+inline char* printSingleDigits(float v, char* p)
+{
+    char buf[32];
+    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)),
+                                          std::chars_format::scientific, 6).ptr;
+    char digits[8];
+    int nd = 0;
+    const char* q = buf;
+    for (; q < end && *q != 'e'; ++q)
+        if (*q != '.')
+            digits[nd++] = *q;
+    int exp = 0;
+    std::from_chars(q + 1 + (q[1] == '+' ? 1 : 0), end, exp);
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    if (exp + 1 > 7 || nd - 1 - exp > 7) {
+        *p++ = digits[0];
+        if (nd > 1) {
+            *p++ = '.';
+            p = std::copy(digits + 1, digits + nd, p);
+        }
+        *p++ = 'E';
+        *p++ = exp < 0 ? '-' : '+';
+        const int size = exp < 0 ? -exp : exp;
+        if (size < 10)
+            *p++ = '0';
+        return std::to_chars(p, p + 4, size).ptr;
+    }
+    if (exp < 0) {
+        *p++ = '.';
+        p = std::fill_n(p, -exp - 1, '0');
+        return std::copy(digits, digits + nd, p);
+    }
+    if (nd <= exp + 1)
+        return std::fill_n(std::copy(digits, digits + nd, p), exp + 1 - nd, '0');
+    p = std::copy(digits, digits + exp + 1, p);
+    *p++ = '.';
+    return std::copy(digits + exp + 1, digits + nd, p);
+}
+
+// The line of a finite single in print form (one that is a whole number of
+// under eight digits prints as that number: such a line is read as one).
+// Where it ends.
+inline char* printSingleLine(float v, char* p)
+{
+    *p++ = v < 0 ? '-' : ' ';
+    p = printSingleDigits(v, p);
+    *p++ = ' ';
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// A line taken as a single when it is one printed again: a sign place, the
+// digits, the trailing blank.
+inline bool singleLine(std::string_view ln, float& v)
+{
+    if (ln.size() < 3 || (ln[0] != ' ' && ln[0] != '-') || ln.back() != ' ' || ln.size() > 24)
+        return false;
+    const char* const last = ln.data() + ln.size() - 1;
+    if (std::from_chars(ln.data() + 1, last, v).ptr != last || !std::isfinite(v))
+        return false;
+    if (ln[0] == '-')
+        v = -v;
+    char again[40];
+    return std::string_view(again, static_cast<size_t>(printSingleLine(v, again) - again - 2)) == ln;
+}
 
 inline PrintedFile printedLines(std::string_view bytes)
 {
@@ -474,16 +602,22 @@ inline PrintedFile printedLines(std::string_view bytes)
             if (!digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size() &&
                 (digits.size() == 1 || digits[0] != '0') && (ln[0] == ' ' || u > 0) && u < (1ULL << 62))
                 p = PrintedLine{ln[0] == '-' ? -static_cast<long long>(u) : static_cast<long long>(u), trailing ? 0 : 1, {}};
+            else if (float v; singleLine(ln, v))
+                p = PrintedLine{0, 3, {}, v};
         }
         const size_t lineRoom = (p.kind == 2 ? p.text.size() : 24) + 2;
         out.room += lineRoom;
         out.longest = std::max(out.longest, lineRoom);
-        if (p.kind != 2 && p.whole >= -8192 && p.whole < 8192) {
-            out.codes.push_back(static_cast<int16_t>(p.whole * 4 + p.kind));
+        int form = p.kind;
+        if (p.kind < 2 && p.whole == static_cast<int16_t>(p.whole)) {
+            out.values.push_back(static_cast<int16_t>(p.whole));
         } else {
-            out.codes.push_back(PrintedFile::kOther);
+            form = 2;
             out.others.push_back(p);
         }
+        if (out.runs.empty() || out.runs.back().form != form || out.runs.back().lines == UINT32_MAX)
+            out.runs.push_back({0, form});
+        ++out.runs.back().lines;
     }
     return out;
 }
@@ -509,10 +643,13 @@ private:
     size_t size_ = 0;
 };
 
-// One line printed at p: the value with to_chars (or the text as it
-// stands), then CR LF. Where the line ends.
+// One line printed at p: the value with to_chars (a single as
+// printSingleLine prints it, a text as it stands), then CR LF. Where the
+// line ends.
 inline char* printLine(const PrintedLine& ln, char* p)
 {
+    if (ln.kind == 3)
+        return printSingleLine(ln.single, p);
     if (ln.kind == 2) {
         std::memcpy(p, ln.text.data(), ln.text.size());
         p += ln.text.size();
@@ -529,88 +666,118 @@ inline char* printLine(const PrintedLine& ln, char* p)
     return p;
 }
 
-// The ends of the lines of the numbers 0 to 99 in both forms ("7 \r\n",
-// "42\r\n"), eight bytes each, and their lengths: such a line (nearly every
-// line of a cluster) is its sign and one store of eight bytes.
+// The whole lines of the numbers -999 to 999 in both forms, sign and all
+// (" 7 \r\n", "-42\r\n"), seven bytes at most, each in eight bytes whose
+// last holds the line's length: such a line (nearly every line of a
+// cluster) is one load and one store of eight bytes.
 struct SmallLines {
-    char tail[2][100][8]{};
-    unsigned char size[2][100]{};
+    static constexpr int kMost = 999;
+    char line[2][2 * kMost + 1][8]{};
     constexpr SmallLines()
     {
         for (int form = 0; form < 2; ++form)
-            for (int u = 0; u < 100; ++u) {
+            for (int v = -kMost; v <= kMost; ++v) {
+                char* const at = line[form][v + kMost];
+                const int u = v < 0 ? -v : v;
                 int n = 0;
+                at[n++] = v < 0 ? '-' : ' ';
+                if (u >= 100)
+                    at[n++] = static_cast<char>('0' + u / 100);
                 if (u >= 10)
-                    tail[form][u][n++] = static_cast<char>('0' + u / 10);
-                tail[form][u][n++] = static_cast<char>('0' + u % 10);
+                    at[n++] = static_cast<char>('0' + u / 10 % 10);
+                at[n++] = static_cast<char>('0' + u % 10);
                 if (form == 0)
-                    tail[form][u][n++] = ' ';
-                tail[form][u][n++] = '\r';
-                tail[form][u][n++] = '\n';
-                size[form][u] = static_cast<unsigned char>(n);
+                    at[n++] = ' ';
+                at[n++] = '\r';
+                at[n++] = '\n';
+                at[7] = static_cast<char>(n);
             }
     }
 };
 inline constexpr SmallLines kSmallLines{};
 
-// The line of `code` printed at p (the next of `other` for a kOther line),
-// with room for eight bytes more than the line. Where the line ends.
-inline char* printCode(int16_t code, const PrintedLine*& other, char* p)
+// A run of numbers of one form printed at p, a line each, with room for
+// eight bytes more than the lines. Where the run ends.
+template <int Form> inline char* printRun(const int16_t* v, const int16_t* const end, char* p)
 {
-    if (code == PrintedFile::kOther)
-        return printLine(*other++, p);
-    const int form = code & 3, v = code >> 2;
-    *p = v < 0 ? '-' : ' ';
-    const unsigned u = static_cast<unsigned>(v < 0 ? -v : v);
-    if (u < 100) {
-        std::memcpy(p + 1, kSmallLines.tail[form][u], 8);
-        return p + 1 + kSmallLines.size[form][u];
+    for (; v < end; ++v) {
+        const int x = *v;
+        if (static_cast<unsigned>(x + SmallLines::kMost) <= 2 * SmallLines::kMost) {
+            const char* const line = kSmallLines.line[Form][x + SmallLines::kMost];
+            std::memcpy(p, line, 8);
+            p += line[7];
+            continue;
+        }
+        *p = x < 0 ? '-' : ' ';
+        p = std::to_chars(p + 1, p + 24, static_cast<unsigned>(x < 0 ? -x : x)).ptr;
+        if constexpr (Form == 0)
+            *p++ = ' ';
+        *p++ = '\r';
+        *p++ = '\n';
     }
-    p = std::to_chars(p + 1, p + 24, u).ptr;
-    if (form == 0)
-        *p++ = ' ';
-    *p++ = '\r';
-    *p++ = '\n';
     return p;
 }
 
-// The values printed one a line into one buffer, each line ended by CR LF:
-// each value printed once (those under 100, nearly all, from kSmallLines),
-// nothing looked at twice, no byte written but the printed ones (and the
-// spare bytes of the last store). The bytes printed, in `room`.
-inline std::string_view printLines(const PrintedFile& file, Room& room)
+// The lines printed a piece at a time into the room at `first`, each piece
+// at most `most` lines (the room holds that many of the longest, and eight
+// bytes more) handed to `piece` as soon as it is printed: each value
+// printed once (those from -999 to 999, nearly all, from kSmallLines), the
+// runs of one form each in a loop of their own, nothing looked at twice, no
+// byte written but the printed ones (and the spare bytes of the last store).
+template <class Piece> void printPieces(const PrintedFile& file, char* const first, size_t most, Piece&& piece)
 {
-    char* const first = room.at(file.room + 8);
-    char* p = first;
+    const int16_t* value = file.values.data();
     const PrintedLine* other = file.others.data();
-    for (const int16_t code : file.codes)
-        p = printCode(code, other, p);
-    return {first, static_cast<size_t>(p - first)};
-}
-
-// The same bytes printed a piece at a time into a room of some 128 KiB
-// kept from one use to the next, each piece handed to `piece` as soon as it
-// is printed: a writer that hands its bytes on as it makes them needs no
-// room for the whole, whose pages (fresh at a first write, and out of the
-// processor's caches by the time they are written) cost more than the
-// printing; the piece is written while it is still in the caches.
-template <class Piece> void printInPieces(const PrintedFile& file, Room& room, Piece&& piece)
-{
-    constexpr size_t kPiece = size_t{128} << 10;
-    const size_t size = kPiece + file.longest + 8;
-    char* const first = room.at(size);
-    char* const last = first + kPiece; // a piece ends at the first line that crosses it
     char* p = first;
-    const PrintedLine* other = file.others.data();
-    for (const int16_t code : file.codes) {
-        p = printCode(code, other, p);
-        if (p >= last) {
-            piece(std::string_view(first, static_cast<size_t>(p - first)));
-            p = first;
+    size_t left = most; // the lines the piece has room for
+    for (const PrintedFile::Run& run : file.runs) {
+        for (size_t n = run.lines; n > 0;) {
+            if (left == 0) {
+                piece(std::string_view(first, static_cast<size_t>(p - first)));
+                p = first;
+                left = most;
+            }
+            const size_t k = std::min(n, left);
+            if (run.form == 0) {
+                p = printRun<0>(value, value + k, p);
+                value += k;
+            } else if (run.form == 1) {
+                p = printRun<1>(value, value + k, p);
+                value += k;
+            } else {
+                for (size_t i = 0; i < k; ++i)
+                    p = printLine(*other++, p);
+            }
+            n -= k;
+            left -= k;
         }
     }
     if (p > first)
         piece(std::string_view(first, static_cast<size_t>(p - first)));
+}
+
+// The values printed one a line into one buffer, each line ended by CR LF
+// (printPieces, the whole file one piece). The bytes printed, in `room`.
+inline std::string_view printLines(const PrintedFile& file, Room& room)
+{
+    char* const first = room.at(file.room + 8);
+    std::string_view bytes(first, 0);
+    printPieces(file, first, SIZE_MAX, [&](std::string_view piece) { bytes = piece; });
+    return bytes;
+}
+
+// The same bytes printed a piece at a time into a room kept from one use to
+// the next, each piece handed to `piece` as soon as it is printed: a writer
+// that hands its bytes on as it makes them needs no room for the whole,
+// whose pages (fresh at a first write, and out of the processor's caches by
+// the time they are written) cost more than the printing; the piece is
+// written while it is still in the caches. A piece is 32,768 lines (some
+// 160 KiB of a cluster's), its room the most they can take, so that no
+// line asks whether its piece is full.
+template <class Piece> void printInPieces(const PrintedFile& file, Room& room, Piece&& piece)
+{
+    constexpr size_t kLines = 32768;
+    printPieces(file, room.at(kLines * file.longest + 8), kLines, piece);
 }
 
 // Files replaced whole (see Replacement), each group of files that hold

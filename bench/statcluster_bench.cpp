@@ -109,14 +109,17 @@ void BM_StatClusterRead(benchmark::State& state)
 }
 BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
-// The write's floor: the same values printed one a line with to_chars, a
-// piece of some 128 KiB at a time into one room kept from one write to the
-// next, each piece written to the cluster and to its backup as soon as it is
-// printed (benchfloor::replacePrinted: the program too writes each of its
-// chunks to both files as it is made, so no room for the whole file is
-// written and read again; with the flush, the disk write of each 4 MiB starts
-// as soon as it is written, while the rest is printed), then the two files
-// put in place whole (benchfloor::Replacement). Each value is printed once, no byte is written
+// The write's floor: the same values printed one a line (the numbers kept
+// in 16 bits, as the program's arrays keep them, each of the commonest lines
+// one store from a table of whole lines, the rest with to_chars; the singles
+// rounded to seven digits), a piece of some 160 KiB at a time into one room
+// kept from one write to the next, each piece written to the cluster and to
+// its backup as soon as it is printed (benchfloor::replacePrinted: the
+// program too writes each of its chunks to both files as it is made, so no
+// room for the whole file is written and read again; with the flush, the
+// disk write of each 4 MiB starts as soon as it is written, while the rest
+// is printed), then the two files put in place whole
+// (benchfloor::Replacement). Each value is printed once, no byte is written
 // but the printed ones, and the bytes go to each file once; nothing less
 // makes the two files, as a crash must leave each whole. Checked: the floor
 // prints the cluster's bytes, and after the run its file and the program's

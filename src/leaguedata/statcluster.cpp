@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <unistd.h>
 
 #include "frame/globals.h"
@@ -852,10 +853,12 @@ void readStatCluster(LeagueData& d)
 
     // The cluster is read into a copy that replaces the arrays only when the
     // whole cluster was read, so a failure never leaves two leagues mixed.
-    // The copy is assigned back (not moved) so that the arrays keep their
-    // storage for the windows and threads that read them; the copy keeps its
-    // own storage from one read to the next (made on the thread's first
-    // read, not in the storage every thread of the process is given).
+    // The copy and the arrays then trade places (as an import's staged
+    // arrays and the live ones do): the arrays take the storage the read
+    // wrote, and the copy keeps theirs for the next read, so no storage is
+    // made anew and nothing read is copied a second time. The copy's storage
+    // is made on the thread's first read, not in the storage every thread of
+    // the process is given.
     // The statistics lines a whole read rewrites (every line of each team
     // it reads, as the league cluster's team blocks do) are not copied in
     // first: only those it does not read are, once it is done
@@ -879,7 +882,8 @@ void readStatCluster(LeagueData& d)
         std::string bytes;
         FolderFiles(dataFolderHere(), leagueDirHere()).read(kStatClusterName, bytes);
         parseStatCluster(bytes, staged, ClusterReadMode::Lenient);
-        d = staged;
+        using std::swap;
+        swap(d, staged);
         return;
     }
     try {
@@ -889,7 +893,8 @@ void readStatCluster(LeagueData& d)
         parseStatClusterWith(r, staged, false);
         if (linesApart)
             copyStatLinesNotInCluster(staged, d);
-        d = staged;
+        using std::swap;
+        swap(d, staged);
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + "  retrieving league stat cluster " +
                         leagueFolderText() + kStatClusterName + ".",

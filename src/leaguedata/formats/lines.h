@@ -69,7 +69,7 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
 // start of the next line; nullptr for any other line, which the general
 // readers then take (for a line taken here they give the same value and the
 // same next line). The digits are found and read eight bytes at a time.
-inline const char* shortWholeLine(const char* p, const char* end, long long& out)
+[[gnu::always_inline]] inline const char* shortWholeLine(const char* p, const char* end, long long& out)
 {
     if constexpr (std::endian::native != std::endian::little)
         return nullptr;
@@ -351,32 +351,37 @@ public:
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
         long k = 0;
-        for (; k < count && pos_ < bytes_.size(); ++k) {
-            // one digit after its blank or "-", joined or with the print
-            // form's blank (nearly every line of a statistics row): read in
-            // place, as shortWholeLine reads it
-            if (const char* p = base + pos_; end - p >= 16 && (*p == ' ' || *p == '-')) {
-                const unsigned digit = static_cast<unsigned>(p[1] - '0');
-                const size_t skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
-                if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
-                    pos_ += skip;
-                    ++line_;
-                    row[k] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
-                    continue;
+        while (k < count && pos_ < bytes_.size()) {
+            // the lines of the plain print form, the place kept in a
+            // register while they last (no line waits for the place the
+            // one before it stored)
+            const char* p = base + pos_;
+            const long first = k;
+            while (k < count && end - p >= 16) {
+                // one digit after its blank or "-", joined or with the print
+                // form's blank (nearly every line of a statistics row): read
+                // in place, as shortWholeLine reads it
+                if (*p == ' ' || *p == '-') {
+                    const unsigned digit = static_cast<unsigned>(p[1] - '0');
+                    const int skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
+                    if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
+                        row[k++] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
+                        p += skip;
+                        continue;
+                    }
                 }
+                long long w;
+                const char* next = formats::shortWholeLine(p, end, w);
+                if (!next)
+                    break;
+                row[k++] = formats::wholeAs<T>(w);
+                p = next;
             }
-            long long w;
-            if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
-                pos_ = static_cast<size_t>(next - base);
-                ++line_;
-                row[k] = formats::wholeAs<T>(w);
-            } else if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
-                pos_ = static_cast<size_t>(pastLine(p, end) - base);
-                ++line_;
-                row[k] = formats::wholeAs<T>(w);
-            } else {
-                row[k] = generalNumber<T>();
-            }
+            pos_ = static_cast<size_t>(p - base);
+            line_ += k - first;
+            // a line of any other shape, or one near the end of the bytes
+            if (k < count && pos_ < bytes_.size())
+                row[k++] = oneNumber<T>(base, end);
         }
         return k;
     }
@@ -385,6 +390,20 @@ public:
     float readSingle() { return readNumber<float>(); }
 
 private:
+    // The next line as a number of the element kind T, for readNumbersHere:
+    // a line that shortWholeLine does not take (or one near the end of the
+    // bytes), as readNumber takes it.
+    template <class T>
+    [[gnu::noinline]] T oneNumber(const char* base, const char* end)
+    {
+        long long w;
+        if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+            pos_ = static_cast<size_t>(pastLine(p, end) - base);
+            ++line_;
+            return formats::wholeAs<T>(w);
+        }
+        return generalNumber<T>();
+    }
     // nextPrintedWhole for a line of any other shape (kept out of the inlined path).
     [[gnu::noinline]] bool nextPrintedWholeOther(long long& out)
     {
@@ -411,7 +430,12 @@ private:
     template <class T>
     [[gnu::noinline]] T generalNumber()
     {
-        return formats::numberAs<T>(formats::numberOfLine(nextLine()));
+        const std::string_view ln = nextLine();
+        // a number with a point in print form (a single's usual line): the
+        // very value the general rules give, without their text
+        if (double decimal; formats::printedDecimal(ln, decimal))
+            return formats::numberAs<T>(decimal);
+        return formats::numberAs<T>(formats::numberOfLine(ln));
     }
     // Past the line that holds p and its ending; the print form's own ending
     // (a blank, CR, LF) right after p is the usual case.
@@ -445,6 +469,34 @@ private:
     size_t pos_ = 0;
     long long line_ = 0;
 };
+
+namespace formats {
+
+// The ends of the lines of the numbers 0 to 99 after their sign, as the
+// line writer puts them, in both forms (with the trailing blank: "7 \r\n",
+// joined: "42\r\n"), eight bytes each, and their lengths.
+struct SmallLineEnds {
+    char bytes[2][100][8]{};
+    unsigned char size[2][100]{};
+    constexpr SmallLineEnds()
+    {
+        for (int blank = 0; blank < 2; ++blank)
+            for (int u = 0; u < 100; ++u) {
+                int n = 0;
+                if (u >= 10)
+                    bytes[blank][u][n++] = static_cast<char>('0' + u / 10);
+                bytes[blank][u][n++] = static_cast<char>('0' + u % 10);
+                if (blank)
+                    bytes[blank][u][n++] = ' ';
+                bytes[blank][u][n++] = '\r';
+                bytes[blank][u][n++] = '\n';
+                size[blank][u] = static_cast<unsigned char>(n);
+            }
+    }
+};
+inline constexpr SmallLineEnds kSmallLineEnds{};
+
+} // namespace formats
 
 // Writes a file's bytes one line at a time, each ended by CR LF. The text
 // grows in large steps and is written through a cursor, so a million lines
@@ -508,32 +560,17 @@ private:
     template <bool TrailingBlank>
     static char* putWhole(char* p, long long v)
     {
-        if (v >= 0 && v < 10) {
-            // one digit (nearly every number of a statistics row): the whole
-            // line in one store, within the line's room
-            const char digit = static_cast<char>('0' + v);
-            if constexpr (TrailingBlank) {
-                const char whole[8] = {' ', digit, ' ', '\r', '\n'};
-                std::memcpy(p, whole, sizeof whole);
-                return p + 5;
-            } else {
-                const char whole[4] = {' ', digit, '\r', '\n'};
-                std::memcpy(p, whole, sizeof whole);
-                return p + 4;
-            }
-        }
         *p++ = v < 0 ? '-' : ' ';
         // unsigned arithmetic keeps the most negative value whole
         const unsigned long long u =
             v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        if (u < 10) {
-            *p++ = static_cast<char>('0' + u);
-        } else if (u < 100) {
-            *p++ = static_cast<char>('0' + u / 10);
-            *p++ = static_cast<char>('0' + u % 10);
-        } else {
-            p = std::to_chars(p, p + 20, u).ptr;
+        if (u < 100) {
+            // under 100 (nearly every number of a cluster): the rest of the
+            // line in one store of eight bytes, within the line's room
+            std::memcpy(p, formats::kSmallLineEnds.bytes[TrailingBlank][u], 8);
+            return p + formats::kSmallLineEnds.size[TrailingBlank][u];
         }
+        p = std::to_chars(p, p + 20, u).ptr;
         if constexpr (TrailingBlank)
             *p++ = ' ';
         *p++ = '\r';

@@ -316,6 +316,47 @@ TEST(Lines, NumberLinesInALongFileReadAsTheRulesSay)
     }
 }
 
+// A long row whose usual lines are broken by every other shape of number
+// line, the row running to the end of the bytes (its last line without an
+// ending): each element reads as the general rules read its line alone, and
+// the reader counts every line.
+TEST(Lines, RowWithOtherLinesAmongItsUsualOnesReadsAsTheRulesSay)
+{
+    const std::vector<std::string> others = {" 00001234 ", "-00000012", " 000000123 ", " 05 ", "  5 ", " -5 ",
+                                             " 5  ", " 5\t", "\t5 ", " 5,6", " 5x", " +5", " 5.", " .5 ",
+                                             " 1E3 ", " 12 34", "", " ", "-", " - 5", " 32767 ", "-32768 "};
+    const std::vector<std::string> usual = {" 0", " 7 ", "-3", " 42", " 999 ", "-0012345", " 0023456 ", " 5"};
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < 40 * others.size(); ++i) {
+        lines.push_back(usual[i % usual.size()]);
+        if (i % 3 == 1)
+            lines.push_back(others[(i / 3) % others.size()]);
+    }
+    std::string bytes;
+    for (size_t i = 0; i < lines.size(); ++i)
+        bytes += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+    for (const size_t count : {lines.size(), size_t{1}, size_t{5}, lines.size() - 3}) {
+        SCOPED_TRACE(count);
+        std::vector<int32_t> row32(count, -99);
+        std::vector<int16_t> row16(count, -99);
+        LineReader r32(bytes), r16(bytes);
+        r32.readNumbers(row32.data(), static_cast<long>(count));
+        r16.readNumbers(row16.data(), static_cast<long>(count));
+        EXPECT_EQ(r32.lineNumber(), static_cast<long long>(count));
+        EXPECT_EQ(r16.lineNumber(), static_cast<long long>(count));
+        for (size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(row32[i], formats::numberLine<int32_t>(lines[i])) << i << " " << lines[i];
+            ASSERT_EQ(row16[i], formats::numberLine<int16_t>(lines[i])) << i << " " << lines[i];
+        }
+        if (count < lines.size()) {
+            EXPECT_EQ(r32.readLine(), lines[count]);
+        } else {
+            EXPECT_TRUE(r32.atEnd());
+            EXPECT_THROW(r16.readInt16(), RunTimeError);
+        }
+    }
+}
+
 TEST(Lines, NumberOnTheLastLineWithoutEnding)
 {
     LineReader r(" 5 \r\n-12");
