@@ -335,7 +335,9 @@ namespace {
 // A picture that no window or picture holds any longer costs its memory only
 // for this list: of those, only the newest up to a small size stay (a window
 // at rest would otherwise keep every picture it once showed, as the
-// launcher's banners in turn).
+// launcher's banners in turn). A file decoded at its own size to be scaled
+// is among them while anyone holds it, for the other sizes of it loaded
+// meanwhile to be scaled from it, and is let go once no one does.
 struct LoadedKey {
     QString file;
     qint64 bytes = 0;
@@ -348,6 +350,9 @@ struct LoadedPicture {
     LoadedKey key;
     QImage image;
     bool opaque = false; // read from a file without transparency
+    // a file at its own size kept only for its sizes to be scaled from, not
+    // asked for itself: let go as soon as no one holds it
+    bool source = false;
 };
 struct LoadedPictures {
     std::mutex lock;
@@ -375,7 +380,8 @@ std::optional<LoadedKey> loadedKey(const QString& file, int width, int height, b
     return LoadedKey{file, qint64(st.st_size), stamp, width, height, highQuality};
 }
 
-bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
+// (asSource: for a size to be scaled from it, else wanted as itself from now on)
+bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque, bool asSource = false)
 {
     LoadedPictures& p = loadedPictures();
     std::lock_guard<std::mutex> g(p.lock);
@@ -383,6 +389,7 @@ bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
         if (it->key == key) {
             image = it->image;
             opaque = it->opaque;
+            it->source = it->source && asSource;
             std::rotate(it, it + 1, p.recent.end()); // now the newest
             return true;
         }
@@ -390,7 +397,8 @@ bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
 }
 
 // Of the pictures held by the list alone (its copy the only one), only the
-// newest up to kLoadedUnheldBytes stay. The list's lock is held.
+// newest up to kLoadedUnheldBytes stay, and no file kept only to be scaled
+// from. The list's lock is held.
 void trimUnheld(LoadedPictures& p)
 {
     qsizetype unheld = 0;
@@ -398,6 +406,10 @@ void trimUnheld(LoadedPictures& p)
         --it;
         if (!it->image.isDetached())
             continue;
+        if (it->source) {
+            it = p.recent.erase(it);
+            continue;
+        }
         unheld += it->image.sizeInBytes();
         if (unheld > kLoadedUnheldBytes) {
             unheld -= it->image.sizeInBytes();
@@ -406,15 +418,21 @@ void trimUnheld(LoadedPictures& p)
     }
 }
 
-void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
+void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque, bool source = false)
 {
     if (image.sizeInBytes() > kLoadedBytes / 4)
         return;
     LoadedPictures& p = loadedPictures();
     std::lock_guard<std::mutex> g(p.lock);
-    // (one made twice, by a thread that did not wait for the other, is kept once)
-    std::erase_if(p.recent, [&](const LoadedPicture& r) { return r.key == key; });
-    p.recent.push_back({key, image, opaque});
+    // (one made twice, by a thread that did not wait for the other, is kept
+    // once: as itself when either wanted it so)
+    for (auto it = p.recent.begin(); it != p.recent.end(); ++it)
+        if (it->key == key) {
+            source = source && it->source;
+            p.recent.erase(it);
+            break;
+        }
+    p.recent.push_back({key, image, opaque, source});
     qsizetype total = 0;
     for (const auto& r : p.recent)
         total += r.image.sizeInBytes();
@@ -479,12 +497,12 @@ bool onPoolThread()
 // another thread makes the picture: the caller makes it too.
 class LoadClaim {
 public:
-    explicit LoadClaim(const LoadedKey& key, bool wait = !onPoolThread()) : key_(key)
+    explicit LoadClaim(const LoadedKey& key, bool wait = !onPoolThread(), bool asSource = false) : key_(key)
     {
         LoadsUnderWay& u = loadsUnderWay();
         std::unique_lock<std::mutex> g(u.lock);
         for (;;) {
-            if (recentLoad(key_, image, opaque)) {
+            if (recentLoad(key_, image, opaque, asSource)) {
                 hit = true;
                 return;
             }
@@ -525,7 +543,7 @@ bool alreadyDecoded(const QString& file)
     const std::optional<LoadedKey> ownSize = loadedKey(file, 0, 0, true);
     QImage image;
     bool opaque = false;
-    return ownSize && recentLoad(*ownSize, image, opaque);
+    return ownSize && recentLoad(*ownSize, image, opaque, true);
 }
 
 // A decoded prefetch of a file that a load found no use for (its size was
@@ -540,15 +558,17 @@ void dropPrefetched(const QString& file)
 }
 
 // The picture of a file at its own size, in premultiplied ARGB at the
-// screen's resolution: decoded once for every size it is drawn at (shared
-// from the recent loads when it is there, remembered there when `remember`),
-// taken from a prefetch when one decoded it. A null image when the file
-// cannot be read.
-QImage fileAtOwnSize(const QString& file, const std::optional<LoadedKey>& ownSize, bool remember, bool& opaque)
+// screen's resolution: decoded once for the sizes it is drawn at meanwhile
+// (shared from the recent loads when it is there, remembered there when
+// `remember`: as a source to scale from, kept only while someone holds it,
+// or as the picture asked for), taken from a prefetch when one decoded it.
+// A null image when the file cannot be read.
+QImage fileAtOwnSize(const QString& file, const std::optional<LoadedKey>& ownSize, bool remember, bool asSource,
+                     bool& opaque)
 {
     std::optional<LoadClaim> claim;
     if (ownSize) {
-        claim.emplace(*ownSize);
+        claim.emplace(*ownSize, !onPoolThread(), asSource);
         if (claim->hit) {
             dropPrefetched(file);
             opaque = claim->opaque;
@@ -570,7 +590,7 @@ QImage fileAtOwnSize(const QString& file, const std::optional<LoadedKey>& ownSiz
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
     if (ownSize && remember)
-        rememberLoad(*ownSize, img, opaque);
+        rememberLoad(*ownSize, img, opaque, asSource);
     return img;
 }
 
@@ -631,7 +651,7 @@ QImage makeLoad(const QString& file, const LoadKeys& keys, int width, int height
                 bool& opaque)
 {
     opaque = false;
-    QImage img = file.isEmpty() ? QImage() : fileAtOwnSize(file, keys.ownSize, remember, opaque);
+    QImage img = file.isEmpty() ? QImage() : fileAtOwnSize(file, keys.ownSize, remember, keys.scaled(), opaque);
     if (img.isNull()) {
         if (width <= 0 || height <= 0)
             return {};
@@ -649,6 +669,11 @@ QImage makeLoad(const QString& file, const LoadKeys& keys, int width, int height
         img.setDotsPerMeterY(3780);
         if (keys.sized && remember)
             rememberLoad(*keys.sized, img, opaque);
+    } else if (keys.scaled() && remember) {
+        // asked for at the file's own size after all: the picture kept as itself
+        QImage same;
+        bool sameOpaque = false;
+        recentLoad(*keys.ownSize, same, sameOpaque);
     }
     return img;
 }

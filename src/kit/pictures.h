@@ -26,11 +26,12 @@ bool imageFileSize(const std::string& file, int& width, int& height);
 // picture of the requested size, or "" when no size can be known. The
 // picture is remembered among the recent loads, for a later load of the same
 // file at the same size to share its pixels, and so is the file at its own
-// size, which the picture was scaled from (the file is decoded once for all
-// the sizes it is drawn at); a load of a picture that another thread is
-// making waits for it and shares it; a picture shown once and let
-// go (a banner of a rotation) is loaded with `remember` false, so that the
-// list does not keep it once no one else holds it.
+// size that it was scaled from, while anyone holds that (other sizes of the
+// file loaded meanwhile, as picturePrepare's workers load them, are scaled
+// from the same decoding; it is not kept for itself); a load of a picture
+// that another thread is making waits for it and shares it; a picture shown
+// once and let go (a banner of a rotation) is loaded with `remember` false,
+// so that the list does not keep it once no one else holds it.
 std::string pictureLoad(const std::string& file, int width = 0, int height = 0, bool highQuality = true,
                         bool remember = true);
 

@@ -4,7 +4,8 @@
 // it was, whatever was drawn into the earlier picture, and a file written
 // anew is read anew. A picture is read whatever its file's name says of its
 // format. A file drawn at several sizes, and pictures made ahead on workers,
-// give what loads of each alone give.
+// give what loads of each alone give; a file scaled is not kept at its own
+// size once no one holds it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -303,4 +304,35 @@ TEST_F(KitPictures, PreparedPicturesLoadAsWithoutThem)
     }
     // the blank picture of a file that is not there has the size asked
     EXPECT_EQ(plain.back().size(), 100u);
+}
+
+// A file loaded at a size other than its own is decoded for it, but its
+// pixels at its own size are not kept once no one holds them: of it, the
+// recent loads keep the picture asked for alone. Asked for at its own size,
+// the file is kept as any picture is.
+TEST_F(KitPictures, AFileScaledIsNotKeptAtItsOwnSize)
+{
+    hlxtest::TempDir tmp;
+    const std::string png = savedPicture((tmp.path() / "source.png").string(), 200, 100, 0x0a0b0c);
+    const std::string tiny = savedPicture((tmp.path() / "tiny.png").string(), 2, 1, 0x0a0b0c);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(tiny.empty());
+    // the list filled with tiny pictures first (loads of other tests pushed out)
+    for (int w = 1; w <= 8; ++w)
+        kit::pictureFree(kit::pictureLoad(tiny, w, 1));
+    const auto unheldIsAbout = [](long long want) {
+        const long long unheld = kit::loadedPicturesUnheldBytes();
+        return unheld >= want && unheld < want + 1024;
+    };
+    ASSERT_TRUE(unheldIsAbout(0));
+
+    const std::string scaled = kit::pictureLoad(png, 50, 20);
+    ASSERT_FALSE(scaled.empty());
+    kit::pictureFree(scaled);
+    EXPECT_TRUE(unheldIsAbout(50LL * 20 * 4)) << kit::loadedPicturesUnheldBytes();
+
+    const std::string whole = kit::pictureLoad(png);
+    ASSERT_FALSE(whole.empty());
+    kit::pictureFree(whole);
+    EXPECT_TRUE(unheldIsAbout(50LL * 20 * 4 + 200LL * 100 * 4)) << kit::loadedPicturesUnheldBytes();
 }
