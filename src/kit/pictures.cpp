@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -211,12 +212,19 @@ bool imageFileSize(const std::string& file, int& width, int& height)
 
 namespace {
 
+// A file decoded, and whether it is without transparency (told before its
+// pixels are turned into premultiplied ARGB, which has an alpha channel).
+struct DecodedFile {
+    QImage image;
+    bool opaque = false;
+};
+
 // Pictures decoded ahead by picturePrefetch, by their file; an empty
 // optional while the worker has still to decode it.
 struct Prefetched {
     std::mutex lock;
     std::condition_variable decoded;
-    std::map<QString, std::optional<QImage>> images;
+    std::map<QString, std::optional<DecodedFile>> images;
 };
 
 Prefetched& prefetched()
@@ -227,20 +235,43 @@ Prefetched& prefetched()
 
 // The decoding workers. Under the kit's run loop they are joined as it ends,
 // before the application object and any of Qt's own clean-up; otherwise when
-// the process ends.
+// the process ends. A worker that has ended is joined as the next one starts.
 struct PrefetchWorkers {
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
     std::mutex lock;
-    std::vector<std::thread> threads;
-    void joinAll()
+    std::vector<Worker> workers;
+    void start(std::function<void()> work)
     {
-        std::vector<std::thread> ending;
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        std::vector<Worker> done;
         {
             std::lock_guard<std::mutex> g(lock);
-            ending.swap(threads);
+            const auto running = [](const Worker& w) { return !*w.ended; };
+            auto over = std::stable_partition(workers.begin(), workers.end(), running);
+            std::move(over, workers.end(), std::back_inserter(done));
+            workers.erase(over, workers.end());
+            workers.push_back({std::thread([work = std::move(work), ended] {
+                                   work();
+                                   *ended = true;
+                               }),
+                               ended});
         }
-        for (std::thread& t : ending)
-            if (t.joinable())
-                t.join();
+        for (Worker& w : done)
+            w.thread.join();
+    }
+    void joinAll()
+    {
+        std::vector<Worker> ending;
+        {
+            std::lock_guard<std::mutex> g(lock);
+            ending.swap(workers);
+        }
+        for (Worker& w : ending)
+            if (w.thread.joinable())
+                w.thread.join();
     }
     ~PrefetchWorkers() { joinAll(); }
 };
@@ -273,7 +304,7 @@ PrefetchWorkers& prefetchWorkers()
 
 // The decoded image of a prefetched file, taken out of the cache; false when
 // the file was not prefetched.
-bool takePrefetched(const QString& file, QImage& image)
+bool takePrefetched(const QString& file, DecodedFile& image)
 {
     Prefetched& p = prefetched();
     std::unique_lock<std::mutex> g(p.lock);
@@ -293,37 +324,6 @@ void pictureWorkersEndWithRunLoop() { gWorkersEndWithRunLoop = true; }
 void joinPictureWorkers() { prefetchWorkers().joinAll(); }
 } // namespace detail
 
-void picturePrefetch(const std::vector<std::string>& files)
-{
-    Prefetched& p = prefetched();
-    std::vector<QString> todo;
-    {
-        std::lock_guard<std::mutex> g(p.lock);
-        for (const std::string& f : files) {
-            if (f.empty())
-                continue;
-            const QString name = nativeFile(f);
-            if (p.images.emplace(name, std::nullopt).second)
-                todo.push_back(name);
-        }
-    }
-    if (todo.empty())
-        return;
-    PrefetchWorkers& workers = prefetchWorkers();
-    std::lock_guard<std::mutex> held(workers.lock);
-    workers.threads.emplace_back([todo = std::move(todo)] {
-        Prefetched& p = prefetched();
-        for (const QString& name : todo) {
-            QImage img = readPictureFile(name);
-            if (!img.isNull())
-                img.convertTo(QImage::Format_ARGB32_Premultiplied); // in place where the depth allows
-            std::lock_guard<std::mutex> g(p.lock);
-            p.images[name] = std::move(img);
-            p.decoded.notify_all();
-        }
-    });
-}
-
 namespace {
 
 // The last pictures read from files, decoded and scaled, by the file (its
@@ -335,7 +335,9 @@ namespace {
 // A picture that no window or picture holds any longer costs its memory only
 // for this list: of those, only the newest up to a small size stay (a window
 // at rest would otherwise keep every picture it once showed, as the
-// launcher's banners in turn).
+// launcher's banners in turn). A file decoded at its own size to be scaled
+// is among them while anyone holds it, for the other sizes of it loaded
+// meanwhile to be scaled from it, and is let go once no one does.
 struct LoadedKey {
     QString file;
     qint64 bytes = 0;
@@ -348,6 +350,9 @@ struct LoadedPicture {
     LoadedKey key;
     QImage image;
     bool opaque = false; // read from a file without transparency
+    // a file at its own size kept only for its sizes to be scaled from, not
+    // asked for itself: let go as soon as no one holds it
+    bool source = false;
 };
 struct LoadedPictures {
     std::mutex lock;
@@ -375,7 +380,8 @@ std::optional<LoadedKey> loadedKey(const QString& file, int width, int height, b
     return LoadedKey{file, qint64(st.st_size), stamp, width, height, highQuality};
 }
 
-bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
+// (asSource: for a size to be scaled from it, else wanted as itself from now on)
+bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque, bool asSource = false)
 {
     LoadedPictures& p = loadedPictures();
     std::lock_guard<std::mutex> g(p.lock);
@@ -383,6 +389,7 @@ bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
         if (it->key == key) {
             image = it->image;
             opaque = it->opaque;
+            it->source = it->source && asSource;
             std::rotate(it, it + 1, p.recent.end()); // now the newest
             return true;
         }
@@ -390,7 +397,8 @@ bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
 }
 
 // Of the pictures held by the list alone (its copy the only one), only the
-// newest up to kLoadedUnheldBytes stay. The list's lock is held.
+// newest up to kLoadedUnheldBytes stay, and no file kept only to be scaled
+// from. The list's lock is held.
 void trimUnheld(LoadedPictures& p)
 {
     qsizetype unheld = 0;
@@ -398,6 +406,10 @@ void trimUnheld(LoadedPictures& p)
         --it;
         if (!it->image.isDetached())
             continue;
+        if (it->source) {
+            it = p.recent.erase(it);
+            continue;
+        }
         unheld += it->image.sizeInBytes();
         if (unheld > kLoadedUnheldBytes) {
             unheld -= it->image.sizeInBytes();
@@ -406,13 +418,21 @@ void trimUnheld(LoadedPictures& p)
     }
 }
 
-void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
+void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque, bool source = false)
 {
     if (image.sizeInBytes() > kLoadedBytes / 4)
         return;
     LoadedPictures& p = loadedPictures();
     std::lock_guard<std::mutex> g(p.lock);
-    p.recent.push_back({key, image, opaque});
+    // (one made twice, by a thread that did not wait for the other, is kept
+    // once: as itself when either wanted it so)
+    for (auto it = p.recent.begin(); it != p.recent.end(); ++it)
+        if (it->key == key) {
+            source = source && it->source;
+            p.recent.erase(it);
+            break;
+        }
+    p.recent.push_back({key, image, opaque, source});
     qsizetype total = 0;
     for (const auto& r : p.recent)
         total += r.image.sizeInBytes();
@@ -445,37 +465,257 @@ long long loadedPicturesUnheldBytes()
     return unheld;
 }
 
-std::string pictureLoad(const std::string& file, int width, int height, bool highQuality, bool remember)
+namespace {
+
+// Loads under way, by their key: a load of a picture that another thread is
+// making (the file's own size, which every size of it is scaled from, or a
+// size being made ahead) waits for it and shares its pixels instead of
+// making it a second time.
+struct LoadsUnderWay {
+    std::mutex lock;
+    std::condition_variable done;
+    std::vector<LoadedKey> keys;
+};
+LoadsUnderWay& loadsUnderWay()
 {
-    QImage img;
+    static LoadsUnderWay* p = new LoadsUnderWay; // never destroyed: pictures may be loaded at exit
+    return *p;
+}
+
+// True on a thread of the global pool. Such a thread never waits for a load
+// under way: the thread making it may be waiting for the pool (its scaling
+// is handed there), whose threads could then all be waiting for it.
+bool onPoolThread()
+{
+    return QThreadPool::globalInstance()->contains(QThread::currentThread());
+}
+
+// The picture of a key from the recent loads (hit), waiting first while
+// another thread makes it; without one, the key is the holder's to make
+// (claimed) until it ends, and another load of it waits meanwhile. A claim
+// that does not wait (as none does on a thread of the pool) is neither when
+// another thread makes the picture: the caller makes it too.
+class LoadClaim {
+public:
+    explicit LoadClaim(const LoadedKey& key, bool wait = !onPoolThread(), bool asSource = false) : key_(key)
+    {
+        LoadsUnderWay& u = loadsUnderWay();
+        std::unique_lock<std::mutex> g(u.lock);
+        for (;;) {
+            if (recentLoad(key_, image, opaque, asSource)) {
+                hit = true;
+                return;
+            }
+            if (std::find(u.keys.begin(), u.keys.end(), key_) == u.keys.end())
+                break;
+            if (!wait)
+                return;
+            u.done.wait(g);
+        }
+        u.keys.push_back(key_);
+        claimed = true;
+    }
+    ~LoadClaim()
+    {
+        if (!claimed)
+            return;
+        LoadsUnderWay& u = loadsUnderWay();
+        std::lock_guard<std::mutex> g(u.lock);
+        u.keys.erase(std::find(u.keys.begin(), u.keys.end(), key_));
+        u.done.notify_all();
+    }
+    LoadClaim(const LoadClaim&) = delete;
+    LoadClaim& operator=(const LoadClaim&) = delete;
+
+    bool hit = false;
+    bool claimed = false;
+    QImage image;
     bool opaque = false;
-    const std::optional<LoadedKey> key =
-        file.empty() ? std::nullopt : loadedKey(nativeFile(file), width, height, highQuality);
-    if (key && recentLoad(*key, img, opaque))
-        return keep(std::move(img), opaque);
-    if (!file.empty() && !takePrefetched(nativeFile(file), img))
-        img = readPictureFile(nativeFile(file));
+
+private:
+    LoadedKey key_;
+};
+
+// True when the file's own size is among the recent loads: a prefetch of it
+// would decode it for nothing.
+bool alreadyDecoded(const QString& file)
+{
+    const std::optional<LoadedKey> ownSize = loadedKey(file, 0, 0, true);
+    QImage image;
+    bool opaque = false;
+    return ownSize && recentLoad(*ownSize, image, opaque, true);
+}
+
+// A decoded prefetch of a file that a load found no use for (its size was
+// among the recent loads) is let go, so that it is not kept for nothing.
+void dropPrefetched(const QString& file)
+{
+    Prefetched& p = prefetched();
+    std::lock_guard<std::mutex> g(p.lock);
+    auto it = p.images.find(file);
+    if (it != p.images.end() && it->second.has_value())
+        p.images.erase(it);
+}
+
+// The picture of a file at its own size, in premultiplied ARGB at the
+// screen's resolution: decoded once for the sizes it is drawn at meanwhile
+// (shared from the recent loads when it is there, remembered there when
+// `remember`: as a source to scale from, kept only while someone holds it,
+// or as the picture asked for), taken from a prefetch when one decoded it.
+// A null image when the file cannot be read.
+QImage fileAtOwnSize(const QString& file, const std::optional<LoadedKey>& ownSize, bool remember, bool asSource,
+                     bool& opaque)
+{
+    std::optional<LoadClaim> claim;
+    if (ownSize) {
+        claim.emplace(*ownSize, !onPoolThread(), asSource);
+        if (claim->hit) {
+            dropPrefetched(file);
+            opaque = claim->opaque;
+            return std::move(claim->image);
+        }
+    }
+    DecodedFile decoded;
+    if (!takePrefetched(file, decoded)) {
+        decoded.image = readPictureFile(file);
+        // a file without transparency gives opaque pixels, scaled or not
+        decoded.opaque = !decoded.image.hasAlphaChannel();
+    }
+    QImage img = std::move(decoded.image);
+    if (img.isNull())
+        return img;
+    opaque = decoded.opaque;
+    img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // the resolution set here, so that the shared pixels are never copied for it
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    if (ownSize && remember)
+        rememberLoad(*ownSize, img, opaque, asSource);
+    return img;
+}
+
+} // namespace
+
+void picturePrefetch(const std::vector<std::string>& files)
+{
+    Prefetched& p = prefetched();
+    std::vector<QString> names;
+    for (const std::string& f : files)
+        if (!f.empty() && !alreadyDecoded(nativeFile(f)))
+            names.push_back(nativeFile(f));
+    std::vector<QString> todo;
+    {
+        std::lock_guard<std::mutex> g(p.lock);
+        for (const QString& name : names)
+            if (p.images.emplace(name, std::nullopt).second)
+                todo.push_back(name);
+    }
+    if (todo.empty())
+        return;
+    prefetchWorkers().start([todo = std::move(todo)] {
+        Prefetched& p = prefetched();
+        for (const QString& name : todo) {
+            DecodedFile decoded{readPictureFile(name)};
+            decoded.opaque = !decoded.image.hasAlphaChannel();
+            if (!decoded.image.isNull())
+                decoded.image.convertTo(QImage::Format_ARGB32_Premultiplied); // in place where the depth allows
+            std::lock_guard<std::mutex> g(p.lock);
+            p.images[name] = std::move(decoded);
+            p.decoded.notify_all();
+        }
+    });
+}
+
+namespace {
+
+// The keys of a file at its own size and at a size (the file's own width or
+// height where the size's is 0); none for a file that is not there.
+struct LoadKeys {
+    std::optional<LoadedKey> ownSize, sized;
+    LoadKeys(const QString& file, int width, int height, bool highQuality)
+    {
+        if (file.isEmpty() || !(ownSize = loadedKey(file, 0, 0, true)))
+            return;
+        sized = *ownSize;
+        sized->width = std::max(width, 0);
+        sized->height = std::max(height, 0);
+        // (the file's own size is the same picture however it is scaled)
+        sized->highQuality = highQuality || (sized->width == 0 && sized->height == 0);
+    }
+    bool scaled() const { return sized && !(*sized == *ownSize); }
+};
+
+// The picture of a file at a size as pictureLoad makes it, once the load's
+// key is claimed; a null image for an unreadable file of no size.
+QImage makeLoad(const QString& file, const LoadKeys& keys, int width, int height, bool highQuality, bool remember,
+                bool& opaque)
+{
+    opaque = false;
+    QImage img = file.isEmpty() ? QImage() : fileAtOwnSize(file, keys.ownSize, remember, keys.scaled(), opaque);
     if (img.isNull()) {
         if (width <= 0 || height <= 0)
             return {};
         QImage blank(width, height, QImage::Format_ARGB32_Premultiplied);
         blank.fill(Qt::white);
-        return keep(std::move(blank));
+        opaque = false;
+        return blank;
     }
-    // a file without transparency gives opaque pixels, scaled or not
-    opaque = !img.hasAlphaChannel();
-    img.convertTo(QImage::Format_ARGB32_Premultiplied);
-    int w = width > 0 ? width : img.width();
-    int h = height > 0 ? height : img.height();
-    if (w != img.width() || h != img.height())
+    const int w = width > 0 ? width : img.width();
+    const int h = height > 0 ? height : img.height();
+    if (w != img.width() || h != img.height()) {
         img = scaledPicture(img, w, h, highQuality);
-    if (key && remember) {
         // the kept picture's resolution set here, so that the shared pixels are never copied for it
         img.setDotsPerMeterX(3780);
         img.setDotsPerMeterY(3780);
-        rememberLoad(*key, img, opaque);
+        if (keys.sized && remember)
+            rememberLoad(*keys.sized, img, opaque);
+    } else if (keys.scaled() && remember) {
+        // asked for at the file's own size after all: the picture kept as itself
+        QImage same;
+        bool sameOpaque = false;
+        recentLoad(*keys.ownSize, same, sameOpaque);
     }
-    return keep(std::move(img), opaque);
+    return img;
+}
+
+} // namespace
+
+std::string pictureLoad(const std::string& file, int width, int height, bool highQuality, bool remember)
+{
+    const QString name = nativeFile(file);
+    const LoadKeys keys(name, width, height, highQuality);
+    std::optional<LoadClaim> claim;
+    if (keys.scaled()) {
+        claim.emplace(*keys.sized);
+        if (claim->hit) {
+            dropPrefetched(name);
+            return keep(std::move(claim->image), claim->opaque);
+        }
+    }
+    bool opaque = false;
+    QImage img = makeLoad(name, keys, width, height, highQuality, remember, opaque);
+    return img.isNull() ? std::string() : keep(std::move(img), opaque);
+}
+
+void picturePrepare(const std::vector<PictureAtSize>& pictures)
+{
+    for (const PictureAtSize& p : pictures) {
+        if (p.file.empty() || p.width <= 0 || p.height <= 0)
+            continue;
+        const QString name = nativeFile(p.file);
+        const LoadKeys keys(name, p.width, p.height, true);
+        if (!keys.scaled())
+            continue;
+        // claimed here, so that a load of it from now on waits for the worker
+        auto claim = std::make_shared<LoadClaim>(*keys.sized, false);
+        if (!claim->claimed)
+            continue; // there already, or being made (asked twice)
+        prefetchWorkers().start([claim, name, keys, p]() mutable {
+            bool opaque = false;
+            makeLoad(name, keys, p.width, p.height, true, true, opaque);
+            claim.reset();
+        });
+    }
 }
 
 std::string pictureFromBytes(const std::string& bytes)

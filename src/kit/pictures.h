@@ -25,17 +25,33 @@ bool imageFileSize(const std::string& file, int& width, int& height);
 // highQuality is set. A file that cannot be read gives a blank (white)
 // picture of the requested size, or "" when no size can be known. The
 // picture is remembered among the recent loads, for a later load of the same
-// file at the same size to share its pixels; a picture shown once and let
-// go (a banner of a rotation) is loaded with `remember` false, so that the
-// list does not keep it once no one else holds it.
+// file at the same size to share its pixels, and so is the file at its own
+// size that it was scaled from, while anyone holds that (other sizes of the
+// file loaded meanwhile, as picturePrepare's workers load them, are scaled
+// from the same decoding; it is not kept for itself); a load of a picture
+// that another thread is making waits for it and shares it; a picture shown
+// once and let go (a banner of a rotation) is loaded with `remember` false,
+// so that the list does not keep it once no one else holds it.
 std::string pictureLoad(const std::string& file, int width = 0, int height = 0, bool highQuality = true,
                         bool remember = true);
 
 // Starts reading and decoding picture files on a worker thread while the
 // caller goes on: a later pictureLoad of one of them takes its decoded image
 // (waiting for it if it is still being decoded) instead of reading the file.
-// Each file is taken once; files already waiting are not read twice.
+// Each file is taken once; files already waiting are not read twice, nor
+// files whose own size is among the recent loads.
 void picturePrefetch(const std::vector<std::string>& files);
+// A picture file at a size, for picturePrepare.
+struct PictureAtSize {
+    std::string file;
+    int width = 0, height = 0;
+};
+// Starts making pictures of files at the sizes given (as pictureLoad makes
+// them, smooth scaling and remembered), each on a worker thread of its own
+// while the caller goes on: a later pictureLoad of one of them at its size
+// takes the picture made (waiting for it while it is still being made)
+// instead of making it again.
+void picturePrepare(const std::vector<PictureAtSize>& pictures);
 // A picture from the bytes of a PNG, JPG or BMP file; "" when unreadable.
 std::string pictureFromBytes(const std::string& bytes);
 // A new 32-bit picture, every pixel black; pixels (when given) receives the

@@ -80,6 +80,28 @@ void prefetchPictureFiles(const std::vector<std::string>& files)
         kit::picturePrefetch(there);
 }
 
+void prepareCanvasPictures(const std::string& form, const std::vector<CanvasPicture>& pictures)
+{
+    std::vector<kit::PictureAtSize> sized;
+    for (const CanvasPicture& p : pictures) {
+        int cw = 0, ch = 0;
+        kit::canvasSize(form, p.canvas, cw, ch);
+        if (cw <= 0 || ch <= 0 || !pictureFileExists(p.file))
+            continue;
+        if (!p.fitted) {
+            sized.push_back({native(p.file), cw, ch});
+            continue;
+        }
+        int pw = 0, ph = 0;
+        pictureFileSize(p.file, pw, ph);
+        const PictureFit fit = fitPictureBox(pw, ph, cw, ch, p.enlarge, p.margin);
+        if (fit.ok)
+            sized.push_back({native(p.file), fit.width, fit.height});
+    }
+    if (!sized.empty())
+        kit::picturePrepare(sized);
+}
+
 std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality, bool remember)
 {
     return kit::pictureLoad(native(file), width, height, highQuality, remember);

@@ -27,6 +27,22 @@ PictureFit fitPictureBox(int picWidth, int picHeight, int boxWidth, int boxHeigh
 // later loadPictureFile of one of them takes the decoded picture instead of
 // reading the file on the caller's thread. Files that are not there are left out.
 void prefetchPictureFiles(const std::vector<std::string>& files);
+// A picture that a canvas is about to show, for prepareCanvasPictures: the
+// file stretched to the canvas (sizeToCanvas_), or fitted into it as
+// HLX_DrawPNGToCanvas fits it (fitted, with its enlarge and margin).
+struct CanvasPicture {
+    int canvas = 0;
+    std::string file;
+    bool fitted = false;
+    bool enlarge = false;
+    int margin = 0;
+};
+// Starts making the pictures that canvases of a form are about to show at
+// their present sizes, each on a worker while the caller goes on: drawing one
+// of them then takes the picture made (waiting for it if it is still being
+// made) instead of decoding and scaling its file on the caller's thread.
+// Files that are not there are left out.
+void prepareCanvasPictures(const std::string& form, const std::vector<CanvasPicture>& pictures);
 // Natural size of a PNG/JPG/BMP file; 0 x 0 when it cannot be read.
 void pictureFileSize(const std::string& file, int& width, int& height);
 // A new kit picture of the file at width x height (its own size where 0 or

@@ -3,11 +3,14 @@
 // without a size, and a file asked for twice. A file loaded again is what
 // it was, whatever was drawn into the earlier picture, and a file written
 // anew is read anew. A picture is read whatever its file's name says of its
-// format.
+// format. A file drawn at several sizes, and pictures made ahead on workers,
+// give what loads of each alone give; a file scaled is not kept at its own
+// size once no one holds it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -216,4 +219,120 @@ TEST_F(KitPictures, PicturesNoOneHoldsAreKeptUpToASmallSize)
     ASSERT_FALSE(tinyOnce.empty());
     kit::pictureFree(tinyOnce);
     EXPECT_EQ(kit::loadedPicturesUnheldBytes(), before);
+}
+
+namespace {
+
+// Every pixel of a loaded picture, row by row; empty when none was made.
+std::vector<kit::Colour> pixelsOf(const std::string& file, int width, int height)
+{
+    std::vector<kit::Colour> pixels;
+    const std::string pic = kit::pictureLoad(file, width, height);
+    int w = 0, h = 0;
+    if (pic.empty() || !kit::pictureSize(pic, w, h))
+        return pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(kit::picturePixel(pic, x, y));
+    kit::pictureFree(pic);
+    return pixels;
+}
+
+} // namespace
+
+// A file drawn at several sizes is decoded once for all of them: each size
+// is what a first load of the same bytes at that size gives (copies of the
+// file, each loaded once), and the file at its own size too.
+TEST_F(KitPictures, AFileAtSeveralSizesIsEachSizeAsLoadedAlone)
+{
+    hlxtest::TempDir tmp;
+    namespace fs = std::filesystem;
+    const std::string png = savedPicture((tmp.path() / "several.png").string(), 40, 30, 0x0a0b0c);
+    ASSERT_FALSE(png.empty());
+    const struct {
+        int width, height;
+    } sizes[] = {{61, 35}, {17, 9}, {40, 30}, {0, 12}, {0, 0}};
+    std::vector<std::vector<kit::Colour>> alone;
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        const std::string copy = (tmp.path() / ("alone" + std::to_string(i) + ".png")).string();
+        fs::copy_file(png, copy);
+        alone.push_back(pixelsOf(copy, sizes[i].width, sizes[i].height));
+        ASSERT_FALSE(alone.back().empty());
+    }
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        SCOPED_TRACE(std::to_string(sizes[i].width) + "x" + std::to_string(sizes[i].height));
+        EXPECT_EQ(pixelsOf(png, sizes[i].width, sizes[i].height), alone[i]);
+    }
+}
+
+// Pictures made ahead on workers (several sizes of one file, a second file,
+// a size asked twice, a file that is not there) are what loads without them
+// give, whether the load comes while they are being made or after.
+TEST_F(KitPictures, PreparedPicturesLoadAsWithoutThem)
+{
+    hlxtest::TempDir tmp;
+    namespace fs = std::filesystem;
+    const std::string first = savedPicture((tmp.path() / "first.png").string(), 48, 32, 0x030507);
+    const std::string second = savedPicture((tmp.path() / "second.bmp").string(), 25, 40, 0x070503);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const std::string missing = (tmp.path() / "missing.png").string();
+    const struct {
+        std::string file;
+        int width, height;
+    } cases[] = {{first, 90, 51}, {first, 31, 20}, {second, 13, 27}, {first, 90, 51}, {missing, 10, 10}};
+    std::vector<std::vector<kit::Colour>> plain;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        // a copy of the file of its own, loaded once without anything made ahead
+        const std::string copy = (tmp.path() / ("plain" + std::to_string(i))).string() +
+                                 fs::path(cases[i].file).extension().string();
+        if (fs::exists(cases[i].file))
+            fs::copy_file(cases[i].file, copy);
+        plain.push_back(pixelsOf(copy, cases[i].width, cases[i].height));
+    }
+    std::vector<kit::PictureAtSize> ahead;
+    for (const auto& c : cases)
+        ahead.push_back({c.file, c.width, c.height});
+    kit::picturePrefetch({second});
+    kit::picturePrepare(ahead);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(std::to_string(round) + ": " + cases[i].file + " " + std::to_string(cases[i].width) + "x" +
+                         std::to_string(cases[i].height));
+            EXPECT_EQ(pixelsOf(cases[i].file, cases[i].width, cases[i].height), plain[i]);
+        }
+    }
+    // the blank picture of a file that is not there has the size asked
+    EXPECT_EQ(plain.back().size(), 100u);
+}
+
+// A file loaded at a size other than its own is decoded for it, but its
+// pixels at its own size are not kept once no one holds them: of it, the
+// recent loads keep the picture asked for alone. Asked for at its own size,
+// the file is kept as any picture is.
+TEST_F(KitPictures, AFileScaledIsNotKeptAtItsOwnSize)
+{
+    hlxtest::TempDir tmp;
+    const std::string png = savedPicture((tmp.path() / "source.png").string(), 200, 100, 0x0a0b0c);
+    const std::string tiny = savedPicture((tmp.path() / "tiny.png").string(), 2, 1, 0x0a0b0c);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(tiny.empty());
+    // the list filled with tiny pictures first (loads of other tests pushed out)
+    for (int w = 1; w <= 8; ++w)
+        kit::pictureFree(kit::pictureLoad(tiny, w, 1));
+    const auto unheldIsAbout = [](long long want) {
+        const long long unheld = kit::loadedPicturesUnheldBytes();
+        return unheld >= want && unheld < want + 1024;
+    };
+    ASSERT_TRUE(unheldIsAbout(0));
+
+    const std::string scaled = kit::pictureLoad(png, 50, 20);
+    ASSERT_FALSE(scaled.empty());
+    kit::pictureFree(scaled);
+    EXPECT_TRUE(unheldIsAbout(50LL * 20 * 4)) << kit::loadedPicturesUnheldBytes();
+
+    const std::string whole = kit::pictureLoad(png);
+    ASSERT_FALSE(whole.empty());
+    kit::pictureFree(whole);
+    EXPECT_TRUE(unheldIsAbout(50LL * 20 * 4 + 200LL * 100 * 4)) << kit::loadedPicturesUnheldBytes();
 }

@@ -62,11 +62,16 @@ std::string modelRowOf(const std::string& park, int team)
     return parkModelLookup(league, teamParkNumber(park, 4), teamParkNumber(park, 2), 0, "", league >= 7 ? 1 : 0).row;
 }
 
+// The picture file of a park model row; "" for a row without one.
+std::string modelFile(const std::string& modelRow)
+{
+    return modelRow.find(".jpg") != std::string::npos ? parkPictureFile(numberedField(modelRow, 2, '|')) : "";
+}
+
 // The model picture of a row on a canvas, or the no-model diagram.
 void drawModel(C canvas, const std::string& modelRow)
 {
-    const std::string file =
-        modelRow.find(".jpg") != std::string::npos ? parkPictureFile(numberedField(modelRow, 2, '|')) : "";
+    const std::string file = modelFile(modelRow);
     if (!file.empty())
         sizeToCanvas_(form(), kBallparks.id(canvas), file, 0, "", "");
     else
@@ -175,6 +180,12 @@ void ownParkPanel()
     }
 }
 
+std::string ownParkModelFile()
+{
+    using namespace ballpark_lists_cpp;
+    return modelFile(modelRowOf(gLeague.gTeamPark.value(gLeague.gMyTeam), gLeague.gMyTeam));
+}
+
 void ownParkPictures()
 {
     kBallparks.setText(C::Trends, parkTrendNotes(readLeagueParkStats(gLeague.gNumTeams), gLeague.gMyTeam));
@@ -228,14 +239,20 @@ void parkListFill()
 namespace ballpark_lists_cpp {
 namespace {
 
-void parkListModel(int row)
+// The park model row of a row of the park list.
+std::string parkListModelRow(int row)
 {
-    gMarketModelPicture.clear();
     const ParkListRow cells = kBallparks.call(kit::lvRow, C::ParkList, row);
     const int league = parkRowLeague(cells, histLeagueTable());
     const int city = parkRowCity(cells, cityTableEntries());
     const int year = static_cast<int>(valText(cells.empty() ? "" : cells[parklist::Year]));
-    const std::string model = parkModelLookup(league, city, year, 0, "", 0).row;
+    return parkModelLookup(league, city, year, 0, "", 0).row;
+}
+
+void parkListModel(int row)
+{
+    gMarketModelPicture.clear();
+    const std::string model = parkListModelRow(row);
     gMarketModelPicture = numberedField(model, 2, '|');
     kBallparks.setText(C::Profile, parkModelNote(model));
     const std::string file = parkPictureFile(gMarketModelPicture);
@@ -255,6 +272,15 @@ void parkListProfile(int row)
 
 } // namespace
 } // namespace ballpark_lists_cpp
+
+std::string parkListModelFile(int row)
+{
+    using namespace ballpark_lists_cpp;
+    if (row < 0 || row >= kBallparks.call(kit::lvRowCount, C::ParkList))
+        return {};
+    const std::string picture = numberedField(parkListModelRow(row), 2, '|');
+    return picture.empty() ? std::string() : parkPictureFile(picture);
+}
 
 void parkListEvents(int cmsg, int cval)
 {

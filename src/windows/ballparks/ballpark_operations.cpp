@@ -486,6 +486,14 @@ void load()
         kit::formSetOpacity(form(), 0);
     formSizeRestore(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     layout();
+    // the pictures the load draws are made on workers at their canvases'
+    // sizes while it goes on: the frame's and the owner's park now, the park
+    // list's first row's once the list is filled
+    const std::string ownModel = ownParkModelFile();
+    prepareCanvasPictures(form(), {{kBallparks.id(C::Banner), nb_prog_loc + "skn\\banner_ballparks.png"},
+                                   {kBallparks.id(C::Monogram), nb_prog_loc + "skn\\monogram.png", true, false, 4},
+                                   {kBallparks.id(C::OwnParkPicture), ownModel},
+                                   {kBallparks.id(C::LeagueParkPicture), ownModel}});
     drawFramePictures();
     for (C l : {C::LeagueParks, C::ParkList, C::Climate, C::Factors})
         listSetUp(l);
@@ -494,6 +502,7 @@ void load()
     // the marketplace list filled first: its fill finds the owner's park
     // record, which the owner's park panel reads
     filterItems();
+    prepareCanvasPictures(form(), {{kBallparks.id(C::MarketPicture), parkListModelFile(0)}});
     ownParkPanel();
     kBallparks.call(kit::lvSelectRow, C::ParkList, 0);
     kBallparks.post(C::ParkList, kit::EvPosted, 0);
@@ -618,6 +627,10 @@ void FORM41_Display(const std::string& parent)
         kit::formBringForward(form());
         return;
     }
+    // the frame's pictures and the owner's park are read and decoded on a
+    // worker while the window is designed
+    prefetchPictureFiles({nb_prog_loc + "skn\\banner_ballparks.png", nb_prog_loc + "skn\\monogram.png",
+                          ownParkModelFile()});
     kit::allowLoadingEvents(true);
     kit::formCreate(form(), "Ballpark Operations", 0, 0, 126, 44, "^_CKZ", parent);
 }

@@ -34,10 +34,14 @@ void ownParkPanel();
 void ownParkPictures();
 // The owner's park model picture again on canvas 290 (the repaint).
 void ownParkModelRepaint();
+// The picture file of the owner's park model ("" when its model has none).
+std::string ownParkModelFile();
 
 // ---- Park Marketplace (ballpark_lists.cpp) ----
 void parkListFill();
 void parkListEvents(int cmsg, int cval);
+// The model picture file of a row of the park list ("" for none).
+std::string parkListModelFile(int row);
 void filterItems();
 void climateFill(int city);
 
