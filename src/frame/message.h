@@ -19,8 +19,9 @@ int showMessage(std::string text, int kind);
 // ---- The box sink ----------------------------------------------------------
 // A box: the owner window's name ("" none), the title, the text (with the
 // kit's markers "{!}", "{i}", "{?}", "{OK}") and the buttons as captions
-// joined by "|" ("" one OK button); the result is the caption chosen. The
-// kit's kit::msgBox has exactly this shape.
+// joined by "|" ("" one OK button); the result is the caption chosen, or ""
+// when the owner put the box away without choosing one. The kit's
+// kit::msgBox has exactly this shape.
 using BoxSink = std::string (*)(const std::string& parent, const std::string& title, const std::string& text,
                                 const std::string& buttons);
 // Installs the sink of every later box; nullptr brings back the default (the

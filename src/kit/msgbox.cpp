@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,7 +15,10 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -23,6 +28,7 @@ bool gScripted = false;
 std::deque<std::string> gBoxAnswers;
 std::vector<test::RecordedBox> gBoxRecord;
 test::UnscriptedHandler gUnscripted = nullptr;
+std::function<void()> gWhenBoxWaits; // a test's act within the next box's wait (GUI thread only)
 
 QString toScreen(const std::string& s)
 {
@@ -36,11 +42,46 @@ std::vector<std::string> splitButtons(const std::string& buttons)
     return splitText(buttons, '|');
 }
 
+// A box the owner can always put away unanswered: Escape, its close box and
+// the window manager's close (Alt+F4) close it without choosing a button, on
+// a box of one button as on one of many. (Qt's own box would answer such a
+// close with its one button, and would refuse it on a box of several.)
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { QDialog::closeEvent(e); }
+};
+
+// Runs the test's act once the box holds the keyboard (or has had its turns to take it).
+void actWhenWaiting(QMessageBox& box, std::function<void()> act)
+{
+    auto* turn = new QTimer(&box);
+    turn->setInterval(0);
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(turn, &QTimer::timeout, &box, [&box, turn, turns, act = std::move(act)] {
+        if (!box.isVisible() || (QApplication::activeWindow() != &box && ++*turns < 2000))
+            return;
+        turn->stop();
+        act();
+    });
+    turn->start();
+}
+
 std::string showMessageBox(const std::string& parentForm, const std::string& title, const std::string& text,
                          const std::string& buttons, const std::string& picture)
 {
     detail::Form* owner = parentForm.empty() ? nullptr : detail::findForm(parentForm);
-    QMessageBox box(owner && !owner->closing ? owner->window.data() : nullptr);
+    Box box(owner && !owner->closing ? owner->window.data() : nullptr);
     box.setWindowTitle(toScreen(title));
     box.setText(toScreen(msgBoxShownText(text)));
     if (text.find("{!}") != std::string::npos)
@@ -61,6 +102,8 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     box.setDefaultButton(static_cast<QPushButton*>(made.front()));
     // while it waits, the windows shown or brought forward stand under it (the forms keep a modal box in front)
     const unsigned forwardBefore = detail::formsBroughtForward();
+    if (gWhenBoxWaits)
+        actWhenWaiting(box, std::exchange(gWhenBoxWaits, nullptr));
     box.exec();
     // a window brought forward while the box stood (the result road's
     // reopened windows) stays in front of the box's owner, which the closing
@@ -73,7 +116,7 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i])
             return captions[i];
-    return captions.back();
+    return std::string(); // closed without an answer
 }
 
 } // namespace
@@ -163,6 +206,12 @@ void setUnscriptedHandler(UnscriptedHandler h)
 {
     std::lock_guard lock(gBoxMutex);
     gUnscripted = h;
+}
+
+void whenBoxWaits(std::function<void()> act)
+{
+    detail::checkGuiThread("whenBoxWaits");
+    gWhenBoxWaits = std::move(act);
 }
 
 } // namespace test

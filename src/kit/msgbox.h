@@ -5,7 +5,11 @@
 // The text may carry the kit's markers: "{!}" marks a failure (warning icon),
 // "{i}" information, "{?}" a question, "{OK}" selects the OK button. Buttons
 // are given as captions joined by "|" ("Rollover|Champs|Cancel"); an empty
-// text means a single OK button. The result is the caption chosen.
+// text means a single OK button. The result is the caption chosen, or ""
+// when the owner put the box away without choosing one (Escape, its close
+// box, the window manager's close): every box can be put away so, and its
+// caller takes "" as the answer that changes nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,5 +55,11 @@ std::vector<RecordedBox> takeRecordedBoxes();
 // fails the running test); the default handler prints the box to stderr.
 using UnscriptedHandler = void (*)(const RecordedBox&);
 void setUnscriptedHandler(UnscriptedHandler h);
+
+// With boxes shown (scripted mode off): runs `act` once, from within the wait
+// of the next box shown, as soon as the box holds the keyboard; the act plays
+// the owner's hand on it (pressKeyInWaitingBox, windowManagerCloseWaitingBox
+// of testdriver.h). GUI thread only.
+void whenBoxWaits(std::function<void()> act);
 
 } // namespace kit::test

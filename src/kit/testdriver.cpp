@@ -409,24 +409,10 @@ bool doubleClickItem(const std::string& form, int control, int item)
     return itemPlace(form, control, item, x, y) && pointerDoubleClick(form, control, x, y);
 }
 
-bool pressKey(const std::string& form, int control, int key, int modifiers)
+namespace {
+// A key pressed and released in the widget, as the window system hands it there.
+void sendKey(QWidget* target, int key, int modifiers)
 {
-    checkGuiThread("pressKey");
-    Form* f = findForm(form);
-    if (!f || f->closing || !f->window)
-        return false;
-    QWidget* target = nullptr;
-    if (control != 0) {
-        Control* c = reachable(form, control);
-        if (!c)
-            return false;
-        if (c->widget->focusPolicy() == Qt::NoFocus)
-            c->widget->setFocusPolicy(Qt::StrongFocus);
-        c->widget->setFocus(Qt::OtherFocusReason);
-        target = c->widget;
-    } else {
-        target = f->window->focusWidget() ? f->window->focusWidget() : f->window.data();
-    }
     Qt::KeyboardModifiers mods;
     if (modifiers & ModShift)
         mods |= Qt::ShiftModifier;
@@ -469,6 +455,65 @@ bool pressKey(const std::string& form, int control, int key, int modifiers)
         QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
         QCoreApplication::sendEvent(target, &release);
     }
+}
+
+// The modal box or dialog waiting for the owner now, none when none waits.
+QWidget* waitingBox()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    return box && box->isVisible() ? box : nullptr;
+}
+} // namespace
+
+bool pressKey(const std::string& form, int control, int key, int modifiers)
+{
+    checkGuiThread("pressKey");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window)
+        return false;
+    QWidget* target = nullptr;
+    if (control != 0) {
+        Control* c = reachable(form, control);
+        if (!c)
+            return false;
+        if (c->widget->focusPolicy() == Qt::NoFocus)
+            c->widget->setFocusPolicy(Qt::StrongFocus);
+        c->widget->setFocus(Qt::OtherFocusReason);
+        target = c->widget;
+    } else {
+        target = f->window->focusWidget() ? f->window->focusWidget() : f->window.data();
+    }
+    sendKey(target, key, modifiers);
+    return true;
+}
+
+std::string waitingBoxTitle()
+{
+    checkGuiThread("waitingBoxTitle");
+    QWidget* box = waitingBox();
+    return box ? fromQt(box->windowTitle()) : std::string();
+}
+
+bool pressKeyInWaitingBox(int key, int modifiers)
+{
+    checkGuiThread("pressKeyInWaitingBox");
+    QWidget* box = waitingBox();
+    if (!box)
+        return false;
+    // the key goes where the window system hands it: to the focus of the box
+    QWidget* focus = QApplication::focusWidget();
+    sendKey(focus && focus->window() == box ? focus : box, key, modifiers);
+    return true;
+}
+
+bool windowManagerCloseWaitingBox()
+{
+    checkGuiThread("windowManagerCloseWaitingBox");
+    QWidget* box = waitingBox();
+    if (!box || !box->windowHandle())
+        return false;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(box->windowHandle(), &close);
     return true;
 }
 

@@ -90,6 +90,15 @@ bool doubleClickItem(const std::string& form, int control, int item);
 // unless Shift is held), digits and signs by their character.
 bool pressKey(const std::string& form, int control, int key, int modifiers = 0);
 
+// The modal box (a message box, a dialog) waiting for the owner's answer now,
+// acted on from within its wait (msgbox.h: whenBoxWaits): its title ("" when
+// none waits); a key pressed in it, where the window system hands it (its
+// focused button); the window manager's close request to it (its close box,
+// Alt+F4). False when no box waits.
+std::string waitingBoxTitle();
+bool pressKeyInWaitingBox(int key, int modifiers = 0);
+bool windowManagerCloseWaitingBox();
+
 // The form whose window the window system keeps this form's window above (the
 // owner of a transient window: a frameless pop-up owned by a form); "" when none.
 std::string formKeptAbove(const std::string& name);

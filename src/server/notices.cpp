@@ -53,8 +53,10 @@ void notify(NoticeKind kind, int value, const std::string& text)
 std::string askOwner(const Question& question)
 {
     const NoticeSink s = currentSink();
-    if (s.ask)
-        return s.ask(question);
+    if (s.ask) {
+        std::string answer = s.ask(question);
+        return answer.empty() ? question.answerIfUnasked : answer;
+    }
     auditNote("question " + question.title + ": " + question.text + " -> " + question.answerIfUnasked);
     return question.answerIfUnasked;
 }

@@ -109,7 +109,8 @@ struct Question {
     // "" OK alone, "YN" Yes and No (answers "Yes" / "No"), else the captions
     // "|"-joined (the answer is the caption chosen).
     std::string buttons;
-    // The answer when nobody is asked.
+    // The answer when nobody is asked, and when the owner puts the box away
+    // unanswered (the sink answers ""): the choice that gives nothing up.
     std::string answerIfUnasked = "OK";
 };
 

@@ -101,6 +101,30 @@ TEST_F(Notices, AnInstalledSinkAnswersTheQuestionsFromAnyThread)
     EXPECT_TRUE(audit().empty()); // nothing went to the log
 }
 
+// A box the owner put away unanswered (the sink answers "") gives the
+// question's answer for nobody asked: the choice that gives nothing up.
+TEST_F(Notices, AQuestionPutAwayUnansweredTakesItsDefaultAnswer)
+{
+    NoticeRecorder sink;
+    struct Case {
+        QuestionKind kind;
+        const char* buttons;
+        const char* unasked;
+    } cases[] = {{QuestionKind::OverwriteResults, "Download|Cancel", "Cancel"},
+                 {QuestionKind::TwoResultSets, "Rollover|Champs|Cancel", "Cancel"},
+                 {QuestionKind::SendFailed, "YN", "Yes"},
+                 {QuestionKind::SendRefused, "", "OK"}};
+    for (const Case& c : cases) {
+        sink.answer("");
+        Question q;
+        q.kind = c.kind;
+        q.buttons = c.buttons;
+        q.answerIfUnasked = c.unasked;
+        EXPECT_EQ(askOwner(q), c.unasked) << c.buttons;
+    }
+    EXPECT_EQ(sink.questions().size(), 4u); // each was asked
+}
+
 class ServerNotices : public hlxtest::ResultRoadFixture {
 protected:
     // The notices without the status and progress ones, in order.

@@ -423,7 +423,8 @@ TEST_F(ServerUpload, ThreadSendsThePendingLeagueAndLightsTheLamp)
 }
 
 struct RetryCase {
-    const char* answer;
+    const char* name;
+    const char* answer; // "": the box put away unanswered
     bool pendingAfter;
 };
 
@@ -454,8 +455,9 @@ TEST_P(ServerUploadRetry, FailedSendAsksWhetherToTryAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ServerUploadRetry,
-                         ::testing::Values(RetryCase{"Yes", true}, RetryCase{"No", false}),
-                         hlxtest::casesNamedBy([](const RetryCase& c) { return std::string(c.answer); }));
+                         ::testing::Values(RetryCase{"Yes", "Yes", true}, RetryCase{"No", "No", false},
+                                           RetryCase{"Unanswered", "", true}),
+                         hlxtest::casesNamedBy([](const RetryCase& c) { return std::string(c.name); }));
 
 TEST_F(ServerUpload, ThreadWithNewerResultsTellsTheOwner)
 {

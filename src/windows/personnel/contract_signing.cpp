@@ -432,17 +432,18 @@ void exitClicked()
 {
     const std::string start = "You may have selected the contract type or seasons for " + name() +
                               " without clicking the ";
+    // only a "Yes" leaves a choice unsigned; a box put away unanswered keeps the window
     if (st().signingPendingFlag == 1 &&
         kit::msgBox(form(), "Contract Signature",
                     start + "'Make Original Signing' button. You must press the button in order to put your "
                             "signature on his contract. Are you sure you're done with this player?",
-                    "Yes|No") == "No")
+                    "Yes|No") != "Yes")
         return;
     if (st().renegotiationPendingFlag == 1 &&
         kit::msgBox(form(), "Renegotiation of Contract",
                     start + "'Renegotiate Contract' button. You must press the button in order to re-sign his "
                             "contract. Are you sure you're done with this player?",
-                    "Yes|No") == "No")
+                    "Yes|No") != "Yes")
         return;
     kit::formClose(form());
 }

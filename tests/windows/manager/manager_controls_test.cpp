@@ -3,6 +3,8 @@
 // the rule check's boxes, and the closing before a result import.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -18,11 +20,14 @@
 #include "frame/dispatch.h"
 #include "frame/startup.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "kit/listview.h"
+#include "kit/msgbox.h"
 #include "kit/units.h"
 #include "server/importclose.h"
 #include "support/casename.h"
 #include "support/pointer_click.h"
+#include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -682,6 +687,65 @@ TEST_F(ServerManagerControls, LineupBoxAnswerDecidesWhetherTheGateGoesOn)
         } else {
             EXPECT_EQ(gLeague.gLineupPlanMode, 2);
         }
+    }
+}
+
+// The lineup box shown for real and put away by the owner's hand, Escape or
+// its close box (the window manager's close, as Alt+F4): the answer that
+// changes nothing, "Fix". The window stays open on the lineup planner and the
+// plan keeps its mode; nothing fails over to Sim-Generated.
+TEST_F(ServerManagerControls, LineupBoxPutAwayUnansweredCountsAsFix)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const bool scripted = kit::test::scriptedBoxes();
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        setPhase("dates=3");
+        openManager();
+        makeRosterPassTheRules();
+        // a home-and-away plan whose home lineup is empty
+        gLeague.gLineupPlanMode = 0;
+        for (int o = 1; o <= 9; ++o) {
+            gLeague.gLineupSlot.set(1, o, -1);
+            gLeague.gLineupPos.set(1, o, -1);
+        }
+        std::vector<std::string> shown;
+        bool handed = false;
+        bool stayedUp = false;
+        kit::test::setScriptedBoxes(false);
+        kit::test::whenBoxWaits([&] {
+            shown.push_back(kit::test::waitingBoxTitle());
+            // a later box is recorded and put away, never left waiting
+            kit::test::whenBoxWaits([&] {
+                shown.push_back(kit::test::waitingBoxTitle());
+                kit::test::pressKeyInWaitingBox(kit::KeyEnter);
+            });
+            handed = escape ? kit::test::pressKeyInWaitingBox(kit::KeyEscape)
+                            : kit::test::windowManagerCloseWaitingBox();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            // a hand the box ignored: the box is answered so that the wait ends
+            stayedUp = !kit::test::waitingBoxTitle().empty();
+            if (stayedUp)
+                kit::test::pressKeyInWaitingBox(kit::KeyEnter);
+        });
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+        kit::test::whenBoxWaits(nullptr);
+        kit::test::setScriptedBoxes(scripted);
+
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown, std::vector<std::string>{"Lineup Diagnostic"});
+        EXPECT_TRUE(handed);
+        EXPECT_FALSE(stayedUp) << "the box ignored the owner's hand";
+        ASSERT_TRUE(kit::formExists(kManagerControls.name()));
+        EXPECT_EQ(kManagerControls.selected(C::Tabs), 3);
+        EXPECT_EQ(kManagerControls.text(C::Title), "Lineup Planner");
+        EXPECT_EQ(gLeague.gLineupPlanMode, 0);
+        EXPECT_FALSE(form4State().unfinishedPlansAccepted);
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
     }
 }
 

@@ -259,6 +259,25 @@ TEST_F(ContractSigning, ExitAsksAboutPendingChoicesAndObeysThePostedClose)
     EXPECT_EQ(current().seasons, 0) << "nothing was signed";
 }
 
+// The question about an unsigned choice put away unanswered (Escape, its close
+// box) keeps the window open on the choice, as "No" does.
+TEST_F(ContractSigning, ExitQuestionPutAwayUnansweredKeepsTheWindow)
+{
+    record({0, 0, 10, 0, 3, 0});
+    flag(29);
+    open();
+    ASSERT_TRUE(kit::test::chooseItem(kContractSigning, C::SignSeasons, 0));
+    kit::test::scriptAnswer("");
+    ASSERT_TRUE(kit::test::click(kContractSigning, C::Exit));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Contract Signature");
+    EXPECT_EQ(boxes[0].buttons, "Yes|No");
+    EXPECT_TRUE(kit::formExists(kContractSigning.name()));
+    EXPECT_EQ(current().seasons, 0);
+}
+
 TEST_F(ContractSigning, ActsOnThePlayerItShowsAndOpensAnewForAnother)
 {
     record({0, 0, 10, 0, 3, 0});
