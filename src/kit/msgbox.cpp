@@ -35,11 +35,14 @@ QString toScreen(const std::string& s)
     return detail::toQt(s);
 }
 
+// The captions of the buttons; a marker among them is no caption (the OK
+// marker alone, "{OK}", is the one OK button, as no buttons are).
 std::vector<std::string> splitButtons(const std::string& buttons)
 {
-    if (buttons.empty())
+    const std::string captions = msgBoxShownText(buttons);
+    if (captions.empty())
         return {"OK"};
-    return splitText(buttons, '|');
+    return splitText(captions, '|');
 }
 
 // A box the owner can always put away unanswered: Escape, its close box and

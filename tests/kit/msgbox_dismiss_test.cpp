@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DismissCase{"YesNoCloseBox", "Yes|No", Hand::CloseBox, ""},
                       DismissCase{"OneButtonEscape", "OK", Hand::Escape, ""},
                       DismissCase{"OneButtonCloseBox", "OK", Hand::CloseBox, ""},
-                      DismissCase{"TwoButtonsEnter", "Fix|Sim-Generated", Hand::Enter, "Fix"}),
+                      DismissCase{"TwoButtonsEnter", "Fix|Sim-Generated", Hand::Enter, "Fix"},
+                      // the OK marker given as the buttons: the OK button, its caption without the marker
+                      DismissCase{"OkMarkerEnter", "{OK}", Hand::Enter, "OK"}),
     caseNamed<DismissCase>);
 
 } // namespace msgbox_dismiss
