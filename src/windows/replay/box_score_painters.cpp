@@ -30,7 +30,6 @@ const FontDef kFonts[] = {
 };
 
 constexpr int kInitialFont = 799;
-constexpr int kBannerScratchFont = 797;
 constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 kit::Colour kc(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
@@ -106,23 +105,21 @@ void drawClubBanner(kit::Surface& s, int w, int h, const BannerLook& look)
     // a long name steps down in size until it fits its plate
     int tw = 0, th = 0;
     s.textSize(upper, font, tw, th);
-    const bool scratch = tw > w - 24 - nx;
-    if (scratch) {
+    kit::ScratchFont smaller;
+    if (tw > w - 24 - nx) {
         const std::string face = kit::fontFace(font);
         double points = kit::fontPoints(font);
         while (tw > w - 24 - nx && points > 10) {
             points -= 1;
-            kit::defineFont(kBannerScratchFont, face, points, "BC");
-            s.textSize(upper, kBannerScratchFont, tw, th);
+            smaller.define(face, points, "BC");
+            s.textSize(upper, smaller.number(), tw, th);
         }
-        font = kBannerScratchFont;
+        font = smaller.number();
     }
     kit::TextBox box;
     box.ellipsis = true;
     s.text(nx - 2, ny + 2, w - 20, ny + 36, upper, kit::rgb(0, 0, 0), font, box);
     s.text(nx, ny, w - 22, ny + 34, upper, kit::rgb(255, 245, 210), font, box);
-    if (scratch)
-        kit::freeFont(kBannerScratchFont);
     s.outline(0, 0, w, h, kBannerOutline);
 }
 
@@ -400,18 +397,16 @@ void drawLineScorePage(kit::Surface& s, int width, int height, const std::string
     int font = classic ? 41 : 42;
     int tw = 0, th = 0;
     s.textSize(upper, font, tw, th);
-    const bool scratch = tw > width - 30;
-    if (scratch) {
+    kit::ScratchFont smaller;
+    if (tw > width - 30) {
         const std::string face = kit::fontFace(font);
         double points = kit::fontPoints(font);
         while (tw > width - 30 && points > 5) {
             points -= 0.5;
-            kit::defineFont(kBannerScratchFont, face, points, "N");
-            s.textSize(upper, kBannerScratchFont, tw, th);
+            smaller.define(face, points, "N");
+            s.textSize(upper, smaller.number(), tw, th);
         }
-        font = kBannerScratchFont;
+        font = smaller.number();
     }
     s.textAt(20, height - 18, upper, kit::colorValue(classic ? 720 : 721), font);
-    if (scratch)
-        kit::freeFont(kBannerScratchFont);
 }
