@@ -146,7 +146,7 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
     using namespace tradepainters_cpp;
     if (width < 2 * kMeterMargin + 8 || height < 8)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
     const kit::Colour back = p.meterBack;
     const kit::Colour ink = p.meterInk;
@@ -198,8 +198,8 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
                                       : net > 0             ? kit::rgb(110, 210, 120)
                                                             : kit::rgb(235, 110, 100);
     s.text(kMeterMargin, 78, width - kMeterMargin - 70, 96, verdict, verdictColour, fonts.text.number(), left);
-    s.text(width - kMeterMargin - 70, 78, width - kMeterMargin, 96, "Net: " + std::to_string(net), ink, fonts.text.number(),
-           right);
+    s.text(width - kMeterMargin - 70, 78, width - kMeterMargin, 96, "Net: " + std::to_string(net), ink,
+           fonts.text.number(), right);
     if (!balanceText.empty())
         s.text(kMeterMargin, 98, width - kMeterMargin, 116, balanceText, dim, fonts.small.number(), centred());
 }
@@ -210,7 +210,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
     using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
     const bool filled = !trimBlanks(slotText).empty();
     const kit::Colour ink = slotFrame(s, w, h, filled, p);
@@ -263,7 +263,7 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
     using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
     const std::string text = trimBlanks(slotText);
     const kit::Colour ink = slotFrame(s, w, h, !text.empty(), p);
@@ -293,7 +293,7 @@ void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& units
     using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const std::string units = trimBlanks(unitsText);
     const kit::Colour ink = slotFrame(s, w, h, !units.empty(), paletteOf(look));
     if (units.empty()) {
