@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -83,7 +84,36 @@ Measured& measured()
 }
 constexpr std::size_t kMeasuredKept = 8192;
 
+// The numbers of scratch fonts: far above any the program gives a font, each
+// one taken once (a thread may make its own while the GUI thread paints).
+constexpr int kFirstScratch = 1 << 24;
+constexpr int kScratchNumbers = 1 << 24;
+std::atomic<unsigned> gScratchTaken{0};
+
+int takeScratchNumber()
+{
+    return kFirstScratch + static_cast<int>(gScratchTaken.fetch_add(1, std::memory_order_relaxed) % kScratchNumbers);
+}
+
 } // namespace
+
+ScratchFont::ScratchFont()
+    : number_(takeScratchNumber())
+{
+}
+
+ScratchFont::ScratchFont(const std::string& face, double points, const std::string& properties)
+    : number_(takeScratchNumber())
+{
+    define(face, points, properties);
+}
+
+ScratchFont::~ScratchFont() { freeFont(number_); }
+
+void ScratchFont::define(const std::string& face, double points, const std::string& properties)
+{
+    defineFont(number_, face, points, properties);
+}
 
 void defineFont(int number, const std::string& face, double points, const std::string& properties)
 {

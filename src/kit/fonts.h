@@ -6,6 +6,10 @@
 // for the normal look and change nothing here. A face the system lacks is
 // replaced by the font database's nearest match. Font 0 is the kit's base font.
 //
+// A font made for one painting or one measuring is a ScratchFont: it has a
+// number of its own, out of the numbers the program gives its fonts, so
+// making, changing and freeing it leaves every window's fonts as they were.
+//
 // Colours: numbers 0 to 15 are the kit's standard colours (0 black, 1 blue,
 // 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8 dark grey,
 // 9 light blue, 10 light green, 11 light cyan, 12 light red, 13 light magenta,
@@ -24,6 +28,25 @@ std::string fontFace(int number); // the face asked for
 double fontPoints(int number);
 // The size of a text drawn in the font, in pixels (one line).
 void textSize(const std::string& text, int font, int& width, int& height);
+
+// A font of its own number for as long as it lives, freed when it goes. Made
+// without a face it is undefined (text in it is drawn in the application's
+// font) until define() gives it one; define() again changes it (a text
+// stepped down in size until it fits).
+class ScratchFont {
+public:
+    ScratchFont();
+    ScratchFont(const std::string& face, double points, const std::string& properties = "");
+    ~ScratchFont();
+    ScratchFont(const ScratchFont&) = delete;
+    ScratchFont& operator=(const ScratchFont&) = delete;
+
+    void define(const std::string& face, double points, const std::string& properties = "");
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
 
 void defineColor(int number, int red, int green, int blue);
 void freeColor(int number);

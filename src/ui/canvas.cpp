@@ -166,13 +166,11 @@ void drawThemedCaption(kit::Surface& s, int width, int height, const std::string
 {
     const bool classic = gClassicSkin != 0;
     s.fill(0, 0, width, height, classic ? kit::rgb(36, 22, 12) : kit::rgb(8, 20, 32));
-    // a scratch font made for the call: Georgia 15 px or Segoe UI 14 px, bold
-    const int scratch = 798;
-    kit::defineFont(scratch, classic ? "Georgia" : "Segoe UI", (classic ? 15 : 14) * 0.75, "B");
+    // a font made for the call: Georgia 15 px or Segoe UI 14 px, bold
+    const kit::ScratchFont font(classic ? "Georgia" : "Segoe UI", (classic ? 15 : 14) * 0.75, "B");
     kit::TextBox box;
     box.align = kit::Align::Centre;
-    s.text(0, 0, width, height, text, classic ? kit::rgb(245, 231, 190) : kit::rgb(245, 245, 238), scratch, box);
-    kit::freeFont(scratch);
+    s.text(0, 0, width, height, text, classic ? kit::rgb(245, 231, 190) : kit::rgb(245, 245, 238), font.number(), box);
 }
 
 void drawThemedFrame(kit::Surface& s, int w, int h)

@@ -318,21 +318,22 @@ void drawLogoBadge(const std::string& form, int canvas, const std::string& logoP
             if (!tmpl.empty())
                 s.picture(tmpl, a, b, w - 2 * a, h - 2 * b);
             // the initials whole inside the frame, their shadow too: the
-            // badge font made smaller for a small badge
+            // badge font made smaller for a small badge, in a font of the
+            // badge's own (the badge font stays as the other badges have it)
             const int roomW = w - 8, roomH = h - 4;
             int tw = 0, th = 0;
             s.textSize(initials, 799, tw, th);
-            const bool smaller = tw > roomW || th > roomH;
+            kit::ScratchFont smaller;
+            int font = 799;
             for (double points = kBadgePoints - 1; (tw > roomW || th > roomH) && points >= 4; points -= 1) {
-                kit::defineFont(799, kBadgeFace, points, kBadgeStyle);
-                s.textSize(initials, 799, tw, th);
+                smaller.define(kBadgeFace, points, kBadgeStyle);
+                font = smaller.number();
+                s.textSize(initials, font, tw, th);
             }
             kit::TextBox box;
             box.align = kit::Align::Centre;
-            s.text(2, 2, w - 1, h - 1, initials, kit::colorValue(0), 799, box);
-            s.text(1, 1, w - 2, h - 2, initials, kit::colorValue(704), 799, box);
-            if (smaller)
-                defineBadgeFont();
+            s.text(2, 2, w - 1, h - 1, initials, kit::colorValue(0), font, box);
+            s.text(1, 1, w - 2, h - 2, initials, kit::colorValue(704), font, box);
         }
         s.outline(0, 0, w, h, kit::colorValue(721));
         s.outline(1, 1, w - 1, h - 1, kit::colorValue(704));

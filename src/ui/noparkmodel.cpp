@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kCaptionFont = 70;   // made for the drawing and freed after it
 constexpr int kCaptionColour = 32; // the program's menu colour
 constexpr int kBelowMiddle = 12;
 
@@ -23,12 +22,11 @@ void parkNoModelCanvas(const std::string& form, int canvas)
     int w = 0, h = 0;
     if (!kit::canvasSize(form, canvas, w, h) || w <= 0 || h <= 0)
         return;
-    kit::defineFont(kCaptionFont, "Segoe UI", 16, "B");
     const kit::Colour ink = kit::colorValue(kCaptionColour);
     kit::canvasDraw(form, canvas, [w, h, ink](kit::Surface& s) {
+        const kit::ScratchFont font("Segoe UI", 16, "B");
         int tw = 0, th = 0;
-        s.textSize("No Park Model", kCaptionFont, tw, th);
-        s.textAt((w - tw) / 2, h / 2 + kBelowMiddle, "No Park Model", ink, kCaptionFont);
-        kit::freeFont(kCaptionFont);
+        s.textSize("No Park Model", font.number(), tw, th);
+        s.textAt((w - tw) / 2, h / 2 + kBelowMiddle, "No Park Model", ink, font.number());
     }, form + "_" + std::to_string(canvas));
 }

@@ -358,6 +358,37 @@ TEST(KitFonts, FontsAreKeptByNumber)
     EXPECT_TRUE(kit::fontDefined(15));
 }
 
+// A scratch font has a number of its own: making, changing and freeing it
+// leaves the program's fonts as they were, and two scratch fonts alive at
+// once are two fonts.
+TEST(KitFonts, ScratchFontsLeaveTheNumberedFontsAlone)
+{
+    const int kept[] = {54, 65, 792, 797, 798, 799};
+    for (int n : kept)
+        kit::defineFont(n, "Georgia", 28, "BI");
+    int first = 0;
+    {
+        kit::ScratchFont a("Segoe UI", 9, "B");
+        kit::ScratchFont b;
+        EXPECT_NE(a.number(), b.number());
+        EXPECT_TRUE(kit::fontDefined(a.number()));
+        EXPECT_FALSE(kit::fontDefined(b.number()));
+        b.define("Segoe UI", 8.5);
+        b.define("Segoe UI", 7.5);
+        EXPECT_EQ(kit::fontPoints(b.number()), 7.5);
+        EXPECT_EQ(kit::fontFace(a.number()), "Segoe UI");
+        for (int n : kept)
+            EXPECT_NE(a.number(), n);
+        first = a.number();
+    }
+    EXPECT_FALSE(kit::fontDefined(first));
+    for (int n : kept) {
+        EXPECT_EQ(kit::fontFace(n), "Georgia") << n;
+        EXPECT_EQ(kit::fontPoints(n), 28) << n;
+        kit::freeFont(n);
+    }
+}
+
 TEST(KitUnits, OneConversionBetweenKitUnitsAndPixels)
 {
     struct Case {

@@ -15,8 +15,9 @@ using C = BallparkControl;
 
 // The list header slots of the four lists.
 inline constexpr int kParkListSlot = 20, kLeagueParksSlot = 21, kClimateSlot = 22, kFactorsSlot = 23;
-// The window's own font ("Segoe UI" 9).
-inline constexpr int kWindowFont = 65;
+// The window's own font ("Segoe UI" 9), under a number no other window's
+// fonts have (the main window's captions draw with font 65 all the while).
+inline constexpr int kWindowFont = 849;
 
 // The program's historical league (0 to 13) and city (0 to 67) tables.
 std::vector<std::string> histLeagueTable();

@@ -36,9 +36,11 @@ namespace {
 using C = AwardVotingControl;
 using K = kit::ControlKind;
 
-constexpr int kBannerFont = 797;
-constexpr int kCaptionFont = 798;
-constexpr int kCountFont = 799;
+// numbers no other window's fonts have: 799 is the initials badges' font,
+// which the main window and the manager's window keep drawing with
+constexpr int kBannerFont = 840;
+constexpr int kCaptionFont = 841;
+constexpr int kCountFont = 842;
 
 // the ballot list's room for its two candidates' columns, in pixels: its own
 // width less its frame and the two votes columns

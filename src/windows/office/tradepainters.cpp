@@ -15,24 +15,12 @@
 namespace tradepainters_cpp {
 namespace {
 
-// Scratch fonts, made for one painting and freed after it.
-constexpr int kFontTitle = 795;
-constexpr int kFontText = 796;
-constexpr int kFontSmall = 797;
-
+// The fonts of one painting, freed after it: numbers of their own, so the
+// fonts other windows draw with stay as they are.
 struct ScratchFonts {
-    ScratchFonts()
-    {
-        kit::defineFont(kFontTitle, "Segoe UI", 10.5, "B");
-        kit::defineFont(kFontText, "Segoe UI", 9, "B");
-        kit::defineFont(kFontSmall, "Segoe UI", 8);
-    }
-    ~ScratchFonts()
-    {
-        kit::freeFont(kFontTitle);
-        kit::freeFont(kFontText);
-        kit::freeFont(kFontSmall);
-    }
+    kit::ScratchFont title{"Segoe UI", 10.5, "B"};
+    kit::ScratchFont text{"Segoe UI", 9, "B"};
+    kit::ScratchFont small{"Segoe UI", 8};
 };
 
 kit::Colour kc(int number)
@@ -105,25 +93,25 @@ kit::Colour slotFrame(kit::Surface& s, int w, int h, bool filled, const TradePal
 }
 
 // A rounded badge with a short text, centred on (cx, cy).
-void badge(kit::Surface& s, int cx, int cy, const std::string& text, const TradePalette& p)
+void badge(kit::Surface& s, int cx, int cy, const std::string& text, const TradePalette& p, int font)
 {
     int tw = 0, th = 0;
-    s.textSize(text, kFontText, tw, th);
+    s.textSize(text, font, tw, th);
     const int w = std::max(26, tw + 12);
     const int h = std::max(18, th + 4);
     s.solid(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, kc(p.faceLine), kc(p.badgeFace),
             kit::Shape::Rounded, 8);
-    s.text(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, text, kc(p.badgeInk), kFontText, centred());
+    s.text(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, text, kc(p.badgeInk), font, centred());
 }
 
 // A hint in an empty slot: grey, centred.
-void emptyHint(kit::Surface& s, int w, int h, const std::string& text)
+void emptyHint(kit::Surface& s, int w, int h, const std::string& text, int font)
 {
     kit::TextBox box = centred();
     box.singleLine = false;
     box.wrap = true;
     box.ellipsis = false;
-    s.text(8, 6, w - 8, h - 6, text, kit::rgb(84, 84, 84), kFontText, box); // dark enough on the slot's light face
+    s.text(8, 6, w - 8, h - 6, text, kit::rgb(84, 84, 84), font, box); // dark enough on the slot's light face
 }
 
 void onCanvas(const std::string& form, int canvas, const std::function<void(kit::Surface&)>& draw)
@@ -158,7 +146,7 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
     using namespace tradepainters_cpp;
     if (width < 2 * kMeterMargin + 8 || height < 8)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
     const kit::Colour back = p.meterBack;
     const kit::Colour ink = p.meterInk;
@@ -169,13 +157,13 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
     s.outline(0, 0, width, height, gold);
 
     // title and the two sides' values
-    s.text(0, 4, width, 22, "TRADE VALUE", ink, kFontTitle, centred());
+    s.text(0, 4, width, 22, "TRADE VALUE", ink, fonts.title.number(), centred());
     kit::TextBox left;
     left.ellipsis = true;
     kit::TextBox right = left;
     right.align = kit::Align::Right;
-    s.text(kMeterMargin, 24, width / 2, 42, "We Give: " + std::to_string(give), dim, kFontText, left);
-    s.text(width / 2, 24, width - kMeterMargin, 42, "We Get: " + std::to_string(get), dim, kFontText, right);
+    s.text(kMeterMargin, 24, width / 2, 42, "We Give: " + std::to_string(give), dim, fonts.text.number(), left);
+    s.text(width / 2, 24, width - kMeterMargin, 42, "We Get: " + std::to_string(get), dim, fonts.text.number(), right);
 
     // the bar: red where we overpay, green where we gain
     const int barLeft = kMeterMargin;
@@ -209,11 +197,11 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
                                       : std::abs(net) <= 5  ? ink
                                       : net > 0             ? kit::rgb(110, 210, 120)
                                                             : kit::rgb(235, 110, 100);
-    s.text(kMeterMargin, 78, width - kMeterMargin - 70, 96, verdict, verdictColour, kFontText, left);
-    s.text(width - kMeterMargin - 70, 78, width - kMeterMargin, 96, "Net: " + std::to_string(net), ink, kFontText,
-           right);
+    s.text(kMeterMargin, 78, width - kMeterMargin - 70, 96, verdict, verdictColour, fonts.text.number(), left);
+    s.text(width - kMeterMargin - 70, 78, width - kMeterMargin, 96, "Net: " + std::to_string(net), ink,
+           fonts.text.number(), right);
     if (!balanceText.empty())
-        s.text(kMeterMargin, 98, width - kMeterMargin, 116, balanceText, dim, kFontSmall, centred());
+        s.text(kMeterMargin, 98, width - kMeterMargin, 116, balanceText, dim, fonts.small.number(), centred());
 }
 
 void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slotText, const std::string& slotKey,
@@ -222,7 +210,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
     using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
     const bool filled = !trimBlanks(slotText).empty();
     const kit::Colour ink = slotFrame(s, w, h, filled, p);
@@ -243,7 +231,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
         textLeft = 6 + pw + 6;
     }
     if (!filled) {
-        emptyHint(s, w, h, "Drag Player Here");
+        emptyHint(s, w, h, "Drag Player Here", fonts.text.number());
         return;
     }
     const auto semi = slotText.find(';');
@@ -262,12 +250,12 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
         position = "?";
 
     int bw = 0, bh = 0;
-    s.textSize(position, kFontText, bw, bh);
+    s.textSize(position, fonts.text.number(), bw, bh);
     const int badgeWidth = std::max(26, bw + 12);
     kit::TextBox box;
     box.ellipsis = true;
-    s.text(textLeft, 6, w - badgeWidth - 12, h - 6, name, ink, kFontText, box);
-    badge(s, w - 8 - badgeWidth / 2, h / 2, position, p);
+    s.text(textLeft, 6, w - badgeWidth - 12, h - 6, name, ink, fonts.text.number(), box);
+    badge(s, w - 8 - badgeWidth / 2, h / 2, position, p, fonts.text.number());
 }
 
 void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotText, TradeLook look)
@@ -275,12 +263,12 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
     using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
     const std::string text = trimBlanks(slotText);
     const kit::Colour ink = slotFrame(s, w, h, !text.empty(), p);
     if (text.empty()) {
-        emptyHint(s, w, h, "Drag Draft Pick Here");
+        emptyHint(s, w, h, "Drag Draft Pick Here", fonts.text.number());
         return;
     }
     static const char* const kRounds[] = {"1ST", "2ND", "3RD", "4TH"};
@@ -294,10 +282,10 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
     const int badgeSpace = round.empty() ? 0 : 40;
     kit::TextBox box;
     box.ellipsis = true;
-    s.text(10, 6, w - 10 - badgeSpace, h / 2, "Draft Pick", ink, kFontText, box);
-    s.text(10, h / 2, w - 10 - badgeSpace, h - 6, text, ink, kFontSmall, box);
+    s.text(10, 6, w - 10 - badgeSpace, h / 2, "Draft Pick", ink, fonts.text.number(), box);
+    s.text(10, h / 2, w - 10 - badgeSpace, h - 6, text, ink, fonts.small.number(), box);
     if (!round.empty())
-        badge(s, w - 8 - 16, h / 2, round, p);
+        badge(s, w - 8 - 16, h / 2, round, p, fonts.text.number());
 }
 
 void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& unitsText, TradeLook look)
@@ -305,14 +293,14 @@ void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& units
     using namespace tradepainters_cpp;
     if (w < 24 || h < 24)
         return;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
     const std::string units = trimBlanks(unitsText);
     const kit::Colour ink = slotFrame(s, w, h, !units.empty(), paletteOf(look));
     if (units.empty()) {
-        emptyHint(s, w, h, "Enter Financial Units");
+        emptyHint(s, w, h, "Enter Financial Units", fonts.text.number());
         return;
     }
-    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, kFontTitle, centred());
+    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, fonts.title.number(), centred());
 }
 
 void tradePlayerPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText,

@@ -46,11 +46,13 @@ namespace {
 using C = ContractSigningControl;
 
 // The window's fonts and colours, defined while it is open.
-constexpr int kTextFont = 790;    // "Calibri"
-constexpr int kLabelFont = 791;   // "Segoe UI"
-constexpr int kNumberFont = 792;  // "Arial"
-constexpr int kCaptionFont = 793; // the player's caption
-constexpr int kCheckFont = 794;   // "Tahoma"
+// numbers of the window's own: the dashboard and its date page, which stay
+// open beside it, draw with fonts 789 to 793
+constexpr int kTextFont = 844;    // "Calibri"
+constexpr int kLabelFont = 845;   // "Segoe UI"
+constexpr int kNumberFont = 846;  // "Arial"
+constexpr int kCaptionFont = 847; // the player's caption
+constexpr int kCheckFont = 848;   // "Tahoma"
 constexpr int kClassicBack = 510, kClassicText = 511;
 constexpr int kGridBack = 500, kGridText = 501;
 constexpr int kSkinBack = 710, kSkinText = 711;

@@ -33,10 +33,8 @@ void drawOwnBanner(kit::Surface& s, const std::string& leagueName, bool strip)
     for (int x = -h; x < w; x += 22)
         s.line(x, h, x + h, 0, kit::rgb(30, 44, 56));
     s.fill(0, h - 3, w, h, kit::rgb(198, 168, 82));
-    const int title = 797;
-    const int sub = 796;
-    kit::defineFont(title, "Georgia", 26, "B");
-    kit::defineFont(sub, "Segoe UI", 11, "B");
+    const kit::ScratchFont titleFont("Georgia", 26, "B"), subFont("Segoe UI", 11, "B");
+    const int title = titleFont.number(), sub = subFont.number();
     kit::TextBox left;
     left.align = kit::Align::Left;
     s.text(24, 6, w - 24, h * 2 / 3, "HALCYRA SIM DOZIDEVO", kit::rgb(245, 231, 190), title, left);
@@ -47,8 +45,6 @@ void drawOwnBanner(kit::Surface& s, const std::string& leagueName, bool strip)
         right.align = kit::Align::Right;
         s.text(0, 6, w - 28, h - 6, leagueName, kit::rgb(198, 168, 82), title, right);
     }
-    kit::freeFont(title);
-    kit::freeFont(sub);
 }
 
 } // namespace
@@ -88,8 +84,8 @@ void form2ClientBackdrop()
         s.gradient(0, 0, w, h, kit::rgb(30, 43, 54), kit::rgb(20, 29, 37));
         // the name stands in the room the dashboard leaves at its right, and
         // only where it fits whole
-        const int font = 794;
-        kit::defineFont(font, "Georgia", 30, "B");
+        const kit::ScratchFont scratch("Georgia", 30, "B");
+        const int font = scratch.number();
         const char* const name = "HALCYRA SIM DOZIDEVO";
         const int left = kit::columnsToPixels(kDashboardColumns);
         int textW = 0, textH = 0;
@@ -99,7 +95,6 @@ void form2ClientBackdrop()
             box.align = kit::Align::Centre;
             s.text(left, 0, w, h, name, kit::rgb(38, 54, 67), font, box);
         }
-        kit::freeFont(font);
     }, "form2ClientBackdrop");
 }
 

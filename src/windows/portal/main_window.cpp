@@ -54,7 +54,7 @@ namespace {
 
 const char* const kForm = kMainWindow.formName();
 constexpr int kMainFont = 60;     // "Segoe UI" 9 points, the window's own controls
-constexpr int kCaptionFont = 65;  // the group captions of the left column
+constexpr int kCaptionFont = 852; // the group captions of the left column (65 is the manager's)
 
 
 void FORM2_Start(int& cid, int& cmsg, int& cval, int& cancel);

@@ -112,12 +112,11 @@ std::string drawnPicture(const ToolbarButton& b)
         s.outline(2, 2, 62, 62, kit::rgb(88, 108, 122), 1, kit::Shape::Rounded, 8);
         s.solid(18, 8, 46, 36, kit::rgb(198, 168, 82), kit::rgb(34, 46, 58), kit::Shape::Ellipse);
         s.pattern(glyph, 24, 14, 40, 30, kit::rgb(230, 206, 140), kit::rgb(34, 46, 58));
-        const int font = 795;
-        kit::defineFont(font, "Segoe UI", label.size() > 8 ? 6 : 7, "B");
+        const kit::ScratchFont scratch("Segoe UI", label.size() > 8 ? 6 : 7, "B");
+        const int font = scratch.number();
         kit::TextBox box;
         box.align = kit::Align::Centre;
         s.text(1, 40, 63, 58, label, kit::rgb(226, 232, 238), font, box);
-        kit::freeFont(font);
     });
     return pic;
 }

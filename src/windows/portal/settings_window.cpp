@@ -33,8 +33,10 @@ namespace settings_window_cpp {
 namespace {
 
 const char* const kForm = kSettingsWindow.formName();
-constexpr int kTitleFont = 66;  // "Impossible - 500" 22 points
-constexpr int kWindowFont = 67; // the window's labels and boxes
+// numbers of the window's own, freed when it closes (the manager's window
+// draws its team name with font 66)
+constexpr int kTitleFont = 850;  // "Impossible - 500" 22 points
+constexpr int kWindowFont = 851; // the window's labels and boxes
 // The install code is the account's database password: the window shows it masked.
 const char* const kMaskedPassword = "********";
 

@@ -19,7 +19,7 @@ namespace trademsg_cpp {
 namespace {
 
 using C = TradePopupControl;
-constexpr int kPopupFont = 68; // "Arial" 9 points
+constexpr int kPopupFont = 853; // "Arial" 9 points (the manager's window has 68)
 constexpr kit::Colour kBackground = kit::rgb(240, 248, 255);
 constexpr kit::Colour kGreen = kit::rgb(0, 100, 0);
 

@@ -21,16 +21,26 @@ struct FontDef {
     const char* style;
 };
 const FontDef kFonts[] = {
-    {782, "Georgia", 11, "V"},      {783, "Segoe UI", 11, "V"},     {784, "Georgia", 10, "B"},
-    {785, "Segoe UI", 9, "B"},      {41, "Georgia", 8, "N"},        {42, "Segoe UI", 8, "N"},
-    {82, "Verdana", 10, "N"},       {83, "Agency FB", 20, "BC"},    {84, "Arial Narrow", 20, "BC"},
-    {85, "Segoe UI", 18, "BC"},     {86, "Georgia", 20, "BC"},      {87, "Segoe Script", 20, "BC"},
-    {90, "Georgia", 11, "BI"},      {91, "Georgia", 8, "B"},        {92, "Georgia", 13, "BI"},
-    {93, "Georgia", 9, "C"},     {94, "Georgia", 9, "B"},
+    {boxscorefonts::kListClassic, "Georgia", 11, "V"},
+    {boxscorefonts::kList, "Segoe UI", 11, "V"},
+    {boxscorefonts::kStripClassic, "Georgia", 10, "B"},
+    {boxscorefonts::kStrip, "Segoe UI", 9, "B"},
+    {boxscorefonts::kStadiumClassic, "Georgia", 8, "N"},
+    {boxscorefonts::kStadium, "Segoe UI", 8, "N"},
+    {boxscorefonts::kNames, "Verdana", 10, "N"},
+    {boxscorefonts::kBannerAgency, "Agency FB", 20, "BC"},
+    {boxscorefonts::kBannerClassic, "Arial Narrow", 20, "BC"},
+    {boxscorefonts::kBanner, "Segoe UI", 18, "BC"},
+    {boxscorefonts::kInitialClassic, "Georgia", 20, "BC"},
+    {boxscorefonts::kInitial, "Segoe Script", 20, "BC"},
+    {boxscorefonts::kHeading, "Georgia", 11, "BI"},
+    {boxscorefonts::kLineHeader, "Georgia", 8, "B"},
+    {boxscorefonts::kSummaryTitle, "Georgia", 13, "BI"},
+    {boxscorefonts::kSummary, "Georgia", 9, "C"},
+    {boxscorefonts::kNotes, "Georgia", 9, "B"},
 };
 
 constexpr int kInitialFont = 799;
-constexpr int kBannerScratchFont = 797;
 constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 kit::Colour kc(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
@@ -94,35 +104,35 @@ void drawClubBanner(kit::Surface& s, int w, int h, const BannerLook& look)
         if (!name.empty()) {
             const std::string initial(1, name[0]);
             int tw = 0, th = 0;
-            s.textSize(initial, look.classic ? 86 : 87, tw, th);
+            s.textSize(initial, look.classic ? boxscorefonts::kInitialClassic : boxscorefonts::kInitial, tw, th);
             const int ix = (d - tw) / 2 + m - 17, iy = (d - th) / 2 + t + 2;
             s.textAt(ix + 2, iy + 2, initial, kit::rgb(20, 20, 20), kInitialFont);
             s.textAt(ix, iy, initial, kit::rgb(255, 255, 255), kInitialFont);
         }
     }
-    int font = look.agencyFont ? 83 : look.classic ? 84 : 85;
+    int font = look.agencyFont ? boxscorefonts::kBannerAgency
+               : look.classic  ? boxscorefonts::kBannerClassic
+                               : boxscorefonts::kBanner;
     s.fill(nx - 6, ny - 4, w - 18, ny + 34, kBannerPlate);
     const std::string upper = upperAscii(look.name);
     // a long name steps down in size until it fits its plate
     int tw = 0, th = 0;
     s.textSize(upper, font, tw, th);
-    const bool scratch = tw > w - 24 - nx;
-    if (scratch) {
+    kit::ScratchFont smaller;
+    if (tw > w - 24 - nx) {
         const std::string face = kit::fontFace(font);
         double points = kit::fontPoints(font);
         while (tw > w - 24 - nx && points > 10) {
             points -= 1;
-            kit::defineFont(kBannerScratchFont, face, points, "BC");
-            s.textSize(upper, kBannerScratchFont, tw, th);
+            smaller.define(face, points, "BC");
+            s.textSize(upper, smaller.number(), tw, th);
         }
-        font = kBannerScratchFont;
+        font = smaller.number();
     }
     kit::TextBox box;
     box.ellipsis = true;
     s.text(nx - 2, ny + 2, w - 20, ny + 36, upper, kit::rgb(0, 0, 0), font, box);
     s.text(nx, ny, w - 22, ny + 34, upper, kit::rgb(255, 245, 210), font, box);
-    if (scratch)
-        kit::freeFont(kBannerScratchFont);
     s.outline(0, 0, w, h, kBannerOutline);
 }
 
@@ -132,7 +142,7 @@ void drawHeaderStrip(kit::Surface& s, int width, int height, const std::vector<s
     const kit::Colour ink = kit::colorValue(classic ? 700 : 711);
     const kit::Colour paper = kit::colorValue(classic ? 701 : 710);
     const kit::Colour divider = kit::colorValue(classic ? 703 : 712);
-    const int font = classic ? 784 : 785;
+    const int font = classic ? boxscorefonts::kStripClassic : boxscorefonts::kStrip;
     s.fill(0, 0, width, height, paper);
     s.outline(0, 0, width, height, ink);
     const size_t n = std::min<size_t>({columnWidths.size(), captions.size(), 9});
@@ -285,11 +295,12 @@ PanelText summaryPanelText(int width, int height, const std::string& summary)
     using namespace box_score_painters_cpp;
     const SummaryGeometry g{width, height};
     int tw = 0, th = 0;
-    kit::textSize(kMeasureText, 93, tw, th);
+    kit::textSize(kMeasureText, boxscorefonts::kSummary, tw, th);
     const double avg = std::max(1.0, tw / 52.0);
     const int lineHeight = std::max(static_cast<int>(1.28 * th), 12);
     const int chars = std::clamp(static_cast<int>(g.textWidth() / avg), 8, 62);
-    return layOut(93, summary, chars, g.textWidth(), g.Y(82), g.Y(412), lineHeight, std::max(4, g.Y(10)), true);
+    return layOut(boxscorefonts::kSummary, summary, chars, g.textWidth(), g.Y(82), g.Y(412), lineHeight,
+                  std::max(4, g.Y(10)), true);
 }
 
 PanelScroll drawSummaryPanel(kit::Surface& s, int width, int height, const PanelText& text, bool classic,
@@ -319,11 +330,12 @@ PanelScroll drawSummaryPanel(kit::Surface& s, int width, int height, const Panel
     s.solid(cx - 2, cy - 2, cx + 3, cy + 3, accent, accent, kit::Shape::Ellipse);
     kit::TextBox tb;
     tb.ellipsis = true;
-    s.text(g.X(52), g.Y(2), g.X(748), g.Y(62), "GAME SUMMARY", title, 92, tb);
+    s.text(g.X(52), g.Y(2), g.X(748), g.Y(62), "GAME SUMMARY", title, boxscorefonts::kSummaryTitle, tb);
     s.line(g.X(18), g.Y(66), g.X(738), g.Y(66), accent);
     s.save();
     s.clip(1, 1, right, bottom);
-    const PanelScroll shown = drawPanelText(s, text, firstLine, g.textLeft(), g.textWidth(), ink, 93);
+    const PanelScroll shown =
+        drawPanelText(s, text, firstLine, g.textLeft(), g.textWidth(), ink, boxscorefonts::kSummary);
     s.restore();
     return shown;
 }
@@ -332,11 +344,11 @@ PanelText notesPanelText(int width, int height, const std::string& notes)
 {
     using namespace box_score_painters_cpp;
     int tw = 0, th = 0;
-    kit::textSize(kMeasureText, 94, tw, th);
+    kit::textSize(kMeasureText, boxscorefonts::kNotes, tw, th);
     const double avg = std::max(1.0, tw / 52.0);
     const int lineHeight = std::max(static_cast<int>(1.25 * th), 15);
     const int chars = std::clamp(static_cast<int>(1.18 * (width - 28) / avg), 20, 195);
-    return layOut(94, notes, chars, width - 28, 12, height - 8, lineHeight, 0, false);
+    return layOut(boxscorefonts::kNotes, notes, chars, width - 28, 12, height - 8, lineHeight, 0, false);
 }
 
 PanelScroll drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, const PanelText& notes,
@@ -352,7 +364,7 @@ PanelScroll drawBoxNotes(kit::Surface& s, int w, int h, const std::string& pictu
     s.line(8, h - 7, w - 8, h - 7, rule);
     s.save();
     s.clip(8, 8, w - 8, h - 8);
-    const PanelScroll shown = drawPanelText(s, notes, firstLine, 14, w - 28, ink, 94);
+    const PanelScroll shown = drawPanelText(s, notes, firstLine, 14, w - 28, ink, boxscorefonts::kNotes);
     s.restore();
     return shown;
 }
@@ -374,7 +386,7 @@ void drawLineScorePage(kit::Surface& s, int width, int height, const std::string
     const std::string* names[] = {&grid.visitorName, &grid.homeName};
     for (int r = 1; r <= 2; ++r) {
         const PaintBox b = lineScoreGridBox(width, gridHeight, 0, r);
-        s.text(b.left + 6, b.top, kLineScoreNameWidth - 2, b.bottom, *names[r - 1], ink, 82, left);
+        s.text(b.left + 6, b.top, kLineScoreNameWidth - 2, b.bottom, *names[r - 1], ink, boxscorefonts::kNames, left);
     }
     // the grid's columns right of the wider name column
     const int shift = kLineScoreNameWidth - kGridNameWidth;
@@ -386,32 +398,31 @@ void drawLineScorePage(kit::Surface& s, int width, int height, const std::string
         if (!c.visible)
             continue;
         const PaintBox head = lineScoreGridBox(gridWidth, gridHeight, k, 0);
-        s.text(head.left, head.top, head.right, head.bottom, c.header, ink, 91, centre);
+        s.text(head.left, head.top, head.right, head.bottom, c.header, ink, boxscorefonts::kLineHeader, centre);
         const std::string* texts[] = {&c.visitor, &c.home};
         for (int r = 1; r <= 2; ++r) {
             const PaintBox b = lineScoreGridBox(gridWidth, gridHeight, k, r);
             s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, kc(c.paper, kit::rgb(46, 46, 46)));
-            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], kc(c.ink, ink), 784, centre);
+            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], kc(c.ink, ink), boxscorefonts::kStripClassic,
+                   centre);
         }
     }
     s.restore();
     // a long information line steps down in size until it fits the page
     const std::string upper = upperAscii(caption);
-    int font = classic ? 41 : 42;
+    int font = classic ? boxscorefonts::kStadiumClassic : boxscorefonts::kStadium;
     int tw = 0, th = 0;
     s.textSize(upper, font, tw, th);
-    const bool scratch = tw > width - 30;
-    if (scratch) {
+    kit::ScratchFont smaller;
+    if (tw > width - 30) {
         const std::string face = kit::fontFace(font);
         double points = kit::fontPoints(font);
         while (tw > width - 30 && points > 5) {
             points -= 0.5;
-            kit::defineFont(kBannerScratchFont, face, points, "N");
-            s.textSize(upper, kBannerScratchFont, tw, th);
+            smaller.define(face, points, "N");
+            s.textSize(upper, smaller.number(), tw, th);
         }
-        font = kBannerScratchFont;
+        font = smaller.number();
     }
     s.textAt(20, height - 18, upper, kit::colorValue(classic ? 720 : 721), font);
-    if (scratch)
-        kit::freeFont(kBannerScratchFont);
 }

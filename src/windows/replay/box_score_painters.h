@@ -27,10 +27,34 @@
 
 #include "engines/replay/linescore.h"
 #include "kit/draw.h"
+#include "ui/pictures.h"
 #include "windows/replay/replay_painters.h"
 
 // The kit fonts of the viewer's painters: defined when the viewer opens,
-// freed when it closes.
+// freed when it closes, under numbers no other window's fonts have (the
+// manager's window, the trade window and the scouting windows keep theirs
+// while the viewer opens and closes).
+namespace boxscorefonts {
+inline constexpr int kListClassic = 960;    // "Georgia" 11, the lists
+inline constexpr int kList = 961;           // "Segoe UI" 11
+inline constexpr int kStripClassic = 962;   // "Georgia" 10 bold, caption strips and line score boxes
+inline constexpr int kStrip = 963;          // "Segoe UI" 9 bold
+inline constexpr int kStadiumClassic = 964; // "Georgia" 8, the stadium line under the banner
+inline constexpr int kStadium = 965;        // "Segoe UI" 8
+inline constexpr int kNames = 966;          // "Verdana" 10, the line score's names and the buttons
+inline constexpr int kBannerAgency = 967;   // "Agency FB" 20 bold, the club banner's name
+inline constexpr int kBannerClassic = 968;  // "Arial Narrow" 20 bold
+inline constexpr int kBanner = 969;         // "Segoe UI" 18 bold
+inline constexpr int kInitialClassic = 970; // "Georgia" 20 bold, measures the banner's initial
+inline constexpr int kInitial = 971;        // "Segoe Script" 20 bold
+inline constexpr int kHeading = 972;        // "Georgia" 11 bold italic
+// "Georgia" 8 bold, the line score's column heads and the park picture's year
+// (the park caption draws its year in it)
+inline constexpr int kLineHeader = kParkYearFont;
+inline constexpr int kSummaryTitle = 974;   // "Georgia" 13 bold italic
+inline constexpr int kSummary = 975;        // "Georgia" 9, the game summary's text
+inline constexpr int kNotes = 976;          // "Georgia" 9 bold, the notes' text
+} // namespace boxscorefonts
 void defineBoxScoreFonts();
 void freeBoxScoreFonts();
 

@@ -58,7 +58,7 @@ constexpr int kDisplayNow = 99;   // display request: show the game now
 constexpr int kDisplayIfNew = -1; // display request: show it unless on view
 constexpr int kMaxChooserFiles = 183;
 constexpr int kMaxListedGames = 1000;
-constexpr int kNamesFont = 82;
+constexpr int kNamesFont = boxscorefonts::kNames;
 constexpr int kGameListFont = 796;
 // a name length no club's name reaches: the names whole
 constexpr int kWholeNames = 255;
@@ -177,7 +177,7 @@ void fillList(C list, const BoxRows& rows, int blanks)
 void statRowMeasure()
 {
     int w = 0, h = 0;
-    kit::textSize("XXX", classicSkin() ? 782 : 783, w, h);
+    kit::textSize("XXX", classicSkin() ? boxscorefonts::kListClassic : boxscorefonts::kList, w, h);
     const int height = static_cast<int>(1.25 * h);
     kit::ownerMeasureAnswer(height < 20 || height > 30 ? 23 : height);
 }
@@ -197,7 +197,7 @@ void statRowDraw(C list)
     s.fill(0, 0, item->width, item->height, kit::colorValue(paper));
     const std::vector<std::string> cells = kBoxScoreViewer.call(kit::lvRow, list, row);
     const std::vector<int> order = kBoxScoreViewer.call(kit::lvColumnOrder, list);
-    const int font = classicSkin() ? 782 : 783;
+    const int font = classicSkin() ? boxscorefonts::kListClassic : boxscorefonts::kList;
     int left = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         const int width = kBoxScoreViewer.call(kit::lvColumnWidth, list, static_cast<int>(i));

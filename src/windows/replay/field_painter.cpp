@@ -74,7 +74,7 @@ void ensureFieldPicture(int w, int h)
     gFieldPicture.canvasHeight = h;
 }
 
-void drawLabel(kit::Surface& s, const FieldLabelBox& b)
+void drawLabel(kit::Surface& s, const FieldLabelBox& b, int font)
 {
     const kit::Colour edge = kit::colorValue(kFieldLineColour);
     if (b.leader)
@@ -84,8 +84,8 @@ void drawLabel(kit::Surface& s, const FieldLabelBox& b)
     kit::TextBox centred;
     centred.align = kit::Align::Centre;
     centred.valign = kit::VAlign::Middle;
-    s.text(b.left + 2, b.top + 2, right, bottom, b.text, kit::colorValue(kFieldShadowColour), kLabelFont, centred);
-    s.text(b.left, b.top, right, bottom, b.text, kit::colorValue(kFieldTextColour), kLabelFont, centred);
+    s.text(b.left + 2, b.top + 2, right, bottom, b.text, kit::colorValue(kFieldShadowColour), font, centred);
+    s.text(b.left, b.top, right, bottom, b.text, kit::colorValue(kFieldTextColour), font, centred);
 }
 
 } // namespace
@@ -128,13 +128,14 @@ void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, i
         s.picture(picture, g.offsetX, g.offsetY, pictureWidth, pictureHeight);
     }
     const FieldGeometry g = gFieldPicture.geometry;
-    kit::defineFont(kLabelFont, "Segoe UI", fieldLabelPoints(g.drawnHeight, kit::rowsToPixels(1)), "CA");
+    const kit::ScratchFont font("Segoe UI", fieldLabelPoints(g.drawnHeight, kit::rowsToPixels(1)), "CA");
     if (calibration.valid) {
-        auto measure = [&s](const std::string& text, int& tw, int& th) { s.textSize(text, kLabelFont, tw, th); };
+        auto measure = [&s, &font](const std::string& text, int& tw, int& th) {
+            s.textSize(text, font.number(), tw, th);
+        };
         for (const FieldLabelBox& b : fieldLabelBoxes(calibration, g, labels, measure))
-            drawLabel(s, b);
+            drawLabel(s, b, font.number());
     }
-    kit::freeFont(kLabelFont);
 }
 
 namespace field_painter_cpp {
@@ -279,17 +280,14 @@ void paintParkPanel(kit::Surface& s, int w, int h, const ParkConfigRecord& park)
     using namespace field_painter_cpp;
     (void)h;
     const kit::Colour ink = kit::colorValue(kPanelInk);
-    kit::defineFont(kTitleFont, "Segoe UI", 12, "B");
-    kit::defineFont(kFactsFont, "Segoe UI", 9);
+    const kit::ScratchFont title("Segoe UI", 12, "B"), facts("Segoe UI", 9);
     kit::TextBox centred;
     centred.align = kit::Align::Centre;
     centred.valign = kit::VAlign::Middle;
-    s.text(0, 2, w, 22, parkPanelTitle(park), ink, kTitleFont, centred);
-    s.text(0, 25, w, 41, parkPanelFences(park), ink, kFactsFont, centred);
-    s.text(0, 42, w / 2, 58, parkPanelFactors(park, true), ink, kFactsFont, centred);
-    s.text(w / 2, 42, w, 58, parkPanelFactors(park, false), ink, kFactsFont, centred);
-    kit::freeFont(kTitleFont);
-    kit::freeFont(kFactsFont);
+    s.text(0, 2, w, 22, parkPanelTitle(park), ink, title.number(), centred);
+    s.text(0, 25, w, 41, parkPanelFences(park), ink, facts.number(), centred);
+    s.text(0, 42, w / 2, 58, parkPanelFactors(park, true), ink, facts.number(), centred);
+    s.text(w / 2, 42, w, 58, parkPanelFactors(park, false), ink, facts.number(), centred);
 }
 
 void parkPanel(int record)

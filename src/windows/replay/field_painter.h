@@ -36,10 +36,7 @@ inline constexpr int kParkLayout = id(ReplayViewerControl::ParkLayout);
 inline constexpr int kLayoutCaption = id(ReplayViewerControl::LayoutHeading);
 inline constexpr int kReferenceCaption = id(ReplayViewerControl::Reference);
 inline constexpr int kFieldView = id(ReplayViewerControl::FieldView);
-inline constexpr int kLabelFont = 50;  // the field labels' font, defined for each redraw
-inline constexpr int kScopeFont = 54;  // the scope lists' font (the viewer defines it)
-inline constexpr int kTitleFont = 400; // the park panel's title, defined for each drawing
-inline constexpr int kFactsFont = 401; // the park panel's other lines
+inline constexpr int kScopeFont = 843; // the scope lists' font (the viewer defines it)
 inline constexpr int kPanelGround = 36; // the ground of the logo and layout canvases
 inline constexpr int kPanelInk = 600;   // the park panel's text
 } // namespace replaypanels

@@ -7,21 +7,11 @@
 namespace replay_painters_cpp {
 namespace {
 
-// Scratch fonts, made for one painting and freed after it.
-constexpr int kFontBox = 791;
-constexpr int kFontName = 792;
-
+// The fonts of one painting, freed after it: numbers of their own, so the
+// fonts other windows draw with stay as they are.
 struct ScratchFonts {
-    ScratchFonts()
-    {
-        kit::defineFont(kFontBox, "Segoe UI", 9, "B");
-        kit::defineFont(kFontName, "Segoe UI", 8.5);
-    }
-    ~ScratchFonts()
-    {
-        kit::freeFont(kFontBox);
-        kit::freeFont(kFontName);
-    }
+    kit::ScratchFont box{"Segoe UI", 9, "B"};
+    kit::ScratchFont name{"Segoe UI", 8.5};
 };
 
 constexpr kit::Colour kBoardBack = kit::rgb(16, 40, 24);
@@ -81,24 +71,25 @@ void drawViewerLineScore(kit::Surface& s, int width, int height, const ViewerLin
                          const std::string& visitorName, const std::string& homeName)
 {
     using namespace replay_painters_cpp;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
+    const int nameFont = fonts.name.number(), boxFont = fonts.box.number();
     s.fill(0, 0, width, height, kBoardBack);
     // the tenth column is captioned only in a game that went past nine innings
     static const char* const kHeads[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "", "R", "H", "E"};
     for (int c = 1; c <= 13; ++c)
         boxText(s, viewerLineScoreBox(width, height, c, 0), c == 10 ? score.tenthCaption() : kHeads[c - 1], kBoardInk,
-                kFontName);
+                nameFont);
     const std::string* names[] = {&visitorName, &homeName};
     const std::array<std::string, 10>* innings[] = {&score.visitor, &score.home};
     const std::array<std::string, 3>* totals[] = {&score.visitorRhe, &score.homeRhe};
     for (int r = 1; r <= 2; ++r) {
-        boxText(s, viewerLineScoreBox(width, height, 0, r), *names[r - 1], kBoardInk, kFontName, kit::Align::Left);
+        boxText(s, viewerLineScoreBox(width, height, 0, r), *names[r - 1], kBoardInk, nameFont, kit::Align::Left);
         for (int c = 1; c <= 13; ++c) {
             const PaintBox b = viewerLineScoreBox(width, height, c, r);
             s.outline(b.left, b.top, b.right, b.bottom, kBoardLine);
             const std::string& t = c <= 10 ? (*innings[r - 1])[static_cast<size_t>(c - 1)]
                                            : (*totals[r - 1])[static_cast<size_t>(c - 11)];
-            boxText(s, b, t, kBoardInk, kFontBox);
+            boxText(s, b, t, kBoardInk, boxFont);
         }
     }
 }
@@ -106,20 +97,21 @@ void drawViewerLineScore(kit::Surface& s, int width, int height, const ViewerLin
 void drawLineScoreGrid(kit::Surface& s, int width, int height, const LineScoreGrid& grid)
 {
     using namespace replay_painters_cpp;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
+    const int nameFont = fonts.name.number(), boxFont = fonts.box.number();
     s.fill(0, 0, width, height, kBoardBack);
-    boxText(s, lineScoreGridBox(width, height, 0, 1), grid.visitorName, kBoardInk, kFontName, kit::Align::Left);
-    boxText(s, lineScoreGridBox(width, height, 0, 2), grid.homeName, kBoardInk, kFontName, kit::Align::Left);
+    boxText(s, lineScoreGridBox(width, height, 0, 1), grid.visitorName, kBoardInk, nameFont, kit::Align::Left);
+    boxText(s, lineScoreGridBox(width, height, 0, 2), grid.homeName, kBoardInk, nameFont, kit::Align::Left);
     for (int k = 1; k <= kGridColumns; ++k) {
         const LineScoreColumn& c = grid.column(k);
         if (!c.visible)
             continue;
-        boxText(s, lineScoreGridBox(width, height, k, 0), c.header, kBoardInk, kFontName);
+        boxText(s, lineScoreGridBox(width, height, k, 0), c.header, kBoardInk, nameFont);
         const std::string* texts[] = {&c.visitor, &c.home};
         for (int r = 1; r <= 2; ++r) {
             const PaintBox b = lineScoreGridBox(width, height, k, r);
             s.solid(b.left, b.top, b.right, b.bottom, kBoardLine, kc(c.paper, kBoardBack));
-            boxText(s, b, *texts[r - 1], kc(c.ink, kBoardInk), kFontBox);
+            boxText(s, b, *texts[r - 1], kc(c.ink, kBoardInk), boxFont);
         }
     }
 }
@@ -127,7 +119,8 @@ void drawLineScoreGrid(kit::Surface& s, int width, int height, const LineScoreGr
 void drawScoreboardTiles(kit::Surface& s, int width, int height, const Scoreboard& board)
 {
     using namespace replay_painters_cpp;
-    ScratchFonts fonts;
+    const ScratchFonts fonts;
+    const int nameFont = fonts.name.number(), boxFont = fonts.box.number();
     for (int k = 1; k <= kScoreTiles; ++k) {
         const ScoreTile& t = board.tile(k);
         const PaintBox b = scoreTileBox(width, height, k);
@@ -140,10 +133,10 @@ void drawScoreboardTiles(kit::Surface& s, int width, int height, const Scoreboar
         const std::string* runs[] = {&t.visitorRuns, &t.homeRuns};
         for (int r = 0; r < 2; ++r) {
             const int top = face.top + lineH * r;
-            boxText(s, {face.left + 4, top, runsLeft, top + lineH}, *names[r], kBoardInk, kFontName, kit::Align::Left);
-            boxText(s, {runsLeft, top, face.right - 4, top + lineH}, *runs[r], kBoardInk, kFontBox, kit::Align::Right);
+            boxText(s, {face.left + 4, top, runsLeft, top + lineH}, *names[r], kBoardInk, nameFont, kit::Align::Left);
+            boxText(s, {runsLeft, top, face.right - 4, top + lineH}, *runs[r], kBoardInk, boxFont, kit::Align::Right);
         }
         boxText(s, {face.left + 4, face.top + 2 * lineH, face.right - 4, face.bottom}, t.state,
-                t.highlighted() ? kit::colorValue(14) : kBoardInk, kFontBox, kit::Align::Right);
+                t.highlighted() ? kit::colorValue(14) : kBoardInk, boxFont, kit::Align::Right);
     }
 }

@@ -331,8 +331,8 @@ std::string buttonPicture(const ButtonArt& art)
     kit::pictureDraw(pic, [&](kit::Surface& s) {
         s.gradient(0, 0, w, h, kit::rgb(44, 58, 72), kit::rgb(20, 28, 36));
         s.outline(1, 1, w - 1, h - 1, kit::rgb(96, 116, 132), 1, kit::Shape::Rounded, 6);
-        const int font = 795;
-        kit::defineFont(font, "Segoe UI", h < 32 ? 7 : 8, "B");
+        const kit::ScratchFont scratch("Segoe UI", h < 32 ? 7 : 8, "B");
+        const int font = scratch.number();
         kit::TextBox box;
         box.align = kit::Align::Centre;
         box.valign = kit::VAlign::Middle;
@@ -344,7 +344,6 @@ std::string buttonPicture(const ButtonArt& art)
         } else {
             s.text(2, 0, w - 2, h, label, kit::rgb(226, 232, 238), font, box);
         }
-        kit::freeFont(font);
     });
     return pic;
 }

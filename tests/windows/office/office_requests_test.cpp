@@ -15,12 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
+#include "ui/logos.h"
 #include "ui/module_services.h"
+#include "ui/palette.h"
 #include "team_finances_fixture.h"
 #include "windows/office/award_voting.h"
 #include "windows/office/award_voting_controls.h"
@@ -215,6 +220,39 @@ TEST_F(OfficeRequests, TeamFinancesRequestLoanOpensTheLoanWindowAndAFiledLoanRef
 }
 
 // ---- award ballot -------------------------------------------------------------------
+
+// The ballot's fonts are its own: after it has been open and closed, a team's
+// initials badge (the main window's, the manager's) is drawn in the badge
+// font as before.
+TEST_F(OfficeRequests, ClosedBallotLeavesTheInitialsBadgeFontAsItWas)
+{
+    definePalette();
+    defineBadgeFont();
+    kit::formCreate("FORM97", "Badge", 0, 0, 30, 12);
+    ASSERT_TRUE(kit::controlCreate("FORM97", 1, kit::ControlKind::Canvas, "", 1, 1, 12, 8));
+    const auto badge = [] {
+        drawLogoBadge("FORM97", 1, "", "Bay City Anglers");
+        int w = 0, h = 0;
+        kit::canvasSize("FORM97", 1, w, h);
+        std::vector<kit::Colour> pixels;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                pixels.push_back(kit::canvasPixel("FORM97", 1, x, y));
+        return pixels;
+    };
+    const std::vector<kit::Colour> before = badge();
+    ASSERT_FALSE(before.empty());
+
+    openBallot();
+    kit::formClose(kAwardVoting.name());
+    kit::test::waitIdle();
+
+    EXPECT_EQ(kit::fontFace(799), kBadgeFace);
+    EXPECT_EQ(kit::fontPoints(799), kBadgePoints);
+    EXPECT_TRUE(badge() == before) << "the initials are drawn in another font";
+    kit::formClose("FORM97");
+    kit::test::waitIdle();
+}
 
 TEST_F(OfficeRequests, BallotFileHoldsTheVotesAndCandidatesLineByLine)
 {

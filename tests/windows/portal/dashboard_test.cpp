@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "datagen/lib/league_model.h"
 #include "engines/stats/calendar.h"
@@ -42,6 +43,7 @@
 #include "windows/portal/managersdesk.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
+#include "windows/replay/replay_painters.h"
 #include "support/pointer_click.h"
 #include "support/wait.h"
 #include "support/formlook.h"
@@ -384,6 +386,44 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
 
 // The calendar's slider moves the window from today (row 175) up to forty days
 // on; the knob cannot go past its last position, and every move reaches the date page.
+// The date page's day headings, drawn again after the replay viewer has
+// painted its line score and the scoreboard its tiles, are drawn as before:
+// the painters' fonts are their own, and the headings' font stays defined.
+TEST_F(Dashboard, DateHeadingsKeepTheirFontAfterTheReplayPaintersDraw)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    const auto headings = [] {
+        std::vector<kit::Colour> pixels;
+        for (DateStripControl c : {DateStripControl::Date0, DateStripControl::Date6}) {
+            int w = 0, h = 0;
+            kDateStrip.call(kit::canvasSize, c, w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    pixels.push_back(kDateStrip.call(kit::canvasPixel, c, x, y));
+        }
+        return pixels;
+    };
+    const std::string face = kit::fontFace(792);
+    ASSERT_EQ(face, "Verdana");
+    const std::vector<kit::Colour> before = headings();
+    ASSERT_FALSE(before.empty());
+
+    const std::string picture = kit::pictureCreate(600, 420);
+    ASSERT_TRUE(kit::pictureDraw(picture, [](kit::Surface& s) {
+        ViewerLineScore score;
+        drawViewerLineScore(s, 600, 60, score, "Visitors", "Homers");
+        drawScoreboardTiles(s, 600, 420, Scoreboard{});
+    }));
+    kit::pictureFree(picture);
+    kit::test::postEvent(kDateStrip.name(), 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+
+    EXPECT_EQ(kit::fontFace(792), face);
+    EXPECT_EQ(kit::fontPoints(792), 8);
+    EXPECT_TRUE(headings() == before) << "the headings are drawn in another font";
+}
+
 TEST_F(Dashboard, CalendarSliderMovesTheWindowWithinItsRange)
 {
     open();

@@ -1,22 +1,27 @@
 // Every window of the program as the owner meets it over the main window of a
 // league: opened, it stands over the window that opened it; framed, it cannot
 // be made smaller than it opened; and the window manager's close (the close
-// box, Alt+F4) closes it, or it asks.
+// box, Alt+F4) closes it, or it asks; and once it has closed, the fonts the
+// main window and its dashboard draw with are as they were.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/registry_all.h"
+#include "kit/fonts.h"
 #include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "platform/strings.h"
 #include "server/chat.h"
+#include "ui/palette.h"
 #include "ui/places.h"
 #include "support/leagueserver.h"
 #include "windows/portal/main_window_controls.h"
@@ -60,6 +65,17 @@ void closeAllButTheMainWindow(const std::string& mainForm)
     kit::test::takeRecordedBoxes();
 }
 
+// The kit's fonts as they stand: number, face and size of each one defined
+// under the numbers the program gives its fonts.
+std::map<int, std::pair<std::string, double>> definedFonts()
+{
+    std::map<int, std::pair<std::string, double>> fonts;
+    for (int n = 0; n < 1000; ++n)
+        if (kit::fontDefined(n))
+            fonts[n] = {kit::fontFace(n), kit::fontPoints(n)};
+    return fonts;
+}
+
 bool inside(const kit::Place& p, double column, double row)
 {
     return column >= p.column && column <= p.column + p.width && row >= p.row && row <= p.row + p.height;
@@ -78,6 +94,11 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
                         std::chrono::minutes(3)));
     kit::test::waitIdle();
     const std::string mainForm = kMainWindow.formName();
+    // the fonts of the window that stays open and the program's own (the
+    // initials badge's, defined at start-up)
+    defineBadgeFont();
+    const std::map<int, std::pair<std::string, double>> mainFonts = definedFonts();
+    ASSERT_FALSE(mainFonts.empty());
 
     std::vector<std::string> checked;
     // the routing table: the windows of the index (a test keeps the two in step)
@@ -145,6 +166,13 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
         closeAllButTheMainWindow(mainForm);
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists(mainForm)) << "the main window went with it";
+        const std::map<int, std::pair<std::string, double>> after = definedFonts();
+        for (const auto& [number, font] : mainFonts) {
+            const auto it = after.find(number);
+            EXPECT_TRUE(it != after.end() && it->second == font)
+                << "font " << number << " (" << font.first << " " << font.second << ") is "
+                << (it == after.end() ? std::string("freed") : it->second.first + " " + std::to_string(it->second.second));
+        }
     }
     std::string met;
     for (const std::string& form : checked)

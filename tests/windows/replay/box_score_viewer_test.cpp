@@ -792,12 +792,13 @@ TEST_F(BoxScoreViewer, PanelsWrapTheirTextAndEndWithDotsWhenFull)
         paragraph += "Thornbury Stars edged Northfield Admirals again. ";
     const std::string text = "First paragraph here.||" + paragraph;
     int tw = 0, th = 0;
-    kit::textSize("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 93, tw, th);
+    kit::textSize("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", boxscorefonts::kSummary, tw, th);
     const int lineHeight = th + 4;
-    const std::vector<PanelLine> lines = panelLines(93, text, 40, 200, 300, 500, lineHeight, 10, true);
+    const std::vector<PanelLine> lines =
+        panelLines(boxscorefonts::kSummary, text, 40, 200, 300, 500, lineHeight, 10, true);
     for (const PanelLine& l : lines) {
         int lw = 0, lh = 0;
-        kit::textSize(l.text, 93, lw, lh);
+        kit::textSize(l.text, boxscorefonts::kSummary, lw, lh);
         EXPECT_LE(lw, 200) << l.text;
     }
     ASSERT_GE(lines.size(), 3u);
