@@ -4,6 +4,7 @@
 #include "kit/pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QThread>
@@ -294,6 +295,10 @@ PrefetchWorkers& prefetchWorkers()
             one.save(&buffer, "PNG");
             QImage back;
             back.loadFromData(bytes, "PNG");
+            // and joined when the application object ends, if there is one:
+            // a worker's scaling goes to the global thread pool, which must
+            // not be ending with the process's statics while it runs
+            qAddPostRoutine([] { prefetchWorkers().joinAll(); });
             return !back.isNull();
         }();
         (void)warmed;
