@@ -463,8 +463,8 @@ void design()
     kBallparks.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     kBallparks.setTooltip(C::Exit, "EXIT");
     make(C::Tabs, K::TabStrip, gTabCaptions, 1, 4.4, 124, 1.8, 0);
-    kit::defineFont(796, "Verdana", 10, "");
-    kBallparks.setFont(C::Tabs, 796);
+    kit::defineFont(kTabsFont, "Verdana", 10, "");
+    kBallparks.setFont(C::Tabs, kTabsFont);
     kBallparks.call(kit::setOwnerDrawn, C::Tabs, true);
     kBallparks.displayLayer(1);
     std::vector<int> controls;
@@ -528,6 +528,7 @@ void closing()
         kit::formFade(form(), 50, 0, 5, gTransitionDelay);
     formSizeSave(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     kit::freeFont(kWindowFont);
+    kit::freeFont(kTabsFont);
 }
 
 void windowEvents(int cmsg, int& cancel)

@@ -18,6 +18,8 @@ inline constexpr int kParkListSlot = 20, kLeagueParksSlot = 21, kClimateSlot = 2
 // The window's own font ("Segoe UI" 9), under a number no other window's
 // fonts have (the main window's captions draw with font 65 all the while).
 inline constexpr int kWindowFont = 849;
+// The tab strip's font (Verdana 10), of its own number too.
+inline constexpr int kTabsFont = 854;
 
 // The program's historical league (0 to 13) and city (0 to 67) tables.
 std::vector<std::string> histLeagueTable();

@@ -32,8 +32,9 @@ namespace {
 using C = DefinitionVotesControl;
 using K = kit::ControlKind;
 
-constexpr int kBannerFont = 797;
-constexpr int kCountFont = 794;
+// fonts of numbers no other window has (Team Finances draws with its own)
+constexpr int kBannerFont = 857;
+constexpr int kCountFont = 858;
 
 const char* const kOptions[kDefinitionOptions] = {
     "Use traditional Halcyra Sim Dozidevo eras for the draft.",

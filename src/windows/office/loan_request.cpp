@@ -35,7 +35,9 @@ namespace {
 using C = LoanRequestControl;
 using K = kit::ControlKind;
 
-constexpr int kCaptionFont = 798;
+// a font of a number no other window has (Team Finances, open under the
+// request, draws its sections with its own)
+constexpr int kCaptionFont = 859;
 
 std::string form() { return kLoanRequest.name(); }
 

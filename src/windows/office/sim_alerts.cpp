@@ -19,8 +19,10 @@ namespace {
 using C = SimAlertsControl;
 using K = kit::ControlKind;
 
-constexpr int kBannerFont = 797;
-constexpr int kNoteFont = 798;
+// fonts of numbers no other window has (Team Finances, open beside the
+// alerts, draws its title and sections with fonts of its own)
+constexpr int kBannerFont = 855;
+constexpr int kNoteFont = 856;
 // turns of the event loop the alerts wait before coming forward again: a
 // window reopened with them fills its tab at one turn, and what that fill
 // posts (a visualizer's plan) runs at the next

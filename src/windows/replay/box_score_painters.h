@@ -54,6 +54,7 @@ inline constexpr int kLineHeader = kParkYearFont;
 inline constexpr int kSummaryTitle = 974;   // "Georgia" 13 bold italic
 inline constexpr int kSummary = 975;        // "Georgia" 9, the game summary's text
 inline constexpr int kNotes = 976;          // "Georgia" 9 bold, the notes' text
+inline constexpr int kGameList = 977;       // the game list's lines, sized to the list's width
 } // namespace boxscorefonts
 void defineBoxScoreFonts();
 void freeBoxScoreFonts();

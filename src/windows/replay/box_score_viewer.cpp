@@ -59,7 +59,7 @@ constexpr int kDisplayIfNew = -1; // display request: show it unless on view
 constexpr int kMaxChooserFiles = 183;
 constexpr int kMaxListedGames = 1000;
 constexpr int kNamesFont = boxscorefonts::kNames;
-constexpr int kGameListFont = 796;
+constexpr int kGameListFont = boxscorefonts::kGameList;
 // a name length no club's name reaches: the names whole
 constexpr int kWholeNames = 255;
 constexpr int kScrollBar = 16;
