@@ -293,20 +293,32 @@ void writeValue(int32_t hive, const std::string& key, const std::string& valueNa
         h->loaded = false; // re-read what the file holds next time
 }
 
+// The key as the hive holds it, when it does (the registry's lock held).
+const Key* keyFound(int32_t hive, const std::string& key)
+{
+    Hive* h = hiveFor(hive, nullptr);
+    if (!h)
+        return nullptr;
+    auto k = h->keys.find(fold(normalKey(key)));
+    return k == h->keys.end() ? nullptr : &k->second;
+}
+
+// A value of the key, when it has one.
+const Value* valueFound(const Key& k, const std::string& valueName)
+{
+    auto v = k.values.find(fold(valueKeyName(valueName)));
+    return v == k.values.end() ? nullptr : &v->second;
+}
+
 // The stored value, when there is one.
 bool readValue(int32_t hive, const std::string& key, const std::string& valueName, Value& out)
 {
     std::lock_guard lock(gRegistryMutex);
-    Hive* h = hiveFor(hive, nullptr);
-    if (!h)
+    const Key* k = keyFound(hive, key);
+    const Value* v = k ? valueFound(*k, valueName) : nullptr;
+    if (!v)
         return false;
-    auto k = h->keys.find(fold(normalKey(key)));
-    if (k == h->keys.end())
-        return false;
-    auto v = k->second.values.find(fold(valueKeyName(valueName)));
-    if (v == k->second.values.end())
-        return false;
-    out = v->second;
+    out = *v;
     return true;
 }
 
@@ -323,17 +335,10 @@ std::vector<std::string> regReadStrings(int32_t hive, const std::string& key,
 {
     std::vector<std::string> texts(valueNames.size());
     std::lock_guard lock(gRegistryMutex);
-    Hive* h = hiveFor(hive, nullptr);
-    if (!h)
-        return texts;
-    auto k = h->keys.find(fold(normalKey(key)));
-    if (k == h->keys.end())
-        return texts;
-    for (size_t i = 0; i < valueNames.size(); ++i) {
-        auto v = k->second.values.find(fold(valueKeyName(valueNames[i])));
-        if (v != k->second.values.end())
-            texts[i] = v->second.text;
-    }
+    if (const Key* k = keyFound(hive, key))
+        for (size_t i = 0; i < valueNames.size(); ++i)
+            if (const Value* v = valueFound(*k, valueNames[i]))
+                texts[i] = v->text;
     return texts;
 }
 

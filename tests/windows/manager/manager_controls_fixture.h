@@ -124,6 +124,16 @@ protected:
         gLeague.gPitcherName.set(me, gLeague.gRotation.get(me, 1), std::string("OPEN"));
     }
 
+    // A home-and-away plan whose home lineup is empty (the lineup box's case).
+    static void emptyHomeLineup()
+    {
+        gLeague.gLineupPlanMode = 0;
+        for (int o = 1; o <= 9; ++o) {
+            gLeague.gLineupSlot.set(1, o, -1);
+            gLeague.gLineupPos.set(1, o, -1);
+        }
+    }
+
     // The own rotation, bullpen and batting roster made to pass the rule
     // checks: rested, active, signed starters; no bullpen roles; eight
     // starters that may each play one position; no substitutions or platoons.

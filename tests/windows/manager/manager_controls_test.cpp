@@ -663,12 +663,7 @@ TEST_F(ServerManagerControls, LineupBoxAnswerDecidesWhetherTheGateGoesOn)
         setPhase("dates=3");
         openManager();
         makeRosterPassTheRules();
-        // a home-and-away plan whose home lineup is empty
-        gLeague.gLineupPlanMode = 0;
-        for (int o = 1; o <= 9; ++o) {
-            gLeague.gLineupSlot.set(1, o, -1);
-            gLeague.gLineupPos.set(1, o, -1);
-        }
+        emptyHomeLineup();
         kit::test::scriptAnswer(c.answer);
         ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
         kit::test::waitIdle();
@@ -704,12 +699,7 @@ TEST_F(ServerManagerControls, LineupBoxPutAwayUnansweredCountsAsFix)
         setPhase("dates=3");
         openManager();
         makeRosterPassTheRules();
-        // a home-and-away plan whose home lineup is empty
-        gLeague.gLineupPlanMode = 0;
-        for (int o = 1; o <= 9; ++o) {
-            gLeague.gLineupSlot.set(1, o, -1);
-            gLeague.gLineupPos.set(1, o, -1);
-        }
+        emptyHomeLineup();
         std::vector<std::string> shown;
         bool handed = false;
         bool stayedUp = false;
