@@ -1,9 +1,11 @@
 #include "platform/unzip.h"
 
 #include <fcntl.h>
+#include <immintrin.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unzip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -229,6 +231,190 @@ bool writeAll(int fd, const char* data, size_t size)
 
 UnzipFault writeFault(int err) { return err == ENOSPC || err == EDQUOT ? UnzipFault::DiskFull : UnzipFault::WriteFailed; }
 
+// Room for an entry's bytes on their way to its file: one piece of 64 KiB
+// for all the entries of an archive, made when the first is written and not
+// cleared (the inflater writes every byte that is written out). With the
+// archive's file open (`archive`), its deflated entries are read from it a
+// piece at a time into a second piece and inflated here (inflateHere).
+class InflateRoom {
+public:
+    InflateRoom() = default;
+    explicit InflateRoom(const std::string& archivePath) : archive(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~InflateRoom()
+    {
+        if (archive >= 0)
+            ::close(archive);
+    }
+    InflateRoom(const InflateRoom&) = delete;
+    InflateRoom& operator=(const InflateRoom&) = delete;
+
+    std::span<char> piece()
+    {
+        if (!bytes_)
+            bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
+        return {bytes_.get(), kSize};
+    }
+    std::span<unsigned char> deflatedPiece()
+    {
+        if (!deflated_)
+            deflated_ = std::make_unique_for_overwrite<unsigned char[]>(kSize);
+        return {deflated_.get(), kSize};
+    }
+
+    const int archive = -1;
+
+private:
+    static constexpr size_t kSize = 65536;
+    std::unique_ptr<char[]> bytes_;
+    std::unique_ptr<unsigned char[]> deflated_;
+};
+
+// One 128-bit lane of the CRC folded over the next 16 bytes by the constants k.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i foldLane(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+// The CRC-32 of zip archives over `n` bytes (a multiple of 16, at least 64)
+// by carry-less multiplication, four 128-bit lanes folded at a time; `crc`
+// without the inversions around it.
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t crcFolded(std::uint32_t crc, const unsigned char* p, size_t n)
+{
+    const auto* at = reinterpret_cast<const __m128i*>(p);
+    __m128i x1 = _mm_loadu_si128(at), x2 = _mm_loadu_si128(at + 1), x3 = _mm_loadu_si128(at + 2),
+            x4 = _mm_loadu_si128(at + 3);
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
+    at += 4;
+    n -= 64;
+    // four lanes, each folded over the next 64 bytes
+    const __m128i k12 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+    for (; n >= 64; at += 4, n -= 64) {
+        x1 = foldLane(x1, k12, _mm_loadu_si128(at));
+        x2 = foldLane(x2, k12, _mm_loadu_si128(at + 1));
+        x3 = foldLane(x3, k12, _mm_loadu_si128(at + 2));
+        x4 = foldLane(x4, k12, _mm_loadu_si128(at + 3));
+    }
+    // the four lanes into one, then the rest 16 bytes at a time
+    const __m128i k34 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+    x1 = foldLane(x1, k34, x2);
+    x1 = foldLane(x1, k34, x3);
+    x1 = foldLane(x1, k34, x4);
+    for (; n >= 16; ++at, n -= 16)
+        x1 = foldLane(x1, k34, _mm_loadu_si128(at));
+    // 128 bits to 64, to 32, then the Barrett reduction
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(k34, x1, 0x01));
+    const __m128i mask32 = _mm_set_epi32(0, 0, 0, -1);
+    const __m128i k5 = _mm_set_epi64x(0, 0x163cd6124);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4), _mm_clmulepi64_si128(_mm_and_si128(x1, mask32), k5, 0x00));
+    const __m128i poly = _mm_set_epi64x(0x1F7011641, 0x1DB710641);
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, mask32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, mask32), poly, 0x00);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(t, x1), 1));
+}
+
+// zlib's crc32(crc, p, n): the most of the bytes folded where the processor
+// multiplies without carries (several times faster), the rest by zlib.
+std::uint32_t zipCrc(std::uint32_t crc, const unsigned char* p, size_t n)
+{
+    static const bool canFold = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    if (n >= 64 && canFold) {
+        const size_t whole = n & ~size_t{15};
+        crc = ~crcFolded(~crc, p, whole);
+        p += whole;
+        n -= whole;
+    }
+    return static_cast<std::uint32_t>(::crc32(crc, p, static_cast<uInt>(n)));
+}
+
+// Whether the entry is inflated here rather than by minizip: a deflated
+// entry, not encrypted, of an archive whose file is open. minizip hands the
+// inflater its bytes 16 KiB at a time and checks them with zlib's CRC; here
+// they are read 64 KiB at a time and checked with the folded CRC.
+bool inflatedHere(const Entry& e, const InflateRoom& room)
+{
+    return room.archive >= 0 && e.info.compression_method == Z_DEFLATED && (e.info.flag & 1) == 0;
+}
+
+// Opens the current entry: its deflated bytes alone (raw) when it is
+// inflated here.
+bool openEntry(unzFile zf, const Entry& e, const InflateRoom& room)
+{
+    return (inflatedHere(e, room) ? unzOpenCurrentFile2(zf, nullptr, nullptr, 1) : unzOpenCurrentFile(zf)) == UNZ_OK;
+}
+
+// readEntry for an entry inflated here (inflatedHere, opened raw): its
+// deflated bytes read from the archive's file where minizip found them,
+// inflated, counted against the limits as they come out and checked
+// against the CRC and the size of its header once inflated. As minizip
+// does, no more is inflated than the header declares.
+template <class Room, class Take>
+UnzipFault inflateHere(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
+                       std::uint64_t& bytes, InflateRoom& pieces, Room& room, Take& take)
+{
+    std::uint64_t at = unzGetCurrentFileZStreamPos64(zf);
+    std::uint64_t left = e.info.compressed_size;
+    z_stream zs{};
+    if (at == 0 || inflateInit2(&zs, -MAX_WBITS) != Z_OK) {
+        unzCloseCurrentFile(zf);
+        return UnzipFault::DamagedEntry;
+    }
+    const std::span<unsigned char> in = pieces.deflatedPiece();
+    UnzipFault fault = UnzipFault::None;
+    std::uint32_t crc = 0;
+    const std::uint64_t declared = e.info.uncompressed_size;
+    while (bytes < declared) {
+        if (zs.avail_in == 0 && left > 0) {
+            const ssize_t n = ::pread(pieces.archive, in.data(), std::min<std::uint64_t>(in.size(), left),
+                                      static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fault = UnzipFault::DamagedEntry;
+                break;
+            }
+            at += static_cast<std::uint64_t>(n);
+            left -= static_cast<std::uint64_t>(n);
+            zs.next_in = in.data();
+            zs.avail_in = static_cast<uInt>(n);
+        }
+        std::span<char> to = room(bytes);
+        if (to.size() > declared - bytes)
+            to = to.first(static_cast<size_t>(declared - bytes));
+        zs.next_out = reinterpret_cast<Bytef*>(to.data());
+        zs.avail_out = static_cast<uInt>(to.size());
+        const int rc = ::inflate(&zs, Z_NO_FLUSH);
+        const auto got = static_cast<std::uint64_t>(to.size() - zs.avail_out);
+        if (got > 0) {
+            if (got > entryLimit - bytes) {
+                fault = UnzipFault::EntryTooLarge;
+                break;
+            }
+            if (got > totalLeft) {
+                fault = UnzipFault::ArchiveTooLarge;
+                break;
+            }
+            crc = zipCrc(crc, reinterpret_cast<const unsigned char*>(to.data()), static_cast<size_t>(got));
+            fault = take(static_cast<size_t>(got));
+            if (fault != UnzipFault::None)
+                break;
+            bytes += got;
+            totalLeft -= got;
+        }
+        if (rc == Z_STREAM_END)
+            break;
+        // damaged, or cut short: its deflated bytes end before the stream
+        if ((rc != Z_OK && rc != Z_BUF_ERROR) || (zs.avail_in == 0 && left == 0 && got == 0)) {
+            fault = UnzipFault::DamagedEntry;
+            break;
+        }
+    }
+    ::inflateEnd(&zs);
+    unzCloseCurrentFile(zf);
+    if (fault == UnzipFault::None && (bytes != declared || crc != e.info.crc))
+        fault = UnzipFault::DamagedEntry;
+    return fault;
+}
+
 // Reads the opened current entry to its end, counted against the limits as
 // the bytes come out of the inflater: `room(bytes)` is where the next bytes
 // go (`bytes` read so far), `take(n)` takes the n bytes read there (a fault
@@ -237,9 +423,11 @@ UnzipFault writeFault(int err) { return err == ENOSPC || err == EDQUOT ? UnzipFa
 // closed.
 template <class Room, class Take>
 UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
-                     std::uint64_t& bytes, Room&& room, Take&& take)
+                     std::uint64_t& bytes, InflateRoom& pieces, Room&& room, Take&& take)
 {
     bytes = 0;
+    if (inflatedHere(e, pieces))
+        return inflateHere(zf, e, entryLimit, totalLeft, bytes, pieces, room, take);
     UnzipFault fault = UnzipFault::None;
     for (;;) {
         const std::span<char> to = room(bytes);
@@ -275,23 +463,6 @@ UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::
     return fault;
 }
 
-// Room for an entry's bytes on their way to its file: one piece of 64 KiB
-// for all the entries of an archive, made when the first is written and not
-// cleared (the inflater writes every byte that is written out).
-class InflateRoom {
-public:
-    std::span<char> piece()
-    {
-        if (!bytes_)
-            bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
-        return {bytes_.get(), kSize};
-    }
-
-private:
-    static constexpr size_t kSize = 65536;
-    std::unique_ptr<char[]> bytes_;
-};
-
 // Inflates the current entry into its target: written beside it and renamed
 // over it only when whole, under the limits (readEntry), through `room`.
 // The file takes the entry's time before it is renamed. An entry that holds
@@ -308,13 +479,13 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
         fs::remove(target, ec);
     if (!parentThere)
         fs::create_directories(target.parent_path(), ec);
-    if (unzOpenCurrentFile(zf) != UNZ_OK)
+    if (!openEntry(zf, e, room))
         return UnzipFault::DamagedEntry;
     const fs::path part = target.string() + ".unzip-part";
     int fd = -1;
     const std::span<char> buf = room.piece();
     UnzipFault fault = readEntry(
-        zf, e, entryLimit, totalLeft, bytes, [buf](std::uint64_t) { return buf; },
+        zf, e, entryLimit, totalLeft, bytes, room, [buf](std::uint64_t) { return buf; },
         [&](size_t n) {
             if (fd < 0)
                 fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -358,9 +529,9 @@ void cutTo(MappedBytes& out, size_t bytes) { out.resizeForOverwrite(bytes); }
 // the next); only room beyond it is made.
 template <class Bytes>
 UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
-                            Bytes& out)
+                            Bytes& out, InflateRoom& pieces)
 {
-    if (unzOpenCurrentFile(zf) != UNZ_OK) {
+    if (!openEntry(zf, e, pieces)) {
         out.clear();
         return UnzipFault::DamagedEntry;
     }
@@ -371,7 +542,7 @@ UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit
     const std::uint64_t limit = entryLimit, left = totalLeft;
     std::uint64_t bytes = 0;
     const UnzipFault fault = readEntry(
-        zf, e, entryLimit, totalLeft, bytes,
+        zf, e, entryLimit, totalLeft, bytes, pieces,
         [&out, &room, limit, left](std::uint64_t at) {
             if (at == room) { // more than declared: room up to the limits (and one more)
                 room = static_cast<size_t>(std::min<std::uint64_t>(at * 2, std::min(limit, left) + 1));
@@ -539,7 +710,7 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
     const UnpackFolder base(folder);
     UnzipReport report = checkEntries(zf, base, limits.entries);
     std::uint64_t totalLeft = limits.totalBytes;
-    InflateRoom room;
+    InflateRoom room(archive); // its deflated entries inflated here
     int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
@@ -551,7 +722,7 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
             continue;
         std::uint64_t bytes = 0;
         if (isTopLevelEntry(e, inMemory)) {
-            report.fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes);
+            report.fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes, room);
             inMemoryRead.read = true;
             bytes = inMemoryBytes.size();
         } else {

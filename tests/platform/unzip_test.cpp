@@ -260,6 +260,38 @@ TEST_F(Unzip, OneTopLevelEntryIsUnpackedIntoMappedBytesOverWhatTheyHeld)
     EXPECT_EQ(kept.size(), 0u);
 }
 
+// Entries of every length about the 16-byte steps of the CRC check and
+// past the 64 KiB pieces their deflated bytes are read in, of bytes that
+// hardly compress: each unpacked whole with its bytes, into a file and into
+// memory, and each one whose CRC is off refused as damaged.
+TEST_F(Unzip, EntriesOfAnyLengthAreCheckedWholeByTheirCrc)
+{
+    std::string noise(300000, '\0');
+    unsigned state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 23);
+    }
+    for (size_t length : {size_t{1}, size_t{15}, size_t{63}, size_t{64}, size_t{65}, size_t{79}, size_t{200},
+                          size_t{65536}, size_t{65547}, size_t{131083}, size_t{299999}}) {
+        const std::string bytes = noise.substr(0, length);
+        makeZip(archive(), {{"cluster.orf", bytes}, {"box.txt", bytes}});
+        std::string kept;
+        const UnzipReport r = unzipWhole(archive().string(), target(), {}, "cluster.orf", kept);
+        EXPECT_TRUE(r.whole()) << length;
+        EXPECT_TRUE(kept == bytes) << length;
+        EXPECT_TRUE(bytesOf(fs::path(target()) / "box.txt") == bytes) << length;
+
+        for (const char* damaged : {"cluster.orf", "box.txt"}) {
+            src_.write("pack.zip", hlxtest::zipWithWrongCrc(bytesOf(archive()), damaged));
+            const UnzipReport d = unzipWhole(archive().string(), target(), {}, "cluster.orf", kept);
+            EXPECT_EQ(d.fault, UnzipFault::DamagedEntry) << length << " " << damaged;
+            EXPECT_EQ(d.entry, damaged) << length;
+            makeZip(archive(), {{"cluster.orf", bytes}, {"box.txt", bytes}});
+        }
+    }
+}
+
 TEST_F(Unzip, EmptyArchiveIsWholeAndWritesNothing)
 {
     makeZip(archive(), {});
