@@ -128,10 +128,12 @@ std::string freeFontFile(const char* fileName)
     return {};
 }
 
-std::string installedFontFaceText()
+std::string installedFontFaceText() { return fontFaceText(installedFontFaces()); }
+
+std::string fontFaceText(const std::vector<std::string>& faces)
 {
     std::string text;
-    for (const std::string& f : installedFontFaces())
+    for (const std::string& f : faces)
         text += f + "|";
     return text;
 }
@@ -142,7 +144,13 @@ int programFontsInstall(const std::string& fontCheck)
         return 0;
     // one listing for the six: every font added makes the font database read
     // itself again at its next listing
-    const std::vector<std::string> faces = installedFontFaces();
+    return programFontsInstall(fontCheck, installedFontFaces());
+}
+
+int programFontsInstall(const std::string& fontCheck, const std::vector<std::string>& faces)
+{
+    if (fontCheck.find("Impossible - 500") != std::string::npos)
+        return 0;
     int installed = 0;
     for (const ProgramFont& row : kProgramFonts)
         if (!programFontInstall(row, faces).empty())

@@ -29,11 +29,16 @@ std::string programFontInstall(const ProgramFont& row, const std::vector<std::st
 
 // The installed faces, each followed by "|".
 std::string installedFontFaceText();
+// The faces given, as installedFontFaceText gives the installed ones.
+std::string fontFaceText(const std::vector<std::string>& faces);
 
 // When "Impossible - 500" is not among the faces in `fontCheck`, installs
 // every face of the six that is missing (programFontInstall). Returns how
 // many were installed.
 int programFontsInstall(const std::string& fontCheck);
+// The same, with the installed faces as listed beforehand (the listing that
+// made `fontCheck`).
+int programFontsInstall(const std::string& fontCheck, const std::vector<std::string>& faces);
 
 // The free stand-in's file (a native path; empty when none is found).
 std::string freeFontFile(const char* fileName);

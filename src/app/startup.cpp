@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/fontsetup.h"
 #include "frame/admin.h"
@@ -156,8 +157,10 @@ int programStartup()
     // found reach gFontCheck on the GUI thread once it has ended.
     std::string fontCheck;
     std::thread fontsInstalling([&fontCheck] {
-        fontCheck = installedFontFaceText();
-        programFontsInstall(fontCheck);
+        // one listing of the font database for the check and the six faces
+        const std::vector<std::string> faces = installedFontFaces();
+        fontCheck = fontFaceText(faces);
+        programFontsInstall(fontCheck, faces);
     });
     struct FontsInstalled {
         std::thread& t;

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include "kit/detail/core.h"
@@ -760,6 +761,8 @@ void pictureFree(const std::string& name)
     std::lock_guard lock(gPictureMutex);
     gPictures.erase(name);
 }
+
+void picturesMemoryRelease() { malloc_trim(0); }
 
 bool pictureExists(const std::string& name)
 {

@@ -75,6 +75,13 @@ int pictureCount();
 // any longer, kept only to be shared by a later load of the same file (for
 // tests of what a window at rest keeps).
 long long loadedPicturesUnheldBytes();
+// Gives the free memory of the process's heaps back to the system: what the
+// decoding and scaling of pictures let go (their files at full size, the
+// pictures they replaced) stays in the heap of the thread that made it, and a
+// window at rest that turns pictures (the launcher's banners) would keep the
+// most it ever needed at once. For a thread once its picture work is done
+// (a pass over every heap: not after each picture).
+void picturesMemoryRelease();
 
 // Image lists: numbered lists of equal-sized images that list views show in
 // their cells. Adding a picture copies it, scaled to the list's size, with

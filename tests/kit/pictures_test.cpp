@@ -5,13 +5,17 @@
 // anew is read anew. A picture is read whatever its file's name says of its
 // format. A file drawn at several sizes, and pictures made ahead on workers,
 // give what loads of each alone give; a file scaled is not kept at its own
-// size once no one holds it.
+// size once no one holds it. The memory of pictures let go is given back.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/pictures.h"
@@ -335,4 +339,53 @@ TEST_F(KitPictures, AFileScaledIsNotKeptAtItsOwnSize)
     ASSERT_FALSE(whole.empty());
     kit::pictureFree(whole);
     EXPECT_TRUE(unheldIsAbout(50LL * 20 * 4 + 200LL * 100 * 4)) << kit::loadedPicturesUnheldBytes();
+}
+
+namespace {
+
+// The process's resident memory in KiB.
+long residentKib()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+} // namespace
+
+// Pictures made on a worker and let go between pictures still held leave
+// their memory in the heap, where no freeing gives it back (the pictures
+// held on either side keep the heap from shrinking): giving the free memory
+// back returns it to the system, and the pictures held keep their pixels.
+TEST_F(KitPictures, MemoryOfPicturesLetGoIsGivenBack)
+{
+    constexpr int kPictures = 24; // of 1 MiB each
+    std::vector<std::string> made;
+    std::thread worker([&made] {
+        for (int i = 0; i < kPictures; ++i) {
+            std::uint32_t* pixels = nullptr;
+            made.push_back(kit::pictureCreate(512, 512, &pixels));
+            if (pixels)
+                for (int p = 0; p < 512 * 512; ++p)
+                    pixels[p] = 0x00102030u + static_cast<std::uint32_t>(i);
+        }
+    });
+    worker.join();
+    for (const std::string& name : made)
+        ASSERT_FALSE(name.empty());
+    // every other picture let go: half of them, each between two still held
+    for (int i = 0; i < kPictures; i += 2)
+        kit::pictureFree(made[static_cast<size_t>(i)]);
+    const long before = residentKib();
+    kit::picturesMemoryRelease();
+    const long after = residentKib();
+    EXPECT_GE(before - after, 8 * 1024) << before << " KiB before, " << after << " KiB after";
+    for (int i = 1; i < kPictures; i += 2) {
+        const std::string& held = made[static_cast<size_t>(i)];
+        const std::uint32_t* pixels = kit::picturePixels(held);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels[512 * 512 - 1] & 0xffffffu, 0x102030u + static_cast<unsigned>(i)) << i;
+        kit::pictureFree(held);
+    }
 }

@@ -115,8 +115,10 @@ void portalRotator()
             if (!holdWhilePaused())
                 return;
             const std::string path = getPortalImage(gPortalImages[static_cast<size_t>(i)]);
+            bool drawn = false;
             if (!path.empty()) {
-                if (portalCanvasShow(path))
+                drawn = portalCanvasShow(path) != 0;
+                if (drawn)
                     banner().shown.fetch_add(1);
                 const std::string caption = trimBlanks(gPortalCaptions[static_cast<size_t>(i)]);
                 // the caption follows the picture on the GUI thread, and only
@@ -127,9 +129,16 @@ void portalRotator()
                         kit::setText(kLauncher, kBannerCaption, caption);
                 });
             }
-            for (int w = 0; w < 50; ++w)
+            for (int w = 0; w < 50; ++w) {
                 if (!waitStep())
                     return;
+                // a wait step on, the GUI thread has put the new picture in
+                // the place of the one before: what its making used and the
+                // picture it replaced go back to the system, not kept by the
+                // launcher at rest until the next banner
+                if (w == 1 && drawn)
+                    kit::picturesMemoryRelease();
+            }
         }
     }
 }
