@@ -169,6 +169,38 @@ TEST_F(KitOwnerDrawn, ClosedComboListTakesItsNewFontWhenDroppedDown)
     kit::freeFont(951);
 }
 
+// An owner-drawn combo box's drop-down list, made as it first drops down,
+// has its items measured by the program; one switched back to the kit's own
+// drawing before its list was made has them measured by the kit alone.
+TEST_F(KitOwnerDrawn, ComboListMadeOnDropDownKeepsTheItemsOwnerDrawn)
+{
+    for (const bool ownerDrawn : {true, false}) {
+        SCOPED_TRACE(ownerDrawn);
+        const int id = ownerDrawn ? 460 : 470;
+        ASSERT_TRUE(kit::controlCreate("FORM16", id, ControlKind::ComboBox, "Club A|Club B|Club C", 30, 14, 20, 2));
+        kit::setOwnerDrawn("FORM16", id, true);
+        if (!ownerDrawn)
+            kit::setOwnerDrawn("FORM16", id, false);
+        kit::test::waitIdle();
+        std::set<int> measured;
+        gReact = [&](Seen& s, int&) {
+            if (s.control == id && s.event == kit::EvMeasureItem && kit::ownerMeasure())
+                measured.insert(kit::ownerMeasure()->item);
+        };
+        ASSERT_TRUE(kit::test::pressKey("FORM16", id, kit::KeyF1 + 3)); // F4 drops the list down
+        kit::test::waitIdle();
+        if (ownerDrawn) {
+            EXPECT_FALSE(measured.empty());
+            for (int item : measured)
+                EXPECT_TRUE(item >= 0 && item < 3) << item;
+        } else {
+            EXPECT_TRUE(measured.empty());
+        }
+        gReact = nullptr;
+        kit::controlDestroy("FORM16", id);
+    }
+}
+
 // A list box item's proposed height is the kit's own measure of its text:
 // there for the program that reads it, and the item's height when the
 // program answers none, whether or not it read it.
