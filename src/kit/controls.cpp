@@ -1006,6 +1006,19 @@ bool controlExists(const std::string& form, int id)
     return readOnGui<bool>([&] { return findControl(form, id) != nullptr; });
 }
 
+std::vector<int> controlIds(const std::string& form)
+{
+    return readOnGui<std::vector<int>>([&] {
+        std::vector<int> ids;
+        if (Form* f = findForm(form)) {
+            ids.reserve(f->controls.size());
+            for (const auto& entry : f->controls)
+                ids.push_back(entry.first);
+        }
+        return ids;
+    });
+}
+
 std::vector<int> controlsOfKind(const std::string& form, ControlKind kind)
 {
     return readOnGui<std::vector<int>>([&] {

@@ -135,8 +135,8 @@ void buildTab(int tab);
 std::vector<int> presentControls()
 {
     std::vector<int> ids;
-    for (int c = 1; c < kForm4ControlBound; ++c)
-        if (kit::controlExists(kManagerControls.name(), c))
+    for (int c : kit::controlIds(kManagerControls.name()))
+        if (c >= 1 && c < kForm4ControlBound)
             ids.push_back(c);
     return ids;
 }
