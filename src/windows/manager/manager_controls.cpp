@@ -398,6 +398,14 @@ void form4ShowTab(int tab)
 
 void FORM4_Display(const std::string& parent)
 {
+    // the header's pictures (the banner, and the own team's badge or the
+    // badge's template without one) are read and decoded on a worker while
+    // the window is designed
+    if (!kit::formExists(kManagerControls.name())) {
+        const std::string logo = teamLogoFile(gLeague.gMyTeam);
+        prefetchPictureFiles({nb_prog_loc + "skn\\mgrsuite.jpg",
+                              pictureFileExists(logo) ? logo : nb_prog_loc + "skn\\logo-template.png"});
+    }
     kit::allowLoadingEvents(true);
     kit::formCreate(kManagerControls.name(), "Manager Controls - Player Personnel", 0, 0, 127, 47, "_CDKZ", parent);
 }
