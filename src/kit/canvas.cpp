@@ -985,6 +985,15 @@ const OwnerMeasure* ownerMeasure()
     return gMeasure;
 }
 
+bool ownerMeasureAsked(int& item, int& width)
+{
+    if (!isGuiThreadNow() || !gMeasure)
+        return false;
+    item = gMeasure->item;
+    width = gMeasure->width;
+    return true;
+}
+
 void ownerMeasureAnswer(int height)
 {
     if (isGuiThreadNow() && gMeasure)

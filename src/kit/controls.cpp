@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -52,24 +53,43 @@ namespace kit {
 namespace detail {
 namespace {
 
-// A combo box whose drop-down list takes a new font only when it is made or
-// dropped down: a font change on a combo box would otherwise make its list
-// at once (the list is made on first need), or lay out every item of a list
-// not shown (each owner-drawn item measured by the program), which costs
-// more than the combo box itself and is most often never needed.
+// A combo box whose drop-down list takes a new font and its item delegate
+// only when it is made or dropped down: a font change or a delegate given to
+// a combo box would otherwise make its list at once (the list is made on
+// first need), or lay out every item of a list not shown (each owner-drawn
+// item measured by the program), which costs more than the combo box itself
+// and is most often never needed.
 class KitComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
     void showPopup() override
     {
+        QAbstractItemView* made = list();
         if (listFontDue_) {
             listFontDue_ = false;
-            QAbstractItemView* list = view();
-            list->parentWidget()->setFont(font());
-            list->doItemsLayout();
+            made->parentWidget()->setFont(font());
+            made->doItemsLayout();
         }
         QComboBox::showPopup();
+    }
+
+    // The drop-down list, made if it is not yet, with its delegate.
+    QAbstractItemView* list()
+    {
+        QAbstractItemView* made = view();
+        if (delegateDue_) {
+            const auto make = std::move(delegateDue_);
+            delegateDue_ = nullptr;
+            made->setItemDelegate(make(made));
+        }
+        return made;
+    }
+    void setListDelegate(std::function<QAbstractItemDelegate*(QObject*)> make)
+    {
+        delegateDue_ = std::move(make);
+        if (findChild<QAbstractItemView*>())
+            list();
     }
 
 protected:
@@ -89,6 +109,7 @@ protected:
 
 private:
     bool listFontDue_ = false;
+    std::function<QAbstractItemDelegate*(QObject*)> delegateDue_; // for the list not made yet
 };
 
 // A tab strip whose tabs share out its width when their natural widths
@@ -255,6 +276,23 @@ void keepIndicatorLook(QWidget* w)
 }
 
 } // namespace
+
+QAbstractItemView* comboList(QComboBox& box)
+{
+    if (auto* kit = dynamic_cast<KitComboBox*>(&box))
+        return kit->list();
+    return box.view();
+}
+
+void setComboListDelegate(QComboBox& box, std::function<QAbstractItemDelegate*(QObject* parent)> make)
+{
+    if (auto* kit = dynamic_cast<KitComboBox*>(&box)) {
+        kit->setListDelegate(std::move(make));
+        return;
+    }
+    QAbstractItemView* list = box.view();
+    list->setItemDelegate(make(list));
+}
 
 namespace {
 // The lightest and the darkest colour of an area of a picture, added to `out`.
@@ -966,6 +1004,19 @@ void controlPlace(const std::string& form, int id, double column, double row, do
 bool controlExists(const std::string& form, int id)
 {
     return readOnGui<bool>([&] { return findControl(form, id) != nullptr; });
+}
+
+std::vector<int> controlIds(const std::string& form)
+{
+    return readOnGui<std::vector<int>>([&] {
+        std::vector<int> ids;
+        if (Form* f = findForm(form)) {
+            ids.reserve(f->controls.size());
+            for (const auto& entry : f->controls)
+                ids.push_back(entry.first);
+        }
+        return ids;
+    });
 }
 
 std::vector<int> controlsOfKind(const std::string& form, ControlKind kind)

@@ -49,6 +49,8 @@ void controlDestroy(const std::string& form, int id);
 Place controlPlaceOf(const std::string& form, int id);
 void controlPlace(const std::string& form, int id, double column, double row, double width, double height);
 bool controlExists(const std::string& form, int id);
+// The form's controls, by control number (lowest first).
+std::vector<int> controlIds(const std::string& form);
 // The form's controls of one kind, by control number (lowest first).
 std::vector<int> controlsOfKind(const std::string& form, ControlKind kind);
 std::string controlProperties(const std::string& form, int id);

@@ -7,12 +7,15 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "kit/detail/core.h"
@@ -152,6 +155,11 @@ void textSize(const std::string& text, int font, int& width, int& height)
     detail::measureText(text, font, width, height);
 }
 
+int widestText(const std::vector<std::string>& texts, int font)
+{
+    return detail::widestMeasured(texts, font);
+}
+
 void defineColor(int number, int red, int green, int blue)
 {
     std::lock_guard lock(gTableMutex);
@@ -197,37 +205,115 @@ void defineSystemColor(int number, int systemIndex)
 
 namespace detail {
 
+namespace {
+
+// The font's definition, false for an undefined number.
+bool definitionOf(int font, FontDef& def)
+{
+    std::lock_guard lock(gTableMutex);
+    auto it = gFonts.find(font);
+    if (it == gFonts.end())
+        return false;
+    def = it->second;
+    return true;
+}
+
+// The part of a measured text's key that tells its font apart.
+std::string measureKeyOf(const FontDef& def, size_t room)
+{
+    std::string key;
+    key.reserve(def.face.size() + def.properties.size() + room + 24);
+    key += def.face;
+    key += '\0';
+    key += std::to_string(def.points);
+    key += '\0';
+    key += def.properties;
+    key += '\0';
+    return key;
+}
+
+// The kept sizes, forgotten when the fonts the faces are drawn with changed
+// (the lock held).
+void forgetSizesOfOldFaces(Measured& m)
+{
+    const unsigned changes = fontFacesChanges();
+    if (changes != m.fontChanges) {
+        m.sizes.clear();
+        m.fontChanges = changes;
+    }
+}
+
+} // namespace
+
+int widestMeasured(const std::vector<std::string>& texts, int font)
+{
+    if (texts.empty())
+        return 0;
+    FontDef def;
+    if (!definitionOf(font, def)) {
+        // the application's own font: not kept (as measureText)
+        const QFontMetrics fm(fontFor(font));
+        int widest = 0;
+        for (const std::string& text : texts)
+            widest = std::max(widest, fm.horizontalAdvance(toQt(text)));
+        return widest;
+    }
+    // the kept widths first, under one lock; the others measured in one font
+    std::string key = measureKeyOf(def, 32);
+    const size_t base = key.size();
+    int widest = 0;
+    std::vector<const std::string*> missing;
+    Measured& m = measured();
+    {
+        std::lock_guard lock(m.lock);
+        forgetSizesOfOldFaces(m);
+        for (const std::string& text : texts) {
+            key.resize(base);
+            key += text;
+            if (auto it = m.sizes.find(key); it != m.sizes.end())
+                widest = std::max(widest, it->second.first);
+            else
+                missing.push_back(&text);
+        }
+    }
+    if (missing.empty())
+        return widest;
+    const QFontMetrics fm(fontFor(font));
+    const int height = fm.height();
+    std::unordered_map<std::string_view, int> found;
+    for (const std::string* text : missing) {
+        auto [at, added] = found.try_emplace(*text, 0);
+        if (added)
+            at->second = fm.horizontalAdvance(toQt(*text));
+        widest = std::max(widest, at->second);
+    }
+    std::lock_guard lock(m.lock);
+    forgetSizesOfOldFaces(m);
+    if (m.sizes.size() + found.size() >= kMeasuredKept)
+        m.sizes.clear();
+    for (const auto& [text, width] : found) {
+        if (m.sizes.size() >= kMeasuredKept)
+            break;
+        key.resize(base);
+        key += text;
+        m.sizes.emplace(key, std::make_pair(width, height));
+    }
+    return widest;
+}
+
 void measureText(const std::string& text, int font, int& width, int& height)
 {
     FontDef def;
-    bool defined = false;
-    {
-        std::lock_guard lock(gTableMutex);
-        auto it = gFonts.find(font);
-        if (it != gFonts.end()) {
-            def = it->second;
-            defined = true;
-        }
-    }
+    const bool defined = definitionOf(font, def);
     // the application's own font (an undefined number) is not kept: it is
     // not told apart by a definition
     std::string key;
     if (defined) {
-        key.reserve(def.face.size() + def.properties.size() + text.size() + 24);
-        key += def.face;
-        key += '\0';
-        key += std::to_string(def.points);
-        key += '\0';
-        key += def.properties;
-        key += '\0';
+        key = measureKeyOf(def, text.size());
         key += text;
         Measured& m = measured();
         std::lock_guard lock(m.lock);
-        const unsigned changes = fontFacesChanges();
-        if (changes != m.fontChanges) {
-            m.sizes.clear();
-            m.fontChanges = changes;
-        }
+        forgetSizesOfOldFaces(m);
         if (auto it = m.sizes.find(key); it != m.sizes.end()) {
             width = it->second.first;
             height = it->second.second;

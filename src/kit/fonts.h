@@ -18,6 +18,7 @@
 // program's colour value 0x00BBGGRR.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -28,6 +29,10 @@ std::string fontFace(int number); // the face asked for
 double fontPoints(int number);
 // The size of a text drawn in the font, in pixels (one line).
 void textSize(const std::string& text, int font, int& width, int& height);
+// The width of the widest of the texts drawn in the font, in pixels (one
+// line each; 0 for none): the width textSize gives the widest, the font
+// made once for them all and each text told apart measured once.
+int widestText(const std::vector<std::string>& texts, int font);
 
 // A font of its own number for as long as it lives, freed when it goes. Made
 // without a face it is undefined (text in it is drawn in the application's

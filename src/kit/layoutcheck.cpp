@@ -356,7 +356,7 @@ void judgeWidgetContrast(const Control& c, QWidget& w, const Shot& shot, std::ve
             found.judge(box->currentText(), ink,
                         box->isEditable() ? shot.groundUnder(w, w.rect(), ink) : shot.faceUnder(w, w.rect(), ink), large);
             // the items as the drop-down list shows them
-            const QPalette& lp = box->view()->palette();
+            const QPalette& lp = comboList(*box)->palette();
             for (int i = 0; i < std::min(box->count(), 400); ++i)
                 found.judge(box->itemText(i), lp.color(QPalette::Text), lp.color(QPalette::Base), large);
         }

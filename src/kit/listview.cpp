@@ -1659,6 +1659,19 @@ std::string lvCell(const std::string& form, int id, int row, int column)
     });
 }
 
+std::vector<std::string> lvColumnCells(const std::string& form, int id, int column)
+{
+    return readList<std::vector<std::string>>(form, id, {}, [=](ListView& v) {
+        std::vector<std::string> cells;
+        if (column < 0)
+            return cells;
+        cells.reserve(v.model_->rows.size());
+        for (const Row& row : v.model_->rows)
+            cells.push_back(cellText(row, v.model_->keys, static_cast<size_t>(column)));
+        return cells;
+    });
+}
+
 int lvImageList(const std::string& form, int id)
 {
     return readList<int>(form, id, -1, [](ListView& v) { return v.model_->imageList; });

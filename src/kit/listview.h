@@ -73,6 +73,8 @@ void lvSetRows(const std::string& form, int id, std::vector<std::vector<std::str
 void lvDeleteRow(const std::string& form, int id, int row);
 int lvRowCount(const std::string& form, int id);
 std::string lvCell(const std::string& form, int id, int row, int column);
+// Every row's cell of one column, as lvCell reads each (one kit call).
+std::vector<std::string> lvColumnCells(const std::string& form, int id, int column);
 void lvSetCell(const std::string& form, int id, int row, int column, const std::string& text);
 std::vector<std::string> lvRow(const std::string& form, int id, int row);
 // Visits rows first..last (clamped to the rows there are) with their cells,

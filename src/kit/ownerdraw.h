@@ -46,6 +46,10 @@ struct OwnerMeasure {
     int width = 0, height = 0; // as the kit proposes
 };
 const OwnerMeasure* ownerMeasure();
+// The item and the width of the measure being asked, the kit's proposed
+// height not worked out for them (ownerMeasure works it out, for the program
+// that reads it): false outside event 310.
+bool ownerMeasureAsked(int& item, int& width);
 void ownerMeasureAnswer(int height);
 
 // The font the kit would draw the control's items in (its font number, 0 for the base font).

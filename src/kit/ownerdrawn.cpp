@@ -230,7 +230,7 @@ void drawItemsForCheck(QWidget* box)
     QListWidget* list = qobject_cast<QListWidget*>(box);
     int width = box->width();
     if (auto* combo = qobject_cast<QComboBox*>(box))
-        view = combo->view();
+        view = comboList(*combo);
     else if (list) {
         view = list;
         width = list->viewport()->width();
@@ -288,11 +288,17 @@ bool setOwnerDrawnItems(Control& c, const std::string& form, bool on)
         w->installEventFilter(new OwnerFacePainter(form, c.id, w));
         w->setProperty("kitOwnerFace", true);
     }
-    QAbstractItemView* view = nullptr;
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        view = combo->view();
-    else if (auto* list = qobject_cast<QListWidget*>(w))
-        view = list;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // the drop-down list's items: given their delegate when the list is made
+        setComboListDelegate(*combo, [form, id = c.id, on](QObject* list) -> QAbstractItemDelegate* {
+            if (on)
+                return new OwnerItemDelegate(form, id, list);
+            return new QStyledItemDelegate(list);
+        });
+        w->update();
+        return true;
+    }
+    QAbstractItemView* view = qobject_cast<QListWidget*>(w);
     if (view) {
         if (on)
             view->setItemDelegate(new OwnerItemDelegate(form, c.id, view));

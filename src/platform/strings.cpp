@@ -186,6 +186,21 @@ std::string lowerAscii(std::string text)
 
 std::string zeroPadded(int value, int width)
 {
+    if (value >= 0 && width >= 0 && width <= 40) {
+        // the digits from the right, then zeros to the width (a search list
+        // pads thousands of numbers as it is made)
+        char buf[48];
+        char* end = buf + sizeof buf;
+        char* at = end;
+        unsigned v = static_cast<unsigned>(value);
+        do {
+            *--at = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        while (end - at < width)
+            *--at = '0';
+        return std::string(at, end);
+    }
     char buf[48];
     std::snprintf(buf, sizeof buf, "%0*d", width, value);
     return buf;

@@ -77,6 +77,19 @@ TEST_F(KitControls, TextRoundTripsForEveryKindThatHoldsText)
     EXPECT_TRUE(seenOf(kit::EvClick).empty());
 }
 
+// The form's controls by number, lowest first: those made, less those taken down.
+TEST_F(KitControls, ControlIdsListTheFormsControlsInNumberOrder)
+{
+    EXPECT_TRUE(kit::controlIds("FORM50").empty());
+    make(3012, ControlKind::Label, "Far");
+    make(7, ControlKind::Button, "Near");
+    make(120, ControlKind::CheckBox, "Middle", 2);
+    EXPECT_EQ(kit::controlIds("FORM50"), (std::vector<int>{7, 120, 3012}));
+    kit::controlDestroy("FORM50", 120);
+    EXPECT_EQ(kit::controlIds("FORM50"), (std::vector<int>{7, 3012}));
+    EXPECT_TRUE(kit::controlIds("FORM404").empty());
+}
+
 TEST_F(KitControls, SingleByteTextsSurviveTheScreen)
 {
     make(10, ControlKind::Label);

@@ -3,6 +3,7 @@
 // redrawing switched off during a fill, and the custom-drawn list bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -172,6 +173,40 @@ TEST_F(KitList, RowsCellsAndTextOrderSort)
     kit::lvSort("FORM33", 100, 0, true);
     EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 0), "rusk");
     EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "abner");
+}
+
+// A column's cells read at once are the cells lvCell reads one by one, keyed
+// cells as their keys' texts, a row shorter than the column as "", and the
+// widest of them in a font is the width textSize gives the widest.
+TEST_F(KitList, ColumnCellsReadAsEachCellReadsAndTheWidestIsMeasured)
+{
+    make(107, "N{5}{L}|V{10}{R}|W{10}{R}");
+    kit::lvSetRows("FORM33", 107, {{"a", "30", "short"}, {"b", "1,234", "a longer text than the others"}, {"c"},
+                                   {"d", "30", "short"}});
+    kit::lvSetSortKeys(
+        "FORM33", 107, 0, 3, 1, 1, [](const std::vector<std::string>&) { return false; },
+        [](const std::string& cell, double& value) { return kit::lvCellNumber(cell, value); });
+    for (int column : {0, 1, 2, 5}) {
+        SCOPED_TRACE(column);
+        std::vector<std::string> oneByOne;
+        for (int r = 0; r < kit::lvRowCount("FORM33", 107); ++r)
+            oneByOne.push_back(kit::lvCell("FORM33", 107, r, column));
+        EXPECT_EQ(kit::lvColumnCells("FORM33", 107, column), oneByOne);
+    }
+    EXPECT_TRUE(kit::lvColumnCells("FORM33", 999, 0).empty());
+
+    kit::defineFont(953, "DejaVu Sans", 11, "B");
+    const std::vector<std::string> texts = kit::lvColumnCells("FORM33", 107, 2);
+    int widest = 0;
+    for (const std::string& t : texts) {
+        int w = 0, h = 0;
+        kit::textSize(t, 953, w, h);
+        widest = std::max(widest, w);
+    }
+    EXPECT_GT(widest, 0);
+    EXPECT_EQ(kit::widestText(texts, 953), widest);
+    EXPECT_EQ(kit::widestText({}, 953), 0);
+    kit::freeFont(953);
 }
 
 // A column declares its sort key once: a column of values sorts its numbers

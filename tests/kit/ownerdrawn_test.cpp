@@ -169,6 +169,77 @@ TEST_F(KitOwnerDrawn, ClosedComboListTakesItsNewFontWhenDroppedDown)
     kit::freeFont(951);
 }
 
+// An owner-drawn combo box's drop-down list, made as it first drops down,
+// has its items measured by the program; one switched back to the kit's own
+// drawing before its list was made has them measured by the kit alone.
+TEST_F(KitOwnerDrawn, ComboListMadeOnDropDownKeepsTheItemsOwnerDrawn)
+{
+    for (const bool ownerDrawn : {true, false}) {
+        SCOPED_TRACE(ownerDrawn);
+        const int id = ownerDrawn ? 460 : 470;
+        ASSERT_TRUE(kit::controlCreate("FORM16", id, ControlKind::ComboBox, "Club A|Club B|Club C", 30, 14, 20, 2));
+        kit::setOwnerDrawn("FORM16", id, true);
+        if (!ownerDrawn)
+            kit::setOwnerDrawn("FORM16", id, false);
+        kit::test::waitIdle();
+        std::set<int> measured;
+        gReact = [&](Seen& s, int&) {
+            if (s.control == id && s.event == kit::EvMeasureItem && kit::ownerMeasure())
+                measured.insert(kit::ownerMeasure()->item);
+        };
+        ASSERT_TRUE(kit::test::pressKey("FORM16", id, kit::KeyF1 + 3)); // F4 drops the list down
+        kit::test::waitIdle();
+        if (ownerDrawn) {
+            EXPECT_FALSE(measured.empty());
+            for (int item : measured)
+                EXPECT_TRUE(item >= 0 && item < 3) << item;
+        } else {
+            EXPECT_TRUE(measured.empty());
+        }
+        gReact = nullptr;
+        kit::controlDestroy("FORM16", id);
+    }
+}
+
+// The measure asked for tells its item and width without the proposed
+// height (the same item and width ownerMeasure gives), and nothing outside
+// the measure event; the height the program answers then is the item's.
+TEST_F(KitOwnerDrawn, MeasureAskedTellsTheItemAndWidthOnlyWhileItIsAsked)
+{
+    int item = 7, width = 9;
+    EXPECT_FALSE(kit::ownerMeasureAsked(item, width));
+    ASSERT_TRUE(kit::controlCreate("FORM16", 455, ControlKind::ListBox, "Club A|Club B", 60, 10, 30, 20));
+    std::map<int, int> asked, read, heights; // width by item asked, by ownerMeasure; heights by item drawn
+    gReact = [&](Seen& s, int&) {
+        if (s.control != 455)
+            return;
+        if (s.event == kit::EvMeasureItem) {
+            int i = -1, w = 0;
+            ASSERT_TRUE(kit::ownerMeasureAsked(i, w));
+            asked[i] = w;
+            if (const kit::OwnerMeasure* m = kit::ownerMeasure())
+                read[m->item] = m->width;
+            kit::ownerMeasureAnswer(27 + i);
+        }
+        if (s.event == kit::EvOwnerDraw)
+            if (const kit::OwnerDrawItem* drawn = kit::ownerDrawItem())
+                heights[drawn->item] = drawn->height;
+    };
+    kit::setOwnerDrawn("FORM16", 455, true);
+    kit::test::waitIdle();
+    ASSERT_FALSE(shot().isNull());
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked, read);
+    for (const auto& [i, w] : asked) {
+        EXPECT_TRUE(i == 0 || i == 1) << i;
+        EXPECT_GT(w, 0);
+    }
+    EXPECT_EQ(heights, (std::map<int, int>{{0, 27}, {1, 28}}));
+    EXPECT_FALSE(kit::ownerMeasureAsked(item, width));
+    gReact = nullptr;
+    kit::controlDestroy("FORM16", 455);
+}
+
 // A list box item's proposed height is the kit's own measure of its text:
 // there for the program that reads it, and the item's height when the
 // program answers none, whether or not it read it.

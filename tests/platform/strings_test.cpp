@@ -1,6 +1,8 @@
 // Fields of a separated text: empty fields count, at either end too.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/shown_text.h"
 #include "platform/strings.h"
 
@@ -95,6 +97,13 @@ TEST(TextNumbers, ZeroPaddedAndGroupedThousands)
     } padded[] = {{7, 2, "07"}, {12, 2, "12"}, {123, 2, "123"}, {0, 2, "00"}, {-5, 2, "-5"}, {7, 4, "0007"}};
     for (const auto& c : padded)
         EXPECT_EQ(zeroPadded(c.value, c.width), c.text) << c.value << " " << c.width;
+    // every width and sign reads as the C library's zero-padded print of it
+    for (int value : {0, 1, 9, 10, 99, 100, 123456, 2147483647, -1, -42, -2147483647 - 1})
+        for (int width : {-4, -1, 0, 1, 2, 6, 11, 12, 40, 41}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%0*d", width, value);
+            EXPECT_EQ(zeroPadded(value, width), expected) << value << " " << width;
+        }
 
     const struct {
         long long value;

@@ -274,6 +274,9 @@ std::string tooltipRequest(Form& form, Control& control, int item = -1);
 QFont fontFor(int number);
 // The size of a text drawn in a kit font, in pixels (one line); any thread.
 void measureText(const std::string& text, int font, int& width, int& height);
+// The width of the widest of the texts (kit::widestText), each measured as
+// measureText measures it and kept as it keeps it.
+int widestMeasured(const std::vector<std::string>& texts, int font);
 QColor colorFor(int number);
 
 // Creates the widget of a control kind (nullptr for a kind the kit lacks).

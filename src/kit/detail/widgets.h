@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "kit/detail/core.h"
@@ -51,6 +52,15 @@ int deliverMeasure(const std::string& form, int id, OwnerMeasure& measure,
 // Where a closed combo's drop-down arrow stands, in the combo (the kit draws
 // it on an owner-drawn combo's face too, right of the program's drawing).
 QRect comboArrowRect(const QComboBox& box);
+
+// A combo box's drop-down list, made now if it is not yet (the list is made
+// on first need), holding the item delegate given it meanwhile.
+QAbstractItemView* comboList(QComboBox& box);
+// Gives a combo box's drop-down list the delegate `make` makes (its parent
+// the list): at once when the list is there, else when the list is made
+// (comboList, or the list dropping down). A closed combo box draws its face
+// without the list, which costs more to make than the combo box itself.
+void setComboListDelegate(QComboBox& box, std::function<QAbstractItemDelegate*(QObject* parent)> make);
 
 // Owner-drawn labels, combo and list box items and tab strips (false for other kinds).
 bool setOwnerDrawnItems(Control& c, const std::string& form, bool on);

@@ -135,8 +135,8 @@ void buildTab(int tab);
 std::vector<int> presentControls()
 {
     std::vector<int> ids;
-    for (int c = 1; c < kForm4ControlBound; ++c)
-        if (kit::controlExists(kManagerControls.name(), c))
+    for (int c : kit::controlIds(kManagerControls.name()))
+        if (c >= 1 && c < kForm4ControlBound)
             ids.push_back(c);
     return ids;
 }
@@ -398,6 +398,14 @@ void form4ShowTab(int tab)
 
 void FORM4_Display(const std::string& parent)
 {
+    // the header's pictures (the banner, and the own team's badge or the
+    // badge's template without one) are read and decoded on a worker while
+    // the window is designed
+    if (!kit::formExists(kManagerControls.name())) {
+        const std::string logo = teamLogoFile(gLeague.gMyTeam);
+        prefetchPictureFiles({nb_prog_loc + "skn\\mgrsuite.jpg",
+                              pictureFileExists(logo) ? logo : nb_prog_loc + "skn\\logo-template.png"});
+    }
     kit::allowLoadingEvents(true);
     kit::formCreate(kManagerControls.name(), "Manager Controls - Player Personnel", 0, 0, 127, 47, "_CDKZ", parent);
 }

@@ -17,7 +17,8 @@ constexpr int kItemText = 32;
 
 void measure(int font)
 {
-    if (kit::ownerMeasure())
+    int item = -1, width = 0;
+    if (kit::ownerMeasureAsked(item, width))
         kit::ownerMeasureAnswer(selectorItemHeight(font));
 }
 

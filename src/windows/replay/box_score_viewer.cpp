@@ -651,15 +651,15 @@ void gameListMeasure()
     int w = 0, h = 0;
     kit::textSize("XXX", 4, w, h);
     int height = static_cast<int>(1.5 * h);
-    const kit::OwnerMeasure* m = kit::ownerMeasure();
-    if (m && m->item >= 0 && m->item < kBoxScoreViewer.call(kit::itemCount, C::GameList)) {
-        gameListFont(m->width);
-        const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(C::GameList, m->item));
+    int item = -1, width = 0;
+    if (kit::ownerMeasureAsked(item, width) && item >= 0 && item < kBoxScoreViewer.call(kit::itemCount, C::GameList)) {
+        gameListFont(width);
+        const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(C::GameList, item));
         int dateWidth = 0, lineHeight = 0;
         if (!text.date.empty())
             kit::textSize(text.date, kGameListFont, dateWidth, lineHeight);
         kit::textSize("XXX", kGameListFont, w, lineHeight);
-        const int room = m->width - 2 - gameListMatchupAt(text.date, dateWidth);
+        const int room = width - 2 - gameListMatchupAt(text.date, dateWidth);
         height = std::max(height, 1 + gameListLines(text.matchup, room) * (lineHeight + 1) + 2);
     }
     kit::ownerMeasureAnswer(height);

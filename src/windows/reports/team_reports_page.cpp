@@ -175,19 +175,16 @@ void widenToValues(int list)
 {
     constexpr int kPainterRoom = 8;
     const int control = controlOf(list);
-    const int rows = kit::lvRowCount(f(), control);
     const std::vector<kit::ListColumn> columns = kit::parseListColumns(reportOf(list).columns);
     for (size_t c = 0; c < columns.size(); ++c) {
         const int column = static_cast<int>(c);
         const int given = kit::lvColumnGivenWidth(f(), control, column);
         if (columns[c].width == 0 || given <= 0)
             continue;
-        int widest = 0;
-        for (int r = 0; r < rows; ++r) {
-            int w = 0, h = 0;
-            kit::textSize(cellShownText(kit::lvCell(f(), control, r, column)), kReportListFont, w, h);
-            widest = std::max(widest, w);
-        }
+        std::vector<std::string> shown = kit::lvColumnCells(f(), control, column);
+        for (std::string& cell : shown)
+            cell = cellShownText(cell);
+        const int widest = kit::widestText(shown, kReportListFont);
         if (widest > 0 && widest + kPainterRoom > given)
             kit::lvSetColumnWidth(f(), control, column, widest + kPainterRoom);
     }
