@@ -793,6 +793,15 @@ public:
         wholeColumnsAtEdge();
         fitting = false;
     }
+    // The fit made now when one waits, with the scroll ranges of the columns'
+    // new widths (the tree view works them out on its next turn otherwise).
+    void fitNow()
+    {
+        if (!fitPending)
+            return;
+        fitFiller();
+        updateGeometries();
+    }
     // The first text of column `col` (its title or a cell's) that the right
     // edge of the rows' area at `edge` cuts, the list scrolled to its left
     // (a text stands 4 pixels in from the side it keeps to); "" for none.
@@ -887,7 +896,11 @@ public:
         if (fitPending)
             return;
         fitPending = true;
-        QTimer::singleShot(0, this, [this] { fitFiller(); });
+        // (a fit already made, the window settling before its first paint, is not made twice)
+        QTimer::singleShot(0, this, [this] {
+            if (fitPending)
+                fitFiller();
+        });
     }
     void measureRows()
     {
@@ -1142,6 +1155,15 @@ LoadTexts gLoadTexts;
 LoadTexts& loadTexts()
 {
     return gLoadTexts;
+}
+
+bool fitListViewNow(QWidget* w)
+{
+    auto* v = dynamic_cast<ListView*>(w);
+    if (!v)
+        return false;
+    v->fitNow();
+    return true;
 }
 
 QWidget* makeListView(Form& form, Control& control, const std::string& text)
