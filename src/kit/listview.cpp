@@ -3,6 +3,7 @@
 // paints itself in the program's colours.
 #include "kit/listview.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QHash>
@@ -793,13 +794,21 @@ public:
         wholeColumnsAtEdge();
         fitting = false;
     }
-    // The fit made now when one waits, with the scroll ranges of the columns'
-    // new widths (the tree view works them out on its next turn otherwise).
-    void fitNow()
+    // Before the window's first paint: the fit made now when one waits, and
+    // what the tree view leaves to its next turn (timers of no delay: the
+    // scroll ranges and the repaint of resized columns, a repaint of rows)
+    // done now too, so that the first paint is the last. Left to the next
+    // turn, the resized columns' repaint paints the rows a second time.
+    void settleNow()
     {
-        if (!fitPending)
-            return;
-        fitFiller();
+        if (fitPending)
+            fitFiller();
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(thread()))
+            for (const QAbstractEventDispatcher::TimerInfo& t : loop->registeredTimers(this))
+                if (t.interval == 0) {
+                    QTimerEvent due(t.timerId);
+                    timerEvent(&due);
+                }
         updateGeometries();
     }
     // The first text of column `col` (its title or a cell's) that the right
@@ -1162,7 +1171,7 @@ bool fitListViewNow(QWidget* w)
     auto* v = dynamic_cast<ListView*>(w);
     if (!v)
         return false;
-    v->fitNow();
+    v->settleNow();
     return true;
 }
 

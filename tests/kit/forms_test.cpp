@@ -183,10 +183,10 @@ TEST_F(KitForms, AFramedWindowIsNoSmallerThanItsDesign)
 
 // A window's lists stand laid out at its first paint: their rows placed,
 // their scroll bars shown for rows more than they hold and their last column
-// fitted, the rows' area as large as it stays. (Left to the event loop, each
-// of these came on a later turn, each repainting the whole list again.) The
-// lists, a plain list, a list box and an owner-drawn list box whose items
-// wrap to its width, are filled as the window is shown.
+// fitted, the rows' area as large as it stays, and painted once. (Left to
+// the event loop, each of these came on a later turn, each repainting the
+// whole list again.) The lists, a plain list, a list box and an owner-drawn
+// list box whose items wrap to its width, are filled as the window is shown.
 TEST_F(KitForms, AWindowsListsAreLaidOutBeforeTheirFirstPaint)
 {
     gDesign = [](const std::string& f) {
@@ -236,6 +236,7 @@ TEST_F(KitForms, AWindowsListsAreLaidOutBeforeTheirFirstPaint)
         const std::vector<QSize>& sizes = painted.sizes[a->viewport()];
         ASSERT_FALSE(sizes.empty()) << "never painted";
         EXPECT_EQ(sizes.front(), a->viewport()->size()) << "painted first at another size";
+        EXPECT_EQ(sizes.size(), 1u) << "painted again";
         EXPECT_TRUE(a->verticalScrollBar()->isVisible());
         EXPECT_FALSE(a->horizontalScrollBar()->isVisible());
     }
