@@ -2,6 +2,7 @@
 #include "kit/forms.h"
 #include "kit/formfront.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
+#include "kit/detail/widgets.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
 #include "kit/testdriver.h"
@@ -398,6 +400,45 @@ protected:
     }
 };
 
+// An item view's protected call that lays its items out now when a layout
+// is pending (and does nothing else), reached through a class of its own.
+struct ItemViewLayout : QAbstractItemView {
+    using QAbstractItemView::executeDelayedItemsLayout;
+};
+
+// The scroll areas of a window just shown, settled before its first paint:
+// each item view's items laid out and each area's scroll bars shown or
+// hidden for its ranges, until no viewport changes size. Left to the event
+// loop, Qt does each step on a later turn (the layout on a timer, the scroll
+// bars by a queued call, each new viewport size asking for the next), and
+// each step repaints the whole view after the window's first paint: a list
+// painted three or four times over before it stands still. Settled here, the
+// first paint is the last.
+void settleScrollAreas(QWidget* window)
+{
+    const QList<QAbstractScrollArea*> areas = window->findChildren<QAbstractScrollArea*>();
+    void (QAbstractItemView::*layoutNow)() = &ItemViewLayout::executeDelayedItemsLayout;
+    // (a viewport that changes size lays its items out again: a few rounds at most)
+    for (int round = 0; round < 4; ++round) {
+        bool resized = false;
+        for (QAbstractScrollArea* area : areas) {
+            if (!area->isVisible())
+                continue;
+            // (a layout may show a scroll bar itself: the size before it counts)
+            const QSize before = area->viewport()->size();
+            if (auto* view = qobject_cast<QAbstractItemView*>(area)) {
+                (view->*layoutNow)();
+                fitListViewNow(view);
+            }
+            // the scroll bars shown or hidden for the new ranges (a call Qt queues)
+            QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+            resized = resized || area->viewport()->size() != before;
+        }
+        if (!resized)
+            break;
+    }
+}
+
 // The window centred over another (over the screen without one), kept in
 // the screen's work area.
 void centreOver(QWidget* window, QWidget* over)
@@ -664,6 +705,10 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         f->shown = true;
         if (loading)
             deliver(name, 0, EvShown, 0, 0);
+        // the lists as the window's showing (and its program, as it was shown)
+        // filled them, laid out before the window's first paint
+        if (Form* shown = findForm(name); shown && !shown->closing && shown->window && shown->window->isVisible())
+            settleScrollAreas(shown->window);
     });
 }
 

@@ -3,6 +3,7 @@
 // paints itself in the program's colours.
 #include "kit/listview.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QHash>
@@ -793,6 +794,23 @@ public:
         wholeColumnsAtEdge();
         fitting = false;
     }
+    // Before the window's first paint: the fit made now when one waits, and
+    // what the tree view leaves to its next turn (timers of no delay: the
+    // scroll ranges and the repaint of resized columns, a repaint of rows)
+    // done now too, so that the first paint is the last. Left to the next
+    // turn, the resized columns' repaint paints the rows a second time.
+    void settleNow()
+    {
+        if (fitPending)
+            fitFiller();
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(thread()))
+            for (const QAbstractEventDispatcher::TimerInfo& t : loop->registeredTimers(this))
+                if (t.interval == 0) {
+                    QTimerEvent due(t.timerId);
+                    timerEvent(&due);
+                }
+        updateGeometries();
+    }
     // The first text of column `col` (its title or a cell's) that the right
     // edge of the rows' area at `edge` cuts, the list scrolled to its left
     // (a text stands 4 pixels in from the side it keeps to); "" for none.
@@ -887,7 +905,11 @@ public:
         if (fitPending)
             return;
         fitPending = true;
-        QTimer::singleShot(0, this, [this] { fitFiller(); });
+        // (a fit already made, the window settling before its first paint, is not made twice)
+        QTimer::singleShot(0, this, [this] {
+            if (fitPending)
+                fitFiller();
+        });
     }
     void measureRows()
     {
@@ -1142,6 +1164,15 @@ LoadTexts gLoadTexts;
 LoadTexts& loadTexts()
 {
     return gLoadTexts;
+}
+
+bool fitListViewNow(QWidget* w)
+{
+    auto* v = dynamic_cast<ListView*>(w);
+    if (!v)
+        return false;
+    v->settleNow();
+    return true;
 }
 
 QWidget* makeListView(Form& form, Control& control, const std::string& text)

@@ -195,17 +195,26 @@ void PainterSurface::gradient(int left, int top, int right, int bottom, Colour f
     QRect r = box(left, top, right, bottom);
     if (r.isEmpty())
         return;
-    // one band per row (or column): the first takes from, the last to
-    int n = vertical ? r.height() : r.width();
-    for (int i = 0; i < n; ++i) {
-        double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
-        QColor c(static_cast<int>(redOf(from) + (redOf(to) - redOf(from)) * t + 0.5),
-                 static_cast<int>(greenOf(from) + (greenOf(to) - greenOf(from)) * t + 0.5),
-                 static_cast<int>(blueOf(from) + (blueOf(to) - blueOf(from)) * t + 0.5));
+    // one band per row (or column): the first takes from, the last to; the
+    // rows (or columns) of one colour side by side are filled at once (a
+    // wide band runs through far fewer colours than it has columns)
+    const int n = vertical ? r.height() : r.width();
+    const auto colourAt = [&](int i) {
+        const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
+        return QColor(static_cast<int>(redOf(from) + (redOf(to) - redOf(from)) * t + 0.5),
+                      static_cast<int>(greenOf(from) + (greenOf(to) - greenOf(from)) * t + 0.5),
+                      static_cast<int>(blueOf(from) + (blueOf(to) - blueOf(from)) * t + 0.5));
+    };
+    for (int i = 0; i < n;) {
+        const QColor c = colourAt(i);
+        int run = 1;
+        while (i + run < n && colourAt(i + run) == c)
+            ++run;
         if (vertical)
-            p_.fillRect(QRect(r.left(), r.top() + i, r.width(), 1), c);
+            p_.fillRect(QRect(r.left(), r.top() + i, r.width(), run), c);
         else
-            p_.fillRect(QRect(r.left() + i, r.top(), 1, r.height()), c);
+            p_.fillRect(QRect(r.left() + i, r.top(), run, r.height()), c);
+        i += run;
     }
 }
 

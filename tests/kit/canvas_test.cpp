@@ -461,3 +461,52 @@ TEST_F(KitCanvas, TextMeasuredInAFontDefinedAgainMeasuresInTheNewDefinition)
     EXPECT_NE(sizes[3].first, sizes[0].first); // another face
     kit::freeFont(font);
 }
+
+// A gradient's band, across or down: each column (or row) in its own colour,
+// the first in the one colour, the last in the other and each between them
+// in proportion, rounded; the drawing's neighbours are left as they are. (The
+// columns of one colour side by side are filled at once.)
+TEST_F(KitTest, AGradientsBandsEachTakeTheirShareOfTheWayBetweenItsColours)
+{
+    struct Case {
+        const char* what;
+        int left, top, right, bottom;
+        kit::Colour from, to;
+        bool vertical;
+    } const cases[] = {
+        {"wide, across", 10, 3, 610, 9, kit::rgb(0, 0, 0), kit::rgb(45, 76, 105), false},
+        {"tall, down", 2, 4, 9, 304, kit::rgb(20, 60, 120), kit::rgb(200, 10, 90), true},
+        {"lighter to darker, across", 0, 0, 97, 5, kit::rgb(230, 240, 250), kit::rgb(30, 40, 48), false},
+        {"three columns", 5, 5, 8, 7, kit::rgb(255, 0, 0), kit::rgb(0, 0, 255), false},
+        {"one row", 1, 1, 6, 2, kit::rgb(10, 20, 30), kit::rgb(200, 100, 50), true},
+    };
+    const kit::Colour ground = kit::rgb(1, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string pic = kit::pictureCreate(c.right + 2, c.bottom + 2);
+        kit::pictureDraw(pic, [&](kit::Surface& s) {
+            s.fill(0, 0, c.right + 2, c.bottom + 2, ground);
+            s.gradient(c.left, c.top, c.right, c.bottom, c.from, c.to, c.vertical);
+        });
+        const int n = c.vertical ? c.bottom - c.top : c.right - c.left;
+        const auto part = [&](int a, int b, int i) {
+            const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
+            return static_cast<int>(a + (b - a) * t + 0.5);
+        };
+        int wrong = 0;
+        for (int y = 0; y < c.bottom + 2; ++y)
+            for (int x = 0; x < c.right + 2; ++x) {
+                const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                const int i = c.vertical ? y - c.top : x - c.left;
+                const kit::Colour want =
+                    inside ? kit::rgb(part(kit::redOf(c.from), kit::redOf(c.to), i),
+                                      part(kit::greenOf(c.from), kit::greenOf(c.to), i),
+                                      part(kit::blueOf(c.from), kit::blueOf(c.to), i))
+                           : ground;
+                if (kit::picturePixel(pic, x, y) != want && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0);
+        kit::pictureFree(pic);
+    }
+}

@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QScrollBar>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "kit/formstyle.h"
 #include "kit/forms.h"
 #include "kit/input.h"
+#include "kit/listview.h"
 #include "kit/testdriver.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
@@ -176,6 +179,70 @@ TEST_F(KitForms, AFramedWindowIsNoSmallerThanItsDesign)
         EXPECT_DOUBLE_EQ(p.width, c.leastWidth == 0 ? 5 : c.leastWidth);
         EXPECT_DOUBLE_EQ(p.height, c.leastHeight == 0 ? 2 : c.leastHeight);
     }
+}
+
+// A window's lists stand laid out at its first paint: their rows placed,
+// their scroll bars shown for rows more than they hold and their last column
+// fitted, the rows' area as large as it stays, and painted once. (Left to
+// the event loop, each of these came on a later turn, each repainting the
+// whole list again.) The lists, a plain list, a list box and an owner-drawn
+// list box whose items wrap to its width, are filled as the window is shown.
+TEST_F(KitForms, AWindowsListsAreLaidOutBeforeTheirFirstPaint)
+{
+    gDesign = [](const std::string& f) {
+        if (f != "FORM77")
+            return;
+        kit::controlCreate(f, 100, kit::ControlKind::ListView, "Player{16}{L}|Team{12}{L}| {30}{L}", 1, 1, 34, 10);
+        for (int id : {101, 102})
+            kit::controlCreate(f, id, kit::ControlKind::ListBox, "", id == 101 ? 37 : 52, 1, 14, 8);
+        kit::setOwnerDrawn(f, 102, true);
+    };
+    // filled as the window is shown (its program reads what they list then)
+    gReact = [](Seen& s, int&) {
+        if (s.form != "FORM77" || s.control != 0 || s.event != kit::EvShown)
+            return;
+        for (int r = 0; r < 60; ++r)
+            kit::lvAddRow(s.form, 100, {"Player " + std::to_string(r), "Team " + std::to_string(r % 7), ""});
+        for (int id : {101, 102})
+            for (int i = 0; i < 40; ++i)
+                kit::addItem(s.form, id, "Category " + std::to_string(i));
+    };
+    // the size of each list's rows' area at each of its paints
+    struct Painted : QObject {
+        std::map<QObject*, std::vector<QSize>> sizes;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->objectName() == QStringLiteral("qt_scrollarea_viewport"))
+                sizes[o].push_back(static_cast<QWidget*>(o)->size());
+            return false;
+        }
+    } painted;
+    qApp->installEventFilter(&painted);
+    // opened from the event loop, as a window opens from a click or a worker's call
+    QTimer::singleShot(0, [] {
+        kit::allowLoadingEvents(true);
+        kit::formCreate("FORM77", "Lists", 0, 0, 70, 14);
+    });
+    ASSERT_TRUE(hlxtest::waitFor([] { return kit::formExists("FORM77"); }));
+    kit::test::waitIdle();
+    qApp->removeEventFilter(&painted);
+    QWidget* window = kit::detail::findForm("FORM77")->window.data();
+    int lists = 0;
+    for (QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
+        if (a->verticalScrollBar()->maximum() == 0) // (the list view's header is an area too)
+            continue;
+        ++lists;
+        SCOPED_TRACE(a->metaObject()->className());
+        const std::vector<QSize>& sizes = painted.sizes[a->viewport()];
+        ASSERT_FALSE(sizes.empty()) << "never painted";
+        EXPECT_EQ(sizes.front(), a->viewport()->size()) << "painted first at another size";
+        EXPECT_EQ(sizes.size(), 1u) << "painted again";
+        EXPECT_TRUE(a->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(a->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(lists, 3);
+    // the last column takes only the room the others leave: nothing to scroll sideways
+    EXPECT_FALSE(kit::test::scrollListToRightEnd("FORM77", 100));
 }
 
 // A window the program opens at the screen's corner without placing it

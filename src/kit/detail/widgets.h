@@ -15,6 +15,11 @@
 namespace kit::detail {
 
 QWidget* makeListView(Form& form, Control& control, const std::string& text);
+// A list view settled before its window's first paint: its last column
+// fitted now to its rows' area when a fit waits for the event loop's next
+// turn, and what its tree view leaves to that turn done now; false for a
+// widget that is not a list view.
+bool fitListViewNow(QWidget* w);
 QWidget* makeCanvas(Form& form, Control& control);
 QWidget* makePicture(Form& form, Control& control);
 QWidget* makeRichText(Form& form, Control& control, const std::string& text);
