@@ -122,6 +122,18 @@ public:
             return playerdb::low16(playerdb::getI32(reinterpret_cast<const unsigned char*>(p)));
         return ::db2Get(id, stat);
     }
+    // db2Get for a read apart from the scan's run of records (a halving
+    // search for the record it starts at): no page or part asked for ahead.
+    int db2GetApart(int32_t id, int32_t stat) const
+    {
+        if (id < 1 || id > playerdb::kMaxDbId)
+            return -1;
+        const uint64_t offset =
+            static_cast<uint64_t>(playerdb::recordOffset(playerdb::db2Record(id, stat), playerdb::kValueRecLen));
+        if (const char* p = db2_.peek(offset, playerdb::kValueRecLen))
+            return playerdb::low16(playerdb::getI32(reinterpret_cast<const unsigned char*>(p)));
+        return ::db2Get(id, stat);
+    }
     std::string db1Get(int32_t id, int field) const { return ::db1Get(id, field); }
     // The bytes of field 1 to 32 as the record holds them (padded), into
     // `out` (the field's width): false, nothing shown, when they cannot be

@@ -56,6 +56,7 @@ void putEntry(std::vector<std::string>& list, int index, std::string entry)
 
 struct PassTest {
     std::function<bool(int id, int season)> record; // the record test of the pass
+    int firstSeason = 0;                            // no record before it passes or draws a number
     int lastSeason = 0;                             // the scan ends after it
     bool limited = false;                           // a fill pass: its counts and ranges
     int bfLow = 0;                                  // fill passes: BF above it
@@ -69,6 +70,7 @@ PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int 
 {
     PassTest t;
     if (pass == 0) {
+        t.firstSeason = team.season;
         t.lastSeason = kNegroLastSeason;
         t.career = true;
         t.record = [&db, &team](int id, int season) {
@@ -80,6 +82,7 @@ PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int 
     t.limited = true;
     t.step = static_cast<int>(mwcRandomBetween(1, 2));
     if (mode == kFillMlb) {
+        t.firstSeason = team.season;
         t.lastSeason = team.season;
         t.bfLow = 75;
         t.reliefAbove = 8;
@@ -93,6 +96,7 @@ PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int 
         return t;
     }
     const SeasonWindow w = negroSeasonWindow(team.season);
+    t.firstSeason = w.first;
     t.lastSeason = w.last;
     t.career = true;
     t.pitcherShape = false;
@@ -112,6 +116,21 @@ PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int 
     return t;
 }
 
+// The first record of a season at or after `season` (records + 1 when none):
+// the records lie in season order, so a halving search finds it.
+int firstRecordOfSeason(const PlayerScan& db, int season, int records)
+{
+    int low = 1, high = records + 1;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (db.db2GetApart(mid, StatSeason) < season)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
 // Collects the candidates of one pass into the lists from their first entry,
 // reading the player records through the import's scan of them.
 bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, int records,
@@ -122,7 +141,14 @@ bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, 
     const PlayerScan& db = *c.scan;
     const PassTest t = passTest(db, team, pass, mode);
     c.pitcherCount = c.batterCount = 0;
-    for (int id = 1; id <= records; id += t.step) {
+    if (records >= 1 && stopAsked(stop))
+        return false;
+    // the scan starts at the first record of the pass's first season (on the
+    // pass's step from the first record): none before it passes the test or
+    // draws a number, and the seasons before it (a Negro fill's window may
+    // start decades into the records) are neither read nor asked for
+    const int first = firstRecordOfSeason(db, t.firstSeason, records);
+    for (int id = first - (first - 1) % t.step; id <= records; id += t.step) {
         if (stopAsked(stop))
             return false;
         const int season = db.db2Get(id, StatSeason);
