@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 
 #include "frame/random.h"
@@ -54,47 +53,44 @@ void putEntry(std::vector<std::string>& list, int index, std::string entry)
     list[static_cast<size_t>(index)] = std::move(entry);
 }
 
+// The record test of a pass. Each asks first what the record's season tells
+// and what lies beside it in db2_struct.db, and reads the team field in
+// db1_struct.db (a record some 500 bytes on from the last one read there)
+// only of a record that the rest leaves in question.
+enum class Test { Own, MlbSeason, OwnAround, OwnOther, NegroSeason, NegroOther };
+
 struct PassTest {
-    std::function<bool(int id, int season)> record; // the record test of the pass
-    int firstSeason = 0;                            // no record before it passes or draws a number
-    int lastSeason = 0;                             // the scan ends after it
-    bool limited = false;                           // a fill pass: its counts and ranges
-    int bfLow = 0;                                  // fill passes: BF above it
-    int reliefAbove = -1;                           // fill passes: relief appearances above it (-1 none)
-    bool pitcherShape = true;                       // BF > 0 and BF >= PA asked of a pitcher
+    Test test = Test::Own;
+    int firstSeason = 0;      // no record before it passes or draws a number
+    int lastSeason = 0;       // the scan ends after it
+    bool limited = false;     // a fill pass: its counts and ranges
+    int bfLow = 0;            // fill passes: BF above it
+    int reliefAbove = -1;     // fill passes: relief appearances above it (-1 none)
+    bool pitcherShape = true; // BF > 0 and BF >= PA asked of a pitcher
     bool career = false;
     int step = 1;
 };
 
-PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int mode)
+PassTest passTest(const NegroTeamKey& team, int pass, int mode)
 {
     PassTest t;
     if (pass == 0) {
-        t.firstSeason = team.season;
-        t.lastSeason = kNegroLastSeason;
+        // the team's own season: no other record passes
+        t.firstSeason = t.lastSeason = team.season;
         t.career = true;
-        t.record = [&db, &team](int id, int season) {
-            return season == team.season && db.db2Get(id, StatLeague) == team.league &&
-                   db.db1FieldIs(id, 25, team.abbreviation) && db.db2Get(id, StatPosition) > 0;
-        };
         return t;
     }
     t.limited = true;
     t.step = static_cast<int>(mwcRandomBetween(1, 2));
     if (mode == kFillMlb) {
-        t.firstSeason = team.season;
-        t.lastSeason = team.season;
+        t.test = Test::MlbSeason;
+        t.firstSeason = t.lastSeason = team.season;
         t.bfLow = 75;
         t.reliefAbove = 8;
-        t.record = [&db, &team](int id, int season) {
-            if (season != team.season)
-                return false;
-            const int league = static_cast<int>(mwcRandomBetween(0, 1));
-            const int position = db.db2Get(id, StatPosition);
-            return league == db.db2Get(id, StatLeague) && position >= 1 && position <= 10;
-        };
         return t;
     }
+    // the seasons of the window that the pass takes players from (none
+    // when the window leaves none of them)
     const SeasonWindow w = negroSeasonWindow(team.season);
     t.firstSeason = w.first;
     t.lastSeason = w.last;
@@ -102,18 +98,46 @@ PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int 
     t.pitcherShape = false;
     t.bfLow = 25;
     t.reliefAbove = pass == 1 ? 8 : (pass == 2 ? 6 : (pass == 3 ? 4 : -1));
-    t.record = [&db, &team, w, pass](int id, int season) {
-        if (season < w.first || season > w.last)
-            return false;
-        const bool ownTeam = db.db1FieldIs(id, 25, team.abbreviation);
-        switch (pass) {
-        case 1: return ownTeam && (season == team.season - 1 || season == team.season + 1);
-        case 2: return ownTeam && season != team.season;
-        case 3: return db.db2Get(id, StatLeague) >= 7 && !ownTeam && season == team.season;
-        default: return db.db2Get(id, StatLeague) >= 7 && !ownTeam && season != team.season;
-        }
-    };
+    switch (pass) {
+    case 1:
+        t.test = Test::OwnAround;
+        t.firstSeason = std::max(w.first, team.season - 1);
+        t.lastSeason = std::min(w.last, team.season + 1);
+        break;
+    case 2: t.test = Test::OwnOther; break;
+    case 3:
+        t.test = Test::NegroSeason;
+        t.firstSeason = std::max(w.first, team.season);
+        t.lastSeason = std::min(w.last, team.season);
+        break;
+    default: t.test = Test::NegroOther; break;
+    }
     return t;
+}
+
+// Whether record `id` of `season` (one of the pass's seasons) passes the
+// pass's test; the fill from the major leagues draws the record's league
+// for every record of the team's season.
+bool passes(const PlayerScan& db, const PassTest& t, const NegroTeamKey& team, int id, int season)
+{
+    const auto own = [&] { return db.db1FieldIs(id, 25, team.abbreviation); };
+    switch (t.test) {
+    case Test::Own:
+        return season == team.season && db.db2Get(id, StatLeague) == team.league &&
+               db.db2Get(id, StatPosition) > 0 && own();
+    case Test::MlbSeason: {
+        if (season != team.season)
+            return false;
+        const int league = static_cast<int>(mwcRandomBetween(0, 1));
+        const int position = db.db2Get(id, StatPosition);
+        return league == db.db2Get(id, StatLeague) && position >= 1 && position <= 10;
+    }
+    case Test::OwnAround: return (season == team.season - 1 || season == team.season + 1) && own();
+    case Test::OwnOther: return season != team.season && own();
+    case Test::NegroSeason: return season == team.season && db.db2Get(id, StatLeague) >= 7 && !own();
+    case Test::NegroOther: return season != team.season && db.db2Get(id, StatLeague) >= 7 && !own();
+    }
+    return false;
 }
 
 // The first record of a season at or after `season` (records + 1 when none):
@@ -139,7 +163,7 @@ bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, 
     if (!c.scan)
         c.scan = std::make_shared<const PlayerScan>();
     const PlayerScan& db = *c.scan;
-    const PassTest t = passTest(db, team, pass, mode);
+    const PassTest t = passTest(team, pass, mode);
     c.pitcherCount = c.batterCount = 0;
     if (records >= 1 && stopAsked(stop))
         return false;
@@ -154,7 +178,7 @@ bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, 
         const int season = db.db2Get(id, StatSeason);
         if (season > t.lastSeason)
             break;
-        if (!t.record(id, season))
+        if (!passes(db, t, team, id, season))
             continue;
         const int bf = db.db2Get(id, StatBF), pa = db.db2Get(id, StatPA);
         bool pitcher = !t.pitcherShape || (bf > 0 && bf >= pa);
