@@ -134,6 +134,15 @@ public:
             return playerdb::low16(playerdb::getI32(reinterpret_cast<const unsigned char*>(p)));
         return ::db2Get(id, stat);
     }
+    // The pages of the records `first` to `last` - 1 in db2_struct.db asked
+    // for at once, and none past them: for a scan that knows the records it
+    // reads (RecordScan::askRange).
+    void askRecords(int32_t first, int32_t last) const
+    {
+        constexpr uint64_t kRecord = uint64_t{playerdb::kDb2Stats} * playerdb::kValueRecLen;
+        if (first >= 1 && last > first)
+            db2_.askRange(static_cast<uint64_t>(first - 1) * kRecord, static_cast<uint64_t>(last - 1) * kRecord);
+    }
     std::string db1Get(int32_t id, int field) const { return ::db1Get(id, field); }
     // The bytes of field 1 to 32 as the record holds them (padded), into
     // `out` (the field's width): false, nothing shown, when they cannot be

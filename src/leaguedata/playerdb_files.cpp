@@ -346,6 +346,42 @@ void RecordScan::ready(uint64_t begin, uint64_t end) const
     readyTo_ = to;
 }
 
+void RecordScan::askRange(uint64_t begin, uint64_t end) const
+{
+    if (!map_ || (readyFrom_ == 0 && readyTo_ == length_))
+        return;
+    constexpr uint64_t kPage = 4096;
+    char* const map = const_cast<char*>(map_);
+    const auto ask = [map](uint64_t from, uint64_t to) {
+        if (to > from)
+            ::madvise(map + from, static_cast<size_t>(to - from), MADV_POPULATE_READ);
+    };
+    begin = begin / kPage * kPage;
+    end = std::min<uint64_t>((end + kPage - 1) / kPage * kPage, length_);
+    if (begin >= end)
+        return;
+    std::lock_guard<std::mutex> guard(mapping_->askLock);
+    uint64_t& from = mapping_->askedFrom;
+    uint64_t& to = mapping_->askedTo;
+    if (from == to || end < from || begin > to) {
+        // apart from the pages asked for: these alone
+        ask(begin, end);
+        from = begin;
+        to = end;
+    } else {
+        if (begin < from) {
+            ask(begin, from);
+            from = begin;
+        }
+        if (end > to) {
+            ask(to, end);
+            to = end;
+        }
+    }
+    readyFrom_ = from;
+    readyTo_ = to;
+}
+
 std::string dataFilePath(const std::string& relative)
 {
     return nativePath(dataFolderHere() + relative).string();

@@ -246,6 +246,10 @@ public:
         }
         return map_ + offset;
     }
+    // The pages of bytes `begin` to `end` asked for at once, those asked for
+    // before left out, and no block past them: for a scan that knows the
+    // records it reads. Its reads of them then ask for no page.
+    void askRange(uint64_t begin, uint64_t end) const;
     // The same address without asking for any page or part ahead: for a
     // read here and there (a halving search for where a scan starts).
     const char* peek(uint64_t offset, size_t need) const

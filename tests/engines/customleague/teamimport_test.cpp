@@ -4,6 +4,7 @@
 // stop flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -232,6 +233,87 @@ TEST_F(TeamImport, EachPassTakesTheRecordsItsTestNames)
         }
     }
     EXPECT_GT(fillTaken, 0);
+}
+
+// A fill pass stepping by two takes the records on its step from the first
+// record, as a scan of every record does, and none of the season before its
+// window: here the record just before the window's first one is a Negro
+// leaguer's that the Negro fill's second and fourth passes would take.
+TEST_F(TeamImport, AFillPassTakesNoRecordBeforeItsWindow)
+{
+    decided(order_.back(), 4, 2);
+    bool stopped = false;
+    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+    ASSERT_EQ(rows.size(), 1u);
+    const NegroTeamKey team = negroTeamKeyOf(rows[0].key);
+    const SeasonWindow w = negroSeasonWindow(team.season);
+    ASSERT_LT(w.first, team.season);
+    int first = 1;
+    while (first <= records_ && db2Get(first, 2) < w.first)
+        ++first;
+    ASSERT_GE(first, 3) << "records before the window";
+    ASSERT_EQ(db2Get(first, 2), w.first);
+    if ((first - 1) % 2 == 0) {
+        // the window's first record off the step: its first one goes to the
+        // season before
+        ASSERT_EQ(db2Put(first, 2, w.first - 1), 1);
+        ++first;
+        ASSERT_EQ(db2Get(first, 2), w.first);
+    }
+    // the record before it: a Negro leaguer's pitching season that both
+    // passes' limits take (the second's when it is the team's, the fourth's
+    // when it is not)
+    const int before = first - 1;
+    ASSERT_EQ(db2Get(before, 2), w.first - 1);
+    for (const auto& [stat, value] : {std::pair{1, 7}, {15, 1}, {19, 10}, {329, 10}, {347, 100}})
+        ASSERT_EQ(db2Put(before, stat, value), 1);
+    int seed = 1;
+    for (;; ++seed) {
+        mwcRandom(-seed);
+        if (mwcRandomBetween(1, 2) == 2)
+            break;
+    }
+    // the records a scan of every record on the step takes, up to the limits
+    const auto fullScan = [&](int pass) {
+        std::vector<int> pitchers, batters;
+        const int reliefAbove = pass == 2 ? 6 : -1;
+        for (int id = 1; id <= records_ && pitchers.size() < 29 && batters.size() < 39; id += 2) {
+            const int season = db2Get(id, 2);
+            if (season < w.first || season > w.last || season == team.season)
+                continue;
+            const bool own = db1Get(id, 25) == team.abbreviation;
+            if (pass == 2 ? !own : (own || db2Get(id, 1) < 7))
+                continue;
+            const int bf = db2Get(id, 347), pa = db2Get(id, 19);
+            if (bf > 25 && bf < 400 && (reliefAbove < 0 || db2Get(id, 329) > reliefAbove))
+                pitchers.push_back(id);
+            else if (pa > bf && pa > 75 && pa < 300)
+                batters.push_back(id);
+        }
+        return std::pair{pitchers, batters};
+    };
+    const auto ids = [](const std::vector<std::string>& list, int count) {
+        std::vector<int> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(textToInt(splitText(list.at(static_cast<size_t>(i)), ',').at(3)));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (int pass : {2, 4}) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        mwcRandom(-seed);
+        SlotRoster roster;
+        ImportCandidates c;
+        ASSERT_TRUE(importPass(team, pass, kFillNegro, c, roster, records_, nullptr));
+        for (const std::string& place : roster)
+            if (!place.empty()) {
+                const int season = db2Get(rosterPlayerId(place), 2);
+                EXPECT_TRUE(season >= w.first && season <= w.last) << place;
+            }
+        const auto [pitchers, batters] = fullScan(pass);
+        EXPECT_EQ(ids(c.pitchers, c.pitcherCount), pitchers);
+        EXPECT_EQ(ids(c.batters, c.batterCount), batters);
+    }
 }
 
 // The franchise's slots of a league model: an empty slot ("OPEN") and a
