@@ -498,7 +498,10 @@ bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& 
     // the most used players (the four-digit count in front) come first
     std::sort(candidates.batters.begin(), candidates.batters.end(), std::greater<>());
     std::sort(candidates.pitchers.begin(), candidates.pitchers.end(), std::greater<>());
-    const SimIdOf simIdOf = playerDatabaseSimId();
+    // the players' sim ids as playerDatabaseSimId reads them, through the
+    // import's scan (their records are those the passes read: no page asked)
+    const PlayerScan& db = *candidates.scan;
+    const SimIdOf simIdOf = [&db](int id) { return id > 0 ? db.db2GetApart(id, StatSimId) : 0; };
     importPlaceBatters(roster, candidates.batters, candidates.batterCount, simIdOf);
     importPlacePitchers(roster, candidates.pitchers, candidates.pitcherCount, simIdOf);
     // the last pass lets the scan go here, on the thread that ran it (its
