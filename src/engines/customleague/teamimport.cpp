@@ -309,12 +309,8 @@ private:
     std::vector<int> ids_;
 };
 
-} // namespace
-
-void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
+void placeBatters(SlotRoster& roster, const std::vector<PlaceEntry>& list, HeldPlayers& held)
 {
-    const std::vector<PlaceEntry> list = placeEntries(entries, count, simIdOf);
-    HeldPlayers held(roster, simIdOf);
     for (int sweep = 1; sweep <= 3; ++sweep) {
         for (const PlaceEntry& e : list) {
             if (held.holds(e.simId))
@@ -354,11 +350,8 @@ void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entr
     }
 }
 
-void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& entries, int count,
-                         const SimIdOf& simIdOf)
+void placePitchers(SlotRoster& roster, const std::vector<PlaceEntry>& list, HeldPlayers& held)
 {
-    const std::vector<PlaceEntry> list = placeEntries(entries, count, simIdOf);
-    HeldPlayers held(roster, simIdOf);
     for (int sweep = 1; sweep <= 2; ++sweep) {
         for (const PlaceEntry& e : list) {
             if (held.holds(e.simId))
@@ -381,6 +374,21 @@ void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& ent
                 held.put(roster, place, slotRosterEntry(entryText(f, f[2]), code));
         }
     }
+}
+
+} // namespace
+
+void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
+{
+    HeldPlayers held(roster, simIdOf);
+    placeBatters(roster, placeEntries(entries, count, simIdOf), held);
+}
+
+void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& entries, int count,
+                         const SimIdOf& simIdOf)
+{
+    HeldPlayers held(roster, simIdOf);
+    placePitchers(roster, placeEntries(entries, count, simIdOf), held);
 }
 
 int playerRecordCount()
@@ -502,8 +510,10 @@ bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& 
     // import's scan (their records are those the passes read: no page asked)
     const PlayerScan& db = *candidates.scan;
     const SimIdOf simIdOf = [&db](int id) { return id > 0 ? db.db2GetApart(id, StatSimId) : 0; };
-    importPlaceBatters(roster, candidates.batters, candidates.batterCount, simIdOf);
-    importPlacePitchers(roster, candidates.pitchers, candidates.pitcherCount, simIdOf);
+    // (the roster's players read once for both placings)
+    HeldPlayers held(roster, simIdOf);
+    placeBatters(roster, placeEntries(candidates.batters, candidates.batterCount, simIdOf), held);
+    placePitchers(roster, placeEntries(candidates.pitchers, candidates.pitcherCount, simIdOf), held);
     // the last pass lets the scan go here, on the thread that ran it (its
     // mapping's pages given back off the thread that shows the roster)
     if (pass >= kFillPasses || !rosterHasEmptyPlace(roster))
