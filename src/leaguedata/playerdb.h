@@ -112,7 +112,7 @@ public:
     // Without `askAhead`, for a scan that reads a few records spread over the
     // file: db2_struct.db's pages come as they are read (see RecordScan).
     explicit PlayerScan(bool askAhead = true);
-    int db2Get(int32_t id, int32_t stat) const
+    [[gnu::always_inline]] int db2Get(int32_t id, int32_t stat) const
     {
         if (id < 1 || id > playerdb::kMaxDbId)
             return -1;

@@ -78,7 +78,9 @@ public:
     // field's, whose padding is taken off).
     static bool paddedFieldIs(const char* field, size_t width, std::string_view text)
     {
-        if (text.size() > width || (!text.empty() && text.back() == ' ') ||
+        // (the first byte asked by itself: most fields a scan compares differ
+        // there, and need no call)
+        if (text.size() > width || (!text.empty() && (text.back() == ' ' || field[0] != text[0])) ||
             std::memcmp(field, text.data(), text.size()) != 0)
             return false;
         for (size_t i = text.size(); i < width; ++i)
