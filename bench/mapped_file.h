@@ -41,34 +41,56 @@ public:
     // cannot be asked lets them come as they are read.
     void ready(size_t end) const
     {
-        if (end > asked_)
+        if (end > to_)
             ask(end);
     }
-    // A scan that reads nothing before byte `offset`: its pages are not
-    // asked for (only while nothing has been asked for yet).
-    void askFrom(size_t offset) const
+    // The pages of bytes `begin` to `end` present, those of them not asked
+    // for before asked for at once: for a scan that knows the bytes it reads,
+    // and asks for no page before or after them.
+    void askRange(size_t begin, size_t end) const
     {
-        if (asked_ == 0)
-            asked_ = std::min(offset / 4096 * 4096, size_);
+        begin = begin / kPage * kPage;
+        end = std::min((end + kPage - 1) / kPage * kPage, size_);
+        if (begin >= end)
+            return;
+        if (from_ == to_ || end < from_ || begin > to_) {
+            populate(begin, end);
+            from_ = begin;
+            to_ = end;
+            return;
+        }
+        if (begin < from_) {
+            populate(begin, from_);
+            from_ = begin;
+        }
+        if (end > to_) {
+            populate(to_, end);
+            to_ = end;
+        }
     }
     const char* data() const { return at_; }
     size_t size() const { return size_; }
 
 private:
-    void ask(size_t end) const
+    static constexpr size_t kPage = 4096;
+    void populate(size_t from, size_t to) const
     {
 #ifndef MADV_POPULATE_READ
         constexpr int MADV_POPULATE_READ = 22;
 #endif
-        constexpr size_t kBlock = size_t{16} << 20, kPage = 4096;
-        const size_t want = std::max(asked_ + kBlock, end);
+        ::madvise(const_cast<char*>(at_) + from, to - from, MADV_POPULATE_READ);
+    }
+    void ask(size_t end) const
+    {
+        constexpr size_t kBlock = size_t{16} << 20;
+        const size_t want = std::max(to_ + kBlock, end);
         const size_t to = std::min((want + kPage - 1) / kPage * kPage, size_);
-        ::madvise(const_cast<char*>(at_) + asked_, to - asked_, MADV_POPULATE_READ);
-        asked_ = std::max(asked_, to);
+        populate(to_, to);
+        to_ = std::max(to_, to);
     }
     const char* at_ = nullptr;
     size_t size_ = 0;
-    mutable size_t asked_ = 0;
+    mutable size_t from_ = 0, to_ = 0; // the bytes whose pages were asked for (none while equal)
 };
 
 } // namespace bench

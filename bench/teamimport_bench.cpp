@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "mapped_file.h"
 #include "paired.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 
 namespace {
 
@@ -41,15 +43,18 @@ bench::FullFolder& folder()
     return f;
 }
 
-// The two files as the floors read them, mapped (see below), their pages
-// asked for ahead of the reads a block of 16 MiB at a time as the program's
-// scans ask for them (bench::MappedFile::ready), each value read where it lies (a record's statistic at its place in
-// db2_struct.db, a text field in db1_struct.db compared or taken as it lies).
-// Each read asks for the same part one stride of records on, some 16 KiB
-// ahead (both ends of a field): the scans read a few bytes a record, records
-// 531 and 2,280 bytes apart, across pages the processor does not follow by
-// itself. Nothing less reads the values: every record the program's scan
-// reads is read once, and only the values its test and its entries use.
+// The two files as the floors read them, mapped (see below), each value read
+// where it lies (a record's statistic at its place in db2_struct.db, a text
+// field in db1_struct.db compared or taken as it lies). The list's floor asks
+// for the pages ahead of its reads a block of 16 MiB at a time, as the
+// program's scans ask for them (bench::MappedFile::ready); the import's floor
+// asks for those of the records each pass reads, at once before it reads
+// them, and no other (bench::MappedFile::askRange). Each read of a scan asks
+// for the same part one stride of records on, some 16 KiB ahead (both ends of
+// a field): the scans read a few bytes a record, records 531 and 2,280 bytes
+// apart, across pages the processor does not follow by itself. Nothing less
+// reads the values: every record the program's scan needs is read once, and
+// only the values its test and its entries use.
 // db1_struct.db stays mapped, as the program keeps its own mapping of it;
 // db2_struct.db is mapped for each list or import and given back after it
 // (no mapping of it is kept from one list or import to the next).
@@ -81,22 +86,20 @@ struct MappedDb {
         __builtin_prefetch(p + size_t{31} * kDb1RecLen + static_cast<size_t>(kDb1Fields[n].width) - 1);
         return p;
     }
-    // The first record of a season at or after `season` (records + 1 when
-    // none): the records lie in season order (the scans end at the first one
-    // past their last season), so a halving search finds it, reading a
-    // record's season where it lies without asking for pages ahead.
-    int firstOfSeason(int season, int records) const
+    // A statistic of a record whose pages were asked for (askRange), with
+    // the part one stride of records on asked for ahead.
+    int stat(int id, int stat) const
     {
-        int lo = 1, hi = records + 1;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            const size_t at = (static_cast<size_t>(mid - 1) * kDb2Stats + 1) * 4;
-            if (low16(getI32(reinterpret_cast<const unsigned char*>(db2.data() + at))) < season)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        return lo;
+        const char* p = db2.data() + (static_cast<size_t>(id - 1) * kDb2Stats + static_cast<size_t>(stat - 1)) * 4;
+        __builtin_prefetch(p + size_t{8} * kDb2Stats * 4);
+        return low16(getI32(reinterpret_cast<const unsigned char*>(p)));
+    }
+    // A record's season read by itself, a search's (no page or part asked
+    // for: the pages a search reads are a few here and there).
+    int seasonApart(int id) const
+    {
+        const size_t at = (static_cast<size_t>(id - 1) * kDb2Stats + 1) * 4;
+        return low16(getI32(reinterpret_cast<const unsigned char*>(db2.data() + at)));
     }
     std::string text(int id, int n) const
     {
@@ -220,116 +223,206 @@ std::string floorName(const MappedDb& db, int id, bool career)
     return name;
 }
 
-// The floor of one pass's scan: the records in season order from the first
-// of the pass's first season (found by halving: the records before it can
-// pass no test and draw no number) to the pass's last season (every other
-// one for a fill pass that steps by two, on the program's step from the
-// first record), each asked
-// the pass's test with the values it needs read where they lie (the team's
-// field compared with the team padded once), the random draws of the program's
-// generator made where the program makes them (the roster is a draw); a
-// record that passes made into its entry.
-void floorCollect(const MappedDb& db, const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, int records)
+// The first records of the seasons an import reads, each found once an
+// import (records + 1 for a season past the last record's). The records lie
+// in season order: the first search (the team's season, the first an import
+// reads) halves all of them; a later one starts from the seasons found
+// already, by halving between two of them, or by steps that double from the
+// nearest one when it has one on one side only: its reads then lie among the
+// records near it, most of which the import reads too, not across the file.
+class SeasonStarts {
+public:
+    SeasonStarts(const MappedDb& db, int records, int season) : db_(db), records_(records), base_(season - kAround) {}
+    int operator()(int season)
+    {
+        const int at = season - base_;
+        if (at < 0 || at >= static_cast<int>(first_.size()))
+            return search(season, 1, records_ + 1); // far from the team's: not kept
+        int& first = first_[static_cast<size_t>(at)];
+        if (first != 0)
+            return first;
+        int low = 0, high = 0; // the nearest found below and above, 0: none
+        for (int i = at - 1; i >= 0 && low == 0; --i)
+            low = first_[static_cast<size_t>(i)];
+        for (size_t i = static_cast<size_t>(at) + 1; i < first_.size() && high == 0; ++i)
+            high = first_[i];
+        if (low != 0 && high == 0) {
+            high = records_ + 1;
+            for (int step = 1; low < high; step *= 2) {
+                const int id = std::min(low + step - 1, high - 1);
+                if (db_.seasonApart(id) >= season) {
+                    high = id;
+                    break;
+                }
+                low = id + 1;
+            }
+        } else if (low == 0 && high != 0) {
+            low = 1;
+            for (int step = 1; low < high; step *= 2) {
+                const int id = std::max(high - step, low);
+                if (db_.seasonApart(id) < season) {
+                    low = id + 1;
+                    break;
+                }
+                high = id;
+            }
+        } else if (low == 0) {
+            low = 1;
+            high = records_ + 1;
+        }
+        first = search(season, low, high);
+        return first;
+    }
+
+private:
+    // the seasons kept: a window of a Negro-league season and the season
+    // after it lie within this many of the team's season
+    static constexpr int kAround = 12;
+    // The first record of a season at or after `season` among records `low`
+    // to `high` - 1 (`high` when none), by halving.
+    int search(int season, int low, int high) const
+    {
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (db_.seasonApart(mid) < season)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
+    }
+    const MappedDb& db_;
+    int records_;
+    int base_;
+    std::array<int, 2 * kAround + 2> first_{};
+};
+
+// The floor of one pass's scan. The seasons the pass can take, and of them
+// the ones its test takes: the team's own season (pass 0, the fill from the
+// major leagues and the Negro fill's third pass), the window's seasons
+// beside it (the Negro fill's first pass) or the window's other seasons (its
+// second and fourth). Their records (found by SeasonStarts: no other record
+// can pass the test or draws a number) are read on the pass's step from the
+// first record, until the pass's counts are full, their pages asked for
+// once, before they are read; a record's season is not read, its place tells
+// it. Each record is asked the rest of the test, the values of db2_struct.db
+// first, the team field of db1_struct.db (compared with the team padded once)
+// only of a record they leave in question, the program's generator drawing
+// where the program's draws (the roster is a draw); a record that passes
+// made into its entry. Nothing less makes the candidates: every record the
+// test can take is asked it, and only the values it and the entries use.
+void floorCollect(const MappedDb& db, SeasonStarts& starts, const NegroTeamKey& team, int pass, int mode,
+                  ImportCandidates& c)
 {
     const std::string abbreviation = padded(team.abbreviation, 25);
     const auto own = [&](int id) { return std::memcmp(db.field(id, 25), abbreviation.data(), 3) == 0; };
-    int lastSeason = 1948, bfLow = 0, reliefAbove = -1, step = 1;
-    bool limited = false, pitcherShape = true, career = false;
-    SeasonWindow w;
+    const int season = team.season;
+    int firstSeason = season, lastSeason = season, bfLow = 0, reliefAbove = -1, step = 1;
+    bool limited = false, pitcherShape = true, career = false, otherSeasons = false;
     if (pass == 0) {
         career = true;
     } else {
         limited = true;
         step = static_cast<int>(mwcRandomBetween(1, 2));
         if (mode == kFillMlb) {
-            lastSeason = team.season;
             bfLow = 75;
             reliefAbove = 8;
         } else {
-            w = negroSeasonWindow(team.season);
-            lastSeason = w.last;
+            const SeasonWindow w = negroSeasonWindow(season);
             career = true;
             pitcherShape = false;
             bfLow = 25;
             reliefAbove = pass == 1 ? 8 : (pass == 2 ? 6 : (pass == 3 ? 4 : -1));
+            firstSeason = pass == 1 ? std::max(w.first, season - 1) : pass == 3 ? std::max(w.first, season) : w.first;
+            lastSeason = pass == 1 ? std::min(w.last, season + 1) : pass == 3 ? std::min(w.last, season) : w.last;
+            otherSeasons = pass != 3;
         }
     }
+    // the records of the seasons taken, one run or (the team's season left
+    // out) two
+    int runs[2][2] = {};
+    int runCount = 0;
+    const auto run = [&](int from, int to) {
+        if (from <= to) {
+            runs[runCount][0] = starts(from);
+            runs[runCount][1] = starts(to + 1);
+            ++runCount;
+        }
+    };
+    if (otherSeasons && season >= firstSeason && season <= lastSeason) {
+        run(firstSeason, season - 1);
+        run(season + 1, lastSeason);
+    } else {
+        run(firstSeason, lastSeason);
+    }
+    constexpr size_t kRecord = size_t{kDb2Stats} * 4;
     c.pitcherCount = c.batterCount = 0;
     const auto put = [](std::vector<std::string>& list, int at, std::string entry) {
         if (static_cast<size_t>(at) >= list.size())
             list.resize(static_cast<size_t>(at) + 1);
         list[static_cast<size_t>(at)] = std::move(entry);
     };
-    // no record before the pass's first season can pass its test, nor draws
-    // a number: the scan starts at that season's first record (on the
-    // pass's step from the first record)
-    const int firstSeason = pass == 0 || mode == kFillMlb ? team.season : w.first;
-    const int first = db.firstOfSeason(firstSeason, records);
-    for (int id = first - (first - 1) % step; id <= records; id += step) {
-        const int season = db.value(id, 2);
-        if (season > lastSeason)
-            break;
-        bool pick = false;
-        if (pass == 0) {
-            pick = season == team.season && db.value(id, 1) == team.league && own(id) && db.value(id, 15) > 0;
-        } else if (mode == kFillMlb) {
-            if (season == team.season) {
-                const int league = static_cast<int>(mwcRandomBetween(0, 1));
-                const int position = db.value(id, 15);
-                pick = league == db.value(id, 1) && position >= 1 && position <= 10;
-            }
-        } else if (season >= w.first && season <= w.last) {
-            const bool ownTeam = own(id);
-            switch (pass) {
-            case 1: pick = ownTeam && (season == team.season - 1 || season == team.season + 1); break;
-            case 2: pick = ownTeam && season != team.season; break;
-            case 3: pick = db.value(id, 1) >= 7 && !ownTeam && season == team.season; break;
-            default: pick = db.value(id, 1) >= 7 && !ownTeam && season != team.season; break;
-            }
-        }
-        if (!pick)
+    for (int r = 0; r < runCount; ++r) {
+        const int from = runs[r][0], to = runs[r][1];
+        if (from >= to)
             continue;
-        const int bf = db.value(id, 347), pa = db.value(id, 19);
-        bool pitcher = !pitcherShape || (bf > 0 && bf >= pa);
-        if (limited)
-            pitcher = pitcher && bf > bfLow && bf < 400 && (reliefAbove < 0 || db.value(id, 329) > reliefAbove) &&
-                      c.pitcherCount < 29;
-        const std::string code = gPosCode.get(db.value(id, 15));
-        if (pitcher) {
-            put(c.pitchers, c.pitcherCount++,
-                zeroPadded(bf, 4) + "," + floorName(db, id, career) + "," + code + "," + std::to_string(id) + "," +
-                    std::to_string(db.value(id, 322)) + "," + std::to_string(db.value(id, 323)) + "," +
-                    std::to_string(db.value(id, 329)));
-        } else {
-            bool batter = pa > 0 && pa > bf;
-            if (limited)
-                batter = batter && pa > 75 && pa < 300 && c.batterCount < 39;
-            if (batter) {
-                int l = 0, m = 0, r = 0;
-                if (code == "OF") {
-                    l = db.value(id, 273), m = db.value(id, 284), r = db.value(id, 295);
-                    if (l == 0 && m == 0 && r == 0) {
-                        const int simId = db.value(id, 506);
-                        l = careerGet(simId, 273, 1);
-                        m = careerGet(simId, 284, 1);
-                        r = careerGet(simId, 295, 1);
-                    }
-                }
-                put(c.batters, c.batterCount++,
-                    zeroPadded(pa, 4) + "," + floorName(db, id, career) + "," + code + "," + std::to_string(id) + "," +
-                        std::to_string(l) + "," + std::to_string(m) + "," + std::to_string(r));
+        db.db2.askRange(static_cast<size_t>(from - 1) * kRecord, static_cast<size_t>(to - 1) * kRecord);
+        for (int id = from + (step - (from - 1) % step) % step; id < to; id += step) {
+            bool pick = false;
+            if (pass == 0) {
+                pick = db.stat(id, 1) == team.league && db.stat(id, 15) > 0 && own(id);
+            } else if (mode == kFillMlb) {
+                const int league = static_cast<int>(mwcRandomBetween(0, 1));
+                const int position = db.stat(id, 15);
+                pick = league == db.stat(id, 1) && position >= 1 && position <= 10;
+            } else if (pass <= 2) {
+                pick = own(id);
+            } else {
+                pick = db.stat(id, 1) >= 7 && !own(id);
             }
+            if (!pick)
+                continue;
+            const int bf = db.stat(id, 347), pa = db.stat(id, 19);
+            bool pitcher = !pitcherShape || (bf > 0 && bf >= pa);
+            if (limited)
+                pitcher = pitcher && bf > bfLow && bf < 400 && (reliefAbove < 0 || db.stat(id, 329) > reliefAbove) &&
+                          c.pitcherCount < 29;
+            const std::string code = gPosCode.get(db.stat(id, 15));
+            if (pitcher) {
+                put(c.pitchers, c.pitcherCount++,
+                    zeroPadded(bf, 4) + "," + floorName(db, id, career) + "," + code + "," + std::to_string(id) + "," +
+                        std::to_string(db.stat(id, 322)) + "," + std::to_string(db.stat(id, 323)) + "," +
+                        std::to_string(db.stat(id, 329)));
+            } else {
+                bool batter = pa > 0 && pa > bf;
+                if (limited)
+                    batter = batter && pa > 75 && pa < 300 && c.batterCount < 39;
+                if (batter) {
+                    int l = 0, m = 0, rf = 0;
+                    if (code == "OF") {
+                        l = db.stat(id, 273), m = db.stat(id, 284), rf = db.stat(id, 295);
+                        if (l == 0 && m == 0 && rf == 0) {
+                            const int simId = db.stat(id, 506);
+                            l = careerGet(simId, 273, 1);
+                            m = careerGet(simId, 284, 1);
+                            rf = careerGet(simId, 295, 1);
+                        }
+                    }
+                    put(c.batters, c.batterCount++,
+                        zeroPadded(pa, 4) + "," + floorName(db, id, career) + "," + code + "," + std::to_string(id) +
+                            "," + std::to_string(l) + "," + std::to_string(m) + "," + std::to_string(rf));
+                }
+            }
+            if (limited && (c.pitcherCount >= 29 || c.batterCount >= 39))
+                return;
         }
-        if (limited && (c.pitcherCount >= 29 || c.batterCount >= 39))
-            break;
     }
 }
 
 // An import as the window runs it: pass 0, then the fill passes in `mode`
 // while the roster has an empty place; the random generator seeded first.
-// `pass` runs one pass (the program's importPass, or the floor's scan with
-// the same sorting and placing of the candidates). The roster and the
-// candidates it leaves.
+// `pass` runs one pass (the program's importPass, or the floor's floorPass).
+// The roster and the candidates it leaves.
 struct Imported {
     SlotRoster roster;
     ImportCandidates candidates;
@@ -352,18 +445,132 @@ Imported importTeam(const NegroTeamKey& team, int mode, Pass&& pass)
     return out;
 }
 
-// The floor's pass: its scan (floorCollect), then the same sorting and
-// placing of the candidates as the program's (they are the roster's rules,
-// not a scan).
-void floorPass(const MappedDb& db, int records, const NegroTeamKey& team, int pass, int mode, ImportCandidates& c,
-               SlotRoster& roster)
+// The floor's placing of a pass's candidates, by the roster's rules as the
+// program's import places them (the same places tried in the same sweeps,
+// the same texts): each entry's fields split once a pass, not once a sweep,
+// and whether the roster holds a player answered from the sim ids of the
+// players placed in this import, each read once as it is placed (the roster
+// starts empty and a place once filled stays so), not by reading every
+// placed player's sim id again for each entry.
+struct PlaceEntry {
+    std::vector<std::string> f;
+    int simId = 0;
+};
+
+std::vector<PlaceEntry> floorEntries(const MappedDb& db, const std::vector<std::string>& entries, int count)
 {
-    floorCollect(db, team, pass, mode, c, records);
+    std::vector<PlaceEntry> out;
+    for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
+        PlaceEntry e;
+        e.f = splitText(entries[static_cast<size_t>(i)], ',');
+        e.f.resize(std::max<size_t>(e.f.size(), 7));
+        const int id = textToInt(e.f[3]);
+        if (id == 0)
+            continue; // never placed
+        e.simId = id > 0 ? db.stat(id, 506) : 0;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+bool floorHolds(const std::vector<int>& held, int simId)
+{
+    return simId > 0 && std::find(held.begin(), held.end(), simId) != held.end();
+}
+
+void floorPut(const MappedDb& db, SlotRoster& roster, int place, std::string text, std::vector<int>& held)
+{
+    const int id = rosterPlayerId(text);
+    if (id > 0)
+        held.push_back(db.stat(id, 506));
+    rosterPlace(roster, place) = std::move(text);
+}
+
+std::string floorEntryText(const std::vector<std::string>& f, const std::string& code)
+{
+    return f[1] + ", " + code + designerPad() + ", #" + f[3];
+}
+
+void floorPlaceBatters(const MappedDb& db, SlotRoster& roster, const std::vector<PlaceEntry>& entries,
+                       std::vector<int>& held)
+{
+    for (int sweep = 1; sweep <= 3; ++sweep) {
+        for (const PlaceEntry& e : entries) {
+            if (floorHolds(held, e.simId))
+                continue;
+            const std::vector<std::string>& f = e.f;
+            std::string code = f[2];
+            if (code == "OF")
+                code = outfieldPosition(textToInt(f[4]), textToInt(f[5]), textToInt(f[6]));
+            int place = 0;
+            if (code == "C")
+                place = firstEmptyPlace(roster, {PlaceC1, PlaceC2});
+            else if (code == "1B" || code == "2B" || code == "3B" || code == "SS") {
+                const int own = code == "1B" ? Place1B : code == "2B" ? Place2B : code == "3B" ? Place3B : PlaceSS;
+                place = firstEmptyPlace(roster, {own});
+                if (place == 0 && sweep >= 2)
+                    place = firstEmptyPlace(roster, {PlaceAny2});
+            } else if (code == "LF" || code == "CF" || code == "RF") {
+                place = firstEmptyPlace(roster, {code == "LF" ? PlaceLF : code == "CF" ? PlaceCF : PlaceRF});
+            } else if (code == "OF") {
+                if (sweep == 3)
+                    place = firstEmptyPlace(roster, {PlaceLF, PlaceCF, PlaceRF});
+                if (place == 0)
+                    place = firstEmptyPlace(roster, {PlaceAny1});
+                if (place == 0 && sweep >= 2)
+                    place = firstEmptyPlace(roster, {PlaceAny2});
+            }
+            if (place != 0) {
+                floorPut(db, roster, place, floorEntryText(f, code), held);
+                continue;
+            }
+            if (sweep == 3) {
+                place = firstEmptyPlace(roster, {PlaceAny1, PlaceAny2, PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
+                if (place != 0)
+                    floorPut(db, roster, place, slotRosterEntry(floorEntryText(f, code), "OEB"), held);
+            }
+        }
+    }
+}
+
+void floorPlacePitchers(const MappedDb& db, SlotRoster& roster, const std::vector<PlaceEntry>& entries,
+                        std::vector<int>& held)
+{
+    for (int sweep = 1; sweep <= 2; ++sweep) {
+        for (const PlaceEntry& e : entries) {
+            if (floorHolds(held, e.simId))
+                continue;
+            const std::vector<std::string>& f = e.f;
+            int place = 0;
+            const char* code = "";
+            const auto tryRange = [&](int first, int last, const char* c) {
+                if (place == 0 && (place = firstEmptyPlaceIn(roster, first, last)) != 0)
+                    code = c;
+            };
+            const bool starter = textToInt(f[5]) >= textToInt(f[6]);
+            if (sweep == 2 || starter) {
+                tryRange(PlaceSP1, PlaceSP5, "SP");
+                tryRange(PlaceSSP1, PlaceSSP2, "SSP");
+            }
+            if (sweep == 2 || !starter)
+                tryRange(PlaceRP1, PlaceRP5, "RP");
+            if (place != 0)
+                floorPut(db, roster, place, slotRosterEntry(floorEntryText(f, f[2]), code), held);
+        }
+    }
+}
+
+// The floor's pass: its scan (floorCollect), the same sorting of the
+// candidates as the program's, then their placing (floorPlaceBatters,
+// floorPlacePitchers); `held`: the sim ids of the players the import placed.
+void floorPass(const MappedDb& db, SeasonStarts& starts, const NegroTeamKey& team, int pass, int mode,
+               ImportCandidates& c, SlotRoster& roster, std::vector<int>& held)
+{
+    floorCollect(db, starts, team, pass, mode, c);
     std::sort(c.batters.begin(), c.batters.end(), std::greater<>());
     std::sort(c.pitchers.begin(), c.pitchers.end(), std::greater<>());
-    const SimIdOf simIdOf = playerDatabaseSimId();
-    importPlaceBatters(roster, c.batters, c.batterCount, simIdOf);
-    importPlacePitchers(roster, c.pitchers, c.pitcherCount, simIdOf);
+    floorPlaceBatters(db, roster, floorEntries(db, c.batters, c.batterCount), held);
+    floorPlacePitchers(db, roster, floorEntries(db, c.pitchers, c.pitcherCount), held);
 }
 
 // The list's team season with the most decided games: the one an owner picks.
@@ -452,17 +659,16 @@ void importPair(benchmark::State& state, int mode)
     const auto program = [&s](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
         importPass(t, pass, m, c, roster, s.records, nullptr);
     };
-    // the floor maps db2_struct.db once for the whole import, its pages asked
-    // for once: every pass reads the same records from the first on, and
-    // nothing in the roster needs the file mapped anew for each pass
+    // the floor maps db2_struct.db once for the whole import, its passes
+    // asking for the pages of the records they read (each page once), the
+    // seasons' first records found once: nothing in the roster needs the
+    // file mapped anew, or a season's first record found again, for each pass
     const auto floorImport = [&s, &team, mode] {
         const MappedDb db(s.db1, s.dir);
-        // the import reads no record before its first season (the team's,
-        // or the Negro fill's window's first): no page before it is asked for
-        const int first = db.firstOfSeason(mode == kFillNegro ? negroSeasonWindow(team.season).first : team.season, s.records);
-        db.db2.askFrom(static_cast<size_t>(first - 1) * kDb2Stats * 4);
+        SeasonStarts starts(db, s.records, team.season);
+        std::vector<int> held;
         return importTeam(team, mode, [&](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
-            floorPass(db, s.records, t, pass, m, c, roster);
+            floorPass(db, starts, t, pass, m, c, roster, held);
         });
     };
     Imported imported = importTeam(team, mode, program), floorImported = floorImport();

@@ -112,7 +112,7 @@ public:
     // Without `askAhead`, for a scan that reads a few records spread over the
     // file: db2_struct.db's pages come as they are read (see RecordScan).
     explicit PlayerScan(bool askAhead = true);
-    int db2Get(int32_t id, int32_t stat) const
+    [[gnu::always_inline]] int db2Get(int32_t id, int32_t stat) const
     {
         if (id < 1 || id > playerdb::kMaxDbId)
             return -1;
@@ -121,6 +121,27 @@ public:
         if (const char* p = db2_.at(offset, playerdb::kValueRecLen))
             return playerdb::low16(playerdb::getI32(reinterpret_cast<const unsigned char*>(p)));
         return ::db2Get(id, stat);
+    }
+    // db2Get for a read apart from the scan's run of records (a halving
+    // search for the record it starts at): no page or part asked for ahead.
+    int db2GetApart(int32_t id, int32_t stat) const
+    {
+        if (id < 1 || id > playerdb::kMaxDbId)
+            return -1;
+        const uint64_t offset =
+            static_cast<uint64_t>(playerdb::recordOffset(playerdb::db2Record(id, stat), playerdb::kValueRecLen));
+        if (const char* p = db2_.peek(offset, playerdb::kValueRecLen))
+            return playerdb::low16(playerdb::getI32(reinterpret_cast<const unsigned char*>(p)));
+        return ::db2Get(id, stat);
+    }
+    // The pages of the records `first` to `last` - 1 in db2_struct.db asked
+    // for at once, and none past them: for a scan that knows the records it
+    // reads (RecordScan::askRange).
+    void askRecords(int32_t first, int32_t last) const
+    {
+        constexpr uint64_t kRecord = uint64_t{playerdb::kDb2Stats} * playerdb::kValueRecLen;
+        if (first >= 1 && last > first)
+            db2_.askRange(static_cast<uint64_t>(first - 1) * kRecord, static_cast<uint64_t>(last - 1) * kRecord);
     }
     std::string db1Get(int32_t id, int field) const { return ::db1Get(id, field); }
     // The bytes of field 1 to 32 as the record holds them (padded), into

@@ -300,28 +300,86 @@ RecordScan::RecordScan(const RecordFile& file, size_t stride, bool askAhead) : m
     if (mapping_) {
         map_ = mapping_->at;
         length_ = mapping_->length;
-        readyTo_ = askAhead ? mapping_->asked.load(std::memory_order_relaxed) : length_;
+        if (askAhead) {
+            std::lock_guard<std::mutex> guard(mapping_->askLock);
+            readyFrom_ = mapping_->askedFrom;
+            readyTo_ = mapping_->askedTo;
+        } else {
+            readyTo_ = length_;
+        }
     }
     if (stride > 0)
         ahead_ = (16384 / stride + 1) * stride;
 }
 
-void RecordScan::ready(uint64_t end) const
+void RecordScan::ready(uint64_t begin, uint64_t end) const
 {
-    // the next block from where the pages were asked for (at least to
-    // `end`); a system that cannot be asked lets the pages come as they are
-    // read
-    uint64_t asked = mapping_->asked.load(std::memory_order_relaxed);
-    if (asked < end) {
-        constexpr uint64_t kPage = 4096; // (a larger page: the request is refused, the pages come as read)
-        const uint64_t want = std::max(asked + kScanBlock, end);
-        const uint64_t to = std::min<uint64_t>((want + kPage - 1) / kPage * kPage, length_);
-        ::madvise(const_cast<char*>(map_) + asked, static_cast<size_t>(to - asked), MADV_POPULATE_READ);
-        while (asked < to && !mapping_->asked.compare_exchange_weak(asked, to, std::memory_order_relaxed)) {
-        }
-        asked = std::max(asked, to);
+    // the pages from `begin` (its page) up to those asked for, and the next
+    // block from where they were asked for (at least to `end`); a system
+    // that cannot be asked lets the pages come as they are read
+    constexpr uint64_t kPage = 4096; // (a larger page: the request is refused, the pages come as read)
+    char* const map = const_cast<char*>(map_);
+    const auto ask = [map](uint64_t from, uint64_t to) {
+        if (to > from)
+            ::madvise(map + from, static_cast<size_t>(to - from), MADV_POPULATE_READ);
+    };
+    std::lock_guard<std::mutex> guard(mapping_->askLock);
+    uint64_t& from = mapping_->askedFrom;
+    uint64_t& to = mapping_->askedTo;
+    begin = begin / kPage * kPage;
+    if (from == to || begin > to) {
+        // nothing asked for yet, or only pages before these: asked anew from
+        // here
+        from = to = begin;
+    } else if (begin < from) {
+        // a scan from before them reads on to them
+        ask(begin, from);
+        from = begin;
     }
-    readyTo_ = asked;
+    if (to < end) {
+        const uint64_t want = std::max(to + kScanBlock, end);
+        const uint64_t until = std::min<uint64_t>((want + kPage - 1) / kPage * kPage, length_);
+        ask(to, until);
+        to = until;
+    }
+    readyFrom_ = from;
+    readyTo_ = to;
+}
+
+void RecordScan::askRange(uint64_t begin, uint64_t end) const
+{
+    if (!map_ || (readyFrom_ == 0 && readyTo_ == length_))
+        return;
+    constexpr uint64_t kPage = 4096;
+    char* const map = const_cast<char*>(map_);
+    const auto ask = [map](uint64_t from, uint64_t to) {
+        if (to > from)
+            ::madvise(map + from, static_cast<size_t>(to - from), MADV_POPULATE_READ);
+    };
+    begin = begin / kPage * kPage;
+    end = std::min<uint64_t>((end + kPage - 1) / kPage * kPage, length_);
+    if (begin >= end)
+        return;
+    std::lock_guard<std::mutex> guard(mapping_->askLock);
+    uint64_t& from = mapping_->askedFrom;
+    uint64_t& to = mapping_->askedTo;
+    if (from == to || end < from || begin > to) {
+        // apart from the pages asked for: these alone
+        ask(begin, end);
+        from = begin;
+        to = end;
+    } else {
+        if (begin < from) {
+            ask(begin, from);
+            from = begin;
+        }
+        if (end > to) {
+            ask(to, end);
+            to = end;
+        }
+    }
+    readyFrom_ = from;
+    readyTo_ = to;
 }
 
 std::string dataFilePath(const std::string& relative)

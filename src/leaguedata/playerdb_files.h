@@ -78,7 +78,9 @@ public:
     // field's, whose padding is taken off).
     static bool paddedFieldIs(const char* field, size_t width, std::string_view text)
     {
-        if (text.size() > width || (!text.empty() && text.back() == ' ') ||
+        // (the first byte asked by itself: most fields a scan compares differ
+        // there, and need no call)
+        if (text.size() > width || (!text.empty() && (text.back() == ' ' || field[0] != text[0])) ||
             std::memcmp(field, text.data(), text.size()) != 0)
             return false;
         for (size_t i = text.size(); i < width; ++i)
@@ -99,7 +101,11 @@ public:
     struct ScanMapping {
         const char* at = nullptr;
         size_t length = 0;
-        mutable std::atomic<uint64_t> asked{0}; // the bytes from 0 whose pages were asked for
+        // The bytes from `askedFrom` to `askedTo` whose pages were asked for
+        // (none while they are equal): a scan that reads nothing before a
+        // record asks for no page before it.
+        mutable std::mutex askLock;
+        mutable uint64_t askedFrom = 0, askedTo = 0;
         ScanMapping(const char* a, size_t n) : at(a), length(n) {}
         ~ScanMapping();
         ScanMapping(const ScanMapping&) = delete;
@@ -216,10 +222,12 @@ inline int RecordFile::readRecordBytes(int64_t rec, int recLen, int at, int len,
 // turn) from the file's scan mapping (RecordFile::scanMapping), so that a
 // scan makes no system call a value. The pages are asked of the system a
 // block at a time ahead of the first scan that reaches them (one request a
-// block, not a fault a page), and each read asks for the part one stride of
-// records on, some 16 KiB ahead. A part the mapping does not hold (a file not
-// open or not mapped, or grown since) gives nullptr: the caller reads it from
-// the file, as it would without a scan.
+// block, not a fault a page), from the first part a scan reads (a scan that
+// starts further in asks for none before it; one that starts before the
+// pages asked for asks for those up to them at once), and each read asks for
+// the part one stride of records on, some 16 KiB ahead. A part the mapping
+// does not hold (a file not open or not mapped, or grown since) gives
+// nullptr: the caller reads it from the file, as it would without a scan.
 class RecordScan {
 public:
     // `stride`: the bytes between the parts a scan reads of successive records.
@@ -231,8 +239,8 @@ public:
     {
         if (!map_ || offset > length_ || need > length_ - offset)
             return nullptr;
-        if (offset + need > readyTo_)
-            ready(offset + need);
+        if (offset < readyFrom_ || offset + need > readyTo_)
+            ready(offset, offset + need);
         const uint64_t ahead = offset + ahead_;
         if (ahead + need <= length_) {
             __builtin_prefetch(map_ + ahead);
@@ -240,14 +248,26 @@ public:
         }
         return map_ + offset;
     }
+    // The pages of bytes `begin` to `end` asked for at once, those asked for
+    // before left out, and no block past them: for a scan that knows the
+    // records it reads. Its reads of them then ask for no page.
+    void askRange(uint64_t begin, uint64_t end) const;
+    // The same address without asking for any page or part ahead: for a
+    // read here and there (a halving search for where a scan starts).
+    const char* peek(uint64_t offset, size_t need) const
+    {
+        if (!map_ || offset > length_ || need > length_ - offset)
+            return nullptr;
+        return map_ + offset;
+    }
 
 private:
-    void ready(uint64_t end) const;
+    void ready(uint64_t begin, uint64_t end) const;
     std::shared_ptr<const RecordFile::ScanMapping> mapping_;
     const char* map_ = nullptr;
     size_t length_ = 0;
     size_t ahead_ = 0;
-    mutable uint64_t readyTo_ = 0; // the bytes from 0 whose pages were asked for
+    mutable uint64_t readyFrom_ = 0, readyTo_ = 0; // the bytes whose pages were asked for
 };
 
 // The error number of an errno value from opening or reading a file.

@@ -296,6 +296,40 @@ TEST_F(PlayerDb, ScanReadsWhatDb2GetReads)
     EXPECT_EQ(boxes[0].text, "Error in db2Get(). Record =  4");
 }
 
+// A scan that starts further in, then reads records before those, and a
+// second scan beside it that starts elsewhere again read what db2Get reads
+// (the pages asked for from where each starts, over more than one block);
+// a read apart from the run reads the same, failures included.
+TEST_F(PlayerDb, ScansStartingAnywhereReadWhatDb2GetReads)
+{
+    constexpr int kRecords = 12000; // some 26 MiB: more than one block of pages asked for
+    std::string file(size_t{kRecords} * 570 * 4, '\0');
+    for (int id = 1; id <= kRecords; ++id) {
+        file.replace((static_cast<size_t>(id - 1) * 570 + 1) * 4, 4, le32(1871 + id / 100));
+        file.replace((static_cast<size_t>(id - 1) * 570 + 569) * 4, 4, le32(id * 2));
+    }
+    writeAllValueFiles();
+    dir_.write("dat/db2_struct.db", file);
+    open();
+    const PlayerScan scan;
+    for (int id = 11000; id <= kRecords; id += 37)
+        EXPECT_EQ(scan.db2Get(id, 570), db2Get(id, 570)) << id;
+    for (int id = 1; id <= kRecords; id += 113)
+        EXPECT_EQ(scan.db2Get(id, 2), db2Get(id, 2)) << id;
+    const PlayerScan beside;
+    for (int id = 6000; id >= 1; id -= 251)
+        EXPECT_EQ(beside.db2Get(id, 570), id * 2) << id;
+    for (int id : {1, 5999, 6000, kRecords})
+        EXPECT_EQ(PlayerScan().db2GetApart(id, 2), db2Get(id, 2)) << id;
+    EXPECT_EQ(scan.db2GetApart(0, 2), -1);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(scan.db2GetApart(kRecords + 1, 1), -1); // beyond the file: db2Get's failure
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in db2Get(). Record =  " + std::to_string(kRecords + 1));
+}
+
 // A scan that began keeps reading the file it began on while the file is
 // closed under it and replaced (as an installation replaces it: a new file
 // renamed over it); the next scan reads the file open then.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 
 #include "frame/random.h"
@@ -54,62 +53,106 @@ void putEntry(std::vector<std::string>& list, int index, std::string entry)
     list[static_cast<size_t>(index)] = std::move(entry);
 }
 
+// The record test of a pass. The seasons it takes are those its scan reads
+// (see collect); of a record of them each asks first what lies in
+// db2_struct.db, and reads the team field in db1_struct.db (a record some 500
+// bytes on from the last one read there) only of a record that the rest
+// leaves in question.
+enum class Test { Own, MlbSeason, OwnAround, OwnOther, NegroSeason, NegroOther };
+
 struct PassTest {
-    std::function<bool(int id, int season)> record; // the record test of the pass
-    int lastSeason = 0;                             // the scan ends after it
-    bool limited = false;                           // a fill pass: its counts and ranges
-    int bfLow = 0;                                  // fill passes: BF above it
-    int reliefAbove = -1;                           // fill passes: relief appearances above it (-1 none)
-    bool pitcherShape = true;                       // BF > 0 and BF >= PA asked of a pitcher
+    Test test = Test::Own;
+    int firstSeason = 0;       // the seasons it takes: no record before the first
+    int lastSeason = 0;        // passes or draws a number, none after the last
+    bool otherSeasons = false; // the team's season left out of them
+    bool limited = false;      // a fill pass: its counts and ranges
+    int bfLow = 0;             // fill passes: BF above it
+    int reliefAbove = -1;      // fill passes: relief appearances above it (-1 none)
+    bool pitcherShape = true;  // BF > 0 and BF >= PA asked of a pitcher
     bool career = false;
     int step = 1;
 };
 
-PassTest passTest(const PlayerScan& db, const NegroTeamKey& team, int pass, int mode)
+PassTest passTest(const NegroTeamKey& team, int pass, int mode)
 {
     PassTest t;
     if (pass == 0) {
-        t.lastSeason = kNegroLastSeason;
+        // the team's own season: no other record passes
+        t.firstSeason = t.lastSeason = team.season;
         t.career = true;
-        t.record = [&db, &team](int id, int season) {
-            return season == team.season && db.db2Get(id, StatLeague) == team.league &&
-                   db.db1FieldIs(id, 25, team.abbreviation) && db.db2Get(id, StatPosition) > 0;
-        };
         return t;
     }
     t.limited = true;
     t.step = static_cast<int>(mwcRandomBetween(1, 2));
     if (mode == kFillMlb) {
-        t.lastSeason = team.season;
+        t.test = Test::MlbSeason;
+        t.firstSeason = t.lastSeason = team.season;
         t.bfLow = 75;
         t.reliefAbove = 8;
-        t.record = [&db, &team](int id, int season) {
-            if (season != team.season)
-                return false;
-            const int league = static_cast<int>(mwcRandomBetween(0, 1));
-            const int position = db.db2Get(id, StatPosition);
-            return league == db.db2Get(id, StatLeague) && position >= 1 && position <= 10;
-        };
         return t;
     }
+    // the seasons of the window that the pass takes players from (none
+    // when the window leaves none of them)
     const SeasonWindow w = negroSeasonWindow(team.season);
+    t.firstSeason = w.first;
     t.lastSeason = w.last;
+    t.otherSeasons = true;
     t.career = true;
     t.pitcherShape = false;
     t.bfLow = 25;
     t.reliefAbove = pass == 1 ? 8 : (pass == 2 ? 6 : (pass == 3 ? 4 : -1));
-    t.record = [&db, &team, w, pass](int id, int season) {
-        if (season < w.first || season > w.last)
-            return false;
-        const bool ownTeam = db.db1FieldIs(id, 25, team.abbreviation);
-        switch (pass) {
-        case 1: return ownTeam && (season == team.season - 1 || season == team.season + 1);
-        case 2: return ownTeam && season != team.season;
-        case 3: return db.db2Get(id, StatLeague) >= 7 && !ownTeam && season == team.season;
-        default: return db.db2Get(id, StatLeague) >= 7 && !ownTeam && season != team.season;
-        }
-    };
+    switch (pass) {
+    case 1:
+        t.test = Test::OwnAround;
+        t.firstSeason = std::max(w.first, team.season - 1);
+        t.lastSeason = std::min(w.last, team.season + 1);
+        break;
+    case 2: t.test = Test::OwnOther; break;
+    case 3:
+        t.test = Test::NegroSeason;
+        t.firstSeason = std::max(w.first, team.season);
+        t.lastSeason = std::min(w.last, team.season);
+        t.otherSeasons = false;
+        break;
+    default: t.test = Test::NegroOther; break;
+    }
     return t;
+}
+
+// Whether record `id` (of one of the seasons the pass takes) passes the
+// pass's test; the fill from the major leagues draws the record's league
+// for every record of the team's season.
+bool passes(const PlayerScan& db, const PassTest& t, const NegroTeamKey& team, int id)
+{
+    const auto own = [&] { return db.db1FieldIs(id, 25, team.abbreviation); };
+    switch (t.test) {
+    case Test::Own: return db.db2Get(id, StatLeague) == team.league && db.db2Get(id, StatPosition) > 0 && own();
+    case Test::MlbSeason: {
+        const int league = static_cast<int>(mwcRandomBetween(0, 1));
+        const int position = db.db2Get(id, StatPosition);
+        return league == db.db2Get(id, StatLeague) && position >= 1 && position <= 10;
+    }
+    case Test::OwnAround:
+    case Test::OwnOther: return own();
+    case Test::NegroSeason:
+    case Test::NegroOther: return db.db2Get(id, StatLeague) >= 7 && !own();
+    }
+    return false;
+}
+
+// The first record of a season at or after `season` (records + 1 when none):
+// the records lie in season order, so a halving search finds it.
+int firstRecordOfSeason(const PlayerScan& db, int season, int records)
+{
+    int low = 1, high = records + 1;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (db.db2GetApart(mid, StatSeason) < season)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 // Collects the candidates of one pass into the lists from their first entry,
@@ -120,56 +163,84 @@ bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, 
     if (!c.scan)
         c.scan = std::make_shared<const PlayerScan>();
     const PlayerScan& db = *c.scan;
-    const PassTest t = passTest(db, team, pass, mode);
+    const PassTest t = passTest(team, pass, mode);
     c.pitcherCount = c.batterCount = 0;
-    for (int id = 1; id <= records; id += t.step) {
-        if (stopAsked(stop))
-            return false;
-        const int season = db.db2Get(id, StatSeason);
-        if (season > t.lastSeason)
-            break;
-        if (!t.record(id, season))
+    if (records >= 1 && stopAsked(stop))
+        return false;
+    // the records of the seasons the pass takes, one run of them or (the
+    // team's season left out) two: the records lie in season order, so
+    // none outside them passes the test or draws a number, and they are
+    // neither read nor asked for (a Negro fill's window may start decades
+    // into the records); a record's run tells its season
+    int runs[2][2] = {};
+    int runCount = 0;
+    const auto run = [&](int from, int to) {
+        if (from <= to) {
+            runs[runCount][0] = firstRecordOfSeason(db, from, records);
+            runs[runCount][1] = firstRecordOfSeason(db, to + 1, records);
+            ++runCount;
+        }
+    };
+    if (t.otherSeasons && team.season >= t.firstSeason && team.season <= t.lastSeason) {
+        run(t.firstSeason, team.season - 1);
+        run(team.season + 1, t.lastSeason);
+    } else {
+        run(t.firstSeason, t.lastSeason);
+    }
+    for (int r = 0; r < runCount; ++r) {
+        const int from = runs[r][0], to = runs[r][1];
+        if (from >= to)
             continue;
-        const int bf = db.db2Get(id, StatBF), pa = db.db2Get(id, StatPA);
-        bool pitcher = !t.pitcherShape || (bf > 0 && bf >= pa);
-        if (t.limited) {
-            pitcher = pitcher && bf > t.bfLow && bf < 400 &&
-                      (t.reliefAbove < 0 || db.db2Get(id, StatRelief) > t.reliefAbove) &&
-                      c.pitcherCount < kFillPitcherLimit;
-        }
-        // a position outside the table is a run-time error of the pass
-        const std::string code = gPosCode.get(db.db2Get(id, StatPosition));
-        if (pitcher) {
-            putEntry(c.pitchers, c.pitcherCount++,
-                     zeroPadded(bf, 4) + "," + candidateName(db, id, t.career) + "," + code + "," +
-                         std::to_string(id) + "," + std::to_string(db.db2Get(id, StatGamesPitched)) + "," +
-                         std::to_string(db.db2Get(id, StatGamesStarted)) + "," +
-                         std::to_string(db.db2Get(id, StatRelief)));
-        } else {
-            bool batter = pa > 0 && pa > bf;
-            if (t.limited)
-                batter = batter && pa > 75 && pa < 300 && c.batterCount < kFillBatterLimit;
-            if (batter) {
-                // an outfielder's games at each field position: the season's,
-                // else the career's
-                int l = 0, m = 0, r = 0;
-                if (code == "OF") {
-                    l = db.db2Get(id, StatGamesLF), m = db.db2Get(id, StatGamesCF), r = db.db2Get(id, StatGamesRF);
-                    if (l == 0 && m == 0 && r == 0) {
-                        const int simId = db.db2Get(id, StatSimId);
-                        l = careerGet(simId, StatGamesLF, 1);
-                        m = careerGet(simId, StatGamesCF, 1);
-                        r = careerGet(simId, StatGamesRF, 1);
-                    }
-                }
-                putEntry(c.batters, c.batterCount++,
-                         zeroPadded(pa, 4) + "," + candidateName(db, id, t.career) + "," + code + "," +
-                             std::to_string(id) + "," + std::to_string(l) + "," + std::to_string(m) + "," +
-                             std::to_string(r));
+        db.askRecords(from, to);
+        // the records on the pass's step from the first record, as a scan
+        // of every record takes them
+        for (int id = from + (t.step - (from - 1) % t.step) % t.step; id < to; id += t.step) {
+            if (stopAsked(stop))
+                return false;
+            if (!passes(db, t, team, id))
+                continue;
+            const int bf = db.db2Get(id, StatBF), pa = db.db2Get(id, StatPA);
+            bool pitcher = !t.pitcherShape || (bf > 0 && bf >= pa);
+            if (t.limited) {
+                pitcher = pitcher && bf > t.bfLow && bf < 400 &&
+                          (t.reliefAbove < 0 || db.db2Get(id, StatRelief) > t.reliefAbove) &&
+                          c.pitcherCount < kFillPitcherLimit;
             }
+            // a position outside the table is a run-time error of the pass
+            const std::string code = gPosCode.get(db.db2Get(id, StatPosition));
+            if (pitcher) {
+                putEntry(c.pitchers, c.pitcherCount++,
+                         zeroPadded(bf, 4) + "," + candidateName(db, id, t.career) + "," + code + "," +
+                             std::to_string(id) + "," + std::to_string(db.db2Get(id, StatGamesPitched)) + "," +
+                             std::to_string(db.db2Get(id, StatGamesStarted)) + "," +
+                             std::to_string(db.db2Get(id, StatRelief)));
+            } else {
+                bool batter = pa > 0 && pa > bf;
+                if (t.limited)
+                    batter = batter && pa > 75 && pa < 300 && c.batterCount < kFillBatterLimit;
+                if (batter) {
+                    // an outfielder's games at each field position: the
+                    // season's, else the career's
+                    int l = 0, m = 0, rf = 0;
+                    if (code == "OF") {
+                        l = db.db2Get(id, StatGamesLF), m = db.db2Get(id, StatGamesCF),
+                        rf = db.db2Get(id, StatGamesRF);
+                        if (l == 0 && m == 0 && rf == 0) {
+                            const int simId = db.db2Get(id, StatSimId);
+                            l = careerGet(simId, StatGamesLF, 1);
+                            m = careerGet(simId, StatGamesCF, 1);
+                            rf = careerGet(simId, StatGamesRF, 1);
+                        }
+                    }
+                    putEntry(c.batters, c.batterCount++,
+                             zeroPadded(pa, 4) + "," + candidateName(db, id, t.career) + "," + code + "," +
+                                 std::to_string(id) + "," + std::to_string(l) + "," + std::to_string(m) + "," +
+                                 std::to_string(rf));
+                }
+            }
+            if (t.limited && (c.pitcherCount >= kFillPitcherLimit || c.batterCount >= kFillBatterLimit))
+                return true;
         }
-        if (t.limited && (c.pitcherCount >= kFillPitcherLimit || c.batterCount >= kFillBatterLimit))
-            break;
     }
     return true;
 }
@@ -179,27 +250,72 @@ std::string entryText(const std::vector<std::string>& f, const std::string& code
     return f[1] + ", " + code + designerPad() + ", #" + f[3];
 }
 
-// The fields of an entry still to place: none for an empty entry or a player
-// the roster holds already.
-std::vector<std::string> entryToPlace(const SlotRoster& roster, const std::string& entry, const SimIdOf& simIdOf)
+// The entries of a placement, each split once (not once a sweep) with its
+// player's sim id; an empty entry (no player) left out.
+struct PlaceEntry {
+    std::vector<std::string> f;
+    int simId = 0;
+};
+
+std::vector<PlaceEntry> placeEntries(const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
 {
-    std::vector<std::string> f = splitText(entry, ',');
-    f.resize(std::max<size_t>(f.size(), 7));
-    const int id = textToInt(f[3]);
-    if (id == 0 || rosterHolds(roster, simIdOf(id), 0, simIdOf))
-        return {};
-    return f;
+    std::vector<PlaceEntry> out;
+    const size_t n = std::min(static_cast<size_t>(std::max(count, 0)), entries.size());
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        PlaceEntry e;
+        e.f = splitText(entries[i], ',');
+        e.f.resize(std::max<size_t>(e.f.size(), 7));
+        const int id = textToInt(e.f[3]);
+        if (id == 0)
+            continue;
+        e.simId = simIdOf(id);
+        out.push_back(std::move(e));
+    }
+    return out;
 }
 
-} // namespace
+// The sim ids of the players a roster holds, kept as a placement fills its
+// places: whether it holds an entry's player is answered from them, as
+// rosterHolds answers it, without reading every placed player's sim id again.
+class HeldPlayers {
+public:
+    HeldPlayers(const SlotRoster& roster, const SimIdOf& simIdOf) : simIdOf_(simIdOf)
+    {
+        for (const std::string& text : roster)
+            add(text);
+    }
+    bool holds(int simId) const
+    {
+        return simId > 0 && std::find(ids_.begin(), ids_.end(), simId) != ids_.end();
+    }
+    // Place `at` of the roster given `text`, its player kept.
+    void put(SlotRoster& roster, int at, std::string text)
+    {
+        add(text);
+        roster[static_cast<size_t>(at - 1)] = std::move(text);
+    }
 
-void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
+private:
+    void add(const std::string& text)
+    {
+        if (text.empty())
+            return;
+        const int id = rosterPlayerId(text);
+        if (id > 0)
+            ids_.push_back(simIdOf_(id));
+    }
+    const SimIdOf& simIdOf_;
+    std::vector<int> ids_;
+};
+
+void placeBatters(SlotRoster& roster, const std::vector<PlaceEntry>& list, HeldPlayers& held)
 {
     for (int sweep = 1; sweep <= 3; ++sweep) {
-        for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
-            const std::vector<std::string> f = entryToPlace(roster, entries[static_cast<size_t>(i)], simIdOf);
-            if (f.empty())
+        for (const PlaceEntry& e : list) {
+            if (held.holds(e.simId))
                 continue;
+            const std::vector<std::string>& f = e.f;
             std::string code = f[2];
             if (code == "OF")
                 code = outfieldPosition(textToInt(f[4]), textToInt(f[5]), textToInt(f[6]));
@@ -222,27 +338,25 @@ void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entr
                     place = firstEmptyPlace(roster, {PlaceAny2});
             }
             if (place != 0) {
-                rosterPlace(roster, place) = entryText(f, code);
+                held.put(roster, place, entryText(f, code));
                 continue;
             }
             if (sweep == 3) { // overflow
                 place = firstEmptyPlace(roster, {PlaceAny1, PlaceAny2, PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
                 if (place != 0)
-                    rosterPlace(roster, place) = slotRosterEntry(entryText(f, code), "OEB");
+                    held.put(roster, place, slotRosterEntry(entryText(f, code), "OEB"));
             }
         }
     }
 }
 
-void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& entries, int count,
-                         const SimIdOf& simIdOf)
+void placePitchers(SlotRoster& roster, const std::vector<PlaceEntry>& list, HeldPlayers& held)
 {
     for (int sweep = 1; sweep <= 2; ++sweep) {
-        for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
-            const std::vector<std::string> f = entryToPlace(roster, entries[static_cast<size_t>(i)], simIdOf);
-            if (f.empty())
+        for (const PlaceEntry& e : list) {
+            if (held.holds(e.simId))
                 continue;
-            const std::string text = entryText(f, f[2]);
+            const std::vector<std::string>& f = e.f;
             int place = 0;
             const char* code = "";
             auto tryRange = [&](int first, int last, const char* c) {
@@ -257,9 +371,24 @@ void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& ent
             if (sweep == 2 || !starter)
                 tryRange(PlaceRP1, PlaceRP5, "RP");
             if (place != 0)
-                rosterPlace(roster, place) = slotRosterEntry(text, code);
+                held.put(roster, place, slotRosterEntry(entryText(f, f[2]), code));
         }
     }
+}
+
+} // namespace
+
+void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
+{
+    HeldPlayers held(roster, simIdOf);
+    placeBatters(roster, placeEntries(entries, count, simIdOf), held);
+}
+
+void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& entries, int count,
+                         const SimIdOf& simIdOf)
+{
+    HeldPlayers held(roster, simIdOf);
+    placePitchers(roster, placeEntries(entries, count, simIdOf), held);
 }
 
 int playerRecordCount()
@@ -377,9 +506,14 @@ bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& 
     // the most used players (the four-digit count in front) come first
     std::sort(candidates.batters.begin(), candidates.batters.end(), std::greater<>());
     std::sort(candidates.pitchers.begin(), candidates.pitchers.end(), std::greater<>());
-    const SimIdOf simIdOf = playerDatabaseSimId();
-    importPlaceBatters(roster, candidates.batters, candidates.batterCount, simIdOf);
-    importPlacePitchers(roster, candidates.pitchers, candidates.pitcherCount, simIdOf);
+    // the players' sim ids as playerDatabaseSimId reads them, through the
+    // import's scan (their records are those the passes read: no page asked)
+    const PlayerScan& db = *candidates.scan;
+    const SimIdOf simIdOf = [&db](int id) { return id > 0 ? db.db2GetApart(id, StatSimId) : 0; };
+    // (the roster's players read once for both placings)
+    HeldPlayers held(roster, simIdOf);
+    placeBatters(roster, placeEntries(candidates.batters, candidates.batterCount, simIdOf), held);
+    placePitchers(roster, placeEntries(candidates.pitchers, candidates.pitcherCount, simIdOf), held);
     // the last pass lets the scan go here, on the thread that ran it (its
     // mapping's pages given back off the thread that shows the roster)
     if (pass >= kFillPasses || !rosterHasEmptyPlace(roster))

@@ -4,6 +4,7 @@
 // stop flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "frame/tables.h"
 #include "platform/runtime_error.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
@@ -147,6 +149,171 @@ TEST_F(TeamImport, OneSeedGivesOneRoster)
     EXPECT_FALSE(importPass(team, 1, kFillMlb, c, r, records_, &stop));
     EXPECT_EQ(r, first);
     EXPECT_FALSE(c.scan);
+}
+
+// Each pass takes the records its test names and no other, wherever the
+// team's season lies in the records: the team's own season's players with a
+// position and a BF or PA (pass 0), and in the Negro fill the team's players
+// of the seasons beside its own (pass 1), its other seasons of the window
+// (pass 2), other Negro-league teams' players of its season (pass 3) and of
+// the window's other seasons (passes 4 and 5).
+TEST_F(TeamImport, EachPassTakesTheRecordsItsTestNames)
+{
+    // the latest team season: its passes start well into the records
+    decided(order_.back(), 4, 2);
+    bool stopped = false;
+    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+    ASSERT_EQ(rows.size(), 1u);
+    const NegroTeamKey team = negroTeamKeyOf(rows[0].key);
+    const SeasonWindow w = negroSeasonWindow(team.season);
+    const auto passTakes = [&](int pass, int id) {
+        const int season = db2Get(id, 2), league = db2Get(id, 1);
+        const bool own = db1Get(id, 25) == team.abbreviation;
+        if (pass == 0)
+            return season == team.season && league == team.league && own && db2Get(id, 15) > 0;
+        if (season < w.first || season > w.last)
+            return false;
+        switch (pass) {
+        case 1: return own && (season == team.season - 1 || season == team.season + 1);
+        case 2: return own && season != team.season;
+        case 3: return league >= 7 && !own && season == team.season;
+        default: return league >= 7 && !own && season != team.season;
+        }
+    };
+    // the records a pass with a step of `step` takes, its BF and PA limits
+    // and its counts of each kind asked
+    const auto taken = [&](int pass, int step) {
+        int pitchers = 0, batters = 0;
+        const int reliefAbove = pass == 1 ? 8 : (pass == 2 ? 6 : (pass == 3 ? 4 : -1));
+        for (int id = 1; id <= records_; id += step) {
+            if (!passTakes(pass, id))
+                continue;
+            const int bf = db2Get(id, 347), pa = db2Get(id, 19);
+            if (pass == 0 ? bf > 0 && bf >= pa
+                          : bf > 25 && bf < 400 && (reliefAbove < 0 || db2Get(id, 329) > reliefAbove))
+                ++pitchers;
+            else if (pa > 0 && pa > bf && (pass == 0 || (pa > 75 && pa < 300)))
+                ++batters;
+        }
+        return std::pair{pitchers, batters};
+    };
+    // a seed whose fill passes step by one and one whose step by two
+    int seeds[3] = {};
+    for (int seed = 1; seed < 1000 && (seeds[1] == 0 || seeds[2] == 0); ++seed) {
+        mwcRandom(-seed);
+        seeds[static_cast<int>(mwcRandomBetween(1, 2))] = seed;
+    }
+    ASSERT_TRUE(seeds[1] != 0 && seeds[2] != 0);
+    int fillTaken = 0;
+    for (int pass = 0; pass <= kFillPasses; ++pass) {
+        for (int step : {1, 2}) {
+            SCOPED_TRACE(std::to_string(pass) + ", step " + std::to_string(step));
+            if (pass == 0 && step == 2)
+                continue; // (pass 0 reads every record)
+            mwcRandom(-seeds[step]);
+            SlotRoster roster;
+            ImportCandidates c;
+            ASSERT_TRUE(importPass(team, pass, kFillNegro, c, roster, records_, nullptr));
+            for (const std::vector<std::string>* list : {&c.pitchers, &c.batters})
+                for (const std::string& entry : *list)
+                    if (!entry.empty()) {
+                        const int id = textToInt(splitText(entry, ',').at(3));
+                        EXPECT_TRUE(passTakes(pass, id)) << entry;
+                        EXPECT_EQ((id - 1) % step, 0) << entry;
+                    }
+            const auto [pitchers, batters] = taken(pass, step);
+            if (pitchers < 29 && batters < 39) { // (a fill pass ends at either limit)
+                EXPECT_EQ(c.pitcherCount, pitchers);
+                EXPECT_EQ(c.batterCount, batters);
+            }
+            if (pass > 0)
+                fillTaken += c.pitcherCount + c.batterCount;
+            else
+                EXPECT_GT(c.pitcherCount + c.batterCount, 0);
+        }
+    }
+    EXPECT_GT(fillTaken, 0);
+}
+
+// A fill pass stepping by two takes the records on its step from the first
+// record, as a scan of every record does, and none of the season before its
+// window: here the record just before the window's first one is a Negro
+// leaguer's that the Negro fill's second and fourth passes would take.
+TEST_F(TeamImport, AFillPassTakesNoRecordBeforeItsWindow)
+{
+    decided(order_.back(), 4, 2);
+    bool stopped = false;
+    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+    ASSERT_EQ(rows.size(), 1u);
+    const NegroTeamKey team = negroTeamKeyOf(rows[0].key);
+    const SeasonWindow w = negroSeasonWindow(team.season);
+    ASSERT_LT(w.first, team.season);
+    int first = 1;
+    while (first <= records_ && db2Get(first, 2) < w.first)
+        ++first;
+    ASSERT_GE(first, 3) << "records before the window";
+    ASSERT_EQ(db2Get(first, 2), w.first);
+    if ((first - 1) % 2 == 0) {
+        // the window's first record off the step: its first one goes to the
+        // season before
+        ASSERT_EQ(db2Put(first, 2, w.first - 1), 1);
+        ++first;
+        ASSERT_EQ(db2Get(first, 2), w.first);
+    }
+    // the record before it: a Negro leaguer's pitching season that both
+    // passes' limits take (the second's when it is the team's, the fourth's
+    // when it is not)
+    const int before = first - 1;
+    ASSERT_EQ(db2Get(before, 2), w.first - 1);
+    for (const auto& [stat, value] : {std::pair{1, 7}, {15, 1}, {19, 10}, {329, 10}, {347, 100}})
+        ASSERT_EQ(db2Put(before, stat, value), 1);
+    int seed = 1;
+    for (;; ++seed) {
+        mwcRandom(-seed);
+        if (mwcRandomBetween(1, 2) == 2)
+            break;
+    }
+    // the records a scan of every record on the step takes, up to the limits
+    const auto fullScan = [&](int pass) {
+        std::vector<int> pitchers, batters;
+        const int reliefAbove = pass == 2 ? 6 : -1;
+        for (int id = 1; id <= records_ && pitchers.size() < 29 && batters.size() < 39; id += 2) {
+            const int season = db2Get(id, 2);
+            if (season < w.first || season > w.last || season == team.season)
+                continue;
+            const bool own = db1Get(id, 25) == team.abbreviation;
+            if (pass == 2 ? !own : (own || db2Get(id, 1) < 7))
+                continue;
+            const int bf = db2Get(id, 347), pa = db2Get(id, 19);
+            if (bf > 25 && bf < 400 && (reliefAbove < 0 || db2Get(id, 329) > reliefAbove))
+                pitchers.push_back(id);
+            else if (pa > bf && pa > 75 && pa < 300)
+                batters.push_back(id);
+        }
+        return std::pair{pitchers, batters};
+    };
+    const auto ids = [](const std::vector<std::string>& list, int count) {
+        std::vector<int> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(textToInt(splitText(list.at(static_cast<size_t>(i)), ',').at(3)));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (int pass : {2, 4}) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        mwcRandom(-seed);
+        SlotRoster roster;
+        ImportCandidates c;
+        ASSERT_TRUE(importPass(team, pass, kFillNegro, c, roster, records_, nullptr));
+        for (const std::string& place : roster)
+            if (!place.empty()) {
+                const int season = db2Get(rosterPlayerId(place), 2);
+                EXPECT_TRUE(season >= w.first && season <= w.last) << place;
+            }
+        const auto [pitchers, batters] = fullScan(pass);
+        EXPECT_EQ(ids(c.pitchers, c.pitcherCount), pitchers);
+        EXPECT_EQ(ids(c.batters, c.batterCount), batters);
+    }
 }
 
 // The franchise's slots of a league model: an empty slot ("OPEN") and a
