@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "kit/detail/core.h"
 
@@ -60,30 +61,56 @@ QPolygon arrow(const QRect& r, int dir, double scale) // dir 0 up, 1 down, 2 lef
     return p;
 }
 
-// The font, or the same made smaller (half a point a step, down to 5 points),
-// in which one line's letters stand within the box as the line is placed in
-// it (its line box aligned at the box's top, middle or bottom).
-QFont fontFittingHeight(QFont f, const QString& text, const QRect& r, int flags)
+// Whether one line's letters, in a font of these measures, stand within the
+// box as the line is placed in it (its line box aligned at the box's top,
+// middle or bottom).
+bool lettersStandIn(int height, int ascent, int inkTop, int inkBottom, const QRect& r, int flags)
 {
-    const auto fits = [&](const QFont& font) {
-        const QFontMetrics fm(font);
-        const int lineTop = flags & Qt::AlignVCenter ? r.top() + (r.height() - fm.height()) / 2
-                            : flags & Qt::AlignBottom ? r.bottom() + 1 - fm.height()
-                                                      : r.top();
-        const QRect ink = fm.tightBoundingRect(text);
-        return lineTop + fm.ascent() + ink.top() >= r.top() && lineTop + fm.ascent() + ink.bottom() <= r.bottom();
-    };
-    double points = f.pointSizeF();
-    if (text.trimmed().isEmpty() || points <= 0)
-        return f;
-    while (!fits(f) && points > 5) {
-        points = std::max(5.0, points - 0.5);
-        f.setPointSizeF(points);
-    }
-    return f;
+    const int lineTop = flags & Qt::AlignVCenter ? r.top() + (r.height() - height) / 2
+                        : flags & Qt::AlignBottom ? r.bottom() + 1 - height
+                                                  : r.top();
+    return lineTop + ascent + inkTop >= r.top() && lineTop + ascent + inkBottom <= r.bottom();
 }
 
 } // namespace
+
+// The font, or the same made smaller (half a point a step, down to 5 points),
+// in which one line's letters stand within the box as the line is placed in
+// it: the first size down the steps that fits. Each size tried is a font of
+// its own to find and set up. Whether a size fits does not follow from its
+// neighbours' (a line box one pixel higher is placed half a pixel higher, or
+// not), so each step is tried down to the first that fits, but for the
+// steps whose letters are sure to stand higher than the box: their height
+// follows the size, in proportion to the first font's, give or take what
+// hinting and rounding to whole pixels move an edge (a pixel at each edge, at
+// either size).
+QFont fontFittingHeight(QFont f, const QString& text, const QRect& r, int flags)
+{
+    const double start = f.pointSizeF();
+    if (text.trimmed().isEmpty() || start <= 0)
+        return f;
+    const QFontMetrics first(f);
+    const QRect firstInk = first.tightBoundingRect(text);
+    if (lettersStandIn(first.height(), first.ascent(), firstInk.top(), firstInk.bottom(), r, flags) || start <= 5)
+        return f;
+    // step k's size; the last step is 5 points, taken whether it fits or not
+    const int last = static_cast<int>(std::ceil((start - 5) / 0.5));
+    const auto points = [&](int k) { return k >= last ? 5.0 : start - 0.5 * k; };
+    const auto fits = [&](int k) {
+        f.setPointSizeF(points(k));
+        const QFontMetrics fm(f);
+        const QRect ink = fm.tightBoundingRect(text);
+        return lettersStandIn(fm.height(), fm.ascent(), ink.top(), ink.bottom(), r, flags);
+    };
+    const auto leastInkHeight = [&](int k) { return (firstInk.height() - 2) * points(k) / start - 2; };
+    int k = 1;
+    while (k < last && leastInkHeight(k) > r.height())
+        ++k;
+    while (k < last && !fits(k))
+        ++k;
+    f.setPointSizeF(points(k));
+    return f;
+}
 
 PainterSurface::PainterSurface(QPainter& painter, int width, int height, const QImage* image)
     : p_(painter), width_(width), height_(height), image_(image)

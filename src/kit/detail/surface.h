@@ -14,6 +14,12 @@ namespace kit::detail {
 QColor qcolour(Colour c);
 Colour fromQColour(const QColor& c);
 
+// The font, or the same made smaller (half a point a step, down to 5 points),
+// in which one line's letters stand within the box as the line is placed in
+// it (flags: its vertical alignment, Qt::AlignTop, AlignVCenter or
+// AlignBottom): the first size down the steps that fits.
+QFont fontFittingHeight(QFont f, const QString& text, const QRect& r, int flags);
+
 // A surface over a painter. The painter must outlive the surface; image (when
 // given) is the painter's device, read back by pixelAt.
 class PainterSurface : public Surface {
