@@ -231,6 +231,15 @@ bool writeAll(int fd, const char* data, size_t size)
 
 UnzipFault writeFault(int err) { return err == ENOSPC || err == EDQUOT ? UnzipFault::DiskFull : UnzipFault::WriteFailed; }
 
+// The fault of `got` more bytes of an entry `bytes` long so far: past the
+// entry's limit, or past what the archive has left of its own.
+UnzipFault limitFault(std::uint64_t got, std::uint64_t entryLimit, std::uint64_t bytes, std::uint64_t totalLeft)
+{
+    if (got > entryLimit - bytes)
+        return UnzipFault::EntryTooLarge;
+    return got > totalLeft ? UnzipFault::ArchiveTooLarge : UnzipFault::None;
+}
+
 // Room for an entry's bytes on their way to its file: one piece of 64 KiB
 // for all the entries of an archive, made when the first is written and not
 // cleared (the inflater writes every byte that is written out). With the
@@ -385,14 +394,9 @@ UnzipFault inflateHere(unzFile zf, const Entry& e, std::uint64_t entryLimit, std
         const int rc = ::inflate(&zs, Z_NO_FLUSH);
         const auto got = static_cast<std::uint64_t>(to.size() - zs.avail_out);
         if (got > 0) {
-            if (got > entryLimit - bytes) {
-                fault = UnzipFault::EntryTooLarge;
+            fault = limitFault(got, entryLimit, bytes, totalLeft);
+            if (fault != UnzipFault::None)
                 break;
-            }
-            if (got > totalLeft) {
-                fault = UnzipFault::ArchiveTooLarge;
-                break;
-            }
             crc = zipCrc(crc, reinterpret_cast<const unsigned char*>(to.data()), static_cast<size_t>(got));
             fault = take(static_cast<size_t>(got));
             if (fault != UnzipFault::None)
@@ -439,14 +443,9 @@ UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::
         if (n == 0)
             break;
         const auto got = static_cast<std::uint64_t>(n);
-        if (got > entryLimit - bytes) {
-            fault = UnzipFault::EntryTooLarge;
+        fault = limitFault(got, entryLimit, bytes, totalLeft);
+        if (fault != UnzipFault::None)
             break;
-        }
-        if (got > totalLeft) {
-            fault = UnzipFault::ArchiveTooLarge;
-            break;
-        }
         fault = take(static_cast<size_t>(n));
         if (fault != UnzipFault::None)
             break;
