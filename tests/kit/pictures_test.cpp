@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -360,7 +361,16 @@ long residentKib()
 // back returns it to the system, and the pictures held keep their pixels.
 TEST_F(KitPictures, MemoryOfPicturesLetGoIsGivenBack)
 {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own, which the C library's heap trim does not reach";
+#endif
     constexpr int kPictures = 24; // of 1 MiB each
+    // as in the program once it has let go of its first pictures: a block
+    // larger than a picture, mapped by the C library and freed, raises its
+    // mapping threshold above a picture's size, so that pictures are made in
+    // the heap (a test run alone has freed none yet)
+    void* volatile large = std::malloc(size_t{4} << 20);
+    std::free(large);
     std::vector<std::string> made;
     std::thread worker([&made] {
         for (int i = 0; i < kPictures; ++i) {
