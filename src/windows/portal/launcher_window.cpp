@@ -420,8 +420,12 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
             if (c == ' ')
                 c = '-';
         picture += ".jpg";
-        if (!getPortalImage(picture).empty())
+        if (!getPortalImage(picture).empty()) {
             kLauncherWindow.call(sizeToCanvas_, C::PictureCanvas, nb_data_loc + "portal\\" + picture, 0, "", "", PictureCaption::None);
+            // the banner's caption names what the canvas now shows, not the
+            // banner it showed before
+            kLauncherWindow.setText(C::BannerCaption, trimWhitespace(league));
+        }
         break;
     }
     case kit::EvCursor:

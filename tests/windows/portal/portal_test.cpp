@@ -198,6 +198,7 @@ TEST_F(ServerPortalPictures, BannerOrderFiltersAndRotation)
     const kit::Colour league = kLauncherWindow.call(kit::canvasPixel, LauncherWindowControl::PictureCanvas, 20, 20);
     EXPECT_NEAR(kit::redOf(league), 60, 3) << "a JPEG keeps a flat grey within a step or two";
     EXPECT_NEAR(kit::greenOf(league), 60, 3);
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::BannerCaption), "Dead Ball Era");
     kit::test::closeAllForms();
     kit::test::waitIdle();
     EXPECT_FALSE(portalThreadExists());
