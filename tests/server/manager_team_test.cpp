@@ -297,4 +297,36 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
     }
 }
 
+// In a custom league the owner manages every club: each team file the import
+// writes must pass the team rules the exit gate runs, not only the owner's.
+TEST_F(ManagerTeam, EveryClubOfTheDemosCustomLeaguePassesTheRules)
+{
+    useDataFolder(dataFolder());
+    datagen::DemoOptions o;
+    o.customAlias = "Alpha";
+    const datagen::GeneratedPacket g = datagen::demoCustomPacket(o);
+    saveGenerated(g, 1);
+    key_ = g.ownerPassword + "|1|" + g.league.gTeamName.get(1) + "|1";
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    ASSERT_EQ(gLeague.gNumTeams, 16);
+    for (int t = 1; t <= gLeague.gNumTeams; ++t) {
+        LeagueData d = gLeague;
+        d.gMyTeam = t;
+        d.gMyTeamName = d.gTeamName.get(t);
+        SCOPED_TRACE(d.gMyTeamName);
+        ASSERT_EQ(readTeamDH(1, d, {}), kTeamRead);
+        int eligible = 0;
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gRosterPitcherActive.get(s) == 1 && d.gPitcherName.get(t, s) != kOpenSlotName &&
+                d.gRosterPitcherStartOk.get(s) > 0)
+                ++eligible;
+        EXPECT_GE(eligible, d.gRotationSize.get(t)) << "pitchers the rotation may take";
+        for (int mode : {1, 2, 3}) {
+            SCOPED_TRACE("diagnostics mode " + std::to_string(mode));
+            LeagueData copy = d;
+            EXPECT_EQ(diagnosticsOf(copy, mode, 0).text, "|PASS");
+        }
+    }
+}
+
 } // namespace

@@ -1697,6 +1697,70 @@ std::string demoRecordFile(const DemoOptions& o, const LeagueData& d)
     return seasonRecordFile(o.seed, o.alias, clubs);
 }
 
+// The owner's settings of a club whose roster is the generated league's, not
+// the owner's fixture (fillManagerOwnerArrays): the rotation the club played
+// with stays, the bullpen roles go to the first relievers of its staff, and
+// only the starters and so many relievers that the staff is as large as the
+// owner's are active; the substitution and the platoon of the fixture,
+// whose slots this roster need not fill, are left out.
+static void fillClubOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
+{
+    const auto rotation = d.gRotation;
+    const auto size = d.gRotationSize, next = d.gRotationNext, mode = d.gRotationMode;
+    fillManagerOwnerArrays(d, t, seed, folder);
+    d.gRotation = rotation;
+    d.gRotationSize = size;
+    d.gRotationNext = next;
+    d.gRotationMode = mode;
+
+    const int depth = std::clamp(d.gRotationSize.get(t), 0, 11);
+    std::vector<bool> starter(static_cast<size_t>(d.prLimit) + 1, false);
+    for (int i = 1; i <= depth; ++i) {
+        const int s = d.gRotation.get(t, i);
+        if (s >= 0 && s <= d.prLimit)
+            starter[static_cast<size_t>(s)] = true;
+    }
+    const int staff = ManagerSlots::kLongTermReserve + 1;
+    std::vector<int> relievers;
+    for (int s = 0; s <= d.prLimit; ++s) {
+        const bool starts = starter[static_cast<size_t>(s)];
+        const bool relieves = !starts && d.gPitcherName.get(t, s) != kOpenSlotName &&
+                              static_cast<int>(relievers.size()) < staff - depth;
+        if (relieves)
+            relievers.push_back(s);
+        d.gRosterPitcherActive.set(s, starts || relieves ? 1 : 0);
+        d.gRosterPitcherRole.set(s, starts ? (s % 2 ? 1 : 0) : (relieves ? 2 : 0));
+        d.gRosterPitcherTable.set(s, 5, starts ? 1 : 0);
+        d.gRosterPitcherStartOk.set(s, starts ? 1 : 0);
+        d.gRosterReliefOrder.set(s, relieves ? static_cast<int>(relievers.size()) : 0);
+        d.gRosterMinBfpSp.set(s, starts ? 18 : 0);
+        d.gRosterMaxBfpSp.set(s, starts ? 36 : 0);
+        d.gRosterMinBfpRp.set(s, relieves ? 3 : 0);
+        d.gRosterMaxBfpRp.set(s, relieves ? 12 : 0);
+        d.gRosterMaxEr.set(s, starts ? 6 : 0);
+    }
+    const auto role = [&relievers](size_t i) {
+        return static_cast<int16_t>(i < relievers.size() ? relievers[i] : 18); // 18: nobody
+    };
+    d.gCloserSlot = role(0);
+    d.gSetUpSlot = role(1);
+    d.gMopUpSlot = role(2);
+
+    for (int s = 0; s <= d.brLimit; ++s) {
+        d.gSlotTag.set(s, "N");
+        d.gRosterSubEnabled.set(s, 0);
+        d.gRosterSubCondition.set(s, 0);
+        d.gRosterStealFrequency.set(s, 0);
+        d.gRosterSubPlayer.set(s, -1);
+        d.gRosterSubPosition.set(s, 0);
+        d.gRosterSubInning.set(s, 0);
+        d.gRosterPlatoon.set(s, 0);
+        d.gRosterPlatoonPartner.set(s, 0);
+        d.gRosterPlatoonSituation.set(s, 0);
+        d.gRosterPlatoonPosition.set(s, 0);
+    }
+}
+
 GeneratedPacket demoCustomPacket(const DemoOptions& o)
 {
     PacketOptions po;
@@ -1709,6 +1773,21 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o)
     po.simDay = 20;
     // each club's park is a park record of the data folder, its season the record's
     po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
+    // the owner manages every club of his custom league: each club's block
+    // carries settings its roster passes the team rules with, as the owner's
+    // own does, and its starters are rested as the owner's are
+    po.shapeLeague = [myTeam = po.myTeam](LeagueData& d) {
+        for (int t = 1; t <= std::min(d.gNumTeams, kMaxTeams); ++t)
+            for (int i = 1; t != myTeam && i <= d.gRotationSize.get(t); ++i) {
+                const int s = d.gRotation.get(t, i);
+                if (s >= 0 && s <= d.prLimit)
+                    d.gPitcherFat.set(t, s, std::max(d.gPitcherFat.get(t, s), 9.0f));
+            }
+    };
+    po.shapeTeam = [&po](LeagueData& d, int team, const SeasonModel&) {
+        if (team != po.myTeam)
+            fillClubOwnerArrays(d, team, po.seed, po.folder);
+    };
     return generatePacket(po);
 }
 
