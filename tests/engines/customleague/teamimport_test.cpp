@@ -79,6 +79,17 @@ protected:
         ASSERT_EQ(db2Put(id, 316, wins), 1);
         ASSERT_EQ(db2Put(id, 317, losses), 1);
     }
+    // The latest team season made the one the Negro team list offers (its
+    // passes start well into the records), and its season window.
+    void latestTeamSeason(NegroTeamKey& team, SeasonWindow& w)
+    {
+        decided(order_.back(), 4, 2);
+        bool stopped = false;
+        const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+        ASSERT_EQ(rows.size(), 1u);
+        team = negroTeamKeyOf(rows[0].key);
+        w = negroSeasonWindow(team.season);
+    }
     hlxtest::TempDir dir_;
     std::string saved_;
     int records_ = 0;
@@ -159,13 +170,9 @@ TEST_F(TeamImport, OneSeedGivesOneRoster)
 // the window's other seasons (passes 4 and 5).
 TEST_F(TeamImport, EachPassTakesTheRecordsItsTestNames)
 {
-    // the latest team season: its passes start well into the records
-    decided(order_.back(), 4, 2);
-    bool stopped = false;
-    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
-    ASSERT_EQ(rows.size(), 1u);
-    const NegroTeamKey team = negroTeamKeyOf(rows[0].key);
-    const SeasonWindow w = negroSeasonWindow(team.season);
+    NegroTeamKey team;
+    SeasonWindow w;
+    ASSERT_NO_FATAL_FAILURE(latestTeamSeason(team, w));
     const auto passTakes = [&](int pass, int id) {
         const int season = db2Get(id, 2), league = db2Get(id, 1);
         const bool own = db1Get(id, 25) == team.abbreviation;
@@ -241,12 +248,9 @@ TEST_F(TeamImport, EachPassTakesTheRecordsItsTestNames)
 // leaguer's that the Negro fill's second and fourth passes would take.
 TEST_F(TeamImport, AFillPassTakesNoRecordBeforeItsWindow)
 {
-    decided(order_.back(), 4, 2);
-    bool stopped = false;
-    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
-    ASSERT_EQ(rows.size(), 1u);
-    const NegroTeamKey team = negroTeamKeyOf(rows[0].key);
-    const SeasonWindow w = negroSeasonWindow(team.season);
+    NegroTeamKey team;
+    SeasonWindow w;
+    ASSERT_NO_FATAL_FAILURE(latestTeamSeason(team, w));
     ASSERT_LT(w.first, team.season);
     int first = 1;
     while (first <= records_ && db2Get(first, 2) < w.first)
