@@ -326,6 +326,18 @@ TEST_F(ManagerTeam, EveryClubOfTheDemosCustomLeaguePassesTheRules)
             LeagueData copy = d;
             EXPECT_EQ(diagnosticsOf(copy, mode, 0).text, "|PASS");
         }
+        // the lineup check the manager window's closing runs: over the days
+        // the planner checks, and over every row it lists
+        GameRows rows;
+        const UpcomingGames games = upcomingGamesOf(d);
+        rows.rows = games.rows;
+        rows.hosts = games.hosts;
+        for (int days : {0, 14}) {
+            LineupDiagnosticResult lineups;
+            lineupDiagnosticInto(d, rows, days, lineups);
+            EXPECT_TRUE(lineups.issues.empty()) << days << " days: " << lineups.issues;
+            EXPECT_TRUE(lineups.failedDailyRows.empty()) << days << " days";
+        }
     }
 }
 

@@ -1697,12 +1697,108 @@ std::string demoRecordFile(const DemoOptions& o, const LeagueData& d)
     return seasonRecordFile(o.seed, o.alias, clubs);
 }
 
+// The batters of a club whose roster is the generated league's: the first of
+// its own under contract, as many as the owner's roster holds active beside
+// his staff, are active with a starting assignment, each may field the
+// position of his pool (an outfielder any of the outfield's), and the split
+// plans and the daily plans of the first six days are lineups of them: the
+// right-handed batters come first against left-handers, the others against
+// right-handers. A position no active batter's pool covers goes to the first
+// one left, who is given leave to play it.
+static void fillClubLineups(LeagueData& d, int t)
+{
+    const int B = d.brLimit;
+    const size_t most = static_cast<size_t>(ManagerSlots::kActiveRoster - (ManagerSlots::kLongTermReserve + 1));
+    std::vector<int> active;
+    for (int s = 0; s <= B; ++s) {
+        const std::string name = d.gBatterName.get(t, s);
+        const bool plays = !name.empty() && name != kOpenSlotName && d.gBatterContract.get(t, 0, s) > 0 &&
+                           active.size() < most;
+        if (plays)
+            active.push_back(s);
+        d.gRosterBatterActive.set(s, plays ? 1 : 0);
+        d.gRosterBatterStart.set(s, plays ? 0 : 1);
+        const int pool = name.empty() || name == kOpenSlotName ? 0 : d.gBatterPool.get(t, s);
+        std::string digits;
+        for (int pos = 2; pos <= 9; ++pos) {
+            const bool ok = (pool >= 6 && pool <= 10 && pos == pool - 4) || (pool == 11 && pos >= 7);
+            d.gBatterPosPermit.set(s, pos, ok ? 1 : 0);
+            if (ok)
+                digits += static_cast<char>('0' + pos);
+        }
+        d.gBatterSubText.set(s, digits);
+    }
+
+    const bool dh = d.gDesignatedHitter != "N";
+    // the batting order by position (10 the designated hitter)
+    const std::vector<int> order = dh ? std::vector<int>{8, 6, 3, 5, 10, 7, 9, 2, 4}
+                                      : std::vector<int>{8, 6, 3, 5, 7, 9, 2, 4};
+    // the slot playing each position (-1 none), the right-handed batters
+    // taken first or last
+    const auto lineup = [&](bool rightHandedFirst) {
+        std::vector<int> batters;
+        for (bool right : {rightHandedFirst, !rightHandedFirst})
+            for (int s : active)
+                if ((d.gBatterBats.get(t, s) == "R") == right)
+                    batters.push_back(s);
+        std::array<int, 11> at{};
+        at.fill(-1);
+        std::vector<bool> taken(batters.size(), false);
+        const auto take = [&](int pos, bool permitted) {
+            for (size_t i = 0; i < batters.size() && at[static_cast<size_t>(pos)] < 0; ++i)
+                if (!taken[i] && (!permitted || d.gBatterPosPermit.get(batters[i], pos) == 1)) {
+                    taken[i] = true;
+                    at[static_cast<size_t>(pos)] = batters[i];
+                }
+        };
+        for (int pos : {2, 6, 4, 5, 3, 8, 7, 9})
+            take(pos, true);
+        for (int pos : {2, 6, 4, 5, 3, 8, 7, 9})
+            if (at[static_cast<size_t>(pos)] < 0) {
+                take(pos, false);
+                const int s = at[static_cast<size_t>(pos)];
+                if (s >= 0) {
+                    d.gBatterPosPermit.set(s, pos, 1);
+                    std::string digits;
+                    for (int p = 2; p <= 9; ++p)
+                        if (d.gBatterPosPermit.get(s, p) == 1)
+                            digits += static_cast<char>('0' + p);
+                    d.gBatterSubText.set(s, digits);
+                }
+            }
+        if (dh)
+            take(10, false);
+        return at;
+    };
+    const std::array<int, 11> versusLeft = lineup(true), versusRight = lineup(false);
+    const auto write = [&](const std::array<int, 11>& at, auto&& set) {
+        for (int o = 1; o <= 9; ++o) {
+            const bool batting = static_cast<size_t>(o) <= order.size();
+            const int pos = batting ? order[static_cast<size_t>(o - 1)] : -1;
+            set(o, batting ? at[static_cast<size_t>(pos)] : -1, pos);
+        }
+    };
+    d.gLineupPlanMode = 1;
+    for (int c = 1; c <= 4; ++c)
+        write(c % 2 ? versusLeft : versusRight, [&](int o, int slot, int pos) {
+            d.gLineupSlot.set(c, o, slot);
+            d.gLineupPos.set(c, o, pos);
+        });
+    // a row without a plan holds -1 throughout, as the window's closing leaves it
+    for (int row = 0; row <= 12; ++row)
+        write(row % 3 == 1 ? versusLeft : versusRight, [&](int o, int slot, int pos) {
+            d.gLineupPlanSlot.set(row, o, row <= 5 ? slot : -1);
+            d.gLineupPlanPos.set(row, o, row <= 5 ? pos : -1);
+        });
+}
+
 // The owner's settings of a club whose roster is the generated league's, not
 // the owner's fixture (fillManagerOwnerArrays): the rotation the club played
 // with stays, the bullpen roles go to the first relievers of its staff, and
 // only the starters and so many relievers that the staff is as large as the
 // owner's are active; the substitution and the platoon of the fixture,
-// whose slots this roster need not fill, are left out.
+// whose slots this roster need not fill, are left out, and the lineups are
+// the club's own (fillClubLineups).
 static void fillClubOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
 {
     const auto rotation = d.gRotation;
@@ -1759,6 +1855,7 @@ static void fillClubOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderO
         d.gRosterPlatoonSituation.set(s, 0);
         d.gRosterPlatoonPosition.set(s, 0);
     }
+    fillClubLineups(d, t);
 }
 
 GeneratedPacket demoCustomPacket(const DemoOptions& o)
