@@ -1843,13 +1843,7 @@ static void fillClubOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderO
     d.gMopUpSlot = role(2);
 
     for (int s = 0; s <= d.brLimit; ++s) {
-        d.gSlotTag.set(s, "N");
-        d.gRosterSubEnabled.set(s, 0);
-        d.gRosterSubCondition.set(s, 0);
-        d.gRosterStealFrequency.set(s, 0);
-        d.gRosterSubPlayer.set(s, -1);
-        d.gRosterSubPosition.set(s, 0);
-        d.gRosterSubInning.set(s, 0);
+        clearBatterSubstitution(d, s);
         d.gRosterPlatoon.set(s, 0);
         d.gRosterPlatoonPartner.set(s, 0);
         d.gRosterPlatoonSituation.set(s, 0);

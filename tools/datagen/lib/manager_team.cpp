@@ -313,6 +313,17 @@ std::vector<const IndexedPlayer*> freePlayers(const LeagueData& d, const DataFol
 
 } // namespace
 
+void clearBatterSubstitution(LeagueData& d, int s)
+{
+    d.gSlotTag.set(s, "N");
+    d.gRosterSubEnabled.set(s, 0);
+    d.gRosterSubCondition.set(s, 0);
+    d.gRosterStealFrequency.set(s, 0);
+    d.gRosterSubPlayer.set(s, -1);
+    d.gRosterSubPosition.set(s, 0);
+    d.gRosterSubInning.set(s, 0);
+}
+
 void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
 {
     if (!fits(d) || t < 1 || t > d.gNumTeams)
@@ -400,13 +411,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf fo
         d.gRosterBatterGrid.set(s, 0, bats == "L" ? -2 : (bats == "R" ? 2 : 0));
         for (int k = 0; k <= 3; ++k)
             d.gRosterBatterTable.set(s, k, r.in(0, 9));
-        d.gSlotTag.set(s, "N");
-        d.gRosterSubEnabled.set(s, 0);
-        d.gRosterSubCondition.set(s, 0);
-        d.gRosterStealFrequency.set(s, 0);
-        d.gRosterSubPlayer.set(s, -1);
-        d.gRosterSubPosition.set(s, 0);
-        d.gRosterSubInning.set(s, 0);
+        clearBatterSubstitution(d, s);
         for (StrArray<1>* yn : {&d.gRosterDoubleSwitch, &d.gRosterHitRunBat, &d.gRosterHitRunLead, &d.gRosterPhVsLhp,
                                 &d.gRosterPhVsRhp})
             yn->set(s, std::string(r.chance(40) ? "Y" : "N"));

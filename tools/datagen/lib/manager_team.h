@@ -85,6 +85,9 @@ void previewOwnerSchedule(LeagueData& d, int team);
 // his first, 1 and 2 the others (0: none).
 int managerFieldingPosition(int slot, int k);
 void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
+// A batter slot of the team block with no substitution: untagged, no
+// substitute, no condition, inning or steal frequency.
+void clearBatterSubstitution(LeagueData& d, int slot);
 // A daily lineup the owner has not finished (PacketOptions::unfinishedDailyRow,
 // for tests; the demo's plans are all sound): row kUnfinishedDailyRow holds
 // the lineup of row 1 but for the fourth entry's position (the lineup check
