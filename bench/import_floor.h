@@ -5,8 +5,11 @@
 // archive copy, the stat cluster and its backup. The floor does the whole of
 // that job with the least work: it inflates every member (as any reader of
 // the packet must) into one buffer kept from member to member and never
-// cleared (the inflate writes every byte of it) and writes it to its file,
-// but the league cluster: that is inflated a quarter of a megabyte at a time
+// cleared (the inflate writes every byte of it) and writes it to a file of
+// its own beside its member, gives it the member's time and renames it over
+// the member (as the program's members, it replaces its member whole or
+// not at all: a crash never leaves a member cut short), but the league
+// cluster: that is inflated a quarter of a megabyte at a time
 // and every line of it parsed into kept tables as it comes
 // (benchfloor::parseInPieces: the values the files are made of; no copy of
 // the whole cluster, whose fresh pages a first import would pay for),
@@ -24,10 +27,13 @@
 #include <unzip.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,6 +60,10 @@ public:
         for (int rc = zf ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
             unzGetCurrentFileInfo64(zf, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
             members_.insert(name);
+            // the time the program gave the member
+            struct stat st{};
+            if (::stat((league / name).c_str(), &st) == 0)
+                memberTimes_[name] = {st.st_mtim, st.st_mtim};
         }
         if (zf)
             unzClose(zf);
@@ -122,10 +132,15 @@ public:
             unzOpenCurrentFile(zf);
             written = unzReadCurrentFile(zf, bytes, static_cast<unsigned>(size)) == static_cast<int>(size) && written;
             unzCloseCurrentFile(zf);
-            const int fd = ::open((memberFolder_ + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            const std::string member = memberFolder_ + name, beside = member + ".floor";
+            const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             written = fd >= 0 && ::write(fd, bytes, size) == static_cast<ssize_t>(size) && written;
-            if (fd >= 0)
-                ::close(fd);
+            if (fd >= 0) {
+                const auto time = memberTimes_.find(name);
+                written = time != memberTimes_.end() && ::futimens(fd, time->second.data()) == 0 && written;
+                written = ::close(fd) == 0 && written;
+            }
+            written = ::rename(beside.c_str(), member.c_str()) == 0 && written;
         }
         unzClose(zf);
         return benchfloor::replacePrinted(groups_, room_, true) && written && clusterLines_ > 0;
@@ -134,6 +149,7 @@ public:
 private:
     std::string zip_, memberFolder_;
     std::set<std::string> members_;
+    std::map<std::string, std::array<timespec, 2>> memberTimes_; // each member's time, as the program gave it
     std::vector<std::pair<std::filesystem::path, std::string>> made_; // path in the league folder, bytes
     std::vector<std::string> contents_;
     std::vector<size_t> contentOf_;

@@ -10,6 +10,7 @@
 #include <unzip.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -148,12 +149,21 @@ bool sameFile(const fs::path& a, const fs::path& b)
     return benchfloor::readFile(a.c_str(), x) && benchfloor::readFile(b.c_str(), y) && x == y;
 }
 
-// The same files on both sides: the packet's members and the made files.
+// Whether two files carry the same time.
+bool sameTime(const fs::path& a, const fs::path& b)
+{
+    struct stat x{}, y{};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_mtim.tv_sec == y.st_mtim.tv_sec &&
+           x.st_mtim.tv_nsec == y.st_mtim.tv_nsec;
+}
+
+// The same files on both sides: the packet's members (bytes and time) and
+// the made files.
 void checkSameFiles(benchmark::State& state, const FullPacket& f, const bench::ImportFloor& floor,
                     const fs::path& floorFolder)
 {
     for (const std::string& m : floor.members())
-        if (m != "cluster.orf" && !sameFile(floorFolder / m, f.folder() / m))
+        if (m != "cluster.orf" && (!sameFile(floorFolder / m, f.folder() / m) || !sameTime(floorFolder / m, f.folder() / m)))
             state.SkipWithError(("the floor's member " + m + " is not the program's").c_str());
     for (size_t i = 0; i < floor.made().size(); ++i)
         if (!sameFile(floor.floorFile(i), floor.made()[i].first))
