@@ -112,5 +112,13 @@ std::vector<RecordedSound> takeSounds()
 
 bool soundOutputLoaded() { return soundOutput().play != nullptr; }
 
+void forgetNoDeviceNote()
+{
+    detail::readOnGui<bool>([] {
+        gToldNoDevice = false;
+        return true;
+    });
+}
+
 } // namespace test
 } // namespace kit

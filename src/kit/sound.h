@@ -34,5 +34,8 @@ std::vector<RecordedSound> takeSounds();
 // Whether the sound output module is loaded (it is loaded by this call when
 // it was not yet).
 bool soundOutputLoaded();
+// The missing audio device is noted once a process: noted again at the next
+// sound, as in a fresh process.
+void forgetNoDeviceNote();
 
 } // namespace kit::test

@@ -35,6 +35,7 @@ protected:
     void SetUp() override
     {
         kit::test::takeSounds();
+        kit::test::forgetNoDeviceNote();
         kit::test::setScriptedBoxes(true);
         kit::setKitLog([this](const std::string& n) { notes.push_back(n); });
     }
