@@ -4,7 +4,10 @@
 // and the files it makes from the cluster: the owner's team file and its
 // archive copy, the stat cluster and its backup. The floor does the whole of
 // that job with the least work: it inflates every member (as any reader of
-// the packet must) into one buffer kept from member to member and never
+// the packet must, with the program's own inflate: the deflated bytes read
+// from the packet's file 64 KiB at a time where minizip finds them, inflated
+// by zlib and checked with the folded CRC, platform/zipcrc.h) into one
+// buffer kept from member to member and never
 // cleared (the inflate writes every byte of it) and writes it to a file of
 // its own beside its member, gives it the member's time and renames it over
 // the member (as the program's members, it replaces its member whole or
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -40,9 +44,88 @@
 #include <utility>
 #include <vector>
 
+#include <zlib.h>
+
 #include "line_floor.h"
+#include "platform/zipcrc.h"
 
 namespace bench {
+
+// A deflated entry inflated as the program inflates it: its deflated bytes
+// read from the archive's file (`archive`) where minizip found them, 64 KiB
+// at a time, inflated by zlib, and its size and CRC checked once whole.
+class EntryInflate {
+public:
+    EntryInflate() = default;
+    EntryInflate(const EntryInflate&) = delete;
+    EntryInflate& operator=(const EntryInflate&) = delete;
+    ~EntryInflate() { end(); }
+
+    // The current entry of zf (a deflated one); false when it cannot be opened.
+    bool open(unzFile zf, int archive, const unz_file_info64& info)
+    {
+        end();
+        if (info.compression_method != Z_DEFLATED || unzOpenCurrentFile2(zf, nullptr, nullptr, 1) != UNZ_OK)
+            return false;
+        at_ = unzGetCurrentFileZStreamPos64(zf);
+        unzCloseCurrentFile(zf);
+        archive_ = archive;
+        left_ = info.compressed_size;
+        size_ = info.uncompressed_size;
+        expected_ = static_cast<std::uint32_t>(info.crc);
+        got_ = 0;
+        crc_ = 0;
+        zs_ = {};
+        open_ = inflateInit2(&zs_, -MAX_WBITS) == Z_OK;
+        return open_;
+    }
+    // Up to `room` bytes of the entry into `into`: how many, 0 at its end,
+    // -1 when it is damaged.
+    long long read(char* into, size_t room)
+    {
+        if (!open_)
+            return -1;
+        room = static_cast<size_t>(std::min<std::uint64_t>(room, size_ - got_));
+        zs_.next_out = reinterpret_cast<Bytef*>(into);
+        zs_.avail_out = static_cast<uInt>(room);
+        while (zs_.avail_out > 0) {
+            if (zs_.avail_in == 0 && left_ > 0) {
+                const ssize_t n = ::pread(archive_, in_, std::min<std::uint64_t>(sizeof in_, left_), static_cast<off_t>(at_));
+                if (n <= 0)
+                    return -1;
+                at_ += static_cast<std::uint64_t>(n);
+                left_ -= static_cast<std::uint64_t>(n);
+                zs_.next_in = in_;
+                zs_.avail_in = static_cast<uInt>(n);
+            }
+            const int rc = ::inflate(&zs_, Z_NO_FLUSH);
+            if (rc == Z_STREAM_END)
+                break;
+            if (rc != Z_OK && !(rc == Z_BUF_ERROR && (zs_.avail_in > 0 || left_ > 0)))
+                return -1;
+        }
+        const size_t got = room - zs_.avail_out;
+        crc_ = zipCrc(crc_, reinterpret_cast<const unsigned char*>(into), got);
+        got_ += got;
+        return static_cast<long long>(got);
+    }
+    // Whether the entry was read whole and is intact.
+    bool intact() const { return open_ && got_ == size_ && crc_ == expected_; }
+
+private:
+    void end()
+    {
+        if (open_)
+            ::inflateEnd(&zs_);
+        open_ = false;
+    }
+    z_stream zs_{};
+    bool open_ = false;
+    int archive_ = -1;
+    std::uint64_t at_ = 0, left_ = 0, size_ = 0, got_ = 0;
+    std::uint32_t crc_ = 0, expected_ = 0;
+    unsigned char in_[65536];
+};
 
 class ImportFloor {
 public:
@@ -111,27 +194,25 @@ public:
         unzFile zf = unzOpen64(zip_.c_str());
         if (!zf)
             return false;
+        const int archive = ::open(zip_.c_str(), O_RDONLY | O_CLOEXEC);
         char name[512];
         for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
             unz_file_info64 info{};
             unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+            if (!inflate_.open(zf, archive, info)) {
+                written = false;
+                continue;
+            }
             if (std::string_view(name) == "cluster.orf") {
                 // inflated a piece at a time, each piece's lines parsed
-                unzOpenCurrentFile(zf);
                 const long long lines = benchfloor::parseInPieces(
-                    [zf](char* into, size_t room) -> long long {
-                        return unzReadCurrentFile(zf, into, static_cast<unsigned>(room));
-                    },
-                    kept_);
-                unzCloseCurrentFile(zf);
-                clusterLines_ = lines > 0 ? static_cast<size_t>(lines) : 0;
+                    [this](char* into, size_t room) -> long long { return inflate_.read(into, room); }, kept_);
+                clusterLines_ = lines > 0 && inflate_.intact() ? static_cast<size_t>(lines) : 0;
                 continue;
             }
             const size_t size = info.uncompressed_size;
             char* const bytes = member_.at(size);
-            unzOpenCurrentFile(zf);
-            written = unzReadCurrentFile(zf, bytes, static_cast<unsigned>(size)) == static_cast<int>(size) && written;
-            unzCloseCurrentFile(zf);
+            written = inflate_.read(bytes, size) == static_cast<long long>(size) && inflate_.intact() && written;
             const std::string member = memberFolder_ + name, beside = member + ".floor";
             const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             written = fd >= 0 && ::write(fd, bytes, size) == static_cast<ssize_t>(size) && written;
@@ -142,6 +223,8 @@ public:
             }
             written = ::rename(beside.c_str(), member.c_str()) == 0 && written;
         }
+        if (archive >= 0)
+            ::close(archive);
         unzClose(zf);
         return benchfloor::replacePrinted(groups_, room_, true) && written && clusterLines_ > 0;
     }
@@ -161,6 +244,7 @@ private:
     benchfloor::Room member_;
     benchfloor::KeptTables kept_;
     size_t clusterLines_ = 0;
+    EntryInflate inflate_;
 };
 
 } // namespace bench
