@@ -472,19 +472,22 @@ private:
 
 namespace formats {
 
-// The ends of the lines of the numbers 0 to 99 after their sign, as the
+// The ends of the lines of the numbers 0 to 999 after their sign, as the
 // line writer puts them, in both forms (with the trailing blank: "7 \r\n",
 // joined: "42\r\n"), eight bytes each, and their lengths.
 struct SmallLineEnds {
-    char bytes[2][100][8]{};
-    unsigned char size[2][100]{};
+    static constexpr int kCount = 1000;
+    char bytes[2][kCount][8]{};
+    unsigned char size[2][kCount]{};
     constexpr SmallLineEnds()
     {
         for (int blank = 0; blank < 2; ++blank)
-            for (int u = 0; u < 100; ++u) {
+            for (int u = 0; u < kCount; ++u) {
                 int n = 0;
+                if (u >= 100)
+                    bytes[blank][u][n++] = static_cast<char>('0' + u / 100);
                 if (u >= 10)
-                    bytes[blank][u][n++] = static_cast<char>('0' + u / 10);
+                    bytes[blank][u][n++] = static_cast<char>('0' + u / 10 % 10);
                 bytes[blank][u][n++] = static_cast<char>('0' + u % 10);
                 if (blank)
                     bytes[blank][u][n++] = ' ';
@@ -564,8 +567,8 @@ private:
         // unsigned arithmetic keeps the most negative value whole
         const unsigned long long u =
             v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        if (u < 100) {
-            // under 100 (nearly every number of a cluster): the rest of the
+        if (u < formats::SmallLineEnds::kCount) {
+            // under 1000 (nearly every number of a cluster): the rest of the
             // line in one store of eight bytes, within the line's room
             std::memcpy(p, formats::kSmallLineEnds.bytes[TrailingBlank][u], 8);
             return p + formats::kSmallLineEnds.size[TrailingBlank][u];

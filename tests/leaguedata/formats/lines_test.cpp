@@ -139,6 +139,35 @@ TEST(Lines, WrittenFileReadsBackInOrder)
     EXPECT_EQ(r.readInt32(), -7);
 }
 
+// Every whole number's line, in print form and joined, one by one and as a
+// row: its sign (a blank for none), its digits, the trailing blank of the
+// print form, CR LF. Across the ends of the writer's table of small lines
+// and far beyond them.
+TEST(Lines, WholeNumbersPrintTheirDigits)
+{
+    std::vector<long long> values;
+    for (long long v = -1100; v <= 1100; ++v)
+        values.push_back(v);
+    for (long long v : {9999LL, 10000LL, 32767LL, -32768LL, 2147483647LL, -2147483648LL, 9223372036854775807LL})
+        values.push_back(v);
+    std::string printed, joined;
+    LineWriter one, oneJoined;
+    for (long long v : values) {
+        const std::string digits = v < 0 ? "-" + std::to_string(v).substr(1) : " " + std::to_string(v);
+        printed += digits + " \r\n";
+        joined += digits + "\r\n";
+        one.number(v);
+        oneJoined.joined(v);
+    }
+    EXPECT_EQ(one.bytes(), printed);
+    EXPECT_EQ(oneJoined.bytes(), joined);
+    LineWriter row, rowJoined;
+    row.wholes<true>(values.data(), values.size());
+    rowJoined.wholes<false>(values.data(), values.size());
+    EXPECT_EQ(row.bytes(), printed);
+    EXPECT_EQ(rowJoined.bytes(), joined);
+}
+
 // One number line in the three element kinds: the value, or the run-time
 // error (6 overflow) the kind raises. The reader gives the same on the line
 // followed by another, and goes on with that next line.
