@@ -87,11 +87,15 @@ public:
     void numRow(const A& a, long lo, long hi, I... idx)
     {
         using T = ElementOf<A, I..., long>;
-        if constexpr (std::is_integral_v<T>) {
-            if (hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
-                out_.wholes<true>(&a.get(idx..., lo), static_cast<size_t>(hi - lo + 1));
-                return;
+        if (hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
+            const T* row = &a.get(idx..., lo); // the last index runs fastest in storage
+            if constexpr (std::is_integral_v<T>) {
+                out_.wholes<true>(row, static_cast<size_t>(hi - lo + 1));
+            } else {
+                for (long k = 0; k <= hi - lo; ++k)
+                    out_.single(row[k]);
             }
+            return;
         }
         for (long k = lo; k <= hi; ++k) // element by element: error 9 where the bounds end
             num(a, idx..., k);
@@ -347,8 +351,11 @@ private:
 // from the value before the read: an element written twice (the team's
 // name) reads back its last line, and a failure (an element beyond the
 // bounds of a re-created array) leaves the arrays as they were. The three arrays a read re-creates are read back into
-// fresh arrays of their own. A text that holds a CR would not read back as
-// one line: the pass then says so (intact() false) and changes nothing.
+// fresh arrays of their own, written as the pass goes (they take the place
+// of the arrays' only after it). A whole number or a text that reads back as
+// itself leaves its element as it is (not even taken for writing). A text
+// that holds a CR would not read back as one line: the pass then says so
+// (intact() false) and changes nothing.
 class ClusterReadBack {
 public:
     explicit ClusterReadBack(const LeagueData& d) : d_(d)
@@ -366,18 +373,30 @@ public:
         using T = ElementOf<A, I...>;
         static_assert(std::is_same_v<T, float> || std::is_same_v<T, int32_t> || std::is_same_v<T, int16_t>);
         if constexpr (std::is_same_v<T, float>) {
-            float& v = a.ref(idx...);
-            const uint32_t bits = std::bit_cast<uint32_t>(v);
-            // a whole value of at most seven digits prints as its digits and
-            // reads back as itself
-            if (std::fabs(v) < 1e7f && v == std::trunc(v) && !std::signbit(v))
+            // read where it lies (raising beyond the bounds, as a read
+            // does); taken for writing only when it reads back otherwise
+            single(std::as_const(a).get(idx...), [&] { return &a.ref(idx...); });
+        }
+    }
+
+    // The singles a(i..., lo) .. a(i..., hi), as num() takes them: a whole
+    // row within its bounds read where it lies; whole numbers, which read
+    // back as themselves, not at all.
+    template <class A, class... I>
+    void numRow(A& a, long lo, long hi, I... idx)
+    {
+        using T = ElementOf<A, I..., long>;
+        if constexpr (std::is_same_v<T, float>) {
+            if (hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
+                const float* row = &std::as_const(a).get(idx..., lo); // the last index runs fastest
+                for (long k = 0; k <= hi - lo; ++k)
+                    single(row[k], [&] { return &a.ref(idx..., lo + k); });
                 return;
-            // the rest through their print form, each value once
-            auto [known, added] = singlesRead_.try_emplace(bits, 0.0f);
-            if (added)
-                known->second = formats::numberLine<float>(printFormSingle(v));
-            if (std::bit_cast<uint32_t>(known->second) != bits)
-                singles_.emplace_back(&v, known->second);
+            }
+            for (long k = lo; k <= hi; ++k) // element by element: error 9 where the bounds end
+                num(a, idx..., k);
+        } else {
+            static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int16_t>); // each reads back as itself
         }
     }
 
@@ -414,6 +433,29 @@ public:
     }
 
 private:
+    // A single `v` as it reads back from its print form; `at` gives the
+    // element for writing, asked for only when the two differ.
+    template <class At>
+    void single(float v, At at)
+    {
+        const uint32_t bits = std::bit_cast<uint32_t>(v);
+        // a whole value of at most seven digits prints as its digits and
+        // reads back as itself
+        if (std::fabs(v) < 1e7f && v == std::trunc(v) && !std::signbit(v))
+            return;
+        // the rest through their print form, each value once (the last one
+        // asked about at hand: values repeat side by side)
+        if (!lastSingle_ || lastSingle_->first != bits) {
+            auto [known, added] = singlesRead_.try_emplace(bits, 0.0f);
+            if (added)
+                known->second = formats::numberLine<float>(printFormSingle(v));
+            lastSingle_ = &*known;
+        }
+        const float back = lastSingle_->second;
+        if (std::bit_cast<uint32_t>(back) != bits)
+            singles_.emplace_back(at(), back);
+    }
+
     // The fresh array a read re-creates in place of `a`, or nullptr.
     StrArray<2>* recreated(const StrArray<2>& a)
     {
@@ -429,19 +471,15 @@ private:
     template <class A, class... I>
     void text(A& a, bool asField, I... idx)
     {
-        // the element written, and the one the read writes (in a re-created
-        // array, raising as the strict reader does beyond its bounds)
-        const std::string* from = nullptr;
+        // the element written, and the one the read writes in a re-created
+        // array (raising as the strict reader does beyond its bounds); an
+        // element of the arrays themselves is taken for writing only when
+        // it reads back otherwise
+        const std::string* from = &std::as_const(a).get(idx...);
         std::string* to = nullptr;
         if constexpr (std::is_same_v<A, StrArray<2>>) {
-            if (StrArray<2>* fresh = recreated(a)) {
-                from = &a.get(idx...);
+            if (StrArray<2>* fresh = recreated(a))
                 to = &fresh->ref(idx...);
-            }
-        }
-        if (!to) {
-            to = &a.ref(idx...);
-            from = to;
         }
         if (from->find('\r') != std::string::npos) {
             intact_ = false;
@@ -449,8 +487,14 @@ private:
         }
         std::string made;
         const std::string_view back = asField ? formats::fieldOfLineView(*from, made) : std::string_view(*from);
-        if (to != from || back.size() != from->size())
-            texts_.emplace_back(to, std::string(back));
+        if (to) {
+            // (a fresh array is the arrays' only once the whole pass is
+            // done: its element takes the value at once)
+            to->assign(back);
+        } else if (back.size() != from->size()) {
+            std::string value(back);
+            texts_.emplace_back(&a.ref(idx...), std::move(value));
+        }
     }
 
     const LeagueData& d_;
@@ -458,6 +502,7 @@ private:
     std::vector<std::pair<std::string*, std::string>> texts_;
     std::vector<std::pair<float*, float>> singles_;
     std::unordered_map<uint32_t, float> singlesRead_; // a single's bits, what it reads back as
+    const std::pair<const uint32_t, float>* lastSingle_ = nullptr; // the last of them asked about
     bool intact_ = true;
 };
 

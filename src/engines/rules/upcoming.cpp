@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "frame/errortrap.h"
 #include "frame/message.h"
@@ -23,6 +24,21 @@ std::string hundredths(const std::string& text, const char* format)
     char buf[32];
     std::snprintf(buf, sizeof buf, format, valText(text) / 100.0);
     return buf;
+}
+
+// The n-th field of `text` (1 first) split at `sep`, as fieldOfText gives
+// it, without a copy: empty past the last field.
+std::string_view fieldOfView(std::string_view text, int n, char sep)
+{
+    size_t start = 0;
+    for (int i = 1; i < n; ++i) {
+        start = text.find(sep, start);
+        if (start == std::string_view::npos)
+            return {};
+        ++start;
+    }
+    const size_t end = text.find(sep, start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 std::string record(const LeagueData& d, int team)
@@ -165,31 +181,42 @@ void scoutRotationOf(LeagueData& d)
         // a standard rotation (1) is likely; any other (2 unknown, 4 extended, or a
         // type this client does not know) is not
         std::string status = kind[static_cast<size_t>(opp)] == 1 ? "Likely" : "Unknown";
-        if (fieldOfText(d.gTeamOwnership.get(opp), 2, '|').rfind("League Owned", 0) == 0)
+        if (fieldOfView(d.gTeamOwnership.get(opp), 2, '|').starts_with("League Owned"))
             status = "Scheduled";
         const bool known = slot >= 0 && slot <= d.prLimit;
         if (known && d.gPitcherCondition.get(opp, slot, 4, 0) > 0 && d.gPitcherCondition.get(opp, slot, 0, 0) < 1 &&
             static_cast<int>(d.gPitcherCondition.get(opp, slot, 1, 2) * 100.0f) < 100)
             status = "Injured";
         at = at >= size ? 1 : at + 1;
-        const std::string name = known ? d.gPitcherName.get(opp, slot) : std::string();
-        const std::string hand = known ? d.gPitcherThrows.get(opp, slot) : std::string();
-        return name + "," + hand + "," + status;
+        // the name and the hand (none for a slot not known), the status
+        std::string text;
+        if (known) {
+            const std::string& name = d.gPitcherName.get(opp, slot);
+            const std::string& hand = d.gPitcherThrows.get(opp, slot);
+            text.reserve(name.size() + hand.size() + status.size() + 2);
+            text.append(name).append(1, ',').append(hand);
+        } else {
+            text.append(1, ',');
+        }
+        text.append(1, ',').append(status);
+        return text;
     };
     const auto full = [&] { return std::all_of(entry.begin() + 1, entry.end(), [](int e) { return e > 15; }); };
     for (int day = std::max(1, d.gTodayIndex); day <= 211 && day <= kScheduleDays && !full(); ++day) {
-        const std::string date = d.gDayDate.get(day);
+        // (the day's date and schedule texts are read where they lie: the
+        // loop writes only the expected starters)
+        const std::string& date = d.gDayDate.get(day);
         for (int t = 1; t <= teams; ++t) {
             int& e = entry[static_cast<size_t>(t)];
-            const std::string s = d.gScheduleText.get(t, day);
-            const std::string sides = fieldOfText(s, 2, ',');
+            const std::string_view s = d.gScheduleText.get(t, day);
+            const std::string_view sides = fieldOfView(s, 2, ',');
             const size_t at = sides.find('@');
-            const int away = at == std::string::npos ? 0 : textToInt(sides.substr(0, at));
-            const int home = at == std::string::npos ? 0 : textToInt(sides.substr(at + 1));
-            const int opp = textToInt(fieldOfText(s, 3, ','));
+            const int away = at == std::string_view::npos ? 0 : textToInt(sides.substr(0, at));
+            const int home = at == std::string_view::npos ? 0 : textToInt(sides.substr(at + 1));
+            const int opp = textToInt(fieldOfView(s, 3, ','));
             const bool game =
-                at != std::string::npos && (away == t || home == t) && opp >= 1 && opp <= teams && opp != t;
-            const bool doubleHeader = game && s.find("(2)") != std::string::npos;
+                at != std::string_view::npos && (away == t || home == t) && opp >= 1 && opp <= teams && opp != t;
+            const bool doubleHeader = game && s.find("(2)") != std::string_view::npos;
             if (e > 15) {
                 // t's table is full, but its games still move its opponents' rotations on
                 if (game)
@@ -202,15 +229,23 @@ void scoutRotationOf(LeagueData& d)
                 ++e;
                 continue;
             }
-            char homeText[16];
-            std::snprintf(homeText, sizeof homeText, "%02d", home);
-            const std::string opponent = d.gTeamName.get(opp);
-            d.gScoutStarter.set(
-                t, e, date + (doubleHeader ? "(1) " : "") + "," + opponent + "," + starter(opp) + "," + homeText);
+            // the home team's number in two digits at least ("%02d")
+            const std::string homeText =
+                home >= 0 && home <= 9 ? std::string{'0', static_cast<char>('0' + home)} : std::to_string(home);
+            const std::string& opponent = d.gTeamName.get(opp);
+            const auto entryText = [&](std::string_view game) {
+                const std::string who = starter(opp);
+                std::string text;
+                text.reserve(date.size() + game.size() + opponent.size() + who.size() + homeText.size() + 3);
+                text.append(date).append(game).append(1, ',').append(opponent).append(1, ',');
+                text.append(who).append(1, ',').append(homeText);
+                return text;
+            };
+            d.gScoutStarter.set(t, e, entryText(doubleHeader ? "(1) " : ""));
             if (doubleHeader) {
                 ++e;
                 if (e <= 17)
-                    d.gScoutStarter.set(t, e, date + "(2) ," + opponent + "," + starter(opp) + "," + homeText);
+                    d.gScoutStarter.set(t, e, entryText("(2) "));
             }
             ++e;
         }

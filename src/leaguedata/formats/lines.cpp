@@ -90,7 +90,7 @@ std::string_view fieldOfLineView(std::string_view line, std::string& made)
     std::string_view field = line.substr(i);
     field = field.substr(0, field.find(','));
     // tabs and line feeds are dropped; a field without them is taken whole
-    if (field.find_first_of("\t\n") == std::string_view::npos)
+    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '\t' || c == '\n'; }))
         return field;
     made.clear();
     for (char c : field)

@@ -87,12 +87,10 @@ void clusterTeamBlocks(Io& io, D& d, long t)
     // 13, 14: status grids
     for (long long s = 0; s <= B && !io.stop(s); ++s)
         for (int i = 0; i <= 5; ++i)
-            for (int j = 0; j <= 3; ++j)
-                io.num(d.gBatterCondition, t, s, i, j);
+            formats::numRow(io, d.gBatterCondition, 0, 3, t, s, i);
     for (long long s = 0; s <= P && !io.stop(s); ++s)
         for (int i = 0; i <= 5; ++i)
-            for (int j = 0; j <= 3; ++j)
-                io.num(d.gPitcherCondition, t, s, i, j);
+            formats::numRow(io, d.gPitcherCondition, 0, 3, t, s, i);
     // 15, 16, 17: batting by order and fielding position, the record by the
     // game state after each inning, wins and losses by month
     formats::teamSplitLines(io, d, t);
