@@ -690,8 +690,8 @@ unzFile openArchive(const std::string& archive, const std::string& folder, Unzip
 
 // Every file entry of the opened archive unpacked into the folder, all or
 // nothing (unzipWhole), but the top-level entry `named` (any letter case),
-// which `takeNamed(e, bytes)` takes: its fault, and its bytes (0 for an empty
-// entry). `totalLeft` is what the archive limit still allows.
+// which `takeNamed(e, bytes, atFault)` takes: its fault (of the entry it
+// names in atFault), and its bytes (0 for an empty entry). `totalLeft` is what the archive limit still allows.
 template <class TakeNamed>
 UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimits& limits, std::string_view named,
                           std::uint64_t& totalLeft, InflateRoom& room, TakeNamed&& takeNamed)
@@ -708,8 +708,9 @@ UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimi
         if (isFolderEntry(e.name))
             continue;
         std::uint64_t bytes = 0;
+        std::string atFault = e.name; // the entry at fault, when takeNamed finds another
         if (isTopLevelEntry(e, named)) {
-            report.fault = takeNamed(e, bytes);
+            report.fault = takeNamed(e, bytes, atFault);
         } else {
             bool absent = false;
             auto target = entryTarget(base, e.name, &absent);
@@ -724,7 +725,7 @@ UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimi
             base.unpacked(*target, report.whole() && bytes > 0);
         }
         if (!report.whole()) {
-            report.entry = e.name;
+            report.entry = atFault;
             break;
         }
         if (bytes == 0)
@@ -759,7 +760,7 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
         return report;
     std::uint64_t totalLeft = limits.totalBytes;
     InflateRoom room(archive); // its deflated entries inflated here
-    report = unpackEntries(zf, folder, limits, inMemory, totalLeft, room, [&](const Entry& e, std::uint64_t& bytes) {
+    report = unpackEntries(zf, folder, limits, inMemory, totalLeft, room, [&](const Entry& e, std::uint64_t& bytes, std::string&) {
         const UnzipFault fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes, room);
         inMemoryRead.read = true;
         bytes = inMemoryBytes.size();
@@ -938,7 +939,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
     if (!s.zf)
         return report;
     std::uint64_t totalLeft = limits.totalBytes;
-    report = unpackEntries(s.zf, folder, limits, leftOut, totalLeft, s.room, [&](const Entry& e, std::uint64_t& bytes) {
+    report = unpackEntries(s.zf, folder, limits, leftOut, totalLeft, s.room, [&](const Entry& e, std::uint64_t& bytes, std::string& atFault) {
         bytes = 0;
         // an entry of that name met before is read (and let go) now: the
         // last one is left to the reader
@@ -949,8 +950,10 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
                 return UnzipFault::CannotOpen;
             std::uint64_t before = 0;
             const UnzipFault fault = checkEntry(s.zf, s.e, limits.entryBytes, totalLeft, before, s.room);
-            if (fault != UnzipFault::None)
+            if (fault != UnzipFault::None) {
+                atFault = s.e.name;
                 return fault;
+            }
             if (unzGoToFilePos64(s.zf, &here) != UNZ_OK)
                 return UnzipFault::CannotOpen;
         }
