@@ -269,8 +269,18 @@ public:
             deflated_ = std::make_unique_for_overwrite<unsigned char[]>(kSize);
         return {deflated_.get(), kSize};
     }
+    // The pieces given back and the archive's file closed, once nothing is
+    // left to inflate.
+    void release()
+    {
+        bytes_.reset();
+        deflated_.reset();
+        if (archive >= 0)
+            ::close(archive);
+        archive = -1;
+    }
 
-    const int archive = -1;
+    int archive = -1;
 
 private:
     static constexpr size_t kSize = 65536;
@@ -820,12 +830,22 @@ struct UnzipEntryReader::State {
         open = false;
         stream.end();
         const bool closed = unzCloseCurrentFile(zf) == UNZ_OK;
+        release();
         if (fault != UnzipFault::None)
             return;
         if (here ? crc != e.info.crc : !closed)
             fault = UnzipFault::DamagedEntry;
         else if (bytes != e.info.uncompressed_size)
             fault = UnzipFault::DamagedEntry;
+    }
+    // The archive and the room of its pieces let go once the entry is read
+    // (the import goes on long after).
+    void release()
+    {
+        room.release();
+        if (zf)
+            unzClose(zf);
+        zf = nullptr;
     }
     size_t fail(UnzipFault f)
     {
@@ -969,6 +989,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
     });
     if (!report.whole() || !s.found) {
         s.found = false;
+        s.release();
         return report;
     }
     // back to the entry left out, opened to be read
@@ -978,6 +999,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         report.fault = UnzipFault::DamagedEntry;
         report.entry = s.e.name;
         s.found = false;
+        s.release();
         return report;
     }
     s.here = inflatedHere(s.e, s.room);
@@ -986,6 +1008,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         report.fault = UnzipFault::DamagedEntry;
         report.entry = s.e.name;
         s.found = false;
+        s.release();
         return report;
     }
     s.open = true;

@@ -118,11 +118,16 @@ public:
     }
 
 private:
+    // The next line as a number: the commonest shape, which is never the
+    // last line of a piece, without a look at the piece's end.
     template <class T>
     T number()
     {
+        long long w;
+        if (in_.nextShortWhole(w))
+            return formats::wholeAs<T>(w);
         more();
-        return in_.readNumber<T>();
+        return in_.readOtherNumber<T>();
     }
     // The next piece once this one is read.
     void more()
