@@ -663,11 +663,22 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
                                                     const fs::path* packet, ReadCluster& read)
 {
     const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
+    // the packet's cluster read to its end: a damaged one is refused as at
+    // its unpacking, before its files were processed
+    const auto damaged = [&]() -> std::optional<PacketOutcome> {
+        if (!packetCluster || packetCluster->finish() == UnzipFault::None)
+            return std::nullopt;
+        setStatusLog(logAtPacketStart);
+        return refuse(*packet, unzipReason(packetCluster->report()), kImportError);
+    };
     read.propertyKey = key();
     const bool custom = numberedField(read.propertyKey, 4, '|') == "1";
     const std::string ownerPassword = numberedField(read.propertyKey, 1, '|');
-    if (ownerPassword.empty())
+    if (ownerPassword.empty()) {
+        if (auto refused = damaged())
+            return refused;
         return finished(kImportNoPassword);
+    }
 
     // The staged arrays start as the live ones but for the players'
     // statistics lines, the most of which the team blocks rewrite: those
@@ -715,11 +726,8 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
         number = currentErrorNumber();
         parse = Parse::Failed;
     }
-    if (packetCluster && packetCluster->finish() != UnzipFault::None) {
-        // refused as at its unpacking, before its files were processed
-        setStatusLog(logAtPacketStart);
-        return refuse(*packet, unzipReason(packetCluster->report()), kImportError);
-    }
+    if (auto refused = damaged())
+        return refused;
     switch (parse) {
     case Parse::Read:
         break;

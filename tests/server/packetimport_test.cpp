@@ -588,6 +588,38 @@ TEST_F(PacketImport, EmptyLeaguePasswordIsResultTen)
     EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
 }
 
+// A packet whose league cluster is damaged is refused as damaged also where
+// a sound one stops the import before its cluster is read to its end (a
+// newer build needed, no league password): nothing of it takes effect.
+TEST_F(PacketImport, DamagedClusterIsRefusedWhereASoundOneStopsEarly)
+{
+    for (bool needsBuild : {true, false}) {
+        SCOPED_TRACE(needsBuild ? "newer build needed" : "no league password");
+        useDataFolder(tmp_.path() / (needsBuild ? "build" : "password"));
+        datagen::PacketOptions o;
+        o.teams = 2;
+        const auto& g = savePacket(o);
+        const fs::path packet = folder() / g.fileName;
+        const std::string damaged = hlxtest::zipWithWrongCrc(hlxtest::readFile(packet), "cluster.orf");
+        std::ofstream(packet, std::ios::binary | std::ios::trunc) << damaged;
+        setBuilds(needsBuild ? "0" : "1");
+        if (!needsBuild)
+            key_ = "|1|Somebody|0";
+        const auto before = snapshot();
+        setStatusLog("");
+        EXPECT_EQ(runImport(), kImportError);
+        const std::string refusal = "Packet " + g.fileName + " refused: its entry cluster.orf is damaged. It was moved to rejected\\" +
+                                    g.fileName + ".\r\n";
+        EXPECT_EQ(statusLog(), refusal);
+        const std::string kept = "Leagues/Alpha/rejected/" + g.fileName;
+        auto expected = std::vector<std::string>{"Leagues/Alpha/" + g.fileName, kept, kept + ".reason.txt"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(changedFiles(before, snapshot()), expected);
+        EXPECT_TRUE(hlxtest::readFile(dataFolder() / kept) == damaged);
+    }
+    setBuilds("1");
+}
+
 TEST_F(PacketImport, NoTeamOfTheOwnerIsResultSixAfterAFullImport)
 {
     datagen::PacketOptions o;
