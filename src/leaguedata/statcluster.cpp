@@ -25,6 +25,7 @@
 #include "frame/message.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/formats/lines.h"
+#include "leaguedata/formats/piecefeed.h"
 #include "leaguedata/formats/statcluster_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
@@ -108,76 +109,6 @@ private:
 // ---- Reading -----------------------------------------------------------------
 
 int errnoToError(int e);
-
-// A file read a piece at a time into one room of its own (a quarter of a
-// megabyte, or more for a longer line), each piece whole lines: a full
-// league's cluster (some 15 MB) is parsed without a copy of the whole file,
-// whose fresh pages would cost more than the parse.
-class PieceFeed {
-public:
-    explicit PieceFeed(int fd) : fd_(fd) {}
-    ~PieceFeed() { ::close(fd_); }
-    PieceFeed(const PieceFeed&) = delete;
-    PieceFeed& operator=(const PieceFeed&) = delete;
-
-    // The next piece: the lines after those of the last piece, up to the
-    // last line whose ending is read whole (a CR, and its LF when one
-    // follows); at the end of the file the rest, a last line without ending
-    // included. Empty at the end. A failed read raises its error.
-    std::string_view next()
-    {
-        // the part of a line left over from the last piece goes first
-        if (have_ > cut_)
-            std::memmove(room_.get(), room_.get() + cut_, have_ - cut_);
-        have_ -= cut_;
-        cut_ = 0;
-        for (;;) {
-            if (have_ == size_)
-                grow();
-            while (!ended_ && have_ < size_) {
-                const ssize_t n = ::read(fd_, room_.get() + have_, size_ - have_);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    raiseError(errnoToError(errno));
-                if (n == 0)
-                    ended_ = true;
-                have_ += static_cast<size_t>(n);
-            }
-            if (ended_) {
-                cut_ = have_;
-                break;
-            }
-            // the last CR with a byte after it: that byte tells whether
-            // the ending is CR LF
-            const char* at = room_.get();
-            const void* cr = have_ > 1 ? ::memrchr(at, '\r', have_ - 1) : nullptr;
-            if (cr) {
-                cut_ = static_cast<size_t>(static_cast<const char*>(cr) - at) + 1;
-                cut_ += at[cut_] == '\n' ? 1 : 0;
-                break;
-            }
-            // one line longer than the room: the room grows
-        }
-        return {room_.get(), cut_};
-    }
-
-private:
-    void grow()
-    {
-        const size_t size = size_ ? size_ * 2 : size_t{1} << 18;
-        auto room = std::make_unique_for_overwrite<char[]>(size);
-        if (have_ > 0)
-            std::memcpy(room.get(), room_.get(), have_);
-        room_ = std::move(room);
-        size_ = size;
-    }
-
-    int fd_;
-    std::unique_ptr<char[]> room_;
-    size_t size_ = 0, have_ = 0, cut_ = 0;
-    bool ended_ = false;
-};
 
 class ClusterReader {
 public:
@@ -881,7 +812,7 @@ void readStatCluster(LeagueData& d)
     int err = fd >= 0 ? 0 : errnoToError(errno);
     std::optional<PieceFeed> feed;
     if (fd >= 0)
-        feed.emplace(fd);
+        feed.emplace(fd, errnoToError);
     std::string backup;
     auto readBackup = [&league, &backup] {
         const int e = league.read(kStatClusterBackupName, backup);

@@ -269,8 +269,18 @@ public:
             deflated_ = std::make_unique_for_overwrite<unsigned char[]>(kSize);
         return {deflated_.get(), kSize};
     }
+    // The pieces given back and the archive's file closed, once nothing is
+    // left to inflate.
+    void release()
+    {
+        bytes_.reset();
+        deflated_.reset();
+        if (archive >= 0)
+            ::close(archive);
+        archive = -1;
+    }
 
-    const int archive = -1;
+    int archive = -1;
 
 private:
     static constexpr size_t kSize = 65536;
@@ -294,48 +304,101 @@ bool openEntry(unzFile zf, const Entry& e, const InflateRoom& room)
     return (inflatedHere(e, room) ? unzOpenCurrentFile2(zf, nullptr, nullptr, 1) : unzOpenCurrentFile(zf)) == UNZ_OK;
 }
 
+// The deflated bytes of an entry inflated here (inflatedHere, opened raw),
+// read from the archive's file where minizip found them, a piece at a time
+// into `in`, and inflated.
+class DeflatedStream {
+public:
+    enum class Step {
+        More,    // more bytes to come
+        End,     // the deflated stream ended
+        Damaged, // damaged, or cut short: its deflated bytes end before the stream
+    };
+
+    DeflatedStream() = default;
+    ~DeflatedStream() { end(); }
+    DeflatedStream(const DeflatedStream&) = delete;
+    DeflatedStream& operator=(const DeflatedStream&) = delete;
+
+    // False when the entry's deflated bytes cannot be found or inflated.
+    bool start(unzFile zf, const Entry& e, int archive, std::span<unsigned char> in)
+    {
+        end();
+        zs_ = z_stream{};
+        archive_ = archive;
+        in_ = in;
+        at_ = unzGetCurrentFileZStreamPos64(zf);
+        left_ = e.info.compressed_size;
+        if (at_ == 0 || inflateInit2(&zs_, -MAX_WBITS) != Z_OK)
+            return false;
+        live_ = true;
+        return true;
+    }
+    void end()
+    {
+        if (live_)
+            ::inflateEnd(&zs_);
+        live_ = false;
+    }
+
+    // Inflates into `to`, reading more deflated bytes first when the
+    // inflater has none left: `got` the bytes inflated (also with Damaged).
+    Step step(std::span<char> to, std::uint64_t& got)
+    {
+        got = 0;
+        if (zs_.avail_in == 0 && left_ > 0) {
+            ssize_t n;
+            do
+                n = ::pread(archive_, in_.data(), std::min<std::uint64_t>(in_.size(), left_), static_cast<off_t>(at_));
+            while (n < 0 && errno == EINTR);
+            if (n <= 0)
+                return Step::Damaged;
+            at_ += static_cast<std::uint64_t>(n);
+            left_ -= static_cast<std::uint64_t>(n);
+            zs_.next_in = in_.data();
+            zs_.avail_in = static_cast<uInt>(n);
+        }
+        zs_.next_out = reinterpret_cast<Bytef*>(to.data());
+        zs_.avail_out = static_cast<uInt>(to.size());
+        const int rc = ::inflate(&zs_, Z_NO_FLUSH);
+        got = static_cast<std::uint64_t>(to.size() - zs_.avail_out);
+        if (rc == Z_STREAM_END)
+            return Step::End;
+        if ((rc != Z_OK && rc != Z_BUF_ERROR) || (zs_.avail_in == 0 && left_ == 0 && got == 0))
+            return Step::Damaged;
+        return Step::More;
+    }
+
+private:
+    z_stream zs_{};
+    bool live_ = false;
+    int archive_ = -1;
+    std::span<unsigned char> in_;
+    std::uint64_t at_ = 0, left_ = 0;
+};
+
 // readEntry for an entry inflated here (inflatedHere, opened raw): its
-// deflated bytes read from the archive's file where minizip found them,
-// inflated, counted against the limits as they come out and checked
-// against the CRC and the size of its header once inflated. As minizip
-// does, no more is inflated than the header declares.
+// deflated bytes inflated (DeflatedStream), counted against the limits as
+// they come out and checked against the CRC and the size of its header once
+// inflated. As minizip does, no more is inflated than the header declares.
 template <class Room, class Take>
 UnzipFault inflateHere(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
                        std::uint64_t& bytes, InflateRoom& pieces, Room& room, Take& take)
 {
-    std::uint64_t at = unzGetCurrentFileZStreamPos64(zf);
-    std::uint64_t left = e.info.compressed_size;
-    z_stream zs{};
-    if (at == 0 || inflateInit2(&zs, -MAX_WBITS) != Z_OK) {
+    DeflatedStream stream;
+    if (!stream.start(zf, e, pieces.archive, pieces.deflatedPiece())) {
         unzCloseCurrentFile(zf);
         return UnzipFault::DamagedEntry;
     }
-    const std::span<unsigned char> in = pieces.deflatedPiece();
     UnzipFault fault = UnzipFault::None;
     std::uint32_t crc = 0;
     const std::uint64_t declared = e.info.uncompressed_size;
     while (bytes < declared) {
-        if (zs.avail_in == 0 && left > 0) {
-            const ssize_t n = ::pread(pieces.archive, in.data(), std::min<std::uint64_t>(in.size(), left),
-                                      static_cast<off_t>(at));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                fault = UnzipFault::DamagedEntry;
-                break;
-            }
-            at += static_cast<std::uint64_t>(n);
-            left -= static_cast<std::uint64_t>(n);
-            zs.next_in = in.data();
-            zs.avail_in = static_cast<uInt>(n);
-        }
         std::span<char> to = room(bytes);
         if (to.size() > declared - bytes)
             to = to.first(static_cast<size_t>(declared - bytes));
-        zs.next_out = reinterpret_cast<Bytef*>(to.data());
-        zs.avail_out = static_cast<uInt>(to.size());
-        const int rc = ::inflate(&zs, Z_NO_FLUSH);
-        const auto got = static_cast<std::uint64_t>(to.size() - zs.avail_out);
+        std::uint64_t got = 0;
+        const DeflatedStream::Step step = stream.step(to, got);
         if (got > 0) {
             fault = limitFault(got, entryLimit, bytes, totalLeft);
             if (fault != UnzipFault::None)
@@ -347,15 +410,14 @@ UnzipFault inflateHere(unzFile zf, const Entry& e, std::uint64_t entryLimit, std
             bytes += got;
             totalLeft -= got;
         }
-        if (rc == Z_STREAM_END)
+        if (step == DeflatedStream::Step::End)
             break;
-        // damaged, or cut short: its deflated bytes end before the stream
-        if ((rc != Z_OK && rc != Z_BUF_ERROR) || (zs.avail_in == 0 && left == 0 && got == 0)) {
+        if (step == DeflatedStream::Step::Damaged) {
             fault = UnzipFault::DamagedEntry;
             break;
         }
     }
-    ::inflateEnd(&zs);
+    stream.end();
     unzCloseCurrentFile(zf);
     if (fault == UnzipFault::None && (bytes != declared || crc != e.info.crc))
         fault = UnzipFault::DamagedEntry;
@@ -624,6 +686,68 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
 
 namespace {
 
+// The archive opened for an unpacking: nullptr, with the report's fault set
+// unless the archive holds no entries at all.
+unzFile openArchive(const std::string& archive, const std::string& folder, UnzipReport& report)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    unzFile zf = unzOpen64(archive.c_str());
+    if (!zf && !emptyArchive(archive))
+        report.fault = UnzipFault::CannotOpen;
+    return zf;
+}
+
+// Every file entry of the opened archive unpacked into the folder, all or
+// nothing (unzipWhole), but the top-level entry `named` (any letter case),
+// which `takeNamed(e, bytes, atFault)` takes: its fault (of the entry it
+// names in atFault), and its bytes (0 for an empty entry). `totalLeft` is what the archive limit still allows.
+template <class TakeNamed>
+UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimits& limits, std::string_view named,
+                          std::uint64_t& totalLeft, InflateRoom& room, TakeNamed&& takeNamed)
+{
+    const UnpackFolder base(folder);
+    UnzipReport report = checkEntries(zf, base, limits.entries);
+    int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+        Entry e;
+        if (!currentEntry(zf, e)) {
+            report.fault = UnzipFault::CannotOpen;
+            break;
+        }
+        if (isFolderEntry(e.name))
+            continue;
+        std::uint64_t bytes = 0;
+        std::string atFault = e.name; // the entry at fault, when takeNamed finds another
+        if (isTopLevelEntry(e, named)) {
+            report.fault = takeNamed(e, bytes, atFault);
+        } else {
+            bool absent = false;
+            auto target = entryTarget(base, e.name, &absent);
+            if (!target) {
+                report.fault = UnzipFault::UnsafeEntry;
+                report.entry = e.name;
+                break;
+            }
+            // a name straight in the folder (made above) needs no folder made
+            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room,
+                                        *target == base.folder / target->filename(), absent);
+            base.unpacked(*target, report.whole() && bytes > 0);
+        }
+        if (!report.whole()) {
+            report.entry = atFault;
+            break;
+        }
+        if (bytes == 0)
+            report.emptyEntries.push_back(e.name);
+        else
+            ++report.written;
+    }
+    if (report.whole() && rc != UNZ_END_OF_LIST_OF_FILE)
+        report.fault = UnzipFault::CannotOpen;
+    return report;
+}
+
 template <class Bytes>
 UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                            std::string_view inMemory, Bytes& inMemoryBytes)
@@ -640,59 +764,34 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
                 bytes.clear();
         }
     } inMemoryRead{inMemoryBytes};
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    unzFile zf = unzOpen64(archive.c_str());
-    if (!zf) {
-        UnzipReport r;
-        if (!emptyArchive(archive))
-            r.fault = UnzipFault::CannotOpen;
-        return r;
-    }
-    const UnpackFolder base(folder);
-    UnzipReport report = checkEntries(zf, base, limits.entries);
+    UnzipReport report;
+    unzFile zf = openArchive(archive, folder, report);
+    if (!zf)
+        return report;
     std::uint64_t totalLeft = limits.totalBytes;
     InflateRoom room(archive); // its deflated entries inflated here
-    int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
-    for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
-        Entry e;
-        if (!currentEntry(zf, e)) {
-            report.fault = UnzipFault::CannotOpen;
-            break;
-        }
-        if (isFolderEntry(e.name))
-            continue;
-        std::uint64_t bytes = 0;
-        if (isTopLevelEntry(e, inMemory)) {
-            report.fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes, room);
-            inMemoryRead.read = true;
-            bytes = inMemoryBytes.size();
-        } else {
-            bool absent = false;
-            auto target = entryTarget(base, e.name, &absent);
-            if (!target) {
-                report.fault = UnzipFault::UnsafeEntry;
-                report.entry = e.name;
-                break;
-            }
-            // a name straight in the folder (made above) needs no folder made
-            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room,
-                                        *target == base.folder / target->filename(), absent);
-            base.unpacked(*target, report.whole() && bytes > 0);
-        }
-        if (!report.whole()) {
-            report.entry = e.name;
-            break;
-        }
-        if (bytes == 0)
-            report.emptyEntries.push_back(e.name);
-        else
-            ++report.written;
-    }
-    if (report.whole() && rc != UNZ_END_OF_LIST_OF_FILE)
-        report.fault = UnzipFault::CannotOpen;
+    report = unpackEntries(zf, folder, limits, inMemory, totalLeft, room, [&](const Entry& e, std::uint64_t& bytes, std::string&) {
+        const UnzipFault fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes, room);
+        inMemoryRead.read = true;
+        bytes = inMemoryBytes.size();
+        return fault;
+    });
     unzClose(zf);
     return report;
+}
+
+// The current entry read to its end and let go, under the limits: its
+// bytes in `bytes`.
+UnzipFault checkEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
+                      std::uint64_t& bytes, InflateRoom& room)
+{
+    bytes = 0;
+    if (!openEntry(zf, e, room))
+        return UnzipFault::DamagedEntry;
+    const std::span<char> piece = room.piece();
+    return readEntry(
+        zf, e, entryLimit, totalLeft, bytes, room, [piece](std::uint64_t) { return piece; },
+        [](size_t) { return UnzipFault::None; });
 }
 
 } // namespace
@@ -707,4 +806,211 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
                        std::string_view inMemory, MappedBytes& bytes)
 {
     return unzipWholeInto(archive, folder, limits, inMemory, bytes);
+}
+
+// ---- One entry read a piece at a time --------------------------------------------
+
+struct UnzipEntryReader::State {
+    explicit State(const std::string& archive) : room(archive) {}
+    ~State()
+    {
+        if (open)
+            unzCloseCurrentFile(zf);
+        if (zf)
+            unzClose(zf);
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // The entry closed once read to its end: a fault when its size or its
+    // CRC is not its header's (minizip checks the CRC of an entry it
+    // inflates itself, read to the size its header declares).
+    void close()
+    {
+        open = false;
+        stream.end();
+        const bool closed = unzCloseCurrentFile(zf) == UNZ_OK;
+        release();
+        if (fault != UnzipFault::None)
+            return;
+        if (here ? crc != e.info.crc : !closed)
+            fault = UnzipFault::DamagedEntry;
+        else if (bytes != e.info.uncompressed_size)
+            fault = UnzipFault::DamagedEntry;
+    }
+    // The archive and the room of its pieces let go once the entry is read
+    // (the import goes on long after).
+    void release()
+    {
+        room.release();
+        if (zf)
+            unzClose(zf);
+        zf = nullptr;
+    }
+    size_t fail(UnzipFault f)
+    {
+        fault = f;
+        close();
+        return 0;
+    }
+    // The n bytes read counted against the limits; false when past them
+    // (the reading then ends at that fault).
+    bool counted(std::uint64_t n)
+    {
+        const UnzipFault f = limitFault(n, entryLimit, bytes, totalLeft);
+        if (f != UnzipFault::None) {
+            fail(f);
+            return false;
+        }
+        bytes += n;
+        totalLeft -= n;
+        return true;
+    }
+
+    InflateRoom room;
+    unzFile zf = nullptr;
+    Entry e;
+    bool found = false; // the entry was met in the archive
+    unz64_file_pos at{};
+    bool open = false; // the entry is open and not read to its end
+    bool here = false; // inflated here (inflatedHere), not by minizip
+    DeflatedStream stream;
+    bool streamEnded = false;
+    std::uint64_t entryLimit = 0, totalLeft = 0, bytes = 0;
+    std::uint32_t crc = 0;
+    UnzipFault fault = UnzipFault::None;
+};
+
+UnzipEntryReader::UnzipEntryReader() = default;
+UnzipEntryReader::~UnzipEntryReader() = default;
+
+bool UnzipEntryReader::holdsEntry() const { return state_ && state_->found; }
+
+const std::string& UnzipEntryReader::entry() const
+{
+    static const std::string none;
+    return holdsEntry() ? state_->e.name : none;
+}
+
+UnzipFault UnzipEntryReader::fault() const { return state_ ? state_->fault : UnzipFault::None; }
+
+UnzipReport UnzipEntryReader::report() const
+{
+    UnzipReport r;
+    r.fault = fault();
+    if (r.fault != UnzipFault::None)
+        r.entry = entry();
+    return r;
+}
+
+size_t UnzipEntryReader::read(char* to, size_t size)
+{
+    State* s = state_.get();
+    if (!s || !s->open || size == 0)
+        return 0;
+    size = std::min(size, size_t{1} << 30);
+    if (!s->here) {
+        const int n = unzReadCurrentFile(s->zf, to, static_cast<unsigned>(size));
+        if (n < 0)
+            return s->fail(UnzipFault::DamagedEntry);
+        if (n == 0) {
+            s->close();
+            return 0;
+        }
+        return s->counted(static_cast<std::uint64_t>(n)) ? static_cast<size_t>(n) : 0;
+    }
+    // as inflateHere: no more than the header declares
+    const std::uint64_t declared = s->e.info.uncompressed_size;
+    while (!s->streamEnded && s->bytes < declared) {
+        const std::span<char> into(to, static_cast<size_t>(std::min<std::uint64_t>(size, declared - s->bytes)));
+        std::uint64_t got = 0;
+        const DeflatedStream::Step step = s->stream.step(into, got);
+        if (got > 0 && !s->counted(got))
+            return 0;
+        if (step == DeflatedStream::Step::Damaged)
+            return s->fail(UnzipFault::DamagedEntry);
+        s->streamEnded = step == DeflatedStream::Step::End;
+        if (got > 0) {
+            s->crc = zipCrc(s->crc, reinterpret_cast<const unsigned char*>(to), static_cast<size_t>(got));
+            return static_cast<size_t>(got);
+        }
+    }
+    s->close();
+    return 0;
+}
+
+UnzipFault UnzipEntryReader::finish()
+{
+    if (state_ && state_->open) {
+        const std::span<char> piece = state_->room.piece();
+        while (read(piece.data(), piece.size()) > 0) {
+        }
+    }
+    return fault();
+}
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view leftOut, UnzipEntryReader& reader)
+{
+    reader.state_ = std::make_unique<UnzipEntryReader::State>(archive);
+    UnzipEntryReader::State& s = *reader.state_;
+    UnzipReport report;
+    s.zf = openArchive(archive, folder, report);
+    if (!s.zf)
+        return report;
+    std::uint64_t totalLeft = limits.totalBytes;
+    report = unpackEntries(s.zf, folder, limits, leftOut, totalLeft, s.room, [&](const Entry& e, std::uint64_t& bytes, std::string& atFault) {
+        bytes = 0;
+        // an entry of that name met before is read (and let go) now: the
+        // last one is left to the reader
+        if (s.found) {
+            unz64_file_pos here{};
+            s.found = false;
+            if (unzGetFilePos64(s.zf, &here) != UNZ_OK || unzGoToFilePos64(s.zf, &s.at) != UNZ_OK)
+                return UnzipFault::CannotOpen;
+            std::uint64_t before = 0;
+            const UnzipFault fault = checkEntry(s.zf, s.e, limits.entryBytes, totalLeft, before, s.room);
+            if (fault != UnzipFault::None) {
+                atFault = s.e.name;
+                return fault;
+            }
+            if (unzGoToFilePos64(s.zf, &here) != UNZ_OK)
+                return UnzipFault::CannotOpen;
+        }
+        // one that declares no bytes is read here: empty, or damaged
+        if (e.info.uncompressed_size == 0)
+            return checkEntry(s.zf, e, limits.entryBytes, totalLeft, bytes, s.room);
+        if (unzGetFilePos64(s.zf, &s.at) != UNZ_OK)
+            return UnzipFault::CannotOpen;
+        s.e = e;
+        s.found = true;
+        bytes = e.info.uncompressed_size;
+        return UnzipFault::None;
+    });
+    if (!report.whole() || !s.found) {
+        s.found = false;
+        s.release();
+        return report;
+    }
+    // back to the entry left out, opened to be read
+    s.entryLimit = limits.entryBytes;
+    s.totalLeft = totalLeft;
+    if (unzGoToFilePos64(s.zf, &s.at) != UNZ_OK || !openEntry(s.zf, s.e, s.room)) {
+        report.fault = UnzipFault::DamagedEntry;
+        report.entry = s.e.name;
+        s.found = false;
+        s.release();
+        return report;
+    }
+    s.here = inflatedHere(s.e, s.room);
+    if (s.here && !s.stream.start(s.zf, s.e, s.room.archive, s.room.deflatedPiece())) {
+        unzCloseCurrentFile(s.zf);
+        report.fault = UnzipFault::DamagedEntry;
+        report.entry = s.e.name;
+        s.found = false;
+        s.release();
+        return report;
+    }
+    s.open = true;
+    return report;
 }

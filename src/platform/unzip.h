@@ -4,7 +4,9 @@
 // written: an entry whose name is absolute, carries a drive letter, holds a
 // ".." component, is a link, or would land outside the target folder (also
 // through a link already in the folder) makes the whole archive refused.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,3 +85,50 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
 // not cleared before it is inflated into them.
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                        std::string_view inMemory, MappedBytes& bytes);
+
+// One entry of an archive read a piece at a time, as it is inflated, under
+// the limits of the unpacking that left it (the entry's own, and what the
+// archive's limit has left after the other entries): the bytes are counted
+// against them as they come out, and the entry's size and CRC are checked
+// once it is read to its end. Its faults (DamagedEntry, EntryTooLarge,
+// ArchiveTooLarge) end the reading; report() then names the entry as
+// unzipWhole would have.
+class UnzipEntryReader {
+public:
+    UnzipEntryReader();
+    ~UnzipEntryReader();
+    UnzipEntryReader(const UnzipEntryReader&) = delete;
+    UnzipEntryReader& operator=(const UnzipEntryReader&) = delete;
+
+    // Whether an entry was left to read.
+    bool holdsEntry() const;
+    // The entry's name, as the archive names it (empty without one).
+    const std::string& entry() const;
+    // The next bytes of the entry into `to` (at most `size`): how many were
+    // read; 0 at its end, or once a fault ended the reading.
+    size_t read(char* to, size_t size);
+    // The rest of the entry read and let go: its fault, or None when it was
+    // whole.
+    UnzipFault finish();
+    UnzipFault fault() const;
+    // The fault as the report of an unpacking that stopped at the entry.
+    UnzipReport report() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    friend UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                                  std::string_view leftOut, UnzipEntryReader& reader);
+};
+
+// The same as unzipWhole, but the entry named `leftOut` at the top of the
+// archive (its name in any letter case) is not inflated: `reader` is handed
+// it, positioned on it, once the others are unpacked, to be read a piece at
+// a time (a member that is read once and not kept is then never whole in
+// memory). It counts as written when its header declares bytes; one that
+// declares none is read here and counts as empty (or as damaged when it is
+// not). Its faults are found as it is read, and reported by the reader.
+// Without such an entry, or when the report is not whole, the reader holds
+// none.
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view leftOut, UnzipEntryReader& reader);

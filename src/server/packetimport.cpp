@@ -75,53 +75,6 @@ std::vector<fs::path> waitingPackets(const fs::path& folder)
     return found;
 }
 
-// A file's whole content, read in one go into storage that is not cleared
-// first (the league cluster runs to several megabytes).
-class WholeFile {
-public:
-    // 0 or the run-time error of the failure.
-    int read(const fs::path& file)
-    {
-        size_ = 0;
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return kErrFileNotFound;
-        struct stat st;
-        if (::fstat(fd, &st) != 0) {
-            ::close(fd);
-            return kErrDeviceIo;
-        }
-        size_t room = static_cast<size_t>(st.st_size) + 1; // one more: the end is seen in the same pass
-        data_ = std::make_unique_for_overwrite<char[]>(room);
-        for (;;) {
-            if (size_ == room) { // the file grew: read on to its end
-                auto more = std::make_unique_for_overwrite<char[]>(room * 2);
-                std::memcpy(more.get(), data_.get(), size_);
-                data_ = std::move(more);
-                room *= 2;
-            }
-            const ssize_t n = ::read(fd, data_.get() + size_, room - size_);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                ::close(fd);
-                size_ = 0;
-                return kErrDeviceIo;
-            }
-            if (n == 0)
-                break;
-            size_ += static_cast<size_t>(n);
-        }
-        ::close(fd);
-        return 0;
-    }
-    std::string_view bytes() const { return {data_.get(), size_}; }
-
-private:
-    std::unique_ptr<char[]> data_;
-    size_t size_ = 0;
-};
-
 constexpr const char* kStagingPrefix = "~";
 constexpr const char* kStagingSuffix = ".import";
 
@@ -474,11 +427,7 @@ private:
         return storage;
     }
 };
-// the league cluster unpacked from the packet (over the last; at the first
-// import of a session into mapped bytes, not cleared first, with the large
-// pages that take its first writes in a few faults)
-using KeptClusterBytes = KeptBytes<0, false, MappedBytes>;
-using KeptStatBytes = KeptBytes<1, true>;     // the stat cluster the import writes
+using KeptStatBytes = KeptBytes<1, true>; // the stat cluster the import writes
 
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.
@@ -525,12 +474,12 @@ struct ImportRun {
 
     int run();
     PacketOutcome importPacketFile(const fs::path& packet);
-    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet, std::string_view packetCluster);
+    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet, UnzipEntryReader* packetCluster);
     PacketOutcome refuse(const fs::path& packet, const std::string& reason, int result);
 
     // The steps of importCluster.
     PacketOutcome importFilesOnly(const StagingFolder* staging, const fs::path* packet);
-    std::optional<PacketOutcome> readCluster(const fs::path* clusterFile, std::string_view packetCluster,
+    std::optional<PacketOutcome> readCluster(const fs::path* clusterFile, UnzipEntryReader* packetCluster,
                                              const fs::path* packet, ReadCluster& read);
     void readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read);
     std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
@@ -578,9 +527,9 @@ PacketOutcome ImportRun::refuse(const fs::path& packet, const std::string& reaso
 PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
     StagingFolder staging(folder);
-    // the league cluster is read once and not kept: it is unpacked into memory
-    KeptClusterBytes clusterStorage;
-    MappedBytes& cluster = clusterStorage.bytes;
+    // the league cluster is read once and not kept: it is left in the packet
+    // and parsed as it is inflated, a piece at a time
+    UnzipEntryReader cluster;
     const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
     if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
         // not the packet's fault: it waits for the next load
@@ -600,7 +549,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
             return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
     appendStatus(std::string("Processing files ... ") + kLineBreak);
     refresh();
-    return importCluster(&staging, &packet, cluster.view());
+    return importCluster(&staging, &packet, &cluster);
 }
 
 int ImportRun::run()
@@ -628,10 +577,10 @@ int ImportRun::run()
     if (refusal)
         return *refusal;
     logAtPacketStart = statusLog();
-    return importCluster(nullptr, nullptr, std::string_view()).result;
+    return importCluster(nullptr, nullptr, nullptr).result;
 }
 
-// Imports the league cluster of the packet (its bytes, unpacked into memory)
+// Imports the league cluster of the packet (read from it as it is inflated)
 // or, without a packet (or when the packet has none), the one an earlier
 // import left in the league folder; without any cluster the packet's files
 // take effect and the owner's team file is read back. Reading and checking
@@ -639,11 +588,13 @@ int ImportRun::run()
 // fails the integrity tag is refused. Only then are the packet's files, the
 // team files, the custom index and the stat cluster put into effect.
 PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
-                                       std::string_view packetCluster)
+                                       UnzipEntryReader* packetCluster)
 {
     // the cluster an earlier import left is looked for only without one from the packet
-    const fs::path leftCluster = packetCluster.empty() ? resolvePath(folder.string(), kLeagueClusterName) : fs::path();
-    const fs::path* clusterFile = packetCluster.empty() ? &leftCluster : nullptr;
+    if (packetCluster && !packetCluster->holdsEntry())
+        packetCluster = nullptr;
+    const fs::path leftCluster = packetCluster ? fs::path() : resolvePath(folder.string(), kLeagueClusterName);
+    const fs::path* clusterFile = packetCluster ? nullptr : &leftCluster;
     std::error_code ec;
     if (clusterFile && !fs::is_regular_file(*clusterFile, ec))
         return importFilesOnly(staging, packet);
@@ -703,17 +654,31 @@ PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs:
 }
 
 // The owner from the property key, then the cluster read into a staged copy
-// of the arrays and its integrity tag checked; nothing is written. An
-// outcome when the import stops here.
-std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile, std::string_view packetCluster,
+// of the arrays and its integrity tag checked; nothing is written. The
+// packet's cluster is read as it is inflated, and then to its end: an entry
+// that turns out damaged (or past the limits) refuses the packet as its
+// unpacking would have, whatever its parse made of it. An outcome when the
+// import stops here.
+std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile, UnzipEntryReader* packetCluster,
                                                     const fs::path* packet, ReadCluster& read)
 {
     const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
+    // the packet's cluster read to its end: a damaged one is refused as at
+    // its unpacking, before its files were processed
+    const auto damaged = [&]() -> std::optional<PacketOutcome> {
+        if (!packetCluster || packetCluster->finish() == UnzipFault::None)
+            return std::nullopt;
+        setStatusLog(logAtPacketStart);
+        return refuse(*packet, unzipReason(packetCluster->report()), kImportError);
+    };
     read.propertyKey = key();
     const bool custom = numberedField(read.propertyKey, 4, '|') == "1";
     const std::string ownerPassword = numberedField(read.propertyKey, 1, '|');
-    if (ownerPassword.empty())
+    if (ownerPassword.empty()) {
+        if (auto refused = damaged())
+            return refused;
         return finished(kImportNoPassword);
+    }
 
     // The staged arrays start as the live ones but for the players'
     // statistics lines, the most of which the team blocks rewrite: those
@@ -723,12 +688,21 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
     read.workbenchTeam = state.workbenchTeam;
     if (custom)
         staged.gCustomLeague = 1;
+    enum class Parse { Read, NeedsBuild, TagMismatch, Failed } parse = Parse::Read;
+    int number = 0;
     try {
-        WholeFile fileBytes;
-        if (clusterFile)
-            if (int err = fileBytes.read(*clusterFile))
-                raiseError(err);
-        LeagueClusterReader reader(clusterFile ? fileBytes.bytes() : packetCluster);
+        // the cluster a piece at a time: from the packet's entry (which ends
+        // early at a fault of its own), or from the file an import left
+        std::optional<PieceFeed> feed;
+        if (packetCluster) {
+            feed.emplace([packetCluster](char* to, size_t size) { return packetCluster->read(to, size); });
+        } else {
+            const int fd = ::open(clusterFile->c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                raiseError(kErrFileNotFound);
+            feed.emplace(fd, +[](int) -> int { return kErrDeviceIo; });
+        }
+        LeagueClusterReader reader(*feed);
         reader.readHeader(staged);
         bool builds = true;
         try {
@@ -736,24 +710,36 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
             builds = buildsSuffice(staged.gVersionHeader, state.versionInfo);
         } catch (...) {
         }
-        if (!builds)
-            return finished(kImportNeedsBuild);
-        progress(55);
-        refresh();
-        reader.readLeague(staged);
-        copyStatLinesNotInCluster(staged, live);
-        readTeamBlocks(reader, ownerPassword, read);
-
-        // The integrity tag decides whether anything takes effect.
-        if (reader.readLine() != kIntegrityTag) {
-            appendStatus(std::string("Security tag mismatch - packet may be corrupt.") + kLineBreak);
+        if (!builds) {
+            parse = Parse::NeedsBuild;
+        } else {
+            progress(55);
             refresh();
-            if (packet)
-                return refuse(*packet, "security tag mismatch", kImportTagMismatch);
-            return finished(kImportTagMismatch);
+            reader.readLeague(staged);
+            copyStatLinesNotInCluster(staged, live);
+            readTeamBlocks(reader, ownerPassword, read);
+            // The integrity tag decides whether anything takes effect.
+            if (reader.readLine() != kIntegrityTag)
+                parse = Parse::TagMismatch;
         }
     } catch (...) {
-        const int number = currentErrorNumber();
+        number = currentErrorNumber();
+        parse = Parse::Failed;
+    }
+    if (auto refused = damaged())
+        return refused;
+    switch (parse) {
+    case Parse::Read:
+        break;
+    case Parse::NeedsBuild:
+        return finished(kImportNeedsBuild);
+    case Parse::TagMismatch:
+        appendStatus(std::string("Security tag mismatch - packet may be corrupt.") + kLineBreak);
+        refresh();
+        if (packet)
+            return refuse(*packet, "security tag mismatch", kImportTagMismatch);
+        return finished(kImportTagMismatch);
+    case Parse::Failed:
         reportError(number, packet ? packet->filename().string() : staged.gPacketId);
         refresh();
         if (packet) {

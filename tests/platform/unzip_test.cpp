@@ -29,7 +29,8 @@ namespace {
 struct ZipEntry {
     std::string name;
     std::string bytes;
-    bool link = false; // stored as a Unix symbolic link (bytes = its target)
+    bool link = false;   // stored as a Unix symbolic link (bytes = its target)
+    bool stored = false; // stored as it is, not deflated
 };
 
 // Writes an archive with minizip's zip writer; entries dated 2024-03-05 06:07:08.
@@ -45,7 +46,7 @@ void makeZip(const fs::path& file, const std::vector<ZipEntry>& entries)
             fi.external_fa = static_cast<unsigned long>(S_IFLNK | 0777) << 16;
             versionMadeBy = 3u << 8; // made on Unix
         }
-        ASSERT_EQ(zipOpenNewFileInZip4_64(zf, e.name.c_str(), &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+        ASSERT_EQ(zipOpenNewFileInZip4_64(zf, e.name.c_str(), &fi, nullptr, 0, nullptr, 0, nullptr, e.stored ? 0 : Z_DEFLATED,
                                           Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
                                           nullptr, 0, versionMadeBy, 0, 0),
                   ZIP_OK);
@@ -335,6 +336,18 @@ TEST_P(UnzipWhole, StopsAtTheFirstFaultWithinTheLimits)
     std::erase(left, "cluster.orf");
     EXPECT_EQ(filesIn(other), left);
     EXPECT_EQ(kept, ""); // no cluster unpacked whole
+
+    // the same with the league cluster left to a reader: the same faults,
+    // found by the unpacking or by the reader once the cluster is read to
+    // its end
+    const std::string third = (dst_ / "Leagues" / "Gamma").string() + "/";
+    UnzipEntryReader reader;
+    UnzipReport q = unzipWhole(archive().string(), third, GetParam().limits, "Cluster.orf", reader);
+    if (q.whole() && reader.finish() != UnzipFault::None)
+        q = reader.report();
+    EXPECT_EQ(q.fault, GetParam().fault);
+    EXPECT_EQ(q.entry, GetParam().entry);
+    EXPECT_EQ(std::ranges::count(filesIn(third), "cluster.orf"), 0);
 }
 
 const UnzipLimits kSmall{1000, 1500, 3};
@@ -378,6 +391,168 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"NotAZipArchive", {{"a.txt", "a"}}, kSmall,
                   [](std::string z) { return z.substr(0, z.size() / 2); }, UnzipFault::CannotOpen, "", {}}),
     [](const ::testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
+
+// Reads the whole entry `size` bytes at a time; its fault in `fault`.
+std::string readAll(UnzipEntryReader& reader, size_t size, UnzipFault& fault)
+{
+    std::string all, piece(size, '\0');
+    for (size_t n; (n = reader.read(piece.data(), piece.size())) > 0;) {
+        EXPECT_LE(n, size);
+        all.append(piece, 0, n);
+    }
+    // at its end it stays there
+    EXPECT_EQ(reader.read(piece.data(), piece.size()), 0u);
+    fault = reader.fault();
+    return all;
+}
+
+// The league cluster left to a reader, of every length about the 16-byte
+// steps of the CRC check and past the 64 KiB pieces its deflated bytes are
+// read in, of bytes that hardly compress and of lines that compress well
+// (far more bytes come out of a piece than are asked for), deflated or
+// stored, read in pieces of several sizes: intact, it reads back whole; with
+// a wrong CRC it is damaged once read to its end; cut short it is damaged.
+TEST_F(Unzip, EntryLeftToAReaderIsReadAPieceAtATimeAndCheckedAtItsEnd)
+{
+    std::string noise(300000, '\0');
+    unsigned state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 23);
+    }
+    std::string lines;
+    while (lines.size() < (3u << 20))
+        lines += " " + std::to_string(lines.size() % 97) + " \r\n";
+    std::vector<std::string> contents;
+    for (size_t length : {size_t{1}, size_t{15}, size_t{63}, size_t{64}, size_t{65}, size_t{200}, size_t{65536},
+                          size_t{65547}, size_t{131083}, size_t{299999}})
+        contents.push_back(noise.substr(0, length));
+    contents.push_back(lines);
+    for (const std::string& bytes : contents)
+        for (bool stored : {false, true}) {
+            const std::string what = std::to_string(bytes.size()) + (stored ? " stored" : " deflated");
+            makeZip(archive(), {{"box.txt", "box"}, {"Cluster.ORF", bytes, false, stored}, {"news.txt", "news"}});
+            const std::string made = bytesOf(archive());
+            for (size_t size : {size_t{7}, size_t{4096}, size_t{1} << 18}) {
+                if (size == 7 && bytes.size() > 70000)
+                    continue;
+                src_.write("pack.zip", made);
+                UnzipEntryReader reader;
+                const UnzipReport r = unzipWhole(archive().string(), target(), {}, "cluster.orf", reader);
+                ASSERT_TRUE(r.whole()) << what;
+                EXPECT_EQ(r.written, 3) << what;
+                EXPECT_TRUE(reader.holdsEntry()) << what;
+                EXPECT_EQ(reader.entry(), "Cluster.ORF") << what;
+                EXPECT_EQ(filesIn(target()), (std::vector<std::string>{"box.txt", "news.txt"})) << what;
+                UnzipFault fault = UnzipFault::DamagedEntry;
+                EXPECT_TRUE(readAll(reader, size, fault) == bytes) << what << " by " << size;
+                EXPECT_EQ(fault, UnzipFault::None) << what;
+                EXPECT_TRUE(reader.report().whole()) << what;
+            }
+
+            src_.write("pack.zip", hlxtest::zipWithWrongCrc(made, "Cluster.ORF"));
+            UnzipEntryReader wrongCrc;
+            ASSERT_TRUE(unzipWhole(archive().string(), target(), {}, "cluster.orf", wrongCrc).whole()) << what;
+            UnzipFault fault = UnzipFault::None;
+            EXPECT_TRUE(readAll(wrongCrc, 4096, fault) == bytes) << what; // every byte comes, then the fault
+            EXPECT_EQ(fault, UnzipFault::DamagedEntry) << what;
+            EXPECT_EQ(wrongCrc.report().fault, UnzipFault::DamagedEntry) << what;
+            EXPECT_EQ(wrongCrc.report().entry, "Cluster.ORF") << what;
+
+            if (bytes.size() < 16)
+                continue; // too few deflated bytes to cut
+            src_.write("pack.zip", hlxtest::zipWithCompressedSize(made, "Cluster.ORF", 8));
+            UnzipEntryReader cut;
+            ASSERT_TRUE(unzipWhole(archive().string(), target(), {}, "cluster.orf", cut).whole()) << what;
+            EXPECT_LT(readAll(cut, 4096, fault).size(), bytes.size()) << what;
+            EXPECT_EQ(fault, UnzipFault::DamagedEntry) << what;
+            EXPECT_EQ(cut.finish(), UnzipFault::DamagedEntry) << what;
+        }
+}
+
+// The reader counts the entry's bytes against the entry's limit and what
+// the archive's limit has left after the other entries (before or after it
+// in the archive), and stops at them; finish() reads to the end or to the
+// fault.
+TEST_F(Unzip, EntryLeftToAReaderStopsAtTheLimits)
+{
+    struct Case {
+        std::vector<ZipEntry> entries;
+        UnzipFault fault;
+    };
+    const std::string over(1001, 'c'), most(800, 'c');
+    for (const Case& c : {Case{{{"a.txt", "a"}, {"cluster.orf", over}}, UnzipFault::EntryTooLarge},
+                          Case{{{"a.txt", most}, {"cluster.orf", most}}, UnzipFault::ArchiveTooLarge},
+                          Case{{{"cluster.orf", most}, {"b.txt", most}}, UnzipFault::ArchiveTooLarge},
+                          Case{{{"cluster.orf", std::string(1000, 'c')}, {"b.txt", "b"}}, UnzipFault::None}}) {
+        makeZip(archive(), c.entries);
+        UnzipEntryReader reader;
+        const UnzipReport r = unzipWhole(archive().string(), target(), kSmall, "cluster.orf", reader);
+        ASSERT_TRUE(r.whole());
+        UnzipFault fault = UnzipFault::None;
+        const std::string read = readAll(reader, 100, fault);
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_LE(read.size(), kSmall.entryBytes);
+        EXPECT_EQ(reader.finish(), c.fault);
+        if (c.fault != UnzipFault::None)
+            EXPECT_EQ(reader.report().entry, "cluster.orf");
+    }
+    // the limits of a reader that is only finished
+    makeZip(archive(), {{"cluster.orf", over}});
+    UnzipEntryReader finished;
+    ASSERT_TRUE(unzipWhole(archive().string(), target(), kSmall, "cluster.orf", finished).whole());
+    EXPECT_EQ(finished.finish(), UnzipFault::EntryTooLarge);
+}
+
+// An entry of that name that declares no bytes is read by the unpacking:
+// empty (no reader), or damaged when it holds bytes after all; an archive
+// without one leaves the reader none; of two of that name the last is left
+// to the reader, the one before it checked by the unpacking.
+TEST_F(Unzip, EntryLeftToAReaderIsEmptyMissingOrTheLastOfItsName)
+{
+    makeZip(archive(), {{"box.txt", "box"}, {"cluster.orf", ""}});
+    UnzipEntryReader empty;
+    UnzipReport r = unzipWhole(archive().string(), target(), {}, "cluster.orf", empty);
+    EXPECT_TRUE(r.whole());
+    EXPECT_EQ(r.written, 1);
+    EXPECT_EQ(r.emptyEntries, std::vector<std::string>{"cluster.orf"});
+    EXPECT_FALSE(empty.holdsEntry());
+    char c;
+    EXPECT_EQ(empty.read(&c, 1), 0u);
+    EXPECT_EQ(empty.finish(), UnzipFault::None);
+
+    makeZip(archive(), {{"box.txt", "box"}, {"cluster.orf", "cluster"}});
+    src_.write("pack.zip", hlxtest::zipWithDeclaredSize(bytesOf(archive()), "cluster.orf", 0));
+    UnzipEntryReader declaredNone;
+    r = unzipWhole(archive().string(), target(), {}, "cluster.orf", declaredNone);
+    EXPECT_EQ(r.fault, UnzipFault::DamagedEntry);
+    EXPECT_EQ(r.entry, "cluster.orf");
+    EXPECT_FALSE(declaredNone.holdsEntry());
+
+    makeZip(archive(), {{"box.txt", "box"}});
+    UnzipEntryReader none;
+    r = unzipWhole(archive().string(), target(), {}, "cluster.orf", none);
+    EXPECT_TRUE(r.whole());
+    EXPECT_FALSE(none.holdsEntry());
+    EXPECT_EQ(none.entry(), "");
+
+    makeZip(archive(), {{"cluster.orf", "first"}, {"box.txt", "box"}, {"CLUSTER.ORF", "second"}});
+    UnzipEntryReader last;
+    r = unzipWhole(archive().string(), target(), {}, "cluster.orf", last);
+    EXPECT_TRUE(r.whole());
+    EXPECT_EQ(r.written, 3);
+    UnzipFault fault = UnzipFault::DamagedEntry;
+    EXPECT_EQ(readAll(last, 64, fault), "second");
+    EXPECT_EQ(fault, UnzipFault::None);
+    EXPECT_EQ(filesIn(target()), std::vector<std::string>{"box.txt"});
+
+    src_.write("pack.zip", hlxtest::zipWithWrongCrc(bytesOf(archive()), "cluster.orf"));
+    UnzipEntryReader firstDamaged;
+    r = unzipWhole(archive().string(), target(), {}, "cluster.orf", firstDamaged);
+    EXPECT_EQ(r.fault, UnzipFault::DamagedEntry);
+    EXPECT_EQ(r.entry, "cluster.orf");
+    EXPECT_FALSE(firstDamaged.holdsEntry());
+}
 
 TEST_F(Unzip, DiskFillingWhileWritingIsReportedAsSuch)
 {

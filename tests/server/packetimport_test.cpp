@@ -181,7 +181,22 @@ datagen::PacketMembers withOwnNews(datagen::PacketMembers members)
 
 datagen::PacketMembers membersOf(datagen::PacketFault fault) { return withOwnNews(hlxtest::sharedPacket(smallLeague(9, fault)).packet->members); }
 
-enum class Bad { WrongTag, OutsideFolder, TruncatedZip, EmptyZip, OversizedEntry, GarbageZip, BadCrc, EmptyCluster, ClusterCutShort, TooManyTeams };
+enum class Bad {
+    WrongTag,
+    OutsideFolder,
+    TruncatedZip,
+    EmptyZip,
+    OversizedEntry,
+    GarbageZip,
+    BadCrc,
+    BadCrcBeforeOtherMembers,
+    BadCrcAndWrongTag,
+    ClusterDeflatedCutShort,
+    ClusterOverTheEntryLimit,
+    EmptyCluster,
+    ClusterCutShort,
+    TooManyTeams
+};
 
 // The bytes of each bad packet, made once per test binary.
 const std::string& badPacket(Bad bad)
@@ -221,6 +236,27 @@ const std::string& badPacket(Bad bad)
         // the cluster last: every other member is unpacked before the check fails
         std::rotate(members.begin(), members.begin() + 2, members.end());
         bytes = hlxtest::zipWithWrongCrc(zipBytes(members), "cluster.orf");
+        break;
+    }
+    case Bad::BadCrcBeforeOtherMembers:
+        // the cluster before the other members: they are unpacked all the same
+        bytes = hlxtest::zipWithWrongCrc(zipBytes(membersOf(datagen::PacketFault::None)), "cluster.orf");
+        break;
+    case Bad::BadCrcAndWrongTag:
+        // a cluster that fails its tag and its CRC: the damage is the reason
+        bytes = hlxtest::zipWithWrongCrc(zipBytes(membersOf(datagen::PacketFault::WrongTag)), "cluster.orf");
+        break;
+    case Bad::ClusterDeflatedCutShort: {
+        // the cluster's deflated bytes end halfway: its parse stops there
+        const std::string whole = zipBytes(membersOf(datagen::PacketFault::None));
+        bytes = hlxtest::zipWithCompressedSize(whole, "cluster.orf", 4096);
+        break;
+    }
+    case Bad::ClusterOverTheEntryLimit: {
+        // a whole cluster, its tag read, then more bytes than an entry may hold
+        auto members = membersOf(datagen::PacketFault::None);
+        members[1].second.append(kPacketEntryByteLimit, '\0');
+        bytes = zipBytes(members);
         break;
     }
     case Bad::EmptyCluster: {
@@ -347,6 +383,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OversizedEntry", Bad::OversizedEntry, kImportError, "its entry Park_Photos.dat unpacks to more than 64 MB"},
         BadCase{"GarbageZip", Bad::GarbageZip, kImportError, "it is not a readable zip archive"},
         BadCase{"BadCrc", Bad::BadCrc, kImportError, "its entry cluster.orf is damaged"},
+        BadCase{"BadCrcBeforeOtherMembers", Bad::BadCrcBeforeOtherMembers, kImportError, "its entry cluster.orf is damaged"},
+        BadCase{"BadCrcAndWrongTag", Bad::BadCrcAndWrongTag, kImportError, "its entry cluster.orf is damaged"},
+        BadCase{"ClusterDeflatedCutShort", Bad::ClusterDeflatedCutShort, kImportError, "its entry cluster.orf is damaged"},
+        BadCase{"ClusterOverTheEntryLimit", Bad::ClusterOverTheEntryLimit, kImportError,
+                "its entry cluster.orf unpacks to more than 64 MB"},
         BadCase{"ZeroByteCluster", Bad::EmptyCluster, kImportError, "its league cluster cluster.orf is empty"},
         BadCase{"ClusterCutShort", Bad::ClusterCutShort, kImportError, "its league cluster cannot be read (error 62)"},
         BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"}),
@@ -545,6 +586,38 @@ TEST_F(PacketImport, EmptyLeaguePasswordIsResultTen)
     key_ = "|1|Somebody|0";
     EXPECT_EQ(runImport(), kImportNoPassword);
     EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
+}
+
+// A packet whose league cluster is damaged is refused as damaged also where
+// a sound one stops the import before its cluster is read to its end (a
+// newer build needed, no league password): nothing of it takes effect.
+TEST_F(PacketImport, DamagedClusterIsRefusedWhereASoundOneStopsEarly)
+{
+    for (bool needsBuild : {true, false}) {
+        SCOPED_TRACE(needsBuild ? "newer build needed" : "no league password");
+        useDataFolder(tmp_.path() / (needsBuild ? "build" : "password"));
+        datagen::PacketOptions o;
+        o.teams = 2;
+        const auto& g = savePacket(o);
+        const fs::path packet = folder() / g.fileName;
+        const std::string damaged = hlxtest::zipWithWrongCrc(hlxtest::readFile(packet), "cluster.orf");
+        std::ofstream(packet, std::ios::binary | std::ios::trunc) << damaged;
+        setBuilds(needsBuild ? "0" : "1");
+        if (!needsBuild)
+            key_ = "|1|Somebody|0";
+        const auto before = snapshot();
+        setStatusLog("");
+        EXPECT_EQ(runImport(), kImportError);
+        const std::string refusal = "Packet " + g.fileName + " refused: its entry cluster.orf is damaged. It was moved to rejected\\" +
+                                    g.fileName + ".\r\n";
+        EXPECT_EQ(statusLog(), refusal);
+        const std::string kept = "Leagues/Alpha/rejected/" + g.fileName;
+        auto expected = std::vector<std::string>{"Leagues/Alpha/" + g.fileName, kept, kept + ".reason.txt"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(changedFiles(before, snapshot()), expected);
+        EXPECT_TRUE(hlxtest::readFile(dataFolder() / kept) == damaged);
+    }
+    setBuilds("1");
 }
 
 TEST_F(PacketImport, NoTeamOfTheOwnerIsResultSixAfterAFullImport)

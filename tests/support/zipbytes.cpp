@@ -51,4 +51,9 @@ std::string zipWithDeclaredSize(std::string zip, const std::string& entry, std::
     return withField(std::move(zip), entry, 24, 22, [](std::uint32_t, std::uint32_t arg) { return arg; }, size);
 }
 
+std::string zipWithCompressedSize(std::string zip, const std::string& entry, std::uint32_t size)
+{
+    return withField(std::move(zip), entry, 20, 18, [](std::uint32_t, std::uint32_t arg) { return arg; }, size);
+}
+
 } // namespace hlxtest

@@ -15,4 +15,8 @@ std::string zipWithWrongCrc(std::string zip, const std::string& entry);
 // The archive with the entry's declared uncompressed size set to `size`.
 std::string zipWithDeclaredSize(std::string zip, const std::string& entry, std::uint32_t size);
 
+// The archive with the entry's compressed size set to `size`: a smaller size
+// cuts its stored or deflated bytes short.
+std::string zipWithCompressedSize(std::string zip, const std::string& entry, std::uint32_t size);
+
 } // namespace hlxtest

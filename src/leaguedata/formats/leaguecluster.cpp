@@ -79,10 +79,15 @@ long long leagueClusterLineCount(long long teams, long long brLimit, long long p
 
 // ---- Reading ---------------------------------------------------------------------
 
-void LeagueClusterReader::field(std::string& s) { formats::fieldOfLineInto(in_.nextLine(), s); }
+void LeagueClusterReader::field(std::string& s)
+{
+    more();
+    formats::fieldOfLineInto(in_.nextLine(), s);
+}
 
 void LeagueClusterReader::line(std::string& s)
 {
+    more();
     std::string_view ln = in_.nextLine();
     s.assign(ln.data(), ln.size());
 }

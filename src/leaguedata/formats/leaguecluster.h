@@ -10,13 +10,15 @@
 // The reader is driven block by block, so that the import can act on each
 // team's values before the next block overwrites the arrays without a team
 // index. It reads into whatever LeagueData it is given: the import gives it
-// a staged copy.
+// a staged copy. It reads bytes whole, or a piece at a time from a feed (the
+// cluster as it is inflated from its packet).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "leaguedata/formats/lines.h"
+#include "leaguedata/formats/piecefeed.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamfile.h"
 
@@ -45,6 +47,8 @@ class LeagueClusterReader {
 public:
     explicit LeagueClusterReader(std::string_view bytes) : in_(bytes) {}
     explicit LeagueClusterReader(std::string&&) = delete; // the bytes would not outlive the reader
+    // Reading the pieces of the feed as they come; the feed outlives the reader.
+    explicit LeagueClusterReader(PieceFeed& feed) : in_(std::string_view()), feed_(&feed) {}
 
     // Header rows 1 to 4 (result-set id, sim date, today, build list).
     void readHeader(LeagueData& d);
@@ -59,18 +63,18 @@ public:
     std::string readLine();
 
     // Lines read so far.
-    long long linesRead() const { return in_.lineNumber(); }
+    long long linesRead() const { return linesBefore_ + in_.lineNumber(); }
 
     // ---- The line sink of the layout ----
-    void num(int32_t& v) { v = in_.readNumber<int32_t>(); }
-    void num(int16_t& v) { v = in_.readNumber<int16_t>(); }
-    void num(float& v) { v = in_.readNumber<float>(); }
+    void num(int32_t& v) { v = number<int32_t>(); }
+    void num(int16_t& v) { v = number<int16_t>(); }
+    void num(float& v) { v = number<float>(); }
     template <class A, class... I>
     void num(A& a, I... idx)
     {
         using T = std::remove_cvref_t<decltype(a.ref(idx...))>;
         T& slot = a.ref(idx...); // beyond the bounds: error 9 before the line is taken
-        slot = in_.readNumber<T>();
+        slot = number<T>();
     }
     template <class A, class... I>
     void numRow(A& a, long lo, long hi, I... idx)
@@ -82,7 +86,13 @@ public:
                 num(a, idx..., k);
             return;
         }
-        in_.readNumbers(&a.ref(idx..., lo), hi - lo + 1); // the last index runs fastest in storage
+        // the last index runs fastest in storage: as many as this piece
+        // holds, the rest from the next pieces
+        auto* row = &a.ref(idx..., lo);
+        const long count = hi - lo + 1;
+        more();
+        for (long k = in_.readNumbersHere(row, count); k < count; ++k)
+            row[k] = number<std::remove_cvref_t<decltype(*row)>>();
     }
     void field(std::string& s);
     template <class A, class... I>
@@ -96,7 +106,11 @@ public:
     {
         line(a.ref(idx...));
     }
-    void reserved() { in_.nextLine(); }
+    void reserved()
+    {
+        more();
+        in_.nextLine();
+    }
     template <class A, class S>
     void copyText(A& names, const S& slotNames, long t, long s)
     {
@@ -104,7 +118,29 @@ public:
     }
 
 private:
+    // The next line as a number: the commonest shape, which is never the
+    // last line of a piece, without a look at the piece's end.
+    template <class T>
+    T number()
+    {
+        long long w;
+        if (in_.nextShortWhole(w))
+            return formats::wholeAs<T>(w);
+        more();
+        return in_.readOtherNumber<T>();
+    }
+    // The next piece once this one is read.
+    void more()
+    {
+        if (feed_ && in_.atEnd()) {
+            linesBefore_ += in_.lineNumber();
+            in_ = LineReader(feed_->next());
+        }
+    }
+
     LineReader in_;
+    PieceFeed* feed_ = nullptr;
+    long long linesBefore_ = 0; // the lines of the pieces before this one
 };
 
 // Writes a cluster: the generator of test and demo packets uses it with the

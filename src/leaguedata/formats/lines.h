@@ -310,6 +310,29 @@ public:
         return nextPrintedWholeOther(out);
     }
 
+    // The next line when it has the commonest shape of a number line
+    // (formats::shortWholeLine, at least 16 bytes before the end of the
+    // bytes): its value in out, and the line is read. False, with nothing
+    // read, for any other line.
+    [[gnu::always_inline]] bool nextShortWhole(long long& out)
+    {
+        const char* const base = bytes_.data();
+        if (const char* next = formats::shortWholeLine(base + pos_, base + bytes_.size(), out)) {
+            pos_ = static_cast<size_t>(next - base);
+            ++line_;
+            return true;
+        }
+        return false;
+    }
+
+    // readNumber for a line that nextShortWhole did not take.
+    template <class T>
+    T readOtherNumber()
+    {
+        const char* const base = bytes_.data();
+        return oneNumber<T>(base, base + bytes_.size());
+    }
+
     std::string readLine() { return std::string(nextLine()); }
 
     // One input field of the line (formats::fieldOfLine); the rest of the

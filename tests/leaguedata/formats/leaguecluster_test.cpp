@@ -1,6 +1,9 @@
 // The league cluster's layout: line counts, read back, bounds of the header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "datagen/lib/packet.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/formats/lines.h"
@@ -73,6 +76,88 @@ TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
     w.writeLine(tag);
     EXPECT_EQ(w.bytes(), g.cluster);
     EXPECT_EQ(r.linesRead(), lineCount(g.cluster));
+}
+
+// A feed of the bytes handed out at most `step` bytes at a time.
+PieceFeed feedOf(const std::string& bytes, size_t step)
+{
+    return PieceFeed([&bytes, step, at = size_t{0}](char* to, size_t size) mutable {
+        const size_t n = std::min({size, step, bytes.size() - at});
+        bytes.copy(to, n, at);
+        at += n;
+        return n;
+    });
+}
+
+// Read from a feed a quarter megabyte at a time, the pieces ending within
+// rows of numbers, texts and the team blocks (clusters of several seeds, so
+// that the ends fall elsewhere in each): the same blocks as read whole, and
+// the lines counted over all the pieces.
+TEST(LeagueCluster, ReadInPiecesGivesTheBlocksAsWritten)
+{
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        datagen::PacketOptions o;
+        o.teams = 6;
+        o.seed = seed;
+        const auto g = datagen::generatePacket(o);
+        ASSERT_GT(g.cluster.size(), size_t{4} << 18);
+        for (size_t step : {size_t{4093}, size_t{1} << 20}) {
+            PieceFeed feed = feedOf(g.cluster, step);
+            LeagueData d;
+            LeagueClusterReader r(feed);
+            LeagueClusterWriter w;
+            r.readHeader(d);
+            r.readLeague(d);
+            w.writeHeader(d);
+            w.writeLeague(d);
+            for (long t = 1; t <= d.gNumTeams; ++t) {
+                const std::string password = r.readTeamBlock(d, t);
+                EXPECT_EQ(password, g.passwords[static_cast<size_t>(t)]);
+                w.writeTeamBlock(d, t, password);
+            }
+            const std::string tag = r.readLine();
+            EXPECT_EQ(tag, kIntegrityTag);
+            w.writeLine(tag);
+            EXPECT_TRUE(w.bytes() == g.cluster) << seed << " by " << step;
+            EXPECT_EQ(r.linesRead(), lineCount(g.cluster));
+        }
+    }
+}
+
+// A cluster cut short fails where it ends, read whole or in pieces, after
+// the same lines.
+TEST(LeagueCluster, ClusterCutShortFailsAtItsEndInPiecesAsWhole)
+{
+    datagen::PacketOptions o;
+    o.teams = 4;
+    const auto g = datagen::generatePacket(o);
+    for (size_t keep : {g.cluster.size() / 3, g.cluster.size() - 40}) {
+        const std::string cut = g.cluster.substr(0, keep);
+        long long lines[2] = {-1, -1};
+        for (int pieces = 0; pieces < 2; ++pieces) {
+            PieceFeed feed = feedOf(cut, 10007);
+            std::optional<LeagueClusterReader> r;
+            if (pieces)
+                r.emplace(feed);
+            else
+                r.emplace(std::string_view(cut));
+            LeagueData d;
+            try {
+                r->readHeader(d);
+                r->readLeague(d);
+                for (long t = 1; t <= d.gNumTeams; ++t)
+                    r->readTeamBlock(d, t);
+                r->readLine();
+                ADD_FAILURE() << "read past its end";
+            } catch (const RunTimeError& e) {
+                EXPECT_EQ(e.number, kErrInputPastEnd);
+            }
+            lines[pieces] = r->linesRead();
+        }
+        EXPECT_EQ(lines[0], lines[1]) << keep;
+        // every line it holds, the last one without its ending too
+        EXPECT_EQ(lines[0], lineCount(cut) + (cut.back() == '\n' ? 0 : 1)) << keep;
+    }
 }
 
 TEST(LeagueCluster, CountsBeyondTheArraysAreRefusedBeforeTheLeagueBlock)
