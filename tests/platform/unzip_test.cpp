@@ -494,8 +494,9 @@ TEST_F(Unzip, EntryLeftToAReaderStopsAtTheLimits)
         EXPECT_EQ(fault, c.fault);
         EXPECT_LE(read.size(), kSmall.entryBytes);
         EXPECT_EQ(reader.finish(), c.fault);
-        if (c.fault != UnzipFault::None)
+        if (c.fault != UnzipFault::None) {
             EXPECT_EQ(reader.report().entry, "cluster.orf");
+        }
     }
     // the limits of a reader that is only finished
     makeZip(archive(), {{"cluster.orf", over}});
