@@ -81,14 +81,15 @@ public:
     {
         if (hi < lo)
             return;
-        if (!a.inBounds(idx..., lo) || !a.inBounds(idx..., hi)) {
+        // the last index runs fastest in storage: the whole row with one
+        // look at the bounds
+        auto* row = a.row(lo, hi, idx...);
+        if (!row) {
             for (long k = lo; k <= hi; ++k) // element by element: error 9 where the bounds end
                 num(a, idx..., k);
             return;
         }
-        // the last index runs fastest in storage: as many as this piece
-        // holds, the rest from the next pieces
-        auto* row = &a.ref(idx..., lo);
+        // as many as this piece holds, the rest from the next pieces
         const long count = hi - lo + 1;
         more();
         for (long k = in_.readNumbersHere(row, count); k < count; ++k)

@@ -67,8 +67,7 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     io.num(d.gRotationNext, t);
     io.num(d.gRotationMode, t);
     afterRotationSize();
-    for (long i = 1, R = d.gRotationSize.get(t); i <= R; ++i)
-        io.num(d.gRotation, t, i);
+    numRow(io, d.gRotation, 1, d.gRotationSize.get(t), t);
     // 5, 6: the slot texts are the roster's names as well
     for (long s = 0; s <= B; ++s) {
         io.line(d.gCustomBatterSlot, s);
@@ -93,35 +92,27 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     formats::ownerSalaryLines(io, d, t, 15);
     // 17, 18: contracts, field outer
     for (int f = 0; f <= 5; ++f)
-        for (long s = 0; s <= B; ++s)
-            io.num(d.gBatterContract, t, f, s);
+        numRow(io, d.gBatterContract, 0, B, t, f);
     for (int f = 0; f <= 5; ++f)
-        for (long s = 0; s <= P; ++s)
-            io.num(d.gPitcherContract, t, f, s);
+        numRow(io, d.gPitcherContract, 0, P, t, f);
     // 19
     formats::franchiseRecordLines(io, d, t);
     // 20
     for (long s = 0; s <= B; ++s)
-        for (int k = 0; k <= 3; ++k)
-            io.num(d.gRosterBatterTable, s, k);
+        numRow(io, d.gRosterBatterTable, 0, 3, s);
     // 21, 22: status grids
     for (long s = 0; s <= B; ++s)
         for (int a = 0; a <= 5; ++a)
-            for (int b = 0; b <= 3; ++b)
-                io.num(d.gBatterCondition, t, s, a, b);
+            numRow(io, d.gBatterCondition, 0, 3, t, s, a);
     for (long s = 0; s <= P; ++s)
         for (int a = 0; a <= 5; ++a)
-            for (int b = 0; b <= 3; ++b)
-                io.num(d.gPitcherCondition, t, s, a, b);
+            numRow(io, d.gPitcherCondition, 0, 3, t, s, a);
     // 23, 24
     formats::ownerActiveLines(io, d, 23);
     // 25, 26, 27
-    for (long s = 0; s <= P; ++s)
-        io.num(d.gPitcherFat, t, s);
-    for (long s = 0; s <= B; ++s)
-        io.num(d.gBatterRealPlay, t, s);
-    for (long s = 0; s <= P; ++s)
-        io.num(d.gPitcherRealPlay, t, s);
+    numRow(io, d.gPitcherFat, 0, P, t);
+    numRow(io, d.gBatterRealPlay, 0, B, t);
+    numRow(io, d.gPitcherRealPlay, 0, P, t);
     // 28, 29: player keys
     for (long s = 0; s <= B; ++s) {
         io.num(d.gBatterNumber, t, s);
@@ -139,8 +130,7 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     formats::ownerScheduleLines(io, d, 30);
     // 36
     for (long s = 0; s <= B; ++s) {
-        for (int pos = 2; pos <= 9; ++pos)
-            io.num(d.gBatterPosPermit, s, pos);
+        numRow(io, d.gBatterPosPermit, 2, 9, s);
         io.line(d.gBatterSubText, s);
     }
     // 37, 38, 39: player statistics, period outer
@@ -167,11 +157,9 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     io.line(d.gTeamPark, t);
     // 51, 52
     for (long s = 0; s <= B; ++s)
-        for (int k = 1; k <= 4; ++k)
-            io.num(d.gBatterStartRecord, t, s, k);
+        numRow(io, d.gBatterStartRecord, 1, 4, t, s);
     for (long s = 0; s <= P; ++s)
-        for (int k = 1; k <= 4; ++k)
-            io.num(d.gPitcherStartRecord, t, s, k);
+        numRow(io, d.gPitcherStartRecord, 1, 4, t, s);
     // 53: head to head, always 24 opponents
     formats::headToHeadLines(io, d, t);
     // 54
@@ -183,22 +171,18 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     formats::ownerRightsLines(io, d, 55);
     // 58
     for (int m = 1; m <= 7; ++m)
-        for (int k = 1; k <= 6; ++k)
-            io.num(d.gMonthFinance, m, k);
+        numRow(io, d.gMonthFinance, 1, 6, m);
     // 59 .. 63
     formats::ownerHistoryLines(io, d, t, 59);
     // 64
-    for (int i = 1; i <= 10; ++i)
-        io.num(d.gDefinitionVote, t, i);
+    numRow(io, d.gDefinitionVote, 1, 10, t);
     // 65, 66: with reserved numbers; 67, 68, 69: lineups, always nine order
     // positions
     formats::ownerPlatoonLines(io, d, 9, 65);
     for (int c = 1; c <= 4; ++c)
-        for (int o = 1; o <= 9; ++o)
-            io.num(d.gLineupSlot, c, o);
+        numRow(io, d.gLineupSlot, 1, 9, c);
     for (int c = 1; c <= 4; ++c)
-        for (int o = 1; o <= 9; ++o)
-            io.num(d.gLineupPos, c, o);
+        numRow(io, d.gLineupPos, 1, 9, c);
     // 70
     io.line(d.gTeamNote, t);
 }

@@ -380,25 +380,38 @@ public:
             // one before it stored)
             const char* p = base + pos_;
             const long first = k;
-            while (k < count && end - p >= 16) {
-                // one digit after its blank or "-", joined or with the print
-                // form's blank (nearly every line of a statistics row): read
-                // in place, as shortWholeLine reads it
-                if (*p == ' ' || *p == '-') {
-                    const unsigned digit = static_cast<unsigned>(p[1] - '0');
-                    const int skip = p[2] == '\r' ? 4 : (p[2] == ' ' && p[3] == '\r' ? 5 : 0);
-                    if (digit < 10 && skip > 0 && p[skip - 1] == '\n') {
-                        row[k++] = static_cast<T>(*p == '-' ? -static_cast<int>(digit) : static_cast<int>(digit));
-                        p += skip;
-                        continue;
+            if (end - p >= 16) {
+                const char* const last = end - 16; // the last place with 16 bytes after it
+                while (k < count && p <= last) {
+                    // one digit after its blank, joined or with the print
+                    // form's blank (nearly every line of a statistics row):
+                    // the line's bytes less the line of a 0 leave the digit
+                    // alone exactly when the line has that shape
+                    if constexpr (std::endian::native == std::endian::little) {
+                        uint64_t bytes;
+                        std::memcpy(&bytes, p, 8);
+                        // " d " CR LF, as the line writer prints them (the five bytes moved to the top)
+                        const uint64_t blank = std::rotr((bytes << 24) - (0x0A0D203020ULL << 24), 32);
+                        if (blank < 10) {
+                            row[k++] = static_cast<T>(blank);
+                            p += 5;
+                            continue;
+                        }
+                        // " d" CR LF
+                        const uint32_t joined = std::rotr(static_cast<uint32_t>(bytes) - 0x0A0D3020U, 8);
+                        if (joined < 10) {
+                            row[k++] = static_cast<T>(joined);
+                            p += 4;
+                            continue;
+                        }
                     }
+                    long long w;
+                    const char* next = formats::shortWholeLine(p, end, w);
+                    if (!next)
+                        break;
+                    row[k++] = formats::wholeAs<T>(w);
+                    p = next;
                 }
-                long long w;
-                const char* next = formats::shortWholeLine(p, end, w);
-                if (!next)
-                    break;
-                row[k++] = formats::wholeAs<T>(w);
-                p = next;
             }
             pos_ = static_cast<size_t>(p - base);
             line_ += k - first;
