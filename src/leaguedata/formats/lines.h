@@ -397,6 +397,14 @@ public:
                             p += 5;
                             continue;
                         }
+                        // " dd " CR LF, the next commonest: both digits alone,
+                        // each at most 9, exactly when the line has that shape
+                        const uint64_t pair = std::rotr((bytes << 16) - (0x0A0D20303020ULL << 16), 24);
+                        if ((pair & ~0x0F0FULL) == 0 && ((pair + 0x0606ULL) & 0x1010ULL) == 0) {
+                            row[k++] = static_cast<T>((pair & 0xFF) * 10 + (pair >> 8));
+                            p += 6;
+                            continue;
+                        }
                         // " d" CR LF
                         const uint32_t joined = std::rotr(static_cast<uint32_t>(bytes) - 0x0A0D3020U, 8);
                         if (joined < 10) {

@@ -124,6 +124,48 @@ TEST(LeagueCluster, ReadInPiecesGivesTheBlocksAsWritten)
     }
 }
 
+// Rows of singles and of whole numbers read from a feed that hands out a few
+// bytes at a time, so that every line of them crosses a piece end: the
+// values of their lines, in order, and every line counted. A row that runs
+// past the array's bounds takes the lines within them, then raises run-time
+// error 9 where the bounds end.
+TEST(LeagueCluster, RowsReadAcrossPieceEndsAndUpToTheirBounds)
+{
+    const std::string bytes = " .25 \r\n 1.5E+10 \r\n-3 \r\n 0 \r\n 7\r\n 105.75 \r\n"
+                              " 12 \r\n-4\r\n 0 \r\n 99999 \r\n 6 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n";
+    for (size_t step : {size_t{1}, size_t{3}, size_t{5}, size_t{1} << 20}) {
+        SCOPED_TRACE(step);
+        PieceFeed feed = feedOf(bytes, step);
+        LeagueClusterReader r(feed);
+        SglArray<2> singles{ArrayBounds{1, 2}, ArrayBounds{1, 6}};
+        I32Array<3> wholes{ArrayBounds{0, 1}, ArrayBounds{0, 1}, ArrayBounds{0, 5}};
+        I16Array<1> shorts{ArrayBounds{1, 2}};
+        r.numRow(singles, 1, 6, 2L);
+        EXPECT_EQ(r.linesRead(), 6);
+        const std::vector<float> singlesRead = {0.25f, 1.5e10f, -3.0f, 0.0f, 7.0f, 105.75f};
+        for (long k = 1; k <= 6; ++k) {
+            EXPECT_EQ(singles.get(2L, k), singlesRead[static_cast<size_t>(k - 1)]) << k;
+            EXPECT_EQ(singles.get(1L, k), 0.0f) << k;
+        }
+        r.numRow(wholes, 1, 5, 1L, 0L);
+        EXPECT_EQ(r.linesRead(), 11);
+        const std::vector<int32_t> wholesRead = {0, 12, -4, 0, 99999, 6};
+        for (long k = 0; k <= 5; ++k)
+            EXPECT_EQ(wholes.get(1L, 0L, k), wholesRead[static_cast<size_t>(k)]) << k;
+        // past the upper bound: the two lines within it, then error 9
+        try {
+            r.numRow(shorts, 1, 3);
+            ADD_FAILURE();
+        } catch (const RunTimeError& err) {
+            EXPECT_EQ(err.number, kErrSubscript);
+        }
+        EXPECT_EQ(r.linesRead(), 13);
+        EXPECT_EQ(shorts.get(1L), 1);
+        EXPECT_EQ(shorts.get(2L), 2);
+        EXPECT_EQ(r.readLine(), " 3 ");
+    }
+}
+
 // A cluster cut short fails where it ends, read whole or in pieces, after
 // the same lines.
 TEST(LeagueCluster, ClusterCutShortFailsAtItsEndInPiecesAsWhole)

@@ -386,6 +386,47 @@ TEST(Lines, RowWithOtherLinesAmongItsUsualOnesReadsAsTheRulesSay)
     }
 }
 
+// Lines of one digit in both forms and of two with the print form's blank,
+// and lines that differ from them in a single byte or in their ending, in a
+// row that runs close to the end of the bytes from every start: each element
+// reads as the general rules read its line alone, in every kind, and every
+// line is counted.
+TEST(Lines, ShortDigitLinesAndTheirLookalikesReadAsTheRulesSay)
+{
+    const std::vector<std::string> lines = {
+        " 0", " 9 ", " 5", " 3 ", "-4", "-7 ", " /", " :", " / ", " : ", "!0", "!0 ", "\x1f" "0", " 0\n", " 0 \n",
+        " 0\t", " 0  ", "  0", "  0 ", " 0x", " 00", " 0 0", " 09 ", " 10", " 1", " 1 ", "", " ", " 0\x0b",
+        " 00 ", " 99 ", " 47 ", "-47 ", " 9: ", " :9 ", " /0 ", " 0/ ", " 12  ", " 12\t", " 1 2 ", " 12x", "  12 "};
+    std::string bytes;
+    for (size_t i = 0; i < lines.size(); ++i)
+        bytes += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+    // every start, so that the row's lines fall at every place before the
+    // last 16 bytes
+    for (size_t first = 0; first < lines.size(); ++first) {
+        SCOPED_TRACE(first);
+        size_t at = 0;
+        for (size_t i = 0; i < first; ++i)
+            at = bytes.find("\r\n", at) + 2;
+        const std::string rest = bytes.substr(at);
+        const size_t count = lines.size() - first;
+        std::vector<int16_t> row16(count, -99);
+        std::vector<int32_t> row32(count, -99);
+        std::vector<float> rowSingle(count, -99.0f);
+        LineReader r16(rest), r32(rest), rSingle(rest);
+        r16.readNumbers(row16.data(), static_cast<long>(count));
+        r32.readNumbers(row32.data(), static_cast<long>(count));
+        rSingle.readNumbers(rowSingle.data(), static_cast<long>(count));
+        EXPECT_EQ(r16.lineNumber(), static_cast<long long>(count));
+        EXPECT_TRUE(r32.atEnd());
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& line = lines[first + i];
+            ASSERT_EQ(row16[i], formats::numberLine<int16_t>(line)) << i << " [" << line << "]";
+            ASSERT_EQ(row32[i], formats::numberLine<int32_t>(line)) << i << " [" << line << "]";
+            ASSERT_EQ(rowSingle[i], formats::numberLine<float>(line)) << i << " [" << line << "]";
+        }
+    }
+}
+
 TEST(Lines, NumberOnTheLastLineWithoutEnding)
 {
     LineReader r(" 5 \r\n-12");
