@@ -23,6 +23,7 @@
 //
 // A reader that must refuse a damaged line instead of reading the number in
 // front of it (the team file) checks the line with isPrintedNumber first.
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -382,43 +383,52 @@ public:
             const long first = k;
             if (end - p >= 16) {
                 const char* const last = end - 16; // the last place with 16 bytes after it
-                while (k < count && p <= last) {
-                    // one digit after its blank, joined or with the print
-                    // form's blank (nearly every line of a statistics row):
-                    // the line's bytes less the line of a 0 leave the digit
-                    // alone exactly when the line has that shape
-                    if constexpr (std::endian::native == std::endian::little) {
-                        uint64_t bytes;
-                        std::memcpy(&bytes, p, 8);
-                        // " d " CR LF, as the line writer prints them (the five bytes moved to the top)
-                        const uint64_t blank = std::rotr((bytes << 24) - (0x0A0D203020ULL << 24), 32);
-                        if (blank < 10) {
-                            row[k++] = static_cast<T>(blank);
-                            p += 5;
-                            continue;
+                bool other = false;
+                while (!other && k < count && p <= last) {
+                    // a line taken here is at most 11 bytes long: as many
+                    // lines as must start by the last place are taken
+                    // without a look at it
+                    const long stop = std::min(count, k + static_cast<long>((last - p) / 11) + 1);
+                    while (k < stop) {
+                        // one digit after its blank, joined or with the print
+                        // form's blank (nearly every line of a statistics row):
+                        // the line's bytes less the line of a 0 leave the digit
+                        // alone exactly when the line has that shape
+                        if constexpr (std::endian::native == std::endian::little) {
+                            uint64_t bytes;
+                            std::memcpy(&bytes, p, 8);
+                            // " d " CR LF, as the line writer prints them (the five bytes moved to the top)
+                            const uint64_t blank = std::rotr((bytes << 24) - (0x0A0D203020ULL << 24), 32);
+                            if (blank < 10) {
+                                row[k++] = static_cast<T>(blank);
+                                p += 5;
+                                continue;
+                            }
+                            // " dd " CR LF, the next commonest: both digits alone,
+                            // each at most 9, exactly when the line has that shape
+                            const uint64_t pair = std::rotr((bytes << 16) - (0x0A0D20303020ULL << 16), 24);
+                            if ((pair & ~0x0F0FULL) == 0 && ((pair + 0x0606ULL) & 0x1010ULL) == 0) {
+                                row[k++] = static_cast<T>((pair & 0xFF) * 10 + (pair >> 8));
+                                p += 6;
+                                continue;
+                            }
+                            // " d" CR LF
+                            const uint32_t joined = std::rotr(static_cast<uint32_t>(bytes) - 0x0A0D3020U, 8);
+                            if (joined < 10) {
+                                row[k++] = static_cast<T>(joined);
+                                p += 4;
+                                continue;
+                            }
                         }
-                        // " dd " CR LF, the next commonest: both digits alone,
-                        // each at most 9, exactly when the line has that shape
-                        const uint64_t pair = std::rotr((bytes << 16) - (0x0A0D20303020ULL << 16), 24);
-                        if ((pair & ~0x0F0FULL) == 0 && ((pair + 0x0606ULL) & 0x1010ULL) == 0) {
-                            row[k++] = static_cast<T>((pair & 0xFF) * 10 + (pair >> 8));
-                            p += 6;
-                            continue;
+                        long long w;
+                        const char* next = formats::shortWholeLine(p, end, w);
+                        if (!next) {
+                            other = true;
+                            break;
                         }
-                        // " d" CR LF
-                        const uint32_t joined = std::rotr(static_cast<uint32_t>(bytes) - 0x0A0D3020U, 8);
-                        if (joined < 10) {
-                            row[k++] = static_cast<T>(joined);
-                            p += 4;
-                            continue;
-                        }
+                        row[k++] = formats::wholeAs<T>(w);
+                        p = next;
                     }
-                    long long w;
-                    const char* next = formats::shortWholeLine(p, end, w);
-                    if (!next)
-                        break;
-                    row[k++] = formats::wholeAs<T>(w);
-                    p = next;
                 }
             }
             pos_ = static_cast<size_t>(p - base);
