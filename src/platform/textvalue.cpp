@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -90,7 +91,8 @@ size_t writeDigits(double v, int sig, char* out)
 // numbers (half to even, as to_chars rounds); 0 for any other value (for
 // writeDigits to make). Within that range every quotient below fits 64 bits:
 // the mantissa (under 2^24) times at most 10^12 for a value below 1, times
-// at most 2^6 * 10^6 above; the divisor is at most 2^43 * 100.
+// at most 2^6 * 10^6 above; the divisor is at most 2^43 * 100. `out` has
+// kDigitsRoom bytes, of which some past the text may be written.
 size_t writeSingleDigits(float v, char* out)
 {
     const float a = std::fabs(v);
@@ -145,17 +147,45 @@ size_t writeSingleDigits(float v, char* out)
             q = 1000000;
             ++exp;
         }
-        // seven digits: the first, then three pairs
-        char digits[7];
+        // seven digits: the first, then three pairs; zeros after them, so
+        // that any eight of them can be copied at once
+        char digits[16];
+        std::memset(digits, '0', sizeof digits);
         const unsigned first = static_cast<unsigned>(q / 1000000), rest = static_cast<unsigned>(q % 1000000);
         digits[0] = static_cast<char>('0' + first);
         putDigitPair(digits + 1, rest / 10000);
         putDigitPair(digits + 3, rest / 100 % 100);
         putDigitPair(digits + 5, rest % 100);
-        int nd = 7;
-        while (nd > 1 && digits[nd - 1] == '0')
-            --nd;
-        return layDigits(digits, nd, exp, 7, out);
+        // the significant digits: up to the last that is not 0 (the first
+        // never is)
+        int nd;
+        if constexpr (std::endian::native == std::endian::little) {
+            uint64_t word;
+            std::memcpy(&word, digits, 8);
+            word ^= 0x3030303030303030ULL; // a 0 digit becomes a zero byte
+            nd = 8 - std::countl_zero(word) / 8;
+        } else {
+            nd = 7;
+            while (nd > 1 && digits[nd - 1] == '0')
+                --nd;
+        }
+        // laid out as layDigits lays them out, eight bytes at a time (the
+        // digits past the significant ones are the zeros a whole number
+        // ends in); the exponent form by layDigits itself
+        if (exp >= 7 || nd - 1 - exp > 7)
+            return layDigits(digits, nd, exp, 7, out);
+        if (exp < 0) { // ".0025"
+            out[0] = '.';
+            std::memset(out + 1, '0', 8);
+            std::memcpy(out - exp, digits, 8);
+            return static_cast<size_t>(nd - exp);
+        }
+        std::memcpy(out, digits, 8);
+        if (nd <= exp + 1) // "1500"
+            return static_cast<size_t>(exp + 1);
+        out[exp + 1] = '.'; // "9.25"
+        std::memcpy(out + exp + 2, digits + exp + 1, 8);
+        return static_cast<size_t>(nd + 1);
     }
     return 0;
 }
