@@ -88,15 +88,21 @@ public:
     void numRow(const A& a, long lo, long hi, I... idx)
     {
         using T = ElementOf<A, I..., long>;
-        if (hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
-            const T* row = &a.get(idx..., lo); // the last index runs fastest in storage
-            if constexpr (std::is_integral_v<T>) {
-                out_.wholes<true>(row, static_cast<size_t>(hi - lo + 1));
-            } else {
-                for (long k = 0; k <= hi - lo; ++k)
-                    out_.single(row[k]);
+        constexpr int last = sizeof...(I) + 1;
+        // a row within its bounds, every element of it made: its storage
+        // found once (the last index runs fastest in storage)
+        const long lower = a.lbound(last);
+        if (hi >= lo && lo >= lower && hi <= a.ubound(last)) {
+            if (const T* first = a.line(idx...)) {
+                const T* row = first + (lo - lower);
+                if constexpr (std::is_integral_v<T>) {
+                    out_.wholes<true>(row, static_cast<size_t>(hi - lo + 1));
+                } else {
+                    for (long k = 0; k <= hi - lo; ++k)
+                        out_.single(row[k]);
+                }
+                return;
             }
-            return;
         }
         for (long k = lo; k <= hi; ++k) // element by element: error 9 where the bounds end
             num(a, idx..., k);

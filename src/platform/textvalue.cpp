@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -90,7 +91,8 @@ size_t writeDigits(double v, int sig, char* out)
 // numbers (half to even, as to_chars rounds); 0 for any other value (for
 // writeDigits to make). Within that range every quotient below fits 64 bits:
 // the mantissa (under 2^24) times at most 10^12 for a value below 1, times
-// at most 2^6 * 10^6 above; the divisor is at most 2^43 * 100.
+// at most 2^6 * 10^6 above; the divisor is at most 2^43 * 100. `out` has
+// kDigitsRoom bytes, of which some past the text may be written.
 size_t writeSingleDigits(float v, char* out)
 {
     const float a = std::fabs(v);
@@ -106,8 +108,12 @@ size_t writeSingleDigits(float v, char* out)
                                          10000000000, 100000000000, 1000000000000};
     static constexpr double kPowers[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     // the decimal exponent of the first digit: found among the powers of
-    // ten, then set by the digits (a power's double may be a little off)
-    int exp = -6;
+    // ten, then set by the digits (a power's double may be a little off).
+    // The search starts a power below the one the binary exponent gives
+    // (floor(log10(2^k)) is (k * 1233) >> 12 here), where every power
+    // below it is known to be passed: the same exponent as from -6 up.
+    const int binaryExp = static_cast<int>(bits >> 23) - 127;
+    int exp = std::max(((binaryExp * 1233) >> 12) - 1, -6);
     while (exp < 8 && static_cast<double>(a) >= kPowers[exp + 7])
         ++exp;
     for (int tries = 0; tries < 3; ++tries) {
@@ -123,7 +129,9 @@ size_t writeSingleDigits(float v, char* out)
             num *= kTens[scale];
         else
             den *= kTens[-scale];
-        uint64_t q = num / den;
+        // a divisor that is a power of two (every value but the largest)
+        // divides as a shift
+        uint64_t q = scale >= 0 ? num >> (e2 < 0 ? -e2 : 0) : num / den;
         if (q < 1000000) {
             --exp;
             continue;
@@ -139,13 +147,45 @@ size_t writeSingleDigits(float v, char* out)
             q = 1000000;
             ++exp;
         }
-        char digits[7];
-        for (int i = 6; i >= 0; --i, q /= 10)
-            digits[i] = static_cast<char>('0' + q % 10);
-        int nd = 7;
-        while (nd > 1 && digits[nd - 1] == '0')
-            --nd;
-        return layDigits(digits, nd, exp, 7, out);
+        // seven digits: the first, then three pairs; zeros after them, so
+        // that any eight of them can be copied at once
+        char digits[16];
+        std::memset(digits, '0', sizeof digits);
+        const unsigned first = static_cast<unsigned>(q / 1000000), rest = static_cast<unsigned>(q % 1000000);
+        digits[0] = static_cast<char>('0' + first);
+        putDigitPair(digits + 1, rest / 10000);
+        putDigitPair(digits + 3, rest / 100 % 100);
+        putDigitPair(digits + 5, rest % 100);
+        // the significant digits: up to the last that is not 0 (the first
+        // never is)
+        int nd;
+        if constexpr (std::endian::native == std::endian::little) {
+            uint64_t word;
+            std::memcpy(&word, digits, 8);
+            word ^= 0x3030303030303030ULL; // a 0 digit becomes a zero byte
+            nd = 8 - std::countl_zero(word) / 8;
+        } else {
+            nd = 7;
+            while (nd > 1 && digits[nd - 1] == '0')
+                --nd;
+        }
+        // laid out as layDigits lays them out, eight bytes at a time (the
+        // digits past the significant ones are the zeros a whole number
+        // ends in); the exponent form by layDigits itself
+        if (exp >= 7 || nd - 1 - exp > 7)
+            return layDigits(digits, nd, exp, 7, out);
+        if (exp < 0) { // ".0025"
+            out[0] = '.';
+            std::memset(out + 1, '0', 8);
+            std::memcpy(out - exp, digits, 8);
+            return static_cast<size_t>(nd - exp);
+        }
+        std::memcpy(out, digits, 8);
+        if (nd <= exp + 1) // "1500"
+            return static_cast<size_t>(exp + 1);
+        out[exp + 1] = '.'; // "9.25"
+        std::memcpy(out + exp + 2, digits + exp + 1, 8);
+        return static_cast<size_t>(nd + 1);
     }
     return 0;
 }
@@ -199,6 +239,15 @@ std::string printForm(long long v) { return numText(v) + " "; }
 std::string numTextSingle(float v) { return signedSingle(v, false); }
 
 std::string printFormSingle(float v) { return signedSingle(v, true); }
+
+size_t writePrintFormSingle(float v, char* out)
+{
+    static_assert(kDigitsRoom + 2 <= kPrintFormSingleRoom);
+    out[0] = v < 0 ? '-' : ' ';
+    size_t n = 1 + writeDigitsSingle(v, out + 1);
+    out[n++] = ' ';
+    return n;
+}
 
 std::string printFormDouble(double v) { return signed_(v, 16, true); }
 

@@ -3,6 +3,7 @@
 // number written as text. Texts are the program's single-byte texts, kept as
 // bytes (a career-mode name ends in byte 153); they become Unicode only where
 // they reach the screen (platform/codepage.h).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ std::string printForm(long long v);
 // ("1.5E+10") only when the integer part needs more than 7 digits or the value
 // more than 7 digits after the point.
 std::string printFormSingle(float v);
+// The most bytes writePrintFormSingle writes.
+inline constexpr size_t kPrintFormSingleRoom = 50;
+// printFormSingle(v) written at `out` (kPrintFormSingleRoom bytes): its
+// length.
+size_t writePrintFormSingle(float v, char* out);
 // Double precision: the same rules with 16 significant digits.
 std::string printFormDouble(double v);
 

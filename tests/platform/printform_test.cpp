@@ -103,4 +103,43 @@ TEST(PrintForm, SinglesAndDoublesAsThePlainWriterWritesThem)
     }
 }
 
+// Singles across the whole range a league prints (and a little beyond each
+// end), a spread of bit patterns and every single around each power of ten
+// and each step of the exponent, against the plain writer: the print form,
+// and the same text written in place by writePrintFormSingle.
+TEST(PrintForm, SinglesAcrossTheirRangeAsThePlainWriterWritesThem)
+{
+    std::vector<float> v;
+    for (uint32_t bits = 0x35000000u; bits < 0x4F000000u; bits += 997u) {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        v.push_back(f);
+    }
+    for (double p = 1e-8; p < 1e11; p *= 10) {
+        const float f = static_cast<float>(p);
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        for (uint32_t b = bits - 40; b <= bits + 40; ++b) {
+            float g;
+            std::memcpy(&g, &b, sizeof g);
+            v.push_back(g);
+        }
+    }
+    for (int e = -22; e <= 32; ++e)
+        for (float m : {1.0f, 0.99999994f, 1.00000012f, 1.5f, 1.99999988f})
+            v.push_back(std::ldexp(m, e));
+    int differences = 0;
+    for (float f : v)
+        for (float g : {f, -f}) {
+            const std::string want = plainSigned(static_cast<double>(g), 7) + " ";
+            char written[kPrintFormSingleRoom];
+            const std::string inPlace(written, writePrintFormSingle(g, written));
+            if (printFormSingle(g) != want || inPlace != want) {
+                if (++differences <= 5)
+                    ADD_FAILURE() << g << ": \"" << printFormSingle(g) << "\", \"" << inPlace << "\" for \"" << want
+                                  << "\"";
+            }
+        }
+}
+
 } // namespace

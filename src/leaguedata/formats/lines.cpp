@@ -103,15 +103,14 @@ std::string_view fieldOfLineView(std::string_view line, std::string& made)
 
 void LineReader::raiseEnd() { raiseError(kErrInputPastEnd); }
 
-void LineWriter::single(float v)
+void LineWriter::otherSingle(float v)
 {
-    // a whole value of at most 7 digits prints as its digits, as
-    // printFormSingle gives it, without building a text
-    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e7f) {
-        whole(static_cast<long long>(v), true);
-        return;
-    }
-    line(printFormSingle(v));
+    // written in place, without a text of its own
+    char* p = room(kPrintFormSingleRoom + 2);
+    p += writePrintFormSingle(v, p);
+    *p++ = '\r';
+    *p++ = '\n';
+    used_ = static_cast<size_t>(p - out_.data());
 }
 
 void LineWriter::grow(size_t n)

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -526,32 +527,44 @@ private:
 
 namespace formats {
 
-// The ends of the lines of the numbers 0 to 999 after their sign, as the
-// line writer puts them, in both forms (with the trailing blank: "7 \r\n",
-// joined: "42\r\n"), eight bytes each, and their lengths.
-struct SmallLineEnds {
-    static constexpr int kCount = 1000;
-    char bytes[2][kCount][8]{};
-    unsigned char size[2][kCount]{};
-    constexpr SmallLineEnds()
+// The whole lines of the numbers -999 to 999 as the line writer puts them,
+// sign and all, in both forms (with the trailing blank: " 7 \r\n", joined:
+// "-42\r\n"), seven bytes at most, each in eight bytes whose last holds the
+// line's length: such a line (nearly every line of a cluster) is one load
+// and one store of eight bytes.
+struct SmallLines {
+    static constexpr int kMost = 999;
+    char line[2][2 * kMost + 1][8]{};
+    constexpr SmallLines()
     {
         for (int blank = 0; blank < 2; ++blank)
-            for (int u = 0; u < kCount; ++u) {
+            for (int v = -kMost; v <= kMost; ++v) {
+                char* const at = line[blank][v + kMost];
+                const int u = v < 0 ? -v : v;
                 int n = 0;
+                at[n++] = v < 0 ? '-' : ' ';
                 if (u >= 100)
-                    bytes[blank][u][n++] = static_cast<char>('0' + u / 100);
+                    at[n++] = static_cast<char>('0' + u / 100);
                 if (u >= 10)
-                    bytes[blank][u][n++] = static_cast<char>('0' + u / 10 % 10);
-                bytes[blank][u][n++] = static_cast<char>('0' + u % 10);
+                    at[n++] = static_cast<char>('0' + u / 10 % 10);
+                at[n++] = static_cast<char>('0' + u % 10);
                 if (blank)
-                    bytes[blank][u][n++] = ' ';
-                bytes[blank][u][n++] = '\r';
-                bytes[blank][u][n++] = '\n';
-                size[blank][u] = static_cast<unsigned char>(n);
+                    at[n++] = ' ';
+                at[n++] = '\r';
+                at[n++] = '\n';
+                at[7] = static_cast<char>(n);
             }
     }
+    // The line of v, when v is from -kMost to kMost; nullptr for any other.
+    template <bool TrailingBlank>
+    [[gnu::always_inline]] constexpr const char* of(long long v) const
+    {
+        // unsigned arithmetic: one comparison for both ends, no overflow
+        const unsigned long long at = static_cast<unsigned long long>(v) + kMost;
+        return at <= 2 * kMost ? line[TrailingBlank][at] : nullptr;
+    }
 };
-inline constexpr SmallLineEnds kSmallLineEnds{};
+inline constexpr SmallLines kSmallLines{};
 
 } // namespace formats
 
@@ -571,12 +584,48 @@ public:
     {
         static_assert(std::is_integral_v<T>);
         char* p = room(n * kWholeRoom);
-        for (size_t k = 0; k < n; ++k)
-            p = putWhole<TrailingBlank>(p, static_cast<long long>(values[k]));
+        const T* const end = values + n;
+        // the table's line of 0, kept at hand: a number's line is at its
+        // value from there
+        const char(*zero)[8] = formats::kSmallLines.line[TrailingBlank] + formats::SmallLines::kMost;
+        // held in a register: the compiler would otherwise work the table's
+        // address out anew for every line
+        asm("" : "+r"(zero));
+        const auto put = [zero](char* at, long long v) {
+            if (static_cast<unsigned long long>(v) + formats::SmallLines::kMost <= 2 * formats::SmallLines::kMost)
+                [[likely]] {
+                std::memcpy(at, zero[v], 8);
+                return at + static_cast<unsigned char>(zero[v][7]);
+            }
+            return putLongWhole<TrailingBlank>(at, v);
+        };
+        // four lines a turn while four are left (one look at the end for
+        // four lines), then the rest
+        for (; end - values >= 4; values += 4) {
+            p = put(p, static_cast<long long>(values[0]));
+            p = put(p, static_cast<long long>(values[1]));
+            p = put(p, static_cast<long long>(values[2]));
+            p = put(p, static_cast<long long>(values[3]));
+        }
+        for (; values != end; ++values)
+            p = put(p, static_cast<long long>(*values));
         used_ = static_cast<size_t>(p - out_.data());
     }
     // A single in print form (printFormSingle): " .25 ", " 1.5E+10 ".
-    void single(float v);
+    [[gnu::always_inline]] void single(float v)
+    {
+        // a whole value of at most 7 digits prints as its digits, as
+        // printFormSingle gives it (-0 as " 0 "): such a value is its
+        // truncation exactly (no value that is not finite gets here)
+        if (std::fabs(v) < 1e7f) {
+            const int i = static_cast<int>(v);
+            if (static_cast<float>(i) == v) {
+                whole(i, true);
+                return;
+            }
+        }
+        otherSingle(v);
+    }
     // A text as it stands.
     void line(std::string_view text)
     {
@@ -605,7 +654,7 @@ public:
 
 private:
     // Inline: nearly every line of a cluster is one of these.
-    void whole(long long v, bool trailingBlank)
+    [[gnu::always_inline]] void whole(long long v, bool trailingBlank)
     {
         char* p = room(kWholeRoom);
         p = trailingBlank ? putWhole<true>(p, v) : putWhole<false>(p, v);
@@ -615,18 +664,24 @@ private:
     // trailing blank and CR LF.
     static constexpr size_t kWholeRoom = 24;
     template <bool TrailingBlank>
-    static char* putWhole(char* p, long long v)
+    [[gnu::always_inline]] static char* putWhole(char* p, long long v)
+    {
+        // from -999 to 999 (nearly every number of a cluster): the whole
+        // line in one store of eight bytes, within the line's room
+        if (const char* const line = formats::kSmallLines.of<TrailingBlank>(v)) [[likely]] {
+            std::memcpy(p, line, 8);
+            return p + static_cast<unsigned char>(line[7]);
+        }
+        return putLongWhole<TrailingBlank>(p, v);
+    }
+    // putWhole for a number of four digits or more.
+    template <bool TrailingBlank>
+    [[gnu::noinline]] static char* putLongWhole(char* p, long long v)
     {
         *p++ = v < 0 ? '-' : ' ';
         // unsigned arithmetic keeps the most negative value whole
         const unsigned long long u =
             v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        if (u < formats::SmallLineEnds::kCount) {
-            // under 1000 (nearly every number of a cluster): the rest of the
-            // line in one store of eight bytes, within the line's room
-            std::memcpy(p, formats::kSmallLineEnds.bytes[TrailingBlank][u], 8);
-            return p + formats::kSmallLineEnds.size[TrailingBlank][u];
-        }
         p = std::to_chars(p, p + 20, u).ptr;
         if constexpr (TrailingBlank)
             *p++ = ' ';
@@ -634,6 +689,8 @@ private:
         *p++ = '\n';
         return p;
     }
+    // A single that is no whole number of at most 7 digits.
+    void otherSingle(float v);
     char* room(size_t n)
     {
         if (used_ + n > out_.size())

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -535,6 +536,76 @@ TEST(Lines, WriterPutsSinglesInPrintForm)
         LineWriter w;
         w.single(c.v);
         EXPECT_EQ(w.bytes(), c.bytes) << c.v;
+    }
+}
+
+// The writer's line of a single is its print form and CR LF, whatever the
+// value: whole values either side of 0 and of seven digits, halves and
+// quarters, values that round to a power of ten, the smallest and largest,
+// values that are not finite, and a spread of bit patterns across the range.
+TEST(Lines, WriterSinglesAreTheirPrintForm)
+{
+    std::vector<float> values;
+    for (int k = -20000; k <= 20000; ++k)
+        values.push_back(static_cast<float>(k) / 8.0f);
+    for (float v : {-0.0f, 9999999.0f, -9999999.0f, 1e7f, -1e7f, 9999999.5f, 16777216.0f, 2147483520.0f,
+                    2147483648.0f, -2147483648.0f, 4294967296.0f, 0.1f, 0.3f, 2.675f, 9.9999995f, 99999.995f,
+                    1e-6f, 9.999999e-7f, 1.17549435e-38f, 1.4e-45f, 3.4028235e38f, -3.4028235e38f,
+                    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()})
+        values.push_back(v);
+    for (uint32_t bits = 0; bits < 0xFF000000u; bits += 0x000F4243u) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+    LineWriter all;
+    std::string want;
+    for (float v : values) {
+        LineWriter one;
+        one.single(v);
+        const std::string line = printFormSingle(v) + "\r\n";
+        ASSERT_EQ(one.bytes(), line) << v;
+        all.single(v);
+        want += line;
+    }
+    EXPECT_EQ(all.bytes(), want);
+}
+
+// Rows of the element kinds the clusters keep (16-bit and 32-bit whole
+// numbers), across the ends of the writer's table of small lines and at the
+// ends of each kind, in both forms.
+TEST(Lines, WholeRowsOfEachKindPrintTheirDigits)
+{
+    const auto expected = [](long long v, bool blank) {
+        std::string text = (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
+        return text + (blank ? " " : "") + "\r\n";
+    };
+    std::vector<int16_t> shorts;
+    std::vector<int32_t> longs;
+    for (int v = -1100; v <= 1100; ++v) {
+        shorts.push_back(static_cast<int16_t>(v));
+        longs.push_back(v);
+    }
+    for (int v : {INT16_MIN, INT16_MIN + 1, INT16_MAX, -10000, 10000, -1000, 1000, -999, 999})
+        shorts.push_back(static_cast<int16_t>(v));
+    for (int32_t v : {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 998, INT32_MIN + 998, -1000000, 1000000})
+        longs.push_back(v);
+    for (bool blank : {true, false}) {
+        LineWriter row;
+        std::string want;
+        if (blank) {
+            row.wholes<true>(shorts.data(), shorts.size());
+            row.wholes<true>(longs.data(), longs.size());
+        } else {
+            row.wholes<false>(shorts.data(), shorts.size());
+            row.wholes<false>(longs.data(), longs.size());
+        }
+        for (int16_t v : shorts)
+            want += expected(v, blank);
+        for (int32_t v : longs)
+            want += expected(v, blank);
+        EXPECT_EQ(row.bytes(), want);
     }
 }
 
