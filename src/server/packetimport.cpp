@@ -142,10 +142,16 @@ fs::path inFolder(const fs::path& folder, const std::string& name)
 
 // The team file of the team d describes now (d.gMyTeam, d.gMyTeamName) in the
 // league folder `folder`, as writeTeam would write it with the installed
-// builds given, staged. False when the writer refuses or fails.
+// builds given, staged. False when the writer refuses or fails. A team name
+// that would put the file outside the folder raises run-time error 75: the
+// packet is refused whole (with the rest of it in effect, the owner's team
+// would be read back from its old file and the set's files archived under
+// the old set's names, over the old set's own).
 bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFlag, const fs::path& folder,
                    StagedWrites& out)
 {
+    const std::string name = team8(d.gMyTeamName) + ".orf";
+    fs::path file = inFolder(folder, name), archived = inFolder(folder, "Archive\\" + name);
     const std::string header = teamFileVersionHeader(installedBuilds);
     if (header.empty())
         return false;
@@ -154,9 +160,8 @@ bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFla
         if (tagFlag != 1)
             rebuildSlotTags(d);
         auto bytes = std::make_shared<const std::string>(teamFileBytes(d, header));
-        const std::string name = team8(d.gMyTeamName) + ".orf";
-        out.teamFiles[inFolder(folder, name)] = bytes;
-        out.teamFiles[inFolder(folder, "Archive\\" + name)] = std::move(bytes);
+        out.teamFiles[std::move(file)] = bytes;
+        out.teamFiles[std::move(archived)] = std::move(bytes);
         return true;
     } catch (...) {
         return false;

@@ -143,7 +143,7 @@ TEST_F(PacketImport, WrongLastLineChangesNoFileAndKeepsTheLoadedLeague)
     const std::string kept = "Leagues/Alpha/rejected/" + bad.fileName;
     EXPECT_EQ(changedFiles(before, snapshot()),
               (std::vector<std::string>{"Leagues/Alpha/" + bad.fileName, kept, kept + ".reason.txt"}));
-    EXPECT_EQ(statClusterBytes(gLeague), loaded);
+    EXPECT_TRUE(statClusterBytes(gLeague) == loaded) << "the stat cluster (megabytes: no diff of it)";
 }
 
 // ---- Bad packets ------------------------------------------------------------------------
@@ -195,8 +195,36 @@ enum class Bad {
     ClusterOverTheEntryLimit,
     EmptyCluster,
     ClusterCutShort,
-    TooManyTeams
+    TooManyTeams,
+    OverlongTeamName
 };
+
+// The packet's members with every line of the cluster that names the
+// owner's team naming `name` instead, and the owner's team block carrying the
+// password of the league loaded first (smallLeague(1)'s owner), so that it is
+// the owner's.
+datagen::PacketMembers withOwnerTeamNamed(const std::string& name)
+{
+    const auto shared = hlxtest::sharedPacket(smallLeague(9, datagen::PacketFault::None));
+    const std::string& team = shared.packet->league.gTeamName.get(1);
+    const std::string& password = shared.packet->ownerPassword;
+    const std::string& loadedOwner = hlxtest::sharedPacket(smallLeague(1)).packet->ownerPassword;
+    auto members = membersOf(datagen::PacketFault::None);
+    for (auto& [member, bytes] : members) {
+        if (member != "cluster.orf")
+            continue;
+        std::string lines;
+        size_t start = 0;
+        for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            const std::string line = bytes.substr(start, end - start);
+            lines += (line == team ? name : line == password ? loadedOwner : line) + "\r\n";
+        }
+        lines += bytes.substr(start);
+        EXPECT_NE(lines, bytes) << "the owner's team is named in the cluster";
+        bytes = lines;
+    }
+    return members;
+}
 
 // The bytes of each bad packet, made once per test binary.
 const std::string& badPacket(Bad bad)
@@ -270,6 +298,11 @@ const std::string& badPacket(Bad bad)
         break;
     case Bad::TooManyTeams:
         bytes = zipBytes(membersOf(datagen::PacketFault::TooManyTeams));
+        break;
+    case Bad::OverlongTeamName:
+        // a name of 100,000 letters, which every schedule line and the stat
+        // cluster would repeat
+        bytes = zipBytes(withOwnerTeamNamed(std::string(100000, 'N')));
         break;
     }
     return made.emplace(bad, std::move(bytes)).first->second;
@@ -349,7 +382,7 @@ TEST_P(PacketImportBad, IsSetAsideWithItsReasonAndChangesNothing)
     EXPECT_EQ(changedFiles(before, snapshot()), (std::vector<std::string>{kept, kept + ".reason.txt"}));
     EXPECT_TRUE(hlxtest::readFile(tmp_.path() / "data" / kept) == bad) << "the packet is kept as it came";
     EXPECT_EQ(hlxtest::readFile(tmp_.path() / "data" / (kept + ".reason.txt")), refusal(kBadName));
-    EXPECT_EQ(statClusterBytes(gLeague), loaded);
+    EXPECT_TRUE(statClusterBytes(gLeague) == loaded) << "the stat cluster (megabytes: no diff of it)";
     EXPECT_FALSE(fs::exists(tmp_.path() / "data" / "Leagues" / "escaped.txt"));
     const auto refused = lastRefusedPackets();
     ASSERT_EQ(refused.size(), 1u);
@@ -369,7 +402,7 @@ TEST_P(PacketImportBad, IsSetAsideWithItsReasonAndChangesNothing)
         it = it->first.rfind("Leagues/Alpha/rejected/", 0) == 0 ? after.erase(it) : std::next(it);
     EXPECT_EQ(changedFiles(reference.files, after), std::vector<std::string>{});
     EXPECT_TRUE(fs::exists(folder() / "rejected" / "2026_1_Alpha-2.zip"));
-    EXPECT_EQ(statClusterBytes(gLeague), reference.stats);
+    EXPECT_TRUE(statClusterBytes(gLeague) == reference.stats) << "the stat cluster (megabytes: no diff of it)";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -390,8 +423,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "its entry cluster.orf unpacks to more than 64 MB"},
         BadCase{"ZeroByteCluster", Bad::EmptyCluster, kImportError, "its league cluster cluster.orf is empty"},
         BadCase{"ClusterCutShort", Bad::ClusterCutShort, kImportError, "its league cluster cannot be read (error 62)"},
-        BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"}),
+        BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"},
+        BadCase{"OverlongTeamName", Bad::OverlongTeamName, kImportError,
+                "its league cluster cannot be read (error 6)"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// An owner's team whose name would put its team file outside the league
+// folder: the packet is refused whole. Its members, stat cluster and set take
+// no effect either (with them in effect the owner's team would be read back
+// from its old file, and the set's files archived under the old set's names).
+TEST_F(PacketImport, OwnerTeamNameLeavingTheFolderRefusesThePacketWhole)
+{
+    savePacket(smallLeague(1));
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const std::string loaded = statClusterBytes(gLeague), id = gLeague.gPacketId;
+    const auto before = snapshot();
+
+    const std::string bad = zipBytes(withOwnerTeamNamed("../../../escaped"));
+    std::ofstream(folder() / kBadName, std::ios::binary) << bad;
+    setStatusLog("");
+    EXPECT_EQ(runImport(), kImportError) << statusLog();
+    const std::string refusal = std::string("Packet ") + kBadName +
+                                " refused: its league cluster cannot be read (error 75). It was moved to rejected\\" +
+                                kBadName + ".\r\n";
+    EXPECT_NE(statusLog().find(refusal), std::string::npos) << statusLog();
+    const std::string kept = std::string("Leagues/Alpha/rejected/") + kBadName;
+    EXPECT_EQ(changedFiles(before, snapshot()), (std::vector<std::string>{kept, kept + ".reason.txt"}));
+    EXPECT_TRUE(statClusterBytes(gLeague) == loaded) << "the stat cluster (megabytes: no diff of it)";
+    EXPECT_EQ(gLeague.gPacketId, id);
+    for (const auto& entry : fs::recursive_directory_iterator(tmp_.path()))
+        EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
+}
 
 TEST_F(PacketImport, DiskFillingKeepsThePacketWaitingAndChangesNothing)
 {
@@ -451,7 +513,7 @@ TEST_F(PacketImport, DiskFillingKeepsThePacketWaitingAndChangesNothing)
         EXPECT_EQ(statusLog(), log);
         EXPECT_EQ(changedFiles(before, snapshot()), std::vector<std::string>{});
         EXPECT_TRUE(lastRefusedPackets().empty());
-        EXPECT_EQ(statClusterBytes(gLeague), loaded);
+        EXPECT_TRUE(statClusterBytes(gLeague) == loaded) << "the stat cluster (megabytes: no diff of it)";
         // the staging folder is gone and its room given back
         std::vector<std::string> beside;
         for (auto& e : fs::directory_iterator(disk / "data" / "Leagues"))

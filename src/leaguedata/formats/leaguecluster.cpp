@@ -79,16 +79,20 @@ long long leagueClusterLineCount(long long teams, long long brLimit, long long p
 
 // ---- Reading ---------------------------------------------------------------------
 
-void LeagueClusterReader::field(std::string& s)
+std::string_view LeagueClusterReader::textLine()
 {
     more();
-    formats::fieldOfLineInto(in_.nextLine(), s);
+    const std::string_view ln = in_.nextLine();
+    if (ln.size() > kLongestClusterText)
+        raiseError(kErrOverflow);
+    return ln;
 }
+
+void LeagueClusterReader::field(std::string& s) { formats::fieldOfLineInto(textLine(), s); }
 
 void LeagueClusterReader::line(std::string& s)
 {
-    more();
-    std::string_view ln = in_.nextLine();
+    const std::string_view ln = textLine();
     s.assign(ln.data(), ln.size());
 }
 

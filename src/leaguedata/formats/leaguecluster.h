@@ -43,6 +43,14 @@ long long leagueClusterTeamLines(long long brLimit, long long prLimit, long long
 // with them first.
 void copyStatLinesNotInCluster(LeagueData& to, const LeagueData& from);
 
+// The longest text line a cluster may hold. A cluster's texts are copied into
+// many arrays and files (a team's name into every schedule line that names it,
+// into the stat cluster and its backup): one line of megabytes would make
+// gigabytes of them. No real text comes near it (the longest, a season's
+// bonus log, runs to a few hundred bytes); a longer line raises run-time
+// error 6 and the cluster is not read.
+inline constexpr size_t kLongestClusterText = size_t{64} << 10;
+
 class LeagueClusterReader {
 public:
     explicit LeagueClusterReader(std::string_view bytes) : in_(bytes) {}
@@ -60,6 +68,8 @@ public:
     // outside 0..11 raises run-time error 9.
     std::string readTeamBlock(LeagueData& d, long t);
     // The next line as it stands (the integrity tag after the last block).
+    // Every text line (readLine, field, line) is at most kLongestClusterText
+    // long.
     std::string readLine();
 
     // Lines read so far.
@@ -119,6 +129,8 @@ public:
     }
 
 private:
+    // The next line, as a text: raises run-time error 6 past kLongestClusterText.
+    std::string_view textLine();
     // The next line as a number: the commonest shape, which is never the
     // last line of a piece, without a look at the piece's end.
     template <class T>
