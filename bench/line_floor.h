@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/textvalue.h"
+
 namespace benchfloor {
 
 // The lines of bytes (a line ends at CR, a following LF belongs to it).
@@ -197,8 +199,35 @@ inline size_t parseMoreLines(std::string_view bytes, KeptTables& kept)
     const char* const end = p + bytes.size();
     size_t lines = 0;
     while (p < end) {
-        // the commonest lines, a short whole number in print form, taken
-        // eight bytes at a time while they last
+        // one digit and the print form's blank, two digits and the blank,
+        // one digit joined (nearly every line): the line's eight bytes less
+        // the line of a 0 leave the digits alone exactly when the line has
+        // that shape
+        if (std::endian::native == std::endian::little && end - p >= 16) {
+            uint64_t bytes;
+            std::memcpy(&bytes, p, 8);
+            if (const uint64_t one = std::rotr((bytes << 24) - (0x0A0D203020ULL << 24), 32); one < 10) {
+                kept.shorts.push(static_cast<int16_t>(one));
+                ++lines;
+                p += 5;
+                continue;
+            }
+            if (const uint64_t two = std::rotr((bytes << 16) - (0x0A0D20303020ULL << 16), 24);
+                (two & ~0x0F0FULL) == 0 && ((two + 0x0606ULL) & 0x1010ULL) == 0) {
+                kept.shorts.push(static_cast<int16_t>((two & 0xFF) * 10 + (two >> 8)));
+                ++lines;
+                p += 6;
+                continue;
+            }
+            if (const uint32_t joined = std::rotr(static_cast<uint32_t>(bytes) - 0x0A0D3020U, 8); joined < 10) {
+                kept.shorts.push(static_cast<int16_t>(joined));
+                ++lines;
+                p += 4;
+                continue;
+            }
+        }
+        // the other short whole numbers in print form, taken eight bytes at
+        // a time
         if (long long w; const char* next = shortNumberLine(p, end, w)) {
             if (w == static_cast<int16_t>(w))
                 kept.shorts.push(static_cast<int16_t>(w));
@@ -516,59 +545,16 @@ struct PrintedFile {
     size_t longest = 0; // the room its longest line takes
 };
 
-// A single's digits at p as the print form gives them: the value rounded to
-// seven significant digits (to_chars' scientific form, the cheapest exact
-// rounding known), its trailing zeros dropped, laid out plainly (".25",
-// "1500") or, where that takes more than seven places either side of the
-// point, as "1.5E+10". Where they end.
-inline char* printSingleDigits(float v, char* p)
-{
-    char buf[32];
-    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)),
-                                          std::chars_format::scientific, 6).ptr;
-    char digits[8];
-    int nd = 0;
-    const char* q = buf;
-    for (; q < end && *q != 'e'; ++q)
-        if (*q != '.')
-            digits[nd++] = *q;
-    int exp = 0;
-    std::from_chars(q + 1 + (q[1] == '+' ? 1 : 0), end, exp);
-    while (nd > 1 && digits[nd - 1] == '0')
-        --nd;
-    if (exp + 1 > 7 || nd - 1 - exp > 7) {
-        *p++ = digits[0];
-        if (nd > 1) {
-            *p++ = '.';
-            p = std::copy(digits + 1, digits + nd, p);
-        }
-        *p++ = 'E';
-        *p++ = exp < 0 ? '-' : '+';
-        const int size = exp < 0 ? -exp : exp;
-        if (size < 10)
-            *p++ = '0';
-        return std::to_chars(p, p + 4, size).ptr;
-    }
-    if (exp < 0) {
-        *p++ = '.';
-        p = std::fill_n(p, -exp - 1, '0');
-        return std::copy(digits, digits + nd, p);
-    }
-    if (nd <= exp + 1)
-        return std::fill_n(std::copy(digits, digits + nd, p), exp + 1 - nd, '0');
-    p = std::copy(digits, digits + exp + 1, p);
-    *p++ = '.';
-    return std::copy(digits + exp + 1, digits + nd, p);
-}
-
 // The line of a finite single in print form (one that is a whole number of
-// under eight digits prints as that number: such a line is read as one).
-// Where it ends.
+// under eight digits prints as that number: such a line is read as one), with
+// the program's own print of a single (writePrintFormSingle, the cheapest
+// exact one known). Where it ends.
 inline char* printSingleLine(float v, char* p)
 {
-    *p++ = v < 0 ? '-' : ' ';
-    p = printSingleDigits(v, p);
-    *p++ = ' ';
+    char text[kPrintFormSingleRoom];
+    const size_t n = writePrintFormSingle(v, text);
+    std::memcpy(p, text, n);
+    p += n;
     *p++ = '\r';
     *p++ = '\n';
     return p;
