@@ -71,17 +71,19 @@ std::vector<std::string> splitWords(std::string_view text, std::string_view sepa
     return out;
 }
 
-std::string fieldOfText(const std::string& text, int n, char sep)
+std::string fieldOfText(const std::string& text, int n, char sep) { return std::string(fieldOfView(text, n, sep)); }
+
+std::string_view fieldOfView(std::string_view text, int n, char sep)
 {
     size_t start = 0;
     for (int i = 1; i < n; ++i) {
         start = text.find(sep, start);
-        if (start == std::string::npos)
+        if (start == std::string_view::npos)
             return {};
         ++start;
     }
     const size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 std::string numberedField(const std::string& text, int n, char sep)

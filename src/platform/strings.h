@@ -31,6 +31,8 @@ std::vector<std::string> splitWords(std::string_view text, std::string_view sepa
 // Field n counted from 1 (n of 1 or less gives the first), or the empty text
 // when the text has fewer fields.
 std::string fieldOfText(const std::string& text, int n, char sep);
+// The same field where it lies in `text`, without a copy.
+std::string_view fieldOfView(std::string_view text, int n, char sep);
 // Field n counted from 1; the empty text when n is below 1 or the text has
 // fewer fields.
 std::string numberedField(const std::string& text, int n, char sep);

@@ -26,21 +26,6 @@ std::string hundredths(const std::string& text, const char* format)
     return buf;
 }
 
-// The n-th field of `text` (1 first) split at `sep`, as fieldOfText gives
-// it, without a copy: empty past the last field.
-std::string_view fieldOfView(std::string_view text, int n, char sep)
-{
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        start = text.find(sep, start);
-        if (start == std::string_view::npos)
-            return {};
-        ++start;
-    }
-    const size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 std::string record(const LeagueData& d, int team)
 {
     return "(" + std::to_string(d.gTeamRecord.value(1, team, 1)) + "-" + std::to_string(d.gTeamRecord.value(1, team, 2)) +

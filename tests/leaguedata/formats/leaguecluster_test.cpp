@@ -52,15 +52,12 @@ INSTANTIATE_TEST_SUITE_P(ClusterCounts, LeagueClusterCount,
                                     std::to_string(c.prLimit) + "_rotation" + std::to_string(c.rotation);
                          }));
 
-TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
+// The cluster the reader reads, written again from what it read: its
+// header, league and team blocks (each block's password the packet's) and
+// the integrity tag.
+std::string writtenAgain(LeagueClusterReader& r, const datagen::GeneratedPacket& g)
 {
-    datagen::PacketOptions o;
-    o.teams = 3;
-    o.brLimit = 5;
-    o.prLimit = 4;
-    const auto g = datagen::generatePacket(o);
     LeagueData d;
-    LeagueClusterReader r(g.cluster);
     LeagueClusterWriter w;
     r.readHeader(d);
     r.readLeague(d);
@@ -74,7 +71,18 @@ TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
     const std::string tag = r.readLine();
     EXPECT_EQ(tag, kIntegrityTag);
     w.writeLine(tag);
-    EXPECT_EQ(w.bytes(), g.cluster);
+    return std::string(w.bytes());
+}
+
+TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
+{
+    datagen::PacketOptions o;
+    o.teams = 3;
+    o.brLimit = 5;
+    o.prLimit = 4;
+    const auto g = datagen::generatePacket(o);
+    LeagueClusterReader r(g.cluster);
+    EXPECT_EQ(writtenAgain(r, g), g.cluster);
     EXPECT_EQ(r.linesRead(), lineCount(g.cluster));
 }
 
@@ -103,22 +111,8 @@ TEST(LeagueCluster, ReadInPiecesGivesTheBlocksAsWritten)
         ASSERT_GT(g.cluster.size(), size_t{4} << 18);
         for (size_t step : {size_t{4093}, size_t{1} << 20}) {
             PieceFeed feed = feedOf(g.cluster, step);
-            LeagueData d;
             LeagueClusterReader r(feed);
-            LeagueClusterWriter w;
-            r.readHeader(d);
-            r.readLeague(d);
-            w.writeHeader(d);
-            w.writeLeague(d);
-            for (long t = 1; t <= d.gNumTeams; ++t) {
-                const std::string password = r.readTeamBlock(d, t);
-                EXPECT_EQ(password, g.passwords[static_cast<size_t>(t)]);
-                w.writeTeamBlock(d, t, password);
-            }
-            const std::string tag = r.readLine();
-            EXPECT_EQ(tag, kIntegrityTag);
-            w.writeLine(tag);
-            EXPECT_TRUE(w.bytes() == g.cluster) << seed << " by " << step;
+            EXPECT_TRUE(writtenAgain(r, g) == g.cluster) << seed << " by " << step;
             EXPECT_EQ(r.linesRead(), lineCount(g.cluster));
         }
     }
