@@ -724,7 +724,8 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
             copyStatLinesNotInCluster(staged, live);
             readTeamBlocks(reader, ownerPassword, read);
             // The integrity tag decides whether anything takes effect.
-            if (reader.readLine() != kIntegrityTag)
+            // (as the cluster's last line: nothing may follow it)
+            if (reader.readLine() != kIntegrityTag || !reader.atEnd())
                 parse = Parse::TagMismatch;
         }
     } catch (...) {

@@ -196,7 +196,8 @@ enum class Bad {
     EmptyCluster,
     ClusterCutShort,
     TooManyTeams,
-    OverlongTeamName
+    OverlongTeamName,
+    TextAfterTheTag
 };
 
 // The packet's members with every line of the cluster that names the
@@ -299,6 +300,15 @@ const std::string& badPacket(Bad bad)
     case Bad::TooManyTeams:
         bytes = zipBytes(membersOf(datagen::PacketFault::TooManyTeams));
         break;
+    case Bad::TextAfterTheTag: {
+        // the tag is not the cluster's last line
+        auto members = membersOf(datagen::PacketFault::None);
+        for (auto& [member, bytes] : members)
+            if (member == "cluster.orf")
+                bytes += "junk\r\n";
+        bytes = zipBytes(members);
+        break;
+    }
     case Bad::OverlongTeamName:
         // a name of 100,000 letters, which every schedule line and the stat
         // cluster would repeat
@@ -425,7 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ClusterCutShort", Bad::ClusterCutShort, kImportError, "its league cluster cannot be read (error 62)"},
         BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"},
         BadCase{"OverlongTeamName", Bad::OverlongTeamName, kImportError,
-                "its league cluster cannot be read (error 6)"}),
+                "its league cluster cannot be read (error 6)"},
+        BadCase{"TextAfterTheTag", Bad::TextAfterTheTag, kImportTagMismatch, "security tag mismatch"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 // An owner's team whose name would put its team file outside the league

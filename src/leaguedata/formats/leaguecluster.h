@@ -72,6 +72,14 @@ public:
     // long.
     std::string readLine();
 
+    // True once every line was read (nothing follows the integrity tag of a
+    // whole cluster).
+    bool atEnd()
+    {
+        more();
+        return in_.atEnd();
+    }
+
     // Lines read so far.
     long long linesRead() const { return linesBefore_ + in_.lineNumber(); }
 
