@@ -261,18 +261,25 @@ TEST_F(Unzip, OneTopLevelEntryIsUnpackedIntoMappedBytesOverWhatTheyHeld)
     EXPECT_EQ(kept.size(), 0u);
 }
 
+// Bytes that hardly compress, the same at every call.
+std::string noiseBytes(size_t size)
+{
+    std::string noise(size, '\0');
+    unsigned state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 23);
+    }
+    return noise;
+}
+
 // Entries of every length about the 16-byte steps of the CRC check and
 // past the 64 KiB pieces their deflated bytes are read in, of bytes that
 // hardly compress: each unpacked whole with its bytes, into a file and into
 // memory, and each one whose CRC is off refused as damaged.
 TEST_F(Unzip, EntriesOfAnyLengthAreCheckedWholeByTheirCrc)
 {
-    std::string noise(300000, '\0');
-    unsigned state = 12345;
-    for (char& c : noise) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 23);
-    }
+    const std::string noise = noiseBytes(300000);
     for (size_t length : {size_t{1}, size_t{15}, size_t{63}, size_t{64}, size_t{65}, size_t{79}, size_t{200},
                           size_t{65536}, size_t{65547}, size_t{131083}, size_t{299999}}) {
         const std::string bytes = noise.substr(0, length);
@@ -414,12 +421,7 @@ std::string readAll(UnzipEntryReader& reader, size_t size, UnzipFault& fault)
 // a wrong CRC it is damaged once read to its end; cut short it is damaged.
 TEST_F(Unzip, EntryLeftToAReaderIsReadAPieceAtATimeAndCheckedAtItsEnd)
 {
-    std::string noise(300000, '\0');
-    unsigned state = 12345;
-    for (char& c : noise) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 23);
-    }
+    const std::string noise = noiseBytes(300000);
     std::string lines;
     while (lines.size() < (3u << 20))
         lines += " " + std::to_string(lines.size() % 97) + " \r\n";

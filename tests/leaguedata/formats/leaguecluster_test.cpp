@@ -74,13 +74,19 @@ std::string writtenAgain(LeagueClusterReader& r, const datagen::GeneratedPacket&
     return std::string(w.bytes());
 }
 
-TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
+// A packet of 3 teams of 6 batter and 5 pitcher slots.
+datagen::GeneratedPacket smallPacket()
 {
     datagen::PacketOptions o;
     o.teams = 3;
     o.brLimit = 5;
     o.prLimit = 4;
-    const auto g = datagen::generatePacket(o);
+    return datagen::generatePacket(o);
+}
+
+TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
+{
+    const auto g = smallPacket();
     LeagueClusterReader r(g.cluster);
     EXPECT_EQ(writtenAgain(r, g), g.cluster);
     EXPECT_EQ(r.linesRead(), lineCount(g.cluster));
@@ -309,11 +315,7 @@ void fillLines(I16Array<4>& a, int seed)
 // staged lines the cluster lacks are 0 too, stale staged lines cleared.
 TEST(LeagueCluster, StagedReadCopiesOnlyTheStatLinesTheClusterLacks)
 {
-    datagen::PacketOptions o;
-    o.teams = 3;
-    o.brLimit = 5;
-    o.prLimit = 4;
-    const auto g = datagen::generatePacket(o);
+    const auto g = smallPacket();
     for (const bool freshLive : {false, true}) {
     SCOPED_TRACE(freshLive ? "live lines as made" : "live lines written");
     LeagueData live;
