@@ -45,6 +45,10 @@ struct FullPacket {
     fs::path zip;
     std::string key;
     datagen::GeneratedPacket packet;
+    // The client's arrays for this league, imported into by every benchmark
+    // of it: a session's arrays are its own league's, never another's (a
+    // 6-team import into arrays a 24-team league left is no owner's case).
+    LeagueData arrays;
 
     explicit FullPacket(int teams)
     {
@@ -101,7 +105,7 @@ FullPacket& full(int teams)
 void BM_PacketImportFull(benchmark::State& state)
 {
     FullPacket& f = full(static_cast<int>(state.range(0)));
-    static LeagueData arrays;
+    LeagueData& arrays = f.arrays;
     const bench::ProgramImport program = f.programImport();
     for (auto _ : state) {
         state.PauseTiming();
@@ -177,7 +181,7 @@ void checkSameFiles(benchmark::State& state, const FullPacket& f, const bench::I
 void packetImportPair(benchmark::State& state, int teams)
 {
     FullPacket& f = full(teams);
-    static LeagueData arrays;
+    LeagueData& arrays = f.arrays;
     const bench::ProgramImport program = f.programImport();
     // one import first, for the files it makes (their values are the floor's)
     f.place();
@@ -249,7 +253,7 @@ bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu)
 void firstImportPair(benchmark::State& state, int teams)
 {
     FullPacket& f = full(teams);
-    static LeagueData arrays;
+    LeagueData& arrays = f.arrays;
     f.place();
     if (!f.programImport().run(arrays)) {
         state.SkipWithError("import failed");

@@ -472,10 +472,12 @@ UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::
 // The file takes the entry's time before it is renamed. An entry that holds
 // no bytes removes the old file and writes nothing. `parentThere`: the
 // target's folder is known to be there (nothing to make); `absent`: nothing
-// was at the target just before (nothing to remove).
+// was at the target just before (nothing to remove); `ownFolder`: the folder
+// is the unpacking's own, discarded whole when the unpacking is not (an
+// absent target is then written in place, and removed again at a fault).
 UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
                         std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room, bool parentThere = false,
-                        bool absent = false)
+                        bool absent = false, bool ownFolder = false)
 {
     std::error_code ec;
     bytes = 0;
@@ -485,14 +487,21 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
         fs::create_directories(target.parent_path(), ec);
     if (!openEntry(zf, e, room))
         return UnzipFault::DamagedEntry;
-    const fs::path part = target.string() + ".unzip-part";
+    // in place: O_EXCL and O_NOFOLLOW, so that nothing put there since it
+    // was looked at (a link least of all) is written through
+    const bool inPlace = ownFolder && absent;
+    const fs::path part = inPlace ? target : fs::path(target.string() + ".unzip-part");
+    const int flags = inPlace ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC : O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
     int fd = -1;
+    bool opened = false;
     const std::span<char> buf = room.piece();
     UnzipFault fault = readEntry(
         zf, e, entryLimit, totalLeft, bytes, room, [buf](std::uint64_t) { return buf; },
         [&](size_t n) {
-            if (fd < 0)
-                fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                fd = ::open(part.c_str(), flags, 0644);
+                opened = fd >= 0;
+            }
             return fd >= 0 && writeAll(fd, buf.data(), n) ? UnzipFault::None : writeFault(errno);
         });
     if (fd >= 0 && fault == UnzipFault::None && bytes > 0)
@@ -500,10 +509,11 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
     if (fd >= 0 && ::close(fd) != 0 && fault == UnzipFault::None)
         fault = writeFault(errno);
     if (fault != UnzipFault::None || bytes == 0) {
-        fs::remove(part, ec);
+        if (opened || !inPlace) // in place, only a file of its own
+            fs::remove(part, ec);
         return fault;
     }
-    if (::rename(part.c_str(), target.c_str()) != 0) {
+    if (!inPlace && ::rename(part.c_str(), target.c_str()) != 0) {
         const int err = errno;
         fs::remove(part, ec);
         return writeFault(err);
@@ -731,7 +741,7 @@ UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimi
             }
             // a name straight in the folder (made above) needs no folder made
             report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes, room,
-                                        *target == base.folder / target->filename(), absent);
+                                        *target == base.folder / target->filename(), absent, true);
             base.unpacked(*target, report.whole() && bytes > 0);
         }
         if (!report.whole()) {

@@ -300,6 +300,27 @@ TEST_F(Unzip, EntriesOfAnyLengthAreCheckedWholeByTheirCrc)
     }
 }
 
+// Entries are written straight to their names where nothing was (the
+// folder is the unpacking's own), through a part file where a file was: an
+// entry at fault leaves no file of its own either way, and no part file.
+TEST_F(Unzip, EntryAtFaultLeavesNoFileOfItsOwn)
+{
+    const std::string noise = noiseBytes(100000);
+    for (const bool oldFile : {false, true}) {
+        fs::remove_all(target());
+        fs::create_directories(target());
+        if (oldFile)
+            dst_.write("Leagues/Alpha/b.txt", "old");
+        makeZip(archive(), {{"a.txt", noise}, {"b.txt", noise}, {"c.txt", "c"}});
+        src_.write("pack.zip", hlxtest::zipWithWrongCrc(bytesOf(archive()), "b.txt"));
+        const UnzipReport r = unzipWhole(archive().string(), target());
+        EXPECT_EQ(r.fault, UnzipFault::DamagedEntry) << oldFile;
+        EXPECT_EQ(r.entry, "b.txt") << oldFile;
+        EXPECT_EQ(filesIn(target()), std::vector<std::string>{"a.txt"}) << oldFile;
+        EXPECT_TRUE(bytesOf(fs::path(target()) / "a.txt") == noise) << oldFile;
+    }
+}
+
 TEST_F(Unzip, EmptyArchiveIsWholeAndWritesNothing)
 {
     makeZip(archive(), {});
@@ -559,11 +580,14 @@ TEST_F(Unzip, EntryLeftToAReaderIsEmptyMissingOrTheLastOfItsName)
 
 TEST_F(Unzip, DiskFillingWhileWritingIsReportedAsSuch)
 {
-    // /dev/full takes no byte: the entry's part file is written there through a link
+    // /dev/full takes no byte: the entry's part file is written there through
+    // a link (a part file: an old file of the entry's name is there, so the
+    // entry is not written in place)
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full on this machine";
     makeZip(archive(), {{"a.txt", "a"}});
     fs::create_directories(target());
+    dst_.write("Leagues/Alpha/a.txt", "old");
     fs::create_symlink("/dev/full", fs::path(target()) / "a.txt.unzip-part");
     const UnzipReport r = unzipWhole(archive().string(), target());
     EXPECT_EQ(r.fault, UnzipFault::DiskFull);
