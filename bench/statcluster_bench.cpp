@@ -167,7 +167,7 @@ BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 // The same writes where a flush costs nothing (a memory file system): the
 // making and writing of the bytes alone.
 void BM_StatClusterWriteNoFlush(benchmark::State& state) { statClusterWritePair(state, inMemory(), false, 1.5, 1.5); }
-BENCHMARK(BM_StatClusterWriteNoFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(25);
+BENCHMARK(BM_StatClusterWriteNoFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(81);
 
 // The parts: formatting the bytes, and parsing them into arrays in place.
 void BM_StatClusterFormat(benchmark::State& state)

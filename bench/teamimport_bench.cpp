@@ -637,7 +637,7 @@ void BM_NegroTeamList(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows.size());
     pair.report(state);
 }
-BENCHMARK(BM_NegroTeamList)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_NegroTeamList)->Unit(benchmark::kMillisecond)->Iterations(61);
 
 // A whole import of the list's team season with the most decided games, the
 // fill passes in `mode`, beside its floor (floorPass). Checked: the same
