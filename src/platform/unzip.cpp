@@ -590,12 +590,31 @@ bool holdsEntries(unzFile zf, UnzipReport& report)
     return info.number_entry > 0;
 }
 
-// The name check of every entry, and their number against the limit.
+// An entry's path as a key that is the same whatever the letter case of its
+// names.
+std::string foldedKey(const std::vector<std::string>& parts, size_t count)
+{
+    std::string key;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            key += '/';
+        for (char c : parts[i])
+            key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+// The name check of every entry, and their number against the limit. A file
+// entry that has the name of a folder other entries are in (whatever the
+// letter case) could never be unpacked beside them: the archive clashes
+// with itself.
 UnzipReport checkEntries(unzFile zf, const UnpackFolder& folder, long entryLimit)
 {
     UnzipReport report;
     if (!holdsEntries(zf, report))
         return report;
+    std::vector<std::pair<std::string, std::string>> files; // (key, entry name)
+    std::vector<std::string> folders;                      // keys of the folders entries are in
     long entries = 0;
     int rc = unzGoToFirstFile(zf);
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
@@ -619,10 +638,25 @@ UnzipReport checkEntries(unzFile zf, const UnpackFolder& folder, long entryLimit
             report.entry = e.name;
             return report;
         }
+        const auto parts = entryComponents(e.name);
+        const bool folderEntry = isFolderEntry(e.name);
+        for (size_t n = 1; n < parts->size() + (folderEntry ? 1 : 0); ++n)
+            folders.push_back(foldedKey(*parts, n));
+        if (!folderEntry)
+            files.emplace_back(foldedKey(*parts, parts->size()), e.name);
     }
     // the walk ends with "no more entries"; anything else is a broken directory
-    if (rc != UNZ_END_OF_LIST_OF_FILE)
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
         report.fault = UnzipFault::CannotOpen;
+        return report;
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const auto& [key, name] : files)
+        if (std::binary_search(folders.begin(), folders.end(), key)) {
+            report.fault = UnzipFault::ClashingEntry;
+            report.entry = name;
+            break;
+        }
     return report;
 }
 

@@ -54,6 +54,7 @@ enum class UnzipFault {
     EntryTooLarge,   // an entry inflates to more than the entry limit
     ArchiveTooLarge, // the entries together inflate to more than the archive limit
     DamagedEntry,    // an entry cannot be inflated or fails its CRC check
+    ClashingEntry,   // a file entry has the name of a folder other entries are in (any letter case)
     DiskFull,        // the disk (or the quota) filled while writing
     WriteFailed,     // any other failure to write a file
 };

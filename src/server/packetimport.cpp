@@ -81,34 +81,62 @@ constexpr const char* kStagingSuffix = ".import";
 // A folder beside the league folder into which the packet is unpacked first;
 // its members reach the league folder only when the packet is accepted. The
 // import holds a lock on it while it lives, so that the start-up clean-up of
-// another copy of the program (hlxctl beside the program) leaves it alone.
+// another copy of the program (hlxctl beside the program) leaves it alone,
+// and so does another import of the same league: one that finds the folder
+// locked is not begun (ready() false) and never touches it. A folder left by
+// an import that ended early (its lock free), or anything else at its place
+// (never followed), is cleared under its lock and made anew.
 class StagingFolder {
 public:
     explicit StagingFolder(const fs::path& leagueFolder)
         : path_(leagueFolder.parent_path() / (kStagingPrefix + leagueFolder.filename().string() + kStagingSuffix))
     {
-        // made at once where none is left from before (the usual case);
-        // one that is there is cleared and made again
-        if (::mkdir(path_.c_str(), 0777) != 0) {
-            clear();
-            std::error_code ec;
-            fs::create_directories(path_, ec);
-        }
+        // made at once where none is left from before (the usual case)
+        if (::mkdir(path_.c_str(), 0777) != 0 && !takeOver())
+            return;
         lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        if (lock_ >= 0)
-            ::flock(lock_, LOCK_EX | LOCK_NB);
+        if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+            // another import made it first, between the two steps
+            ::close(lock_);
+            lock_ = -1;
+            held_ = true;
+        }
     }
     ~StagingFolder()
     {
+        if (lock_ < 0)
+            return; // not this import's
         clear();
-        if (lock_ >= 0)
-            ::close(lock_);
+        ::close(lock_);
     }
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
     const fs::path& path() const { return path_; }
+    // Whether the folder is this import's: made, empty and locked.
+    bool ready() const { return lock_ >= 0; }
+    // Whether another import holds it.
+    bool held() const { return held_; }
+    // Where each unpacked member goes (memberMoves), found once the packet
+    // is unpacked.
+    std::vector<std::pair<fs::path, fs::path>> moves;
 
 private:
+    // The folder there before: cleared and made anew unless another import
+    // holds its lock. False when it is not this import's.
+    bool takeOver()
+    {
+        const int old = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (old >= 0 && ::flock(old, LOCK_EX | LOCK_NB) != 0) {
+            ::close(old);
+            held_ = true;
+            return false;
+        }
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+        if (old >= 0)
+            ::close(old);
+        return ::mkdir(path_.c_str(), 0777) == 0;
+    }
     void clear()
     {
         // emptied by the moves of an accepted packet: removed at once
@@ -119,6 +147,7 @@ private:
     }
     fs::path path_;
     int lock_ = -1;
+    bool held_ = false;
 };
 
 // The files the import writes, kept until the packet is accepted.
@@ -277,7 +306,27 @@ void moveMembers(const std::vector<std::pair<fs::path, fs::path>>& moves)
     }
 }
 
-void commitMembers(const fs::path& staging, const fs::path& folder) { moveMembers(memberMoves(staging, folder)); }
+// The first member that cannot take its place in the league folder (a
+// folder of the league folder under its name, or a file where a folder on
+// its way should be): its name in the packet, or nullopt. Such a packet
+// could only be put into effect in part.
+std::optional<std::string> memberClash(const std::vector<std::pair<fs::path, fs::path>>& moves,
+                                       const fs::path& staging, const fs::path& folder)
+{
+    for (const auto& [file, target] : moves) {
+        std::error_code ec;
+        // a link at the member's place is replaced, whatever it leads to
+        bool clash = fs::is_directory(fs::symlink_status(target, ec));
+        for (fs::path at = target.parent_path(); !clash && at.native().size() > folder.native().size();
+             at = at.parent_path()) {
+            const fs::file_status status = fs::status(at, ec);
+            clash = fs::exists(status) && !fs::is_directory(status);
+        }
+        if (clash)
+            return file.lexically_relative(staging).generic_string();
+    }
+    return std::nullopt;
+}
 
 [[noreturn]] void raiseWriteError() { raiseError(errno == ENOSPC || errno == EDQUOT ? kErrDiskFull : kErrPathFileAccess); }
 
@@ -316,6 +365,8 @@ std::string unzipReason(const UnzipReport& rawReport)
         return "its entries unpack to more than " + megabytes(kPacketByteLimit);
     case UnzipFault::DamagedEntry:
         return "its entry " + r.entry + " is damaged";
+    case UnzipFault::ClashingEntry:
+        return "its entry " + r.entry + " has the name of a folder it also holds";
     case UnzipFault::DiskFull:
         return "the disk filled while it was unpacked";
     case UnzipFault::WriteFailed:
@@ -532,19 +583,24 @@ PacketOutcome ImportRun::refuse(const fs::path& packet, const std::string& reaso
 PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
     StagingFolder staging(folder);
+    const auto waits = [&](const std::string& reason, int error) {
+        // not the packet's fault: it waits for the next load
+        reportError(error, packet.filename().string());
+        appendStatus(kLineBreak + std::string("Packet ") + packet.filename().string() + " not imported: " + reason +
+                     ". It stays in the league folder for the next load." + kLineBreak);
+        refresh();
+        return PacketOutcome{PacketOutcome::Finished, kImportError};
+    };
+    if (!staging.ready())
+        return waits(staging.held() ? "another import of this league is under way"
+                                    : "its staging folder " + staging.path().filename().string() + " could not be made",
+                     kErrPathFileAccess);
     // the league cluster is read once and not kept: it is left in the packet
     // and parsed as it is inflated, a piece at a time
     UnzipEntryReader cluster;
     const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
-    if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
-        // not the packet's fault: it waits for the next load
-        reportError(unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess,
-                    packet.filename().string());
-        appendStatus(kLineBreak + std::string("Packet ") + packet.filename().string() + " not imported: " +
-                     unzipReason(unpacked) + ". It stays in the league folder for the next load." + kLineBreak);
-        refresh();
-        return {PacketOutcome::Finished, kImportError};
-    }
+    if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed)
+        return waits(unzipReason(unpacked), unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess);
     if (!unpacked.whole())
         return refuse(packet, unzipReason(unpacked), kImportError);
     if (unpacked.written == 0)
@@ -552,6 +608,20 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
     for (const std::string& empty : unpacked.emptyEntries)
         if (sameNameNoCase(empty, kLeagueClusterName))
             return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
+    // where each member goes, and whether each can go there: a member that
+    // would take the place of one of the league folder's folders (or need
+    // a folder where a file is) refuses the packet before anything of it
+    // takes effect
+    try {
+        staging.moves = memberMoves(staging.path(), folder);
+    } catch (...) {
+        reportError(currentErrorNumber(), packet.filename().string());
+        refresh();
+        return {PacketOutcome::Finished, kImportError};
+    }
+    if (const auto clash = memberClash(staging.moves, staging.path(), folder))
+        return refuse(packet, "its entry " + shownName(*clash) + " clashes with a file or folder of the league folder",
+                      kImportError);
     appendStatus(std::string("Processing files ... ") + kLineBreak);
     refresh();
     return importCluster(&staging, &packet, &cluster);
@@ -637,7 +707,7 @@ PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs:
     const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
     if (staging && packet) {
         try {
-            commitMembers(staging->path(), folder);
+            moveMembers(staging->moves);
         } catch (...) {
             reportError(currentErrorNumber(), packet->filename().string());
             refresh();
@@ -885,9 +955,6 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
                     parseStatClusterTeams(statBytes, starts, staged);
                 });
             }
-            // where the members go, found while the files reach the disk
-            const auto moves = staging ? memberMoves(staging->path(), folder)
-                                       : std::vector<std::pair<fs::path, fs::path>>();
             errno = 0;
             if (!files.flush())
                 raiseWriteError();
@@ -895,7 +962,8 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             // later load could read it either.
             if (statClusterRead.valid())
                 statClusterRead.get();
-            moveMembers(moves);
+            if (staging)
+                moveMembers(staging->moves);
             CriticalGuard held(kTeamWriteSection);
             errno = 0;
             if (!files.commit())

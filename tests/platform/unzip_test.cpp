@@ -321,6 +321,37 @@ TEST_F(Unzip, EntryAtFaultLeavesNoFileOfItsOwn)
     }
 }
 
+// A file entry with the name of a folder other entries are in (whatever the
+// letter case) could never be unpacked beside them: the archive is refused
+// before anything is written.
+TEST_F(Unzip, EntriesThatClashWithEachOtherRefuseTheArchive)
+{
+    const struct {
+        std::vector<ZipEntry> entries;
+        const char* clash; // the entry named, or nullptr: no clash
+    } cases[] = {
+        {{{"zz", "f"}, {"zz/b", "g"}}, "zz"},
+        {{{"ZZ/b", "g"}, {"zz", "f"}}, "zz"},
+        {{{"a/", ""}, {"A", "f"}}, "A"},
+        {{{"a/b/c", "f"}, {"a/B", "g"}}, "a/B"},
+        {{{"Archive/x", "f"}, {"archive/y", "g"}, {"archive/", ""}}, nullptr},
+        {{{"a", "f"}, {"A", "g"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries.front().name + " " + c.entries.back().name);
+        fs::remove_all(target());
+        makeZip(archive(), c.entries);
+        const UnzipReport r = unzipWhole(archive().string(), target());
+        if (c.clash) {
+            EXPECT_EQ(r.fault, UnzipFault::ClashingEntry);
+            EXPECT_EQ(r.entry, c.clash);
+            EXPECT_EQ(filesIn(target()), std::vector<std::string>{});
+        } else {
+            EXPECT_TRUE(r.whole());
+        }
+    }
+}
+
 TEST_F(Unzip, EmptyArchiveIsWholeAndWritesNothing)
 {
     makeZip(archive(), {});

@@ -12,8 +12,11 @@
 #include "support/zipbytes.h"
 #include "server/sendqueue.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -197,7 +200,10 @@ enum class Bad {
     ClusterCutShort,
     TooManyTeams,
     OverlongTeamName,
-    TextAfterTheTag
+    TextAfterTheTag,
+    MemberInPlaceOfALeagueFolder,
+    MemberBelowALeagueFile,
+    MembersClashing
 };
 
 // The packet's members with every line of the cluster that names the
@@ -314,6 +320,23 @@ const std::string& badPacket(Bad bad)
         // cluster would repeat
         bytes = zipBytes(withOwnerTeamNamed(std::string(100000, 'N')));
         break;
+    case Bad::MemberInPlaceOfALeagueFolder:
+    case Bad::MemberBelowALeagueFile:
+    case Bad::MembersClashing: {
+        // a member that cannot take its place beside the league folder's own
+        // files (the folder of the team files' archive copies; the stat
+        // cluster), or beside another member; each placed last, after the
+        // members that could
+        auto members = membersOf(datagen::PacketFault::None);
+        if (bad == Bad::MemberInPlaceOfALeagueFolder)
+            members.push_back({"archive", "not a folder"});
+        else if (bad == Bad::MemberBelowALeagueFile)
+            members.push_back({"remnant.orf/evil.txt", "below a file"});
+        else
+            members.insert(members.end(), {{"zz/b", "in a folder"}, {"ZZ", "a file"}});
+        bytes = zipBytes(members);
+        break;
+    }
     }
     return made.emplace(bad, std::move(bytes)).first->second;
 }
@@ -436,7 +459,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"},
         BadCase{"OverlongTeamName", Bad::OverlongTeamName, kImportError,
                 "its league cluster cannot be read (error 6)"},
-        BadCase{"TextAfterTheTag", Bad::TextAfterTheTag, kImportTagMismatch, "security tag mismatch"}),
+        BadCase{"TextAfterTheTag", Bad::TextAfterTheTag, kImportTagMismatch, "security tag mismatch"},
+        BadCase{"MemberInPlaceOfALeagueFolder", Bad::MemberInPlaceOfALeagueFolder, kImportError,
+                "its entry archive clashes with a file or folder of the league folder"},
+        BadCase{"MemberBelowALeagueFile", Bad::MemberBelowALeagueFile, kImportError,
+                "its entry remnant.orf/evil.txt clashes with a file or folder of the league folder"},
+        BadCase{"MembersClashing", Bad::MembersClashing, kImportError,
+                "its entry ZZ has the name of a folder it also holds"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 // An owner's team whose name would put its team file outside the league
@@ -551,6 +580,38 @@ TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
     for (auto& e : fs::directory_iterator(folder().parent_path()))
         entries += e.path() != folder();
     EXPECT_EQ(entries, 0);
+}
+
+// The staging folder beside the league folder: while another import holds
+// it, this one is not begun and leaves it alone (the packet waits); once let
+// go, what it holds is cleared and the packet imported.
+TEST_F(PacketImport, AStagingFolderAnotherImportHoldsIsLeftAlone)
+{
+    savePacket(smallLeague(1));
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const auto& g = savePacket(smallLeague(2));
+    const fs::path staging = folder().parent_path() / ("~" + folder().filename().string() + ".import");
+    fs::create_directories(staging);
+    std::ofstream(staging / "Boxscore.csv") << "another import's member";
+    const int held = ::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto before = snapshot();
+
+    setStatusLog("");
+    EXPECT_EQ(runImport(), kImportError);
+    EXPECT_EQ(statusLog(), "Error  75 occurred while processing packet " + g.fileName + " for Alpha.\r\nPacket " +
+                               g.fileName + " not imported: another import of this league is under way. It stays in "
+                               "the league folder for the next load.\r\n");
+    EXPECT_EQ(changedFiles(before, snapshot()), std::vector<std::string>{});
+    EXPECT_TRUE(lastRefusedPackets().empty());
+    EXPECT_EQ(hlxtest::readFile(staging / "Boxscore.csv"), "another import's member");
+
+    ::close(held);
+    setStatusLog("");
+    EXPECT_EQ(runImport(), kImportDone) << statusLog();
+    EXPECT_FALSE(fs::exists(staging));
+    EXPECT_EQ(hlxtest::readFile(folder() / "Boxscore.csv"), g.members[1].second);
 }
 
 TEST_F(PacketImport, AClusterThatCannotBeReadIsNamedByItsPacketFile)
