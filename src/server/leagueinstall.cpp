@@ -158,7 +158,7 @@ bool makeLeagueFolder(const std::string& alias)
         ec.clear();
         fs::create_directory(league, ec);
     }
-    for (const char* sub : {"Archive", "Printables", "Lineups"}) {
+    for (const char* sub : kLeagueSubfolders) {
         ec.clear();
         fs::create_directory(nativeOf(folder + "\\" + sub), ec);
     }

@@ -24,6 +24,9 @@ std::string leagueFolderText(const std::string& alias);
 // True when the league's folder exists as a folder (false for an unsafe alias).
 bool leagueFolderPresent(const std::string& alias);
 
+// The sub-folders the client keeps in a league folder (made with it).
+inline constexpr const char* kLeagueSubfolders[] = {"Archive", "Printables", "Lineups"};
+
 // Makes the league folder afresh: whatever tree was there is deleted, the
 // data folder's "Leagues" folder made when missing, the league folder made
 // (a file of that name is deleted first when it stands in the way) and its

@@ -36,6 +36,7 @@
 #include "platform/unzip.h"
 #include "server/buildcheck.h"
 #include "server/customindex.h"
+#include "server/leagueinstall.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "server/notices.h"
 #include "server/packetimport_files.h"
@@ -78,6 +79,21 @@ std::vector<fs::path> waitingPackets(const fs::path& folder)
 constexpr const char* kStagingPrefix = "~";
 constexpr const char* kStagingSuffix = ".import";
 
+// The folder of the league folder where refused packets are kept.
+const char* const kRejectedFolder = "rejected";
+
+// Locks the staging folder open as `fd` (at `path`): true when the lock is
+// this process's now and the folder is still the one at the path. A folder
+// another import took over (removed and made anew) between the opening and
+// the lock is not: the lock is then on a folder no longer there, and the
+// path names the other import's.
+bool lockStillHere(int fd, const fs::path& path)
+{
+    struct stat open{}, here{};
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &here) == 0 &&
+           open.st_dev == here.st_dev && open.st_ino == here.st_ino;
+}
+
 // A folder beside the league folder into which the packet is unpacked first;
 // its members reach the league folder only when the packet is accepted. The
 // import holds a lock on it while it lives, so that the start-up clean-up of
@@ -95,8 +111,8 @@ public:
         if (::mkdir(path_.c_str(), 0777) != 0 && !takeOver())
             return;
         lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
-            // another import made it first, between the two steps
+        if (lock_ >= 0 && !lockStillHere(lock_, path_)) {
+            // another import's now, made or taken over between the steps
             ::close(lock_);
             lock_ = -1;
             held_ = true;
@@ -126,7 +142,7 @@ private:
     bool takeOver()
     {
         const int old = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        if (old >= 0 && ::flock(old, LOCK_EX | LOCK_NB) != 0) {
+        if (old >= 0 && !lockStillHere(old, path_)) {
             ::close(old);
             held_ = true;
             return false;
@@ -315,15 +331,22 @@ std::optional<std::string> memberClash(const std::vector<std::pair<fs::path, fs:
 {
     for (const auto& [file, target] : moves) {
         std::error_code ec;
-        // a link at the member's place is replaced, whatever it leads to
-        bool clash = fs::is_directory(fs::symlink_status(target, ec));
+        // a link at the member's place is replaced, whatever it leads to; a
+        // member straight in the folder never takes the name of one of the
+        // folders the client keeps there, made or not yet made
+        const fs::path name = file.lexically_relative(staging);
+        const bool top = std::next(name.begin()) == name.end();
+        bool clash = fs::is_directory(fs::symlink_status(target, ec)) ||
+                     (top && std::any_of(std::begin(kLeagueSubfolders), std::end(kLeagueSubfolders),
+                                         [&](const char* name) { return sameNameNoCase(target.filename().native(), name); })) ||
+                     (top && sameNameNoCase(target.filename().native(), kRejectedFolder));
         for (fs::path at = target.parent_path(); !clash && at.native().size() > folder.native().size();
              at = at.parent_path()) {
             const fs::file_status status = fs::status(at, ec);
             clash = fs::exists(status) && !fs::is_directory(status);
         }
         if (clash)
-            return file.lexically_relative(staging).generic_string();
+            return name.generic_string();
     }
     return std::nullopt;
 }
@@ -339,8 +362,6 @@ void addOrRaise(LeagueFileBatch& batch, const fs::path& file, std::string_view b
 
 // ---- Refused packets ------------------------------------------------------------------
 
-// The folder of the league folder where refused packets are kept.
-const char* const kRejectedFolder = "rejected";
 
 std::mutex gRefusedLock; // guards gRefused
 std::vector<RefusedPacket> gRefused;
@@ -1149,8 +1170,9 @@ int removeLeftoverImportStaging(const fs::path& leagues)
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0)
             continue;
-        // an import still running holds its lock
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // an import still running holds its lock (or took the folder over
+        // since it was opened)
+        if (lockStillHere(fd, it->path())) {
             std::error_code rm;
             if (fs::remove_all(it->path(), rm) > 0 && !rm)
                 ++removed;

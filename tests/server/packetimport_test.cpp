@@ -203,6 +203,7 @@ enum class Bad {
     TextAfterTheTag,
     MemberInPlaceOfALeagueFolder,
     MemberBelowALeagueFile,
+    MemberInPlaceOfAFolderNotYetMade,
     MembersClashing
 };
 
@@ -322,16 +323,20 @@ const std::string& badPacket(Bad bad)
         break;
     case Bad::MemberInPlaceOfALeagueFolder:
     case Bad::MemberBelowALeagueFile:
+    case Bad::MemberInPlaceOfAFolderNotYetMade:
     case Bad::MembersClashing: {
         // a member that cannot take its place beside the league folder's own
         // files (the folder of the team files' archive copies; the stat
-        // cluster), or beside another member; each placed last, after the
+        // cluster; the folder of refused packets, not made until a packet is
+        // refused), or beside another member; each placed last, after the
         // members that could
         auto members = membersOf(datagen::PacketFault::None);
         if (bad == Bad::MemberInPlaceOfALeagueFolder)
             members.push_back({"archive", "not a folder"});
         else if (bad == Bad::MemberBelowALeagueFile)
             members.push_back({"remnant.orf/evil.txt", "below a file"});
+        else if (bad == Bad::MemberInPlaceOfAFolderNotYetMade)
+            members.push_back({"Rejected", "the folder refused packets go to"});
         else
             members.insert(members.end(), {{"zz/b", "in a folder"}, {"ZZ", "a file"}});
         bytes = zipBytes(members);
@@ -464,6 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "its entry archive clashes with a file or folder of the league folder"},
         BadCase{"MemberBelowALeagueFile", Bad::MemberBelowALeagueFile, kImportError,
                 "its entry remnant.orf/evil.txt clashes with a file or folder of the league folder"},
+        BadCase{"MemberInPlaceOfAFolderNotYetMade", Bad::MemberInPlaceOfAFolderNotYetMade, kImportError,
+                "its entry Rejected clashes with a file or folder of the league folder"},
         BadCase{"MembersClashing", Bad::MembersClashing, kImportError,
                 "its entry ZZ has the name of a folder it also holds"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
