@@ -111,9 +111,11 @@ public:
         if (::mkdir(path_.c_str(), 0777) != 0 && !takeOver())
             return;
         lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        if (lock_ >= 0 && !lockStillHere(lock_, path_)) {
-            // another import's now, made or taken over between the steps
-            ::close(lock_);
+        if (lock_ < 0 || !lockStillHere(lock_, path_)) {
+            // made a moment ago: another import took it over, or another
+            // copy's start-up clean-up removed it, between the steps
+            if (lock_ >= 0)
+                ::close(lock_);
             lock_ = -1;
             held_ = true;
         }
@@ -335,11 +337,12 @@ std::optional<std::string> memberClash(const std::vector<std::pair<fs::path, fs:
         // member straight in the folder never takes the name of one of the
         // folders the client keeps there, made or not yet made
         const fs::path name = file.lexically_relative(staging);
+        const std::string leaf = target.filename().native();
+        const auto kept = [&leaf](const char* folderName) { return sameNameNoCase(leaf, folderName); };
         const bool top = std::next(name.begin()) == name.end();
         bool clash = fs::is_directory(fs::symlink_status(target, ec)) ||
-                     (top && std::any_of(std::begin(kLeagueSubfolders), std::end(kLeagueSubfolders),
-                                         [&](const char* name) { return sameNameNoCase(target.filename().native(), name); })) ||
-                     (top && sameNameNoCase(target.filename().native(), kRejectedFolder));
+                     (top && (std::any_of(std::begin(kLeagueSubfolders), std::end(kLeagueSubfolders), kept) ||
+                              kept(kRejectedFolder)));
         for (fs::path at = target.parent_path(); !clash && at.native().size() > folder.native().size();
              at = at.parent_path()) {
             const fs::file_status status = fs::status(at, ec);
