@@ -548,13 +548,11 @@ struct PrintedFile {
 // The line of a finite single in print form (one that is a whole number of
 // under eight digits prints as that number: such a line is read as one), with
 // the program's own print of a single (writePrintFormSingle, the cheapest
-// exact one known). Where it ends.
+// exact one known), in place: kPrintFormSingleRoom bytes at p may be written
+// (the rooms printed into keep that much spare at their end). Where it ends.
 inline char* printSingleLine(float v, char* p)
 {
-    char text[kPrintFormSingleRoom];
-    const size_t n = writePrintFormSingle(v, text);
-    std::memcpy(p, text, n);
-    p += n;
+    p += writePrintFormSingle(v, p);
     *p++ = '\r';
     *p++ = '\n';
     return p;
@@ -571,7 +569,7 @@ inline bool singleLine(std::string_view ln, float& v)
         return false;
     if (ln[0] == '-')
         v = -v;
-    char again[40];
+    char again[kPrintFormSingleRoom + 2];
     return std::string_view(again, static_cast<size_t>(printSingleLine(v, again) - again - 2)) == ln;
 }
 
@@ -705,8 +703,8 @@ template <int Form> inline char* printRun(const int16_t* v, const int16_t* const
 }
 
 // The lines printed a piece at a time into the room at `first`, each piece
-// at most `most` lines (the room holds that many of the longest, and eight
-// bytes more) handed to `piece` as soon as it is printed: each value
+// at most `most` lines (the room holds that many of the longest, and
+// kPrintFormSingleRoom bytes more) handed to `piece` as soon as it is printed: each value
 // printed once (those from -999 to 999, nearly all, from kSmallLines), the
 // runs of one form each in a loop of their own, nothing looked at twice, no
 // byte written but the printed ones (and the spare bytes of the last store).
@@ -746,7 +744,7 @@ template <class Piece> void printPieces(const PrintedFile& file, char* const fir
 // (printPieces, the whole file one piece). The bytes printed, in `room`.
 inline std::string_view printLines(const PrintedFile& file, Room& room)
 {
-    char* const first = room.at(file.room + 8);
+    char* const first = room.at(file.room + kPrintFormSingleRoom);
     std::string_view bytes(first, 0);
     printPieces(file, first, SIZE_MAX, [&](std::string_view piece) { bytes = piece; });
     return bytes;
@@ -763,7 +761,7 @@ inline std::string_view printLines(const PrintedFile& file, Room& room)
 template <class Piece> void printInPieces(const PrintedFile& file, Room& room, Piece&& piece)
 {
     constexpr size_t kLines = 32768;
-    printPieces(file, room.at(kLines * file.longest + 8), kLines, piece);
+    printPieces(file, room.at(kLines * file.longest + kPrintFormSingleRoom), kLines, piece);
 }
 
 // Files replaced whole (see Replacement), each group of files that hold

@@ -211,14 +211,21 @@ std::string signed_(double v, int sig, bool trailingBlank)
 }
 
 // The same for a single (7 significant digits).
+// A single's sign place, its digits and, asked for, the trailing blank,
+// written at `out` (kDigitsRoom + 2 bytes): their length.
+size_t writeSignedSingle(float v, bool trailingBlank, char* out)
+{
+    out[0] = v < 0 ? '-' : ' ';
+    size_t n = 1 + writeDigitsSingle(v, out + 1);
+    if (trailingBlank)
+        out[n++] = ' ';
+    return n;
+}
+
 std::string signedSingle(float v, bool trailingBlank)
 {
     char buf[kDigitsRoom + 2];
-    buf[0] = v < 0 ? '-' : ' ';
-    size_t n = 1 + writeDigitsSingle(v, buf + 1);
-    if (trailingBlank)
-        buf[n++] = ' ';
-    return std::string(buf, n);
+    return std::string(buf, writeSignedSingle(v, trailingBlank, buf));
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -243,10 +250,7 @@ std::string printFormSingle(float v) { return signedSingle(v, true); }
 size_t writePrintFormSingle(float v, char* out)
 {
     static_assert(kDigitsRoom + 2 <= kPrintFormSingleRoom);
-    out[0] = v < 0 ? '-' : ' ';
-    size_t n = 1 + writeDigitsSingle(v, out + 1);
-    out[n++] = ' ';
-    return n;
+    return writeSignedSingle(v, true, out);
 }
 
 std::string printFormDouble(double v) { return signed_(v, 16, true); }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "platform/timestamps.h"
 #include "platform/zipcrc.h"
 
@@ -595,13 +596,9 @@ bool holdsEntries(unzFile zf, UnzipReport& report)
 std::string foldedKey(const std::vector<std::string>& parts, size_t count)
 {
     std::string key;
-    for (size_t i = 0; i < count; ++i) {
-        if (i > 0)
-            key += '/';
-        for (char c : parts[i])
-            key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return key;
+    for (size_t i = 0; i < count; ++i)
+        key += (i > 0 ? "/" : "") + parts[i];
+    return lowerAscii(std::move(key));
 }
 
 // The name check of every entry, and their number against the limit. A file
