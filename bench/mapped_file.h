@@ -30,6 +30,18 @@ public:
         if (fd >= 0)
             ::close(fd);
     }
+    // The file open as `fd` (left open: its owner keeps it, as the program
+    // keeps its record files open for the session), `size` bytes of it.
+    MappedFile(int fd, size_t size)
+    {
+        void* at = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (at != MAP_FAILED) {
+            at_ = static_cast<const char*>(at);
+            size_ = size;
+        }
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile()
     {
         if (at_)

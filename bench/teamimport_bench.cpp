@@ -8,6 +8,10 @@
 // the same roster from the two files mapped once before the timed part.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -57,12 +61,16 @@ bench::FullFolder& folder()
 // only the values its test and its entries use.
 // db1_struct.db stays mapped, as the program keeps its own mapping of it;
 // db2_struct.db is mapped for each list or import and given back after it
-// (no mapping of it is kept from one list or import to the next).
+// (no mapping of it is kept from one list or import to the next), from the
+// file kept open for the run, as the program maps it from the file it keeps
+// open for the session.
 struct MappedDb {
     const bench::MappedFile& db1;
     bench::MappedFile db2;
-    MappedDb(const bench::MappedFile& names, const std::filesystem::path& dir)
-        : db1(names), db2((dir / "dat/db2_struct.db").string())
+    // db2_struct.db open as `statsFd` (kept open, as the program keeps it
+    // open for the session and maps it from there), `statsSize` bytes
+    MappedDb(const bench::MappedFile& names, int statsFd, size_t statsSize)
+        : db1(names), db2(statsFd, statsSize)
     {
     }
     int records() const
@@ -589,19 +597,38 @@ NegroTeamKey pickedTeam(const std::vector<NegroTeamRow>& rows)
     return negroTeamKeyOf(rows[best].key);
 }
 
+// The size of the file open as fd (0 when it cannot be told).
+size_t openFileSize(int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
 struct Setup {
     std::filesystem::path dir;
     bench::MappedFile db1;
+    int statsFd; // db2_struct.db, open for the run as the program's is for the session
+    size_t statsSize;
     MappedDb db; // for the checks before the timed part
     int records = 0;
     std::vector<NegroTeamRow> list;
     explicit Setup(const bench::FullFolder& f)
-        : dir(f.dir), db1((f.dir / "dat/db1_struct.db").string()), db(db1, f.dir)
+        : dir(f.dir), db1((f.dir / "dat/db1_struct.db").string()),
+          statsFd(::open((f.dir / "dat/db2_struct.db").c_str(), O_RDONLY | O_CLOEXEC)), statsSize(openFileSize(statsFd)),
+          db(db1, statsFd, statsSize)
     {
         gDesignerBuffer.assign(50, ' ');
         programTablesFill();
         records = playerRecordCount();
     }
+    Setup(const Setup&) = delete;
+    Setup& operator=(const Setup&) = delete;
+    ~Setup()
+    {
+        if (statsFd >= 0)
+            ::close(statsFd);
+    }
+    MappedDb mapped() const { return MappedDb(db1, statsFd, statsSize); }
 };
 
 Setup& setup()
@@ -628,7 +655,7 @@ void BM_NegroTeamList(benchmark::State& state)
     bench::Pair pair(1.5);
     for (auto _ : state) {
         pair.both([&] { rows = negroTeamList(s.records, nullptr, stopped); },
-                  [&] { floorRows = floorNegroList(MappedDb(s.db1, s.dir), s.records); });
+                  [&] { floorRows = floorNegroList(s.mapped(), s.records); });
         if (stopped || !sameRows(rows, floorRows)) {
             state.SkipWithError("the floor's list is not the program's");
             return;
@@ -664,7 +691,7 @@ void importPair(benchmark::State& state, int mode)
     // seasons' first records found once: nothing in the roster needs the
     // file mapped anew, or a season's first record found again, for each pass
     const auto floorImport = [&s, &team, mode] {
-        const MappedDb db(s.db1, s.dir);
+        const MappedDb db = s.mapped();
         SeasonStarts starts(db, s.records, team.season);
         std::vector<int> held;
         return importTeam(team, mode, [&](const NegroTeamKey& t, int pass, int m, ImportCandidates& c, SlotRoster& roster) {
@@ -697,9 +724,9 @@ void importPair(benchmark::State& state, int mode)
 }
 
 void BM_NegroTeamImportNegroFill(benchmark::State& state) { importPair(state, kFillNegro); }
-BENCHMARK(BM_NegroTeamImportNegroFill)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_NegroTeamImportNegroFill)->Unit(benchmark::kMillisecond)->Iterations(61);
 
 void BM_NegroTeamImportMlbFill(benchmark::State& state) { importPair(state, kFillMlb); }
-BENCHMARK(BM_NegroTeamImportMlbFill)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_NegroTeamImportMlbFill)->Unit(benchmark::kMillisecond)->Iterations(61);
 
 } // namespace

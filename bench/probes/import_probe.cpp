@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "frame/globals.h"
@@ -41,6 +42,11 @@ long pageFaults()
 
 template <class F> bool timed(F&& f)
 {
+    // what the setup freed goes back to the system first: the timed part
+    // starts on fresh memory, as a first import meets it (the floor's setup
+    // reads and prints the made files, and its freed memory would otherwise
+    // spare its first run the faults the program's first import takes)
+    ::malloc_trim(0);
     const long p0 = pageFaults();
     const double w0 = seconds(CLOCK_MONOTONIC), c0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
     const bool ok = f();
