@@ -1,29 +1,40 @@
 // The floor of the launch benchmark: a process that draws only what the
-// launcher shows, with none of the program's work around it. Its window
-// holds the launcher's texts in the launcher's faces and sizes (the labels,
-// the account button, the league selector, the two multi-line boxes and the
-// status bar, where the launcher has them) and its nine pictures, decoded on
-// two threads started as soon as the application object stands, as the
-// program does, so that their decoding overlaps the making of the window. It
+// launcher shows, with none of the program's work around it. One window of
+// the launcher's size paints it all itself: the launcher's nine pictures,
+// decoded on two threads started as soon as the application object stands,
+// as the program does, so that their decoding overlaps the making of the
+// window; its texts in the launcher's faces and sizes where the launcher has
+// them (the labels, the account button, the league selector, the two
+// multi-line boxes); and the frames of the selector, the button, the boxes
+// and the status bar as the style draws them. It makes no control of its own
+// for any of them (no text document, list model or child window to set up),
 // reads no data, opens no connection and draws no panel. That is the least a
 // launch that shows the launcher does: whatever reads the data around them,
-// the faces' font engines, the text layout and the pictures cost what they
-// cost in the toolkit.
+// the faces' font engines, the text layout, the style's frames and the
+// pictures cost what they cost in the toolkit. It starts as the program
+// starts, with the program's ways of making that cost overlap or shrink: the
+// program's memory settings (large images from the process's own memory),
+// and the font configuration loaded on a helper while the application object
+// is made, the same helper then reading the font database and starting the
+// painter's pool threads.
 //   launcher_content W H
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <future>
 #include <thread>
 
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+
 #include <QApplication>
-#include <QComboBox>
+#include <QFontDatabase>
 #include <QImage>
-#include <QLabel>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStatusBar>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "first_paint.h"
@@ -76,11 +87,104 @@ QFont face(const char* family, int points, bool bold)
     return f;
 }
 
+// The launcher's window, painted whole by itself.
+class LauncherContent : public QWidget {
+public:
+    LauncherContent(const std::array<QImage, kButtons.size()>& buttons, const std::array<QImage, kLarge.size()>& large)
+        : buttons_(buttons), large_(large)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyle* const s = style();
+        // the pictures under the texts, as the launcher's drawn panels are
+        for (size_t i = 0; i < kLarge.size(); ++i)
+            p.drawImage(kLarge[i].x, kLarge[i].y, large_[i]);
+        for (size_t i = 0; i < kButtons.size(); ++i)
+            p.drawImage(kButtons[i].x, kButtons[i].y, buttons_[i]);
+        const auto label = [&](const char* caption, const QFont& font, int x, int y, int w, int h) {
+            p.setFont(font);
+            p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(caption));
+        };
+        label("LEAGUE MANAGEMENT", georgia_, 24, 110, 224, 28);
+        label("LEAGUE SELECTOR", heading_, 24, 150, 224, 20);
+        label("Dozidevo Portal", heading_, 24, 229, 224, 20);
+        label(". . .", small_, 736, 50, 488, 20);
+        label("Promotional Information", heading_, 293, 518, 926, 22);
+        label("LEAGUE WIRE", heading_, 306, 560, 432, 20);
+        label("TODAY IN HLX", heading_, 764, 560, 432, 20);
+        // the league selector
+        QStyleOptionComboBox combo;
+        combo.initFrom(this);
+        combo.rect = QRect(24, 174, 224, 28);
+        combo.currentText = QStringLiteral("Item1");
+        combo.editable = false;
+        p.setFont(text_);
+        s->drawComplexControl(QStyle::CC_ComboBox, &combo, &p, this);
+        s->drawControl(QStyle::CE_ComboBoxLabel, &combo, &p, this);
+        // the account button
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = QRect(1112, 12, 112, 28);
+        button.text = QStringLiteral("Account");
+        p.setFont(heading_);
+        s->drawControl(QStyle::CE_PushButton, &button, &p, this);
+        // the two multi-line boxes: a sunken frame on the base colour, the
+        // text from the document's margin
+        const auto box = [&](const char* content, QRect r) {
+            p.fillRect(r, palette().base());
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.rect = r;
+            frame.frameShape = QFrame::StyledPanel;
+            frame.state |= QStyle::State_Sunken;
+            frame.lineWidth = 1;
+            s->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
+            p.setFont(text_);
+            p.drawText(r.adjusted(5, 5, -5, -5), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       QString::fromLatin1(content));
+        };
+        box("League Wire Narrative for selected league", QRect(306, 584, 436, 112));
+        box("Welcome to HLX!", QRect(764, 584, 440, 112));
+        // the status bar
+        QStyleOption bar;
+        bar.initFrom(this);
+        bar.rect = QRect(0, 716, 1248, 20);
+        s->drawPrimitive(QStyle::PE_PanelStatusBar, &bar, &p, this);
+    }
+
+private:
+    const std::array<QImage, kButtons.size()>& buttons_;
+    const std::array<QImage, kLarge.size()>& large_;
+    // the launcher's four faces: its headings, texts, management heading and
+    // small texts
+    const QFont heading_ = face("Segoe UI Semibold", 10, true);
+    const QFont text_ = face("Verdana", 9, false);
+    const QFont georgia_ = face("Georgia", 11, true);
+    const QFont small_ = face("Verdana", 8, false);
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 2);
+    std::promise<void> appMade;
+    std::thread preparing([made = appMade.get_future()]() mutable {
+        FcInit();
+        made.get();
+        QFontDatabase::families();
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([] {});
+    });
     QApplication app(argc, argv);
+    appMade.set_value();
     // the image readers are made ready by the application object: the
     // pictures are decoded once it stands, as in the program
     const std::filesystem::path folder = picturesFolder();
@@ -92,56 +196,11 @@ int main(int argc, char** argv)
     const int height = argc > 2 ? std::atoi(argv[2]) : 736;
     probe::FirstPaint watch([] { return true; });
     app.installEventFilter(&watch);
-    QWidget window;
+    LauncherContent window(buttons, large);
     window.resize(width, height);
-
-    // the launcher's four faces: its headings, texts, management heading and
-    // small texts
-    const QFont heading = face("Segoe UI Semibold", 10, true);
-    const QFont text = face("Verdana", 9, false);
-    const QFont georgia = face("Georgia", 11, true);
-    const QFont small = face("Verdana", 8, false);
-    auto label = [&](const char* caption, const QFont& font, int x, int y, int w, int h) {
-        auto* l = new QLabel(caption, &window);
-        l->setFont(font);
-        l->setGeometry(x, y, w, h);
-    };
-    label("LEAGUE MANAGEMENT", georgia, 24, 110, 224, 28);
-    label("LEAGUE SELECTOR", heading, 24, 150, 224, 20);
-    auto* selector = new QComboBox(&window);
-    selector->addItem("Item1");
-    selector->setFont(text);
-    selector->setGeometry(24, 174, 224, 28);
-    label("Dozidevo Portal", heading, 24, 229, 224, 20);
-    auto* account = new QPushButton("Account", &window);
-    account->setFont(heading);
-    account->setGeometry(1112, 12, 112, 28);
-    label(". . .", small, 736, 50, 488, 20);
-    label("Promotional Information", heading, 293, 518, 926, 22);
-    label("LEAGUE WIRE", heading, 306, 560, 432, 20);
-    label("TODAY IN HLX", heading, 764, 560, 432, 20);
-    auto* wire = new QPlainTextEdit("League Wire Narrative for selected league", &window);
-    wire->setFont(text);
-    wire->setReadOnly(true);
-    wire->setGeometry(306, 584, 436, 112);
-    auto* today = new QPlainTextEdit("Welcome to HLX!", &window);
-    today->setFont(text);
-    today->setGeometry(764, 584, 440, 112);
-    auto* status = new QStatusBar(&window);
-    status->setGeometry(0, 716, 1248, 20);
-
     buttonsDecoding.join();
     largeDecoding.join();
-    auto picture = [&](const QImage& image, const Picture& at) {
-        auto* l = new QLabel(&window);
-        l->setPixmap(QPixmap::fromImage(image));
-        l->setGeometry(at.x, at.y, image.width(), image.height());
-        l->lower(); // under the texts, as the launcher's drawn panels are
-    };
-    for (size_t i = 0; i < kButtons.size(); ++i)
-        picture(buttons[i], kButtons[i]);
-    for (size_t i = 0; i < kLarge.size(); ++i)
-        picture(large[i], kLarge[i]);
+    preparing.join();
     window.show();
     return app.exec();
 }
