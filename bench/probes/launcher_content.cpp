@@ -21,8 +21,8 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <future>
+#include <string>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -200,7 +200,8 @@ int main(int argc, char** argv)
     window.resize(width, height);
     buttonsDecoding.join();
     largeDecoding.join();
-    preparing.join();
     window.show();
-    return app.exec();
+    const int rc = app.exec();
+    preparing.join(); // as the program's helper, it ends before the application object
+    return rc;
 }
