@@ -67,8 +67,7 @@ bench::FullFolder& folder()
 struct MappedDb {
     const bench::MappedFile& db1;
     bench::MappedFile db2;
-    // db2_struct.db open as `statsFd` (kept open, as the program keeps it
-    // open for the session and maps it from there), `statsSize` bytes
+    // db2_struct.db open as `statsFd`, `statsSize` bytes
     MappedDb(const bench::MappedFile& names, int statsFd, size_t statsSize)
         : db1(names), db2(statsFd, statsSize)
     {
@@ -605,7 +604,6 @@ size_t openFileSize(int fd)
 }
 
 struct Setup {
-    std::filesystem::path dir;
     bench::MappedFile db1;
     int statsFd; // db2_struct.db, open for the run as the program's is for the session
     size_t statsSize;
@@ -613,7 +611,7 @@ struct Setup {
     int records = 0;
     std::vector<NegroTeamRow> list;
     explicit Setup(const bench::FullFolder& f)
-        : dir(f.dir), db1((f.dir / "dat/db1_struct.db").string()),
+        : db1((f.dir / "dat/db1_struct.db").string()),
           statsFd(::open((f.dir / "dat/db2_struct.db").c_str(), O_RDONLY | O_CLOEXEC)), statsSize(openFileSize(statsFd)),
           db(db1, statsFd, statsSize)
     {

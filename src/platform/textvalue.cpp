@@ -210,9 +210,8 @@ std::string signed_(double v, int sig, bool trailingBlank)
     return std::string(buf, n);
 }
 
-// The same for a single (7 significant digits).
-// A single's sign place, its digits and, asked for, the trailing blank,
-// written at `out` (kDigitsRoom + 2 bytes): their length.
+// A single's sign place, its digits (7 significant) and, asked for, the
+// trailing blank, written at `out` (kDigitsRoom + 2 bytes): their length.
 size_t writeSignedSingle(float v, bool trailingBlank, char* out)
 {
     out[0] = v < 0 ? '-' : ' ';
@@ -222,6 +221,7 @@ size_t writeSignedSingle(float v, bool trailingBlank, char* out)
     return n;
 }
 
+// The same for a single, as a text.
 std::string signedSingle(float v, bool trailingBlank)
 {
     char buf[kDigitsRoom + 2];

@@ -365,7 +365,6 @@ void addOrRaise(LeagueFileBatch& batch, const fs::path& file, std::string_view b
 
 // ---- Refused packets ------------------------------------------------------------------
 
-
 std::mutex gRefusedLock; // guards gRefused
 std::vector<RefusedPacket> gRefused;
 
