@@ -8,6 +8,8 @@
 //     makes the files the program's import made in LEAGUE_FOLDER again in
 //     FLOOR_FOLDER from PACKET (bench/import_floor.h; what it needs of them
 //     read before the timed part).
+// Both sides run with the memory policy the client's process sets at its
+// start (kit::setMemoryPolicy), as the import meets it in the client.
 // Prints the timed part's wall time and processor time (every thread of
 // the process), in seconds, and its page faults (every thread), on one
 // line; exit 1 when it failed.
@@ -21,6 +23,7 @@
 
 #include "frame/globals.h"
 #include "import_floor.h"
+#include "kit/application.h"
 #include "leaguedata/leaguearrays.h"
 #include "program_import.h"
 
@@ -60,6 +63,7 @@ template <class F> bool timed(F&& f)
 
 int main(int argc, char** argv)
 {
+    kit::setMemoryPolicy();
     if (argc == 5 && std::string(argv[1]) == "program") {
         static LeagueData arrays; // the program's arrays, as a session has them (untouched by an import)
         const bench::ProgramImport program(argv[2], argv[3], argv[4]);

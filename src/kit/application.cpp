@@ -35,6 +35,32 @@ void prepareDrawing()
         pool->start([] {});
 }
 
+// Joins a helper thread when the run loop's scope ends.
+struct Joined {
+    std::thread& t;
+    ~Joined()
+    {
+        if (t.joinable())
+            t.join();
+    }
+};
+
+// Tells the helper once whether the application object was made (not made
+// when the scope ends first).
+struct AppMade {
+    std::promise<bool>& made;
+    bool said = false;
+    void say(bool value)
+    {
+        if (!said)
+            made.set_value(value);
+        said = true;
+    }
+    ~AppMade() { say(false); }
+};
+
+} // namespace
+
 // How the process's memory is kept, set before any thread of the program
 // starts:
 // - Windows come and go with large images of their own (the window's buffer,
@@ -61,32 +87,6 @@ void setMemoryPolicy()
     }();
     (void)set;
 }
-
-// Joins a helper thread when the run loop's scope ends.
-struct Joined {
-    std::thread& t;
-    ~Joined()
-    {
-        if (t.joinable())
-            t.join();
-    }
-};
-
-// Tells the helper once whether the application object was made (not made
-// when the scope ends first).
-struct AppMade {
-    std::promise<bool>& made;
-    bool said = false;
-    void say(bool value)
-    {
-        if (!said)
-            made.set_value(value);
-        said = true;
-    }
-    ~AppMade() { say(false); }
-};
-
-} // namespace
 
 int runApplication(int& argc, char** argv, const Callbacks& cb)
 {

@@ -19,4 +19,10 @@ int runApplication(int& argc, char** argv, const Callbacks& callbacks);
 // sure the window system is started (offscreen when asked), once per process.
 void ensureApplication(int& argc, char** argv, bool offscreen);
 
+// How the process keeps its memory (the C library's heaps), set once before
+// any thread of the program starts; both of the above set it first. A tool
+// that times a part of the program in a process of its own sets it too, so
+// that the part meets the memory the program's process gives it.
+void setMemoryPolicy();
+
 } // namespace kit
