@@ -596,8 +596,11 @@ bool holdsEntries(unzFile zf, UnzipReport& report)
 std::string foldedKey(const std::vector<std::string>& parts, size_t count)
 {
     std::string key;
-    for (size_t i = 0; i < count; ++i)
-        key += (i > 0 ? "/" : "") + parts[i];
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            key += '/';
+        key += parts[i];
+    }
     return lowerAscii(std::move(key));
 }
 
