@@ -20,6 +20,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamaccess.h"
+#include "platform/registry.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
 #include "server/packetimport.h"
@@ -35,6 +36,11 @@ void installStartupLinks()
 {
     // every box of the layers below the windows is the kit's box
     setBoxSink(&kit::msgBox);
+    // a key store file that could not be read (and so was not written over) is told in a box and the audit log
+    setRegistryFaultSink([](const std::string& text) {
+        auditNote("Key store: " + text);
+        showBox("", kTitleError, text + "{!}");
+    });
     gStartupLinks.allocateGlobalArrays = [] {
         createLeagueArrays(gLeague);
         createProgramArrays();

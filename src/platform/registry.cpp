@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -31,15 +33,44 @@ struct Key {
 
 struct Hive {
     std::map<std::string, Key> keys; // by folded path
-    // identity of the file last read, to notice changes made by another process
+    // identity of the file last read whole, to notice changes made by another process
     bool loaded = false;
     ino_t ino = 0;
     off_t size = -1;
     struct timespec mtime = {};
+    // The file is there but could not be read whole: `keys` are not what it
+    // holds, and it is never written over until it is read again.
+    bool unreadable = false;
+    bool toldRead = false, toldWrite = false; // the owner was told of this fault
 };
 
 std::mutex gRegistryMutex; // guards gHives and every read and write of the store's files
 std::map<std::string, Hive> gHives; // by file path
+
+void faultToStandardError(const std::string& text) { std::fprintf(stderr, "hlx: %s\n", text.c_str()); }
+std::atomic<RegistryFaultSink> gFaultSink{nullptr};
+
+// The registry's lock, and the faults met while it was held, told once it is
+// let go: the owner's box may run the event loop, whose handlers read the
+// store again.
+class StoreLock {
+public:
+    StoreLock() : lock_(gRegistryMutex) {}
+    ~StoreLock()
+    {
+        lock_.unlock();
+        if (fault.empty())
+            return;
+        const RegistryFaultSink sink = gFaultSink.load();
+        (sink ? sink : faultToStandardError)(fault);
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    std::string fault; // what the owner is told
+
+private:
+    std::unique_lock<std::mutex> lock_;
+};
 
 std::string fold(const std::string& s)
 {
@@ -172,29 +203,65 @@ std::string serialize(const Hive& h)
     return out;
 }
 
-// The bytes of a hive's file (as far as they can be read; none when it
-// cannot be opened).
-std::string hiveFileBytes(const fs::path& file)
+// Reads the whole of a hive's file into `bytes`, with the identity of the
+// file read in `st`: 0, or the error that kept it from being read whole
+// (ENOENT: there is no file).
+int hiveFileBytes(const fs::path& file, std::string& bytes, struct stat& st)
 {
-    std::string bytes;
+    bytes.clear();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return bytes;
+        return errno;
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode))
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     char buf[8192];
-    for (;;) {
+    while (err == 0) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            err = errno;
         if (n <= 0)
             break;
         bytes.append(buf, static_cast<size_t>(n));
     }
+    // the store's own writes replace the file whole: one that ends before
+    // its size was cut short under the reader
+    if (err == 0 && bytes.size() < static_cast<size_t>(st.st_size))
+        err = EIO;
     ::close(fd);
-    return bytes;
+    return err;
 }
 
-// The hive as the file holds it now (re-read when the file changed).
-Hive* hiveFor(int32_t hive, fs::path* fileOut)
+// A hive with no file yet: empty, and written when a value is stored.
+void noFileYet(Hive& h)
+{
+    h.keys.clear();
+    h.loaded = true;
+    h.ino = 0;
+    h.size = -1;
+    h.unreadable = h.toldRead = h.toldWrite = false;
+}
+
+// The hive's file is there but could not be read whole (`err`): the hive
+// keeps what it last read whole, is not written over, and the owner is told
+// once.
+void cannotRead(Hive& h, const fs::path& file, int err, StoreLock& lock)
+{
+    h.unreadable = true;
+    if (h.toldRead)
+        return;
+    h.toldRead = true;
+    lock.fault = "The program's settings file " + file.string() + " could not be read (" + std::strerror(err) +
+                 "). It was left as it is; the settings it holds may be missing until it can be read again.";
+}
+
+// The hive as the file holds it now (re-read when the file changed). A file
+// that cannot be read whole leaves the hive marked unreadable.
+Hive* hiveFor(int32_t hive, fs::path* fileOut, StoreLock& lock)
 {
     fs::path file = registryFile(hive);
     if (file.empty())
@@ -204,21 +271,50 @@ Hive* hiveFor(int32_t hive, fs::path* fileOut)
     Hive& h = gHives[file.string()];
     struct stat st;
     if (::stat(file.c_str(), &st) != 0) {
-        h.keys.clear();
-        h.loaded = true;
-        h.ino = 0;
-        h.size = -1;
+        if (errno == ENOENT)
+            noFileYet(h);
+        else
+            cannotRead(h, file, errno, lock);
         return &h;
     }
     if (h.loaded && h.ino == st.st_ino && h.size == st.st_size && h.mtime.tv_sec == st.st_mtim.tv_sec &&
-        h.mtime.tv_nsec == st.st_mtim.tv_nsec)
+        h.mtime.tv_nsec == st.st_mtim.tv_nsec) {
+        h.unreadable = h.toldRead = h.toldWrite = false; // what the hive holds is the file's whole
         return &h;
-    parse(h, hiveFileBytes(file));
+    }
+    std::string bytes;
+    struct stat at {};
+    const int err = hiveFileBytes(file, bytes, at);
+    if (err == ENOENT) {
+        noFileYet(h);
+        return &h;
+    }
+    if (err != 0) {
+        cannotRead(h, file, err, lock);
+        return &h;
+    }
+    parse(h, bytes);
     h.loaded = true;
-    h.ino = st.st_ino;
-    h.size = st.st_size;
-    h.mtime = st.st_mtim;
+    h.ino = at.st_ino;
+    h.size = at.st_size;
+    h.mtime = at.st_mtim;
+    h.unreadable = h.toldRead = h.toldWrite = false;
     return &h;
+}
+
+// False, with the owner told once, when the hive's file could not be read
+// whole: a change then would write over what it holds.
+bool writable(Hive& h, const fs::path& file, StoreLock& lock)
+{
+    if (!h.unreadable)
+        return true;
+    if (!h.toldWrite) {
+        h.toldWrite = true;
+        const std::string change = "A change to the program's settings was not saved: their file " + file.string() +
+                                   " could not be read, and it was left as it is.";
+        lock.fault += (lock.fault.empty() ? "" : " ") + change;
+    }
+    return false;
 }
 
 bool save(Hive& h, const fs::path& file)
@@ -244,6 +340,8 @@ bool save(Hive& h, const fs::path& file)
 
 } // namespace
 
+void setRegistryFaultSink(RegistryFaultSink sink) { gFaultSink.store(sink); }
+
 fs::path registryFolder()
 {
     if (const char* d = std::getenv("HLX_REGISTRY_DIR"); d && *d)
@@ -266,10 +364,10 @@ namespace {
 void writeValue(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text,
                 bool number)
 {
-    std::lock_guard lock(gRegistryMutex);
+    StoreLock lock;
     fs::path file;
-    Hive* h = hiveFor(hive, &file);
-    if (!h)
+    Hive* h = hiveFor(hive, &file, lock);
+    if (!h || !writable(*h, file, lock))
         return;
     std::string path = normalKey(key);
     // every key on the way is created too, as the system creates them
@@ -294,9 +392,9 @@ void writeValue(int32_t hive, const std::string& key, const std::string& valueNa
 }
 
 // The key as the hive holds it, when it does (the registry's lock held).
-const Key* keyFound(int32_t hive, const std::string& key)
+const Key* keyFound(int32_t hive, const std::string& key, StoreLock& lock)
 {
-    Hive* h = hiveFor(hive, nullptr);
+    Hive* h = hiveFor(hive, nullptr, lock);
     if (!h)
         return nullptr;
     auto k = h->keys.find(fold(normalKey(key)));
@@ -313,8 +411,8 @@ const Value* valueFound(const Key& k, const std::string& valueName)
 // The stored value, when there is one.
 bool readValue(int32_t hive, const std::string& key, const std::string& valueName, Value& out)
 {
-    std::lock_guard lock(gRegistryMutex);
-    const Key* k = keyFound(hive, key);
+    StoreLock lock;
+    const Key* k = keyFound(hive, key, lock);
     const Value* v = k ? valueFound(*k, valueName) : nullptr;
     if (!v)
         return false;
@@ -334,8 +432,8 @@ std::vector<std::string> regReadStrings(int32_t hive, const std::string& key,
                                         const std::vector<std::string>& valueNames)
 {
     std::vector<std::string> texts(valueNames.size());
-    std::lock_guard lock(gRegistryMutex);
-    if (const Key* k = keyFound(hive, key))
+    StoreLock lock;
+    if (const Key* k = keyFound(hive, key, lock))
         for (size_t i = 0; i < valueNames.size(); ++i)
             if (const Value* v = valueFound(*k, valueNames[i]))
                 texts[i] = v->text;
@@ -371,11 +469,13 @@ bool regValueIsNumber(int32_t hive, const std::string& key, const std::string& v
 
 int regDeleteValue(int32_t hive, const std::string& key, const std::string& valueName)
 {
-    std::lock_guard lock(gRegistryMutex);
+    StoreLock lock;
     fs::path file;
-    Hive* h = hiveFor(hive, &file);
+    Hive* h = hiveFor(hive, &file, lock);
     if (!h)
         return kRegFileNotFound;
+    if (!writable(*h, file, lock))
+        return kRegAccessDenied;
     auto k = h->keys.find(fold(normalKey(key)));
     if (k == h->keys.end())
         return kRegFileNotFound;
@@ -390,11 +490,13 @@ int regDeleteValue(int32_t hive, const std::string& key, const std::string& valu
 
 int DELREGKEY(int32_t hive, const std::string& key)
 {
-    std::lock_guard lock(gRegistryMutex);
+    StoreLock lock;
     fs::path file;
-    Hive* h = hiveFor(hive, &file);
+    Hive* h = hiveFor(hive, &file, lock);
     if (!h)
         return 0;
+    if (!writable(*h, file, lock))
+        return kRegAccessDenied;
     std::string f = fold(normalKey(key));
     auto k = h->keys.find(f);
     if (k == h->keys.end() || f.empty())
@@ -412,7 +514,7 @@ int DELREGKEY(int32_t hive, const std::string& key)
 
 bool regKeyExists(int32_t hive, const std::string& key)
 {
-    std::lock_guard lock(gRegistryMutex);
-    Hive* h = hiveFor(hive, nullptr);
+    StoreLock lock;
+    Hive* h = hiveFor(hive, nullptr, lock);
     return h && h->keys.count(fold(normalKey(key))) > 0;
 }

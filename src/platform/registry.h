@@ -3,7 +3,11 @@
 // default value, kept in a persistent key store. Each hive is one file in the
 // store's folder ($HLX_REGISTRY_DIR when set, else $XDG_CONFIG_HOME/hlx, else
 // ~/.config/hlx), readable only by its owner and rewritten atomically on every
-// change. Key paths and value names compare without regard to letter case and
+// change. A hive's file that is there but cannot be read whole (a permission,
+// no file descriptor left, a read error) is never written over: its values
+// read as they were last read whole (none before that), changes to it are not
+// stored, and the owner is told through the fault sink below; a hive with no
+// file yet is empty and its file is made by the first change. Key paths and value names compare without regard to letter case and
 // keep the spelling they were first written with. Values are single-byte texts
 // or 32-bit numbers (the system's DWORD values).
 #include <cstdint>
@@ -34,7 +38,8 @@ std::vector<std::string> regReadStrings(int32_t hive, const std::string& key,
                                         const std::vector<std::string>& valueNames);
 
 // Creates the key when missing and stores the text; returns 0 in every case
-// (a store that cannot be written is silent).
+// (a store that cannot be written is silent; one whose file could not be read
+// is told through the fault sink).
 int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text);
 
 // Creates the key when missing and stores a 32-bit number (a DWORD value),
@@ -49,15 +54,26 @@ bool regReadNumber(int32_t hive, const std::string& key, const std::string& valu
 // True when the value exists and holds a number.
 bool regValueIsNumber(int32_t hive, const std::string& key, const std::string& valueName);
 
-// Deletes the value; 0 when deleted, 2 when the key or the value is missing.
+// Deletes the value; 0 when deleted, 2 when the key or the value is missing,
+// 5 when the store could not be written or its file read.
 int regDeleteValue(int32_t hive, const std::string& key, const std::string& valueName);
 
-// Deletes a key with its values; a key that has sub-keys is not deleted (5);
-// 0 when deleted and when the key does not exist.
+// Deletes a key with its values; a key that has sub-keys is not deleted (5),
+// nor one whose hive file could not be read or written (5); 0 when deleted and
+// when the key does not exist.
 int DELREGKEY(int32_t hive, const std::string& key);
 
 // True when the key exists.
 bool regKeyExists(int32_t hive, const std::string& key);
+
+// Where the store's faults are told, as one text for the owner (a hive file
+// that could not be read, a change that was not stored because of it), once
+// for each time a file turns unreadable. Called with no lock of the store
+// held, on the thread that met the fault. The program installs the one that
+// shows its box and notes it in the audit log; without one, the text goes to
+// the standard error.
+using RegistryFaultSink = void (*)(const std::string& text);
+void setRegistryFaultSink(RegistryFaultSink sink);
 
 // The folder of the store's files, as the environment gives it now.
 std::filesystem::path registryFolder();

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <linux/capability.h>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +292,163 @@ TEST_F(Registry, FolderFromTheEnvironment)
     ::unsetenv("HLX_REGISTRY_DIR");
     ::setenv("XDG_CONFIG_HOME", tmp.path().c_str(), 1);
     EXPECT_EQ(registryFolder(), tmp.path() / "hlx");
+}
+
+// ---- A hive file that cannot be read whole ---------------------------------------
+
+// What the store told the owner.
+std::vector<std::string> gTold;
+void recordTold(const std::string& text) { gTold.push_back(text); }
+
+// This thread's overrides of file permissions (root's) put aside while it
+// lives, so that a file's mode holds for it as for any owner; nothing to do
+// for another user.
+class PermissionsHold {
+public:
+    PermissionsHold()
+    {
+        if (::geteuid() != 0)
+            return;
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct less[2] = {saved_[0], saved_[1]};
+        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        held_ = ::syscall(SYS_capset, &header_, less) == 0;
+    }
+    ~PermissionsHold()
+    {
+        if (held_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool held_ = false;
+};
+
+// Every file descriptor of the process taken (its limit lowered to a few
+// above those open, the rest opened) while it lives.
+class DescriptorsTaken {
+public:
+    DescriptorsTaken()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &before_);
+        int open = 0;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+            (void)e;
+            ++open;
+        }
+        rlimit few = before_;
+        few.rlim_cur = static_cast<rlim_t>(open + 16);
+        ::setrlimit(RLIMIT_NOFILE, &few);
+        for (int fd; (fd = ::dup(0)) >= 0;)
+            taken_.push_back(fd);
+    }
+    ~DescriptorsTaken()
+    {
+        for (int fd : taken_)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &before_);
+    }
+    DescriptorsTaken(const DescriptorsTaken&) = delete;
+    DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
+
+private:
+    rlimit before_{};
+    std::vector<int> taken_;
+};
+
+// A store whose file is there but cannot be read for a moment (no read
+// permission; every file descriptor of the process taken) is never written
+// over: the values read as they were last read, a change is not stored and
+// the owner is told; once the file reads again, every value is there and a
+// change is stored beside them. A folder with no file yet is an empty store
+// and nothing is told.
+TEST_F(Registry, AFileThatCannotBeReadForAMomentIsNeverWrittenOver)
+{
+    gTold.clear();
+    setRegistryFaultSink(&recordTold);
+    const hlxtest::AtScopeEnd noSink([] { setRegistryFaultSink(nullptr); });
+    const struct Case {
+        const char* what;
+        int error; // what the open of the file meets
+        std::function<void(const std::filesystem::path& file, const std::function<void()>& meanwhile)> unreadable;
+    } cases[] = {
+        {"no read permission", EACCES,
+         [](const std::filesystem::path& file, const std::function<void()>& meanwhile) {
+             ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+             {
+                 PermissionsHold hold;
+                 meanwhile();
+             }
+             ::chmod(file.c_str(), 0600);
+         }},
+        {"no file descriptor left", EMFILE,
+         [](const std::filesystem::path&, const std::function<void()>& meanwhile) {
+             DescriptorsTaken taken;
+             meanwhile();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gTold.clear();
+        ::setenv("HLX_REGISTRY_DIR", (tmp.path() / c.what).c_str(), 1);
+        const std::filesystem::path file = registryFile(HKEY_CURRENT_USER);
+        // no file yet: an empty store, made by the first change, and nothing told
+        EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "username"), "");
+        regWriteString(HKEY_CURRENT_USER, kKey, "username", "jdoe");
+        regWriteString(HKEY_CURRENT_USER, kKey, "installCode", "K7-2291");
+        EXPECT_TRUE(gTold.empty()) << gTold.front();
+        // another instance of the program stores a value: this one reads the file again at its next look
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            regWriteString(HKEY_CURRENT_USER, kKey, "lastLeague", "Heritage");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const std::string stored = hlxtest::readFile(file);
+        ASSERT_NE(stored.find("lastLeague=Heritage"), std::string::npos);
+
+        std::string username, again;
+        int opened = -1, openError = 0, deleted = -1;
+        c.unreadable(file, [&] {
+            opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            openError = errno;
+            if (opened >= 0)
+                ::close(opened);
+            username = regReadString(HKEY_CURRENT_USER, kKey, "username");
+            again = regReadString(HKEY_CURRENT_USER, kKey, "installCode");
+            regWriteString(HKEY_CURRENT_USER, kKey, "email", "lost@example.org");
+            deleted = regDeleteValue(HKEY_CURRENT_USER, kKey, "installCode");
+        });
+        ASSERT_LT(opened, 0) << "the file could still be read: the case shows nothing";
+        EXPECT_EQ(openError, c.error) << std::strerror(openError);
+        // as last read whole, the change not stored, and the file as it was
+        EXPECT_EQ(username, "jdoe");
+        EXPECT_EQ(again, "K7-2291");
+        EXPECT_EQ(deleted, kRegAccessDenied);
+        EXPECT_EQ(hlxtest::readFile(file), stored);
+        // told once that it could not be read, once that a change was not stored
+        ASSERT_EQ(gTold.size(), 2u);
+        EXPECT_NE(gTold[0].find(file.string()), std::string::npos) << gTold[0];
+        EXPECT_NE(gTold[0].find(std::strerror(c.error)), std::string::npos) << gTold[0];
+        EXPECT_NE(gTold[1].find("was not saved"), std::string::npos) << gTold[1];
+
+        // the file reads again: every value is there, and a change goes beside them
+        regWriteString(HKEY_CURRENT_USER, kKey, "email", "kept@example.org");
+        for (const auto& [name, text] : {std::pair{"username", "jdoe"}, std::pair{"installCode", "K7-2291"},
+                                         std::pair{"lastLeague", "Heritage"}, std::pair{"email", "kept@example.org"}})
+            EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, name), text) << name;
+        const std::string after = hlxtest::readFile(file);
+        for (const char* line : {"username=jdoe", "installCode=K7-2291", "lastLeague=Heritage"})
+            EXPECT_NE(after.find(line), std::string::npos) << line;
+        EXPECT_EQ(gTold.size(), 2u);
+    }
 }
 
 } // namespace
