@@ -1,6 +1,7 @@
 #include "platform/unzip.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unzip.h>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "platform/timestamps.h"
@@ -230,7 +232,12 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-UnzipFault writeFault(int err) { return err == ENOSPC || err == EDQUOT ? UnzipFault::DiskFull : UnzipFault::WriteFailed; }
+// A write's error as a fault: the disk, the quota or the file size limit
+// reached is a full disk.
+UnzipFault writeFault(int err)
+{
+    return err == ENOSPC || err == EDQUOT || err == EFBIG ? UnzipFault::DiskFull : UnzipFault::WriteFailed;
+}
 
 // The fault of `got` more bytes of an entry `bytes` long so far: past the
 // entry's limit, or past what the archive has left of its own.
@@ -469,21 +476,21 @@ UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::
 }
 
 // Inflates the current entry into its target: written beside it and renamed
-// over it only when whole, under the limits (readEntry), through `room`.
+// over it only when whole, under the limits (readEntry), through `room`; an
+// entry that cannot be read or written whole leaves the old file as it was.
 // The file takes the entry's time before it is renamed. An entry that holds
-// no bytes removes the old file and writes nothing. `parentThere`: the
-// target's folder is known to be there (nothing to make); `absent`: nothing
-// was at the target just before (nothing to remove); `ownFolder`: the folder
-// is the unpacking's own, discarded whole when the unpacking is not (an
-// absent target is then written in place, and removed again at a fault).
+// no bytes removes the old file (once it was read to its end) and writes
+// nothing. `parentThere`: the target's folder is known to be there (nothing
+// to make); `absent`: nothing was at the target just before (nothing to
+// remove); `ownFolder`: the folder is the unpacking's own, discarded whole
+// when the unpacking is not (an absent target is then written in place, and
+// removed again at a fault).
 UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
                         std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room, bool parentThere = false,
                         bool absent = false, bool ownFolder = false)
 {
     std::error_code ec;
     bytes = 0;
-    if (!absent)
-        fs::remove(target, ec);
     if (!parentThere)
         fs::create_directories(target.parent_path(), ec);
     if (!openEntry(zf, e, room))
@@ -512,6 +519,8 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
     if (fault != UnzipFault::None || bytes == 0) {
         if (opened || !inPlace) // in place, only a file of its own
             fs::remove(part, ec);
+        if (fault == UnzipFault::None && !absent)
+            fs::remove(target, ec); // an empty entry, read whole: the old file goes
         return fault;
     }
     if (!inPlace && ::rename(part.c_str(), target.c_str()) != 0) {
@@ -720,6 +729,381 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
     }
     unzClose(zf);
     return written;
+}
+
+// ---- An install over a folder's files, all or nothing ---------------------------------
+
+namespace {
+
+// The folder an install stages in sits beside the folder it installs into
+// (on the same disk, so that its files are renamed into place), named
+// "." + the folder's name + ".install-" + six letters or digits. It holds
+// "new" (the archive unpacked and checked), "old" (the files the new ones
+// replace, each under its number, until the install is done) and, while the
+// files are swapped, "journal": one record a file, "o" (a file stood there)
+// or "n", its number, the length of its path below the folder and the path.
+constexpr const char* kInstallMark = ".install-";
+constexpr const char* kJournal = "journal";
+
+// Flushes a file, or a folder's names, to the disk; false with errno set.
+bool flushToDisk(const fs::path& path, bool folder)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return ok;
+}
+
+// One file of an install: its new file put in place of the old (or the old
+// one removed, for an entry that holds no bytes), undone when the install is not.
+struct InstallSwap {
+    fs::path target;      // in the folder
+    std::string relative; // the target below the folder, as the journal names it
+    fs::path staged;      // the new file in the stage; empty when the entry removes its file
+    bool hadOld = false;  // a file stood at the target
+    bool backedUp = false, placed = false;
+};
+
+// A stage of an install (above), locked (flock) while an install or a
+// recovery works in it: another process's recovery leaves it alone.
+// Removed when it goes, unless kept for a recovery to finish.
+class InstallStage {
+public:
+    // A new stage beside `folder`; made() says whether it could be.
+    explicit InstallStage(const fs::path& folder)
+    {
+        std::string name = (folder.parent_path() / ("." + folder.filename().string() + kInstallMark + "XXXXXX")).string();
+        if (!::mkdtemp(name.data()))
+            return;
+        path_ = name;
+        if (!lock() || ::mkdir((path_ / "new").c_str(), 0700) != 0 || ::mkdir((path_ / "old").c_str(), 0700) != 0) {
+            const int err = errno;
+            std::error_code ec;
+            fs::remove_all(path_, ec);
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = -1;
+            path_.clear();
+            errno = err;
+        }
+    }
+    // An existing stage, taken when no one holds it.
+    InstallStage(const fs::path& existing, bool) : path_(existing)
+    {
+        if (!lock())
+            path_.clear();
+    }
+    ~InstallStage() { remove(); }
+    InstallStage(const InstallStage&) = delete;
+    InstallStage& operator=(const InstallStage&) = delete;
+
+    bool made() const { return !path_.empty(); }
+    const fs::path& path() const { return path_; }
+    fs::path fresh() const { return path_ / "new"; }
+    fs::path backup(size_t number) const { return path_ / "old" / std::to_string(number); }
+    fs::path journal() const { return path_ / kJournal; }
+    // Left for a recovery (its journal says what to put back).
+    void keep() { keep_ = true; }
+
+private:
+    // The lock on the folder at the stage's path (another install's recovery
+    // may have removed it, and another made one of that name since).
+    bool lock()
+    {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat held {}, there {};
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd_, &held) == 0 &&
+            ::lstat(path_.c_str(), &there) == 0 && held.st_ino == there.st_ino && held.st_dev == there.st_dev)
+            return true;
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    void remove()
+    {
+        std::error_code ec;
+        if (!path_.empty() && fd_ >= 0 && !keep_)
+            fs::remove_all(path_, ec);
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        path_.clear();
+    }
+    fs::path path_;
+    int fd_ = -1;
+    bool keep_ = false;
+};
+
+std::string journalText(const std::vector<InstallSwap>& swaps)
+{
+    std::string text;
+    for (size_t i = 0; i < swaps.size(); ++i)
+        text += std::string(swaps[i].hadOld ? "o " : "n ") + std::to_string(i) + " " +
+                std::to_string(swaps[i].relative.size()) + " " + swaps[i].relative + "\n";
+    return text;
+}
+
+// The records of a journal; none past a record it cannot read.
+struct JournalRecord {
+    bool hadOld = false;
+    size_t number = 0;
+    std::string relative;
+};
+std::vector<JournalRecord> journalRecords(const std::string& text)
+{
+    std::vector<JournalRecord> records;
+    size_t at = 0;
+    const auto number = [&](size_t& n) {
+        const size_t end = text.find(' ', at);
+        if (end == std::string::npos || end == at || end - at > 9)
+            return false;
+        n = 0;
+        for (size_t i = at; i < end; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            n = n * 10 + static_cast<size_t>(text[i] - '0');
+        }
+        at = end + 1;
+        return true;
+    };
+    while (at + 2 <= text.size() && (text[at] == 'o' || text[at] == 'n') && text[at + 1] == ' ') {
+        JournalRecord r;
+        r.hadOld = text[at] == 'o';
+        at += 2;
+        size_t length = 0;
+        if (!number(r.number) || !number(length) || at + length >= text.size() || text[at + length] != '\n')
+            break;
+        r.relative = text.substr(at, length);
+        at += length + 1;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+// Puts back what an install that a kill cut short swapped: each old file
+// from the stage, and the new files that had no old one removed. False when
+// something could not be put back (the stage then stays for the next try).
+bool putBack(const InstallStage& stage, const fs::path& folder)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(stage.journal().c_str(), "rb")) {
+        char buf[8192];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+            text.append(buf, n);
+        std::fclose(f);
+    } else {
+        return errno == ENOENT; // no journal: nothing of it was swapped, or all of it was done
+    }
+    bool whole = true;
+    for (const JournalRecord& r : journalRecords(text)) {
+        const auto parts = entryComponents(r.relative);
+        if (!parts)
+            continue;
+        fs::path target = folder;
+        for (const std::string& p : *parts)
+            target /= p;
+        std::error_code ec;
+        const fs::path backup = stage.backup(r.number);
+        if (r.hadOld && fs::exists(fs::symlink_status(backup, ec)))
+            whole = ::rename(backup.c_str(), target.c_str()) == 0 && whole;
+        else if (!r.hadOld && ::unlink(target.c_str()) != 0 && errno != ENOENT)
+            whole = false;
+    }
+    if (whole) {
+        flushToDisk(folder, true);
+        ::unlink(stage.journal().c_str());
+    }
+    return whole;
+}
+
+// The swaps of an install undone, last first; false when one could not be
+// (the journal then stays for a recovery).
+bool undoSwaps(std::vector<InstallSwap>& swaps, size_t done, const InstallStage& stage)
+{
+    bool whole = true;
+    for (size_t i = done; i-- > 0;) {
+        InstallSwap& s = swaps[i];
+        if (s.placed && ::rename(s.target.c_str(), s.staged.c_str()) != 0)
+            whole = false;
+        if (s.backedUp && ::rename(stage.backup(i).c_str(), s.target.c_str()) != 0)
+            whole = false;
+    }
+    return whole;
+}
+
+// The swaps the stage's files make in the folder: each new file in place of
+// the file of its name (found as the unpacking finds it), and each entry
+// that held no bytes and was not written by a later one removing its file.
+// False with the report's fault set when a target cannot be found.
+bool planSwaps(const fs::path& folder, const fs::path& fresh, const UnzipReport& unpacked,
+               std::vector<InstallSwap>& swaps, UnzipReport& report)
+{
+    const UnpackFolder base(folder);
+    const auto add = [&](const std::string& name, const fs::path& staged) {
+        bool absent = true;
+        const auto target = entryTarget(base, name, &absent);
+        if (!target) {
+            report.fault = UnzipFault::UnsafeEntry;
+            report.entry = name;
+            return false;
+        }
+        for (const InstallSwap& s : swaps)
+            if (s.target == *target)
+                return true; // written by a later entry of another letter case
+        if (staged.empty() && absent)
+            return true; // nothing to remove
+        std::error_code ec;
+        if (!absent && !fs::is_regular_file(fs::symlink_status(*target, ec))) {
+            report.fault = UnzipFault::ClashingEntry; // a folder (or more) where a file goes
+            report.entry = name;
+            return false;
+        }
+        InstallSwap s;
+        s.target = *target;
+        s.relative = target->lexically_relative(folder).generic_string();
+        s.staged = staged;
+        s.hadOld = !absent;
+        swaps.push_back(std::move(s));
+        return true;
+    };
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(fresh, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && !add(it->path().lexically_relative(fresh).generic_string(), it->path()))
+            return false;
+    if (ec) {
+        report.fault = UnzipFault::WriteFailed;
+        return false;
+    }
+    for (const std::string& name : unpacked.emptyEntries)
+        if (!add(name, fs::path()))
+            return false;
+    std::sort(swaps.begin(), swaps.end(), [](const InstallSwap& a, const InstallSwap& b) { return a.relative < b.relative; });
+    return true;
+}
+
+// Every file of the stage flushed to the disk, and its folders' names.
+bool flushStage(const fs::path& fresh)
+{
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(fresh, ec), end; !ec && it != end; it.increment(ec))
+        if (!flushToDisk(it->path(), it->is_directory()))
+            return false;
+    return !ec && flushToDisk(fresh, true);
+}
+
+} // namespace
+
+int unzipInstallRecover(const std::string& folder)
+{
+    fs::path dir = fs::path(folder);
+    if (dir.filename().empty())
+        dir = dir.parent_path();
+    const std::string prefix = "." + dir.filename().string() + kInstallMark;
+    std::vector<fs::path> stages;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            stages.push_back(it->path());
+    }
+    int recovered = 0;
+    for (const fs::path& p : stages) {
+        InstallStage stage(p, true);
+        if (!stage.made())
+            continue; // another install works in it
+        if (putBack(stage, dir))
+            ++recovered;
+        else
+            stage.keep();
+    }
+    return recovered;
+}
+
+UnzipReport unzipInstall(const std::string& archive, const std::string& folder)
+{
+    UnzipReport report;
+    fs::path dir = fs::path(folder);
+    if (dir.filename().empty())
+        dir = dir.parent_path();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    unzipInstallRecover(dir.string());
+    // the names checked against the folder as it stands, links and all
+    {
+        unzFile zf = unzOpen64(archive.c_str());
+        if (!zf) {
+            if (!emptyArchive(archive))
+                report.fault = UnzipFault::CannotOpen;
+            return report;
+        }
+        report = checkEntries(zf, UnpackFolder(dir), kNoLimits.entries);
+        unzClose(zf);
+        if (!report.whole())
+            return report;
+    }
+    InstallStage stage(dir);
+    if (!stage.made()) {
+        report.fault = writeFault(errno);
+        return report;
+    }
+    // every file written and checked (size and CRC) beside the folder, and flushed
+    const UnzipReport unpacked = unzipWhole(archive, stage.fresh().string(), kNoLimits);
+    if (!unpacked.whole())
+        return unpacked;
+    report = unpacked;
+    if (!flushStage(stage.fresh())) {
+        report.fault = writeFault(errno);
+        return report;
+    }
+    std::vector<InstallSwap> swaps;
+    if (!planSwaps(dir, stage.fresh(), unpacked, swaps, report))
+        return report;
+    if (!atomicWrite(stage.journal(), journalText(swaps), 0600)) {
+        report.fault = writeFault(errno);
+        return report;
+    }
+    // then swapped: each old file into the stage, its new one into its place
+    std::vector<fs::path> folders; // the folders the new files went to
+    size_t done = 0;
+    for (; done < swaps.size(); ++done) {
+        InstallSwap& s = swaps[done];
+        if (s.hadOld) {
+            if (::rename(s.target.c_str(), stage.backup(done).c_str()) != 0)
+                break;
+            s.backedUp = true;
+        }
+        if (!s.staged.empty()) {
+            fs::create_directories(s.target.parent_path(), ec);
+            if (::rename(s.staged.c_str(), s.target.c_str()) != 0)
+                break;
+            s.placed = true;
+        }
+        if (std::find(folders.begin(), folders.end(), s.target.parent_path()) == folders.end())
+            folders.push_back(s.target.parent_path());
+    }
+    if (done < swaps.size()) {
+        report.fault = writeFault(errno);
+        report.entry = swaps[done].relative;
+        report.written = 0;
+        report.emptyEntries.clear();
+        // the old files back, every one; what cannot be put back now is put back by the next install
+        if (undoSwaps(swaps, done + 1, stage))
+            ::unlink(stage.journal().c_str());
+        else
+            stage.keep();
+        return report;
+    }
+    for (const fs::path& f : folders)
+        flushToDisk(f, true);
+    // done: the journal goes first, then the stage with the old files
+    ::unlink(stage.journal().c_str());
+    flushToDisk(stage.path(), true);
+    return report;
 }
 
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits)

@@ -19,7 +19,9 @@
 // regardless of letter case, so that a file is replaced in place); an entry
 // that holds no bytes removes the old file and writes nothing. Files carry
 // their entry's time. Returns the number of files written; 0 when the
-// archive cannot be opened or is refused.
+// archive cannot be opened or is refused. An entry that cannot be read or
+// written whole is skipped and leaves its old file as it was; the others
+// are still written (unzipInstall is all or nothing).
 int unzipToFolder(const std::string& archive, const std::string& folder);
 
 // True when every entry of the archive may be unpacked into the folder;
@@ -55,7 +57,7 @@ enum class UnzipFault {
     ArchiveTooLarge, // the entries together inflate to more than the archive limit
     DamagedEntry,    // an entry cannot be inflated or fails its CRC check
     ClashingEntry,   // a file entry has the name of a folder other entries are in (any letter case)
-    DiskFull,        // the disk (or the quota) filled while writing
+    DiskFull,        // the disk (or the quota, or the file size limit) filled while writing
     WriteFailed,     // any other failure to write a file
 };
 
@@ -86,6 +88,27 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
 // not cleared before it is inflated into them.
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                        std::string_view inMemory, MappedBytes& bytes);
+
+// Unpacks the archive over the files of a folder that the program runs on
+// (an update of its own files), all or nothing: the names are checked
+// against the folder first; every file is written and checked (its size and
+// CRC) in a folder of the install's own beside it ("." + the folder's name +
+// ".install-" + six letters or digits) and flushed to the disk; only then is
+// each one swapped in for the file of its name (found as unzipToFolder finds
+// it), the old file kept aside until all are in place; an entry that holds
+// no bytes removes its file; a folder where a file goes refuses the archive
+// (ClashingEntry) before anything is swapped. Any failure puts back every file swapped so far
+// and leaves the folder as it was; the report says what failed (its entry is
+// the file that could not be swapped in, by its path below the folder). An
+// install that a kill cut short is put back (its old files back in place,
+// its new ones removed) by recovery below, which every install runs first.
+UnzipReport unzipInstall(const std::string& archive, const std::string& folder);
+
+// Puts back the folder's files as they were before an install that was cut
+// short (a kill, a lost power) and removes what it left beside the folder;
+// an install at work in another process is left alone. Returns how many
+// were put back or removed.
+int unzipInstallRecover(const std::string& folder);
 
 // One entry of an archive read a piece at a time, as it is inflated, under
 // the limits of the unpacking that left it (the entry's own, and what the

@@ -2,15 +2,22 @@
 // leave the target folder refusing the whole archive.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "platform/unzip.h"
+#include "support/scope_exit.h"
 #include "support/tempdir.h"
 #include "support/zipbytes.h"
 
@@ -20,7 +27,7 @@ using hlxtest::TempDir;
 void PrintTo(UnzipFault f, std::ostream* os)
 {
     static const char* const names[] = {"None",          "CannotOpen",      "UnsafeEntry",  "TooManyEntries", "EntryTooLarge",
-                                        "ArchiveTooLarge", "DamagedEntry", "DiskFull",       "WriteFailed"};
+                                        "ArchiveTooLarge", "DamagedEntry", "ClashingEntry", "DiskFull",       "WriteFailed"};
     *os << names[static_cast<int>(f)];
 }
 
@@ -302,7 +309,8 @@ TEST_F(Unzip, EntriesOfAnyLengthAreCheckedWholeByTheirCrc)
 
 // Entries are written straight to their names where nothing was (the
 // folder is the unpacking's own), through a part file where a file was: an
-// entry at fault leaves no file of its own either way, and no part file.
+// entry at fault leaves no file of its own either way, and no part file; an
+// old file of its name stays as it was.
 TEST_F(Unzip, EntryAtFaultLeavesNoFileOfItsOwn)
 {
     const std::string noise = noiseBytes(100000);
@@ -316,8 +324,10 @@ TEST_F(Unzip, EntryAtFaultLeavesNoFileOfItsOwn)
         const UnzipReport r = unzipWhole(archive().string(), target());
         EXPECT_EQ(r.fault, UnzipFault::DamagedEntry) << oldFile;
         EXPECT_EQ(r.entry, "b.txt") << oldFile;
-        EXPECT_EQ(filesIn(target()), std::vector<std::string>{"a.txt"}) << oldFile;
+        const std::vector<std::string> left = oldFile ? std::vector<std::string>{"a.txt", "b.txt"} : std::vector<std::string>{"a.txt"};
+        EXPECT_EQ(filesIn(target()), left) << oldFile;
         EXPECT_TRUE(bytesOf(fs::path(target()) / "a.txt") == noise) << oldFile;
+        EXPECT_EQ(oldFile ? bytesOf(fs::path(target()) / "b.txt") : "old", "old");
     }
 }
 
@@ -623,7 +633,167 @@ TEST_F(Unzip, DiskFillingWhileWritingIsReportedAsSuch)
     const UnzipReport r = unzipWhole(archive().string(), target());
     EXPECT_EQ(r.fault, UnzipFault::DiskFull);
     EXPECT_EQ(r.entry, "a.txt");
-    EXPECT_FALSE(fs::exists(fs::path(target()) / "a.txt"));
+    EXPECT_EQ(bytesOf(fs::path(target()) / "a.txt"), "old"); // the old file as it was
+}
+
+// ---- Installing over the program's files, all or nothing -----------------------------
+
+class UnzipInstall : public Unzip {
+protected:
+    fs::path folder() const { return dst_ / "prog" / "dat"; }
+    // The program's files before each install.
+    void setOld(const std::map<std::string, std::string>& files)
+    {
+        fs::remove_all(dst_ / "prog");
+        fs::create_directories(folder());
+        for (const auto& [name, bytes] : files)
+            dst_.write("prog/dat/" + name, bytes);
+    }
+    // The folder's files now, by their path in it.
+    std::map<std::string, std::string> now() const
+    {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : filesIn(folder()))
+            files[name] = bytesOf(folder() / name);
+        return files;
+    }
+    // What an install left beside the folder (nothing, once it ended).
+    std::vector<std::string> beside() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dst_ / "prog"))
+            if (e.path() != folder())
+                names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+// Every file is written and checked beside the folder before any is swapped
+// in: a damaged entry, the disk filling (the process's file size limit), a
+// folder where a file goes, and a file where a folder goes (found only as
+// the files are swapped, after two of them were) each leave every old file
+// as it was, with the reason; a whole archive replaces the files (in place
+// whatever their letter case), removes those of its empty entries and adds
+// the rest. Nothing is left beside the folder either way.
+TEST_F(UnzipInstall, EveryFileOrNoneWithTheReason)
+{
+    const std::map<std::string, std::string> old = {
+        {"a.db", "old a"}, {"c.db", "old c"}, {"sub/b.db", "old b"}, {"sub/keep.txt", "kept"}, {"zz", "old z"}};
+    const std::string noise = noiseBytes(100000), big = noiseBytes(1 << 20);
+    const struct Case {
+        const char* what;
+        std::vector<ZipEntry> entries;
+        const char* damaged;  // the entry whose CRC is spoilt ("" none)
+        rlim_t sizeLimit;     // the file size limit while it installs (0 none)
+        UnzipFault fault;
+        const char* entry;
+        std::map<std::string, std::string> after; // as `old` when empty
+    } cases[] = {
+        {"whole",
+         {{"A.DB", "new a"}, {"sub/B.db", "new b"}, {"c.db", ""}, {"d.db", "new d"}},
+         "", 0, UnzipFault::None, "",
+         {{"a.db", "new a"}, {"d.db", "new d"}, {"sub/b.db", "new b"}, {"sub/keep.txt", "kept"}, {"zz", "old z"}}},
+        {"a damaged entry", {{"a.db", "new a"}, {"sub/b.db", noise}, {"d.db", "new d"}}, "sub/b.db", 0,
+         UnzipFault::DamagedEntry, "sub/b.db", {}},
+        {"the disk filling", {{"a.db", "new a"}, {"sub/b.db", big}}, "", 64 * 1024, UnzipFault::DiskFull, "sub/b.db", {}},
+        {"a folder where a file goes", {{"a.db", "new a"}, {"SUB", "a file"}}, "", 0, UnzipFault::ClashingEntry, "SUB", {}},
+        {"a file where a folder goes", {{"a.db", "new a"}, {"c.db", "new c"}, {"zz/x.db", "new x"}}, "", 0,
+         UnzipFault::WriteFailed, "zz/x.db", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setOld(old);
+        makeZip(archive(), c.entries);
+        if (*c.damaged)
+            src_.write("pack.zip", hlxtest::zipWithWrongCrc(bytesOf(archive()), c.damaged));
+        UnzipReport r;
+        {
+            rlimit before{};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+            const hlxtest::AtScopeEnd restore([&] {
+                ::setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, handler);
+            });
+            if (c.sizeLimit) {
+                rlimit small = before;
+                small.rlim_cur = c.sizeLimit;
+                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            r = unzipInstall(archive().string(), folder().string() + "/");
+        }
+        EXPECT_EQ(r.fault, c.fault);
+        EXPECT_EQ(r.entry, c.entry);
+        EXPECT_EQ(now(), c.after.empty() ? old : c.after);
+        EXPECT_EQ(beside(), std::vector<std::string>{});
+    }
+}
+
+// An install killed at any moment, the files half swapped above all, is put
+// back by the recovery every install runs first: every file of one version,
+// nothing left beside the folder.
+TEST_F(UnzipInstall, AKillAtAnyMomentIsPutBackToOneWholeVersion)
+{
+    std::vector<ZipEntry> oldFiles, newFiles;
+    std::map<std::string, std::string> oldVersion, newVersion;
+    for (int i = 0; i < 64; ++i) {
+        const std::string name = "f" + std::to_string(100 + i) + ".db";
+        oldFiles.push_back({name, "old " + name});
+        newFiles.push_back({name, "new " + name});
+        oldVersion[name] = "old " + name;
+        newVersion[name] = "new " + name;
+    }
+    const fs::path oldZip = src_ / "old.zip", newZip = src_ / "new.zip";
+    makeZip(oldZip, oldFiles);
+    makeZip(newZip, newFiles);
+    setOld({});
+    ASSERT_TRUE(unzipInstall(oldZip.string(), folder().string()).whole());
+    // the first and the last file of different versions (or one of them
+    // away): the files are being swapped
+    const auto versionOf = [&](const std::string& name) {
+        char head[3] = {};
+        std::FILE* f = std::fopen((folder() / name).c_str(), "rb");
+        const size_t n = f ? std::fread(head, 1, 3, f) : 0;
+        if (f)
+            std::fclose(f);
+        return std::string(head, n);
+    };
+    const auto halfSwapped = [&] {
+        const std::string first = versionOf(oldFiles.front().name), last = versionOf(oldFiles.back().name);
+        return first.empty() || last.empty() || first != last;
+    };
+    int caught = 0;
+    for (int round = 0; round < 10 && caught < 2; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;) {
+                unzipInstall(newZip.string(), folder().string());
+                unzipInstall(oldZip.string(), folder().string());
+            }
+        }
+        bool killed = false;
+        const hlxtest::AtScopeEnd end([&] {
+            if (!killed) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        });
+        // the kill as soon as the files are half swapped (or after a bound, wherever the child is)
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!halfSwapped() && std::chrono::steady_clock::now() < giveUp) {
+        }
+        ::kill(pid, SIGKILL);
+        ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        killed = true;
+        const auto before = now();
+        caught += before != oldVersion && before != newVersion ? 1 : 0;
+        unzipInstallRecover(folder().string());
+        const auto files = now();
+        EXPECT_TRUE(files == oldVersion || files == newVersion) << "round " << round << ": a mix of the two versions";
+        EXPECT_EQ(beside(), std::vector<std::string>{});
+    }
+    EXPECT_GT(caught, 0) << "no kill fell while the files were half swapped";
 }
 
 } // namespace
