@@ -136,6 +136,12 @@ TEST(PictureFit, ParkBracketIsTheCallersChoice)
 // and the picture, on their plate; a name too long for the base font goes to
 // the year's smaller one, and one too long for that is cut short within the
 // foot. Over a light picture (the infield's dirt) the lines read on the plate.
+// A line is read by its pixels of exactly its ink: the text is drawn smoothed,
+// so only the pixels wholly inside a stroke carry the ink itself, 8 to 33 of
+// them a line in the cases below (the fewest: "Gold Park"'s 8, a year's 10),
+// while the bracket with no caption (and so no plate) reads none of either ink
+// (the first case). More than 2 tells a printed line from none, with room for
+// the font's smoothing to differ from one machine to another.
 TEST(PictureFit, ParkCaptionEndsWithinItsBracketOnItsPlate)
 {
     hlxtest::TempDir dir;
@@ -144,6 +150,7 @@ TEST(PictureFit, ParkCaptionEndsWithinItsBracketOnItsPlate)
         const char* caption;
         double columns; // the canvas's width (8 pixels a column), 10 rows high
     } const cases[] = {
+        {"", 40},
         {"Gold Park2025", 40},
         {"Jack Murphy Stadium1984", 40},
         {"Jack Murphy Stadium1984", 20},
@@ -177,10 +184,17 @@ TEST(PictureFit, ParkCaptionEndsWithinItsBracketOnItsPlate)
                     right = std::max(right, px);
                 }
             }
-        EXPECT_GT(name, 2) << "the name printed";
-        EXPECT_GT(year, 2) << "the year printed";
+        if (*c.caption) {
+            EXPECT_GT(name, 2) << "the name printed";
+            EXPECT_GT(year, 2) << "the year printed";
+        } else {
+            EXPECT_EQ(name, 0) << "no name, no name ink";
+            EXPECT_EQ(year, 0) << "no year, no year ink";
+        }
         EXPECT_LE(right, footEnd);
-        EXPECT_EQ(kit::canvasPixel("FORM9", 195, x + 14, bottom - 40), kParkPlate);
+        const kit::Colour underLines = *c.caption ? kParkPlate : kit::rgb(182, 132, 86);
+        EXPECT_EQ(kit::canvasPixel("FORM9", 195, x + 14, bottom - 40), underLines)
+            << "the plate under a caption, the picture without one";
         EXPECT_EQ(kit::canvasPixel("FORM9", 195, x + 10, bottom - 40), kit::rgb(180, 135, 55)) << "the upright";
         kit::test::closeAllForms();
         kit::test::waitIdle();
