@@ -74,10 +74,11 @@ std::string keyFromRow(const std::vector<std::string>& v)
     return at(1) + "|" + at(2) + "|" + trimBlanks(at(3)) + customField(at(0));
 }
 
-// The first line of the league's custom index, nothing when it is missing or
-// cannot be read.
-std::optional<std::string> customIndexLine(const PropertyKeyContext& c)
+// The first line of the league's custom index: nothing when there is no
+// index, `unreadable` set when it is there but cannot be read.
+std::optional<std::string> customIndexLine(const PropertyKeyContext& c, bool& unreadable)
 {
+    unreadable = false;
     // the alias names a folder below the data folder and may not leave it
     auto path = resolveInside(nativePath(c.dataFolder).string(), leagueDirText(c.alias) + "Archive\\custom_index.cus");
     if (!path)
@@ -86,10 +87,11 @@ std::optional<std::string> customIndexLine(const PropertyKeyContext& c)
     if (!std::filesystem::is_regular_file(*path, ec))
         return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
-    if (!in)
-        return std::string(); // present but unreadable: an empty entry
     std::string line;
-    std::getline(in, line);
+    if (!in || (!std::getline(in, line) && in.bad())) {
+        unreadable = true; // present but unreadable: no key can be had from it
+        return std::nullopt;
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
@@ -115,11 +117,14 @@ std::string keyFromIndex(int slot, const PropertyKeyContext& c, const std::strin
            customField(leagueNameOf(slot, c.alias));
 }
 
-std::string adminKey(int slot, const PropertyKeyContext& c)
+std::optional<std::string> adminKey(int slot, const PropertyKeyContext& c)
 {
     const int team = c.workbenchTeam != 0 ? c.workbenchTeam : 1;
-    if (auto line = customIndexLine(c))
+    bool unreadable = false;
+    if (auto line = customIndexLine(c, unreadable))
         return keyFromIndex(slot, c, *line, team);
+    if (unreadable)
+        return std::nullopt;
     const std::string queries[2] = {
         std::string(kColumns) + "WHERE `alias` = ? And `userid` = ?;",
         std::string(kColumns) + "WHERE `userid` = 0 And `alias` = ? ORDER BY `tm` LIMIT 1;",
@@ -127,54 +132,68 @@ std::string adminKey(int slot, const PropertyKeyContext& c)
     const SqlParams params[2] = {{SqlParam::ofText(c.alias), SqlParam::ofInteger(c.userId)},
                                  {SqlParam::ofText(c.alias)}};
     std::string key;
+    bool failed = false;
     for (int q = 0; q < 2; ++q) {
         std::string text;
         if (!dbResultSet(slot, queries[q], text, params[q])) {
             showMessage("Property Key Error: " + SQL_ErrorQuickAll(), 0);
+            failed = true;
             continue;
         }
         auto values = firstRowValues(text);
         key = keyFromRow(values);
         if (!values.empty())
-            break;
+            return key;
     }
+    // no row found: the key names no owner, unless a read that failed might have found one
+    if (failed)
+        return std::nullopt;
     return key;
 }
 
-std::string ownerKey(int slot, const PropertyKeyContext& c)
+std::optional<std::string> ownerKey(int slot, const PropertyKeyContext& c)
 {
     if (c.myTeam > 0) {
-        if (auto line = customIndexLine(c))
+        bool unreadable = false;
+        if (auto line = customIndexLine(c, unreadable))
             return keyFromIndex(slot, c, *line, c.myTeam);
+        if (unreadable)
+            return std::nullopt;
     }
     std::string text;
     if (dbResultSet(slot, std::string(kColumns) + "WHERE `userid` = ? And `alias` = ?;", text,
                     {SqlParam::ofInteger(c.userId), SqlParam::ofText(c.alias)}))
         return keyFromRow(firstRowValues(text));
-    // tell the league office; the outcome is not looked at
+    // tell the league office, unless the link to it is what failed; the
+    // outcome is not looked at
+    const bool lost = isLostLinkText(SQL_ErrorPeekAll()) || sqlLinkTimedOut();
     SQL_ErrorClearAll();
-    SQL_Statement(gDbConnPool[slot], 1,
-                  "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES (?,?,?,?,NULL);",
-                  {SqlParam::ofInteger(c.userId), SqlParam::ofText(c.userName),
-                   SqlParam::ofText("FAILED to access property keys on databse error for " + c.alias),
-                   SqlParam::ofText(localStampText())});
-    sqlCloseStmt(gDbConnPool[slot], 1);
-    SQL_ErrorClearAll();
-    return {};
+    if (!lost) {
+        SQL_Statement(gDbConnPool[slot], 1,
+                      "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES (?,?,?,?,NULL);",
+                      {SqlParam::ofInteger(c.userId), SqlParam::ofText(c.userName),
+                       SqlParam::ofText("FAILED to access property keys on databse error for " + c.alias),
+                       SqlParam::ofText(localStampText())});
+        sqlCloseStmt(gDbConnPool[slot], 1);
+        SQL_ErrorClearAll();
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string getPropertyKey(const PropertyKeyContext& context)
+std::optional<std::string> readPropertyKey(const PropertyKeyContext& context)
 {
     bool hot = false;
     int slot = dbBorrowRead(250, hot);
     if (slot <= 0)
-        return {};
-    std::string key = context.adminMode ? adminKey(slot, context) : ownerKey(slot, context);
+        return std::nullopt; // no connection to the league server
+    std::optional<std::string> key = context.adminMode ? adminKey(slot, context) : ownerKey(slot, context);
     dbReturnRead(slot, hot);
     return key;
 }
+
+std::string getPropertyKey(const PropertyKeyContext& context) { return readPropertyKey(context).value_or(std::string()); }
 
 std::string getPropertyKey() { return getPropertyKey(propertyKeyContext()); }
 

@@ -7,6 +7,7 @@
 // the password in capitals, lower-case hex) and gives an owner only its own
 // team's; a custom index holds the password itself.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The team last picked by the main window's team selector or a report window;
@@ -26,6 +27,11 @@ struct PropertyKeyContext {
 
 // The context as the globals stand (the GUI thread).
 PropertyKeyContext propertyKeyContext();
+// The key; nullopt when it could not be read (no connection to the league
+// server, a read of it that failed, a custom index that is there but cannot
+// be read), which is not the empty key of a league that names no owner.
+std::optional<std::string> readPropertyKey(const PropertyKeyContext& context);
+// The same with a key that could not be read as the empty key.
 std::string getPropertyKey();
 std::string getPropertyKey(const PropertyKeyContext& context);
 

@@ -166,7 +166,7 @@ PacketImportSetup packetImportSetupFor(const LeagueSnapshot& session, int myTeam
     s.propertyKey = [key](int workbenchTeam) {
         PropertyKeyContext c = key;
         c.workbenchTeam = workbenchTeam;
-        return getPropertyKey(c);
+        return readPropertyKey(c);
     };
     s.registryAdmin = session.registryAdmin;
     s.adminPhrase = session.admin;
@@ -271,6 +271,21 @@ void ownershipBox(int result, const LeagueSnapshot& session)
     askOwner(q);
 }
 
+// The league server did not answer the read of the owner's key: nothing is
+// known of the ownership, nothing was changed, and nothing is asked of the
+// server again for the box.
+void serverNotReachedBox(const LeagueSnapshot& session)
+{
+    Question q;
+    q.kind = QuestionKind::OwnershipUnchecked;
+    q.title = "League Server Not Reached";
+    q.text = "HLX could not reach the league server to load " + session.alias +
+             ": the server did not answer, so your ownership of a team in this league could not be checked. Nothing "
+             "was changed on this computer. Check your connection and select BEGIN SESSION again in a few minutes; "
+             "if the problem persists, contact TECH SUPPORT.{!}";
+    askOwner(q);
+}
+
 // The notices of a league that loaded, in the order the windows expect.
 void announceLoaded(const LoadedView& v, const LoadedLeague& l, const LeagueSnapshot& session)
 {
@@ -362,6 +377,8 @@ int loadTeamFor(const LeagueSnapshot& session)
             notify(NoticeKind::LeagueClosed, 1);
         } else if (r == kImportNoPassword || r == kTeamNoOwner) {
             ownershipBox(r, session);
+        } else if (r == kImportKeyUnread) {
+            serverNotReachedBox(session);
         }
     } catch (...) {
         setRoutineName("loadTeam()");

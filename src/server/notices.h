@@ -96,6 +96,7 @@ enum class QuestionKind : int {
     LeagueReleasedNoTeam, // the same, found while no team of the owner was known
     OwnershipNoPassword,  // the league's key holds no password
     OwnershipNoTeam,      // the server has no record of the owner's team
+    OwnershipUnchecked,   // the league server did not answer: the ownership could not be checked
     OverwriteResults,     // the set was downloaded before
     TwoResultSets,        // rollover or championship results
     SendRefused,          // the upload was refused

@@ -537,10 +537,21 @@ struct ImportRun {
         if (setup.progress)
             setup.progress(value);
     }
-    std::string key() const { return setup.propertyKey ? setup.propertyKey(state.workbenchTeam) : std::string(); }
+    // The property key; nullopt when it could not be read.
+    std::optional<std::string> key() const
+    {
+        return setup.propertyKey ? setup.propertyKey(state.workbenchTeam) : std::string();
+    }
+    // kImportKeyUnread when the key could not be read, else as readTeamDH.
     int readOwnerTeam(LeagueData& d) const
     {
-        return readTeamDH(0, d, [this] { return key(); });
+        bool unread = false;
+        const int read = readTeamDH(0, d, [this, &unread] {
+            const std::optional<std::string> k = key();
+            unread = !k;
+            return k.value_or(std::string());
+        });
+        return unread ? kImportKeyUnread : read;
     }
     // The run-time error line, in place of what the current packet appended.
     // A packet file is named by its file name, never by what its cluster
@@ -769,13 +780,14 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
         setStatusLog(logAtPacketStart);
         return refuse(*packet, unzipReason(packetCluster->report()), kImportError);
     };
-    read.propertyKey = key();
+    const std::optional<std::string> keyRead = key();
+    read.propertyKey = keyRead.value_or(std::string());
     const bool custom = numberedField(read.propertyKey, 4, '|') == "1";
     const std::string ownerPassword = numberedField(read.propertyKey, 1, '|');
     if (ownerPassword.empty()) {
         if (auto refused = damaged())
             return refused;
-        return finished(kImportNoPassword);
+        return finished(keyRead ? kImportNoPassword : kImportKeyUnread);
     }
 
     // The staged arrays start as the live ones but for the players'
@@ -1031,7 +1043,7 @@ void ImportRun::readBackOwner(const std::string& propertyKey)
         live.gMyTeam = keyTeam;
         state.workbenchTeam = keyTeam;
     }
-    const int reread = readTeamDHAfterStatCluster(0, live, [this] { return key(); });
+    const int reread = readTeamDHAfterStatCluster(0, live, [this] { return key().value_or(std::string()); });
     if (reread == kTeamRead)
         state.workbenchTeam = live.gMyTeam;
 }
@@ -1138,7 +1150,7 @@ int processPacket(const std::function<void()>& refresh)
     setup.propertyKey = [](int workbenchTeam) {
         PropertyKeyContext c = propertyKeyContext();
         c.workbenchTeam = workbenchTeam;
-        return getPropertyKey(c);
+        return readPropertyKey(c);
     };
     setup.registryAdmin = registryAdministrator();
     setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();

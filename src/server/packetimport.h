@@ -37,6 +37,7 @@ inline constexpr int kImportNoOwner = 6;      // no team block was the owner's
 inline constexpr int kImportNeedsBuild = 8;   // the packet needs a newer module build
 inline constexpr int kImportError = 9;        // a run-time error while reading or writing, or the packet refused
 inline constexpr int kImportNoPassword = 10;  // the property key has no league password
+inline constexpr int kImportKeyUnread = 11;   // the property key could not be read (the league server did not answer)
 
 // The session's league folder inside its data folder, without a closing
 // separator; none when the league folder text leaves the data folder.
@@ -52,8 +53,10 @@ struct PacketImportSetup {
     // for the league-file helpers below it.
     std::optional<SessionSnapshot> session;
     // The league property key (password|team|name|custom), asked with the
-    // import's workbench team of the moment.
-    std::function<std::string(int workbenchTeam)> propertyKey;
+    // import's workbench team of the moment; nullopt when it could not be
+    // read (the league server out of reach), which the import tells apart
+    // from a key without a password.
+    std::function<std::optional<std::string>(int workbenchTeam)> propertyKey;
     // The registry administrator: the registry value adminpassword holds the
     // administrator pass phrase.
     bool registryAdmin = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "kit/msgbox.h"
 #include "leaguedata/propertykey.h"
 #include "platform/sqlkit.h"
@@ -194,6 +196,32 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text.rfind("Property Key Error: ", 0), 0u) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("1142"), std::string::npos) << boxes[0].text;
+    dropAccount(limited);
+}
+
+// A key that could not be read is not a key that names no owner: a read
+// that fails (an account that may not read the keys) gives none, for an
+// owner and for the administrator alike, where a league without the owner's
+// row gives the empty key.
+TEST_F(ServerPropertyKey, AFailedReadGivesNoKeyWhereNoRowGivesTheEmptyOne)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    EXPECT_EQ(readPropertyKey(ctx_), std::optional<std::string>("|||0"));
+    addRow(ctx_.userId, 3, "pw", "Team");
+    const std::optional<std::string> read = readPropertyKey(ctx_);
+    ASSERT_TRUE(read.has_value());
+    expectServerKey(*read, "pw", "3|Team|0");
+
+    const hlxtest::OwnerAccount limited = signInWithoutPropertyRights();
+    ctx_.userName = limited.user;
+    EXPECT_EQ(readPropertyKey(ctx_), std::nullopt);
+    EXPECT_EQ(getPropertyKey(ctx_), "");
+    ctx_.adminMode = true;
+    kit::test::scriptAnswer("OK");
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(readPropertyKey(ctx_), std::nullopt);
+    EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 2u);
     dropAccount(limited);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "frame/admin.h"
@@ -9,6 +10,7 @@
 #include "server/packetimport.h"
 #include "server/sendqueue.h"
 #include "support/casename.h"
+#include "support/privateleagueserver.h"
 
 namespace {
 
@@ -194,5 +196,63 @@ INSTANTIATE_TEST_SUITE_P(Queues, ServerLeagueLoaderQueue,
                          ::testing::Values(QueueCase{"C|", true}, QueueCase{"Z|", false}, QueueCase{"", false},
                                            QueueCase{"C|Z|", false}),
                          hlxtest::casesNamedBy([](const QueueCase& c) { return std::string("queue_") + c.queue; }));
+
+// The league server stalled (its process stopped) while a session begins:
+// the read of the owner's key fails with the link's time-outs, and the
+// loader says the server was not reached, that nothing was changed, and
+// suggests nothing destructive (no uninstall); the packet waits for the next
+// load. With no packet waiting, the team file's read back says the same.
+class ServerStalledLeagueLoader : public hlxtest::PrivateServerSuite<ServerStalledLeagueLoader, hlxtest::ResultRoadFixture> {
+};
+
+TEST_F(ServerStalledLeagueLoader, ALostServerSaysSoAndSuggestsNothingDestructive)
+{
+    const hlxtest::LeagueServerEnv& env = server_->env();
+    const hlxtest::OwnerAccount owner{hlxtest::uniqueName("sl"), "pw" + hlxtest::uniqueName("p")};
+    hlxtest::createOwnerAccount(env, owner.user, owner.password);
+    hlxtest::pointServerLinkAt(env, owner);
+    gServerLink.connectTimeoutSeconds = gServerLink.readTimeoutSeconds = gServerLink.writeTimeoutSeconds = 2;
+    gUserName = owner.user;
+    gUserId = hlxtest::ownerIdOf(env, owner.user);
+    hlxtest::giveTeam(env, owner.user, alias_, 2);
+    for (const bool packetWaits : {true, false}) {
+        SCOPED_TRACE(packetWaits ? "a packet waits" : "no packet waits");
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        dbPoolInit();
+        dbPoolReserveHot();
+        datagen::PacketOptions o;
+        o.teams = 4;
+        o.myTeam = 2;
+        o.alias = alias_;
+        const datagen::GeneratedPacket packet = datagen::generatePacket(o);
+        std::string error;
+        if (packetWaits) {
+            ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+        }
+        NoticeRecorder windows;
+        int result = -1;
+        const bool answered =
+            server_->answersWhileStalled([&] { result = loadTeam(); }, std::chrono::seconds(120));
+        EXPECT_TRUE(answered) << "the load did not end with the time-outs of a stalled server";
+        EXPECT_EQ(result, kImportKeyUnread);
+        ASSERT_EQ(windows.questions().size(), 1u);
+        const Question box = windows.questions()[0];
+        EXPECT_EQ(box.kind, QuestionKind::OwnershipUnchecked);
+        EXPECT_EQ(box.title, "League Server Not Reached");
+        EXPECT_EQ(box.text, "HLX could not reach the league server to load " + alias_ +
+                                ": the server did not answer, so your ownership of a team in this league could not be "
+                                "checked. Nothing was changed on this computer. Check your connection and select BEGIN "
+                                "SESSION again in a few minutes; if the problem persists, contact TECH SUPPORT.{!}");
+        EXPECT_FALSE(windows.saw(NoticeKind::LeagueClosed));
+        EXPECT_EQ(windows.values(NoticeKind::LeagueLoading), (std::vector<int>{1, 0}));
+        // nothing of the league changed: the packet waits, no league file was written
+        EXPECT_EQ(fs::exists(folder() / packet.fileName), packetWaits);
+        EXPECT_TRUE(gLeague.gPacketId.empty());
+        EXPECT_FALSE(fs::exists(folder() / (team8(packet.league.gTeamName.get(2)) + ".orf")));
+        fs::remove(folder() / packet.fileName);
+        dbPoolClose();
+    }
+}
 
 } // namespace
