@@ -434,7 +434,8 @@ TEST_F(Registry, AFileThatCannotBeReadForAMomentIsNeverWrittenOver)
         EXPECT_EQ(deleted, kRegAccessDenied);
         EXPECT_EQ(hlxtest::readFile(file), stored);
         // told once that it could not be read, once that a change was not stored
-        ASSERT_EQ(gTold.size(), 2u);
+        EXPECT_EQ(gTold.size(), 2u);
+        gTold.resize(2);
         EXPECT_NE(gTold[0].find(file.string()), std::string::npos) << gTold[0];
         EXPECT_NE(gTold[0].find(std::strerror(c.error)), std::string::npos) << gTold[0];
         EXPECT_NE(gTold[1].find("was not saved"), std::string::npos) << gTold[1];
