@@ -202,6 +202,8 @@ protected:
     void changeEvent(QEvent* e) override
     {
         QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+            activatedByWindowSystem();
         if (e->type() != QEvent::WindowStateChange)
             return;
         auto* se = static_cast<QWindowStateChangeEvent*>(e);
@@ -222,6 +224,24 @@ protected:
     }
 
 private:
+    // Made the active window: a window manager raises the window the owner
+    // activates (a click on it), with the windows it owns kept above it, so
+    // the program's stacking takes it to the front too. Without one (no
+    // frame has been seen) activating raises nothing: the stacking stays as
+    // the program made it.
+    void activatedByWindowSystem()
+    {
+        if (gFrameSeen.left == 0 && gFrameSeen.top == 0 && gFrameSeen.right == 0 && gFrameSeen.bottom == 0)
+            return;
+        Form* f = findForm(name_);
+        if (!f || f->closing)
+            return;
+        stackToFront(f);
+        for (auto& o : formTable())
+            if (!o->closing && o->window && o->window->isWindow() && o->window->parentWidget() == this)
+                stackToFront(o.get());
+    }
+
     // A window that opens or shows again framed by the window manager stands
     // with its whole frame inside the screen's available area: moved into
     // it, and made smaller only where the frame cannot stand in it whole
@@ -330,6 +350,17 @@ QPoint frameCornerOf(const QWidget* window)
     if (!frameNotYetKnown(window))
         return window->pos();
     return window->geometry().topLeft() - QPoint(gFrameSeen.left, gFrameSeen.top);
+}
+
+// Where a form stands on the screen as a place of the kit names it: the frame
+// corner of a window of its own; for a child in a client area (or any widget
+// inside a window) the corner a framed window would have whose client stood
+// where the child's client stands.
+QPoint screenCornerOf(const QWidget* window)
+{
+    if (window->isWindow())
+        return frameCornerOf(window);
+    return window->mapToGlobal(QPoint(0, 0)) - QPoint(gFrameSeen.left, gFrameSeen.top);
 }
 
 // a form that came forward (brought forward, or shown while a box waits), kept
@@ -445,7 +476,7 @@ void centreOver(QWidget* window, QWidget* over)
 {
     QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
     // places as move() takes them: the frame's corner, the client's size
-    const QRect around = over && over->isVisible() ? QRect(frameCornerOf(over), over->size()) : QRect();
+    const QRect around = over && over->isVisible() ? QRect(screenCornerOf(over), over->size()) : QRect();
     // kept on the screen, or where the opener stands off it
     QRect work = screen ? screen->availableGeometry() : QRect();
     if (!around.isEmpty())
@@ -857,6 +888,21 @@ void formPlace(const std::string& name, double column, double row, double width,
     });
 }
 
+Place formScreenPlaceOf(const std::string& name)
+{
+    return readOnGui<Place>([&] {
+        Place p;
+        if (Form* f = findForm(name); f && f->window) {
+            const QPoint corner = screenCornerOf(f->window.data());
+            p.column = pixelsToColumns(corner.x());
+            p.row = pixelsToRows(corner.y());
+            p.width = pixelsToColumns(f->window->width());
+            p.height = pixelsToRows(f->window->height());
+        }
+        return p;
+    });
+}
+
 Place formPlaceOf(const std::string& name)
 {
     return readOnGui<Place>([&] {
@@ -972,6 +1018,29 @@ std::vector<std::string> formStackOrder()
         for (auto& r : ranked)
             out.push_back(r.second);
         return out;
+    });
+}
+
+bool formInSight(const std::string& name)
+{
+    return detail::readOnGui<bool>([&] {
+        detail::Form* f = detail::findForm(name);
+        if (!f || f->closing || !f->window || !f->window->isWindow() || !f->window->isVisible() ||
+            f->window->isMinimized())
+            return false;
+        const long rank = detail::stackRanks()[f];
+        const QRect area = f->window->frameGeometry();
+        for (auto& o : detail::formTable()) {
+            QWidget* w = o->window.data();
+            if (o.get() == f || o->closing || !w || !w->isWindow() || !w->isVisible() || w->isMinimized())
+                continue;
+            // what it owns stands above it and belongs to it
+            if (w->parentWidget() == f->window.data())
+                continue;
+            if (detail::stackRanks()[o.get()] > rank && w->frameGeometry().intersects(area))
+                return false;
+        }
+        return true;
     });
 }
 

@@ -46,6 +46,12 @@ struct Place {
     double column = 0, row = 0, width = 0, height = 0;
 };
 Place formPlaceOf(const std::string& name);
+// The same on the screen, for every form: a window of its own as formPlaceOf
+// gives it; a child in a client area (or a page) as the place a window of its
+// own would have whose client stood where the child's client stands (the
+// frame's margins, formFrameMargins, left and above it). A window centred
+// over another is centred over this.
+Place formScreenPlaceOf(const std::string& name);
 // Whether the form is minimised (shown as an icon only).
 bool formMinimised(const std::string& name);
 void formMinimise(const std::string& name, bool on);
@@ -55,6 +61,12 @@ void formLower(const std::string& name);
 // The program's forms that are windows of their own (not pages or children
 // in a client area), from front to back as made, brought forward and lowered.
 std::vector<std::string> formStackOrder();
+// Whether the owner sees the form's window: shown, not minimised, and no
+// window of the program stacked above it (formStackOrder; the windows it
+// owns aside) overlapping it. The stacking is the program's, and a window
+// the owner activates is taken to the front while a window manager frames
+// the windows (it raises what the owner clicks; without one nothing does).
+bool formInSight(const std::string& name);
 // The form in front: the shown form whose window is the active one, else the
 // frontmost shown form of formStackOrder; "" when none is shown. A box owned
 // by it stands above every window of the program.

@@ -87,6 +87,8 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     Box box(owner && !owner->closing ? owner->window.data() : nullptr);
     box.setWindowTitle(toScreen(title));
     box.setText(toScreen(msgBoxShownText(text)));
+    // its text may be selected and copied (an address or a file to open by hand)
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (text.find("{!}") != std::string::npos)
         box.setIcon(QMessageBox::Warning);
     else if (text.find("{?}") != std::string::npos)

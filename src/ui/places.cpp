@@ -10,6 +10,7 @@
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
+#include "kit/msgbox.h"
 #include "kit/richtext.h"
 #include "kit/units.h"
 #include "ui/module_services.h"
@@ -143,7 +144,8 @@ FormPlace centredOver(const std::string& over, double width, double height)
     const PlaceLimits l = placeLimits();
     double x = (l.workWidth - width) / 2, y = (l.workHeight - height) / 2;
     if (!over.empty() && kit::formExists(over)) {
-        const kit::Place o = kit::formPlaceOf(over);
+        // (a child in a client area, the dashboard, where it stands on the screen)
+        const kit::Place o = kit::formScreenPlaceOf(over);
         x = o.column + (o.width - width) / 2;
         y = o.row + (o.height - height) / 2;
     }
@@ -207,6 +209,20 @@ bool openLink(const std::string& link)
 {
     const auto& open = moduleServices().openExternal;
     return moduleReady(open) && open(link);
+}
+
+bool openLinkOrSay(const std::string& form, const std::string& title, const std::string& link)
+{
+    if (openLink(link))
+        return true;
+    const bool web = link.rfind("http://", 0) == 0 || link.rfind("https://", 0) == 0 || link.rfind("www.", 0) == 0;
+    const std::string text =
+        web ? "HLX could not open a web browser on this computer. To visit the page, open this address in your "
+              "web browser:\r\n\r\n" + link + "{i}"
+            : "HLX could not find a program on this computer to open the file. Open it by hand:\r\n\r\n" + link +
+                  "{i}";
+    kit::msgBox(form, title, text, "OK");
+    return false;
 }
 
 void richTextLinkEvent(int value, int& cancel)

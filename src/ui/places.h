@@ -66,6 +66,11 @@ void richTextLinkEvent(int value, int& cancel);
 // openExternal (the desktop's opener); true when it was opened, false when
 // it was not or the service is not there.
 bool openLink(const std::string& link);
+// As openLink, from a button the owner pressed: when nothing opens (no web
+// browser, or no program for the file, on this desktop) a box owned by the
+// form, titled `title`, tells the owner so and gives the address or the file
+// to open by hand. True when it was opened.
+bool openLinkOrSay(const std::string& form, const std::string& title, const std::string& link);
 
 // A shortened person name (at most 14 characters): see the implementation.
 std::string shortPersonName(const std::string& name);

@@ -12,4 +12,16 @@ namespace hlxtest {
 // control), "" when none shows. The tip is hidden again before returning.
 std::string restPointerForTip(const std::string& form, int control, int x, int y);
 
+// A click of the left button over the middle of the control as the window
+// system hands it to the program: through the control's window (QTest), so
+// that Qt finds the widget under that point itself and a window or control
+// lying over it takes the click instead. False when the control is not
+// shown.
+bool realClick(const std::string& form, int control);
+// A key pressed and let go on the control, as the keyboard hands it to the
+// focused widget (QTest); the control takes the focus first. False when the
+// control is not shown.
+enum class RealKey { Home, End, Up, Down, Enter, Escape, Space, Tab };
+bool realKey(const std::string& form, int control, RealKey key);
+
 } // namespace hlxtest

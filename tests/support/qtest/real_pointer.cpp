@@ -39,4 +39,41 @@ std::string restPointerForTip(const std::string& form, int control, int x, int y
     return text;
 }
 
+bool realClick(const std::string& form, int control)
+{
+    kit::detail::Control* c = kit::detail::findControl(form, control);
+    if (!c || !c->widget || !c->widget->isVisible())
+        return false;
+    QWidget* target = kit::detail::pointerTarget(*c);
+    QWidget* top = target->window();
+    QWindow* window = top->windowHandle();
+    if (!window)
+        return false;
+    const QPoint at = target->mapTo(top, target->rect().center());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+}
+
+bool realKey(const std::string& form, int control, RealKey key)
+{
+    Qt::Key qtKey = Qt::Key_unknown;
+    switch (key) {
+    case RealKey::Home: qtKey = Qt::Key_Home; break;
+    case RealKey::End: qtKey = Qt::Key_End; break;
+    case RealKey::Up: qtKey = Qt::Key_Up; break;
+    case RealKey::Down: qtKey = Qt::Key_Down; break;
+    case RealKey::Enter: qtKey = Qt::Key_Return; break;
+    case RealKey::Escape: qtKey = Qt::Key_Escape; break;
+    case RealKey::Space: qtKey = Qt::Key_Space; break;
+    case RealKey::Tab: qtKey = Qt::Key_Tab; break;
+    }
+    kit::detail::Control* c = kit::detail::findControl(form, control);
+    if (!c || !c->widget || !c->widget->isVisible())
+        return false;
+    QWidget* target = c->widget.data();
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, qtKey);
+    return true;
+}
+
 } // namespace hlxtest
