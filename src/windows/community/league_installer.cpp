@@ -32,6 +32,7 @@
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 
 namespace league_installer_cpp {
@@ -166,6 +167,14 @@ bool startInstall(const InstallJob& job)
         // a name from the server that cannot be one folder inside "Leagues\"
         statusPost(alias + " NOT installed. The league name received from the server cannot be used as a league "
                            "folder name. Please contact Halcyra Sim Dozidevo.");
+        return false;
+    }
+    // an install makes its league the program's: a session still open (a join
+    // or a custom league completed while the owner played another league)
+    // ends first, as the launcher's INSTALL/RESTORE ends it, with its checks
+    if (!form2SessionLeague().empty() && !form2EndSession()) {
+        statusPost(alias + " NOT installed. A league is open in the main window: EXIT it to the portal, then "
+                           "install again.");
         return false;
     }
     gLeagueAlias = alias;

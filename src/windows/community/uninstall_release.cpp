@@ -6,6 +6,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 #include "ui/formevents.h"
 #include "ui/places.h"
@@ -19,6 +20,7 @@
 #include "windows/community/uninstall_release_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 
 namespace uninstall_release_cpp {
@@ -26,8 +28,24 @@ namespace {
 
 constexpr int kReleaseAsked = 100; // the value of the release button's post and of the automatic uninstall
 
-int gState = 0;
 PressLook gExitLook;
+
+// A league whose folder could not go: the one the open session holds (its
+// folder stays in use until the session ends), or one the system would not
+// delete whole.
+const char* const kLoadedForSession = " league NOT uninstalled. The operating system rejected the request, probably "
+                                      "because the league is currently loaded for a session.";
+
+// The question before an uninstall: what goes with the league folder, and
+// what stays.
+std::string confirmText(const std::string& alias)
+{
+    return "Uninstall " + alias + " from this computer?" + "\r\n\r\n" +
+           "The league folder is deleted with everything in it: the team file, the box score archive, the "
+           "printable reports and any changes not yet sent to the league server. Your franchise is kept: "
+           "INSTALL/RESTORE installs the league again from its latest results.{!}" +
+           "\r\n\r\n" + "Are you sure you want to continue?";
+}
 
 const char* const kUninstallHelp =
     "Uninstalling removes the selected league from this computer only. It does not release or surrender ownership "
@@ -146,8 +164,6 @@ void formEvent(int cmsg)
 {
     if (cmsg == kit::EvShown)
         opened();
-    else if (cmsg == kit::EvClose)
-        gState = 0;
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)
@@ -163,11 +179,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         uninstall(cid, cmsg, cval, cancel);
         break;
     case UninstallReleaseControl::Exit:
-        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gExitLook)) {
-            if (gState == 1)
-                kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 1);
+        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gExitLook))
             kit::formClose(kUninstallRelease.name());
-        }
         break;
     case UninstallReleaseControl::Release:
         if (cmsg == kit::EvClick)
@@ -226,8 +239,7 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
     const std::string alias = kUninstallRelease.text(UninstallReleaseControl::Leagues);
-    const UninstallResult removed = uninstallLeagueFolder(alias);
-    if (removed == UninstallResult::Refused) {
+    if (!isSafeFileComponent(alias)) {
         // an empty or unsafe name never reaches the tree delete
         kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
                                   alias.empty()
@@ -235,22 +247,30 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
                                       : "'" + alias + "' is not a league folder name. Nothing was uninstalled.");
         return;
     }
-    if (removed == UninstallResult::Failed) {
-        kUninstallRelease.setText(
-            UninstallReleaseControl::UninstallNote,
-            alias + " league NOT uninstalled. The operating system rejected the request, probably because "
-                    "the league is currently loaded for a session.");
+    // the league of the open session stays: its windows read and write its
+    // folder until the owner ends the session (Linux deletes a folder in use)
+    if (form2SessionHolds(alias)) {
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + kLoadedForSession);
         return;
     }
-    if (alias == gLeagueAlias) {
-        kUninstallRelease.enable(UninstallReleaseControl::Uninstall, false);
-        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + " league uninstalled.");
-        gState = 1;
-    } else {
-        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
-                                  alias + " league uninstalled. Select another league or Exit.");
+    // the release the owner asked for (and confirmed) removes the league at
+    // once; an uninstall of his own asks first, as the release does
+    const bool released = cmsg == kit::EvPosted && cval == kReleaseAsked;
+    if (!released && kit::msgBox(kUninstallRelease.name(), "Confirm Uninstall", confirmText(alias), "Yes|No") != "Yes")
+        return;
+    // the session may have begun on this league while the box waited
+    if (form2SessionHolds(alias)) {
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + kLoadedForSession);
+        return;
     }
-    uninstallServerRows(alias, gUserName, gUserId, cmsg == kit::EvPosted && cval == kReleaseAsked);
+    const UninstallResult removed = uninstallLeagueFolder(alias);
+    if (removed != UninstallResult::Removed) {
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + kLoadedForSession);
+        return;
+    }
+    kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
+                              alias + " league uninstalled. Select another league or Exit.");
+    uninstallServerRows(alias, gUserName, gUserId, released);
     leagueListing();
     refreshLeagueLists();
     uninstallRegistryValues(alias);
@@ -259,16 +279,11 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
 } // namespace
 } // namespace uninstall_release_cpp
 
-int uninstallReleaseState()
-{
-    using namespace uninstall_release_cpp;
-    return gState;
-}
-
 void FORM24_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kUninstallRelease.name(), "Uninstall / Request Release", 10, 5, 90, 20, "CMR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kUninstallRelease.name(), "Uninstall / Request Release", 0, 0, 90, 20, "CMR", parent);
 }
 
 WindowRoute uninstallReleaseWindow()

@@ -39,6 +39,7 @@
 #include "windows/customleague/host_panel_controls.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 
 namespace host_panel_cpp {
@@ -303,10 +304,14 @@ void terminateLeague()
                     "Yes|No") != "Yes")
         return;
     const std::string alias = gLeagueAlias;
+    // the league's windows read and write its folder until the session ends:
+    // it ends first, as EXIT ends it (the owner may stay, and nothing goes)
+    if (!form2SessionLeague().empty() && !form2EndSession())
+        return;
+    const std::string owner = kit::formExists(kHostPanel.name()) ? kHostPanel.name() : kLauncherWindow.name();
     // an empty or unsafe alias is refused before anything is deleted
     if (uninstallLeagueFolder(alias) != UninstallResult::Removed) {
-        kit::msgBox(kHostPanel.name(), kTerminateTitle, "We are unable to delete this league at the present time.",
-                    "OK");
+        kit::msgBox(owner, kTerminateTitle, "We are unable to delete this league at the present time.", "OK");
         return;
     }
     leagueListing();
@@ -319,7 +324,8 @@ void terminateLeague()
     askServer(std::string(), [alias, user = gUserId] { return customLeagueTerminated(alias, user); },
               [alias](SessionWriteOutcome outcome) {
                   if (outcome != SessionWriteOutcome::Written)
-                      showBox(kHostPanel.name(), kTerminateTitle,
+                      showBox(kit::formExists(kHostPanel.name()) ? kHostPanel.name() : kLauncherWindow.name(),
+                              kTerminateTitle,
                               "The " + alias + " league was removed from this computer, but the server could not be "
                                                "told. Its row stays until the server removes inactive leagues.{!}",
                               "OK");

@@ -22,6 +22,7 @@
 #include "kit/cursors.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
@@ -74,10 +75,12 @@ void Form1_AccountToggle(int& cid, int& cmsg, int& cval, int& cancel);
 void Form1_AdminOverride(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The launcher's fonts: headings, texts, the management heading, small texts.
-constexpr int kFontHeading = 101;
-constexpr int kFontText = 102;
-constexpr int kFontGeorgia = 103;
-constexpr int kFontSmall = 104;
+// Numbers of its own: the launcher stays open under the session's windows,
+// whose fonts (101 to 104 among them) are made and freed as they open and close.
+constexpr int kFontHeading = 601;
+constexpr int kFontText = 602;
+constexpr int kFontGeorgia = 603;
+constexpr int kFontSmall = 604;
 
 // The picture buttons' pictures, loaded once a run.
 struct ButtonPicture {
@@ -452,8 +455,11 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     }
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    if (cmsg == kit::EvClick && mainWindowExists())
+    // a session is open: its main window comes forward, its league stays
+    if (mainWindowExists()) {
+        kit::formBringForward(kMainWindow.name());
         return;
+    }
     const std::string league = kLauncherWindow.text(C::LeagueSelector);
     if (!leagueInstalled()) {
         kit::msgBox(kForm, "Message!",
@@ -541,7 +547,7 @@ void Form1_Products(int& cid, int& cmsg, int&, int&)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        openLink(form1ProductsAddress());
+        openLinkOrSay(kForm, "Halcyra Sim Dozidevo Products", form1ProductsAddress());
 }
 
 void Form1_Exit(int& cid, int& cmsg, int&, int&)

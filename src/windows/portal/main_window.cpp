@@ -28,6 +28,7 @@
 #include "kit/threads.h"
 #include "kit/tray.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/paths.h"
 #include "server/leagueloader.h"
 #include "server/logosync.h"
 #include "server/resultgetter.h"
@@ -53,6 +54,8 @@ namespace main_window_cpp {
 namespace {
 
 const char* const kForm = kMainWindow.formName();
+// the window holds its league for a session: from its opening to its closing
+bool gSessionOpen = false;
 constexpr int kMainFont = 60;     // "Segoe UI" 9 points, the window's own controls
 constexpr int kCaptionFont = 852; // the group captions of the left column (65 is the manager's)
 
@@ -167,6 +170,7 @@ void waitForTradeScan()
 void openingRoutine()
 {
     gForm2Opening = kTrue;
+    gSessionOpen = true;
     kit::defineFont(kMainFont, "Segoe UI", 9, "N");
     kit::defineFont(kCaptionFont, "Segoe UI", 8.5, "B");
     for (MainWindowControl c : {MainWindowControl::TeamWire, MainWindowControl::StatusText}) {
@@ -251,6 +255,7 @@ void shownRoutine()
 
 void closingRoutine()
 {
+    gSessionOpen = false;
     formSizeSave(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     if (gListFontSet == 1)
         kit::formFade(kForm, 50, 0, 5, 0);
@@ -261,6 +266,28 @@ void closingRoutine()
 
 } // namespace
 } // namespace main_window_cpp
+
+std::string form2SessionLeague()
+{
+    using namespace main_window_cpp;
+    return gSessionOpen && kit::formExists(kForm) ? gLeagueAlias : std::string();
+}
+
+bool form2SessionHolds(const std::string& alias)
+{
+    std::string folder = alias;
+    std::erase(folder, '\\');
+    const std::string held = form2SessionLeague();
+    return !folder.empty() && !held.empty() && sameNameNoCase(folder, held);
+}
+
+bool form2EndSession()
+{
+    using namespace main_window_cpp;
+    if (kit::formExists(kForm))
+        kMainWindow.call(kit::send, MainWindowControl::CloseSession, kit::EvPosted, 1);
+    return !kit::formExists(kForm);
+}
 
 void form2WaitingPacketLoaded(int result)
 {

@@ -29,6 +29,19 @@ extern int gForm2HeaderPending;
 // The owner's team logo file, taken at opening, used by every header strip redraw.
 extern std::string gMyLogoFile;
 
+// The league the main window holds for the owner's session (gLeagueAlias),
+// from the window's opening, while its league loads, until it has closed;
+// "" when no session is open. Its folder is in use the whole time: no window
+// removes or replaces it then.
+std::string form2SessionLeague();
+// True when `alias` names the folder of the session's league (letters
+// compared as the file system of the program compares them).
+bool form2SessionHolds(const std::string& alias);
+// Ends the open session as the owner's EXIT does (its checks first, then the
+// league's windows, whose closing saves and queues the owner's changes);
+// true when no session is open afterwards, false when the owner stayed.
+bool form2EndSession();
+
 void FORM2_Display(const std::string& parent);
 // The opening's end after the result getter's worker loaded the packet that
 // waited at the opening (the notice WaitingPacketLoaded): what the opening

@@ -87,6 +87,7 @@ TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegist
     gLeagueAlias = b;
     open();
     choose(a);
+    kit::test::scriptAnswer("Yes");
     kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
     kit::test::waitIdle();
     EXPECT_EQ(note(), a + " league uninstalled. Select another league or Exit.");
@@ -103,27 +104,46 @@ TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegist
     EXPECT_EQ(kMainWindow.items(MainWindowControl::LeagueCombo), std::vector<std::string>{b});
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), b);
     EXPECT_TRUE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
-    EXPECT_EQ(uninstallReleaseState(), 0);
 }
 
-TEST_F(ServerUninstallRelease, UninstallingTheLoadedLeagueClosesTheMainWindowOnExit)
+// An uninstall asks before it deletes: No (or the box put away) keeps the
+// league, its rows and values; the window's Exit closes only the window (no
+// session holds the league: the launcher's session test meets one).
+TEST_F(ServerUninstallRelease, AnUninstallAsksFirstAndOnlyYesRemoves)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
     const std::string a = hlxtest::uniqueName("UnA");
     installed({a});
+    regWriteString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a, "C|");
     gLeagueAlias = a;
     open();
+    for (const char* answer : {"No", ""}) {
+        SCOPED_TRACE(std::string("answer \"") + answer + "\"");
+        kit::test::scriptAnswer(answer);
+        kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Confirm Uninstall");
+        EXPECT_NE(boxes[0].text.find("the team file, the box score archive, the printable reports and any changes "
+                                     "not yet sent to the league server"),
+                  std::string::npos)
+            << boxes[0].text;
+        EXPECT_TRUE(fs::exists(leagues() / a / "Archive" / "Box_1_1.csv"));
+        EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a), "C|");
+        EXPECT_FALSE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
+    }
+    kit::test::scriptAnswer("Yes");
     kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
     kit::test::waitIdle();
-    EXPECT_EQ(note(), a + " league uninstalled.");
-    EXPECT_FALSE(kUninstallRelease.enabled(UninstallReleaseControl::Uninstall));
-    EXPECT_EQ(uninstallReleaseState(), 1);
+    EXPECT_FALSE(fs::exists(leagues() / a));
+    EXPECT_EQ(note(), a + " league uninstalled. Select another league or Exit.");
+    EXPECT_TRUE(kUninstallRelease.enabled(UninstallReleaseControl::Uninstall));
     kit::test::click(kUninstallRelease, UninstallReleaseControl::Exit);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kUninstallRelease.name()));
-    EXPECT_TRUE(wasPosted({"FORM2", 110, kit::EvPosted, 1}));
-    EXPECT_EQ(uninstallReleaseState(), 0);
+    EXPECT_FALSE(wasPosted({"FORM2", 110, kit::EvPosted, 1}));
 }
 
 TEST_F(ServerUninstallRelease, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)

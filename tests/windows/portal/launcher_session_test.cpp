@@ -2,11 +2,14 @@
 // with the pointer: the session closes as the main window's own exit closes
 // it. The manager controls' closing saves the owner's change and queues it
 // for the league's upload, which sends it; the owner never meets a box about
-// a league without a name.
+// a league without a name. Its Uninstall during a session: the session's
+// league stays, another goes once the owner says so.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +28,9 @@
 #include "server/sendqueue.h"
 #include "server/threads.h"
 #include "support/casename.h"
+#include "support/scope_exit.h"
+#include "support/real_pointer.h"
+#include "windows/community/uninstall_release_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/launcher_window.h"
@@ -162,6 +168,110 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LauncherButtonCase{"installRestore", LauncherWindowControl::Install, true, true},
                       LauncherButtonCase{"exit", LauncherWindowControl::Exit, false, false}),
     hlxtest::casesNamedBy([](const LauncherButtonCase& c) { return std::string(c.name); }));
+
+// ---- the uninstall during a session --------------------------------------------------------
+
+class ServerSessionUninstall : public LauncherSessionFixture {
+protected:
+    // The league chosen in the uninstall window's list with the keyboard, as
+    // the owner chooses it.
+    static void chooseLeague(const std::string& alias)
+    {
+        const std::vector<std::string> items = kUninstallRelease.items(UninstallReleaseControl::Leagues);
+        const auto at = std::find(items.begin(), items.end(), alias);
+        ASSERT_NE(at, items.end()) << alias << " is not listed";
+        const int list = kUninstallRelease.id(UninstallReleaseControl::Leagues);
+        ASSERT_TRUE(hlxtest::realKey(kUninstallRelease.name(), list, hlxtest::RealKey::Home));
+        for (auto i = items.begin(); i != at; ++i)
+            ASSERT_TRUE(hlxtest::realKey(kUninstallRelease.name(), list, hlxtest::RealKey::Down));
+        kit::test::waitIdle();
+        ASSERT_EQ(kUninstallRelease.text(UninstallReleaseControl::Leagues), alias);
+    }
+    static void pressUninstall()
+    {
+        ASSERT_TRUE(hlxtest::realClick(kUninstallRelease.name(), kUninstallRelease.id(UninstallReleaseControl::Uninstall)));
+        kit::test::waitIdle();
+    }
+    static std::string note() { return kUninstallRelease.text(UninstallReleaseControl::UninstallNote); }
+};
+
+// With a session open on a league, the launcher's Uninstall never removes
+// that league (the owner is told why, and nothing is asked or deleted: the
+// manager controls still save into its folder); another league goes only
+// once the owner answers Yes; the session's league goes, asked, once the
+// owner has left the session.
+TEST_F(ServerSessionUninstall, TheSessionsLeagueStaysAndAnotherGoesOnlyWhenConfirmed)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    openRealLauncher();
+    load(env);
+    openManager();
+    const std::filesystem::path leagues = folder().parent_path();
+    const std::string other = hlxtest::uniqueName("Other");
+    const hlxtest::AtScopeEnd removeOther([leagues, other] {
+        std::error_code ec;
+        std::filesystem::remove_all(leagues / other, ec);
+    });
+    std::filesystem::create_directories(leagues / other / "Archive");
+    std::ofstream(leagues / other / "Archive" / "Box_1_1.csv") << "x";
+    leagueListing();
+    const std::string team = bytesOf(teamFile());
+    kit::test::takeRecordedBoxes();
+
+    ASSERT_TRUE(hlxtest::realClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Uninstall)));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formVisible(kUninstallRelease.name()));
+
+    // the session's league: refused, said so, nothing asked
+    chooseLeague(alias_);
+    pressUninstall();
+    EXPECT_EQ(note(), alias_ + " league NOT uninstalled. The operating system rejected the request, probably because "
+                               "the league is currently loaded for a session.");
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << "the owner was asked about a league that stays";
+    EXPECT_TRUE(std::filesystem::exists(folder() / "Archive"));
+    EXPECT_EQ(bytesOf(teamFile()), team);
+    EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    // the manager controls' closing still saves into the league's folder
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+    EXPECT_TRUE(std::filesystem::exists(teamFile()));
+    for (const auto& box : kit::test::takeRecordedBoxes())
+        ADD_FAILURE() << "unexpected box \"" << box.title << "\": " << box.text;
+
+    // another league: asked first; No keeps it, Yes removes it
+    chooseLeague(other);
+    kit::test::scriptAnswer("No");
+    pressUninstall();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Confirm Uninstall");
+    EXPECT_EQ(boxes[0].text.rfind("Uninstall " + other + " from this computer?", 0), 0u) << boxes[0].text;
+    EXPECT_EQ(boxes[0].buttons, "Yes|No");
+    EXPECT_TRUE(std::filesystem::exists(leagues / other / "Archive" / "Box_1_1.csv"));
+    kit::test::scriptAnswer("Yes");
+    pressUninstall();
+    EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(leagues / other));
+    EXPECT_EQ(note(), other + " league uninstalled. Select another league or Exit.");
+    EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+    const std::vector<std::string> listed = kMainWindow.items(MainWindowControl::LeagueCombo);
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), other), listed.end());
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), alias_);
+
+    // the session ended with the main window's EXIT, the league may go
+    ASSERT_TRUE(hlxtest::realClick(kMainWindow.name(), kMainWindow.id(MainWindowControl::Exit)));
+    kit::test::waitIdle();
+    ASSERT_FALSE(kit::formExists(kMainWindow.name()));
+    kit::test::takeRecordedBoxes();
+    chooseLeague(alias_);
+    kit::test::scriptAnswer("Yes");
+    pressUninstall();
+    EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder()));
+    EXPECT_EQ(note(), alias_ + " league uninstalled. Select another league or Exit.");
+}
 
 // ---- the lineup check on every way out --------------------------------------------------------
 
