@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "frame/dispatch.h"
 #include "frame/auditlog.h"
@@ -579,13 +580,93 @@ double chatOpeningColumn(double workWidth)
     return std::max(0.0, workWidth - kChatWidth);
 }
 
+ChatOpening chatOpeningPlace(double workWidth, double workHeight, double outerWidth, double outerHeight,
+                             const ScreenArea& clear, const std::vector<ScreenArea>& controls, bool mayMove)
+{
+    const auto covers = [&](double column, double row) {
+        const ScreenArea chat{column, row, column + outerWidth, row + outerHeight};
+        return std::any_of(controls.begin(), controls.end(), [&](const ScreenArea& c) { return chat.meets(c); });
+    };
+    const double right = chatOpeningColumn(workWidth - (outerWidth - kChatWidth));
+    const double bottom = std::max(0.0, workHeight - outerHeight);
+    ChatOpening at{right, 0, 0, false};
+    if (!covers(right, 0))
+        return at;
+    // the window moved left until its frame ends where the chat's begins
+    const double shift = clear.right - right;
+    if (mayMove && shift > 0 && clear.left - shift >= 0) {
+        at.clearShift = shift;
+        return at;
+    }
+    for (const auto& [column, row] : {std::pair{right, bottom}, std::pair{0.0, 0.0}, std::pair{0.0, bottom}})
+        if (!covers(column, row))
+            return {column, row, 0, false};
+    at.behind = mayMove;
+    return at;
+}
+
+namespace chat_support_cpp {
+namespace {
+
+// The controls of a window the owner acts on or reads (not its captions,
+// pictures and bars), where they stand on the screen.
+std::vector<ScreenArea> controlsOnScreen(const std::string& form)
+{
+    using K = kit::ControlKind;
+    const kit::Place at = kit::formScreenPlaceOf(form);
+    const FrameExtents frame = formFrameExtents();
+    std::vector<ScreenArea> out;
+    for (K kind : {K::Button, K::PictureButton, K::TextBox, K::MultiLineText, K::ComboBox, K::ListBox, K::CheckBox,
+                   K::OptionButton, K::TabStrip, K::ListView, K::RichText, K::Slider})
+        for (int id : kit::controlsOfKind(form, kind)) {
+            if (!kit::isVisible(form, id))
+                continue;
+            const kit::Place c = kit::controlPlaceOf(form, id);
+            const double left = at.column + frame.left + c.column, top = at.row + frame.top + c.row;
+            out.push_back({left, top, left + c.width, top + c.height});
+        }
+    return out;
+}
+
+bool inSight(const std::string& form)
+{
+    return kit::formExists(form) && kit::formVisible(form) && !kit::formMinimised(form);
+}
+
+} // namespace
+} // namespace chat_support_cpp
+
 void FORM19_Display(const std::string& parent)
 {
+    using namespace chat_support_cpp;
     kit::allowLoadingEvents(true);
-    // its frame (the window manager's borders) at that edge too
+    // open already: it stays where it stands, in front or behind (the toolbar
+    // brings it forward itself)
+    if (kit::formExists(kChatSupport.name()))
+        return;
+    // the window the owner uses next stays usable: the main window of a
+    // session, else the launcher (at start, which may make room for it)
+    const std::string launcher = kLauncherWindow.name(), main = kMainWindow.name();
+    const std::string clear = inSight(main) ? main : inSight(launcher) ? launcher : std::string();
     const FrameExtents frame = formFrameExtents();
-    kit::formCreate(kChatSupport.name(), "Chat / Support",
-                    chatOpeningColumn(placeLimits().workWidth - frame.left - frame.right), 0, kChatWidth, 38, "^_Z", parent);
+    const double frameWidth = frame.left + frame.right, frameHeight = frame.top + frame.bottom;
+    ScreenArea clearArea;
+    std::vector<ScreenArea> controls;
+    if (!clear.empty()) {
+        const kit::Place p = kit::formScreenPlaceOf(clear);
+        clearArea = {p.column, p.row, p.column + p.width + frameWidth, p.row + p.height + frameHeight};
+        controls = controlsOnScreen(clear);
+    }
+    const PlaceLimits work = placeLimits();
+    const ChatOpening at = chatOpeningPlace(work.workWidth, work.workHeight, kChatWidth + frameWidth,
+                                            kChatHeight + frameHeight, clearArea, controls, clear == launcher);
+    if (at.clearShift > 0) {
+        const kit::Place p = kit::formPlaceOf(clear);
+        kit::formPlace(clear, p.column - at.clearShift, p.row, p.width, p.height);
+    }
+    kit::formCreate(kChatSupport.name(), "Chat / Support", at.column, at.row, kChatWidth, kChatHeight, "^_Z", parent);
+    if (at.behind)
+        kit::formLower(kChatSupport.name());
 }
 
 WindowRoute chatSupportWindow()

@@ -12,10 +12,34 @@
 struct Notice;
 
 void FORM19_Display(const std::string& parent);
-// The window's width and the column it opens at in a work area of that
-// width (kit units): its right edge, clear of the launcher's controls.
+// The window's size and the column it opens at in a work area of that width
+// (kit units): its right edge.
 inline constexpr double kChatWidth = 37;
+inline constexpr double kChatHeight = 38;
 double chatOpeningColumn(double workWidth);
+
+// A rectangle of the screen in kit units (a window with its frame, a control).
+struct ScreenArea {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool meets(const ScreenArea& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+// Where the chat opens, its frame's corner, and what makes room for it.
+struct ChatOpening {
+    double column = 0, row = 0;
+    double clearShift = 0; // columns the window kept clear moves left (0: it stays)
+    bool behind = false;   // the chat opens behind the window kept clear
+};
+// The chat (outerWidth x outerHeight with its frame) opens in a work area of
+// workWidth x workHeight covering none of `controls`, the controls the owner
+// uses of the window he uses next (`clear`, with its frame; at start the
+// launcher, later the main window): at the work area's right edge, at its
+// top; else, when `mayMove`, beside that window moved left just enough (when
+// it stays whole on the screen so); else at the first corner (bottom right,
+// top left, bottom left) that covers none; else at the right edge's top,
+// behind that window when `mayMove` (the start: the owner asked for no chat),
+// in front otherwise.
+ChatOpening chatOpeningPlace(double workWidth, double workHeight, double outerWidth, double outerHeight,
+                             const ScreenArea& clear, const std::vector<ScreenArea>& controls, bool mayMove);
 
 // Draws a chat engine notice in the window (GUI thread); false when the
 // notice is not the chat's.

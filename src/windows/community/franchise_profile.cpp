@@ -249,7 +249,8 @@ ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& r)
 void FORM37_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kFranchiseProfile.name(), "Available Franchise Profile", 8, 2, 132, 46, "CR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kFranchiseProfile.name(), "Available Franchise Profile", 0, 0, 132, 46, "CR", parent);
 }
 
 WindowRoute franchiseProfileWindow()

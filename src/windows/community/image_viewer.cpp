@@ -127,7 +127,7 @@ void showDownloaded(const std::string& name, const std::string& local, bool got)
     switch (attachmentKindOfFile(name, local)) {
     case AttachmentKind::Document:
         // the desktop's opener, no shell: the path is its one argument
-        openLink(local);
+        openLinkOrSay(kImageViewer.name(), "Attachment", local);
         kit::post(kImageViewer.name(), 0, kit::EvPosted, kCloseSelf);
         break;
     case AttachmentKind::Picture: {

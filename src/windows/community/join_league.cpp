@@ -108,6 +108,9 @@ void drawLeaguePicture(const std::string& league)
 
 void chooseLeague(int index, JoinLeagueControl otherCombo)
 {
+    // the prompt to choose a league goes once one is chosen (and comes back
+    // with "Please Select...")
+    kJoinLeague.show(JoinLeagueControl::Status, index <= 0);
     kJoinLeague.show(JoinLeagueControl::AdoptedTeam, index > 0);
     kJoinLeague.show(JoinLeagueControl::AdoptedCaption, index > 0);
     kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, "");
@@ -551,7 +554,8 @@ void FORM36_Display(const std::string& parent)
 {
     using namespace join_league_cpp;
     kit::allowLoadingEvents(true);
-    kit::formCreate(kJoinLeague.name(), "Join a League", 4, 3, kJoinWidth, kJoinHeight, "^_CDKR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kJoinLeague.name(), "Join a League", 0, 0, kJoinWidth, kJoinHeight, "^_CDKR", parent);
 }
 
 void joinPrivateLeagueUnlocked(const std::string& league)

@@ -190,7 +190,8 @@ void joinPoll(int event)
 void FORM36A_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kJoinStatus.name(), "Status of Join League Request", 10, 8, 103, 19, "CR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kJoinStatus.name(), "Status of Join League Request", 0, 0, 103, 19, "CR", parent);
 }
 
 WindowRoute joinStatusWindow()

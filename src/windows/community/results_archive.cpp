@@ -287,7 +287,8 @@ void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
 void FORM28_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kResultsArchive.name(), "Sim Results Archive", 5, 3, 106, 32, "CMR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kResultsArchive.name(), "Sim Results Archive", 0, 0, 106, 32, "CMR", parent);
 }
 
 WindowRoute resultsArchiveWindow()

@@ -124,14 +124,15 @@ std::string logoHelpText()
     return t;
 }
 
+// Over the dashboard where it stands on the screen (inside the main window's
+// client area), kept whole in the work area; over its opener, as the kit
+// opened it, when there is no dashboard.
 void centreOverDashboard()
 {
     if (!kit::formExists(kDashboard.name()))
         return;
-    const kit::Place d = kit::formPlaceOf(kDashboard.name());
     const kit::Place me = kit::formPlaceOf(kTeamCustomization.name());
-    double col = d.column + (d.width - me.width) / 2, row = d.row + (d.height - me.height) / 2;
-    kit::formPlace(kTeamCustomization.name(), col < 0 ? 0 : col, row < 0 ? 0 : row, me.width, me.height);
+    formCentreOver(kTeamCustomization.name(), kDashboard.name(), me.width, me.height);
 }
 
 // The opening (event 87): every control filled afresh from the loaded league.

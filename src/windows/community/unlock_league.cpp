@@ -136,7 +136,8 @@ bool privateLeagueInstalled(const std::string& league)
 void FORM26_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kUnlockLeague.name(), "Unlock Private League", 20, 10, 36, 11, "CMR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kUnlockLeague.name(), "Unlock Private League", 0, 0, 36, 11, "CMR", parent);
 }
 
 WindowRoute unlockLeagueWindow()

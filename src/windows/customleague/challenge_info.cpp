@@ -84,7 +84,8 @@ void events(int& cid, int& cmsg, int&, int&)
 void FORM30C_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kChallengeInfo.name(), "Challenge Mode", 12, 3, 68, 34, "CR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kChallengeInfo.name(), "Challenge Mode", 0, 0, 68, 34, "CR", parent);
 }
 
 WindowRoute challengeInfoWindow()

@@ -203,7 +203,8 @@ void events(int& cid, int& cmsg, int&, int&)
 void FORM30A_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kRequestStatus.name(), "Custom League Request", 10, 6, 95, 22, "CR", parent);
+    // placed nowhere: centred over the window that opened it
+    kit::formCreate(kRequestStatus.name(), "Custom League Request", 0, 0, 95, 22, "CR", parent);
 }
 
 WindowRoute requestStatusWindow()

@@ -93,7 +93,8 @@ void tradeMessagePopup()
 {
     const std::string parent = kit::formExists(kMainWindow.name()) ? kMainWindow.name() : "";
     kit::allowLoadingEvents(true);
-    kit::formCreate(kTradePopup.name(), "Halcyra Sim Dozidevo", 60, 20, 32, 6, "C", parent);
+    // placed nowhere: centred over the main window
+    kit::formCreate(kTradePopup.name(), "Halcyra Sim Dozidevo", 0, 0, 32, 6, "C", parent);
 }
 
 WindowRoute tradePopupWindow()

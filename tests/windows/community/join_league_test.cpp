@@ -34,6 +34,8 @@
 #include "frame/startup.h"
 #include "leaguedata/leaguearrays.h"
 #include "windows/pointerlooks.h"
+#include "support/real_pointer.h"
+#include "support/wait.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_handover.h"
@@ -181,6 +183,28 @@ TEST_F(ServerJoinWindow, LoadCountsWholeLeaguesAndOffersTheOthers)
             EXPECT_EQ(kJoinLeague.call(kit::lvCell, JoinLeagueControl::Charters, r, 1), " Ambitious");
         }
     EXPECT_TRUE(charterFound);
+}
+
+// The prompt to choose a league stands until the owner chooses one (with the
+// keyboard, on the public list) and comes back with "Please Select...".
+TEST_F(ServerJoinWindow, ThePromptToChooseALeagueGoesOnceOneIsChosen)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    open();
+    ASSERT_TRUE(hlxtest::waitFor([&] { return kJoinLeague.enabled(JoinLeagueControl::PublicLeagues); }));
+    kit::test::waitIdle();
+    ASSERT_EQ(label(JoinLeagueControl::Status), "Select a public or\nprivate league to begin.");
+    EXPECT_TRUE(kJoinLeague.visible(JoinLeagueControl::Status));
+    const int publics = kJoinLeague.id(JoinLeagueControl::PublicLeagues);
+    ASSERT_TRUE(hlxtest::realKey(kJoinLeague.name(), publics, hlxtest::RealKey::Down));
+    kit::test::waitIdle();
+    ASSERT_EQ(kJoinLeague.selected(JoinLeagueControl::PublicLeagues), 1);
+    EXPECT_FALSE(kJoinLeague.visible(JoinLeagueControl::Status)) << "the prompt stays under a chosen league";
+    ASSERT_TRUE(hlxtest::realKey(kJoinLeague.name(), publics, hlxtest::RealKey::Home));
+    kit::test::waitIdle();
+    ASSERT_EQ(kJoinLeague.selected(JoinLeagueControl::PublicLeagues), 0);
+    EXPECT_TRUE(kJoinLeague.visible(JoinLeagueControl::Status));
 }
 
 TEST_F(ServerJoinWindow, PictureButtonsLookPressedAndCombosShowTheProgramsPointer)

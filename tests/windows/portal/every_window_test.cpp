@@ -1,12 +1,17 @@
 // Every window of the program as the owner meets it over the main window of a
-// league: opened, it stands over the window that opened it; framed, it cannot
-// be made smaller than it opened; and the window manager's close (the close
-// box, Alt+F4) closes it, or it asks; and once it has closed, the fonts the
-// main window and its dashboard draw with are as they were.
+// league: opened, it stands over the window that opened it, whole on the
+// screen; framed, it cannot be made smaller than it opened; and the window
+// manager's close (the close box, Alt+F4) closes it, or it asks; and once it
+// has closed, the fonts the main window and its dashboard draw with are as
+// they were. A window the sweep does not open by its display alone is listed
+// with the reason, and the reason is checked; any other window that fails
+// to open fails the sweep. The chat at start covers no control of the
+// launcher, which the owner uses next.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -19,16 +24,28 @@
 #include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/programarrays.h"
+#include "platform/desktop.h"
 #include "platform/strings.h"
 #include "server/chat.h"
 #include "ui/palette.h"
 #include "ui/places.h"
 #include "support/leagueserver.h"
+#include "support/scope_exit.h"
+#include "windows/community/chat_support.h"
+#include "windows/portal/launcher_window.h"
+#include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 
 namespace {
 
 using hlxtest::waitFor;
+
+// A work area as an owner's screen gives it (1600 x 900 pixels less nothing):
+// smaller than the launcher and the chat side by side at its first places.
+const PlaceLimits kScreen{158, 47, 200, 56.25};
 
 class ServerEveryWindow : public hlxtest::MainWindowFixture {
 protected:
@@ -37,8 +54,12 @@ protected:
         MainWindowFixture::SetUp();
         savedLeague_ = leagueWindows();
         savedReopened_ = reopenedAfterImportWindows();
+        savedLimits_ = placeLimits();
+        setPlaceLimits(kScreen);
+        // the program's own arrays as start-up makes them (the manager controls' rows)
+        createProgramArrays();
         registerAllWindows();
-        routeWindowsExcept(kBareWindows);
+        routeLauncherDesignOnly();
         // a box a window asks with is answered with its first button
         kit::test::setUnscriptedHandler([](const kit::test::RecordedBox&) {});
     }
@@ -51,11 +72,45 @@ protected:
         kit::test::setUnscriptedHandler(nullptr);
         setLeagueWindows(savedLeague_);
         setReopenedAfterImportWindows(savedReopened_);
+        setPlaceLimits(savedLimits_);
     }
+
+    // The program's windows real; the launcher with its real design (its
+    // controls where the owner meets them) but none of its start-up events;
+    // the dashboard bare (the source tree lacks its class pictures).
+    static void routeLauncherDesignOnly()
+    {
+        hlxtest::routeWindows({[](const std::string& form) {
+                                   const std::string f = upperAscii(form);
+                                   return f != "FORM1" && f != "FORM23";
+                               },
+                               EZ_DesignWindow, EZ_Events,
+                               [](const std::string& form) {
+                                   if (upperAscii(form) == "FORM1")
+                                       EZ_DesignWindow(form);
+                               },
+                               nullptr});
+    }
+
+    // The launcher as start-up opens it: its design, in the middle of the
+    // work area (the fixture's stand-in goes).
+    static void openLauncher()
+    {
+        kit::formClose("FORM1");
+        kit::test::waitIdle();
+        FORM1_Display("");
+        kit::test::waitIdle();
+        const kit::Place p = kit::formPlaceOf("FORM1");
+        kit::formPlace("FORM1", (kScreen.workWidth - p.width) / 2, (kScreen.workHeight - p.height) / 2, p.width,
+                       p.height);
+        kit::test::waitIdle();
+    }
+
     std::vector<std::string> savedLeague_, savedReopened_;
+    PlaceLimits savedLimits_;
 };
 
-// Every window but the launcher's stand-in, the main window and its dashboard closed.
+// Every window but the launcher, the main window and its dashboard closed.
 void closeAllButTheMainWindow(const std::string& mainForm)
 {
     for (const std::string& f : kit::formNames())
@@ -76,9 +131,115 @@ std::map<int, std::pair<std::string, double>> definedFonts()
     return fonts;
 }
 
-bool inside(const kit::Place& p, double column, double row)
+// What the sweep does not open by a window's display alone, and why: its own
+// windows and the pages of other windows (each opened by the window that
+// holds it). Every other window opens by its display over the main window of
+// a league as start-up leaves the program (its arrays made, the set's box
+// scores read): none needs a thing chosen in its opener, and one that throws
+// or does not show fails the sweep.
+struct PassedOver {
+    const char* form;
+    const char* why;
+};
+const PassedOver kPassedOver[] = {
+    {"FORM1", "the launcher: opened at start, every league window's way in"},
+    {"FORM2", "the main window: the opener of every window of the sweep"},
+    {"FORM23", "the dashboard: the main window's client area, open under every window"},
+    {"FORM10", "a page: the box score viewer's line score page"},
+    {"FORM12", "a page: the dashboard's date page"},
+    {"FORM32", "a page of Statistical Reports: its team reports"},
+    {"FORM33", "a page of Statistical Reports: its player reports"},
+    {"FORM34", "a page of Statistical Reports: its leaders"},
+    {"FORM40", "a page: the dashboard's Universe page"},
+    {"FORM92", "a page: the scoreboard's tiles"},
+};
+
+const PassedOver* passedOver(const std::string& form)
 {
-    return column >= p.column && column <= p.column + p.width && row >= p.row && row <= p.row + p.height;
+    for (const PassedOver& p : kPassedOver)
+        if (form == p.form)
+            return &p;
+    return nullptr;
+}
+
+// The window a window opens over, where it is not the main window: the
+// launcher's windows over the launcher; Team Customization over the
+// dashboard, in the main window's client area.
+std::string openerOf(const std::string& form, const std::string& mainForm)
+{
+    static const std::map<std::string, std::string> openers = {
+        {"FORM13", "FORM1"}, {"FORM24", "FORM1"}, {"FORM36", "FORM1"}, {"FORM21", "FORM23"}};
+    const auto it = openers.find(form);
+    return it == openers.end() ? mainForm : it->second;
+}
+
+// Windows the system gives a place of their own, and why.
+const std::map<std::string, std::string> kOwnPlace = {
+    {"FORM19", "the chat: at an edge or corner of the work area, clear of the controls of the window in front"},
+    {"FORM94", "the scoreboard: where the owner left it (its stored place), or in the middle of the work area"},
+};
+
+// A window's frame on the screen (its place is the frame's corner).
+ScreenArea frameArea(const kit::Place& p)
+{
+    const FrameExtents f = formFrameExtents();
+    return {p.column, p.row, p.column + p.width + f.left + f.right, p.row + p.height + f.top + f.bottom};
+}
+
+// The controls of a window the owner acts on or reads where they stand on the
+// screen, each with its number.
+std::vector<std::pair<int, ScreenArea>> controlsOnScreen(const std::string& form)
+{
+    using K = kit::ControlKind;
+    const kit::Place at = kit::formScreenPlaceOf(form);
+    const FrameExtents f = formFrameExtents();
+    std::vector<std::pair<int, ScreenArea>> out;
+    for (K kind : {K::Button, K::PictureButton, K::TextBox, K::MultiLineText, K::ComboBox, K::ListBox, K::CheckBox,
+                   K::OptionButton, K::TabStrip, K::ListView, K::RichText, K::Slider})
+        for (int id : kit::controlsOfKind(form, kind)) {
+            if (!kit::isVisible(form, id))
+                continue;
+            const kit::Place c = kit::controlPlaceOf(form, id);
+            const double left = at.column + f.left + c.column, top = at.row + f.top + c.row;
+            out.push_back({id, {left, top, left + c.width, top + c.height}});
+        }
+    return out;
+}
+
+// The controls of `under` that the frame of `over` covers, as a text ("" for none).
+std::string coveredControls(const std::string& over, const std::string& under)
+{
+    const ScreenArea area = frameArea(kit::formScreenPlaceOf(over));
+    std::string covered;
+    for (const auto& [id, c] : controlsOnScreen(under))
+        if (area.meets(c))
+            covered += " " + std::to_string(id);
+    return covered;
+}
+
+// Where a window of `width` x `height` stands centred over `opener`, kept
+// whole with its frame on the screen the window system gives (or where the
+// opener stands past it: the offscreen screen of the tests is smaller than
+// an owner's).
+kit::Place centredPlace(const std::string& opener, double width, double height)
+{
+    const kit::Place o = kit::formScreenPlaceOf(opener);
+    const FrameExtents f = formFrameExtents();
+    int rightPx = 0, bottomPx = 0;
+    desktopWorkAreaEdges(rightPx, bottomPx);
+    const double left = std::min(0.0, o.column), top = std::min(0.0, o.row);
+    const double right = std::max(kit::pixelsToColumns(rightPx), o.column + o.width + f.left + f.right);
+    const double bottom = std::max(kit::pixelsToRows(bottomPx), o.row + o.height + f.top + f.bottom);
+    const double x = o.column + (o.width - width) / 2, y = o.row + (o.height - height) / 2;
+    return {std::clamp(x, left, std::max(left, right - width - f.left - f.right)),
+            std::clamp(y, top, std::max(top, bottom - height - f.top - f.bottom)), width, height};
+}
+
+std::string placeText(const kit::Place& p)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f,%.3f %.3fx%.3f", p.column, p.row, p.width, p.height);
+    return text;
 }
 
 TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheCloseBox)
@@ -88,11 +249,17 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
     datagen::PacketOptions o;
     o.teams = 6;
     o.myTeam = 2;
+    o.simDay = 60; // a day of games: the set has box scores
     installPacket(o);
+    openLauncher();
     FORM2_Display("Form1");
     ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
                         std::chrono::minutes(3)));
     kit::test::waitIdle();
+    // the set's box score list as the import's last step reads it (the
+    // fixture's import runs none of those steps)
+    gBoxListCount.store(fillBoxScoresList(0, "SKIPMESSAGE"));
+    ASSERT_GT(gBoxListCount.load(), 0);
     const std::string mainForm = kMainWindow.formName();
     // the fonts of the window that stays open and the program's own (the
     // initials badge's, defined at start-up)
@@ -105,62 +272,74 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
     for (const std::string& form : windowRouteNames()) {
         if (form.rfind("TESTFORM", 0) == 0)
             continue; // the dispatch tests' own forms
-        // the stand-in launcher, the opener, the bare dashboard and its pages
-        // (the date strip, the Universe page: never windows of their own), a
-        // window open already
-        if (form == "FORM1" || form == "FORM2" || form == "FORM23" || form == "FORM12" || form == "FORM40" ||
-            kit::formExists(form))
-            continue;
         const WindowRoute* route = findWindowRoute(form);
-        if (!route || !route->display)
-            continue;
+        ASSERT_TRUE(route && route->display) << form << " has no display";
         SCOPED_TRACE(form);
+        // the sweep's own windows, and the pages, opened by the windows that hold them
+        if (passedOver(form))
+            continue;
+        ASSERT_FALSE(kit::formExists(form)) << "open before its turn";
         kit::test::takeRecordedBoxes();
+        const std::string opener = openerOf(form, mainForm);
+        std::string thrown;
         try {
-            route->display("");
+            route->display(upperAscii(opener) == "FORM1" ? "Form1" : "");
             kit::test::waitIdle();
-        } catch (const std::exception&) {
-            // a window of a thing chosen in its opener finds nothing chosen
+        } catch (const std::exception& e) {
+            thrown = e.what();
+        }
+        const bool shown = thrown.empty() && kit::formExists(form) && kit::formVisible(form) && !kit::formIsPage(form);
+        if (!thrown.empty()) {
+            ADD_FAILURE() << form << " throws at its opening: " << thrown;
             closeAllButTheMainWindow(mainForm);
             continue;
         }
-        // a window that opens only for a thing chosen in its opener, or only
-        // as a page of another, is not met here
-        if (!kit::formExists(form) || !kit::formVisible(form) || kit::formIsPage(form) ||
-            !kit::formHasCaption(form)) {
+        if (!shown) {
+            ADD_FAILURE() << form << " does not show (" << (kit::formExists(form) ? "hidden" : "not made") << ")";
             closeAllButTheMainWindow(mainForm);
-            kit::test::waitIdle();
             continue;
         }
         checked.push_back(form);
-        // opened over the window that opened it: its middle stands on the main
-        // window; a window the system gives a place of its own (the chat at
-        // the work area's right edge, the scoreboard in its middle, the
-        // launcher's windows over the launcher) opens there, on the screen
+        // opened over the window that opened it, centred there, whole on the
+        // screen; a window the system gives a place of its own stands on the
+        // screen and covers no control of the window in front of it
         const kit::Place at = kit::formPlaceOf(form);
-        const kit::Place screen{0, 0, placeLimits().workWidth, placeLimits().workHeight};
-        const bool ownPlace = form == "FORM19" || form == "FORM94" || form == "FORM26" || form == "FORM30C";
-        EXPECT_TRUE(inside(ownPlace ? screen : kit::formPlaceOf(mainForm), at.column + at.width / 2,
-                           at.row + at.height / 2))
-            << "opens at " << at.column << "," << at.row << " " << at.width << "x" << at.height;
-        // the owner drags its corner far in: it keeps the size it opened at
-        kit::formPlace(form, at.column, at.row, 4, 2);
-        kit::test::waitIdle();
-        const kit::Place shrunk = kit::formPlaceOf(form);
-        EXPECT_TRUE(shrunk.width >= at.width - 0.01 && shrunk.height >= at.height - 0.01)
-            << "shrinks from " << at.width << "x" << at.height << " to " << shrunk.width << "x" << shrunk.height;
+        const ScreenArea frame = frameArea(at);
+        EXPECT_TRUE(frame.left >= -0.01 && frame.top >= -0.01 && frame.right <= kScreen.workWidth + 0.01 &&
+                    frame.bottom <= kScreen.workHeight + 0.01)
+            << form << " stands past the screen: " << placeText(at);
+        if (kOwnPlace.count(form) == 0) {
+            const kit::Place want = centredPlace(opener, at.width, at.height);
+            EXPECT_TRUE(std::abs(at.column - want.column) <= 0.25 && std::abs(at.row - want.row) <= 0.125)
+                << form << " opens at " << placeText(at) << ", not centred over " << opener << " at "
+                << placeText(want);
+        } else if (form == "FORM19") {
+            EXPECT_EQ(coveredControls(form, mainForm), "") << form << " covers these controls of the main window";
+        }
+        // the owner drags a framed window's corner far in: it keeps the size
+        // it opened at (a pop-up without a caption has no frame to drag)
+        if (kit::formHasCaption(form)) {
+            kit::formPlace(form, at.column, at.row, 4, 2);
+            kit::test::waitIdle();
+            const kit::Place shrunk = kit::formPlaceOf(form);
+            EXPECT_TRUE(shrunk.width >= at.width - 0.01 && shrunk.height >= at.height - 0.01)
+                << "shrinks from " << at.width << "x" << at.height << " to " << shrunk.width << "x" << shrunk.height;
+        }
         // the window manager's close: the window goes, or it asks first
         // (the sending box of the launcher's close goes with that close,
-        // which its own button hurries)
+        // which its own button hurries; a pop-up without a caption has no
+        // close box)
         // (as its button on the main window, not while its poll runs)
         if (form == "FORM19") {
             ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
         }
-        EXPECT_TRUE(kit::test::windowManagerClose(form));
-        kit::test::waitIdle();
-        const bool asked = !kit::test::takeRecordedBoxes().empty();
-        if (form != "FORM1S") {
-            EXPECT_TRUE(!kit::formExists(form) || asked) << "the close box did nothing";
+        if (kit::formHasCaption(form)) {
+            EXPECT_TRUE(kit::test::windowManagerClose(form));
+            kit::test::waitIdle();
+            const bool asked = !kit::test::takeRecordedBoxes().empty();
+            if (form != "FORM1S") {
+                EXPECT_TRUE(!kit::formExists(form) || asked) << "the close box did nothing";
+            }
         }
         // what it left open goes before the next one
         closeAllButTheMainWindow(mainForm);
@@ -174,11 +353,62 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
                 << (it == after.end() ? std::string("freed") : it->second.first + " " + std::to_string(it->second.second));
         }
     }
+    // what the sweep passes over is in the routing table (a list that no longer holds fails)
+    const std::vector<std::string> routes = windowRouteNames();
+    for (const PassedOver& p : kPassedOver)
+        EXPECT_NE(std::find(routes.begin(), routes.end(), p.form), routes.end()) << p.form << " (" << p.why << ")";
     std::string met;
     for (const std::string& form : checked)
         met += " " + form;
     std::printf("windows met:%s\n", met.c_str());
-    EXPECT_GE(checked.size(), 20u) << "too few windows opened to tell:" << met;
+    EXPECT_EQ(checked.size() + std::size(kPassedOver), routes.size() - static_cast<size_t>(std::count_if(
+                                                                         routes.begin(), routes.end(),
+                                                                         [](const std::string& r) {
+                                                                             return r.rfind("TESTFORM", 0) == 0;
+                                                                         })));
+}
+
+// At start the chat opens beside the launcher, covering none of its controls
+// (the Account button among them) on a screen too narrow for both at their
+// first places: the launcher makes room, whole on the screen; on a screen
+// too narrow for both side by side the chat opens behind it.
+TEST_F(ServerEveryWindow, ChatAtStartCoversNoControlOfTheLauncher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    for (const double width : {200.0, 240.0, 170.0}) {
+        SCOPED_TRACE("work area " + std::to_string(width) + " columns");
+        setPlaceLimits({kScreen.minWidth, kScreen.minHeight, width, kScreen.workHeight});
+        kit::formClose("FORM1");
+        kit::test::waitIdle();
+        FORM1_Display("");
+        kit::test::waitIdle();
+        kit::Place launcher = kit::formPlaceOf("FORM1");
+        kit::formPlace("FORM1", (width - launcher.width) / 2, (kScreen.workHeight - launcher.height) / 2,
+                       launcher.width, launcher.height);
+        kit::test::waitIdle();
+        FORM19_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM19"));
+        launcher = kit::formPlaceOf("FORM1");
+        const ScreenArea frame = frameArea(launcher);
+        EXPECT_TRUE(frame.left >= -0.01 && frame.right <= width + 0.01) << "the launcher " << placeText(launcher);
+        const kit::Place chat = kit::formPlaceOf("FORM19");
+        EXPECT_TRUE(frameArea(chat).right <= width + 0.01 && chat.column >= -0.01) << "the chat " << placeText(chat);
+        const std::vector<std::string> order = kit::formStackOrder();
+        const bool behind = std::find(order.begin(), order.end(), "FORM19") >
+                            std::find(order.begin(), order.end(), std::string("FORM1"));
+        if (!behind) {
+            EXPECT_EQ(coveredControls("FORM19", "FORM1"), "") << "the chat covers these controls of the launcher";
+        }
+        // side by side where the screen holds both
+        EXPECT_EQ(behind, width < launcher.width + kChatWidth);
+        ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        kit::formClose("FORM19");
+        kit::test::waitIdle();
+        chatThreadStop();
+        chatThreadJoinAll();
+    }
 }
 
 } // namespace
