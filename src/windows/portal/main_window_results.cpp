@@ -25,6 +25,7 @@
 #include "windows/portal/resultfetch.h"
 #include "windows/portal/main_window_handlers.h"
 #include "windows/portal/headerstrip.h"
+#include "windows/portal/main_window_session.h"
 
 namespace main_window_results_cpp {
 namespace {
@@ -116,6 +117,8 @@ void Form2_PacketBulb(int&, int& cmsg, int&, int&)
     if (cmsg != kit::EvShown && cmsg != kit::EvPosted)
         return;
     kMainWindow.call(kit::setPicture, MainWindowControl::Bulb, newResultsBulbLit() ? gBulbOn : gBulbOff);
+    // the briefing says which results it tells as the bulb does
+    form2TeamWireShow();
 }
 
 void Form2_GetResults(int&, int& cmsg, int&, int& cancel)

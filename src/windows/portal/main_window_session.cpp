@@ -19,6 +19,8 @@
 #include "windows/portal/main_window_notices.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
+#include "windows/portal/resultfetch.h"
+#include "platform/strings.h"
 #include "windows/community/uninstall_release.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -29,6 +31,9 @@ namespace main_window_session_cpp {
 namespace {
 
 const char* const kForm = kMainWindow.formName();
+
+// The owner's team's items of the wire as the server last gave them, and their league.
+std::string gTeamWireItems, gTeamWireLeague;
 
 std::string ownerTeamName()
 {
@@ -64,7 +69,34 @@ std::string form2LeagueLoaded()
 void form2TeamWireFill()
 {
     askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
-              [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
+              [league = gLeagueAlias](const std::string& text) {
+                  using namespace main_window_session_cpp;
+                  gTeamWireItems = text;
+                  gTeamWireLeague = league;
+                  form2TeamWireShow();
+              });
+}
+
+std::string form2TeamWireText(const std::string& items, bool newerResultsWait, const std::string& loadedDay)
+{
+    if (!newerResultsWait)
+        return items;
+    const std::string loaded = loadedDay.empty() ? std::string("Your loaded results are older")
+                                                 : "Your loaded results are of sim day " + loadedDay;
+    return "The items below tell the league's latest sim day. " + loaded +
+           ": Get Sim Results to load the newer ones.\r\n\r\n" + items;
+}
+
+void form2TeamWireShow()
+{
+    using namespace main_window_session_cpp;
+    if (!kit::formExists(kMainWindow.name()) || gTeamWireLeague != gLeagueAlias)
+        return; // the open league's items have not come yet
+    const std::string day = trimBlanks(fieldOfText(gLeague.gSimDate, 1, ':'));
+    const std::string text = form2TeamWireText(gTeamWireItems, newResultsBulbLit(), day);
+    // (the box gives its lines back with line feeds alone; set only when changed, its scroll kept)
+    if (replaceAll(kMainWindow.text(MainWindowControl::TeamWire), "\r", "") != replaceAll(text, "\r", ""))
+        kMainWindow.setText(MainWindowControl::TeamWire, text);
 }
 
 void form2NotLoaded(int loadResult)

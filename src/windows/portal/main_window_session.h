@@ -15,9 +15,16 @@ int form2LoadLeague();
 // and the owner's badge; returns the owner's logo file.
 std::string form2LeagueLoaded();
 
-// The team wire: the owner's team's items of the loaded league's wire, read
-// on a server job and written into the main window's box when they come.
+// The team wire ("TODAYS BRIEFING"): the owner's team's items of the loaded
+// league's wire, read on a server job and written into the main window's box
+// when they come.
 void form2TeamWireFill();
+// The briefing shown again (the bulb changed): the wire tells the league's
+// latest sim day; while newer results than the loaded ones wait on the
+// server it says so first, with the day of the loaded results.
+void form2TeamWireShow();
+// Its text: the items, headed so while newer results wait.
+std::string form2TeamWireText(const std::string& items, bool newerResultsWait, const std::string& loadedDay);
 
 // After a load that failed: the launcher says the league could not be
 // loaded, unless the result is 99 or 10 (ownership not verified) and the

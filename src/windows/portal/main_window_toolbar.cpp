@@ -12,6 +12,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "kit/richtext.h"
@@ -135,10 +136,15 @@ std::string toolbarPicture(const ToolbarButton& b)
     return pic;
 }
 
+// A page on the web in the desktop's browser; without one the owner is told,
+// with the address to open by hand.
 void linkButton(int cid, int cmsg)
 {
-    if (cmsg == kit::EvClick)
-        openLink(form2LinkAddress(static_cast<C>(cid)));
+    if (cmsg != kit::EvClick)
+        return;
+    const C control = static_cast<C>(cid);
+    const char* title = control == C::Videos ? "HLX Videos" : control == C::Guide ? "Strategy Guide" : "Official Website";
+    openLinkOrSay(kForm, title, form2LinkAddress(control));
 }
 
 } // namespace
@@ -372,7 +378,11 @@ void Form2_Chat(int& cid, int& cmsg, int&, int&)
     if (cmsg != kit::EvClick)
         return;
     if (kit::formExists("FORM19")) {
-        if (gChatBusy.load() == 0)
+        // a chat behind another window, or minimised, comes forward; only the
+        // chat the owner sees closes (as its own button, not while its poll runs)
+        if (!kit::formInSight("FORM19"))
+            kit::formBringForward("FORM19");
+        else if (gChatBusy.load() == 0)
             kit::formClose("FORM19");
         return;
     }

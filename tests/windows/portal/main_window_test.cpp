@@ -38,6 +38,14 @@
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/replay_viewer.h"
 #include "support/pointer_click.h"
+#include "support/real_pointer.h"
+#include "support/scope_exit.h"
+#include "app/registry_community.h"
+#include "kit/formfront.h"
+#include "platform/strings.h"
+#include "server/chat.h"
+#include "windows/community/chat_support.h"
+#include "windows/portal/main_window_session.h"
 
 namespace {
 
@@ -668,6 +676,131 @@ TEST_F(ServerMainWindowLoaded, WebButtonsOpenTheirAddresses)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "https://guide.example/");
     EXPECT_EQ(opened[1], form2LinkAddress(MainWindowControl::Videos));
+}
+
+// Without a web browser on the desktop GUIDE, VIDEOS and WEBSITE, clicked
+// with the pointer, each tell the owner so, with the address to open by hand.
+TEST_F(ServerMainWindowLoaded, WebButtonsWithoutABrowserGiveTheAddressToOpenByHand)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    int asked = 0;
+    moduleServices().openExternal = [&](const std::string&) {
+        ++asked;
+        return false; // no browser could be started
+    };
+    const hlxtest::AtScopeEnd restore([] { moduleServices().openExternal = nullptr; });
+    kit::test::takeRecordedBoxes();
+    const struct {
+        MainWindowControl button;
+        const char* title;
+    } cases[] = {{MainWindowControl::Guide, "Strategy Guide"},
+                 {MainWindowControl::Videos, "HLX Videos"},
+                 {MainWindowControl::Website, "Official Website"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        kit::test::scriptAnswer("OK");
+        ASSERT_TRUE(hlxtest::realClick(kForm, kMainWindow.id(c.button)));
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << "nothing told the owner";
+        EXPECT_EQ(boxes[0].title, c.title);
+        EXPECT_EQ(boxes[0].parentForm, kForm);
+        EXPECT_NE(boxes[0].text.find("could not open a web browser"), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(form2LinkAddress(c.button)), std::string::npos) << boxes[0].text;
+    }
+    EXPECT_EQ(asked, 3);
+}
+
+// The toolbar's CHAT on a chat the owner cannot see (behind the main window,
+// as it opens at start, or minimised) brings it forward; only a chat in
+// sight closes. With a window manager (a frame seen) the window the owner
+// clicks comes in front of the chat, and the chat then comes forward again.
+TEST_F(ServerMainWindowLoaded, ChatButtonBringsAHiddenChatForwardAndClosesOnlyAChatInSight)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    registerCommunityWindows();
+    open(env);
+    const hlxtest::AtScopeEnd stop([] {
+        kit::test::setFrameMargins({});
+        chatThreadStop();
+        chatThreadJoinAll();
+    });
+    const std::string chat = "FORM19";
+    const auto clickChat = [] {
+        ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        ASSERT_TRUE(hlxtest::realClick(kForm, kMainWindow.id(MainWindowControl::Chat)));
+        kit::test::waitIdle();
+    };
+    // the chat as start-up opens it, then the main window over it
+    FORM19_Display("");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(chat));
+    kit::formPlace(chat, kit::formPlaceOf(kForm).column + 10, kit::formPlaceOf(kForm).row + 5, kChatWidth, kChatHeight);
+    kit::formBringForward(kForm);
+    ASSERT_FALSE(kit::formInSight(chat));
+    clickChat();
+    EXPECT_TRUE(kit::formExists(chat)) << "the chat the owner could not see was closed";
+    EXPECT_TRUE(kit::formInSight(chat));
+    clickChat();
+    EXPECT_FALSE(kit::formExists(chat)) << "the chat in sight stayed";
+
+    // minimised, it comes back; in sight, it closes
+    clickChat();
+    ASSERT_TRUE(kit::formExists(chat));
+    kit::formMinimise(chat, true);
+    kit::test::waitIdle();
+    clickChat();
+    EXPECT_TRUE(kit::formExists(chat));
+    EXPECT_FALSE(kit::formMinimised(chat));
+    EXPECT_TRUE(kit::formInSight(chat));
+
+    // a window manager raises the window the owner activates
+    kit::test::setFrameMargins({4, 24, 4, 4});
+    kit::formPlace(chat, kit::formPlaceOf(kForm).column + 10, kit::formPlaceOf(kForm).row + 5, kChatWidth, kChatHeight);
+    ASSERT_TRUE(kit::test::activateForm(kForm));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formInSight(chat));
+    clickChat();
+    EXPECT_TRUE(kit::formExists(chat));
+    EXPECT_TRUE(kit::formInSight(chat));
+}
+
+// Before the fetch the briefing tells the league's latest sim day, which may
+// be newer than the results loaded: while newer results wait it says so, with
+// the loaded results' day; once they are loaded (the bulb out) it shows the
+// items alone.
+TEST_F(ServerMainWindowLoaded, BriefingSaysWhichDayItTellsWhileNewerResultsWait)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily` (`league`,`team`,`item`) VALUES ('" + alias_ +
+                                "',2,'Two wins into the season (2-0).')");
+    const hlxtest::AtScopeEnd removeRows(
+        [&env, this] { hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league` = '" + alias_ + "'"); });
+    const std::string saved = gNewResultLeagues;
+    const hlxtest::AtScopeEnd restore([saved] { gNewResultLeagues = saved; });
+    const std::string items = "\x95 Two wins into the season (2-0).";
+    // (the box gives its lines back with line feeds alone)
+    const auto briefing = [] { return replaceAll(kMainWindow.text(MainWindowControl::TeamWire), "\r", ""); };
+    form2TeamWireFill();
+    ASSERT_TRUE(waitFor([&] { return briefing() == items; })) << briefing();
+
+    gNewResultLeagues = "Other League;" + alias_;
+    kMainWindow.post(MainWindowControl::Bulb, kit::EvPosted, -1);
+    const std::string day = fieldOfText(gLeague.gSimDate, 1, ':');
+    ASSERT_FALSE(day.empty());
+    const std::string told = "The items below tell the league's latest sim day. Your loaded results are of sim day " +
+                             day + ": Get Sim Results to load the newer ones.\n\n" + items;
+    ASSERT_TRUE(waitFor([&] { return briefing() == told; })) << briefing();
+    // read again from the server, it keeps saying so
+    form2TeamWireFill();
+    kit::test::waitIdle();
+    EXPECT_TRUE(waitFor([&] { return briefing() == told; })) << briefing();
+
+    gNewResultLeagues = "None";
+    kMainWindow.post(MainWindowControl::Bulb, kit::EvPosted, -1);
+    EXPECT_TRUE(waitFor([&] { return briefing() == items; })) << briefing();
 }
 
 TEST_F(ServerMainWindowLoaded, FirstRunMarkBecomesTwoWhenTheWindowIsShown)
