@@ -9,24 +9,35 @@ namespace {
 
 bool rowInRange(int row) { return row >= 0 && row <= 15; }
 
+constexpr int kDesignatedHitterPosition = 10;
+
+bool playsDesignatedHitter(const LeagueData& d) { return d.gDesignatedHitter == "Y"; }
+
 std::string positionCode(int position)
 {
+    if (position == kDesignatedHitterPosition)
+        return "DH";
     return position >= 1 && position <= gFieldPosCode.ubound() ? gFieldPosCode.get(position) : std::string();
 }
 
-// Entries with a fielding position 2 to 9 and a batter on the roster; a later
-// entry at the same position wins.
+// Entries with a fielding position 2 to 9 (10, the designated hitter, in a
+// league that plays one) and a batter on the roster; a later entry at the
+// same position wins.
 template <class SlotOf, class PosOf>
 void placeFielders(const LeagueData& d, LineupView& v, SlotOf slotOf, PosOf posOf)
 {
+    const int last = playsDesignatedHitter(d) ? kDesignatedHitterPosition : 9;
     for (int i = 1; i <= lineupLength(d); ++i) {
         const int c = posOf(i), s = slotOf(i);
-        if (c < 2 || c > 9 || s < 0 || s > d.brLimit)
+        if (c < 2 || c > last || s < 0 || s > d.brLimit)
             continue;
         const std::string name = d.gBatterName.get(d.gMyTeam, s);
         if (name.empty() || name == kOpenSlotName)
             continue;
-        v.fielder[static_cast<size_t>(c)] = fielderLabel(d, i, s, c);
+        if (c == kDesignatedHitterPosition)
+            v.designatedHitter = fielderLabel(d, i, s, c);
+        else
+            v.fielder[static_cast<size_t>(c)] = fielderLabel(d, i, s, c);
     }
 }
 
@@ -69,6 +80,7 @@ LineupView lineupViewOf(const LeagueData& d, int plan, int planDay, const std::s
     LineupView v;
     v.fielder.fill("?");
     v.fielder[0].clear();
+    v.designatedHitter = playsDesignatedHitter(d) ? "?" : "";
     v.button.fill(true);
     const int mode = d.gLineupPlanMode;
     if (plan != kDailyPlanCode) {

@@ -15,6 +15,7 @@ inline constexpr int kDailyPlanCode = 99;
 
 struct LineupView {
     std::array<std::string, 10> fielder; // positions 1..9 ("?" when nobody is drawn)
+    std::string designatedHitter;        // the plan's designated hitter: "?" when none, "" in a league without one
     std::string date;                    // the lineup date (empty but for a daily lineup)
     bool planChanged = false;            // false leaves the plan text as it was
     std::string plan;                    // "SIM", "HM-RD Split", "LH-RH Split", "DAILY" or "----"
@@ -35,7 +36,8 @@ bool planDayHasGame(int row);
 // Left-Right mode, 0 otherwise.
 int visualizerOpeningPlan(const LeagueData& d, int planDay);
 
-// The fielder label of entry `order` of a plan: "#3-Name (L), 1B".
+// The label of entry `order` of a plan: "#3-Name (L), 1B"; position 10 the
+// designated hitter ("#9-Name (R), DH").
 std::string fielderLabel(const LeagueData& d, int order, int slot, int position);
 
 // The view of plan code `plan`; `dateText` is the date of the shown daily row

@@ -150,6 +150,26 @@ void placeFielderLabels()
     }
 }
 
+// The designated hitter's label: on the line above the catcher's, behind
+// home plate (the catcher's stretch of the picture), as wide as its text.
+constexpr double kDesignatedHitterTop = kSpots[2].top - 17;
+
+void placeDesignatedHitter()
+{
+    const std::string text = kLineupVisualizer.text(V::DesignatedHitter);
+    kLineupVisualizer.show(V::DesignatedHitter, !text.empty());
+    if (text.empty())
+        return;
+    int tw = 0, th = 0;
+    kit::textSize(text, kLabelFont, tw, th);
+    const double height = std::max(th, 15);
+    const double width = std::min(tw + kLabelPadding, kBehindRight - kBehindLeft);
+    const double x = std::clamp(kPlateX - width / 2, kBehindLeft, kBehindRight - width);
+    kLineupVisualizer.place(V::DesignatedHitter, kFieldLeft + x / kit::kPixelsPerColumn,
+                            kFieldTop + kDesignatedHitterTop / kit::kPixelsPerRow, width / kit::kPixelsPerColumn,
+                            height / kit::kPixelsPerRow);
+}
+
 constexpr V kButtons[5] = {V::Form, V::Home, V::Road, V::VersusLeft, V::VersusRight};
 // A plan button in use stands on the window's blue; one the plan shown puts
 // out of use on a grey face: the kit keeps a disabled button's text
@@ -168,6 +188,10 @@ void design()
         // light on the dark field: the picture shows around the text
         kLineupVisualizer.setColors(p.control, 15, -1);
     }
+    kLineupVisualizer.create(V::DesignatedHitter, K::Label, "", 19, 22.5, 24, 0.9375, 0, "C");
+    kLineupVisualizer.setFont(V::DesignatedHitter, kLabelFont);
+    kLineupVisualizer.setColors(V::DesignatedHitter, 15, -1);
+    kLineupVisualizer.show(V::DesignatedHitter, false);
     const Place labels[] = {
         {V::HomeRunFactorLeft, "HRF-LF", 3.5, 3.5625, 5.375, 1},
         {V::HomeRunFactorRight, "HRF-RF", 43.75, 3.5625, 5.375, 1},
@@ -211,6 +235,7 @@ void refresh(int plan)
     const LineupView v = lineupViewOf(d, plan, day, date, starter);
     for (int p = 1; p <= 9; ++p)
         kLineupVisualizer.setText(fielderControl(p), v.fielder[static_cast<size_t>(p)]);
+    kLineupVisualizer.setText(V::DesignatedHitter, v.designatedHitter);
     kLineupVisualizer.setText(V::Date, v.date);
     kLineupVisualizer.setText(V::HomeRunFactorLeft, "");
     kLineupVisualizer.setText(V::HomeRunFactorRight, "");
@@ -220,6 +245,7 @@ void refresh(int plan)
         kLineupVisualizer.setColors(kButtons[b], kButtonInk, live ? kLiveFace : kIdleFace);
     }
     placeFielderLabels();
+    placeDesignatedHitter();
     if (v.planChanged)
         kLineupVisualizer.setText(V::Plan, v.plan);
     if (v.focus >= 1 && v.focus <= 4)
@@ -239,6 +265,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     case V::Date:
     case V::Plan:
+    case V::DesignatedHitter:
         return;
     default:
         if (cmsg == kit::EvPosted)

@@ -26,6 +26,7 @@ enum class LineupVisualizerControl : int {
     Date = 185,
     Plan = 190,
     Field = 195,
+    DesignatedHitter = 200, // the plan's designated hitter, behind home plate (a league that plays one)
 };
 
 inline constexpr kit::FormRef<LineupVisualizerControl> kLineupVisualizer{"FORM15"};

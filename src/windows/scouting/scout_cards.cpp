@@ -24,6 +24,30 @@ void print(kit::Surface& s, int left, int top, int right, int bottom, const std:
     s.text(left, top, right, bottom, text, c(colour), font, box);
 }
 
+// A text broken at its blanks into lines no wider than `width` in the font (a
+// word wider than the width stands on a line of its own).
+std::vector<std::string> wrappedLines(kit::Surface& s, const std::string& text, int font, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& word : splitText(text, ' ')) {
+        if (word.empty())
+            continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        int w = 0, h = 0;
+        s.textSize(longer, font, w, h);
+        if (!line.empty() && w > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
 // The card's frame: the canvas ground outlined.
 void cardGround(kit::Surface& s, int w, int h) { s.solid(0, 0, w, h, c(526), c(527)); }
 
@@ -132,28 +156,36 @@ int scoutDrawParkPanel(kit::Surface& s, int x, int y, int right, const ScoutedGa
     std::string title = trimBlanks(game.gameText);
     if (!venue.empty())
         title += (title.empty() ? "" : "  Venue  " + kBullet + "  ") + venue;
-    const std::vector<std::string> lines = splitText(replaceAll(trimBlanks(game.narrative), "\r\n", "|"), '|');
-    const int count = std::max<int>(1, static_cast<int>(lines.size()));
-    const int bottom = std::max(y + 23 * count + 44, y + 67);
+    // every note in the card's face, each bullet's text broken at its blanks
+    // into as many lines as it needs (the lines after its first stand under
+    // its text, not under the bullet)
+    int bulletWidth = 0, lineHeight = 0;
+    s.textSize(kBullet + " ", kStrongFont, bulletWidth, lineHeight);
+    const int textLeft = x + 12 + bulletWidth, textRight = right - 12;
+    std::vector<std::vector<std::string>> notes;
+    int count = 0;
+    for (const std::string& field : splitText(replaceAll(trimBlanks(game.narrative), "\r\n", "|"), '|')) {
+        std::string text = trimBlanks(field);
+        if (text.rfind("- ", 0) == 0)
+            text = trimLeadingBlanks(text.substr(2));
+        if (text.empty())
+            continue;
+        notes.push_back(wrappedLines(s, text, kStrongFont, textRight - textLeft));
+        count += static_cast<int>(notes.back().size());
+    }
+    const int bottom = std::max(y + 23 * std::max(1, count) + 44, y + 67);
     s.solid(x, y, right, bottom, c(523), c(740));
     s.line(x + 1, y + 1, right - 1, y + 1, c(524));
     print(s, x + 10, y + 7, right - 10, y + 28, upperAscii(title), 0, kHeadingFont);
     s.line(x + 10, y + 33, right - 10, y + 33, c(524));
     s.line(x + 10, y + 34, right - 10, y + 34, c(523));
     int row = y + 43;
-    for (const std::string& field : lines) {
-        std::string text = trimBlanks(field);
-        if (text.rfind("- ", 0) == 0)
-            text = trimLeadingBlanks(text.substr(2));
-        if (text.empty())
-            continue;
-        // a note too wide for its line in the card's face takes the small face
-        const std::string note = kBullet + " " + text;
-        int width = 0, height = 0;
-        s.textSize(note, kStrongFont, width, height);
-        const int font = width > (right - 12) - (x + 12) ? kSmallFont : kStrongFont;
-        print(s, x + 12, row, right - 12, row + 21, note, 0, font);
-        row += 23;
+    for (const std::vector<std::string>& note : notes) {
+        print(s, x + 12, row, textLeft, row + 21, kBullet, 0, kStrongFont);
+        for (const std::string& line : note) {
+            print(s, textLeft, row, textRight, row + 21, line, 0, kStrongFont);
+            row += 23;
+        }
     }
     return bottom;
 }

@@ -215,6 +215,30 @@ TEST(LineupView, SplitDailyAndSimViews)
     EXPECT_EQ(visualizerOpeningPlan(d, 2), 0);
 }
 
+// The designated hitter of a league that plays one is shown with his order
+// and hand ("?" while the plan names none); a league without one shows none.
+TEST(LineupView, TheDesignatedHitterOfALeagueThatPlaysOne)
+{
+    PlanLeague dh(true);
+    LineupView v = lineupViewOf(dh.d, kDailyPlanCode, 2, "Apr 19", "Pat Ace, R");
+    EXPECT_EQ(v.designatedHitter, "#9-First9 Last9 (L), DH");
+    EXPECT_EQ(v.fielder[9], "#8-First8 Last8 (R), RF");
+    // a split plan: order 4 the designated hitter
+    dh.d.gLineupPlanMode = 0;
+    dh.d.gLineupSlot.set(1, 4, 2);
+    dh.d.gLineupPos.set(1, 4, 10);
+    v = lineupViewOf(dh.d, 1, 2, "Apr 19", "");
+    EXPECT_EQ(v.designatedHitter, "#4-First2 Last2 (R), DH");
+    EXPECT_EQ(lineupViewOf(dh.d, 2, 2, "Apr 19", "").designatedHitter, "?");
+    dh.d.gLineupPlanMode = 2;
+    EXPECT_EQ(lineupViewOf(dh.d, 1, 2, "Apr 19", "").designatedHitter, "?");
+
+    PlanLeague none(false);
+    none.d.gLineupPlanPos.set(2, 8, 10); // a stray DH entry in a league without one
+    v = lineupViewOf(none.d, kDailyPlanCode, 2, "Apr 19", "Pat Ace, R");
+    EXPECT_EQ(v.designatedHitter, "");
+}
+
 // A day without a game plays no plan: whatever its daily row holds, the
 // visualizer opens on it and shows its date, nobody on the field, "----" and
 // the split buttons of the mode in force; a game day shows its daily lineup.

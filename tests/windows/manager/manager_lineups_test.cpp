@@ -20,6 +20,8 @@
 #include "frame/tables.h"
 #include "platform/textvalue.h"
 #include "kit/filedialog.h"
+#include "kit/fonts.h"
+#include "kit/units.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
@@ -700,9 +702,10 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     const std::vector<int> slots = lineupBatterSlots(d);
     ASSERT_GE(slots.size(), 9u);
     d.gLineupPlanMode = 0;
+    ASSERT_EQ(d.gDesignatedHitter, "Y"); // the generated league plays a designated hitter
     for (int i = 1; i <= 9; ++i) {
         d.gLineupSlot.set(1, i, slots[static_cast<size_t>(i - 1)]);
-        d.gLineupPos.set(1, i, i <= 8 ? i + 1 : 0);
+        d.gLineupPos.set(1, i, i <= 8 ? i + 1 : 10);
         d.gLineupPlanSlot.set(0, i, 0);
         d.gLineupPlanPos.set(0, i, 0);
     }
@@ -713,6 +716,26 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     const int me = d.gMyTeam;
     const std::string first = "#2-" + d.gBatterName.get(me, slots[1]) + " (" + d.gBatterBats.get(me, slots[1]) + "), 1B";
     EXPECT_EQ(kLineupVisualizer.text(V::FirstBase), first);
+    // the designated hitter behind home plate, on the field's picture, clear of every other label
+    const std::string dh = "#9-" + d.gBatterName.get(me, slots[8]) + " (" + d.gBatterBats.get(me, slots[8]) + "), DH";
+    EXPECT_EQ(kLineupVisualizer.text(V::DesignatedHitter), dh);
+    EXPECT_TRUE(kLineupVisualizer.visible(V::DesignatedHitter));
+    {
+        const kit::Place at = kLineupVisualizer.placeOf(V::DesignatedHitter);
+        const kit::Place field = kLineupVisualizer.placeOf(V::Field);
+        EXPECT_TRUE(at.column >= field.column && at.row >= field.row && at.column + at.width <= field.column + field.width &&
+                    at.row + at.height <= field.row + field.height)
+            << at.column << "," << at.row << " " << at.width << "x" << at.height;
+        for (int p = 1; p <= 9; ++p) {
+            const kit::Place o = kLineupVisualizer.placeOf(fielderControl(p));
+            EXPECT_FALSE(at.column < o.column + o.width && o.column < at.column + at.width && at.row < o.row + o.height &&
+                         o.row < at.row + at.height)
+                << "meets the label of position " << p;
+        }
+        int w = 0, h = 0;
+        kit::textSize(dh, 65, w, h);
+        EXPECT_GE(kit::columnsToPixels(at.width), w) << "the label is cut";
+    }
     EXPECT_EQ(kLineupVisualizer.text(V::Plan), "HM-RD Split");
     EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
     EXPECT_TRUE(kLineupVisualizer.enabled(V::Home));

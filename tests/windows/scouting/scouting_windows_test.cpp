@@ -194,8 +194,8 @@ TEST_F(ScoutingWindows, CardPartsAsPainted)
         }
         EXPECT_EQ(px.at(bar, b.y + 10), colour(526)) << "the outline";
     }
-    // five sentences: six fields, 23 x 6 + 44 high; no line end: the least, 67
-    EXPECT_EQ(fiveBottom, 120 + 182);
+    // five notes of a line each, 23 x 5 + 44 high; one note: the least, 67
+    EXPECT_EQ(fiveBottom, 120 + 159);
     EXPECT_EQ(oneBottom, 120 + 67);
     EXPECT_EQ(px.at(40, fiveBottom - 3), colour(740));
     EXPECT_EQ(px.at(40, fiveBottom + 2), ground);
@@ -217,47 +217,64 @@ TEST_F(ScoutingWindows, CardPartsAsPainted)
     }
 }
 
-// A park note takes the small face when it does not fit its line in the
-// card's face, however few its letters; one that fits keeps the card's face,
-// however many. Its line stays where it was: 12 pixels in from the panel's sides.
-TEST_F(ScoutingWindows, ParkNoteTakesTheSmallFaceWhenItDoesNotFitItsLine)
+// Every park note is drawn in the card's face, its bullet 12 pixels in from
+// the panel's side: a note that does not fit its line breaks at its blanks
+// into more lines, each standing under the note's text, and the panel grows
+// by a line for each.
+TEST_F(ScoutingWindows, ParkNotesKeepTheCardsFaceAndALongOneTakesMoreLines)
 {
-    const std::string wide(50, 'W'), narrow(70, 'i');
+    const std::string narrow(70, 'i');
     const std::string sentence =
         "Deep alleys in both gaps turn many line drives into doubles and triples, but the wind off the bay "
         "knocks down fly balls to right";
     ScoutedGame game;
     game.venue = "Elm Park";
-    game.narrative = "- A short note.\r\n- " + wide + "\r\n- " + narrow + "\r\n- " + sentence + "\r\n";
+    game.narrative = "- A short note.\r\n- " + narrow + "\r\n- " + sentence + "\r\n";
     ParkNoteSurface s;
-    constexpr int x = 35, right = 555, line = (right - 12) - (x + 12);
-    EXPECT_EQ(scoutDrawParkPanel(s, x, 120, right, game), 120 + 23 * 5 + 44);
-    // the panel's title, then the four notes
-    ASSERT_EQ(s.texts.size(), 5u);
-    const ParkNoteSurface::Drawn& shortNote = s.texts[1];
-    const int cardFace = shortNote.font;
-    const auto measured = [](const ParkNoteSurface::Drawn& d, int font) {
+    constexpr int x = 35, right = 555;
+    const int bottom = scoutDrawParkPanel(s, x, 120, right, game);
+    // the panel's title, then each note's bullet and its lines
+    ASSERT_GE(s.texts.size(), 2u);
+    const int cardFace = s.texts[2].font;
+    const auto measured = [](const std::string& text, int font) {
         int w = 0, h = 0;
-        kit::textSize(d.text, font, w, h);
+        kit::textSize(text, font, w, h);
         return w;
     };
+    std::vector<std::vector<ParkNoteSurface::Drawn>> notes;
     for (size_t i = 1; i < s.texts.size(); ++i) {
-        SCOPED_TRACE(s.texts[i].text);
-        EXPECT_EQ(s.texts[i].left, x + 12);
-        EXPECT_EQ(s.texts[i].right, right - 12);
-        EXPECT_EQ(s.texts[i].top, 120 + 43 + 23 * static_cast<int>(i - 1));
+        const ParkNoteSurface::Drawn& d = s.texts[i];
+        EXPECT_EQ(d.font, cardFace) << d.text;
+        if (d.text == "\x95") {
+            EXPECT_EQ(d.left, x + 12);
+            notes.emplace_back();
+        } else {
+            ASSERT_FALSE(notes.empty()) << "a line before any bullet: " << d.text;
+            notes.back().push_back(d);
+        }
     }
-    EXPECT_LE(measured(shortNote, cardFace), line);
-    // fifty wide letters: fewer than sixty, yet wider than the line
-    ASSERT_GT(measured(s.texts[2], cardFace), line) << "the premise: the wide note does not fit in the card's face";
-    EXPECT_NE(s.texts[2].font, cardFace);
-    EXPECT_LT(kit::fontPoints(s.texts[2].font), kit::fontPoints(cardFace));
-    // seventy narrow letters fit the line in the card's face
-    ASSERT_LE(measured(s.texts[3], cardFace), line) << "the premise: the narrow note fits in the card's face";
-    EXPECT_EQ(s.texts[3].font, cardFace);
-    // a long sentence does not fit, and takes the small face
-    ASSERT_GT(measured(s.texts[4], cardFace), line);
-    EXPECT_EQ(s.texts[4].font, s.texts[2].font);
+    ASSERT_EQ(notes.size(), 3u);
+    int top = 120 + 43;
+    const std::string texts[] = {"A short note.", narrow, sentence};
+    for (size_t n = 0; n < notes.size(); ++n) {
+        SCOPED_TRACE(texts[n]);
+        ASSERT_FALSE(notes[n].empty());
+        std::string joined;
+        for (const ParkNoteSurface::Drawn& line : notes[n]) {
+            EXPECT_EQ(line.top, top);
+            EXPECT_EQ(line.left, notes[0][0].left) << "the lines of a note stand under its text";
+            EXPECT_EQ(line.right, right - 12);
+            EXPECT_LE(measured(line.text, cardFace), line.right - line.left) << line.text;
+            joined += (joined.empty() ? "" : " ") + line.text;
+            top += 23;
+        }
+        EXPECT_EQ(joined, texts[n]);
+    }
+    EXPECT_EQ(notes[0].size(), 1u);
+    EXPECT_EQ(notes[1].size(), 1u) << "the narrow note fits its line";
+    EXPECT_GE(notes[2].size(), 2u) << "the long sentence takes more lines";
+    EXPECT_GT(notes[0][0].left, x + 12);
+    EXPECT_EQ(bottom, top + 44 - 43);
 }
 
 TEST_F(ScoutingWindows, HitterComboListsTheLikelyHittersAndChoosingRedrawsTheCard)
