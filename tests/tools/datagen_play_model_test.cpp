@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@
 #include "names.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "finances.h"
+#include "league_model.h"
 #include "season_model.h"
+#include "season_play.h"
 
 using hlxtest::kSimDay;
 
@@ -76,47 +80,47 @@ const std::vector<datagen::ReplayGame>& gamesOf(int day)
 }
 
 // The league's season totals of a statistic of each table.
-long batting(int k)
+long batting(int k, int period = 1)
 {
     const LeagueData& d = *played().league;
     long sum = 0;
     for (int t = 1; t <= d.gNumTeams; ++t)
         for (int s = 0; s <= d.brLimit + 1; ++s)
-            sum += d.gBatterStats.get(1, t, s, k);
+            sum += d.gBatterStats.get(period, t, s, k);
     return sum;
 }
-long pitching1(int k)
+long pitching1(int k, int period = 1)
 {
     const LeagueData& d = *played().league;
     long sum = 0;
     for (int t = 1; t <= d.gNumTeams; ++t)
         for (int s = 0; s <= d.prLimit; ++s)
-            sum += d.gPitcherStats1.get(1, t, s, k);
+            sum += d.gPitcherStats1.get(period, t, s, k);
     return sum;
 }
-long pitching2(int k)
+long pitching2(int k, int period = 1)
 {
     const LeagueData& d = *played().league;
     long sum = 0;
     for (int t = 1; t <= d.gNumTeams; ++t)
         for (int s = 0; s <= d.prLimit; ++s)
-            sum += d.gPitcherStats2.get(1, t, s, k);
+            sum += d.gPitcherStats2.get(period, t, s, k);
     return sum;
 }
-long diagnostics(int e)
+long diagnostics(int e, int period = 1)
 {
     const LeagueData& d = *played().league;
     long sum = 0;
     for (int t = 1; t <= d.gNumTeams; ++t)
-        sum += d.gTeamDiagnostics.get(1, t, e);
+        sum += d.gTeamDiagnostics.get(period, t, e);
     return sum;
 }
-long teamSum(const I32Array<2>& a)
+long teamSum(const I32Array<2>& a, int period = 1)
 {
     const LeagueData& d = *played().league;
     long sum = 0;
     for (int t = 1; t <= d.gNumTeams; ++t)
-        sum += a.get(1, t);
+        sum += a.get(period, t);
     return sum;
 }
 
@@ -126,11 +130,15 @@ struct Games {
     int hugeLines = 0;  // pitchers' lines of twelve runs or more
 };
 
-Games gamesPlayed()
+// The games of a season: this one's to the sim day (period 1) or the whole
+// previous season (period 0).
+std::vector<const datagen::ReplayGame*> gamesOfPeriod(int period);
+
+Games gamesPlayed(int period = 1)
 {
     Games g;
-    for (int day = 1; day <= kSimDay; ++day)
-        for (const datagen::ReplayGame& game : gamesOf(day)) {
+    for (const datagen::ReplayGame* played : gamesOfPeriod(period))
+        for (const datagen::ReplayGame& game : {*played}) {
             ++g.games;
             g.extraInnings += game.innings() > 9;
             for (const auto* line : {&game.vLine, &game.hLine})
@@ -158,9 +166,17 @@ struct Target {
 
 TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
 {
-    const Games g = gamesPlayed();
-    ASSERT_EQ(g.games, 1008); // 24 clubs of 84 games
+  for (const int period : {1, 0}) {
+    SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+    std::printf("%s\n", period == 1 ? "this season, to the sim day:" : "the previous season:");
+    const Games g = gamesPlayed(period);
+    ASSERT_EQ(g.games, period == 1 ? 1008 : 1944); // 24 clubs of 84 games; of 162
     const double games = g.games;
+    const auto batting = [period](int k) { return ::batting(k, period); };
+    const auto pitching1 = [period](int k) { return ::pitching1(k, period); };
+    const auto pitching2 = [period](int k) { return ::pitching2(k, period); };
+    const auto diagnostics = [period](int e) { return ::diagnostics(e, period); };
+    const auto teamSum = [period](const I32Array<2>& a) { return ::teamSum(a, period); };
     const auto per = [games](long v) { return static_cast<double>(v) / games; };
     const std::vector<Target> targets = {
         {"runs", [&] { return per(batting(2)); }, 7.0, 10.5},
@@ -220,6 +236,7 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         EXPECT_LE(v, t.high) << t.name;
         std::printf("%-36s %8.3f  [%g, %g]\n", t.name, v, t.low, t.high);
     }
+  }
 }
 
 // The situations bat as the whole: with runners in scoring position, with
@@ -387,6 +404,18 @@ TEST(DemoPlays, InjuriesComeFromTheGamesAtARealSeasonsRate)
     const double share = static_cast<double>(pitchers) / std::max(1, inGames);
     EXPECT_GE(share, 0.35);
     EXPECT_LE(share, 0.65);
+    // the sim day's games carry their replay rows, and the rows tell every
+    // man hurt in them, each once, and nobody else
+    int rowsDayInjuries = 0, toldInRows = 0;
+    for (const datagen::ReplayGame& g : gamesOf(kSimDay)) {
+        EXPECT_FALSE(g.rows.empty()) << "game " << g.gameNo << " of the sim day has its rows";
+        rowsDayInjuries += static_cast<int>(g.injuries.size());
+        for (size_t at = g.rows.find(" leaves the game hurt"); at != std::string::npos;
+             at = g.rows.find(" leaves the game hurt", at + 1))
+            ++toldInRows;
+    }
+    EXPECT_EQ(rowsTold, rowsDayInjuries) << "the men hurt in the games that have rows";
+    EXPECT_EQ(toldInRows, rowsDayInjuries) << "\"leaves the game hurt\" in the sim day's rows";
     std::printf("injuries %d in %d club-games (%.3f), pitchers' share %.2f, told by the rows %d\n", inGames, clubGames,
                 rate, share, rowsTold);
 }
@@ -402,7 +431,7 @@ TEST(DemoPlays, InjuriesComeFromTheGamesAtARealSeasonsRate)
 TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
 {
     const LeagueData& d = *played().league;
-    int period = 1; // the season; the previous season's lines are the season's in proportion
+    int period = 1; // the season, then the previous season (both played)
     enum class Zero { Never, Rare, Unread, DesignatedHitter };
     struct Table {
         const char* name;
@@ -584,6 +613,266 @@ TEST(DemoPlays, EveryReportedStatisticIsCountedFromThePlaysOrAbsent)
     for (int t = 1; t <= d.gNumTeams; ++t)
         turned += d.gTeamDoublePlays.get(1, t);
     EXPECT_GE(turned, batting(16) - teamSum(d.gTeamTriplePlays)); // every ground-ball double play, and others
+}
+
+// The two seasons the league keeps: this one's games to the sim day, and
+// the whole previous season with its playoffs (season_play.h).
+const datagen::PreviousSeason& previousSeason()
+{
+    const std::shared_ptr<const datagen::PreviousSeason>& p = played().packet->season->previous;
+    EXPECT_TRUE(p) << "the previous season was played";
+    static const datagen::PreviousSeason none;
+    return p ? *p : none;
+}
+
+// The games of a season played: this season's (period 1, to the sim day) or
+// the previous one's (period 0, every day of its regular season).
+std::vector<const datagen::ReplayGame*> gamesOfPeriod(int period)
+{
+    std::vector<const datagen::ReplayGame*> out;
+    const datagen::SeasonModel& s = period == 1 ? *played().packet->season : previousSeason().season;
+    for (int day = 1; day <= s.simDay && day < static_cast<int>(s.days.size()); ++day)
+        for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)])
+            if (!g.vLine.empty())
+                out.push_back(&g);
+    return out;
+}
+
+// Both seasons add up as a league's must: the clubs' wins are their losses,
+// every club's games are its record (162 in the season before, one a game
+// day and the double-headers in this one), the league's runs scored are its
+// runs allowed, and each club's runs against each other club are the other's
+// runs allowed to it; and every figure is its games': a club's record and runs
+// are those of the games it played.
+TEST(DemoPlays, EachSeasonsWinsAreItsLossesAndItsRunsScoredAreItsRunsAllowed)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        std::vector<int> wins(static_cast<size_t>(d.gNumTeams) + 1), losses(wins.size()), scored(wins.size()),
+            allowed(wins.size());
+        for (const datagen::ReplayGame* g : gamesOfPeriod(period)) {
+            const bool homeWon = g->hRuns() > g->vRuns();
+            ++wins[static_cast<size_t>(homeWon ? g->home : g->visitor)];
+            ++losses[static_cast<size_t>(homeWon ? g->visitor : g->home)];
+            scored[static_cast<size_t>(g->home)] += g->hRuns();
+            allowed[static_cast<size_t>(g->home)] += g->vRuns();
+            scored[static_cast<size_t>(g->visitor)] += g->vRuns();
+            allowed[static_cast<size_t>(g->visitor)] += g->hRuns();
+        }
+        long allWins = 0, allLosses = 0, allScored = 0, allAllowed = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            SCOPED_TRACE(d.gTeamName.get(t));
+            const int w = d.gTeamRecord.get(period, t, 1), l = d.gTeamRecord.get(period, t, 2);
+            allWins += w;
+            allLosses += l;
+            EXPECT_EQ(w, wins[static_cast<size_t>(t)]);
+            EXPECT_EQ(l, losses[static_cast<size_t>(t)]);
+            if (period == 0) {
+                EXPECT_EQ(w + l, 162) << "the season before: every club's 162 games";
+            }
+            long runs = 0, against = 0;
+            for (int s = 0; s <= d.brLimit + 1; ++s)
+                runs += d.gBatterStats.get(period, t, s, 2);
+            for (int s = 0; s <= d.prLimit; ++s)
+                against += d.gPitcherStats1.get(period, t, s, 2);
+            EXPECT_EQ(runs, scored[static_cast<size_t>(t)]) << "runs scored";
+            EXPECT_EQ(against, allowed[static_cast<size_t>(t)]) << "runs allowed";
+            allScored += runs;
+            allAllowed += against;
+            // against each other club: its runs are the other's runs allowed to it
+            for (int o = 1; o <= d.gNumTeams && period == 1; ++o)
+                EXPECT_EQ(d.gHeadToHead.get(t, 2, o, 3), d.gHeadToHead.get(o, 2, t, 7)) << "against club " << o;
+        }
+        EXPECT_EQ(allWins, allLosses);
+        EXPECT_EQ(allScored, allAllowed);
+        EXPECT_GT(allWins, 24 * 40);
+        std::printf("%s: %ld wins, %ld losses; %ld runs scored, %ld allowed\n",
+                    period == 1 ? "this season" : "the previous season", allWins, allLosses, allScored, allAllowed);
+    }
+    // the league's history of the matchups is the two seasons' games
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        for (int o = 1; o <= d.gNumTeams; ++o) {
+            if (o == t)
+                continue;
+            const int previousWins = previousSeason().season.standings[static_cast<size_t>(t)].headToHeadWins[static_cast<size_t>(o)];
+            EXPECT_EQ(d.gHeadToHead.get(t, 1, o, 1), d.gHeadToHead.get(t, 2, o, 1) + previousWins) << t << " v " << o;
+            EXPECT_EQ(d.gHeadToHead.get(t, 1, o, 1), d.gHeadToHead.get(o, 1, t, 2)) << t << " v " << o;
+        }
+}
+
+// Each franchise's last season in its history is the previous season the
+// cluster keeps: the clubs' recent record (the franchise reports and the
+// trade and draft figures read it) and an open franchise's profile on the
+// server (its "Recent History Won-Loss"); the seasons before it, which no
+// game plays, are left out of the profile; the league's champion banner
+// names the club that won the previous season's playoffs.
+TEST(DemoPlays, EachFranchiseHistorysLastSeasonIsTheClustersPreviousSeason)
+{
+    const LeagueData& d = *played().league;
+    const datagen::DemoOptions o = playedDemoOptions();
+    const std::vector<int8_t> pools = datagen::seasonPools(o.size, o.seed);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        EXPECT_EQ(d.gFranchiseRecentWins.get(t), d.gTeamRecord.get(0, t, 1));
+        EXPECT_EQ(d.gFranchiseRecentLosses.get(t), d.gTeamRecord.get(0, t, 2));
+        const std::string pedigree = datagen::franchiseProfile(played().packet->league, t, o.seed, pools).pedigree;
+        EXPECT_EQ(numberedField(pedigree, 2, '|'),
+                  std::to_string(d.gTeamRecord.get(0, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(0, t, 2)))
+            << pedigree;
+        for (int f = 3; f <= 8; ++f)
+            EXPECT_EQ(numberedField(pedigree, f, '|'), "") << pedigree;
+    }
+    const datagen::PreviousSeason& p = previousSeason();
+    ASSERT_EQ(p.playoffClubs.size(), 4u);
+    ASSERT_GT(p.champion, 0);
+    // the champion won its two series, four games each
+    EXPECT_EQ(p.playoffWins[static_cast<size_t>(p.champion)], 8);
+    EXPECT_NE(std::find(p.playoffClubs.begin(), p.playoffClubs.end(), p.champion), p.playoffClubs.end());
+    const std::string sql = datagen::demoServerSql(o, *played().packet, *played().packet, "", {});
+    EXPECT_NE(sql.find("INSERT INTO `banners` (`lgflag`,`txt`) VALUES ('" + o.alias + "','2026:" +
+                       d.gTeamName.get(p.champion) + "');"),
+              std::string::npos);
+}
+
+// The pinch-hitting split counts the plate appearance a pinch hitter came in
+// for, not his later ones: in either season, the split's plate appearances
+// (at-bats, walks and hit batters) are those of the pinch hitters who came to
+// the plate (a pinch hitter's box line, "PH"), less at most those with a
+// sacrifice, whose turn may have ended in it (the split counts none); and the clubs' pinch-hit
+// appearances (the diagnostics) are the pinch hitters of the box scores.
+TEST(DemoPlays, PinchHitAppearancesAreThePinchHittersOfTheGames)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        long entries = 0, cameUp = 0, sacrificed = 0, hits = 0;
+        for (const datagen::ReplayGame* g : gamesOfPeriod(period))
+            for (const auto* lines : {&g->vBatting, &g->hBatting})
+                for (const datagen::ReplayBoxLine& l : *lines) {
+                    if (l.pos != "PH")
+                        continue;
+                    ++entries;
+                    const int pa = l.atBats + l.walks + l.hitByPitch + l.sacrificeFlies + l.sacrificeHits;
+                    cameUp += pa > 0;
+                    sacrificed += l.sacrificeFlies + l.sacrificeHits > 0;
+                    hits += l.hits;
+                }
+        long split = 0, splitHits = 0, appearances = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            for (int s = 0; s <= d.brLimit + 1; ++s) {
+                split += d.gBatterStats.get(period, t, s, 186) + d.gBatterStats.get(period, t, s, 191) +
+                         d.gBatterStats.get(period, t, s, 193);
+                splitHits += d.gBatterStats.get(period, t, s, 187);
+                EXPECT_EQ(d.gBatterStats.get(period, t, s, 52), d.gBatterStats.get(period, t, s, 186));
+            }
+            appearances += d.gTeamDiagnostics.get(period, t, 5);
+        }
+        EXPECT_EQ(appearances, entries) << "pinch-hit appearances";
+        EXPECT_LE(split, cameUp) << "the split's plate appearances";
+        EXPECT_GE(split, cameUp - sacrificed);
+        EXPECT_LE(splitHits, hits);
+        EXPECT_GT(cameUp, 24 * 20);
+        std::printf("%s: %ld pinch hitters, %ld came up, %ld plate appearances of the split\n",
+                    period == 1 ? "this season" : "the previous season", entries, cameUp, split);
+    }
+}
+
+// Runners try every catcher, the second catchers among them: each man who
+// caught fifty innings or more in a season has had steal attempts against
+// him, at least a third of the league's rate over his innings (a strong arm
+// keeps some runners home, none all of them).
+TEST(DemoPlays, RunnersTryEveryCatcherInProportionToHisInnings)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        long outs = 0, attempts = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            for (int s = 0; s <= d.brLimit; ++s) {
+                outs += d.gBatterStats.get(period, t, s, 93);
+                attempts += d.gBatterStats.get(period, t, s, 32);
+            }
+        ASSERT_GT(outs, 0);
+        const double rate = static_cast<double>(attempts) / static_cast<double>(outs);
+        int catchers = 0, seconds = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            for (int s = 0; s <= d.brLimit; ++s) {
+                const int caught = d.gBatterStats.get(period, t, s, 93);
+                if (caught < 150)
+                    continue;
+                ++catchers;
+                seconds += s == 8;
+                const int tried = d.gBatterStats.get(period, t, s, 32);
+                EXPECT_GE(tried, rate * caught / 3) << d.gTeamName.get(t) << " slot " << s << ": " << tried
+                                                    << " attempts in " << caught / 3 << " innings";
+            }
+        EXPECT_GE(catchers, d.gNumTeams);
+        EXPECT_GT(seconds, 0) << "second catchers who caught fifty innings";
+        std::printf("%s: %d catchers of 50 innings (%d second catchers), %ld attempts in %ld innings caught\n",
+                    period == 1 ? "this season" : "the previous season", catchers, seconds, attempts, outs / 3);
+    }
+}
+
+// Every performance revenue entry of a club's ledger is a feat of one of its
+// games on that day, as the box scores tell the game (a player's five hits
+// in nine innings, his cycle or his fifteen strikeouts, the club's shutout,
+// one-hitter, grand slam or triple play, the tenth win of a streak), and
+// every such feat of its games is in the ledger.
+TEST(DemoPlays, EveryLedgerFeatIsAGameOfTheBoxScores)
+{
+    const LeagueData& d = *played().league;
+    const datagen::SeasonModel& s = *played().packet->season;
+    int feats = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        // the ledger's entries, "Jul 3 - <feat>: <units> units[ (b)]*"
+        std::multiset<std::string> ledger;
+        const std::string text = d.gTeamLedger.get(t);
+        for (const std::string& entry : splitText(text, '*'))
+            if (!entry.empty())
+                ledger.insert(entry.substr(0, entry.find(':')));
+        // the feats of its games, told from their box lines
+        std::multiset<std::string> games;
+        int streak = 0;
+        for (int day = 1; day <= s.simDay; ++day)
+            for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+                if (g.home != t && g.visitor != t)
+                    continue;
+                const bool home = g.home == t;
+                const std::string date = scheduleDayDate(day) + " - ";
+                const auto& batting = home ? g.hBatting : g.vBatting;
+                for (const datagen::ReplayBoxLine& b : batting) {
+                    if (b.homeRuns > 0 && b.rbi >= 4)
+                        for (int k = 0; k < b.grandSlams; ++k)
+                            games.insert(date + "Grand Slam");
+                    if (b.hits >= 5 && g.innings() == 9)
+                        games.insert(date + "Player gets 5 hits in a 9-inning game");
+                    if (b.doubles > 0 && b.triples > 0 && b.homeRuns > 0 && b.hits > b.doubles + b.triples + b.homeRuns)
+                        games.insert(date + "Player hits for the cycle");
+                }
+                if ((home ? g.vRuns() : g.hRuns()) == 0)
+                    games.insert(date + "Shutout");
+                if ((home ? g.vHits : g.hHits) == 1)
+                    games.insert(date + "One Hitter");
+                for (int k = 0; k < (home ? g.hTriplePlays : g.vTriplePlays); ++k)
+                    games.insert(date + "Triple Play");
+                for (const datagen::ReplayPitchLine& p : home ? g.hPitching : g.vPitching)
+                    if (p.strikeouts >= 15)
+                        games.insert(date + "Pitcher strikes out 15 in a game");
+                streak = (home ? g.hRuns() > g.vRuns() : g.vRuns() > g.hRuns()) ? streak + 1 : 0;
+                if (streak == 10)
+                    games.insert(date + "Team win streak of 10 games");
+            }
+        EXPECT_EQ(ledger, games);
+        feats += static_cast<int>(ledger.size());
+        // the performance units are the entries' sum
+        int units = 0;
+        for (size_t at = 0; (at = text.find(": ", at)) != std::string::npos; ++at)
+            units += std::atoi(text.c_str() + at + 2);
+        EXPECT_EQ(played().packet->league.gTeamPerformanceUnits.get(t), units);
+    }
+    EXPECT_GT(feats, d.gNumTeams) << "feats in every club's games, shutouts at least";
 }
 
 // One club's side of a box score as the box score viewer reads it (the

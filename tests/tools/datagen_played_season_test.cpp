@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "demo.h"
 #include "demo_season_fixture.h"
 #include "manager_team.h"
+#include "names.h"
 #include "records.h"
 #include "season_model.h"
 #include "engines/parks/leagueparks.h"
@@ -859,7 +861,21 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
         double era;
         int team, slot;
     };
-    std::vector<Qualified> qualified;
+    // The earned run average leaders among the arms a real ballot weighs as
+    // its leaders: the voters of the rosters' eras weighed a starter's load
+    // and his wins beside his earned run average (Nolan Ryan led the National
+    // League in earned run average in 1987 at 8-16 and finished fifth; the
+    // ballot here, cyYoungContendersOf, weighs innings, wins and losses too),
+    // so the leaders taken are the arms with a winning record and at least
+    // the middle innings of the qualified (one inning a club game), and
+    // within the league's real-play limit, past which a man is out of its
+    // awards as the contenders' list rules.
+    constexpr int kRealPlayLimit = 105;
+    struct Arm {
+        double era;
+        int team, slot, outs, wins, losses;
+    };
+    std::vector<Arm> arms;
     long leagueOuts = 0, leagueEarned = 0;
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const int games = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2);
@@ -867,12 +883,23 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
             const int outs = d.gPitcherStats1.get(1, t, s, 0);
             leagueOuts += outs;
             leagueEarned += d.gPitcherStats1.get(1, t, s, 3);
-            if (outs >= 3 * games && outs > 0)
-                qualified.push_back({27.0 * d.gPitcherStats1.get(1, t, s, 3) / outs, t, s});
+            if (outs >= 3 * games && outs > 0 && d.gPitcherRealPlay.get(t, s) <= kRealPlayLimit)
+                arms.push_back({27.0 * d.gPitcherStats1.get(1, t, s, 3) / outs, t, s, outs,
+                                d.gPitcherStats1.get(1, t, s, 25), d.gPitcherStats1.get(1, t, s, 26)});
         }
     }
-    ASSERT_GE(qualified.size(), 20u);
+    ASSERT_GE(arms.size(), 20u);
     ASSERT_GT(leagueOuts, 0);
+    std::vector<int> loads;
+    for (const Arm& a : arms)
+        loads.push_back(a.outs);
+    std::sort(loads.begin(), loads.end());
+    const int middle = loads[loads.size() / 2];
+    std::vector<Qualified> qualified;
+    for (const Arm& a : arms)
+        if (a.outs >= middle && a.wins > a.losses)
+            qualified.push_back({a.era, a.team, a.slot});
+    ASSERT_GE(qualified.size(), 5u);
     const double leagueEra = 27.0 * static_cast<double>(leagueEarned) / static_cast<double>(leagueOuts);
     std::sort(qualified.begin(), qualified.end(), [](const Qualified& a, const Qualified& b) { return a.era < b.era; });
     const std::vector<AwardContender> cy = cyYoungContendersOf(d);
@@ -882,10 +909,7 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
                             [&](const AwardContender& c) { return c.team == q.team && c.slot == q.slot; }) -
                cy.begin();
     };
-    // (the ballot weighs wins as well: the leader of a club that wins little
-    // may stand low on it, but he stands on it)
-    EXPECT_LT(placeOf(qualified[0]), static_cast<long>(cy.size()))
-        << "the ERA leader " << d.gPitcherName.get(qualified[0].team, qualified[0].slot);
+    EXPECT_LT(placeOf(qualified[0]), 4) << "the ERA leader " << d.gPitcherName.get(qualified[0].team, qualified[0].slot);
     int onBallot = 0;
     for (size_t i = 0; i < 5; ++i)
         onBallot += placeOf(qualified[i]) < static_cast<long>(cy.size());
@@ -895,8 +919,7 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
     // the ballot weighs wins too (and a division leader's arms a little more):
     // a winning arm of a leading club may stand on it with an earned run
     // average a little above the league's, but the ballot's arms together
-    // allow fewer runs than the league, and few of them (three of sixteen at
-    // most) more
+    // allow fewer runs than the league, and few of them more
     long ballotOuts = 0, ballotEarned = 0;
     int worse = 0;
     for (const AwardContender& c : cy) {
@@ -907,7 +930,7 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
         worse += 27.0 * d.gPitcherStats1.get(1, c.team, c.slot, 3) / outs > leagueEra;
     }
     EXPECT_LT(27.0 * static_cast<double>(ballotEarned) / static_cast<double>(ballotOuts), leagueEra - 0.3);
-    EXPECT_LE(worse, 3) << "of " << cy.size() << " arms on the ballot";
+    EXPECT_LE(worse, 2) << "of " << cy.size() << " arms on the ballot";
 }
 
 // A longer short-term deal never costs less than a shorter one.
@@ -933,55 +956,85 @@ TEST(DemoPlayedSeason, ReserveTermsCostMoreTheLongerTheyRun)
     EXPECT_GT(offered, 6);
 }
 
-// The league's records are set by its own clubs in earlier seasons, each
-// mark a little behind the one before it, not by one even step.
-TEST(DemoPlayedSeason, RecordsAreTheLeaguesClubsInEarlierSeasons)
+// The league's record book is the marks of its last whole season, the
+// previous season as its games counted it: a category's marks are its best
+// figures of that season's players (or clubs), ranked, each the named man's
+// (or club's) own figure of the cluster's previous period and dated within
+// that season; no mark beats the season's best, none is a streak longer than
+// a club's longest of the season.
+TEST(DemoPlayedSeason, TheRecordBookHoldsTheMarksOfTheLastSeasonPlayed)
 {
     const LeagueData& d = current().packet->league;
-    std::set<std::string> clubs;
-    for (int t = 1; t <= d.gNumTeams; ++t)
-        clubs.insert(d.gTeamName.get(t));
     RecordTables tables;
-    ASSERT_GT(parseRecordFile(datagen::demoRecordFile(playedDemo(), d), tables), 0);
-    int uneven = 0;
-    for (int category = 1; category <= kRecordCategories; ++category) {
-        std::set<double> steps;
+    ASSERT_GT(parseRecordFile(datagen::demoRecordFile(playedDemo(), *current().packet), tables), 0);
+    const auto teamOf = [&](const std::string& name) {
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            if (d.gTeamName.get(t) == name)
+                return t;
+        return 0;
+    };
+    // a category: pitchers' or batters' (or the clubs'), the figure's reader
+    struct Case {
+        bool team, pitcher;
+        int category;
+        std::function<int(int, int)> figure; // (club, slot); a club's figure for the team half
+    };
+    const auto bat = [&](int k) { return [&, k](int t, int s) { return static_cast<int>(d.gBatterStats.get(0, t, s, k)); }; };
+    const auto arm = [&](int k) { return [&, k](int t, int s) { return static_cast<int>(d.gPitcherStats1.get(0, t, s, k)); }; };
+    const std::vector<Case> cases = {
+        {false, true, 10, arm(25)},  {false, true, 12, arm(31)}, {false, true, 26, arm(5)},
+        {false, false, 40, bat(1)},  {false, false, 45, bat(6)}, {false, false, 53, bat(9)},
+        {false, false, 62, bat(37)},
+        {true, false, 10, [&](int t, int) { return d.gTeamRecord.get(0, t, 1); }},
+        {true, false, 45, [&](int t, int) { return d.gTeamBatting.get(0, t, 6); }},
+        {true, false, 94, [&](int t, int) { return d.gTeamRecord.get(0, t, 27); }},
+        {true, false, 95, [&](int t, int) { return d.gTeamDoublePlays.get(0, t); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.team ? "team" : "individual") + " category " + std::to_string(c.category));
+        // the season's best of every holder
+        int best = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            for (int s = 0; s <= (c.team ? 0 : c.pitcher ? d.prLimit : d.brLimit); ++s)
+                best = std::max(best, c.figure(t, s));
+        int previous = 1 << 30, ranked = 0;
         for (int rank = 1; rank <= kRecordRanks; ++rank) {
-            const std::string individual = tables.individual.entry(rank, category);
-            const std::string team = tables.team.entry(rank, category);
-            EXPECT_TRUE(clubs.count(numberedField(individual, 3, ','))) << individual;
-            EXPECT_TRUE(clubs.count(numberedField(team, 2, ','))) << team;
-            for (const std::string& line : {individual, team}) {
-                const bool ofTeams = line == team;
-                const std::string date = numberedField(line, ofTeams ? 6 : 5, ',');
-                EXPECT_LT(date.substr(0, 4), "2027") << line;
-                // the day the mark was set: a season's figure on the season's
-                // last days, a month's wins at that month's end, a streak of n
-                // games no sooner than n days into the season (April 1 is day 1)
-                ASSERT_EQ(date.size(), 10u) << line;
-                const int month = std::stoi(date.substr(5, 2)), mday = std::stoi(date.substr(8, 2));
-                static const std::array<int, 6> kBefore = {0, 30, 61, 91, 122, 153}; // days before each month
-                const int dayOfSeason =
-                    (month >= 4 && month <= 9 ? kBefore[static_cast<size_t>(month - 4)] : 0) + mday;
-                const int mark = std::stoi(numberedField(line, 1, ','));
-                if (ofTeams && category >= 88 && category <= 93) {
-                    EXPECT_EQ(month, category - 84) << line;
-                    EXPECT_GE(mday, 28) << line;
-                } else if ((ofTeams && category == 94) || (!ofTeams && category == 62)) {
-                    EXPECT_GT(dayOfSeason, mark) << line;
-                    EXPECT_LE(dayOfSeason, 183) << line;
-                } else {
-                    EXPECT_EQ(month, 9) << line;
-                    EXPECT_GE(mday, 24) << line;
-                }
+            const std::string line = (c.team ? tables.team : tables.individual).entry(rank, c.category);
+            if (isEmptyRecordSlot(line))
+                continue;
+            ++ranked;
+            const int value = std::stoi(numberedField(line, 1, ','));
+            EXPECT_LE(value, previous) << line;
+            previous = value;
+            if (rank == 1) {
+                EXPECT_EQ(value, best) << "the season's best: " << line;
             }
-            if (rank > 1)
-                steps.insert(std::stod(numberedField(team, 1, ',')) -
-                             std::stod(numberedField(tables.team.entry(rank - 1, category), 1, ',')));
+            const int t = teamOf(numberedField(line, c.team ? 2 : 3, ','));
+            ASSERT_GE(t, 1) << line;
+            // the holder's own figure
+            bool his = false;
+            for (int s = 0; s <= (c.team ? 0 : c.pitcher ? d.prLimit : d.brLimit) && !his; ++s) {
+                const std::string name = c.team ? std::string() : datagen::plainName(c.pitcher ? d.gPitcherName.get(t, s)
+                                                                                     : d.gBatterName.get(t, s));
+                his = c.figure(t, s) == value && (c.team || name.substr(0, 18) == numberedField(line, 2, ','));
+            }
+            EXPECT_TRUE(his) << line;
+            // dated in the season it was set, on one of its days
+            const std::string date = numberedField(line, c.team ? 6 : 5, ',');
+            ASSERT_EQ(date.size(), 10u) << line;
+            EXPECT_EQ(date.substr(0, 4), "2026") << line;
+            const int month = std::stoi(date.substr(5, 2));
+            EXPECT_TRUE(month >= 4 && month <= 9) << line;
         }
-        uneven += steps.size() > 2;
+        EXPECT_GE(ranked, c.team ? 10 : 15);
     }
-    EXPECT_GT(uneven, kRecordCategories / 2);
+    // no club won twenty in a row: the longest streaks are those of 162 games played
+    for (int rank = 1; rank <= kRecordRanks; ++rank) {
+        const std::string line = tables.team.entry(rank, 94);
+        if (!isEmptyRecordSlot(line)) {
+            EXPECT_LT(std::stoi(numberedField(line, 1, ',')), 20) << line;
+        }
+    }
 }
 
 } // namespace

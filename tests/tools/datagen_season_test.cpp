@@ -11,7 +11,10 @@
 
 #include "demo.h"
 #include "demo_season_fixture.h"
+#include "league_model.h"
+#include "manager_team.h"
 #include "season_model.h"
+#include "season_play.h"
 #include "engines/stats/standings.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
@@ -122,19 +125,21 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
         ++items;
     }
     EXPECT_EQ(items, 3);
-    // an open franchise's profile: this season's record is the standings'
-    // and the seven before it are whole seasons
+    // an open franchise's profile: this season's record is the standings',
+    // the last season's a whole season of 162 games as the previous period
+    // holds it, and the seasons before it, which no game plays, are left out
     const std::vector<int8_t> pools = datagen::seasonPools(seasonDemo().size, seasonDemo().seed);
     for (int t : {1, 2, 4, 5, 7}) {
         const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, seasonDemo().seed, pools).pedigree;
         EXPECT_EQ(numberedField(pedigree, 1, '|'), std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" +
                                                        std::to_string(d.gTeamRecord.get(1, t, 2)))
             << pedigree;
-        for (int f = 2; f <= 8; ++f) {
-            const std::string season = numberedField(pedigree, f, '|');
-            EXPECT_EQ(std::stoi(numberedField(season, 1, '-')) + std::stoi(numberedField(season, 2, '-')), 162)
-                << pedigree;
-        }
+        const std::string last = numberedField(pedigree, 2, '|');
+        EXPECT_EQ(last, std::to_string(d.gTeamRecord.get(0, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(0, t, 2)));
+        ASSERT_FALSE(last.empty()) << pedigree;
+        EXPECT_EQ(std::stoi(numberedField(last, 1, '-')) + std::stoi(numberedField(last, 2, '-')), 162) << pedigree;
+        for (int f = 3; f <= 8; ++f)
+            EXPECT_EQ(numberedField(pedigree, f, '|'), "") << pedigree;
     }
 }
 
@@ -527,7 +532,8 @@ TEST(SeasonModel, TheScheduleIsMadeOfSeries)
     // home and road games stay within a few of each other all season (four in
     // a league of 24, six in the smaller ones, which have fewer pairings open); the
     // clubs' games within one of each other; every club meets every other
-    // about as often (within two series). The demo's shape (the owner's showcase double-headers
+    // about as often (within two series); every club of a league of an even
+    // number plays 162 games. The demo's shape (the owner's showcase double-headers
     // on days 96 and 97) keeps these and leaves every club 84 games after day
     // 96, the owner's two double-headers its only ones so far.
     struct Case {
@@ -603,6 +609,19 @@ TEST(SeasonModel, TheScheduleIsMadeOfSeries)
                     EXPECT_EQ(games[static_cast<size_t>(t)], 84) << "club " << t;
             }
         }
+        // the season's games: 162 a club in a league of an even number (the
+        // double-header rounds make up the game days' 157), as the league's
+        // schedule reads ("Standard 162"); an odd number sits a club out now and then
+        for (int t = 1; t <= c.teams; ++t) {
+            if (c.teams % 2 == 0) {
+                EXPECT_EQ(games[static_cast<size_t>(t)], 162) << "club " << t;
+            } else {
+                EXPECT_LE(games[static_cast<size_t>(t)], 162) << "club " << t;
+            }
+        }
+        if (c.teams % 2 == 0) {
+            EXPECT_TRUE(s.missed.empty()) << s.missed.front();
+        }
         if (c.showcaseFirst > 0) {
             // the owner's club: a double-header on each showcase day at home, none before
             for (int day = 1; day <= c.showcaseLast; ++day) {
@@ -618,6 +637,145 @@ TEST(SeasonModel, TheScheduleIsMadeOfSeries)
             }
         }
     }
+}
+
+// Every club of a league of an even number plays the season's 162 games,
+// whatever the seed, the owner's showcase days (at the demo's sim day, early,
+// late in the season) or the league's size; a showcase too late for the
+// double-header rounds after it leaves the clubs short, and the season says
+// so (SeasonModel::missed) rather than keeping it quiet.
+TEST(SeasonModel, EveryClubPlaysTheSeasonsGames)
+{
+    struct Case {
+        int teams, showcaseFirst;
+    };
+    int seasons = 0;
+    for (const Case c : {Case{24, 96}, Case{24, 0}, Case{24, 20}, Case{24, 130}, Case{16, 20}, Case{12, 0}, Case{6, 60}})
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(std::to_string(c.teams) + " clubs, showcase on day " + std::to_string(c.showcaseFirst) +
+                         ", seed " + std::to_string(seed));
+            datagen::SeasonOptions o;
+            o.teams = c.teams;
+            o.myTeam = 1 + static_cast<int>(seed) % c.teams;
+            o.showcaseFirst = c.showcaseFirst;
+            o.showcaseLast = c.showcaseFirst > 0 ? c.showcaseFirst + 1 : -1;
+            o.seed = seed;
+            o.simDay = kScheduleDays;
+            const datagen::SeasonModel s = datagen::makeSeason(o);
+            std::vector<int> games(static_cast<size_t>(c.teams) + 1);
+            for (const auto& day : s.days)
+                for (const datagen::ReplayGame& g : day) {
+                    ++games[static_cast<size_t>(g.home)];
+                    ++games[static_cast<size_t>(g.visitor)];
+                }
+            for (int t = 1; t <= c.teams; ++t)
+                EXPECT_EQ(games[static_cast<size_t>(t)], 162) << "club " << t;
+            EXPECT_TRUE(s.missed.empty()) << s.missed.front();
+            ++seasons;
+        }
+    EXPECT_EQ(seasons, 84);
+    // a showcase on the regular season's last days leaves no time for the rounds
+    datagen::SeasonOptions late;
+    late.showcaseFirst = 180;
+    late.showcaseLast = 181;
+    late.simDay = kScheduleDays;
+    const datagen::SeasonModel s = datagen::makeSeason(late);
+    ASSERT_FALSE(s.missed.empty());
+    EXPECT_NE(s.missed.front().find("games, not 162"), std::string::npos) << s.missed.front();
+}
+
+// A game the schedule shapes is played from other seeds until its plays
+// give the shape; when none of the playings it is given does, the season says
+// which game missed which shape (SeasonModel::missed, which the generator
+// reports as an error), never quietly: here the showcase's walk-off, given
+// one playing, and then the playings it takes.
+TEST(SeasonPlay, AShapeNoPlayingGivesIsToldNotKeptQuiet)
+{
+    LeagueData d;
+    LeagueModelOptions lo{24, 21, 17, 2027, 1};
+    lo.simDay = 30;
+    fillLeagueModel(d, lo);
+    const auto playedWith = [&](int trials) {
+        datagen::SeasonOptions o;
+        o.teams = 24;
+        o.myTeam = 1;
+        o.showcaseFirst = 30;
+        o.showcaseLast = 31;
+        o.simDay = 30;
+        o.seed = 2027;
+        datagen::SeasonModel season = datagen::makeSeason(o);
+        datagen::PlayOptions play;
+        play.seed = 2027;
+        play.shapeTrials = trials;
+        datagen::playSeason(d, season, play);
+        return season;
+    };
+    // the showcase day's first game of the owner's: a walk-off when its plays gave it
+    const auto walkOff = [](const datagen::SeasonModel& s) -> const datagen::ReplayGame* {
+        for (const datagen::ReplayGame& g : s.days[30])
+            if (g.shape == datagen::ReplayGame::Shape::WalkOff)
+                return &g;
+        return nullptr;
+    };
+    const datagen::SeasonModel once = playedWith(1);
+    const datagen::ReplayGame* first = walkOff(once);
+    ASSERT_NE(first, nullptr);
+    int told = 0;
+    for (const std::string& m : once.missed)
+        told += m.find("won by the home club, one or two runs behind, in the ninth") != std::string::npos &&
+                m.find("none of 1 playings") != std::string::npos;
+    // (the seed's one playing gives no walk-off: the home club does not win it in the ninth)
+    EXPECT_FALSE(first->hRuns() > first->vRuns() && first->innings() == 9);
+    EXPECT_EQ(told, 1) << (once.missed.empty() ? std::string("nothing told") : once.missed.front());
+    const datagen::SeasonModel enough = playedWith(5000);
+    EXPECT_TRUE(enough.missed.empty()) << enough.missed.front();
+    const datagen::ReplayGame* shaped = walkOff(enough);
+    ASSERT_NE(shaped, nullptr);
+    EXPECT_GT(shaped->hRuns(), shaped->vRuns());
+    EXPECT_EQ(shaped->innings(), 9);
+}
+
+// A reliever sent in to a game (the owner's reliever of the one game without
+// an out) pitches at his own rates: over many games he strikes men out and
+// gets them out as often as a reliever of his rates does, nobody reaches by
+// force; he leaves once a run he let on has scored.
+TEST(SeasonPlay, AReliefArmSentInPitchesAtHisOwnRates)
+{
+    LeagueData d;
+    LeagueModelOptions lo{4, 21, 17, 11, 1};
+    lo.simDay = 10;
+    fillLeagueModel(d, lo);
+    datagen::GamePlayer player(d, {});
+    int outs = 0, strikeouts = 0, faced = 0, games = 0, withoutOut = 0;
+    for (int n = 0; n < 300; ++n) {
+        datagen::ReplayGame g;
+        g.visitor = 2;
+        g.home = 1;
+        g.gameNo = 100 + n;
+        datagen::GameSide home = datagen::plainSide(d, 1, n, true);
+        const datagen::GameSide visitor = datagen::plainSide(d, 2, n, true);
+        ASSERT_GE(home.bullpen.size(), 3u);
+        const int arm = home.bullpen.back();
+        home.bullpen.pop_back();
+        home.scriptedReliever = arm;
+        home.scriptedInning = 6;
+        datagen::GameContext c;
+        c.rows = false;
+        player.play(g, visitor, home, c, 9000 + static_cast<uint64_t>(n));
+        for (const datagen::ReplayPitchLine& l : g.hPitching)
+            if (l.slot == arm) {
+                ++games;
+                outs += l.outs;
+                strikeouts += l.strikeouts;
+                faced += l.outs + l.hits + l.walks + l.hitBatters;
+                withoutOut += l.outs == 0 && l.runs > 0;
+            }
+    }
+    ASSERT_GT(games, 200) << "he came in at the sixth when the game lasted that long";
+    EXPECT_GT(strikeouts, games / 4) << "he strikes men out";
+    EXPECT_GT(outs, faced / 3) << "and gets outs as a man of his rates does";
+    EXPECT_GT(withoutOut, 0) << "now and then a game gives him nobody out";
+    EXPECT_LT(withoutOut, games / 3);
 }
 
 } // namespace

@@ -608,8 +608,8 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     EXPECT_NE(sql.find(ownerRow), std::string::npos) << ownerRow;
     EXPECT_NE(sql.find("('commish','2027.97','Testing'),('demo_owner','2027.96','Testing')"), std::string::npos);
     EXPECT_NE(sql.find("'Z','0','2027_97_Testing.zip',0x5A4950"), std::string::npos);
-    // the league's records, set by its clubs; those of all leagues are every league's
-    const std::string records = datagen::sqlHexLiteral(datagen::demoRecordFile(o, cur->league));
+    // the league's records, its last season's marks; those of all leagues are every league's
+    const std::string records = datagen::sqlHexLiteral(datagen::demoRecordFile(o, *cur));
     EXPECT_NE(sql.find("'Testing','Y','0','LG_PERF.DB'," + records + ","), std::string::npos);
     EXPECT_EQ(sql.find("'Y1'"), std::string::npos);
     EXPECT_EQ(sql.find("`version`"), std::string::npos) << "no server-wide rows were asked for";
@@ -754,10 +754,14 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
         const int city = std::atoi(park[3].c_str()), record = std::atoi(park[4].c_str());
         EXPECT_TRUE(city >= 1 && city <= 67) << p.park;
         EXPECT_TRUE(record >= 1) << p.park;
+        // this season's record and the last season's, the five before them
+        // (which no game of the league plays) empty, then the incentive
         const auto pedigree = splitAt(p.pedigree, '|');
         ASSERT_EQ(pedigree.size(), 9u) << p.pedigree;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 2; ++i)
             EXPECT_TRUE(wonLoss(pedigree[static_cast<size_t>(i)])) << p.pedigree;
+        for (int i = 2; i < 8; ++i)
+            EXPECT_EQ(pedigree[static_cast<size_t>(i)], "") << p.pedigree;
         EXPECT_TRUE(allDigits(pedigree[8])) << p.pedigree;
     }
 }
@@ -808,7 +812,7 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
     // the record files as if fetched once: the server's rows
     EXPECT_EQ(hlxtest::readFile(data / "Leagues" / "Testing" / "LG_PERF.DB"),
-              datagen::demoRecordFile(o, datagen::demoPacket(o, o.day).league));
+              datagen::demoRecordFile(o, datagen::demoPacket(o, o.day)));
     EXPECT_EQ(hlxtest::readFile(data / "dat" / "leaders.db"), datagen::seasonRecordFile(o.seed, ""));
     // the program folder: the program's own pictures and every class-level badge
     EXPECT_TRUE(fs::is_regular_file(o.folder / "program" / "skn" / "own.png"));

@@ -306,7 +306,9 @@ TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
 }
 
 // A set's news is written once: the sets both packets carry (the older's
-// own and the two before it) post the same items in both, word for word.
+// own and the two before it) post the same items in both, word for word,
+// and those items are the set's own: the day's games as the season played
+// them (its first games' results, each "<winner> beat the <loser> R-R.").
 TEST(DemoTexts, EachSetsNewsIsWrittenOnce)
 {
     // the postings of set `day` in a packet's news, in order
@@ -321,11 +323,25 @@ TEST(DemoTexts, EachSetsNewsIsWrittenOnce)
         }
         return out;
     };
+    const LeagueData& d = current().packet->league;
+    const auto nick = [](const std::string& team) { return team.substr(team.rfind(' ') + 1); };
     for (int day = kSimDay - 2; day <= kSimDay; ++day) {
         SCOPED_TRACE("set " + std::to_string(day));
         const std::vector<std::string> then = postsOf(current(), day);
-        EXPECT_GE(then.size(), 4u);
         EXPECT_EQ(postsOf(newer(), day), then);
+        // the day's first games, each one of the set's posts
+        const std::vector<datagen::ReplayGame>& games = current().packet->season->days[static_cast<size_t>(day)];
+        ASSERT_FALSE(games.empty());
+        for (size_t g = 0; g < games.size() && g < 4; ++g) {
+            const datagen::ReplayGame& game = games[g];
+            const bool homeWon = game.hRuns() > game.vRuns();
+            const std::string beat = d.gTeamName.get(homeWon ? game.home : game.visitor) + " beat the " +
+                                     nick(d.gTeamName.get(homeWon ? game.visitor : game.home)) + " " +
+                                     std::to_string(std::max(game.hRuns(), game.vRuns())) + "-" +
+                                     std::to_string(std::min(game.hRuns(), game.vRuns())) + ".";
+            const std::string post = "PER2027." + std::to_string(day) + "-" + std::to_string(g + 1) + ": " + beat;
+            EXPECT_NE(std::find(then.begin(), then.end(), post), then.end()) << post;
+        }
     }
     // the newer packet's own set is news of its own, the oldest set gone
     EXPECT_FALSE(postsOf(newer(), kSimDay + 1).empty());
@@ -333,37 +349,39 @@ TEST(DemoTexts, EachSetsNewsIsWrittenOnce)
     EXPECT_FALSE(postsOf(current(), kSimDay - 3).empty());
 }
 
-// The owners' lobby talks on the day after the current set's games: every
-// chat row is dated the next set's day as its box scores date it, the day
-// after the current set's box scores (the closer seen "last night").
-TEST(DemoTexts, TheLobbyTalksTheDayAfterTheSetsGames)
+// The owners' lobby talks by the machine's clock, as the owner's own
+// messages are stamped (the client stamps them with the local time): every
+// chat row the demo loads is stamped by the server's clock at the load, in
+// the hours before it and in the order the rows are written, and none carries
+// a date of the game calendar (the games' July of 2027) the owner's messages
+// would stand beside.
+TEST(DemoTexts, TheLobbyTalksByTheMachinesClock)
 {
-    // "7/5/2027" of the first game of a packet's box scores: month and day
-    const auto boxDate = [](const TextSet& s) {
-        const std::string box = hlxtest::packetMember(*s.packet, "Boxscore.csv");
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(box, m, std::regex("(\\d{1,2})/(\\d{1,2})/2027")));
-        return std::make_pair(std::stoi(m[1]), std::stoi(m[2]));
-    };
-    const auto [month, mday] = boxDate(current());
-    const auto [nextMonth, nextDay] = boxDate(newer());
-    EXPECT_TRUE((nextMonth == month && nextDay == mday + 1) || (nextMonth == month + 1 && nextDay == 1))
-        << "the sets are consecutive days";
     datagen::DemoOptions o = textsDemo();
     o.serverWideRows = true;
     const std::string sql = datagen::demoServerSql(o, *current().packet, *newer().packet, "", {});
-    const std::regex row("INSERT INTO `chat` \\([^)]*\\) VALUES \\('[^']*',\\d+,'[^']*','(\\d\\d)-(\\d\\d)-(\\d{4}) ");
-    int rows = 0;
+    const std::regex row("INSERT INTO `chat` \\([^)]*\\) VALUES \\('[^']*',\\d+,'[^']*',DATE_FORMAT\\(NOW\\(\\) - "
+                         "INTERVAL (\\d+) MINUTE, '%m-%d-%Y %H:%i:00'\\),");
+    int rows = 0, lobby = 0, lastLobby = 1 << 30;
     for (const std::string& line : splitText(sql, '\n')) {
-        std::smatch m;
-        if (!std::regex_search(line, m, row))
+        if (line.rfind("INSERT INTO `chat`", 0) != 0)
             continue;
         ++rows;
-        EXPECT_EQ(std::stoi(m[1]), nextMonth) << line.substr(0, 160);
-        EXPECT_EQ(std::stoi(m[2]), nextDay) << line.substr(0, 160);
-        EXPECT_EQ(m[3], "2027");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(line, m, row)) << line.substr(0, 200);
+        const int before = std::stoi(m[1]);
+        EXPECT_GT(before, 0) << line.substr(0, 160);
+        EXPECT_LE(before, 12 * 60) << line.substr(0, 160);
+        EXPECT_EQ(line.find("-2027 "), std::string::npos) << line.substr(0, 160);
+        if (line.find("'ballpark.jpg'") == std::string::npos && line.find(",'',DATE_FORMAT") != std::string::npos) {
+            // the lobby's talk, in the order written
+            ++lobby;
+            EXPECT_LT(before, lastLobby) << line.substr(0, 160);
+            lastLobby = before;
+        }
     }
-    EXPECT_GE(rows, 7) << "the lobby's rows and the note to the owner";
+    EXPECT_GE(rows, 8) << "the lobby's rows, the picture and the note to the owner";
+    EXPECT_GE(lobby, 6);
 }
 
 // The players' bios and histories tell only what their rows hold: a

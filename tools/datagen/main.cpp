@@ -219,6 +219,8 @@ int demoVerb(const Args& args)
         return 1;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    for (const std::string& note : s.notes)
+        std::fprintf(stderr, "datagen demo: given up: %s\n", note.c_str());
     const std::string players = o.dataFrom.empty() ? std::to_string(s.dataFolder.players) + " players"
                                                    : "data folder of " + o.dataFrom.string();
     std::printf("demo %s: league %s, 24 teams, owner %s (team %d, %s), results %s loaded, %s on the server; "

@@ -49,6 +49,7 @@
 #include "replays.h"
 #include "rng.h"
 #include "season_model.h"
+#include "season_play.h"
 #include "names.h"
 
 namespace datagen {
@@ -123,20 +124,6 @@ std::pair<std::string, std::string> ownerContactOf(const DemoOptions& o, int tea
     std::transform(mailbox.begin(), mailbox.end(), mailbox.begin(),
                    [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return {mailbox + (team % 2 == 0 ? "@example.org" : "@example.com"), name};
-}
-
-// The won-lost records of a club's seven seasons before this one, the most
-// recent first (162 games each): its franchise history as the profile of an
-// open franchise and the reports' recent record both tell it.
-std::vector<std::pair<int, int>> earlierSeasons(uint64_t seed, int team)
-{
-    DemoDraw r(seed * 104729 + static_cast<uint64_t>(team));
-    std::vector<std::pair<int, int>> out;
-    for (int y = 0; y < 7; ++y) {
-        const int w = static_cast<int>(r.in(60, 100));
-        out.emplace_back(w, 162 - w);
-    }
-    return out;
 }
 
 // The league's four divisions, each of six consecutive teams, by the names
@@ -710,8 +697,8 @@ std::string sqlHexLiteral(const std::string& bytes)
 // (two teams are league owned and do not vote), loans carry a 6% surcharge.
 // Every other club has an owner of its own: its ownership text starts with
 // his e-mail address and his name. A league still to be joined leaves the
-// owner's club open, as the league's own are. A club's recent record is its
-// last season's, as its franchise history tells it.
+// owner's club open, as the league's own are. (A club's recent record is its
+// last season's, as that season was played: league_model.h.)
 void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 {
     d.gLgConfigVote = "Y";
@@ -724,9 +711,6 @@ void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
             const auto [email, name] = ownerContactOf(o, t);
             d.gTeamOwnership.set(t, email + "|" + name + "|" + rest);
         }
-        const std::pair<int, int> last = earlierSeasons(o.seed, t).front();
-        d.gFranchiseRecentWins.set(t, last.first);
-        d.gFranchiseRecentLosses.set(t, last.second);
     }
 }
 
@@ -1168,6 +1152,8 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.movesDay = o.day;
     // the games hurt players as a real season does
     po.gamesHurt = true;
+    // the season before played as this one is
+    po.previousSeason = true;
     // the rosters, rotations and parks the season is played with
     po.shapeRoster = [folder = po.folder, my = o.myTeam](LeagueData& d) {
         shapeDemoParks(d, folder);
@@ -1284,12 +1270,16 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, con
     for (int f = 0; f < 5 && cut != std::string::npos; ++f)
         cut = park.find(',', f == 0 ? 0 : cut + 1);
     p.park = park.substr(0, cut);
-    // this season's record from the standings, the seven seasons before it
-    // the club's history (the last of them its recent record); a quarter of
-    // the open franchises come with an adoption incentive
+    // this season's record from the standings and the last season's, as
+    // it was played (the previous period's); the five seasons before those,
+    // which no game of the league plays, are left out; a quarter of the open
+    // franchises come with an adoption incentive
     p.pedigree = std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(1, t, 2));
-    for (const auto& [w, l] : earlierSeasons(seed, t))
-        p.pedigree += "|" + std::to_string(w) + "-" + std::to_string(l);
+    const int lastWins = d.gTeamRecord.get(0, t, 1), lastLosses = d.gTeamRecord.get(0, t, 2);
+    p.pedigree += "|" + (lastWins + lastLosses > 0 ? std::to_string(lastWins) + "-" + std::to_string(lastLosses)
+                                                   : std::string());
+    for (int earlier = 3; earlier <= 8; ++earlier)
+        p.pedigree += "|";
     p.pedigree += "|" + std::string(t % 4 == 1 ? "250" : "0");
     return p;
 }
@@ -1371,27 +1361,27 @@ static std::string chatAttachmentPicture()
     return jpeg.toStdString();
 }
 
-// A lobby row's stamp ("MM-DD-YYYY hh:mm:00"): the owners talk on the day
-// after the current set's games, the night before being that set's day.
-static std::string chatStamp(const DemoOptions& o, int hour, int minute)
+// A lobby row's stamp, as the SQL expression that makes it when the rows are
+// loaded: the sender's local time ("MM-DD-YYYY hh:mm:00") that many minutes
+// before the load, by the machine's clock, as the client stamps the owner's
+// own messages (the league's sim events run by that clock too; the game
+// calendar dates the games only). The rows keep the order they are written in.
+static std::string chatStamp(int minutesBefore)
 {
-    const CalendarDay c = calendarDay(o.day + 1);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", c.month, c.mday, kDemoSeason, hour, minute);
-    return stamp;
+    return "DATE_FORMAT(NOW() - INTERVAL " + std::to_string(minutesBefore) + " MINUTE, '%m-%d-%Y %H:%i:00')";
 }
 
 // The lobby message that carries a picture, for the chat window's attachment
 // list and its viewer (written again on a second load: the row goes first).
-static void lobbyAttachmentRows(std::ostringstream& s, const DemoOptions& o)
+static void lobbyAttachmentRows(std::ostringstream& s)
 {
     const std::string bytes = chatAttachmentPicture();
     if (bytes.empty())
         return;
-    const std::string stamp = chatStamp(o, 14, 30);
+    const std::string stamp = chatStamp(90);
     s << "DELETE FROM `chat` WHERE `from_userid` = " << kOtherOwners[2].id << " AND `filename` = 'ballpark.jpg';\n";
     s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) VALUES ("
-      << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
+      << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << stamp << ","
       << sqlLiteral("Our park from the upper deck, first pitch tonight.") << "," << sqlHexLiteral(bytes)
       << ",'ballpark.jpg');\n";
 }
@@ -1492,12 +1482,16 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << alias << ",'Z','0'," << sqlLiteral(newer.fileName) << "," << sqlHexLiteral(newerZipBytes) << ",NOW());\n";
     // the league's single-season records, as the records window fetches them
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
-      << alias << ",'Y','0','LG_PERF.DB'," << sqlHexLiteral(demoRecordFile(o, d)) << ",NOW());\n";
+      << alias << ",'Y','0','LG_PERF.DB'," << sqlHexLiteral(demoRecordFile(o, current)) << ",NOW());\n";
 
-    // the champion banner of last season: the season, then the champion
-    s << "REPLACE INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
-      << sqlLiteral(std::to_string(kDemoSeason - 1) + ":" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
-      << ");\n";
+    // the champion banner of last season: the season, then the club that won
+    // its playoffs (none when the season before was not played)
+    s << "DELETE FROM `banners` WHERE `lgflag` = " << alias << ";\n";
+    if (current.season && current.season->previous && current.season->previous->champion > 0)
+        s << "INSERT INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
+          << sqlLiteral(std::to_string(current.season->previous->season.season) + ":" +
+                        d.gTeamName.get(current.season->previous->champion))
+          << ");\n";
 
     // the league wire of the league's last sim day, the newer set the server
     // offers: its day and its standings. The client reads the wire again once
@@ -1582,7 +1576,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
         s << "INSERT INTO `bios` (`pid`,`bio`) VALUES (" << pid << "," << sqlLiteral(text) << ");\n";
 
     if (!o.serverWideRows && o.lobbyAttachment)
-        lobbyAttachmentRows(s, o);
+        lobbyAttachmentRows(s);
     if (o.serverWideRows) {
         // the workbench's database information text, for every owner
         s << "DELETE FROM `language` WHERE `form` = 'Form81' AND `control` = 'Text1';\n";
@@ -1627,20 +1621,20 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
             std::string text = kLines[i];
             if (i == 2)
                 text += o.alias + " League!";
-            const std::string stamp = chatStamp(o, 8 + static_cast<int>(i), 5 * static_cast<int>(i));
+            const std::string stamp = chatStamp(480 - 65 * static_cast<int>(i));
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
-              << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
+              << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << stamp << ","
               << sqlLiteral(text) << ",'');\n";
         }
         // one owner writes to the demo owner alone
         {
-            const std::string stamp = chatStamp(o, 15, 10);
+            const std::string stamp = chatStamp(50);
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
               << sqlLiteral(kOtherOwners[4].name) << "," << kOtherOwners[4].id << "," << sqlLiteral(o.user) << ","
-              << sqlLiteral(stamp) << ","
+              << stamp << ","
               << sqlLiteral(closerOfferText(current)) << ",'');\n";
         }
-        lobbyAttachmentRows(s, o);
+        lobbyAttachmentRows(s);
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
           << sqlLiteral(kDemoBuildList) << ");\n";
         s << "REPLACE INTO `today8` (`host`,`on_tap`) VALUES ('SYSTEM',"
@@ -1684,17 +1678,12 @@ static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& 
 
 std::string demoCustomLeagueName(const DemoOptions& o) { return "Custom_" + o.user + "-01"; }
 
-std::string demoRecordFile(const DemoOptions& o, const LeagueData& d)
+std::string demoRecordFile(const DemoOptions& o, const GeneratedPacket& packet)
 {
-    RecordClubs clubs;
-    for (int t = 1; t <= d.gNumTeams; ++t) {
-        const std::string team = d.gTeamName.get(t);
-        clubs.teams.push_back(team);
-        clubs.parks.push_back(numberedField(d.gTeamPark.get(t), 1, ','));
-        clubs.cities.push_back(cityOf(team));
-    }
-    clubs.lastSeason = kDemoSeason - 1;
-    return seasonRecordFile(o.seed, o.alias, clubs);
+    // the league's one whole season played is the last: its marks are the records
+    if (!packet.season || !packet.season->previous)
+        return recordFileText(RecordTables{});
+    return recordFileText(playedSeasonRecordTables(packet.league, *packet.season->previous, o.alias));
 }
 
 // The batters of a club whose roster is the generated league's: the first of
@@ -1862,6 +1851,10 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o)
     po.alias = o.customAlias;
     po.buildList = kDemoBuildList;
     po.simDay = 20;
+    // the owner built it for this season: it has no season before, and no
+    // arm of his has yet come in and got nobody out
+    po.firstSeason = true;
+    po.noOutReliever = false;
     // each club's park is a park record of the data folder, its season the record's
     po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
     // the owner manages every club of his custom league: each club's block
@@ -1897,6 +1890,11 @@ GeneratedPacket demoOpenPacket(const DemoOptions& o)
     po.alias = demoOpenLeagueAlias(o);
     po.buildList = kDemoBuildList;
     po.simDay = 20;
+    // its season before played as this one is (its open franchises' histories
+    // tell it); its first club is no owner's of the demo's (no arm of it is
+    // sent in to get nobody out)
+    po.previousSeason = true;
+    po.noOutReliever = false;
     // each club's park is a park record of the data folder, its season the record's
     po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
     return generatePacket(po);
@@ -2059,12 +2057,31 @@ bool takeDataFolder(const fs::path& from, const fs::path& to, std::string* error
     return true;
 }
 
+// What a packet's season was asked for and did not give (SeasonModel::
+// missed: the clubs' 162 games, a game's shape, the owner's reliever of the
+// game without an out), "; "-joined; empty when it gave all of it.
+static std::string missedOf(const GeneratedPacket& g)
+{
+    std::string out;
+    if (g.season)
+        for (const std::string& m : g.season->missed)
+            out += (out.empty() ? "" : "; ") + m;
+    return out;
+}
+
 bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error)
 {
     auto fail = [&](const std::string& why) {
         if (error)
             *error = why;
         return false;
+    };
+    // a league whose season did not come out as asked is no demo: the generator says what it missed
+    const auto played = [&](const GeneratedPacket& g, const std::string& league) {
+        const std::string missed = missedOf(g);
+        if (!missed.empty() && error)
+            *error = "the season of " + league + " (set " + g.league.gPacketId + ") did not give " + missed;
+        return missed.empty();
     };
     if (o.folder.empty())
         return fail("no folder given");
@@ -2103,6 +2120,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
 
     auto current = std::make_unique<GeneratedPacket>(demoPacket(o, o.day));
     auto newer = std::make_unique<GeneratedPacket>(demoPacket(o, o.day + 1));
+    if (!played(*current, o.alias) || !played(*newer, o.alias))
+        return false;
     if (!renameReportsPlayers(data, current->league, o.myTeam, error))
         return false;
     if (!writeZipArchive(packets / current->fileName, current->members, error) ||
@@ -2126,7 +2145,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         return false;
 
     // the league's single-season records, as if fetched once
-    if (!writeBytes(league / "LG_PERF.DB", demoRecordFile(o, current->league), error))
+    if (!writeBytes(league / "LG_PERF.DB", demoRecordFile(o, *current), error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set,
@@ -2149,6 +2168,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         if (day != o.day) {
             earlier = std::make_unique<GeneratedPacket>(demoPacket(o, day));
             g = earlier.get();
+            if (!played(*g, o.alias))
+                return false;
         }
         const fs::path zip = packets / ("archive_" + g->fileName);
         ArchivedSet a;
@@ -2166,6 +2187,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!o.customAlias.empty() && o.customAlias != o.alias) {
         // the owner's custom league, installed beside the demo league
         const GeneratedPacket custom = demoCustomPacket(o);
+        if (!played(custom, o.customAlias))
+            return false;
         const fs::path folder = data / "Leagues" / o.customAlias;
         fs::create_directories(folder, ec);
         std::string zip;
@@ -2177,6 +2200,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (o.openLeague) {
         // the hosted league the owner may join: only its rows, on the server
         const GeneratedPacket open = demoOpenPacket(o);
+        if (!played(open, demoOpenLeagueAlias(o)))
+            return false;
         const fs::path zipFile = packets / ("open_" + open.fileName);
         std::string zip;
         if (!writeZipArchive(zipFile, open.members, error) || !readBytes(zipFile, zip))
@@ -2194,6 +2219,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!writeDemoUpdate(o.folder, error))
         return false;
 
+    if (current->season)
+        sum.notes = current->season->givenUp;
     sum.currentSet = current->league.gPacketId;
     sum.newerSet = newer->league.gPacketId;
     sum.currentPacket = current->fileName;

@@ -97,6 +97,9 @@ struct DemoSummary {
     std::string teamName;       // the owner's team
     std::string teamPassword;   // the owner's franchise password (league rows only)
     std::vector<std::string> teamNames; // 1..24 (index 0 empty)
+    // what the demo league's seasons gave up openly (SeasonModel::givenUp),
+    // for the generator to tell beside its result
+    std::vector<std::string> notes;
 };
 
 // The season year of every demo set.
@@ -148,10 +151,11 @@ std::string demoOpenSql(const DemoOptions& options, const GeneratedPacket& packe
 // The server-side name of the demo owner's custom league: "Custom_" + user + "-01".
 std::string demoCustomLeagueName(const DemoOptions& options);
 
-// The league's single-season records ("LG_PERF.DB"): marks set by the
-// league's own clubs (d's teams, their parks and cities) in seasons before
-// the demo's.
-std::string demoRecordFile(const DemoOptions& options, const LeagueData& d);
+// The league's single-season records ("LG_PERF.DB"): the marks of its last
+// whole season, the season before the packet's, as its games counted them
+// (records.h: playedSeasonRecordTables); every slot empty for a packet whose
+// season before was not played.
+std::string demoRecordFile(const DemoOptions& options, const GeneratedPacket& packet);
 
 // An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
 std::string sqlLiteral(const std::string& text);

@@ -103,7 +103,50 @@ double seasonShareLeft(const LeagueData& d)
     return std::clamp(1.0 - double(std::min(std::max(d.gTodayIndex - 1, 0), kSeasonDays)) / kSeasonDays, 0.0, 1.0);
 }
 
-void fillLeagueFinances(LeagueData& d, uint64_t seed)
+std::vector<LedgerFeat> ledgerFeatsOf(const datagen::SeasonModel& s, int t)
+{
+    std::vector<LedgerFeat> out;
+    const auto add = [&out](int day, const Feat& f) {
+        out.push_back({day, scheduleDayDate(day) + " - " + f.text + ": " + std::to_string(f.units) + " units" +
+                                (f.bonus ? " (b)" : "") + "*",
+                       f.units});
+    };
+    int streak = 0;
+    for (int day = 1; day <= s.simDay && day < static_cast<int>(s.days.size()); ++day)
+        for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+            if ((g.home != t && g.visitor != t) || g.vLine.empty())
+                continue;
+            const bool home = g.home == t;
+            const std::vector<datagen::ReplayBoxLine>& batting = home ? g.hBatting : g.vBatting;
+            const std::vector<datagen::ReplayPitchLine>& pitching = home ? g.hPitching : g.vPitching;
+            for (const datagen::ReplayBoxLine& b : batting)
+                for (int k = 0; k < b.grandSlams; ++k)
+                    add(day, kFeats[0]);
+            for (const datagen::ReplayBoxLine& b : batting)
+                if (b.hits >= 5 && g.innings() == 9)
+                    add(day, kFeats[1]);
+            const int allowed = home ? g.vRuns() : g.hRuns(), hitsAllowed = home ? g.vHits : g.hHits;
+            if (allowed == 0)
+                add(day, kFeats[2]);
+            if (hitsAllowed == 1)
+                add(day, kFeats[3]);
+            for (int k = 0; k < (home ? g.hTriplePlays : g.vTriplePlays); ++k)
+                add(day, kFeats[4]);
+            for (const datagen::ReplayPitchLine& p : pitching)
+                if (p.strikeouts >= 15)
+                    add(day, kFeats[5]);
+            for (const datagen::ReplayBoxLine& b : batting)
+                if (b.doubles > 0 && b.triples > 0 && b.homeRuns > 0 && b.hits - b.doubles - b.triples - b.homeRuns > 0)
+                    add(day, kFeats[6]);
+            const bool won = home ? g.hRuns() > g.vRuns() : g.vRuns() > g.hRuns();
+            streak = won ? streak + 1 : 0;
+            if (streak == 10)
+                add(day, kFeats[7]);
+        }
+    return out;
+}
+
+void fillLeagueFinances(LeagueData& d, uint64_t seed, const datagen::SeasonModel* season)
 {
     d.gLeagueStructure.set(8, 0, int16_t(kEconomy));
     d.gLeagueStructure.set(9, 3, int16_t(kSmallFeat));
@@ -128,22 +171,14 @@ void fillLeagueFinances(LeagueData& d, uint64_t seed)
             d.gPitcherSalaryBase.set(t, s, (r.range(8, 56) + 2) / 4);
             d.gPitcherSalary.set(t, s, paidToDate(salaryOf(d, t, 2, s), played));
         }
-        // the performance revenue entries of the season so far
+        // the performance revenue entries of the season so far: the feats of its games
         int bonus = 0;
-        const int entries = r.range(2 + static_cast<int>(4 * played), 4 + static_cast<int>(10 * played));
-        std::vector<std::pair<int, std::string>> dated;
-        for (int i = 0; i < entries; ++i) {
-            const Feat& f = kFeats[r.range(0, static_cast<int>(std::size(kFeats)) - 1)];
-            const int day = r.range(1, std::max(1, std::min(d.gTodayIndex - 1, kSeasonDays)));
-            dated.emplace_back(day, scheduleDayDate(day) + " - " + f.text + ": " + std::to_string(f.units) +
-                                        " units" + (f.bonus ? " (b)" : "") + "*");
-            bonus += f.units;
-        }
-        std::stable_sort(dated.begin(), dated.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::string ledger;
-        for (const auto& e : dated)
-            ledger += e.second;
+        if (season)
+            for (const LedgerFeat& f : ledgerFeatsOf(*season, t)) {
+                ledger += f.text;
+                bonus += f.units;
+            }
         d.gTeamLedger.set(t, ledger);
         d.gTeamPerformanceUnits.set(t, bonus);
     }

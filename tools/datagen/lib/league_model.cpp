@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <array>
 #include <string>
@@ -191,7 +192,7 @@ void fillLeagueBlockAndOwner(LeagueData& d, ModelDraw& r, int32_t dbIds)
     d.gExtraPlayerAccess = yesNo(r, 30);
     d.gReserveRoster = "Traditional";
     d.gDraftPickTrading = yesNo(r, 70);
-    d.gLgSchedule = "Balanced 154";
+    d.gLgSchedule = "Standard 162"; // every club plays 162 games (season_model.h)
     d.gLgConfigVote = yesNo(r, 50);
     d.gReserveRange = "1901-1919";
     d.gRegularRange = "1901-1929";
@@ -514,7 +515,8 @@ void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
 // lines) and record, and every period's diagnostics, defensive efficiency,
 // double and triple plays, expected record and hits saved, drawn around the
 // team's own games, innings and runs.
-void teamDiagnostics(LeagueData& d, ModelDraw& r, const std::vector<datagen::SeasonInjury>& injuries)
+void teamDiagnostics(LeagueData& d, ModelDraw& r, const std::vector<datagen::SeasonInjury>& injuries,
+                     bool previousPlayed)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
         r.in(88, 112); // the share the team lines once took, so the draws after it stay as they were
@@ -537,13 +539,16 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r, const std::vector<datagen::Sea
                 sum += d.gPitcherStats2.get(0, t, s, k);
             d.gTeamPitching2.set(0, t, k, sum);
         }
+        // the previous season played: its records are its games' (season_play.h)
         const int won = r.in(55, 99);
-        d.gTeamRecord.set(0, t, 1, won);
-        d.gTeamRecord.set(0, t, 2, 154 - won);
-        d.gTeamRecord.set(0, t, 3, 0);
-        d.gTeamPitching1.set(0, t, 25, won);
-        d.gTeamPitching1.set(0, t, 26, 154 - won);
-        teamRecordSplits(d, r, 0, t);
+        if (!previousPlayed) {
+            d.gTeamRecord.set(0, t, 1, won);
+            d.gTeamRecord.set(0, t, 2, 154 - won);
+            d.gTeamRecord.set(0, t, 3, 0);
+            teamRecordSplits(d, r, 0, t);
+        }
+        d.gTeamPitching1.set(0, t, 25, d.gTeamRecord.get(0, t, 1));
+        d.gTeamPitching1.set(0, t, 26, d.gTeamRecord.get(0, t, 2));
         // the season's diagnostics are what its games counted (season_play.h),
         // its injuries the club's players hurt in its games; the previous
         // season's and the playoffs' the season's in proportion to their games
@@ -560,7 +565,7 @@ void teamDiagnostics(LeagueData& d, ModelDraw& r, const std::vector<datagen::Sea
             const auto scaled = [&](long v) {
                 return seasonGames > 0 ? static_cast<int>((v * games + seasonGames / 2) / seasonGames) : 0;
             };
-            if (p != 1) {
+            if (p == 2 || (p == 0 && !previousPlayed)) {
                 for (int e = 0; e <= 40; ++e)
                     set(e, scaled(d.gTeamDiagnostics.get(1, t, e)));
                 d.gTeamDer.set(p, t, games > 0 ? d.gTeamDer.get(1, t) : 0.0f);
@@ -837,6 +842,60 @@ int homeOnlyPitcher(LeagueData& d, int t)
     return -1;
 }
 
+namespace {
+
+// The franchises' histories with the previous season played: its record is
+// each club's recent record, and the all-time lists (drawn for the seasons
+// before it, which no game of the league's plays) count it as well: a season
+// more, a playoff season for its four playoff clubs, a pennant for the two
+// finalists, a title for the champion, a division title for each division's
+// best record and a season of .600 for a club that won so many; the all-time
+// record its wins and losses, the playoffs' among them.
+void franchiseHistoriesOfPrevious(LeagueData& d, const datagen::PreviousSeason& p)
+{
+    const int T = std::min({d.gNumTeams, p.season.teams, kMaxTeams});
+    for (int t = 1; t <= T; ++t) {
+        const datagen::TeamSeason& ts = p.season.standings[static_cast<size_t>(t)];
+        d.gFranchiseRecentWins.set(t, ts.wins());
+        d.gFranchiseRecentLosses.set(t, ts.losses());
+        const bool inPlayoffs =
+            std::find(p.playoffClubs.begin(), p.playoffClubs.end(), t) != p.playoffClubs.end();
+        const int playoffWins = p.playoffWins.empty() ? 0 : p.playoffWins[static_cast<size_t>(t)];
+        const int playoffLosses = p.playoffLosses.empty() ? 0 : p.playoffLosses[static_cast<size_t>(t)];
+        std::vector<std::string> fields = splitText(d.gFranchiseHistory.get(t), ',');
+        if (fields.size() < 10)
+            continue;
+        const auto bump = [&fields](size_t i, bool when) {
+            if (when)
+                fields[i] = std::to_string(std::atoi(fields[i].c_str()) + 1);
+        };
+        bump(0, true);
+        bump(1, inPlayoffs);
+        bump(2, t == p.champion || t == p.runnerUp);
+        bump(3, t == p.champion);
+        bump(6, t == p.champion);
+        bump(7, ts.wins() * 5 >= (ts.wins() + ts.losses()) * 3);
+        // a division's best record
+        const int divisions = p.season.teams > 12 ? 4 : 2, per = std::max(1, p.season.teams / divisions);
+        bool best = true;
+        for (int o = 1; o <= p.season.teams; ++o)
+            if (o != t && std::min(divisions, (o - 1) / per + 1) == std::min(divisions, (t - 1) / per + 1) &&
+                p.season.standings[static_cast<size_t>(o)].wins() > ts.wins())
+                best = false;
+        bump(4, best);
+        std::string history;
+        for (const std::string& f : fields)
+            history += (history.empty() ? "" : ",") + f;
+        d.gFranchiseHistory.set(t, history);
+        d.gFranchiseWins.set(t, d.gFranchiseWins.get(t) + ts.wins() + playoffWins);
+        d.gFranchiseLosses.set(t, d.gFranchiseLosses.get(t) + ts.losses() + playoffLosses);
+        d.gFranchisePlayoffWins.set(t, d.gFranchisePlayoffWins.get(t) + playoffWins);
+        d.gFranchisePlayoffLosses.set(t, d.gFranchisePlayoffLosses.get(t) + playoffLosses);
+    }
+}
+
+} // namespace
+
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::SeasonModel* played)
 {
     ModelDraw r(opt.seed);
@@ -1046,18 +1105,48 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     play.injuries = opt.injuries;
     play.movesDay = opt.movesDay;
     play.gamesHurt = opt.gamesHurt;
+    play.noOutReliever = opt.noOutReliever;
+    // the season before, played with the rosters the season starts with (or none)
+    if (opt.firstSeason) {
+        auto none = std::make_shared<datagen::PreviousSeason>();
+        none->season.teams = T;
+        none->season.standings.assign(static_cast<size_t>(T) + 1, datagen::TeamSeason{});
+        for (datagen::TeamSeason& ts : none->season.standings) {
+            ts.headToHeadWins.assign(static_cast<size_t>(T) + 1, 0);
+            ts.headToHeadLosses.assign(static_cast<size_t>(T) + 1, 0);
+        }
+        none->tally = datagen::SeasonTally(T);
+        none->meetings.assign(static_cast<size_t>(T + 1) * static_cast<size_t>(T + 1), {});
+        play.previous = none;
+    } else if (opt.previousSeason) {
+        play.previous = datagen::playPreviousSeason(d, play);
+    }
     datagen::playSeason(d, games, play);
     if (opt.managerTeam >= 1 && opt.managerTeam <= T)
         datagen::previewOwnerSchedule(d, opt.managerTeam);
     if (played)
         *played = std::move(games);
-    const datagen::SeasonModel& playedSeason = played ? *played : games;
-    // every player's previous season is his season scaled
-    previousSeasonLines(d);
+    datagen::SeasonModel& playedSeason = played ? *played : games;
+    // every player's previous season: as its games counted it, or his season scaled
+    if (play.previous) {
+        datagen::writePreviousSeason(d, *play.previous);
+        if (!opt.firstSeason)
+            franchiseHistoriesOfPrevious(d, *play.previous);
+        else
+            for (int t = 1; t <= std::min(T, kMaxTeams); ++t) {
+                d.gFranchiseRecentWins.set(t, 0);
+                d.gFranchiseRecentLosses.set(t, 0);
+            }
+        playedSeason.missed.insert(playedSeason.missed.end(), play.previous->season.missed.begin(),
+                                   play.previous->season.missed.end());
+        playedSeason.previous = play.previous;
+    } else {
+        previousSeasonLines(d);
+    }
     ModelDraw totals(opt.seed ^ 0x7074A15ULL);
     teamTotalsFromPlayers(d, totals);
     ModelDraw diagnostics(opt.seed ^ 0xD1A6ULL);
-    teamDiagnostics(d, diagnostics, playedSeason.injuries);
+    teamDiagnostics(d, diagnostics, playedSeason.injuries, play.previous != nullptr);
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
         const int a = d.gMyTeam % T + 1, b = a % T + 1;
@@ -1070,7 +1159,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
                                        std::to_string(d.gPitcherNumber.get(b, ps)));
     }
 
-    fillLeagueFinances(d, opt.seed);
+    fillLeagueFinances(d, opt.seed, &playedSeason);
     fillTeamFinances(d, d.gMyTeam, opt.seed, &playedSeason);
     d.gLgTeamCities = teamCitiesOfParks(d);
 }

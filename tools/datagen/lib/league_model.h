@@ -50,6 +50,18 @@ struct LeagueModelOptions {
     // the day the rows' roster moves are dated up to (season_play.h; 0: none)
     int movesDay = 0;
     bool gamesHurt = false; // the games hurt players (season_play.h)
+    // The previous season played as the current one is (season_play.h:
+    // playPreviousSeason), its lines, records and diagnostics those its games
+    // counted, the franchises' last season and the head-to-head history its
+    // games; without it the previous season's lines are the current
+    // season's scaled (previousSeasonLines) and its records drawn.
+    bool previousSeason = false;
+    // A league in its first season: no season before (every line, record
+    // and figure of the previous period 0, the franchises' recent records
+    // none, the head-to-head history this season's).
+    bool firstSeason = false;
+    // the owner's reliever of the one game without an out (season_play.h)
+    bool noOutReliever = true;
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

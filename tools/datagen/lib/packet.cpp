@@ -213,6 +213,9 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.injuries = o.injuries;
     mo.movesDay = o.movesDay;
     mo.gamesHurt = o.gamesHurt;
+    mo.previousSeason = o.previousSeason;
+    mo.firstSeason = o.firstSeason;
+    mo.noOutReliever = o.noOutReliever;
     mo.teams = o.teams;
     mo.brLimit = o.brLimit;
     mo.prLimit = o.prLimit;
@@ -234,7 +237,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
                 d.gLeagueStructure.set(i, j, v);
         }
     d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
-    fillLeagueFinances(d, o.seed);
+    fillLeagueFinances(d, o.seed, g.season.get());
     // the cells the league's charter names: the sim environment (a league of
     // the historical table and a season of it), rain-shortened games with
     // their ties, and the playoffs of four teams a series at a time
@@ -423,7 +426,8 @@ std::string packetOptionsKey(const PacketOptions& o)
           static_cast<long long>(o.folder.seasonBoundary), static_cast<long long>(o.simDay),
           static_cast<long long>(o.showcaseFirst), static_cast<long long>(o.showcaseLast),
           static_cast<long long>(o.levelOnDay), static_cast<long long>(o.movesDay),
-          static_cast<long long>(o.gamesHurt),
+          static_cast<long long>(o.gamesHurt), static_cast<long long>(o.previousSeason),
+          static_cast<long long>(o.firstSeason), static_cast<long long>(o.noOutReliever),
           static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
           static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
         key += std::to_string(v) + ",";

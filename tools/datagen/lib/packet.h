@@ -49,6 +49,12 @@ struct PacketOptions {
     // the day the rows' roster moves are dated up to (season_play.h; 0: none)
     int movesDay = 0;
     bool gamesHurt = false; // the games hurt players (season_play.h)
+    // the previous season played as the current one is (league_model.h)
+    bool previousSeason = false;
+    // a league in its first season: no previous season (league_model.h)
+    bool firstSeason = false;
+    // the owner's reliever of the one game without an out (season_play.h)
+    bool noOutReliever = true;
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving

@@ -2,11 +2,16 @@
 #include "records.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "names.h"
+#include "platform/strings.h"
+#include "season_play.h"
 #include "rng.h"
 #include "season_model.h"
 
@@ -193,6 +198,292 @@ RecordTables seasonRecordTables(uint64_t seed, const std::string& league, const 
 std::string seasonRecordFile(uint64_t seed, const std::string& league, const RecordClubs& clubs)
 {
     return recordFileText(seasonRecordTables(seed, league, clubs));
+}
+
+} // namespace datagen
+
+// ---- The records of a season played ---------------------------------------------------------
+
+namespace datagen {
+
+namespace {
+
+// "2026-09-30" of a schedule day of a season.
+std::string dayStamp(int season, int day)
+{
+    const CalendarDay c = calendarDay(day);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", season, c.month, c.mday);
+    return buf;
+}
+
+// A value as its category stores it: earned run averages with two places,
+// every other value whole.
+std::string storedText(double v, int category, bool teamOnly)
+{
+    if (!teamOnly && category >= 1 && category <= 4) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+        return buf;
+    }
+    return std::to_string(std::lround(v));
+}
+
+// The team half's categories from 85 on are the team-only ones (efficiency,
+// winning percentages, wins by month, the streak, the parks).
+constexpr int kFirstTeamOnly = 85;
+
+double ratio(double part, double whole) { return whole > 0 ? part / whole : 0; }
+double earnedRunAverage(double earned, double outs) { return outs > 0 ? 27.0 * earned / outs : 0.0; }
+
+// One line of the season: a player's (his batting or his pitching) or a
+// club's totals, read by statistic number.
+struct SeasonLine {
+    std::function<double(int)> bat, one, two;
+};
+
+// A category of the players' half: whose line (a pitcher's or a batter's),
+// whether the lower value is the better, its value and its minimum.
+struct CategoryRule {
+    bool pitcher = false, lowerIsBetter = false;
+    std::function<double(const SeasonLine&)> value;
+    std::function<bool(const SeasonLine&)> qualifies;
+};
+
+double plateAppearances(const SeasonLine& l) { return l.bat(0) + l.bat(7) + l.bat(13) + l.bat(33) + l.bat(15); }
+
+std::map<int, CategoryRule> categoryRules()
+{
+    std::map<int, CategoryRule> rules;
+    const auto any = [](const SeasonLine&) { return true; };
+    const auto innings175 = [](const SeasonLine& l) { return l.one(0) >= 525; };
+    const auto batting502 = [](const SeasonLine& l) { return plateAppearances(l) >= 502; };
+    const auto pitching = [&](std::function<double(const SeasonLine&)> v, bool lower = false,
+                              std::function<bool(const SeasonLine&)> q = nullptr) {
+        return CategoryRule{true, lower, std::move(v), q ? std::move(q) : std::function<bool(const SeasonLine&)>(any)};
+    };
+    const auto batting = [&](std::function<double(const SeasonLine&)> v,
+                             std::function<bool(const SeasonLine&)> q = nullptr) {
+        return CategoryRule{false, false, std::move(v), q ? std::move(q) : std::function<bool(const SeasonLine&)>(any)};
+    };
+    // pitching
+    rules[1] = pitching([](const SeasonLine& l) { return earnedRunAverage(l.one(3), l.one(0)); }, true, innings175);
+    rules[2] = pitching([](const SeasonLine& l) { return earnedRunAverage(l.one(38), l.one(35)); }, true, innings175);
+    rules[3] = pitching([](const SeasonLine& l) { return earnedRunAverage(l.one(3) - l.one(38), l.one(0) - l.one(35)); },
+                        true, innings175);
+    rules[4] = pitching([](const SeasonLine& l) { return earnedRunAverage(l.two(38), l.two(0)); }, true,
+                        [](const SeasonLine& l) { return l.two(0) >= 150; });
+    rules[5] = pitching([](const SeasonLine& l) { return 1000 * ratio(l.one(1), l.one(40) + l.one(52)); }, true,
+                        innings175);
+    rules[6] = pitching([](const SeasonLine& l) { return 1000 * ratio(l.one(65), l.one(64)); }, true, innings175);
+    rules[7] = pitching([](const SeasonLine& l) { return 1000 * ratio(l.one(77), l.one(76)); }, true, innings175);
+    rules[8] = pitching([](const SeasonLine& l) { return 1000 * ratio(l.two(8), l.two(7)); }, true,
+                        [](const SeasonLine& l) { return l.two(7) >= 425; });
+    rules[9] = pitching([](const SeasonLine& l) { return 1000 * ratio(l.two(10), l.two(9)); }, true,
+                        [](const SeasonLine& l) { return l.two(9) >= 425; });
+    for (auto [category, k] : {std::pair{10, 25}, {11, 26}, {12, 31}, {15, 28}, {16, 29}, {17, 30}, {22, 1}, {23, 6},
+                               {24, 37}, {26, 5}, {27, 4}, {28, 10}, {29, 8}, {30, 7}})
+        rules[category] = pitching([k = k](const SeasonLine& l) { return l.one(k); });
+    for (auto [category, k] : {std::pair{13, 15}, {14, 16}, {19, 17}})
+        rules[category] = pitching([k = k](const SeasonLine& l) { return l.two(k); });
+    rules[18] = pitching([](const SeasonLine& l) { return l.one(27) - l.one(28); });
+    rules[20] = pitching([](const SeasonLine& l) { return std::round(l.one(0) * 100 / 3); });
+    rules[21] = pitching([](const SeasonLine& l) { return std::round(l.two(0) * 100 / 3); });
+    rules[25] = pitching([](const SeasonLine& l) { return l.one(6) - l.one(37); });
+    // offense
+    const auto average = [&](int hits, int atBats) {
+        return batting([hits, atBats](const SeasonLine& l) { return 1000 * ratio(l.bat(hits), l.bat(atBats)); },
+                       batting502);
+    };
+    rules[31] = average(1, 0);
+    rules[32] = average(39, 38);
+    rules[33] = batting([](const SeasonLine& l) { return 1000 * ratio(l.bat(1) - l.bat(39), l.bat(0) - l.bat(38)); },
+                        batting502);
+    rules[34] = average(90, 89);
+    rules[35] = average(92, 91);
+    rules[36] = batting([](const SeasonLine& l) { return 1000 * ratio(l.bat(53), l.bat(52)); },
+                        [](const SeasonLine& l) { return l.bat(52) >= 25; });
+    rules[37] = batting(
+        [](const SeasonLine& l) {
+            return 1000 * ratio(l.bat(1) + l.bat(7) + l.bat(13), l.bat(0) + l.bat(7) + l.bat(13) + l.bat(33));
+        },
+        batting502);
+    rules[38] = average(101, 0);
+    for (auto [category, k] : {std::pair{39, 0}, {40, 1}, {41, 2}, {42, 3}, {43, 4}, {44, 5}, {45, 6}, {46, 40},
+                               {48, 102}, {49, 104}, {50, 8}, {51, 7}, {52, 12}, {53, 9}, {54, 10}, {55, 107}, {56, 108},
+                               {57, 15}, {58, 33}, {59, 13}, {60, 16}, {61, 19}, {62, 37}, {65, 101}, {82, 29},
+                               {83, 30}, {84, 32}})
+        rules[category] = batting([k = k](const SeasonLine& l) { return l.bat(k); });
+    rules[47] = batting([](const SeasonLine& l) { return l.bat(6) - l.bat(40); });
+    rules[63] = batting([](const SeasonLine& l) {
+        return std::round(ratio((l.bat(1) + l.bat(7)) * l.bat(101), l.bat(0) + l.bat(7)));
+    });
+    rules[64] = batting([](const SeasonLine& l) { return plateAppearances(l); });
+    // defence: hits saved, assists and putouts, catcher to right field
+    for (int pos = 1; pos <= 8; ++pos) {
+        rules[73 + pos] = batting([k = 115 + pos](const SeasonLine& l) { return l.bat(k); });
+        rules[84 + pos] = batting([k = 53 + 2 * pos](const SeasonLine& l) { return l.bat(k); });
+        rules[92 + pos] = batting([k = 54 + 2 * pos](const SeasonLine& l) { return l.bat(k); });
+    }
+    return rules;
+}
+
+} // namespace
+
+RecordTables playedSeasonRecordTables(const LeagueData& d, const PreviousSeason& p, const std::string& league)
+{
+    constexpr int kPrevious = 0;
+    RecordTables tables;
+    const SeasonModel& s = p.season;
+    const int T = std::min(d.gNumTeams, s.teams);
+    const int season = s.season;
+    // each club's last day of the season, its last game day of each month,
+    // the day its longest winning streak reached its length, and the runs
+    // and home runs of the games in its park
+    const auto clubs = static_cast<size_t>(T) + 1;
+    std::vector<int> lastDay(clubs, 0), streakDay(clubs, 0), run(clubs, 0), longest(clubs, 0);
+    std::vector<int> parkRuns(clubs, 0), parkHomers(clubs, 0);
+    std::vector<std::array<int, 8>> monthLastDay(clubs);
+    for (int day = 1; day <= kRegularSeasonDays && day < static_cast<int>(s.days.size()); ++day)
+        for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+            if (g.vLine.empty() || g.home < 1 || g.home > T || g.visitor < 1 || g.visitor > T)
+                continue;
+            parkRuns[static_cast<size_t>(g.home)] += g.vRuns() + g.hRuns();
+            for (const auto* lines : {&g.vBatting, &g.hBatting})
+                for (const ReplayBoxLine& l : *lines)
+                    parkHomers[static_cast<size_t>(g.home)] += l.homeRuns;
+            const bool homeWon = g.hRuns() > g.vRuns();
+            for (const int t : {g.visitor, g.home}) {
+                const auto i = static_cast<size_t>(t);
+                lastDay[i] = day;
+                monthLastDay[i][static_cast<size_t>(std::clamp(calendarDay(day).month - 3, 0, 7))] = day;
+                run[i] = (t == g.home) == homeWon ? run[i] + 1 : 0;
+                if (run[i] > longest[i]) {
+                    longest[i] = run[i];
+                    streakDay[i] = day;
+                }
+            }
+        }
+    const auto cityOf = [&](int t) {
+        const std::string team = d.gTeamName.get(t);
+        const size_t sp = team.rfind(' ');
+        return sp == std::string::npos ? team : team.substr(0, sp);
+    };
+    struct Mark {
+        double value = 0;
+        std::string line; // the record line without its value
+    };
+    // the ranked marks of a category into its twenty slots (empty where fewer hold one)
+    const auto place = [&](RecordTable& table, int category, std::vector<Mark> marks, bool lowerIsBetter,
+                           bool teamHalf, bool teamOnly) {
+        std::stable_sort(marks.begin(), marks.end(), [lowerIsBetter](const Mark& a, const Mark& b) {
+            return lowerIsBetter ? a.value < b.value : a.value > b.value;
+        });
+        for (int rank = 1; rank <= kRecordRanks; ++rank) {
+            if (static_cast<size_t>(rank) > marks.size()) {
+                table.set(rank, category, teamHalf ? "0,,,,," : "0,,,,");
+                continue;
+            }
+            const Mark& m = marks[static_cast<size_t>(rank - 1)];
+            table.set(rank, category, storedText(m.value, category, teamOnly) + "," + m.line);
+        }
+    };
+    const auto clubLine = [&](int t, int day) {
+        return d.gTeamName.get(t) + "," + numberedField(d.gTeamPark.get(t), 1, ',') + "," + cityOf(t) + "," + league +
+               "," + dayStamp(season, day);
+    };
+
+    const std::map<int, CategoryRule> rules = categoryRules();
+    // the players
+    for (const auto& [category, rule] : rules) {
+        std::vector<Mark> marks;
+        for (int t = 1; t <= T; ++t)
+            for (int slot = 0; slot <= (rule.pitcher ? d.prLimit : d.brLimit); ++slot) {
+                const std::string name = rule.pitcher ? d.gPitcherName.get(t, slot) : d.gBatterName.get(t, slot);
+                if (name.empty() || name == kOpenSlotName)
+                    continue;
+                SeasonLine line;
+                line.bat = [&, t, slot](int k) { return static_cast<double>(d.gBatterStats.get(kPrevious, t, slot, k)); };
+                line.one = [&, t, slot](int k) { return static_cast<double>(d.gPitcherStats1.get(kPrevious, t, slot, k)); };
+                line.two = [&, t, slot](int k) { return static_cast<double>(d.gPitcherStats2.get(kPrevious, t, slot, k)); };
+                if (!rule.qualifies(line))
+                    continue;
+                const double v = rule.value(line);
+                if (!(v > 0))
+                    continue;
+                const int day = category == 62 && !rule.pitcher
+                                    ? p.tally.team[static_cast<size_t>(t)].slot[static_cast<size_t>(slot)].longestStreakDay
+                                    : lastDay[static_cast<size_t>(t)];
+                std::string holder = plainName(name);
+                if (holder.size() > 18)
+                    holder.resize(18);
+                marks.push_back({v, holder + "," + d.gTeamName.get(t) + "," + league + "," + dayStamp(season, day)});
+            }
+        place(tables.individual, category, marks, rule.lowerIsBetter, false, false);
+    }
+    for (int category = 66; category <= 73; ++category)
+        place(tables.individual, category, {}, false, false, false); // the defensive ratings: left out
+
+    // the clubs: their totals through the players' rules (no minimum), then the team-only categories
+    for (const auto& [category, rule] : rules) {
+        if (category >= kFirstTeamOnly)
+            continue;
+        std::vector<Mark> marks;
+        for (int t = 1; t <= T; ++t) {
+            SeasonLine line;
+            line.bat = [&, t](int k) { return static_cast<double>(d.gTeamBatting.get(kPrevious, t, k)); };
+            line.one = [&, t](int k) { return static_cast<double>(d.gTeamPitching1.get(kPrevious, t, k)); };
+            line.two = [&, t](int k) { return static_cast<double>(d.gTeamPitching2.get(kPrevious, t, k)); };
+            const double v = rule.value(line);
+            if (v > 0)
+                marks.push_back({v, clubLine(t, lastDay[static_cast<size_t>(t)])});
+        }
+        place(tables.team, category, marks, rule.lowerIsBetter, true, false);
+    }
+    // the fielding at each position: (putouts + assists) / chances, in thousandths
+    for (int pos = 1; pos <= 8; ++pos) {
+        std::vector<Mark> marks;
+        for (int t = 1; t <= T; ++t) {
+            const double made = d.gTeamBatting.get(kPrevious, t, 54 + 2 * pos) + d.gTeamBatting.get(kPrevious, t, 53 + 2 * pos);
+            const double chances = made + d.gTeamBatting.get(kPrevious, t, 80 + pos);
+            if (chances > 0)
+                marks.push_back({1000 * made / chances, clubLine(t, lastDay[static_cast<size_t>(t)])});
+        }
+        place(tables.team, 65 + pos, marks, false, true, false);
+    }
+    const auto teamOnly = [&](int category, bool lowerIsBetter, const std::function<double(int)>& value,
+                              const std::function<int(int)>& day) {
+        std::vector<Mark> marks;
+        for (int t = 1; t <= T; ++t) {
+            const double v = value(t);
+            if (v > 0)
+                marks.push_back({v, clubLine(t, day(t))});
+        }
+        place(tables.team, category, marks, lowerIsBetter, true, true);
+    };
+    const auto last = [&](int t) { return lastDay[static_cast<size_t>(t)]; };
+    const auto record = [&](int t, int slot) { return static_cast<double>(d.gTeamRecord.get(kPrevious, t, slot)); };
+    teamOnly(85, false, [&](int t) { return std::round(1000 * d.gTeamDer.get(kPrevious, t)); }, last);
+    teamOnly(86, false, [&](int t) { return std::round(1000 * ratio(record(t, 4), record(t, 4) + record(t, 5))); }, last);
+    teamOnly(87, false,
+             [&](int t) {
+                 const double w = record(t, 1) - record(t, 4), l = record(t, 2) - record(t, 5);
+                 return std::round(1000 * ratio(w, w + l));
+             },
+             last);
+    for (int month = 1; month <= 6; ++month)
+        teamOnly(87 + month, false,
+                 [&, month](int t) { return static_cast<double>(s.standings[static_cast<size_t>(t)].monthWins[month]); },
+                 [&, month](int t) { return monthLastDay[static_cast<size_t>(t)][static_cast<size_t>(month)]; });
+    teamOnly(94, false, [&](int t) { return record(t, record::kLongestWinStreak); },
+             [&](int t) { return streakDay[static_cast<size_t>(t)]; });
+    teamOnly(95, false, [&](int t) { return static_cast<double>(d.gTeamDoublePlays.get(kPrevious, t)); }, last);
+    teamOnly(96, false, [&](int t) { return static_cast<double>(d.gTeamDiagnostics.get(kPrevious, t, 10)); }, last);
+    teamOnly(97, false, [&](int t) { return static_cast<double>(parkRuns[static_cast<size_t>(t)]); }, last);
+    teamOnly(98, false, [&](int t) { return static_cast<double>(parkHomers[static_cast<size_t>(t)]); }, last);
+    teamOnly(99, true, [&](int t) { return static_cast<double>(parkRuns[static_cast<size_t>(t)]); }, last);
+    teamOnly(100, true, [&](int t) { return static_cast<double>(parkHomers[static_cast<size_t>(t)]); }, last);
+    return tables;
 }
 
 } // namespace datagen

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/recordfile.h"
 
 namespace datagen {
@@ -25,5 +26,19 @@ RecordTables seasonRecordTables(uint64_t seed, const std::string& league, const 
 
 // The same as the file's text (CR LF lines).
 std::string seasonRecordFile(uint64_t seed, const std::string& league, const RecordClubs& clubs = {});
+
+// The records of a league whose last whole season was played
+// (season_play.h: PreviousSeason), written as its previous season (period
+// 0 of d): every mark is a figure of that season, the twenty best of its
+// players' lines (pitchers' and batters', each in his category) and of its
+// clubs' in each category, the qualified ones only where the category names
+// a minimum (175 innings, 50 in relief, 425 at-bats against, 25 pinch at-bats;
+// a batting average 502 plate appearances, 3.1 a game); a mark of 0 is no
+// record. Each is dated the day it was set: a season's figure on the club's
+// last day of the season, a month's wins on its last game of the month, a
+// streak on the day it reached its length. The defensive ratings (a rating,
+// not a count of the plays) are left out, their slots empty.
+struct PreviousSeason;
+RecordTables playedSeasonRecordTables(const LeagueData& d, const PreviousSeason& previous, const std::string& league);
 
 } // namespace datagen

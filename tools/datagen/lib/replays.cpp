@@ -194,17 +194,19 @@ struct Bat {
     std::string name, label;
     int pos = 0;    // 0 DH, 1 to 8 his fielding position, 9 the pitcher; the pinch hitters keep the place's
     bool pinch = false;
+    bool pinchTurn = false; // a pinch hitter whose turn at bat he came in for is still to end
     int place = 0;  // 0 to 8
     int entry = 0;  // order of entry
     char bats = 'R';
     int beforeAb = 0, beforeH = 0;
     int ab = 0, h = 0, r = 0, rbi = 0, doubles = 0, triples = 0, hr = 0, bb = 0, k = 0, sb = 0, cs = 0, sf = 0,
-        sh = 0, hbp = 0, gdp = 0;
+        sh = 0, hbp = 0, gdp = 0, grandSlams = 0;
     int runsFor = 0, runsAgainst = 0, outsInField = 0;
     bool starter = false;
     int era = 19;         // the era of his rates
     PlayRates rates;      // his rates as a batter
     double speed = 1;     // his steal attempts and bunt hits against the average man's
+    double arm = 1;       // as a catcher, his throwing against the average catcher's
 };
 
 struct Arm {
@@ -256,7 +258,6 @@ struct Club {
     std::vector<std::string> line;
     int up = 0;
     int starterBatters = 27;
-    bool runnersHold = false;
     int pinchHitPercent = 12;
     // what the club's games count for its diagnostics (and its fielding)
     int doublePlays = 0, triplePlays = 0, pinchHitters = 0, bunts = 0, buntHitTries = 0, buntHits = 0;
@@ -328,6 +329,8 @@ public:
         g_.hHits = h_.hits;
         g_.vErrors = v_.errors;
         g_.hErrors = h_.errors;
+        g_.vTriplePlays = v_.triplePlays;
+        g_.hTriplePlays = h_.triplePlays;
         g_.vLeftOnBase = v_.leftOnBase;
         g_.hLeftOnBase = h_.leftOnBase;
         g_.vBatting = box(v_);
@@ -417,6 +420,8 @@ private:
         b.rates.hr = std::max(.0005, e.hr * (1 + t * 2.0));
         b.speed = std::clamp(1 + t * 2.5 + (static_cast<double>(static_cast<uint32_t>(b.id) * 2654435761u % 1000) / 1000 - .5),
                              .3, 2.5);
+        b.arm = std::clamp(1 + t + (static_cast<double>(static_cast<uint32_t>(b.id) * 2246822519u >> 8 & 1023) / 1023 - .5) * .6,
+                           .6, 1.4);
         if (const SlotTally* t = tallyOf(c.team, slot)) {
             b.beforeAb = t->bat[0];
             b.beforeH = t->bat[1];
@@ -492,7 +497,6 @@ private:
         c.order = side.order;
         c.bench = side.bench;
         c.starterBatters = side.starterBatters;
-        c.runnersHold = side.runnersHold;
         c.pinchHitPercent = side.pinchHitPercent;
         c.battersMayBeHurt = side.battersMayBeHurt;
         c.pitchersMayBeHurt = side.pitchersMayBeHurt;
@@ -638,7 +642,8 @@ private:
             --limit;
         if (inning >= 5)
             --limit;
-        return half >= std::max(limit, 2) || a.r >= (a.starter ? 8 : 6);
+        // in a half of seven runs already the manager takes out a man after one more
+        return half >= std::max(limit, inning >= 7 ? 1 : 2) || a.r >= (a.starter ? 8 : 6);
     }
 
     // A change of pitcher before the next batter when the one in the game
@@ -812,6 +817,7 @@ private:
         c.bench.erase(pick);
         b.pos = spot.pos == kPitcherTurn ? kPitcherTurn : spot.pos;
         b.pinch = true;
+        b.pinchTurn = true;
         b.place = place;
         if (c_.rows)
             before_ += "|Pinch hitter: " + b.name + " bats for " + now.name;
@@ -902,8 +908,6 @@ private:
 
     int onBase() const { return bases_[0].on + bases_[1].on + bases_[2].on; }
 
-    bool holding() const { return (top_ ? h_ : v_).runnersHold; }
-
     // A putout, an assist, an error or a hit saved of fielder pos (0 the pitcher).
     void credit(Club& f, int pos, int kind) // kind 0 putout, 1 assist, 2 error, 3 hit saved
     {
@@ -966,7 +970,8 @@ private:
         s.empty = onBase() == 0;
         s.risp = bases_[1].on || bases_[2].on;
         s.onFirst = bases_[0].on;
-        s.pinch = batter.pinch;
+        // the pinch-hitting split counts the turn at bat he came in for, not his later ones
+        s.pinch = batter.pinchTurn;
         return s;
     }
 
@@ -989,7 +994,7 @@ private:
         // AB, H, HP, RBI, 2B, 3B, HR, BB, SO, IBB
         const int byPlace[10] = {ab, h, hp, rbi, d2, d3, hr, bb, so, k == Kind::IntentionalWalk};
         if (TeamTally* t = teamTally(c.team)) {
-            const int fieldIndex = b.pinch ? 10 : (b.pos >= 1 && b.pos <= 8 ? b.pos + 1 : 1);
+            const int fieldIndex = s.pinch ? 10 : (b.pos >= 1 && b.pos <= 8 ? b.pos + 1 : 1);
             for (int i = 0; i < 10; ++i) {
                 t->fieldPos[static_cast<size_t>(fieldIndex)][static_cast<size_t>(i)] += byPlace[i];
                 t->lineupPos[static_cast<size_t>(b.place + 1)][static_cast<size_t>(i)] += byPlace[i];
@@ -1199,7 +1204,7 @@ private:
     // a wild pitch or a passed ball); false when there is none.
     bool basesEvent(Club& b, Club& f, std::vector<Runner>& scorers, std::string& play, int& outs)
     {
-        if (onBase() == 0 || f.arm().scripted)
+        if (onBase() == 0)
             return false;
         Arm& arm = f.arm();
         const Bat& catcher = f.bats[static_cast<size_t>(f.fielder[1])];
@@ -1212,18 +1217,22 @@ private:
         // a runner on first with second open, or on second with third open
         const bool firstToSecond = bases_[0].on && !bases_[1].on;
         const bool secondToThird = bases_[1].on && !bases_[2].on && !bases_[0].on;
+        // a strong arm behind the plate keeps some runners from going and
+        // throws out more of those who go
+        const double armFactor = 1.3 - .3 * catcher.arm;
         double steal = 0;
-        if (!holding() && firstToSecond)
-            steal = .075 * runnerAt(b, 0).speed * stealFactor(runnerAt(b, 0).era);
-        else if (!holding() && secondToThird && outs_ < 2)
-            steal = .018 * runnerAt(b, 1).speed * stealFactor(runnerAt(b, 1).era);
+        if (firstToSecond)
+            steal = .062 * runnerAt(b, 0).speed * stealFactor(runnerAt(b, 0).era) * armFactor;
+        else if (secondToThird && outs_ < 2)
+            steal = .015 * runnerAt(b, 1).speed * stealFactor(runnerAt(b, 1).era) * armFactor;
         const double pickoff = bases_[0].on ? .0035 : .0008;
         const double balk = .0012, wild = .014, passed = .0025;
         double at = steal;
         if (u < at) {
             const int from = firstToSecond ? 0 : 1;
             Bat& runner = b.bats[static_cast<size_t>(bases_[static_cast<size_t>(from)].bat)];
-            const double success = std::clamp(.62 + .08 * runner.speed + (from == 1 ? .05 : 0.0), .45, .9);
+            const double success =
+                std::clamp(.62 + .08 * runner.speed + (from == 1 ? .05 : 0.0) - .1 * (catcher.arm - 1), .45, .9);
             p1(f, arm, 14);
             bat(f, catcher, 32);
             if (r_.uniform() < success) {
@@ -1340,7 +1349,7 @@ private:
         const bool firstOpen = !bases_[0].on && (bases_[1].on || bases_[2].on);
         const int nextPlace = (b.up + 1) % 9;
         const bool pitcherNext = b.order[static_cast<size_t>(nextPlace)].pos == kPitcherTurn && inning_ <= 7;
-        if (firstOpen && !arm.scripted &&
+        if (firstOpen &&
             ((inning_ >= 7 && close && batter.rates.avg > eraRates(batter.era).avg * 1.06 && r_.uniform() < .5) ||
              (pitcherNext && outs_ == 2 && r_.uniform() < .5) || (inning_ >= 8 && close && r_.uniform() < .12) ||
              (outs_ >= 1 && bases_[1].on && batter.rates.avg > eraRates(batter.era).avg * 1.1 && r_.uniform() < .1))) {
@@ -1352,7 +1361,7 @@ private:
         // fewer than two out; a weak man late in a close game with none out
         const bool buntBases = (bases_[0].on || bases_[1].on) && !bases_[2].on && outs_ < 2;
         const bool earlyGame = batter.era <= 8;
-        const bool bunt = buntBases && !arm.scripted &&
+        const bool bunt = buntBases &&
                           ((pitcherBats && r_.uniform() < (earlyGame ? .7 : .55)) ||
                            (!pitcherBats && inning_ >= 7 && std::abs(margin) <= 1 && outs_ == 0 &&
                             batter.rates.avg < eraRates(batter.era).avg && r_.uniform() < .3) ||
@@ -1390,7 +1399,7 @@ private:
             return Kind::SacrificeHit;
         }
         // a fast man leading off an inning now and then bunts for a hit
-        if (onBase() == 0 && outs_ == 0 && !pitcherBats && !arm.scripted && batter.speed > 1.3 &&
+        if (onBase() == 0 && outs_ == 0 && !pitcherBats && batter.speed > 1.3 &&
             r_.uniform() < .02) {
             ++b.bunts;
             ++b.buntHitTries;
@@ -1414,25 +1423,10 @@ private:
         // he goes with the pitch; the batter swings, and a single takes the
         // runner to third more often, a ground ball no double play
         const bool hitAndRun = bases_[0].on && !bases_[1].on && !bases_[2].on && outs_ < 2 && !pitcherBats &&
-                               !arm.scripted && b.bats[static_cast<size_t>(bases_[0].bat)].speed >= .8 &&
+                               b.bats[static_cast<size_t>(bases_[0].bat)].speed >= .8 &&
                                manager_.uniform() < .08;
         b.hitAndRuns += hitAndRun;
         const PlayRates r = meet(batter, arm);
-        // the reliever sent in to get nobody out: every man reaches
-        if (arm.scripted) {
-            const double u = r_.uniform();
-            if (u < .4) {
-                forced();
-                play = batter.name + " walks";
-                return Kind::Walk;
-            }
-            if (bases_[2].on)
-                scorers.push_back(bases_[2]);
-            bases_ = {me, bases_[0], bases_[1]};
-            play = batter.name + " singles to " + dir;
-            zone_ = hitZone;
-            return Kind::Single;
-        }
         double u = r_.uniform();
         if (u < r.hbp) {
             forced();
@@ -1466,8 +1460,10 @@ private:
                     if (bases_[static_cast<size_t>(i)].on)
                         scorers.push_back(bases_[static_cast<size_t>(i)]);
                 scorers.push_back(me);
-                if (scorers.size() == 4)
+                if (scorers.size() == 4) {
                     bat(b, batter, 104);
+                    ++batter.grandSlams;
+                }
                 bases_ = {};
                 play = batter.name + " homers to " + dir;
                 zone_ = hitZone;
@@ -1707,7 +1703,7 @@ private:
         me.arm = armIndex;
         me.vsLeft = s.pitcherLeft;
         me.empty = s.empty;
-        me.pinch = batter.pinch;
+        me.pinch = s.pinch;
         std::string play;
         int outs = 0;
         bool infieldHit = false, rbiCounts = true;
@@ -1735,6 +1731,7 @@ private:
             countPitcher(f, arm, s, k);
             b.hits += isHit(k);
             ++plateAppearances_;
+            batter.pinchTurn = false;
             if (TeamTally* t = teamTally(f.team)) {
                 const bool out = k == Kind::Ground || k == Kind::Fly || k == Kind::SacrificeFly ||
                                  k == Kind::SacrificeHit || k == Kind::DoublePlay || k == Kind::TriplePlay;
@@ -2058,7 +2055,10 @@ private:
                 if (b.ab > 0) {
                     t->hittingStreak = b.h > 0 ? t->hittingStreak + 1 : 0;
                     t->bat[35] = t->hittingStreak;
-                    t->bat[37] = std::max(t->bat[37], t->hittingStreak);
+                    if (t->hittingStreak > t->bat[37]) {
+                        t->bat[37] = t->hittingStreak;
+                        t->longestStreakDay = c_.day;
+                    }
                 }
             }
             if (gwBatter >= 0 && c == &w) {
@@ -2132,6 +2132,7 @@ private:
             l.strikeouts = b->k, l.doubles = b->doubles, l.triples = b->triples, l.steals = b->sb;
             l.caughtStealing = b->cs, l.sacrificeFlies = b->sf, l.sacrificeHits = b->sh, l.hitByPitch = b->hbp;
             l.doublePlays = b->gdp;
+            l.grandSlams = b->grandSlams;
             l.average = averageText(b->beforeH + b->h, b->beforeAb + b->ab);
             out.push_back(l);
         }

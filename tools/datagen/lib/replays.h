@@ -40,6 +40,7 @@ struct ReplayBoxLine {
     int atBats = 0, runs = 0, hits = 0, rbi = 0;
     int homeRuns = 0, walks = 0, strikeouts = 0, doubles = 0, triples = 0, steals = 0, caughtStealing = 0;
     int sacrificeFlies = 0, sacrificeHits = 0, hitByPitch = 0, doublePlays = 0;
+    int grandSlams = 0;  // his home runs with the bases full
     std::string average; // the season average after the game (".287")
 };
 
@@ -97,6 +98,7 @@ struct ReplayGame {
     // errors, hits, runners left on base, and the batting and pitching lines
     // of each club.
     int vHits = 0, hHits = 0, vLeftOnBase = 0, hLeftOnBase = 0;
+    int vTriplePlays = 0, hTriplePlays = 0; // the triple plays each club turned in the field
     std::vector<ReplayBoxLine> vBatting, hBatting;
     std::vector<ReplayPitchLine> vPitching, hPitching;
     std::string rows; // the game's replay rows, when they were asked for
@@ -125,10 +127,11 @@ struct GameSide {
     int starter = 0;             // pitcher slot
     int starterBatters = 27;     // batters he faces before he tires
     std::vector<int> bullpen;    // relievers: [0] the closer, [1] the set-up man, then in the order called
-    // A reliever sent in at the start of the other club's `scriptedInning`
-    // who gets nobody out and leaves once a run he let on has scored (-1: none).
+    // A reliever sent in at the start of the other club's `scriptedInning`:
+    // he pitches at his own rates and leaves once a run he let on has scored
+    // (-1: none). The season sends him in only to a game whose plays, played
+    // so, give him no out (season_play.h).
     int scriptedReliever = -1, scriptedInning = 0;
-    bool runnersHold = false;    // nobody tries to steal on this club's catcher
     int pinchHitPercent = 12;    // the designated hitter's late turns a bench batter takes
     // Injuries: whether its batters and its pitchers may be hurt in the game
     // (a batter at a plate appearance, a pitcher at a batter he faces, by the
@@ -140,6 +143,7 @@ struct GameSide {
 
 // Where a game stands in its season and where its counts go.
 struct GameContext {
+    int day = 0;                // the schedule day (season_model.h)
     int month = 0;              // 0 April ... 6 October
     bool firstHalf = true;
     SeasonTally* tally = nullptr;

@@ -170,6 +170,8 @@ private:
     // play double-headers on the showcase's days.
     int gamesOf(int t) const
     {
+        if (roundNow_ && fewest(t))
+            return seriesGames_ + 1;
         const bool doubled = showcaseNow_ && (t == owner_ || (fewest(t) && fewestCount_ == 2));
         return seriesGames_ * (doubled ? 2 : 1);
     }
@@ -224,8 +226,8 @@ private:
         if (doubleHeadersDue_ > 0 && !owners && fewest(a) != fewest(b))
             c += 200;
         if (!showcase_ || (!showcaseNow_ && !beforeShowcase_))
-            if (fewestCount_ <= 4 && fewest(a) != fewest(b))
-                c += 4;
+            if (fewest(a) != fewest(b) && (fewestCount_ <= 4 || roundNow_))
+                c += roundNow_ ? 600 : 4;
         return c;
     }
 
@@ -330,6 +332,27 @@ private:
         fewestCount_ = 0;
         for (int t = 1; t <= teams_; ++t)
             fewestCount_ += fewest(t);
+        // the double-header rounds (a league of an even number, after the
+        // showcase or without one): the games a club with the fewest still
+        // needs beyond one a game day left, and whether this series (of two
+        // or three days) is a round's, the rounds spread over the series
+        // left that can hold one: in a round every pair of clubs with the
+        // fewest games plays a double-header, so the clubs stay level
+        roundDue_ = 0;
+        roundNow_ = roundLastChance_ = false;
+        if (teams_ % 2 == 0 && !showcaseNow_ && !beforeShowcase_) {
+            int daysLeft = 0, eligibleLeft = 0;
+            for (size_t j = k; j < series.size(); ++j) {
+                daysLeft += static_cast<int>(series[j].size());
+                eligibleLeft += series[j].size() >= 2 && series[j].size() <= kDoubleHeaderSeriesDays &&
+                                !showcaseSeries(series[j]);
+            }
+            roundDue_ = std::max(0, o_.seasonGames - fewestGames_ - daysLeft);
+            if (roundDue_ > 0 && days.size() >= 2 && days.size() <= kDoubleHeaderSeriesDays) {
+                roundLastChance_ = roundDue_ + 1 >= eligibleLeft;
+                roundNow_ = roundDue_ + 2 >= eligibleLeft || r_.in(1, eligibleLeft) <= roundDue_ + 1;
+            }
+        }
         // Before the showcase the owner's club plays no double-header, and
         // the other clubs with the fewest games play theirs in time, spread
         // over the series of two or three days left, until one of them is
@@ -379,7 +402,14 @@ private:
             const bool owners = home == owner_ || away == owner_;
             if (showcaseNow_ && owners && fewest(home) && fewest(away))
                 doubleHeaderOn[i] = -1; // every day of the showcase
-            else if (!showcaseNow_ && fewest(home) && fewest(away) && days.size() >= 2 &&
+            else if (roundNow_ && fewest(home) && fewest(away) &&
+                     ((club(home).homeLead + seriesGames_ + 1 <= kHomeLeadLimit &&
+                       club(away).homeLead - seriesGames_ - 1 >= -kHomeLeadLimit) ||
+                      roundLastChance_))
+                // (a pair a game more would take past the limit of home games less road
+                // games waits for a later series of the round, but for the season's last chance)
+                doubleHeaderOn[i] = days[static_cast<size_t>(r_.in(0, static_cast<int>(days.size()) - 1))];
+            else if (!roundNow_ && !showcaseNow_ && fewest(home) && fewest(away) && days.size() >= 2 &&
                      days.size() <= kDoubleHeaderSeriesDays && !(beforeShowcase_ && owners) &&
                      ((club(home).homeLead + seriesGames_ + 1 <= kHomeLeadLimit &&
                        club(away).homeLead - seriesGames_ - 1 >= -kHomeLeadLimit) ||
@@ -392,7 +422,7 @@ private:
                 doubleHeaderOn[candidates[c]] = days[static_cast<size_t>(r_.in(0, static_cast<int>(days.size()) - 1))];
                 candidates.erase(candidates.begin() + static_cast<long>(c));
             }
-        } else if (!showcaseNow_) {
+        } else if (!showcaseNow_ && teams_ % 2 == 1) {
             for (const size_t c : candidates)
                 if (r_.in(1, 100) <= (fewestCount_ <= 4 ? 50 : 10))
                     doubleHeaderOn[c] = days[static_cast<size_t>(r_.in(0, static_cast<int>(days.size()) - 1))];
@@ -481,6 +511,10 @@ private:
     const std::vector<std::vector<int>>* series_ = nullptr;
     size_t k_ = 0, showcaseAt_ = 0; // the series drawn and the showcase's
     int fewestGames_ = 0, fewestCount_ = 0, doubleHeadersDue_ = 0, seriesGames_ = 0;
+    // the rounds of double-headers: the games still due a club with the
+    // fewest, and whether this series is a round's
+    int roundDue_ = 0;
+    bool roundNow_ = false, roundLastChance_ = false;
 };
 
 std::string recordText(int wins, int losses) { return std::to_string(wins) + "-" + std::to_string(losses); }
@@ -676,6 +710,20 @@ SeasonModel makeSeason(const SeasonOptions& o)
     SeasonDraw r(o.seed);
     if (o.teams >= 2)
         SeriesDraw(r, o).draw(s);
+    // every club of a league of an even number plays the season's games
+    if (o.teams >= 2 && o.teams % 2 == 0) {
+        std::vector<int> games(static_cast<size_t>(o.teams) + 1, 0);
+        for (const std::vector<ReplayGame>& day : s.days)
+            for (const ReplayGame& g : day) {
+                ++games[static_cast<size_t>(g.home)];
+                ++games[static_cast<size_t>(g.visitor)];
+            }
+        for (int t = 1; t <= o.teams; ++t)
+            if (games[static_cast<size_t>(t)] != o.seasonGames)
+                s.missed.push_back("the schedule gives club " + std::to_string(t) + " " +
+                                   std::to_string(games[static_cast<size_t>(t)]) + " games, not " +
+                                   std::to_string(o.seasonGames));
+    }
     countStandings(s);
     return s;
 }

@@ -29,7 +29,14 @@
 // the clubs' games stay within one of each other (within a series in a
 // league of an odd number): a pair plays a double-header, on one day of a
 // series of two or three days, only when both have the fewest games of the
-// league, so a series has two to four games and none has one. The home side
+// league, so a series has two to four games and none has one. The 157 game
+// days leave each club five games short of its 162 (SeasonOptions::
+// seasonGames): the double-headers make them up in rounds, a round giving
+// every club one (the owner's showcase makes one round), each round's spread
+// over the series while it has time and played at once when it has none, so
+// that every club of a league of an even number plays its 162; a season
+// whose schedule cannot (a showcase too late in the season to leave time for
+// the rounds after it) says so in SeasonModel::missed. The home side
 // of a pairing is the club due at home (after a road trip of three series,
 // or whose road games would otherwise lead its home games by more than four)
 // or else the club with fewer home games, or the visitor of their earlier
@@ -44,6 +51,7 @@
 // extra innings and the day's last other game is stopped by rain after seven
 // innings (the season plays each of those games until its plays give it so).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +62,11 @@
 
 namespace datagen {
 
+struct PreviousSeason;
+
 inline constexpr int kRegularSeasonDays = 183;
+// The games of a club's season, as the league's schedule reads ("Standard 162").
+inline constexpr int kSeasonGames = 162;
 
 struct SeasonOptions {
     int teams = 24;
@@ -76,6 +88,10 @@ struct SeasonOptions {
     // latest first, are turned round (played again until the other club wins
     // them), so every part of the league still reads the same games.
     int levelOnDay = 0;
+    // The games each club plays over the regular season: one a game day,
+    // and double-headers for the rest (a league of an odd number of clubs,
+    // one of which sits out each series, plays fewer).
+    int seasonGames = kSeasonGames;
 };
 
 // The slots of a team's season record (gTeamRecord(1, team, slot)); a pair
@@ -114,6 +130,18 @@ struct SeasonModel {
     // the roster moves the rows hold, each with its day (season_move.h)
     std::vector<RosterMove> moves;
     int season = 2027;
+    // What the schedule or the games were asked for and did not give (the
+    // clubs' games of a season, a game's shape): each a text that says what
+    // and where. The generator reports them as errors (demo.h); empty for a
+    // season made as asked.
+    std::vector<std::string> missed;
+    // What the season gave up openly, each a text that says what: a case the
+    // games played so far do not give (the owner's reliever of the one game
+    // without an out, season_play.h), none of whose plays is forced instead.
+    // The generator tells them beside its result (demo.h).
+    std::vector<std::string> givenUp;
+    // the league's season before this one, when it was played (season_play.h)
+    std::shared_ptr<const PreviousSeason> previous;
 
     bool played(int day) const { return day >= 1 && day <= simDay; }
     static bool offDay(int day) { return day > kRegularSeasonDays || day % 7 == 0; }

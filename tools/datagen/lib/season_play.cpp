@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,8 @@ struct TeamPlan {
     int mustBat = -1;
     bool fields = false;                      // enough players for a game
     bool gamesHurt = false;                   // its games may hurt its players
+    bool ownerAsOthers = false;               // the owner's club is hurt as the others are
+    bool idleMonth = true;                    // the batter of kIdleMonthBatter sits out May
     // the season so far
     int games = 0, wins = 0, losses = 0;
     int lastStarterPosition = 0;              // rotation position (from 1) of the last start
@@ -143,7 +148,7 @@ TeamPlan planOf(const LeagueData& d, int t, bool managed, uint64_t seed)
 
 bool playing(const TeamPlan& p, int slot, int month)
 {
-    return !(slot == kIdleMonthBatter && month == kMayMonth) && !p.batterOut[static_cast<size_t>(slot)] &&
+    return !(p.idleMonth && slot == kIdleMonthBatter && month == kMayMonth) && !p.batterOut[static_cast<size_t>(slot)] &&
            std::find(p.batters.begin(), p.batters.end(), slot) != p.batters.end();
 }
 
@@ -263,10 +268,9 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     for (const std::vector<int>* staff : {&p.rotation, &p.bullpen})
         for (int s : *staff)
             pitchersOut += p.pitcherOut[static_cast<size_t>(s)];
-    side.battersMayBeHurt = p.gamesHurt && !p.managed && battersOut < 3;
-    side.pitchersMayBeHurt = p.gamesHurt && !p.managed && pitchersOut < 4;
+    side.battersMayBeHurt = p.gamesHurt && (!p.managed || p.ownerAsOthers) && battersOut < 3;
+    side.pitchersMayBeHurt = p.gamesHurt && (!p.managed || p.ownerAsOthers) && pitchersOut < 4;
     side.hurtBatter = p.mustBat;
-    side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
     side.pinchHitPercent = p.managed ? 45 : 12;
     // the pitchers
@@ -288,18 +292,35 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     return side;
 }
 
-// The first game in which the club loses by three or more and the other club
-// scores twice or more in an inning from the sixth: that inning (0: none).
-int scriptedInningOf(const ReplayGame& g, bool home)
+// The innings from the sixth at whose other club's half the club trails by
+// three runs or more (a mop-up man's innings), as the game was played.
+std::vector<int> moppingUpInningsOf(const ReplayGame& g, bool home)
 {
-    const int mine = home ? g.hRuns() : g.vRuns(), theirs = home ? g.vRuns() : g.hRuns();
-    if (theirs - mine < 3)
-        return 0;
-    const std::vector<int>& line = home ? g.vLine : g.hLine;
-    for (int i = 6; i <= static_cast<int>(line.size()); ++i)
-        if (line[static_cast<size_t>(i - 1)] >= 2)
-            return i;
-    return 0;
+    std::vector<int> out;
+    const auto runsTo = [](const std::vector<int>& line, int innings) {
+        int r = 0;
+        for (int k = 0; k < innings && k < static_cast<int>(line.size()); ++k)
+            r += std::max(0, line[static_cast<size_t>(k)]);
+        return r;
+    };
+    for (int i = 6; i <= g.innings(); ++i) {
+        // the other club bats in the top of the inning when the club is at home
+        const int mine = home ? runsTo(g.hLine, i - 1) : runsTo(g.vLine, i);
+        const int theirs = home ? runsTo(g.vLine, i - 1) : runsTo(g.hLine, i - 1);
+        const bool halfPlayed = home || (i - 1 < static_cast<int>(g.hLine.size()) && g.hLine[static_cast<size_t>(i - 1)] >= 0);
+        if (halfPlayed && theirs - mine >= 3)
+            out.push_back(i);
+    }
+    return out;
+}
+
+// The line of a club's pitcher of that slot in a game (nullptr: he did not pitch).
+const ReplayPitchLine* pitchLineOf(const ReplayGame& g, bool home, int slot)
+{
+    for (const ReplayPitchLine& l : home ? g.hPitching : g.vPitching)
+        if (l.slot == slot)
+            return &l;
+    return nullptr;
 }
 
 std::string recordText(int w, int l) { return std::to_string(w) + "-" + std::to_string(l); }
@@ -327,13 +348,33 @@ struct Meeting {
     int k[11] = {};
 };
 
-void writeHeadToHead(LeagueData& d, const std::vector<std::vector<Meeting>>& m, int T)
+void writeHeadToHead(LeagueData& d, const std::vector<std::vector<Meeting>>& m, int T, const PreviousSeason* previous)
 {
     const int opponents = std::min(T, static_cast<int>(d.gHeadToHead.ubound(3)));
     for (int t = 1; t <= T; ++t)
         for (int o = 1; o <= opponents; ++o)
             for (int k = 3; k <= 10; ++k)
                 d.gHeadToHead.set(t, 2, o, k, m[static_cast<size_t>(t)][static_cast<size_t>(o)].k[k]);
+    // the league's history with the season before played: the two seasons' games
+    if (previous) {
+        const int teams = previous->season.teams;
+        for (int t = 1; t <= T; ++t)
+            for (int o = 1; o <= opponents; ++o) {
+                for (int k = 1; k <= 10; ++k)
+                    d.gHeadToHead.set(t, 1, o, k, 0);
+                if (o == t || t > teams || o > teams)
+                    continue;
+                const TeamSeason& before = previous->season.standings[static_cast<size_t>(t)];
+                const auto& met = previous->meetings[static_cast<size_t>(t * (teams + 1) + o)];
+                for (int k = 1; k <= 10; ++k) {
+                    const int earlier = k == 1   ? before.headToHeadWins[static_cast<size_t>(o)]
+                                        : k == 2 ? before.headToHeadLosses[static_cast<size_t>(o)]
+                                                 : met[static_cast<size_t>(k)];
+                    d.gHeadToHead.set(t, 1, o, k, d.gHeadToHead.get(t, 2, o, k) + earlier);
+                }
+            }
+        return;
+    }
     // the history: this season and three earlier ones like it, the wins and
     // losses a little apart from pair to pair (t's wins over o are o's losses to t)
     for (int t = 1; t <= T; ++t)
@@ -352,9 +393,12 @@ void writeHeadToHead(LeagueData& d, const std::vector<std::vector<Meeting>>& m, 
 // for each slot around what a regular, a starter or a reliever had.
 int realPlayOf(int used, int basis) { return basis > 0 ? (200 * used + basis) / (2 * basis) : 0; }
 
-void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamPlan>& plans, uint64_t seed)
+// A period's lines of every player (the staff's batting in the extra
+// line), the clubs' diagnostics, double and triple plays and defensive
+// efficiency, and the records against either hand, as a season's games
+// counted them.
+void writePeriodLines(LeagueData& d, const SeasonTally& tally, int period)
 {
-    constexpr int kSeason = 1;
     const int T = d.gNumTeams, B = d.brLimit, P = d.prLimit;
     for (int t = 1; t <= T && t < static_cast<int>(tally.team.size()); ++t) {
         const TeamTally& tt = tally.team[static_cast<size_t>(t)];
@@ -362,15 +406,37 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
             for (int k = 0; k <= kBattingStatBound; ++k) {
                 const int v = s <= B ? tt.slot[static_cast<size_t>(s)].bat[static_cast<size_t>(k)]
                                      : tt.staffBat[static_cast<size_t>(k)];
-                d.gBatterStats.set(kSeason, t, s, k, clamp16(v));
+                d.gBatterStats.set(period, t, s, k, clamp16(v));
             }
         for (int s = 0; s <= P; ++s) {
             const SlotTally& st = tt.slot[static_cast<size_t>(s)];
             for (int k = 0; k <= kPitching1StatBound; ++k)
-                d.gPitcherStats1.set(kSeason, t, s, k, clamp16(st.p1[static_cast<size_t>(k)]));
+                d.gPitcherStats1.set(period, t, s, k, clamp16(st.p1[static_cast<size_t>(k)]));
             for (int k = 0; k <= kPitching2StatBound; ++k)
-                d.gPitcherStats2.set(kSeason, t, s, k, clamp16(st.p2[static_cast<size_t>(k)]));
+                d.gPitcherStats2.set(period, t, s, k, clamp16(st.p2[static_cast<size_t>(k)]));
         }
+        for (int e = 0; e <= 40; ++e)
+            d.gTeamDiagnostics.set(period, t, e, tt.diagnostics[static_cast<size_t>(e)]);
+        d.gTeamDoublePlays.set(period, t, tt.doublePlays);
+        d.gTeamTriplePlays.set(period, t, tt.triplePlays);
+        d.gTeamDer.set(period, t,
+                       tt.ballsInPlay > 0 ? static_cast<float>(tt.ballsInPlayOut) / static_cast<float>(tt.ballsInPlay)
+                                          : 0.0f);
+        using namespace record;
+        d.gTeamRecord.set(period, t, kVsRightHanders, tt.vsRightWins);
+        d.gTeamRecord.set(period, t, kVsRightHanders + 1, tt.vsRightLosses);
+        d.gTeamRecord.set(period, t, kVsLeftHanders, tt.vsLeftWins);
+        d.gTeamRecord.set(period, t, kVsLeftHanders + 1, tt.vsLeftLosses);
+    }
+}
+
+void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamPlan>& plans, uint64_t seed)
+{
+    constexpr int kSeason = 1;
+    const int T = d.gNumTeams, B = d.brLimit, P = d.prLimit;
+    writePeriodLines(d, tally, kSeason);
+    for (int t = 1; t <= T && t < static_cast<int>(tally.team.size()); ++t) {
+        const TeamTally& tt = tally.team[static_cast<size_t>(t)];
         for (int s = 0; s <= d.gMonthStats.ubound(2); ++s)
             for (int m = 0; m < kTallyMonths; ++m)
                 for (int k = 0; k <= 7; ++k) {
@@ -397,14 +463,6 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
         }
         if (t <= kMaxTeams)
             d.gTeamAttendance.set(t, tt.attendance);
-        // the diagnostics, double and triple plays and defensive efficiency its games counted
-        for (int e = 0; e <= 40; ++e)
-            d.gTeamDiagnostics.set(kSeason, t, e, tt.diagnostics[static_cast<size_t>(e)]);
-        d.gTeamDoublePlays.set(kSeason, t, tt.doublePlays);
-        d.gTeamTriplePlays.set(kSeason, t, tt.triplePlays);
-        d.gTeamDer.set(kSeason, t,
-                       tt.ballsInPlay > 0 ? static_cast<float>(tt.ballsInPlayOut) / static_cast<float>(tt.ballsInPlay)
-                                          : 0.0f);
         PlayDraw basis(seed ^ (0x3E41ULL + static_cast<uint64_t>(t) * 0x1F3ULL));
         for (int s = 0; s <= B; ++s) {
             const auto& b = tt.slot[static_cast<size_t>(s)].bat;
@@ -418,11 +476,6 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
             const bool starter = p1[28] > 0;
             d.gPitcherRealPlay.set(t, s, realPlayOf(faced, starter ? basis.in(850, 1150) : basis.in(280, 480)));
         }
-        using namespace record;
-        d.gTeamRecord.set(kSeason, t, kVsRightHanders, tt.vsRightWins);
-        d.gTeamRecord.set(kSeason, t, kVsRightHanders + 1, tt.vsRightLosses);
-        d.gTeamRecord.set(kSeason, t, kVsLeftHanders, tt.vsLeftWins);
-        d.gTeamRecord.set(kSeason, t, kVsLeftHanders + 1, tt.vsLeftLosses);
         // the next starter: the rotation's turn after the last start (the
         // owner's rotation is the one the season was played with, its slots
         // in order: the manager fixture keeps this position)
@@ -499,6 +552,23 @@ GameSide plainSide(const LeagueData& d, int team, int game, bool designatedHitte
 
 namespace {
 
+// What the schedule asked of a game, for the report of one its plays never gave.
+std::string shapeText(const ReplayGame& g)
+{
+    std::string text;
+    switch (g.shape) {
+    case ReplayGame::Shape::Any: break;
+    case ReplayGame::Shape::NineInnings: text = "no extra innings"; break;
+    case ReplayGame::Shape::ElevenInnings: text = "decided in the eleventh inning"; break;
+    case ReplayGame::Shape::RainAfterSeven: text = "stopped by rain after seven innings"; break;
+    case ReplayGame::Shape::WalkOff: text = "won by the home club, one or two runs behind, in the ninth"; break;
+    }
+    if (g.mustWin != 0)
+        text += (text.empty() ? "" : ", ") + std::string("won by club ") + std::to_string(g.mustWin) +
+                " and nobody hurt";
+    return text;
+}
+
 // Whether a game as played is what the schedule asked of it.
 bool hasShape(const ReplayGame& g)
 {
@@ -543,6 +613,8 @@ struct SeasonRun {
     std::vector<SeasonInjury> injuries;
     // the rows' roster moves, dated
     std::vector<RosterMove> moves;
+    // what the schedule asked and no playing gave (SeasonModel::missed)
+    std::vector<std::string> missed;
 };
 
 // Before game `game` of day `day`: each club's players out hurt (hurt in an
@@ -667,6 +739,7 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
         std::vector<ReplayGame>& games = s.days[static_cast<size_t>(day)];
         const CalendarDay cd = calendarDay(day);
         GameContext c;
+        c.day = day;
         c.month = std::clamp(cd.month - 4, 0, kTallyMonths - 1);
         c.firstHalf = day <= kFirstHalfLastDay;
         c.tally = tally;
@@ -705,31 +778,50 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             markMoves(run, hp, day);
             GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
             GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
-            // the game as the schedule asks it: played over until its plays give it
+            // the game as the schedule asks it: played over from other seeds
+            // until its plays give it; when none of o.shapeTrials does, the
+            // game is played as its last seed gives it and the season says so
             uint64_t seed = gameSeed(o.seed, day, i);
             const bool shaped = g.shape != ReplayGame::Shape::Any || g.mustWin != 0;
-            if (shaped)
-                for (uint64_t k = 1; k <= 5000; ++k) {
+            if (shaped) {
+                bool given = false;
+                for (uint64_t k = 1; k <= static_cast<uint64_t>(std::max(1, o.shapeTrials)) && !given; ++k) {
                     ReplayGame trial = g;
                     player.play(trial, visitor, home, trialContext, seed);
-                    if (hasShape(trial))
-                        break;
-                    seed = mixSeed(gameSeed(o.seed, day, i), k);
+                    given = hasShape(trial);
+                    if (!given && k < static_cast<uint64_t>(std::max(1, o.shapeTrials)))
+                        seed = mixSeed(gameSeed(o.seed, day, i), k);
                 }
-            // the owner's reliever who once got nobody out: sent in to the
-            // first game his club loses by three or more with the other club
-            // scoring twice or more in an inning from the sixth
+                if (!given)
+                    run.missed.push_back("game " + std::to_string(i + 1) + " of " + gameDate(s.season, day) + " (" +
+                                         d.gTeamName.get(g.visitor) + " at " + d.gTeamName.get(g.home) + "): none of " +
+                                         std::to_string(std::max(1, o.shapeTrials)) + " playings gave it " +
+                                         shapeText(g));
+            }
+            // the owner's reliever who once got nobody out: sent in, in a game
+            // his club trails by three runs or more from the sixth inning on,
+            // to the first such inning and game whose plays, played so at his
+            // own rates, give him no out and a run charged to him (the game is
+            // chosen from those the season plays; his plays are not)
             for (TeamPlan* p : {&vp, &hp}) {
                 if (shaped || !p->managed || p->scripted < 0 || run.scriptedDone)
                     continue;
                 const bool atHome = p == &hp;
-                ReplayGame trial = g;
-                player.play(trial, visitor, home, trialContext, seed);
-                const int inning = scriptedInningOf(trial, atHome);
-                if (inning > 0) {
-                    (atHome ? home : visitor).scriptedReliever = p->scripted;
-                    (atHome ? home : visitor).scriptedInning = inning;
-                    run.scriptedDone = true;
+                ReplayGame without = g;
+                player.play(without, visitor, home, trialContext, seed);
+                for (const int inning : moppingUpInningsOf(without, atHome)) {
+                    GameSide& side = atHome ? home : visitor;
+                    side.scriptedReliever = p->scripted;
+                    side.scriptedInning = inning;
+                    ReplayGame trial = g;
+                    player.play(trial, visitor, home, trialContext, seed);
+                    const ReplayPitchLine* his = pitchLineOf(trial, atHome, p->scripted);
+                    if (his && his->outs == 0 && his->earnedRuns > 0) {
+                        run.scriptedDone = true;
+                        break;
+                    }
+                    side.scriptedReliever = -1;
+                    side.scriptedInning = 0;
                 }
             }
             player.play(g, visitor, home, c, seed);
@@ -781,16 +873,21 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
 
 } // namespace
 
-void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
+namespace {
+
+// What a season's playing starts from: every club's plan (its crowds those
+// its park seats), the planned injuries and the rows' moves.
+SeasonRun startOf(const LeagueData& d, int T, const PlayOptions& o)
 {
-    const int T = std::min(d.gNumTeams, s.teams);
-    SeasonTally tally(T);
     SeasonRun start;
     start.plans.resize(static_cast<size_t>(T) + 1);
     for (int t = 1; t <= T; ++t)
         start.plans[static_cast<size_t>(t)] = planOf(d, t, t == o.managerTeam, o.seed);
-    for (int t = 1; t <= T; ++t)
+    for (int t = 1; t <= T; ++t) {
         start.plans[static_cast<size_t>(t)].gamesHurt = o.gamesHurt;
+        if (!o.noOutReliever)
+            start.plans[static_cast<size_t>(t)].scripted = -1;
+    }
     // the small club (the first that is not the owner's) draws small crowds
     const int small = d.gMyTeam == 1 ? 2 : 1;
     if (small <= T) {
@@ -822,6 +919,16 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     }
     if (o.movesDay > 0)
         start.moves = rosterMovesOfRows(d, o.movesDay);
+    return start;
+}
+
+} // namespace
+
+void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
+{
+    const int T = std::min(d.gNumTeams, s.teams);
+    SeasonTally tally(T);
+    const SeasonRun start = startOf(d, T, o);
     GamePlayer player(d, o.folder);
     // a pennant race to level: the games up to its day played for their
     // results, the games that turn it marked, then the season played
@@ -840,15 +947,261 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
     }
     SeasonRun run = start;
     playDays(d, s, o, run, s.simDay, &tally, player);
+    s.missed.insert(s.missed.end(), run.missed.begin(), run.missed.end());
+    if (!run.scriptedDone && s.simDay > 0)
+        for (int t = 1; t <= T; ++t)
+            if (run.plans[static_cast<size_t>(t)].managed && run.plans[static_cast<size_t>(t)].scripted >= 0)
+                s.givenUp.push_back("no game of " + d.gTeamName.get(t) + " to " + gameDate(s.season, s.simDay) +
+                                    " gave its reliever of slot " +
+                                    std::to_string(run.plans[static_cast<size_t>(t)].scripted) +
+                                    " nobody out and a run: he has pitched in no game");
     countStandings(s);
     writeSeason(d, s);
     writeTally(d, tally, run.plans, o.seed);
-    writeHeadToHead(d, run.meetings, T);
+    writeHeadToHead(d, run.meetings, T, o.previous.get());
     s.moves = run.moves;
     s.injuries.clear();
     for (const SeasonInjury& i : run.injuries)
         if (i.day > 0)
             s.injuries.push_back(i);
+}
+
+} // namespace datagen
+
+namespace datagen {
+
+namespace {
+
+// Everything the previous season's playing reads of the league and the
+// options, as one number: the same number, the same season.
+uint64_t previousSeasonKey(const LeagueData& d, const PlayOptions& o)
+{
+    std::string text;
+    const auto add = [&text](const std::string& v) {
+        text += v;
+        text += '\x1f';
+    };
+    const auto num = [&add](long long v) { add(std::to_string(v)); };
+    for (long long v : {static_cast<long long>(d.gNumTeams), static_cast<long long>(d.brLimit),
+                        static_cast<long long>(d.prLimit), static_cast<long long>(d.gMyTeam),
+                        static_cast<long long>(o.seed), static_cast<long long>(o.folder.size),
+                        static_cast<long long>(o.folder.seed), static_cast<long long>(o.folder.seasonBoundary),
+                        static_cast<long long>(o.managerTeam), static_cast<long long>(o.gamesHurt),
+                        static_cast<long long>(o.movesDay > 0)})
+        num(v);
+    add(d.gDesignatedHitter);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        add(d.gTeamName.get(t));
+        add(d.gTeamPark.get(t));
+        if (t <= kMaxTeams) {
+            num(d.gRotationSize.get(t));
+            for (int i = 1; i <= 11; ++i)
+                num(d.gRotation.get(t, i));
+        }
+        for (int s = 0; s <= d.brLimit; ++s) {
+            add(d.gBatterName.get(t, s));
+            add(d.gBatterBats.get(t, s));
+            for (long long v : {static_cast<long long>(d.gBatterDbId.get(t, s)),
+                                static_cast<long long>(d.gBatterEra.get(t, s)),
+                                static_cast<long long>(d.gBatterPool.get(t, s)),
+                                static_cast<long long>(d.gBatterContract.get(t, 2, s)),
+                                static_cast<long long>(std::lround(d.gBatterCondition.get(t, s, 0, 0))),
+                                static_cast<long long>(std::lround(d.gBatterCondition.get(t, s, 2, 0)))})
+                num(v);
+        }
+        for (int s = 0; s <= d.prLimit; ++s) {
+            add(d.gPitcherName.get(t, s));
+            add(d.gPitcherThrows.get(t, s));
+            for (long long v : {static_cast<long long>(d.gPitcherDbId.get(t, s)),
+                                static_cast<long long>(d.gPitcherEra.get(t, s)),
+                                static_cast<long long>(d.gPitcherPool.get(t, s)),
+                                static_cast<long long>(d.gPitcherContract.get(t, 2, s)),
+                                static_cast<long long>(std::lround(d.gPitcherCondition.get(t, s, 0, 0))),
+                                static_cast<long long>(std::lround(d.gPitcherCondition.get(t, s, 2, 0)))})
+                num(v);
+        }
+    }
+    // FNV-1a over the text
+    uint64_t h = 0xCBF29CE484222325ULL;
+    for (const unsigned char c : text)
+        h = (h ^ c) * 0x100000001B3ULL;
+    return h ^ text.size() * 0x9E3779B97F4A7C15ULL;
+}
+
+// Whether club a stands above club b in the previous season's standings:
+// more wins, then the better run difference, then the lower number.
+bool standsAbove(const PreviousSeason& p, int a, int b)
+{
+    const TeamSeason& x = p.season.standings[static_cast<size_t>(a)];
+    const TeamSeason& y = p.season.standings[static_cast<size_t>(b)];
+    if (x.wins() != y.wins())
+        return x.wins() > y.wins();
+    const auto difference = [&p](int t) {
+        const TeamTally& tt = p.tally.team[static_cast<size_t>(t)];
+        int scored = tt.staffBat[2], allowed = 0;
+        for (const SlotTally& s : tt.slot) {
+            scored += s.bat[2];
+            allowed += s.p1[2];
+        }
+        return scored - allowed;
+    };
+    const int dx = difference(a), dy = difference(b);
+    return dx != dy ? dx > dy : a < b;
+}
+
+// The previous season's playoffs (PreviousSeason), played after its last day.
+void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const PlayOptions& o, GamePlayer& player)
+{
+    const int T = p.season.teams;
+    p.playoffWins.assign(static_cast<size_t>(T) + 1, 0);
+    p.playoffLosses.assign(static_cast<size_t>(T) + 1, 0);
+    if (T < 4)
+        return;
+    const int divisions = T > 12 ? 4 : 2, per = std::max(1, T / divisions);
+    for (int division = 1; division <= divisions; ++division) {
+        std::vector<int> clubs;
+        for (int t = 1; t <= T; ++t)
+            if (std::min(divisions, (t - 1) / per + 1) == division)
+                clubs.push_back(t);
+        std::sort(clubs.begin(), clubs.end(), [&p](int a, int b) { return standsAbove(p, a, b); });
+        for (size_t k = 0; k < clubs.size() && k < static_cast<size_t>(divisions == 4 ? 1 : 2); ++k)
+            p.playoffClubs.push_back(clubs[k]);
+    }
+    std::sort(p.playoffClubs.begin(), p.playoffClubs.end(), [&p](int a, int b) { return standsAbove(p, a, b); });
+    const bool designatedHitter = d.gDesignatedHitter != "N";
+    for (size_t t = 1; t < run.plans.size(); ++t)
+        run.plans[t].gamesHurt = false;
+    int day = kRegularSeasonDays + 1;
+    // one series: the better seed first, the first to four wins
+    const auto seriesOf = [&](int better, int other) {
+        int wins[2] = {0, 0};
+        for (int n = 1; wins[0] < 4 && wins[1] < 4; ++n, ++day) {
+            const bool betterHome = n <= 2 || n >= 6;
+            ReplayGame g;
+            g.home = betterHome ? better : other;
+            g.visitor = betterHome ? other : better;
+            g.gameNo = day * 100 + 1;
+            g.date = gameDate(p.season.season, day);
+            g.archiveKey = gameArchiveKey(p.season.season, day);
+            TeamPlan& vp = run.plans[static_cast<size_t>(g.visitor)];
+            TeamPlan& hp = run.plans[static_cast<size_t>(g.home)];
+            markInjuries(run, vp, day, 0);
+            markInjuries(run, hp, day, 0);
+            markMoves(run, vp, day);
+            markMoves(run, hp, day);
+            PlayDraw r(gameSeed(o.seed ^ 0x9057ULL, day, 0));
+            const GameSide visitor = sideOf(d, vp, vp.games, kTallyMonths - 1, designatedHitter, false, r);
+            const GameSide home = sideOf(d, hp, hp.games, kTallyMonths - 1, designatedHitter, true, r);
+            GameContext c;
+            c.month = kTallyMonths - 1;
+            c.firstHalf = false;
+            c.tally = nullptr;
+            c.rows = false;
+            player.play(g, visitor, home, c, gameSeed(o.seed ^ 0x9058ULL, day, 0));
+            const int winner = g.hRuns() > g.vRuns() ? g.home : g.visitor;
+            ++wins[winner == better ? 0 : 1];
+            for (TeamPlan* plan : {&vp, &hp}) {
+                const GameSide& side = plan == &hp ? home : visitor;
+                const auto at = std::find(plan->rotation.begin(), plan->rotation.end(), side.starter);
+                plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
+                ++plan->games;
+                ++(plan->team == winner ? p.playoffWins : p.playoffLosses)[static_cast<size_t>(plan->team)];
+            }
+            p.playoffGames.push_back(std::move(g));
+        }
+        ++day; // a day off between the series
+        return wins[0] > wins[1] ? better : other;
+    };
+    const std::vector<int>& seed = p.playoffClubs;
+    if (seed.size() < 4)
+        return;
+    const int first = seriesOf(seed[0], seed[3]);
+    const int second = seriesOf(seed[1], seed[2]);
+    const bool firstAbove = standsAbove(p, first, second);
+    p.champion = seriesOf(firstAbove ? first : second, firstAbove ? second : first);
+    p.runnerUp = p.champion == first ? second : first;
+}
+
+} // namespace
+
+std::shared_ptr<const PreviousSeason> playPreviousSeason(const LeagueData& d, const PlayOptions& o)
+{
+    // the seasons played in this process, the last few kept
+    static std::mutex lock;
+    static std::vector<std::pair<uint64_t, std::shared_ptr<const PreviousSeason>>> played;
+    const uint64_t key = previousSeasonKey(d, o);
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (const auto& [k, season] : played)
+            if (k == key)
+                return season;
+    }
+    auto p = std::make_shared<PreviousSeason>();
+    const int T = d.gNumTeams;
+    SeasonOptions so;
+    so.teams = T;
+    so.myTeam = d.gMyTeam;
+    so.simDay = kRegularSeasonDays;
+    so.seed = o.seed ^ 0x0A2026B5EA50ULL;
+    so.season = 2026;
+    p->season = makeSeason(so);
+    PlayOptions po;
+    po.seed = so.seed;
+    po.folder = o.folder;
+    po.managerTeam = o.managerTeam;
+    po.gamesHurt = o.gamesHurt;
+    SeasonRun run = startOf(d, T, po);
+    for (size_t t = 1; t < run.plans.size(); ++t) {
+        TeamPlan& plan = run.plans[t];
+        plan.ownerAsOthers = true;
+        plan.idleMonth = false;
+        plan.scripted = -1;
+    }
+    // the current season's moves: a man who joins his club in it plays none of its games
+    if (o.movesDay > 0)
+        for (RosterMove m : rosterMovesOfRows(d, o.movesDay))
+            if (m.kind == RosterMove::Kind::Claimed || m.kind == RosterMove::Kind::CalledUp) {
+                m.day = kScheduleDays + 1;
+                run.moves.push_back(m);
+            }
+    p->tally = SeasonTally(T);
+    GamePlayer player(d, o.folder);
+    playDays(d, p->season, po, run, kRegularSeasonDays, &p->tally, player);
+    p->season.missed.insert(p->season.missed.end(), run.missed.begin(), run.missed.end());
+    countStandings(p->season);
+    p->meetings.assign(static_cast<size_t>(T + 1) * static_cast<size_t>(T + 1), {});
+    for (int t = 1; t <= T; ++t)
+        for (int x = 1; x <= T; ++x)
+            for (int k = 0; k <= 10; ++k)
+                p->meetings[static_cast<size_t>(t * (T + 1) + x)][static_cast<size_t>(k)] =
+                    run.meetings[static_cast<size_t>(t)][static_cast<size_t>(x)].k[k];
+    for (const SeasonInjury& i : run.injuries)
+        if (i.day > 0)
+            p->season.injuries.push_back(i);
+    playPlayoffs(d, *p, run, po, player);
+    const std::lock_guard<std::mutex> hold(lock);
+    played.emplace_back(key, p);
+    if (played.size() > 4)
+        played.erase(played.begin());
+    return p;
+}
+
+void writePreviousSeason(LeagueData& d, const PreviousSeason& p)
+{
+    constexpr int kPrevious = 0;
+    const int T = std::min(d.gNumTeams, p.season.teams);
+    for (int t = 1; t <= T; ++t)
+        for (int slot = 1; slot <= record::kLast; ++slot)
+            d.gTeamRecord.set(kPrevious, t, slot, p.season.standings[static_cast<size_t>(t)].record[slot]);
+    writePeriodLines(d, p.tally, kPrevious);
+    for (int t = 1; t <= T; ++t) {
+        int hurt[2] = {0, 0}; // batters, pitchers
+        for (const SeasonInjury& i : p.season.injuries)
+            if (i.team == t)
+                ++hurt[i.pitcher ? 1 : 0];
+        d.gTeamDiagnostics.set(kPrevious, t, 22, hurt[0]);
+        d.gTeamDiagnostics.set(kPrevious, t, 23, hurt[1]);
+    }
 }
 
 } // namespace datagen

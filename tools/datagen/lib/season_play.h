@@ -30,8 +30,13 @@
 // staff, the first of them the closer and the second the set-up man. The
 // owner's team when it is the manager controls' (manager_team.h) plays its
 // active roster in its roles, one of its relievers (the mop-up man) pitches
-// only at home, and pitcher 14 once came in and got nobody out.
+// only at home, and pitcher 14 comes in once, in a game chosen from those
+// played for giving him nobody out.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
@@ -40,6 +45,8 @@
 #include "season_tally.h"
 
 namespace datagen {
+
+struct PreviousSeason;
 
 struct PlayOptions {
     uint64_t seed = 1;
@@ -57,19 +64,70 @@ struct PlayOptions {
     // player plays for his club only on its side of his move's day
     // (season_move.h; 0: the rows' moves are not dated, and change no game)
     int movesDay = 0;
+    // The playings a game the schedule shapes is given to come out as asked
+    // (each from a seed of its own); one none gives goes to SeasonModel::missed.
+    int shapeTrials = 5000;
+    // The owner's reliever of the one game without an out (manager_team.h:
+    // kNoOutReliever) is sent in to a game that gives it, or the season says
+    // it found none (SeasonModel::givenUp); false: he pitches in no game.
+    bool noOutReliever = true;
+    // the season before, played (playPreviousSeason): the league's history
+    // of the head-to-head figures is the two seasons' games (none: this
+    // season's and three like it)
+    std::shared_ptr<const PreviousSeason> previous;
 };
 
 // Plays the games of days 1 to s.simDay in order: numbers, dates, crowds,
 // weather and the clubs' records before each game are set, each game played
 // (its line scores and lines filled, its rows on o.rowsDay; a game the
 // schedule shapes, season_model.h, played again from other seeds until its
-// plays give it), the standings counted (countStandings), the season written
+// plays give it, a shape none of o.shapeTrials playings gives told in
+// s.missed, the owner's reliever of the one game without an out, when no game
+// gives him one, in s.givenUp), the standings counted (countStandings), the season written
 // (writeSeason) and the season's figures written into d (above). With a
 // pennant race to level (SeasonOptions::levelOnDay) the games up to its day
 // are played once for their results first, to mark the games it turns
 // round. The same league, season and options play the same way, whatever the
 // sim day: a game of an earlier day comes out the same.
 void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o);
+
+// The season before the league's current one, its last whole season,
+// played as the current one is (season_model.h, replays.h): a schedule of
+// its own (the seed's, every day of the regular season, no showcase and no
+// race to level), the clubs' rosters as the current season starts with them
+// (a man who joins his club during the current season, claimed off waivers
+// or called up, plays none of its games; one who leaves it, traded or
+// released, plays all of them), the games hurting every club's players, the
+// owner's as well, each man out until his day back, and no man sent in to be
+// hurt or to get nobody out. Then its playoffs: the winners of the divisions
+// (of two divisions, the two best of each), the best record against the
+// fourth and the second against the third, then the two winners, each
+// series to four wins (the better record at home in games 1, 2, 6 and 7),
+// played in October from the rotations and the injured list as the season
+// left them; they count into no line (the league keeps the season's).
+struct PreviousSeason {
+    SeasonModel season;      // its games, standings (record slots 1 to 50) and injuries
+    SeasonTally tally;       // every line its regular season's games counted
+    // the head-to-head figures 3 to 10 of club t against o, at t * (teams + 1) + o
+    std::vector<std::array<int, 11>> meetings;
+    std::vector<int> playoffClubs;     // the four seeds, the best record first (none: no playoffs)
+    std::vector<ReplayGame> playoffGames; // in the order played, dated
+    int champion = 0, runnerUp = 0;
+    // a club's playoff wins and losses (by team number)
+    std::vector<int> playoffWins, playoffLosses;
+};
+
+// Plays the previous season of d's league for the options (its seed of its
+// own, o.movesDay naming the current season's moves). The same rosters and
+// options give the same season; one played already for them in this process
+// is taken again.
+std::shared_ptr<const PreviousSeason> playPreviousSeason(const LeagueData& d, const PlayOptions& o);
+
+// Writes what the previous season counted as the league's previous season
+// (period 0): every player's line and the staff's batting, the clubs'
+// records (gTeamRecord(0, t, 1 to 50)), their diagnostics (the players hurt
+// among them), double and triple plays and defensive efficiency.
+void writePreviousSeason(LeagueData& d, const PreviousSeason& p);
 
 // A tally holding the league's season lines (period 1) as they stand.
 SeasonTally tallyOfLeague(const LeagueData& d);

@@ -24,6 +24,7 @@ struct SlotTally {
     std::array<std::array<int, 8>, kTallyMonths> month{};
     std::array<int, 5> batterStart{}, pitcherStart{}; // 1 W, 2 L, 3 run difference, 4 outs
     int hittingStreak = 0;                             // games in a row with a hit, to the last one
+    int longestStreakDay = 0;                          // the day his longest streak reached its length
 };
 
 struct TeamTally {
