@@ -22,6 +22,7 @@
 #include "platform/ftp.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/shown_text.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/unzip.h"
@@ -126,26 +127,50 @@ void reopenValueFiles()
         f.file.open(dataFilePath(f.name), f.access);
 }
 
-// Unpacks the module's archive into its folder and records its new build
-// and completion flag, as the module's installer did. True when the key
-// store then shows the server's build with the flag set.
-bool installModule(int module, const std::string& archive, const std::string& sha256)
+// Why an install of a module's archive stopped, for the owner.
+std::string installFailure(const UnzipReport& r)
+{
+    const std::string entry = shownName(r.entry);
+    switch (r.fault) {
+    case UnzipFault::CannotOpen: return "its file is not a readable zip archive";
+    case UnzipFault::UnsafeEntry: return "its entry " + entry + " would be written outside the program's folders";
+    case UnzipFault::DamagedEntry: return "its entry " + entry + " is damaged";
+    case UnzipFault::ClashingEntry: return "its entry " + entry + " has the name of a folder";
+    case UnzipFault::DiskFull: return "the disk filled while " + entry + " was written";
+    case UnzipFault::WriteFailed: return entry + " could not be written";
+    case UnzipFault::TooManyEntries:
+    case UnzipFault::EntryTooLarge:
+    case UnzipFault::ArchiveTooLarge: return "it is larger than an update may be";
+    case UnzipFault::None: break;
+    }
+    return "it holds no files";
+}
+
+// Unpacks the module's archive over its folder, all or nothing
+// (platform/unzip.h: every file written and checked beside the old ones,
+// then swapped in), and only then records the module's new build and its
+// completion flag, as the module's installer did. "" when the key store
+// then shows the server's build with the flag set; else why not, for the
+// owner, and whether the program's files are still as they were.
+std::string installModule(int module, const std::string& archive, const std::string& sha256)
 {
     const std::string key = updateModule[module].key;
     const std::string folder = moduleFolder(module);
-    // the archive is still the one that passed the signed list; an archive
-    // refused here leaves the key store as it was
-    if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256 || !zipEntriesSafe(archive, folder))
-        return false;
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "0");
-    if (unzipToFolder(archive, folder) < 1)
-        return false;
+    const std::string untouched = ". Nothing of it was installed: the program's files are as they were.";
+    // the archive is still the one that passed the signed list
+    if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256)
+        return "its file changed after it was checked" + untouched;
+    const UnzipReport r = unzipInstall(archive, folder);
+    if (!r.whole() || r.written + static_cast<int>(r.emptyEntries.size()) == 0)
+        return installFailure(r) + untouched;
     const double build = serverBuild(gServerVersions, module);
     regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key, buildText(build));
     regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "1");
     // the same test that waited for an installer's handshake
-    return valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done")) == 1 &&
-           valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key)) >= build;
+    if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done")) == 1 &&
+        valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key)) >= build)
+        return "";
+    return "its files were installed, but the new build could not be recorded in the program's settings.";
 }
 
 // ---- The download worker ---------------------------------------------------------
@@ -546,15 +571,18 @@ void installPhase()
             closeValueFiles();
         setStatus(row, "Installing");
         kit::doEvents();
-        const bool ok = installModule(k, archive, sha256);
+        const std::string failure = installModule(k, archive, sha256);
         if (k == 1)
             reopenValueFiles();
-        if (!ok) {
+        if (!failure.empty()) {
             // a refused archive does not stay in the data folder
             std::error_code ec;
             fs::remove(archive, ec);
             setStatus(row, "Failed");
-            stopRun("The " + std::string(updateModule[k].key) + " update did not complete correctly.");
+            const std::string text = "The " + std::string(updateModule[k].key) + " update did not complete correctly.";
+            stopRun(text);
+            gFailureReason = failure;
+            kit::msgBox(kForm, "Required Update", text.substr(0, text.size() - 1) + ": " + failure + "{!}", "");
             return;
         }
         std::error_code ec;

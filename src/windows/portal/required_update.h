@@ -7,6 +7,11 @@
 // an outdated main engine needs a new program version, which the window tells
 // the owner.
 //
+// A module's archive is installed all or nothing (platform/unzip.h,
+// unzipInstall): every file written and checked beside the old ones, then
+// swapped in; any failure leaves the program's files as they were, records
+// no build and tells the owner why in a box.
+//
 // The download runs on a worker thread that reports through posted events
 // (the window stays live, its progress bar moving). Every archive must be
 // named, with the published build and its SHA-256, on the update folder's
@@ -50,8 +55,9 @@ UpdateServerAccount updateServerAccount();
 // the main engine, which is never unpacked here.
 std::string moduleFolder(int module);
 
-// Why the last run stopped before its install phase ("" when it did not):
-// the transfer's failure or the check that refused a file.
+// Why the last run stopped ("" when it did not): the transfer's failure, the
+// check that refused a file, or why a module's install did not complete (its
+// files then as they were, unless it says otherwise).
 std::string form17FailureReason();
 
 // The rows of the module list as the window keeps them: Module, Description,

@@ -4,10 +4,13 @@
 // builds in the key store; tampered or unsigned updates and stalled servers.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,12 +33,14 @@
 #include "server/buildcheck.h"
 #include "windows/portal/main_window_notices.h"
 #include "support/ftpserver.h"
+#include "support/scope_exit.h"
 #include "support/sqlfixture_server.h"
 #include "support/stallpeer.h"
 #include "support/tempdir.h"
 #include "windows/portal/required_update.h"
 #include "platform/updatelist.h"
 #include "support/wait.h"
+#include "support/zipbytes.h"
 #include "updatesign.h"
 #include "app/window_dispatch.h"
 
@@ -267,10 +272,16 @@ TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
     publish({{"v7_dat.zip", "6"}});
     auto server = serve();
     open();
+    kit::test::scriptAnswer("OK");
     EXPECT_FALSE(install());
     EXPECT_EQ(form17Rows()[0][4], "Failed");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "The v7_dat update did not complete correctly.");
     EXPECT_TRUE(kRequiredUpdate.enabled(RequiredUpdateControl::Install));
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The v7_dat update did not complete correctly: its entry ../escaped.txt would be written "
+                             "outside the program's folders. Nothing of it was installed: the program's files are as "
+                             "they were.{!}");
     // the folder and the key store as they were
     EXPECT_EQ(reg("v7_dat"), "5");
     EXPECT_EQ(reg("v7_dat_done"), "1");
@@ -279,6 +290,89 @@ TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
     EXPECT_FALSE(fs::exists(tmp_ / "data/escaped.txt"));
     EXPECT_FALSE(fs::exists(tmp_ / "data/v7_dat.zip"));
     EXPECT_EQ(gSoftwareUpToDate, 1);
+}
+
+// A module's archive is installed all or nothing: a damaged entry, or the
+// disk filling (here the process's file size limit) while a file is written,
+// leaves every old file of the module's folder as it was, with nothing beside
+// it, and records no build; the owner reads why.
+TEST_F(RequiredUpdate, ADamagedEntryOrAFullDiskLeavesTheOldFilesAndRecordsNoBuild)
+{
+    std::string noise(100000, '\0');
+    unsigned x = 11;
+    for (char& c : noise) // bytes that do not compress: the damage falls inside the entry's data
+        c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        const char* damaged; // the entry whose CRC is spoilt ("" none)
+        rlim_t sizeLimit;    // the file size limit while the update runs (0 none)
+        const char* why;
+    } cases[] = {
+        {"a damaged entry", {{"db2_struct.db", std::string(4096, '\x2')}, {"climate.csv", noise}}, "climate.csv", 0,
+         "its entry climate.csv is damaged"},
+        {"the disk filling", {{"climate.csv", "a,b\r\n"}, {"db2_struct.db", std::string(1 << 20, '\x2')}}, "",
+         256 * 1024, "the disk filled while db2_struct.db was written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        installed({"5", "3", "7", "2", "9", "14"});
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "v7_dat_done", "1"); // the last install completed
+        gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
+        fs::remove_all(tmp_ / "data");
+        tmp_.write("data/dat/db2_struct.db", "old db2");
+        tmp_.write("data/dat/climate.csv", "old climate");
+        const fs::path zip = tmp_ / "ftp/hlx/modules/v7_dat.zip";
+        fs::remove(zip);
+        makeZip(zip, c.entries);
+        if (*c.damaged) {
+            const std::string spoilt = hlxtest::zipWithWrongCrc(hlxtest::readFile(zip), c.damaged);
+            std::ofstream(zip, std::ios::binary | std::ios::trunc) << spoilt;
+        }
+        publish({{"v7_dat.zip", "6"}});
+        auto server = serve();
+        open();
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("OK");
+        bool closed = true;
+        {
+            rlimit before{};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+            const hlxtest::AtScopeEnd restore([&] {
+                ::setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, handler);
+            });
+            if (c.sizeLimit) {
+                rlimit small = before;
+                small.rlim_cur = c.sizeLimit;
+                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            closed = install();
+        }
+        EXPECT_FALSE(closed) << "the update was taken as installed";
+        ASSERT_TRUE(kit::formExists("FORM17"));
+        EXPECT_EQ(form17Rows()[0][4], "Failed");
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "The v7_dat update did not complete correctly.");
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "The v7_dat update did not complete correctly: " + std::string(c.why) +
+                                     ". Nothing of it was installed: the program's files are as they were.{!}");
+        EXPECT_NE(form17FailureReason().find(c.why), std::string::npos) << form17FailureReason();
+        // the old program whole, nothing beside it, no build recorded
+        EXPECT_EQ(hlxtest::readFile(tmp_ / "data/dat/db2_struct.db"), "old db2");
+        EXPECT_EQ(hlxtest::readFile(tmp_ / "data/dat/climate.csv"), "old climate");
+        std::vector<std::string> left;
+        for (const auto& e : fs::recursive_directory_iterator(tmp_ / "data"))
+            left.push_back(fs::relative(e.path(), tmp_ / "data").string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"dat", "dat/climate.csv", "dat/db2_struct.db"}));
+        EXPECT_EQ(reg("v7_dat"), "5");
+        EXPECT_EQ(reg("v7_dat_done"), "1");
+        EXPECT_EQ(versionInfo, "5:3:7:2:9:14");
+        EXPECT_EQ(gSoftwareUpToDate, 1);
+        kit::test::closeAllForms();
+    }
 }
 
 TEST_F(RequiredUpdate, CutOffDownloadInstallsNothing)
