@@ -98,9 +98,11 @@ void form4ChangesRecorded();
 // The league refused the queued changes because newer results wait on the
 // server (they are dropped from the queue and never sent): the team file and
 // the draft card go back to what they were before those changes and are read
-// again, so that Manager Controls shows what is stored. False when nothing
-// was held for the loaded league and result set.
-bool form4ChangesRefused();
+// again, so that Manager Controls shows what is stored. Returns "" when they
+// went back (or nothing was held for the loaded league and result set); else
+// what the owner is to be told with the refusal: the file that could not be
+// put back, why, and that the changes still stand in it.
+std::string form4ChangesRefused();
 
 // The title of the box that names the unfinished lineups the closing did not keep.
 inline constexpr const char* kPlansNotKeptTitle = "Lineup Planner";

@@ -2,6 +2,8 @@
 // snapshot of the team file and the draft card taken, and at closing both
 // written, compared with the snapshot and queued for upload when they changed.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <optional>
@@ -31,6 +33,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/teamaccess.h"
+#include "platform/atomic_write.h"
 #include "platform/strings.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
@@ -140,20 +143,15 @@ struct StoredCopies {
 };
 std::optional<StoredCopies> gStoredCopies;
 
-void quietWrite(const std::filesystem::path& file, const std::string& bytes)
+// A file put back to the bytes it held; "" when it was, else why not.
+std::string putBack(const std::filesystem::path& file, const std::string& bytes)
 {
     if (file.empty())
-        return;
-    const std::filesystem::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!(out << bytes))
-            return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, file, ec);
-    if (ec)
-        std::filesystem::remove(part, ec);
+        return "its place is not known";
+    errno = 0;
+    if (atomicWrite(file, bytes))
+        return "";
+    return errno != 0 ? std::strerror(errno) : "it could not be written";
 }
 
 int countOf(const std::string& text, const std::string& word)
@@ -581,21 +579,31 @@ void form4ChangesRecorded()
     gStoredCopies.reset();
 }
 
-bool form4ChangesRefused()
+std::string form4ChangesRefused()
 {
     using namespace manager_controls_open_cpp;
     std::optional<StoredCopies> stored;
     stored.swap(gStoredCopies);
     // copies of another league or of an older result set are not what is stored now
     if (!stored || stored->league != gLeagueAlias || stored->packet != gLeague.gPacketId)
-        return false;
+        return "";
+    std::string notPutBack;
+    const auto restore = [&notPutBack](const char* what, const std::filesystem::path& file, const std::string& bytes) {
+        const std::string why = putBack(file, bytes);
+        if (!why.empty())
+            notPutBack += std::string(notPutBack.empty() ? "Your " : " Your ") + what +
+                          " could not be put back as it was before those changes (" + why +
+                          "): they still stand in it on this computer, and Manager Controls shows them.";
+    };
     if (stored->team)
-        quietWrite(teamFile(), *stored->team);
+        restore("team file", teamFile(), *stored->team);
     if (stored->card)
-        quietWrite(draftFile(), *stored->card);
-    // the arrays read again from the files as they were: Manager Controls shows what is stored
+        restore("draft card", draftFile(), *stored->card);
+    if (!notPutBack.empty())
+        auditNote("Refused changes: " + notPutBack);
+    // the arrays read again from the files as they are now: Manager Controls shows what they hold
     readTeam(1);
     loadDraftCard(gLeague);
     form4LeagueReplaced();
-    return true;
+    return notPutBack;
 }

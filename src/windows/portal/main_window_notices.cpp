@@ -314,13 +314,20 @@ std::string askInWindow(const Question& q)
     using namespace main_window_notices_cpp;
     // a refused upload sent nothing: the close's sending box goes, and the
     // alert stands over the window behind it
+    std::string text = q.text;
     if (q.kind == QuestionKind::SendRefused) {
         sendingBoxClose();
         // the refused changes are dropped, not sent later: the owner's team
-        // and draft card go back to what is stored before the alert says so
-        form4ChangesRefused();
+        // and draft card go back to what is stored before the alert says so;
+        // a file that could not go back is named in the alert
+        const std::string notPutBack = form4ChangesRefused();
+        if (!notPutBack.empty()) {
+            const size_t marker = text.rfind('{');
+            const bool marked = marker != std::string::npos && text.back() == '}';
+            text = marked ? text.substr(0, marker) + " " + notPutBack + text.substr(marker) : text + " " + notPutBack;
+        }
     }
-    return kit::msgBox(askingWindow(q.kind), q.title, q.text, q.buttons == "YN" ? "Yes|No" : q.buttons);
+    return kit::msgBox(askingWindow(q.kind), q.title, text, q.buttons == "YN" ? "Yes|No" : q.buttons);
 }
 
 bool runPendingGuiCall()

@@ -5,8 +5,13 @@
 
 #include <QCoreApplication>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -25,8 +30,10 @@
 #include "kit/msgbox.h"
 #include "kit/units.h"
 #include "server/importclose.h"
+#include "server/upload.h"
 #include "support/casename.h"
 #include "support/pointer_click.h"
+#include "support/scope_exit.h"
 #include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/manager/manager_tab_draft_controls.h"
@@ -312,6 +319,75 @@ TEST_F(ServerManagerControls, RefusedChangesGoBackToWhatIsStored)
         kit::test::waitIdle();
         gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
     }
+}
+
+// Refused changes whose team file cannot be put back as it was (here the
+// process's file size limit, below the file's size, while the refusal comes
+// in): the alert says the file could not be put back and why, and that the
+// changes still stand in it; Manager Controls opened again shows them, as
+// the file holds them.
+TEST_F(ServerManagerControls, RefusedChangesThatCannotGoBackAreToldAsTheyStand)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    kit::formClose(kManagerControls.name()); // a first closing settles what every closing stores
+    kit::test::waitIdle();
+    gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+    struct Stamp { // the commissioner's newer set, for this test only
+        const hlxtest::LeagueServerEnv& env;
+        std::string league;
+        ~Stamp() { hlxtest::adminExec(env, "DELETE FROM `stamps` WHERE `league`='" + league + "'"); }
+    } stamp{env, alias_};
+    hlxtest::adminExec(env, "DELETE FROM `stamps` WHERE `league`='" + alias_ + "'");
+    hlxtest::adminExec(env, "INSERT INTO `stamps`(`username`,`stamp`,`league`) VALUES ('commish','9999.1','" +
+                                alias_ + "')");
+    sendQueueOverwrite(gLeagueAlias, "");
+    setPendingSend(false, std::string());
+    kit::test::takeRecordedBoxes();
+    const int me = gLeague.gMyTeam;
+    const std::string storedFile = bytesOf(teamFile());
+    // the change is saved and queued while uploads are held
+    openManager();
+    swapRotation();
+    const auto changed = std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2));
+    ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    ASSERT_FALSE(kit::formExists(kManagerControls.name()));
+    ASSERT_TRUE(lastManagerClosing().teamQueued);
+    gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+    const std::string changedFile = bytesOf(teamFile());
+    ASSERT_NE(changedFile, storedFile);
+    kit::test::takeRecordedBoxes();
+    {
+        // files of this process may not grow to the team file's size while the upload is refused
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        const hlxtest::AtScopeEnd restore([&] {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        });
+        rlimit small = before;
+        small.rlim_cur = storedFile.size() - 1;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        gThreadsHold.store(false);
+        kit::test::scriptAnswer("OK");
+        ASSERT_TRUE(startSendChangesThread());
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        kit::test::waitIdle();
+    }
+    const std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Your changes were not recorded because new sim results are available in the " + alias_ +
+                                 " league. Changes must be made from the most recent result set. Your team file could "
+                                 "not be put back as it was before those changes (" + std::strerror(EFBIG) +
+                                 "): they still stand in it on this computer, and Manager Controls shows them.{!}");
+    EXPECT_FALSE(queued('C'));
+    EXPECT_EQ(bytesOf(teamFile()), changedFile) << "the team file on disk";
+    openManager();
+    EXPECT_EQ(std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2)), changed);
 }
 
 TEST_F(ServerManagerControls, OutdatedResultsSaveLocallyQueueNothingAndSaySo)
