@@ -351,14 +351,6 @@ TEST_F(RequiredUpdate, ADamagedEntryOrAFullDiskLeavesTheOldFilesAndRecordsNoBuil
             closed = install();
         }
         EXPECT_FALSE(closed) << "the update was taken as installed";
-        ASSERT_TRUE(kit::formExists("FORM17"));
-        EXPECT_EQ(form17Rows()[0][4], "Failed");
-        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "The v7_dat update did not complete correctly.");
-        const auto boxes = kit::test::takeRecordedBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "The v7_dat update did not complete correctly: " + std::string(c.why) +
-                                     ". Nothing of it was installed: the program's files are as they were.{!}");
-        EXPECT_NE(form17FailureReason().find(c.why), std::string::npos) << form17FailureReason();
         // the old program whole, nothing beside it, no build recorded
         EXPECT_EQ(hlxtest::readFile(tmp_ / "data/dat/db2_struct.db"), "old db2");
         EXPECT_EQ(hlxtest::readFile(tmp_ / "data/dat/climate.csv"), "old climate");
@@ -371,6 +363,16 @@ TEST_F(RequiredUpdate, ADamagedEntryOrAFullDiskLeavesTheOldFilesAndRecordsNoBuil
         EXPECT_EQ(reg("v7_dat_done"), "1");
         EXPECT_EQ(versionInfo, "5:3:7:2:9:14");
         EXPECT_EQ(gSoftwareUpToDate, 1);
+        // the owner reads why
+        const auto boxes = kit::test::takeRecordedBoxes();
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.empty() ? std::string() : boxes.back().text,
+                  "The v7_dat update did not complete correctly: " + std::string(c.why) +
+                      ". Nothing of it was installed: the program's files are as they were.{!}");
+        EXPECT_NE(form17FailureReason().find(c.why), std::string::npos) << form17FailureReason();
+        EXPECT_TRUE(kit::formExists("FORM17"));
+        EXPECT_EQ(form17Rows().empty() ? std::string() : form17Rows()[0][4], "Failed");
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "The v7_dat update did not complete correctly.");
         kit::test::closeAllForms();
     }
 }
