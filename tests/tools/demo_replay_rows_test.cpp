@@ -27,7 +27,7 @@ namespace {
 
 const std::vector<std::string> kFieldOrder = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
-std::vector<std::string> linesOf(const std::string& text)
+std::vector<std::string> rowLinesOf(const std::string& text)
 {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -65,7 +65,7 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
     int32_t capacity = 0; // the seats of the park of the game being read
     std::set<int> homes;
     bool header = true;
-    for (const std::string& row : linesOf(replays)) {
+    for (const std::string& row : rowLinesOf(replays)) {
         const size_t fields = splitText(row, ',').size();
         if (header) {
             // the home club's park as the league carries it: its model key

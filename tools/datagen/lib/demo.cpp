@@ -1914,7 +1914,8 @@ std::string demoOpenSql(const DemoOptions& o, const GeneratedPacket& packet, con
       << "','" << d.brLimit + 1 << "','N','Day 120','N','N','2','" << d.gNumTeams << "',0,'');\n";
     // its franchises: the league's own two open (a new owner keeps the city
     // and names the nickname), every other one a fictional owner's (none of
-    // them a database user)
+    // them a database user), each with its franchise password of the
+    // league's packet (the installer's import checks the owner's against it)
     s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const std::string team = d.gTeamName.get(t);
@@ -1923,7 +1924,8 @@ std::string demoOpenSql(const DemoOptions& o, const GeneratedPacket& packet, con
         park = park.substr(0, park.find(','));
         s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
              "`prefix`,`suffix`) VALUES ("
-          << owner << ",3," << alias << "," << alias << "," << t << ",''," << sqlLiteral(team) << ","
+          << owner << ",3," << alias << "," << alias << "," << t << ","
+          << sqlLiteral(packet.passwords[static_cast<size_t>(t)]) << "," << sqlLiteral(team) << ","
           << sqlLiteral(team) << "," << sqlLiteral(t <= d.gNumTeams / 2 ? "East" : "West") << ","
           << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << ","
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
