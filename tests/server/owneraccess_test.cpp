@@ -16,6 +16,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/owneridentity.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -24,7 +25,7 @@ namespace {
 // The offer from team 3 to A's team 1, as the sender's client stores it.
 const std::string kOfferToA = "a offer~{DS}||{SE}{OR-2026.01}|~3^1~1^3";
 
-class ServerOwnerAccess : public ::testing::Test {
+class ServerOwnerAccess : public hlxtest::OwnerSessionSuite {
 protected:
     void start(const hlxtest::LeagueServerEnv& env)
     {
@@ -59,8 +60,7 @@ protected:
         admin.exec("INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('" + b_.user + "','2026.01'," + l + ")");
         admin.exec("INSERT INTO `logos` (`league`,`team`,`name`) VALUES (" + l + ",2,'bees.png')");
         file_ = tmp_.write("login-line.txt", a_.user + " (Build 7)  logged in via " + league_ + ".\n").string();
-        asA_ = std::make_unique<hlxtest::FixtureConnection>(
-            hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
+        asA_ = hlxtest::signInOwner(env, a_);
     }
     void TearDown() override
     {
@@ -131,7 +131,7 @@ protected:
     std::unique_ptr<hlxtest::FixtureConnection> asA_;
 };
 
-TEST_F(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
+TEST_P(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -176,7 +176,7 @@ TEST_F(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
         EXPECT_EQ(readAsA(sub(sql)).rfind("refused: ", 0), 0u) << sql;
 }
 
-TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
+TEST_P(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -297,7 +297,7 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
     }
 }
 
-TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
+TEST_P(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -365,7 +365,7 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
 
 // The league password is kept as a salted hash: A's own key field matches
 // the team block's password (any case of its letters) and no other.
-TEST_F(ServerOwnerAccess, StoredPasswordIsASaltedHashThatMatchesTheTeamsPassword)
+TEST_P(ServerOwnerAccess, StoredPasswordIsASaltedHashThatMatchesTheTeamsPassword)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -451,3 +451,5 @@ TEST_F(ServerOwnerIdentity, StoredIdMustBeTheAccountsOwnerAndAPositiveWholeNumbe
 }
 
 } // namespace
+
+HLX_OWNER_SESSION_SUITES(ServerOwnerAccess);

@@ -258,11 +258,21 @@ TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
                           "VALUES ('$A',1,'$L','X','','extra.bin',REPEAT('e', 5 * 1048576))"))
                   .find("Storage limit reached"),
               std::string::npos);
-    // an attachment written in a transaction that is rolled back counts nothing
+    // an attachment written in a transaction is refused (an owner's write is a
+    // statement of its own), and one of A's that the office writes in a
+    // transaction it rolls back counts nothing
     const std::string row = admin("SELECT MAX(`id`) FROM `chat` WHERE `from_username` = '$A' AND `file` IS NULL");
     a->exec("START TRANSACTION");
-    a->exec("UPDATE `chat` SET `file` = REPEAT('r', 1048576) WHERE `id` = " + row);
+    EXPECT_NE(run(*a, "UPDATE `chat` SET `file` = REPEAT('r', 1048576) WHERE `id` = " + row)
+                  .find("An owner's write is a statement of its own"),
+              std::string::npos);
     a->exec("ROLLBACK");
+    hlxtest::FixtureConnection office(env);
+    office.exec("START TRANSACTION");
+    office.exec("UPDATE `chat` SET `file` = REPEAT('r', 1048576) WHERE `id` = " + row);
+    EXPECT_EQ(office.scalar(sub("SELECT `bytes` DIV 1048576 FROM `owner_storage` WHERE `name` = '$A'")), "128")
+        << "counted within the office's transaction";
+    office.exec("ROLLBACK");
     EXPECT_EQ(storedMiB(a_.user), "127");
     // a team handed over later moves no count: A's file of it, removed (by the
     // office: an owner removes no upload row), took nothing

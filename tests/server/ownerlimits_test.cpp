@@ -34,7 +34,7 @@
 
 namespace {
 
-class ServerOwnerLimits : public ::testing::Test {
+class ServerOwnerLimits : public hlxtest::OwnerSessionSuite {
 protected:
     void start(const hlxtest::LeagueServerEnv& env)
     {
@@ -273,7 +273,7 @@ protected:
 
 // A request row names the league the host builds for it; a termination
 // removes only the league that row's own build made.
-TEST_F(ServerOwnerLimits, AnOwnersRequestMakesTheCustomHostRemoveOnlyTheLeagueItBuilt)
+TEST_P(ServerOwnerLimits, AnOwnersRequestMakesTheCustomHostRemoveOnlyTheLeagueItBuilt)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -346,7 +346,7 @@ TEST_F(ServerOwnerLimits, AnOwnersRequestMakesTheCustomHostRemoveOnlyTheLeagueIt
 
 // A team is the owner's whose franchise row names it; the owner of a custom
 // league holds the teams of its league that no franchise row names.
-TEST_F(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
+TEST_P(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -393,7 +393,7 @@ TEST_F(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
 
 // A private league's franchise goes only to an owner that opened the league
 // with its code, as the code is now.
-TEST_F(ServerOwnerLimits, APrivateLeagueIsJoinedOnlyAfterItsCodeOpenedIt)
+TEST_P(ServerOwnerLimits, APrivateLeagueIsJoinedOnlyAfterItsCodeOpenedIt)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -447,7 +447,7 @@ TEST_F(ServerOwnerLimits, APrivateLeagueIsJoinedOnlyAfterItsCodeOpenedIt)
 
 // Wrong unlock codes are counted for each owner: after ten within an hour the
 // server compares no more of that owner's codes, the right one included.
-TEST_F(ServerOwnerLimits, WrongUnlockCodesAreLimitedForEachOwner)
+TEST_P(ServerOwnerLimits, WrongUnlockCodesAreLimitedForEachOwner)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -466,7 +466,7 @@ TEST_F(ServerOwnerLimits, WrongUnlockCodesAreLimitedForEachOwner)
 }
 
 // An owner has one custom league request waiting at a time, however it files them.
-TEST_F(ServerOwnerLimits, AnOwnerHasOneCustomLeagueRequestWaiting)
+TEST_P(ServerOwnerLimits, AnOwnerHasOneCustomLeagueRequestWaiting)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -500,7 +500,7 @@ TEST_F(ServerOwnerLimits, AnOwnerHasOneCustomLeagueRequestWaiting)
 // A status mark is appended to the end of the writer's own entry of the team
 // list, nowhere else, one at a time and as the client offers it: the offer's
 // terms stay as the sender wrote them, and an answer or a withdrawal is final.
-TEST_F(ServerOwnerLimits, AStatusMarkGoesOnlyAtTheEndOfTheWritersOwnEntry)
+TEST_P(ServerOwnerLimits, AStatusMarkGoesOnlyAtTheEndOfTheWritersOwnEntry)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -572,7 +572,7 @@ TEST_F(ServerOwnerLimits, AStatusMarkGoesOnlyAtTheEndOfTheWritersOwnEntry)
 // A new offer is written as the client writes one: the sender's own marks,
 // one entry a side, the row's two teams. A forged acceptance goes in neither
 // by insert nor by a later update.
-TEST_F(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
+TEST_P(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -653,7 +653,7 @@ TEST_F(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
 // the rows it wrote itself (a request it built: its message is the build's
 // text) and on the demo's (its message a result-set id, "2027.20"), and goes
 // on: nothing stays BUSY, and the next event follows.
-TEST_F(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
+TEST_P(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -711,7 +711,7 @@ TEST_F(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
 // owner reads (a session request gets the code E), and the host goes on with
 // the next row; a row it found locked waits for a later pass, and is marked
 // Problem when it is still locked on the third.
-TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
+TEST_P(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -808,7 +808,7 @@ TEST_F(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
 // A host stopped in the middle of a row (killed, its statement waiting on a
 // lock) leaves nothing of it half done, and its next start takes the row up
 // again; a host whose connection is cut goes on, and finishes the row.
-TEST_F(ServerOwnerLimits, AHostStoppedMidRowOrCutOffTakesTheRowUpAgain)
+TEST_P(ServerOwnerLimits, AHostStoppedMidRowOrCutOffTakesTheRowUpAgain)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -890,7 +890,7 @@ TEST_F(ServerOwnerLimits, AHostStoppedMidRowOrCutOffTakesTheRowUpAgain)
 // One owner's locking reads on the views, held in an open transaction (or a
 // statement kept running), hold up no other owner's work for long, nor the
 // hosts: the server ends the session that holds the others up.
-TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
+TEST_P(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -980,7 +980,7 @@ TEST_F(ServerOwnerLimits, OneOwnersLocksHoldUpNoOtherOwnerNorTheHosts)
 // The unlock count stays whatever the owner does after it: an error later in
 // its statement (the limit's own refusal among many guesses in one), a
 // ROLLBACK, a clock moved by the session; the hour is the server's.
-TEST_F(ServerOwnerLimits, TheUnlockCountOutlastsEveryUndoAndTheSessionsClock)
+TEST_P(ServerOwnerLimits, TheUnlockCountOutlastsEveryUndoAndTheSessionsClock)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1029,7 +1029,7 @@ TEST_F(ServerOwnerLimits, TheUnlockCountOutlastsEveryUndoAndTheSessionsClock)
 // A custom league request names a custom league's name, never another
 // league's; a private league whose franchises carry another league's name
 // closes nothing of that league.
-TEST_F(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
+TEST_P(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1077,7 +1077,7 @@ TEST_F(ServerOwnerLimits, ACustomRequestNeverTakesAnotherLeaguesName)
 // A terminated league leaves nothing behind: the owner who takes its name
 // next starts with an empty league, and so does a name whose league went
 // some other way.
-TEST_F(ServerOwnerLimits, ATerminatedLeaguesNameTakenAgainStartsEmpty)
+TEST_P(ServerOwnerLimits, ATerminatedLeaguesNameTakenAgainStartsEmpty)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1149,7 +1149,7 @@ TEST_F(ServerOwnerLimits, ATerminatedLeaguesNameTakenAgainStartsEmpty)
 // The custom host builds at most custom_builds_a_day() leagues (five) for
 // one owner within 24 hours of the server's clock; a request past them ends
 // as Problem, telling the owner so. Another owner's builds are its own.
-TEST_F(ServerOwnerLimits, AnOwnerHasAtMostFiveLeaguesBuiltADay)
+TEST_P(ServerOwnerLimits, AnOwnerHasAtMostFiveLeaguesBuiltADay)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1177,3 +1177,5 @@ TEST_F(ServerOwnerLimits, AnOwnerHasAtMostFiveLeaguesBuiltADay)
 }
 
 } // namespace
+
+HLX_OWNER_SESSION_SUITES(ServerOwnerLimits);

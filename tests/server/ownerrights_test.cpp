@@ -54,7 +54,7 @@ std::string pngBytes(const std::string& tail)
            std::string("\x08\x06\x00\x00\x00", 5) + be(0) + tail;
 }
 
-class ServerOwnerRights : public ::testing::Test {
+class ServerOwnerRights : public hlxtest::OwnerSessionSuite {
 protected:
     void SetUp() override
     {
@@ -197,7 +197,7 @@ protected:
 // joins and gets it through the join host: B's franchise carries nothing of
 // A's release; A can neither ask a release of B's franchise nor keep B from
 // filing and cancelling its own.
-TEST_F(ServerOwnerRights, AHandOverEndsTheReleaseAndTheNewOwnerFilesAndCancelsItsOwn)
+TEST_P(ServerOwnerRights, AHandOverEndsTheReleaseAndTheNewOwnerFilesAndCancelsItsOwn)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -295,7 +295,7 @@ TEST_F(ServerOwnerRights, AHandOverEndsTheReleaseAndTheNewOwnerFilesAndCancelsIt
 // A team name whose logo file name is another team's is refused by the join
 // host, and a logo under another team's file name by the server, letter case
 // aside; the owner's own logo goes in as the client sends it.
-TEST_F(ServerOwnerRights, ALogoIsBoundToItsTeam)
+TEST_P(ServerOwnerRights, ALogoIsBoundToItsTeam)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -353,7 +353,7 @@ TEST_F(ServerOwnerRights, ALogoIsBoundToItsTeam)
 // logo file name, never under one another team's name also gives: rows the
 // server took before it bound logos to their teams (as the attack left them)
 // reach no owner's Archive folder.
-TEST_F(ServerOwnerRights, TheLogoPassStoresAPictureOnlyUnderItsOwnTeamsName)
+TEST_P(ServerOwnerRights, TheLogoPassStoresAPictureOnlyUnderItsOwnTeamsName)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -406,7 +406,7 @@ TEST_F(ServerOwnerRights, TheLogoPassStoresAPictureOnlyUnderItsOwnTeamsName)
 // an id at the top of the column's range would stop every later insert of
 // the table for every owner and the office. The client's own statements go
 // through, and so does everyone's next insert.
-TEST_F(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
+TEST_P(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -556,7 +556,7 @@ TEST_F(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
 // another league or franchise carries is refused, and so is an empty or
 // unsafe alias, by the server and by the host; a league whose alias is empty
 // leaves nothing behind when it ends.
-TEST_F(ServerOwnerRights, ACustomLeagueNameIsTheClientsAndAnAliasAPlainFolderName)
+TEST_P(ServerOwnerRights, ACustomLeagueNameIsTheClientsAndAnAliasAPlainFolderName)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     // A and B: names that begin with the same eight characters, "Custom" among them
@@ -630,7 +630,7 @@ TEST_F(ServerOwnerRights, ACustomLeagueNameIsTheClientsAndAnAliasAPlainFolderNam
 // clock the owner's session sets (a timestamp years back, a far time zone):
 // a logo, an upload and its record as they go in, and a logo, an upload and
 // the owner's franchise as it changes them.
-TEST_F(ServerOwnerRights, TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)
+TEST_P(ServerOwnerRights, TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -691,7 +691,7 @@ TEST_F(ServerOwnerRights, TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)
 // regular expression options the owner's session sets, and the hosts refuse
 // a request that got in some other way; a leading blank in an alias is
 // refused too; the plain names still go through.
-TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
+TEST_P(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -786,7 +786,7 @@ TEST_F(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
 
 // A write to the owner's own row with a value the server refuses says why;
 // "not its own" is said only of a row that is another's.
-TEST_F(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
+TEST_P(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -866,7 +866,7 @@ TEST_F(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
 // refuses every other one (a path among them, so that no logo name of any
 // league is a path), and so does the join host for a row that got in
 // another way; an owner holds one franchise a league.
-TEST_F(ServerOwnerRights, AJoinTakesOnlyTheClientsTeamNamesAndOneFranchiseALeague)
+TEST_P(ServerOwnerRights, AJoinTakesOnlyTheClientsTeamNamesAndOneFranchiseALeague)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -942,7 +942,7 @@ TEST_F(ServerOwnerRights, AJoinTakesOnlyTheClientsTeamNamesAndOneFranchiseALeagu
 // What the client writes as one line is one line at the server: a chat
 // presence's area and status, an upload record's texts; of the office's
 // message an owner only marks it read. The client's own rows still go in.
-TEST_F(ServerOwnerRights, TheTextsTheClientWritesAsOneLineAreOneLine)
+TEST_P(ServerOwnerRights, TheTextsTheClientWritesAsOneLineAreOneLine)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -992,7 +992,7 @@ TEST_F(ServerOwnerRights, TheTextsTheClientWritesAsOneLineAreOneLine)
 // A chat message is one line: the server refuses a control or line-breaking
 // character in its texts; the client's message with line breaks, tabs and
 // every byte of the code page still goes in, each such character a blank.
-TEST_F(ServerOwnerRights, AChatMessageIsOneLine)
+TEST_P(ServerOwnerRights, AChatMessageIsOneLine)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1037,7 +1037,7 @@ TEST_F(ServerOwnerRights, AChatMessageIsOneLine)
 // plain file name (the receiving machine saves the file under it), an
 // account's e-mail address and an upload record's detail hold no control or
 // line-breaking character. B's own rows as the client writes them go in.
-TEST_F(ServerOwnerRights, AnAttachmentNameIsAPlainFileNameAndAnAddressOneLine)
+TEST_P(ServerOwnerRights, AnAttachmentNameIsAPlainFileNameAndAnAddressOneLine)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1097,7 +1097,7 @@ TEST_F(ServerOwnerRights, AnAttachmentNameIsAPlainFileNameAndAnAddressOneLine)
 // upload replaces the row's name and picture in one statement, so another
 // owner's locking read queued behind the upload ends nobody, and an upload
 // that fails leaves the old logo.
-TEST_F(ServerOwnerRights, ATeamHasOneLogoRowAndTheUploadReplacesItInOneStatement)
+TEST_P(ServerOwnerRights, ATeamHasOneLogoRowAndTheUploadReplacesItInOneStatement)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1197,7 +1197,7 @@ TEST_F(ServerOwnerRights, ATeamHasOneLogoRowAndTheUploadReplacesItInOneStatement
 // characters, the no-break space, the soft hyphen), with its own message, and lets through
 // every other byte the server takes: tried byte by byte with the client's
 // own join request of owner A.
-TEST_F(ServerOwnerRights, TheJoinCheckRefusesEveryByteTheServerRefuses)
+TEST_P(ServerOwnerRights, TheJoinCheckRefusesEveryByteTheServerRefuses)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1234,7 +1234,7 @@ TEST_F(ServerOwnerRights, TheJoinCheckRefusesEveryByteTheServerRefuses)
 // hyphen): an alias the check lets through is one the server takes, so an
 // owner reads the designer's own message, never the server's error. Tried
 // byte by byte with owner A's request as the client files it.
-TEST_F(ServerOwnerRights, TheDesignersAliasCheckRefusesEveryByteTheServerRefuses)
+TEST_P(ServerOwnerRights, TheDesignersAliasCheckRefusesEveryByteTheServerRefuses)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1269,7 +1269,7 @@ TEST_F(ServerOwnerRights, TheDesignersAliasCheckRefusesEveryByteTheServerRefuses
 // attachment named with a folder, a drive or "..", a custom league name
 // with "/", "\" or ".." in it; the client's own rows go in, under any
 // regular expression options of the session.
-TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
+TEST_P(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1343,7 +1343,7 @@ TEST_F(ServerOwnerRights, WhatAnOwnerWritesForOthersIsOneLineInOneDirection)
 // team no other account holds): no folder, drive or "..", no name that is
 // not a ".png", nothing that shows nothing, no team the league does not
 // have. The client's upload of a team's logo goes in.
-TEST_F(ServerOwnerRights, ALogoIsAPictureOfATeamOfItsLeagueUnderAPlainName)
+TEST_P(ServerOwnerRights, ALogoIsAPictureOfATeamOfItsLeagueUnderAPlainName)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1399,7 +1399,7 @@ TEST_F(ServerOwnerRights, ALogoIsAPictureOfATeamOfItsLeagueUnderAPlainName)
 // league never mix two spellings: an upload, an offer and a logo. The
 // receiver's answers to an offer go in as the client writes them (the
 // record with its mark and `updated` 1).
-TEST_F(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswersGoIn)
+TEST_P(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswersGoIn)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -1438,3 +1438,5 @@ TEST_F(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswers
     EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
               "1 L^1~{DS}{RE}{AC}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,");
 }
+
+HLX_OWNER_SESSION_SUITES(ServerOwnerRights);

@@ -233,6 +233,12 @@ std::vector<std::vector<std::string>> FixtureConnection::query(const std::string
     SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(dbc_), &st);
     SQLRETURN r = SQLExecDirect(st, (SQLCHAR*)sql.c_str(), static_cast<SQLINTEGER>(sql.size()));
     if (!ok(r) && r != SQL_NO_DATA) {
+        SQLCHAR state[6];
+        SQLINTEGER native = 0;
+        SQLSMALLINT len = 0;
+        lastErrorNumber_ = SQLGetDiagRec(SQL_HANDLE_STMT, st, 1, state, &native, nullptr, 0, &len) != SQL_ERROR
+                               ? static_cast<int>(native)
+                               : -1;
         std::string why = diagnostics(SQL_HANDLE_STMT, st);
         SQLFreeHandle(SQL_HANDLE_STMT, st);
         throw std::runtime_error(why + " [" + sql + "]");

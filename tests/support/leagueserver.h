@@ -51,10 +51,14 @@ public:
     // All rows of a query, each column as text ("" for NULL).
     std::vector<std::vector<std::string>> query(const std::string& sql);
     std::string scalar(const std::string& sql);
+    // The server's error number of the last statement that failed (its first
+    // diagnostic record's native code); 0 while none has.
+    int lastErrorNumber() const { return lastErrorNumber_; }
 
 private:
     void* env_ = nullptr;
     void* dbc_ = nullptr;
+    int lastErrorNumber_ = 0;
 };
 
 // Connects; returns "" on success or the driver's diagnostics.

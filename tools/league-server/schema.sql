@@ -5,7 +5,12 @@
 -- Loaded by tools/league-server/start (after CREATE DATABASE hlx8; USE hlx8).
 -- Files travel as BLOB columns of up to one 64 MB packet, hence LONGBLOB.
 -- Rows the client inserts with an id of 0 get the next number of the table
--- (the server runs without NO_AUTO_VALUE_ON_ZERO).
+-- (the server runs without NO_AUTO_VALUE_ON_ZERO). The tables an owner
+-- inserts into number their rows as BIGINT, and the server takes a number
+-- for a row only as the row goes in (innodb_autoinc_lock_mode=0, set by
+-- tools/league-server/start): a statement refused whole takes no number but
+-- those of the rows it wrote before its refusal, so no owner's statement can
+-- run a table's counter to its end and stop everyone's inserts.
 
 SET NAMES utf8mb4;
 CREATE DATABASE IF NOT EXISTS hlx8_data CHARACTER SET utf8mb4;
@@ -49,7 +54,7 @@ CREATE TABLE `property` (
 
 -- Activity record: logins, league installations and failures, one row an event.
 CREATE TABLE `monitor` (
-  `id`       INT NOT NULL AUTO_INCREMENT,
+  `id`       BIGINT NOT NULL AUTO_INCREMENT,
   `userid`   INT NOT NULL DEFAULT 0,
   `username` VARCHAR(64) NOT NULL DEFAULT '',
   `event`    VARCHAR(255) NOT NULL DEFAULT '',      -- 'Login', alias + " installed.", 'Custom League Installed', ...
@@ -62,7 +67,7 @@ CREATE TABLE `monitor` (
 -- Readable login lines ("... logged in on MM-DD at hh:mm via ..."), each with
 -- the account that wrote it (set by the server, whatever the writer sends).
 CREATE TABLE `log` (
-  `id`      INT NOT NULL AUTO_INCREMENT,
+  `id`      BIGINT NOT NULL AUTO_INCREMENT,
   `data`    TEXT NULL,
   `account` VARCHAR(80) NOT NULL DEFAULT '',
   PRIMARY KEY (`id`)
@@ -72,7 +77,7 @@ CREATE TABLE `log` (
 -- all-leagues records files ('Y', 'Y1') and the historical team table (name1 'Teams.csv').
 -- Uploads find their row by lg, username, typ and tm, then update it by id.
 CREATE TABLE `blobs` (
-  `id`         INT NOT NULL AUTO_INCREMENT,
+  `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `username`   VARCHAR(64) COLLATE utf8mb4_bin NULL,  -- compared byte for byte with the owner's account
   `tm`         INT NULL,
   `lg`         VARCHAR(64) NULL,
@@ -94,7 +99,7 @@ CREATE TABLE `blobs` (
 
 -- One row per upload batch: which files of which league went up, and whether they were recorded and verified.
 CREATE TABLE `send_audit` (
-  `id`         INT NOT NULL AUTO_INCREMENT,
+  `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `username`   VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',
   `league`     VARCHAR(64) NOT NULL DEFAULT '',
   `team`       INT NOT NULL DEFAULT 0,
@@ -112,7 +117,7 @@ CREATE TABLE `send_audit` (
 
 -- The result set each account last downloaded per league; the 'commish' row holds the league's newest result set.
 CREATE TABLE `stamps` (
-  `id`       INT NOT NULL AUTO_INCREMENT,
+  `id`       BIGINT NOT NULL AUTO_INCREMENT,
   `username` VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',
   `stamp`    VARCHAR(32) NOT NULL DEFAULT '',       -- result-set id, such as 2026.45
   `league`   VARCHAR(64) NOT NULL DEFAULT '',
@@ -122,7 +127,7 @@ CREATE TABLE `stamps` (
 
 -- Trade offers between owners, one row an offer with its trade string and the note to the recipient.
 CREATE TABLE `trades8` (
-  `id`           INT NOT NULL AUTO_INCREMENT,
+  `id`           BIGINT NOT NULL AUTO_INCREMENT,
   `league`       VARCHAR(64) NOT NULL DEFAULT '',
   `toTeam`       INT NOT NULL DEFAULT 0,
   `fromTeam`     INT NOT NULL DEFAULT 0,
@@ -147,7 +152,7 @@ CREATE TABLE `version` (
 
 -- Team logos (PNG) uploaded by owners; the newest row (highest id) of a team is its logo.
 CREATE TABLE `logos` (
-  `id`         INT NOT NULL AUTO_INCREMENT,
+  `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `league`     VARCHAR(64) NOT NULL DEFAULT '',
   `team`       INT NOT NULL DEFAULT 0,
   `name`       VARCHAR(255) NOT NULL DEFAULT '',
@@ -169,7 +174,7 @@ CREATE TABLE `language` (
 
 -- Custom league requests: the blueprint the designer sent, the builder's progress and the simulation session.
 CREATE TABLE `custom` (
-  `id`            INT NOT NULL AUTO_INCREMENT,
+  `id`            BIGINT NOT NULL AUTO_INCREMENT,
   `userid`        INT NOT NULL DEFAULT 0,
   `username`      VARCHAR(64) NOT NULL DEFAULT '',
   `pass_code`     VARCHAR(32) NOT NULL DEFAULT '',  -- the request's pass code, decimal text
@@ -209,7 +214,7 @@ CREATE TABLE `custom` (
 
 -- Requests to join a hosted league, keyed by the request token, with the host's progress and hand-over text.
 CREATE TABLE `join` (
-  `id`         INT NOT NULL AUTO_INCREMENT,
+  `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `userid`     INT NOT NULL DEFAULT 0,
   `username`   VARCHAR(64) NOT NULL DEFAULT '',
   `Password`   VARCHAR(32) NOT NULL DEFAULT '',     -- 20-digit request token (leading zeros kept)
@@ -369,7 +374,7 @@ CREATE TABLE `orphans` (
 
 -- Chat messages among owners and the league office, with their attachments.
 CREATE TABLE `chat` (
-  `id`            INT NOT NULL AUTO_INCREMENT,
+  `id`            BIGINT NOT NULL AUTO_INCREMENT,
   `from_username` VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',
   `from_userid`   INT NOT NULL DEFAULT 0,
   `to_owner`      VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',  -- empty for the Lobby, "TECH SUPPORT", or one owner
@@ -506,6 +511,34 @@ BEGIN
   SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = msg;
 END//
 
+-- Ends the statement of an owner (any account that is not the league
+-- office's) whose session has changed what the server's checks and its
+-- numbering stand on; every trigger of an owner's write calls it first, so
+-- the write is refused before any row of it is written:
+-- - a transaction of more than one statement (START TRANSACTION, BEGIN,
+--   autocommit off, XA): an owner's write is a statement of its own, as the
+--   client writes it, so its checks read the rows as they are when it runs,
+--   and no transaction of an owner holds a written row past its statement
+--   (a prepared XA transaction that holds only reads holds no lock);
+-- - auto_increment_increment, auto_increment_offset or insert_id other
+--   than the server's: the server numbers an owner's rows, one after another;
+-- - READ UNCOMMITTED: the checks read committed rows only.
+CREATE PROCEDURE check_owner_session()
+BEGIN
+  IF @@session.in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'An owner''s write is a statement of its own: none is taken inside a transaction (START TRANSACTION, autocommit off, XA)';
+  END IF;
+  IF @@session.auto_increment_increment <> 1 OR @@session.auto_increment_offset <> 1 OR @@session.insert_id <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'The server numbers an owner''s rows: a session that sets auto_increment_increment, auto_increment_offset or insert_id writes none';
+  END IF;
+  IF @@session.tx_isolation = 'READ-UNCOMMITTED' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'The server checks an owner''s write against committed rows: a session at READ UNCOMMITTED writes none';
+  END IF;
+END//
+
 -- A team's league password as stored: "$s2$" salt "$" SHA-256 of the salt
 -- followed by the password in capitals (the password matches without regard
 -- to case), both in lower-case hex. An empty password stays empty.
@@ -543,10 +576,22 @@ CREATE FUNCTION names_owner(a_text TEXT) RETURNS TINYINT NOT DETERMINISTIC READS
 -- reads show other words than it holds); a NULL text holds none. The
 -- patterns here and in has_unicode_blank begin with (?^), which turns off
 -- whatever options the session's default_regex_flags would give them, and
--- hold no literal blank (an extended pattern would drop it).
+-- hold no literal blank (an extended pattern would drop it); so does every
+-- other pattern of the league's routines.
 CREATE FUNCTION has_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_text IS NOT NULL
      AND a_text REGEXP '(?^)[\\p{Cc}\\p{Zl}\\p{Zp}\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]'//
+
+-- 1 when the note of a trade offer holds a character that the recipient's
+-- note box would not show as the sender wrote it: a control character but the
+-- line breaks and tabs of the note's own lines (CR, LF, tab: the note is the
+-- many lines of the negotiator's note box, shown in a box of its own), a
+-- character that breaks a line another way (NEL, U+2028, U+2029) or one that
+-- turns the direction of what follows (as has_control).
+CREATE FUNCTION has_note_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_text IS NOT NULL
+     AND a_text REGEXP CONCAT('(?^)[\\x{00}-\\x{08}\\x{0B}\\x{0C}\\x{0E}-\\x{1F}\\x{7F}-\\x{9F}\\p{Zl}\\p{Zp}',
+                              '\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]')//
 
 -- 1 when a text holds a character that shows nothing or only a blank, other
 -- than the plain space: every control, format, private-use and unassigned
@@ -704,7 +749,7 @@ BEGIN
   END IF;
   WHILE i <= n DO
     SET entry = SUBSTRING_INDEX(SUBSTRING_INDEX(list, '|', i), '|', -1);
-    IF NOT CASE WHEN i = a_from THEN BINARY entry REGEXP BINARY '^(\\{SE\\})?\\{OR-[^{}|~]*\\}$'
+    IF NOT CASE WHEN i = a_from THEN BINARY entry REGEXP BINARY '(?^)^(\\{SE\\})?\\{OR-[^{}|~]*\\}$'
                 WHEN i = a_to THEN BINARY entry = BINARY '{DS}'
                 ELSE entry = '' END THEN
       RETURN 0;
@@ -779,6 +824,12 @@ BEGIN
       UPDATE `unlock_tries` SET `since` = IF(`failures` = 0, now_s, `since`), `failures` = `failures` + 1
         WHERE `userid` = me;
     ELSE
+      -- recorded in a statement of its own (check_owner_session): no
+      -- transaction of the owner holds the record past its statement
+      IF @@session.in_transaction THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+          'A code that opens a league is given in a statement of its own, not inside a transaction';
+      END IF;
       REPLACE INTO `unlocked` (`userid`, `league`, `code`, `at`) VALUES (me, opened, code, SYSDATE());
     END IF;
   END IF;
@@ -831,7 +882,7 @@ CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT 
 -- space would be two names that look alike).
 CREATE FUNCTION plain_name_ok(a_name TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_name IS NOT NULL AND TRIM(a_name) <> '' AND RIGHT(a_name, 1) NOT IN (' ', '.')
-     AND NOT (BINARY a_name REGEXP BINARY '[\\\\/:<>"|?*]') AND NOT has_control(a_name)
+     AND NOT (BINARY a_name REGEXP BINARY '(?^)[\\\\/:<>"|?*]') AND NOT has_control(a_name)
      AND NOT has_unicode_blank(a_name)//
 
 -- 1 when a text holds a character the client's join check refuses in a team
@@ -904,9 +955,9 @@ CREATE FUNCTION custom_builds_a_day() RETURNS INT DETERMINISTIC NO SQL
 -- build's "Your league is built and ready to install.") "2".
 CREATE FUNCTION next_set_id(a_message TEXT) RETURNS VARCHAR(32) CHARSET utf8mb4 DETERMINISTIC NO SQL
   RETURN CASE
-    WHEN a_message REGEXP '^[0-9]{1,9}\\.[0-9]{1,9}$'
+    WHEN a_message REGEXP '(?^)^[0-9]{1,9}\\.[0-9]{1,9}$'
       THEN CONCAT(SUBSTRING_INDEX(a_message, '.', 1), '.', CAST(SUBSTRING_INDEX(a_message, '.', -1) AS UNSIGNED) + 1)
-    WHEN a_message REGEXP '^[0-9]{1,18}$' THEN CAST(GREATEST(CAST(a_message AS UNSIGNED), 1) + 1 AS CHAR)
+    WHEN a_message REGEXP '(?^)^[0-9]{1,18}$' THEN CAST(GREATEST(CAST(a_message AS UNSIGNED), 1) + 1 AS CHAR)
     ELSE '2' END//
 
 -- Removes every row that a league's name keys, so that the name, taken
@@ -980,11 +1031,15 @@ BEGIN
     'INSERT (`username`, `last_seen`, `area`, `status`), DELETE ON hlx8.`chat_presence`',
     'DELETE ON hlx8.`release_done`',
     'EXECUTE ON FUNCTION hlx8.`team_password_ok`', 'EXECUTE ON FUNCTION hlx8.`league_unlock`');
-  IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
+  IF a_name IS NULL OR a_name NOT REGEXP '(?^)^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: a plain account name and a positive user id';
   END IF;
   IF EXISTS (SELECT 1 FROM `account` a WHERE a.`name` = a_name AND a.`staff` = 1) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: that account is the league office''s';
+  END IF;
+  -- `commish` names the league's own row of result-set stamps
+  IF LOWER(a_name) = 'commish' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: "commish" is the league''s own name, no owner''s';
   END IF;
   REPLACE INTO `account` (`name`, `userid`, `staff`) VALUES (a_name, a_uid, 0);
   SET who = CONCAT(QUOTE(a_name), '@''%''');
@@ -1046,7 +1101,7 @@ CREATE FUNCTION stored_upload_bytes(a_name VARCHAR(64) CHARSET utf8mb4 COLLATE u
 -- lock guard's statement check ends a statement whose session lifted its own).
 CREATE PROCEDURE owner_bounds(a_name VARCHAR(80))
 BEGIN
-  IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' THEN
+  IF a_name IS NULL OR a_name NOT REGEXP '(?^)^[A-Za-z0-9_]{1,32}$' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'owner_bounds: a plain account name';
   END IF;
   SET @hlx_bounds = CONCAT('ALTER USER ', QUOTE(a_name), '@''%'' WITH MAX_USER_CONNECTIONS ', owner_connections(),
@@ -1389,6 +1444,9 @@ CREATE TRIGGER property_bu BEFORE UPDATE ON `property` FOR EACH ROW
 BEGIN
   DECLARE me INT DEFAULT owner_id();
   IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
+  IF NOT is_staff() THEN
     IF me IS NULL OR NOT (NEW.`userid` <=> OLD.`userid`) OR NOT (NEW.`pass` <=> OLD.`pass`)
        OR NOT (NEW.`custom_league` <=> OLD.`custom_league`) THEN
       CALL refuse('a franchise');
@@ -1443,6 +1501,9 @@ END//
 -- an owner's activity record is its own, each of its texts one line
 CREATE TRIGGER monitor_bi BEFORE INSERT ON `monitor` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)) THEN
     CALL refuse('an activity record');
   END IF;
@@ -1458,6 +1519,9 @@ END//
 -- writing account is recorded
 CREATE TRIGGER log_bi BEFORE INSERT ON `log` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND has_control(NEW.`data`) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A login line is one line: no control or line-breaking character';
   END IF;
@@ -1469,6 +1533,9 @@ END//
 
 CREATE TRIGGER blobs_bi BEFORE INSERT ON `blobs` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
       OR NEW.`typ` IN ('Z', 'Y', 'Y1') OR NOT owns_team(NEW.`lg`, NEW.`tm`)) THEN
     CALL refuse('a file');
@@ -1481,6 +1548,9 @@ END//
 
 CREATE TRIGGER blobs_bu BEFORE UPDATE ON `blobs` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`typ` IN ('Z', 'Y', 'Y1')
       OR NOT owns_team(NEW.`lg`, NEW.`tm`)) THEN
@@ -1493,6 +1563,9 @@ END//
 
 CREATE TRIGGER blobs_bd BEFORE DELETE ON `blobs` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a file');
   END IF;
@@ -1503,6 +1576,9 @@ END//
 -- character in the result set, code, file name, result, stage or detail)
 CREATE TRIGGER send_audit_bi BEFORE INSERT ON `send_audit` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
       OR NOT owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('an upload record');
@@ -1519,43 +1595,84 @@ END//
 
 CREATE TRIGGER send_audit_bd BEFORE DELETE ON `send_audit` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
     CALL refuse('an upload record');
   END IF;
 END//
 
+-- An owner's result-set stamp is its own, never the league's `commish` row
+-- (the league's newest result set, which the office and the hosts keep; no
+-- owner's account is named so, whatever an earlier server let in), and its
+-- result set and league are one line each (has_control), as the client
+-- writes them.
 CREATE TRIGGER stamps_bi BEFORE INSERT ON `stamps` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
+      OR LOWER(NEW.`username`) = 'commish') THEN
     CALL refuse('a result-set stamp');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`stamp`) OR has_control(NEW.`league`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A result-set stamp is one line: no control or line-breaking character in its texts';
   END IF;
 END//
 
 CREATE TRIGGER stamps_bu BEFORE UPDATE ON `stamps` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())
-      OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+      OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR LOWER(OLD.`username`) = 'commish') THEN
     CALL refuse('a result-set stamp');
+  END IF;
+  IF NOT is_staff() AND (has_control(NEW.`stamp`) OR has_control(NEW.`league`)) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'A result-set stamp is one line: no control or line-breaking character in its texts';
   END IF;
 END//
 
 CREATE TRIGGER stamps_bd BEFORE DELETE ON `stamps` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())
+      OR LOWER(OLD.`username`) = 'commish') THEN
     CALL refuse('a result-set stamp');
   END IF;
 END//
 
 -- A new offer comes from the writer's own team, as the client writes one: a
 -- new offer (`updated` 2) whose record carries the sender's marks alone and
--- names the row's two teams (trade_offer_new_ok).
+-- names the row's two teams (trade_offer_new_ok); its record, result set
+-- and league are one line each (has_control), and its note shows as the
+-- sender wrote it (has_note_control: its own line breaks, no other control
+-- character, no direction mark or override).
 CREATE TRIGGER trades8_bi BEFORE INSERT ON `trades8` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() THEN
     IF NOT owns_team(NEW.`league`, NEW.`fromTeam`) THEN
       CALL refuse('a trade offer');
     END IF;
     SET NEW.`league` = league_spelling(NEW.`league`);
+    IF has_control(NEW.`tradeStr`) OR has_control(NEW.`stamp`) OR has_control(NEW.`league`) THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'A trade offer''s record is one line: no control or line-breaking character in it';
+    END IF;
+    IF has_note_control(NEW.`msg`) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+        'A trade offer''s note holds its own line breaks and nothing else that is no letter: no other control character, no direction mark';
+    END IF;
     IF NOT (NEW.`updated` <=> 2) OR NOT trade_offer_new_ok(NEW.`tradeStr`, NEW.`fromTeam`, NEW.`toTeam`) THEN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'A new trade offer carries only its sender''s marks and names the teams of its row';
@@ -1569,6 +1686,9 @@ CREATE TRIGGER trades8_bu BEFORE UPDATE ON `trades8` FOR EACH ROW
 BEGIN
   DECLARE sender TINYINT DEFAULT 0;
   DECLARE receiver TINYINT DEFAULT 0;
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() THEN
     SET sender = owns_team(OLD.`league`, OLD.`fromTeam`);
     SET receiver = owns_team(OLD.`league`, OLD.`toTeam`);
@@ -1606,6 +1726,9 @@ END//
 
 CREATE TRIGGER logos_bi BEFORE INSERT ON `logos` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND NOT owns_team(NEW.`league`, NEW.`team`) THEN
     CALL refuse('a team logo');
   END IF;
@@ -1625,6 +1748,9 @@ END//
 
 CREATE TRIGGER logos_bu BEFORE UPDATE ON `logos` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('a team logo');
   END IF;
@@ -1638,6 +1764,9 @@ END//
 
 CREATE TRIGGER logos_bd BEFORE DELETE ON `logos` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND NOT owns_team(OLD.`league`, OLD.`team`) THEN
     CALL refuse('a team logo');
   END IF;
@@ -1651,6 +1780,9 @@ END//
 -- the request waits).
 CREATE TRIGGER custom_bi BEFORE INSERT ON `custom` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() THEN
     IF owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) THEN
       CALL refuse('a custom league request');
@@ -1685,6 +1817,9 @@ END//
 CREATE TRIGGER custom_bu BEFORE UPDATE ON `custom` FOR EACH ROW
 BEGIN
   IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
+  IF NOT is_staff() THEN
     IF owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id()) OR NOT (NEW.`userid` <=> owner_id())
        OR NOT (BINARY NEW.`username` <=> BINARY OLD.`username`) THEN
       CALL refuse('a custom league request');
@@ -1708,6 +1843,9 @@ END//
 
 CREATE TRIGGER custom_bd BEFORE DELETE ON `custom` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
     CALL refuse('a custom league request');
   END IF;
@@ -1727,6 +1865,9 @@ END//
 -- another account is "not its own"; each other refusal says its reason.
 CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   -- a request without a hand-over holds the empty one, never NULL
   IF NOT is_staff() AND NEW.`installStr` IS NULL THEN
     SET NEW.`installStr` = '';
@@ -1764,6 +1905,9 @@ END//
 
 CREATE TRIGGER join_bd BEFORE DELETE ON `join` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
     CALL refuse('a join request');
   END IF;
@@ -1774,6 +1918,9 @@ END//
 -- marks it read ("R", all the client writes there)
 CREATE TRIGGER member_bu BEFORE UPDATE ON `member` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
     CALL refuse('an account');
   END IF;
@@ -1794,6 +1941,9 @@ END//
 -- receiving owner's machine saves the file under it
 CREATE TRIGGER chat_bi BEFORE INSERT ON `chat` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`from_userid` <=> owner_id())
       OR NOT (BINARY NEW.`from_username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat message');
@@ -1812,6 +1962,9 @@ END//
 -- an attachment goes into the owner's own message row
 CREATE TRIGGER chat_bu BEFORE UPDATE ON `chat` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`from_userid` <=> owner_id())
       OR NOT (BINARY OLD.`from_username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat message');
@@ -1822,6 +1975,9 @@ END//
 -- control or line-breaking character), and seen at the server's own time
 CREATE TRIGGER chat_presence_bi BEFORE INSERT ON `chat_presence` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat presence');
   END IF;
@@ -1837,6 +1993,9 @@ END//
 -- an owner's client clears only its own record of a completed release
 CREATE TRIGGER release_done_bd BEFORE DELETE ON `release_done` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
     CALL refuse('a release record');
   END IF;
@@ -1844,6 +2003,9 @@ END//
 
 CREATE TRIGGER chat_presence_bd BEFORE DELETE ON `chat_presence` FOR EACH ROW
 BEGIN
+  IF NOT is_staff() THEN
+    CALL check_owner_session();
+  END IF;
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat presence');
   END IF;

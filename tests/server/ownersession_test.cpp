@@ -1,0 +1,659 @@
+// An owner controls its own session: every session variable it may set and
+// every transaction form it may use, attacked as a second owner would with
+// real owner accounts on the local league server (and the league's hosts on
+// the rows they write). The server's checks hold whatever the session says:
+// a pattern's options are the pattern's own, no transaction of an owner takes
+// a write or holds a row past its statement (XA among them: a prepared
+// transaction holds nothing of the league, and the hosts end one that no
+// session holds), and the server numbers an owner's rows itself. Every
+// variable an owner may set is listed with what it does to the league.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/ownersql.h"
+#include "support/scope_exit.h"
+#include "support/sqlfixture_server.h"
+#include "support/wait.h"
+
+namespace {
+
+// What a session variable an owner may set does to the league.
+enum class Effect {
+    Refused,   // the server refuses the setting to an owner (a right no owner has, or read-only in a session)
+    TakenAway, // under it the server takes none of the owner's writes (attacked below)
+    Checked,   // the checks hold under any value: set in the hostile session every owner-rights suite also runs in
+    Harmless,  // it bears on nothing of the league's checks: the reason says why
+};
+
+struct VariableGroup {
+    Effect effect;
+    const char* why;
+    std::vector<const char*> names;
+};
+
+// Every session variable of the server that a session may set, grouped by
+// what it does when an owner sets it.
+const std::vector<VariableGroup>& sessionVariables()
+{
+    static const std::vector<VariableGroup> groups = {
+        {Effect::Refused, "needs a right no owner has (SUPER, BINLOG ADMIN, BINLOG REPLAY, FILE)",
+         {"binlog_annotate_row_events", "binlog_direct_non_transactional_updates", "binlog_format", "binlog_row_image",
+          "enforce_storage_engine", "gtid_domain_id", "gtid_seq_no", "innodb_tmpdir", "log_disabled_statements",
+          "pseudo_thread_id", "server_id", "sql_log_bin", "sql_log_off", "wsrep_on"}},
+        {Effect::Refused, "read-only in a session",
+         {"max_allowed_packet", "max_user_connections", "net_buffer_length"}},
+        {Effect::TakenAway,
+         "a transaction of more than one statement: no write of an owner goes in inside one "
+         "(ServerOwnerSession.NoWriteOfAnOwnerGoesInInsideATransaction)",
+         {"autocommit", "completion_type"}},
+        {Effect::TakenAway,
+         "the session's own numbering of rows: no write of an owner goes in under it "
+         "(ServerOwnerSession.NoSettingOrFailedStatementOfAnOwnerRunsATablesCounterUp)",
+         {"auto_increment_increment", "auto_increment_offset", "insert_id"}},
+        {Effect::Checked,
+         "matching: every pattern of the league's routines sets its own options; the session's texts are "
+         "turned into the columns' own before any check reads them "
+         "(ServerOwnerSession.TheSessionsPatternOptionsForgeNoAcceptedOffer)",
+         {"default_regex_flags", "character_set_client", "character_set_connection", "collation_connection"}},
+        {Effect::Checked,
+         "how the owner's statement turns its values into the columns' (the triggers and routines keep the mode "
+         "they were made with, and check the values as stored)",
+         {"sql_mode", "old_mode"}},
+        {Effect::Checked,
+         "the session's clock: the server fills an owner's times from its own clock "
+         "(ServerOwnerRights.TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)",
+         {"time_zone", "timestamp"}},
+        {Effect::Checked,
+         "what the checks read: READ UNCOMMITTED takes every write away "
+         "(ServerOwnerSession.NoWriteOfAnOwnerGoesInInsideATransaction); the others read committed rows",
+         {"tx_isolation"}},
+        {Effect::Checked,
+         "the server's own checks of keys and constraints: its unique keys hold with them off, and it has no "
+         "foreign key or CHECK constraint (ServerOwnerSession.TheServersKeysHoldWithTheSessionsChecksOff)",
+         {"foreign_key_checks", "unique_checks", "check_constraint_checks"}},
+        {Effect::Checked, "how the checks' own expressions, plans and sorts are worked out",
+         {"div_precision_increment", "max_sort_length", "in_predicate_conversion_threshold",
+          "max_recursive_iterations", "max_sp_recursion_depth", "optimizer_switch", "optimizer_search_depth",
+          "optimizer_prune_level", "join_cache_level", "optimizer_use_condition_selectivity", "use_stat_tables",
+          "big_tables", "sql_buffer_result", "sql_auto_is_null", "low_priority_updates"}},
+        {Effect::Checked,
+         "the session's own numbers, names and messages (LAST_INSERT_ID and RAND of its own statements; the "
+         "server's secrets come from RANDOM_BYTES)",
+         {"last_insert_id", "rand_seed1", "rand_seed2", "lc_messages", "lc_time_names", "default_week_format"}},
+        {Effect::Checked,
+         "how long the owner's statements run and wait: a statement past the account's bound ends anyway "
+         "(ServerOwnerBounds.AStatementPastTheBoundEndsWhenItsSessionLiftedTheBound); a session that waits holds "
+         "nothing up, one that holds is ended (ServerLockGuard.*)",
+         {"max_statement_time", "lock_wait_timeout", "innodb_lock_wait_timeout"}},
+        {Effect::Checked,
+         "what the session tells the server of itself (none changes whose the session's rows are, nor runs a "
+         "trigger less)",
+         {"pseudo_slave_mode", "skip_replication", "system_versioning_insert_history", "thread_pool_priority",
+          "profiling", "optimizer_trace", "slow_query_log", "long_query_time", "log_warnings", "sql_notes",
+          "max_error_count"}},
+        {Effect::Harmless, "another name of last_insert_id", {"identity"}},
+        {Effect::Harmless, "the character set of what the server sends the owner's own session",
+         {"character_set_results"}},
+        {Effect::Harmless,
+         "narrows only what the owner's own statements may do or return (one refused or cut short is the "
+         "owner's own); no check reads it",
+         {"sql_select_limit", "sql_safe_updates", "max_join_size", "sql_big_selects", "tx_read_only",
+          "updatable_views_with_limit", "sql_if_exists", "standard_compliant_cte", "group_concat_max_len",
+          "expensive_subquery_limit", "max_seeks_for_key", "max_length_for_sort_data", "eq_range_index_dive_limit",
+          "optimizer_adjust_secondary_key_costs", "optimizer_extra_pruning_depth", "optimizer_join_limit_pref_ratio",
+          "optimizer_max_sel_args", "optimizer_max_sel_arg_weight", "optimizer_selectivity_sampling_limit",
+          "optimizer_trace_max_mem_size", "innodb_snapshot_isolation"}},
+        {Effect::Harmless,
+         "the memory and time the owner's own statements may take (bounded by the account's bounds and the "
+         "processor guard, ServerOwnerBounds.*)",
+         {"bulk_insert_buffer_size", "join_buffer_size", "join_buffer_space_limit", "max_heap_table_size",
+          "max_session_mem_used", "max_tmp_tables", "mrr_buffer_size", "preload_buffer_size", "query_alloc_block_size",
+          "query_prealloc_size", "range_alloc_block_size", "read_buffer_size", "read_rnd_buffer_size",
+          "rowid_merge_buff_size", "sort_buffer_size", "tmp_disk_table_size", "tmp_memory_table_size",
+          "tmp_table_size", "transaction_alloc_block_size", "transaction_prealloc_size", "max_rowid_filter_size",
+          "progress_report_time"}},
+        {Effect::Harmless,
+         "statements no owner may run (tables made or altered, repairs, statistics, files, full-text and "
+         "compressed columns, LOCK TABLES; ServerOwnerSession.AnOwnerHasNoStatementBeyondItsRights)",
+         {"alter_algorithm", "old_alter_table", "aria_repair_threads", "aria_sort_buffer_size", "aria_stats_method",
+          "myisam_repair_threads", "myisam_sort_buffer_size", "myisam_stats_method", "character_set_database",
+          "collation_database", "character_set_server", "collation_server", "character_set_filesystem",
+          "column_compression_threshold", "column_compression_zlib_level", "column_compression_zlib_strategy",
+          "column_compression_zlib_wrap", "default_storage_engine", "default_tmp_storage_engine", "storage_engine",
+          "explicit_defaults_for_timestamp", "innodb_compression_default", "innodb_default_encryption_key_id",
+          "innodb_strict_mode", "keep_files_on_create", "histogram_size", "histogram_type", "analyze_max_length",
+          "analyze_sample_percentage", "system_versioning_alter_history", "binlog_alter_two_phase",
+          "innodb_ft_enable_stopword", "innodb_ft_user_stopword_table", "innodb_table_locks"}},
+        {Effect::Harmless, "no table of the league keeps its history (system-versioned)", {"system_versioning_asof"}},
+        {Effect::Harmless, "the owner's own link and its own waits",
+         {"net_read_timeout", "net_retry_count", "net_write_timeout", "wait_timeout", "interactive_timeout",
+          "tcp_nodelay", "idle_readonly_transaction_timeout", "idle_transaction_timeout",
+          "idle_write_transaction_timeout", "deadlock_search_depth_long", "deadlock_search_depth_short",
+          "deadlock_timeout_long", "deadlock_timeout_short"}},
+        {Effect::Harmless,
+         "what the server tells the owner or logs of its own statements (the server keeps no slow query log and "
+         "no query cache)",
+         {"session_track_schema", "session_track_state_change", "session_track_system_variables",
+          "session_track_transaction_info", "sql_warnings", "note_verbosity", "sql_quote_show_create",
+          "log_queries_not_using_indexes", "log_slow_admin_statements", "log_slow_disabled_statements",
+          "log_slow_filter", "log_slow_max_warnings", "log_slow_min_examined_row_limit", "log_slow_query",
+          "log_slow_query_time", "log_slow_rate_limit", "log_slow_slave_statements", "log_slow_verbosity",
+          "min_examined_row_limit", "profiling_history_size", "query_cache_strip_comments", "query_cache_type",
+          "query_cache_wlock_invalidate"}},
+        {Effect::Harmless, "replication and clusters, which the league's server does not run",
+         {"default_master_connection", "max_relay_log_size", "skip_parallel_replication", "sql_slave_skip_counter",
+          "wsrep_causal_reads", "wsrep_dirty_reads", "wsrep_gtid_seq_no", "wsrep_osu_method",
+          "wsrep_retry_autocommit", "wsrep_sync_wait", "wsrep_trx_fragment_size", "wsrep_trx_fragment_unit"}},
+        {Effect::Harmless, "INSERT DELAYED, which the league's tables (InnoDB) do not take",
+         {"max_delayed_threads", "max_insert_delayed_threads"}},
+        {Effect::Harmless, "the owner's own PASSWORD() and older behaviours of its own statements",
+         {"old", "old_passwords"}},
+    };
+    return groups;
+}
+
+// The variables a hostile session's settings name.
+std::set<std::string> hostileVariables()
+{
+    std::set<std::string> names;
+    for (const std::string& setting : hlxtest::hostileSessionSettings()) {
+        if (setting.rfind("SET SESSION TRANSACTION ISOLATION LEVEL", 0) == 0) {
+            names.insert("tx_isolation");
+            continue;
+        }
+        const std::string prefix = "SET SESSION ";
+        if (setting.rfind(prefix, 0) != 0)
+            continue;
+        // "a = 1, b = 'x,y'": the names before each "=" outside quotes
+        bool quoted = false;
+        std::string part;
+        const auto take = [&] {
+            const size_t eq = part.find('=');
+            std::string name = part.substr(0, eq);
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            names.insert(name);
+            part.clear();
+        };
+        for (char c : setting.substr(prefix.size())) {
+            if (c == '\'')
+                quoted = !quoted;
+            if (c == ',' && !quoted)
+                take();
+            else
+                part += c;
+        }
+        take();
+    }
+    return names;
+}
+
+class ServerOwnerSession : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        asA_.reset();
+        asB_.reset();
+        if (league_.empty())
+            return;
+        // the XA transactions this test left prepared, once no session of its
+        // own holds one (read through the server's own client: the driver
+        // hands over no rows of XA RECOVER)
+        signedOff(a_);
+        signedOff(b_);
+        for (const std::string& name : serverClient("XA RECOVER FORMAT='SQL'"))
+            if (name.find(league_) != std::string::npos)
+                serverClient("XA ROLLBACK " + name.substr(name.rfind('\t') + 1));
+        const std::string like = "'" + league_ + "%'";
+        for (const std::string& sql :
+             {"DELETE FROM `property` WHERE `alias` LIKE " + like, "DELETE FROM `league` WHERE `lgnm` LIKE " + like,
+              "DELETE FROM `trades8` WHERE `league` LIKE " + like, "DELETE FROM `logos` WHERE `league` LIKE " + like,
+              "DELETE FROM `stamps` WHERE `league` LIKE " + like, "DELETE FROM `sim_daily` WHERE `league` LIKE " + like,
+              "DELETE FROM `chat` WHERE `message` LIKE '%" + league_ + "%'",
+              "DELETE FROM `log` WHERE `data` LIKE '%" + league_ + "%'",
+              "DELETE FROM `lock_guard_log` WHERE `detail` LIKE '%" + league_ + "%' OR `account` IN ('" + a_.user +
+                  "', '" + b_.user + "')",
+              "DELETE FROM `host_status` WHERE `host` = '" + league_ + "'"})
+            admin(sql);
+        clearOwners();
+    }
+    // Two owners, A and B, and the league $L: B holds team 1, "Bay City
+    // Admirals", A team 2, "Harbor Hawks"; teams 3 to 5 are open. The league
+    // $Lj has two open teams.
+    void start(const hlxtest::LeagueServerEnv& env)
+    {
+        env_ = env;
+        league_ = hlxtest::uniqueName("Ses");
+        aId_ = 850000000L + (::getpid() % 100000) * 10;
+        bId_ = aId_ + 1;
+        a_ = {hlxtest::uniqueName("sa"), "pw" + hlxtest::uniqueName("a")};
+        b_ = {hlxtest::uniqueName("sb"), "pw" + hlxtest::uniqueName("b")};
+        hlxtest::createOwnerAccount(env, a_.user, a_.password, aId_);
+        hlxtest::createOwnerAccount(env, b_.user, b_.password, bId_);
+        clearOwners();
+        admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
+        admin("INSERT INTO `league` (`lgnm`,`status`,`tms`) VALUES ('$L','Active','5'),('$Lj','Active','2')");
+        admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+              "($b,'$L','$L',1,'Bay City Admirals','Bay City Admirals'),($a,'$L','$L',2,'Harbor Hawks','Harbor Hawks'),"
+              "(0,'$L','$L',3,'Open Three','Open Three'),(0,'$L','$L',4,'Open Four','Open Four'),"
+              "(0,'$L','$L',5,'Open Five','Open Five'),"
+              "(0,'$Lj','$Lj',1,'Open One','Open One'),(0,'$Lj','$Lj',2,'Open Two','Open Two')");
+        asA_ = hlxtest::signInOwner(env, a_);
+        asB_ = hlxtest::signInOwner(env, b_);
+    }
+    void clearOwners()
+    {
+        const std::string ids = "(" + std::to_string(aId_) + "," + std::to_string(bId_) + ")";
+        for (const char* table : {"custom", "join", "unlocked", "unlock_tries", "member", "monitor"})
+            admin(std::string("DELETE FROM `") + table + "` WHERE `userid` IN " + ids);
+        admin("DELETE FROM `chat` WHERE `from_userid` IN " + ids);
+        admin("DELETE FROM `chat_presence` WHERE `username` IN ('$A', '$B')");
+    }
+
+    std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
+    std::string asA(const std::string& sql) { return hlxtest::ownerTry(*asA_, sub(sql)); }
+    std::string asB(const std::string& sql) { return hlxtest::ownerTry(*asB_, sub(sql)); }
+    // $L the league, $A/$B the accounts, $a/$b their user ids
+    std::string sub(const std::string& text) const
+    {
+        return hlxtest::substitute(text, {{"$L", league_},
+                                          {"$A", a_.user},
+                                          {"$B", b_.user},
+                                          {"$a", std::to_string(aId_)},
+                                          {"$b", std::to_string(bId_)}});
+    }
+    // One pass of a host, which waits a second for a locked row.
+    static int runHost(const hlxtest::LeagueServerEnv& env, const char* host)
+    {
+        const std::string cmd = "HLX_HOST_LOCK_WAIT=1 HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" +
+                                std::string(HLX_SOURCE_DIR) +
+                                "/tools/league-server/" + host + "' '" + env.serverDir + "' --once > /dev/null";
+        return std::system(cmd.c_str());
+    }
+    // What the hosts have logged (their logs in the server's folder, logs/).
+    std::string hostLogs() const
+    {
+        std::string all;
+        for (const char* host : {"custom-host", "join-host"}) {
+            std::ifstream in(env_.serverDir + "/logs/" + host + ".log");
+            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return all;
+    }
+    // Whether a transaction that no session holds holds a lock (a prepared XA
+    // transaction whose session has gone: the engine lists no read-only one),
+    // as the engine's list says once it shows a transaction begun now (the
+    // list is read again at most ten times a second).
+    bool heldWithoutASession()
+    {
+        hlxtest::FixtureConnection marker(env_);
+        const std::string id = marker.scalar("SELECT CONNECTION_ID()");
+        marker.exec("START TRANSACTION");
+        marker.exec(sub("INSERT INTO `banners` (`lgflag`,`txt`) VALUES ('$Lm','marker')"));
+        std::string seen;
+        const bool fresh = hlxtest::waitFor(
+            [&] {
+                seen = admin("SELECT CONCAT(COALESCE(SUM(`trx_mysql_thread_id` = " + id + "), 0), '/', "
+                             "COALESCE(SUM(`trx_mysql_thread_id` = 0), 0)) FROM information_schema.`INNODB_TRX`");
+                return seen.rfind("1/", 0) == 0;
+            },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50));
+        marker.exec("ROLLBACK");
+        EXPECT_TRUE(fresh) << "the engine's list of transactions never showed one begun now";
+        return seen != "1/0";
+    }
+    // Waits until the owner's sessions have all ended.
+    bool signedOff(const hlxtest::OwnerAccount& who)
+    {
+        return hlxtest::waitFor(
+            [&] {
+                return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `USER` = '" + who.user +
+                             "'") == "0";
+            },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50));
+    }
+    // The lines the server's own client (tools/league-server/client, as its
+    // administrator over the server's socket) prints for a statement.
+    std::vector<std::string> serverClient(const std::string& sql) const
+    {
+        const std::string cmd = "'" + std::string(HLX_SOURCE_DIR) + "/tools/league-server/client' '" + env_.serverDir +
+                                "' -N -B -e \"" + sql + "\" 2>/dev/null";
+        std::vector<std::string> lines;
+        if (FILE* out = ::popen(cmd.c_str(), "r")) {
+            char buf[1024];
+            while (std::fgets(buf, sizeof buf, out)) {
+                std::string line = buf;
+                while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+                    line.pop_back();
+                lines.push_back(line);
+            }
+            ::pclose(out);
+        }
+        return lines;
+    }
+    // A's chat message as the client writes it.
+    std::string chatOf(const std::string& who, const std::string& text) const
+    {
+        return sub("INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+                   "VALUES (" + std::string(who == "A" ? "$a,'$A'" : "$b,'$B'") + ",'','01-02-2027 03:04:05','" + text +
+                   " $L',NULL,'')");
+    }
+    // A join request as the client files it.
+    std::string joinOf(const std::string& who, int token, const std::string& league, const std::string& team,
+                       const std::string& name) const
+    {
+        std::string t = std::to_string(token);
+        t = std::string(20 - t.size(), '0') + t;
+        return sub("INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
+                   "`DATE`,`Adoption`,`installStr`) VALUES (" + std::string(who == "A" ? "$a,'$A'" : "$b,'$B'") +
+                   ",'" + t + "','x@example.test','" + league + "','" + name +
+                   "','Pending','Waiting for response from server...',NULL,'" + team + "','')");
+    }
+
+    hlxtest::LeagueServerEnv env_;
+    std::string league_;
+    long aId_ = 0, bId_ = 0;
+    hlxtest::OwnerAccount a_, b_;
+    std::unique_ptr<hlxtest::FixtureConnection> asA_, asB_;
+};
+
+// Every session variable the server lets a session set is listed here with
+// what it does when an owner sets it; a variable the list passes over fails
+// the sweep. One refused to owners is refused; one taken away or checked is
+// attacked (the test named beside it); every checked one is set in the
+// hostile session.
+TEST_F(ServerOwnerSession, EverySessionVariableAnOwnerMaySetIsListedWithWhatItDoes)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    std::map<std::string, Effect> listed;
+    for (const VariableGroup& group : sessionVariables())
+        for (const char* name : group.names)
+            EXPECT_TRUE(listed.emplace(name, group.effect).second) << name << " is listed twice";
+    std::set<std::string> settable;
+    for (const auto& row : hlxtest::FixtureConnection(env).query(
+             "SELECT LOWER(`VARIABLE_NAME`) FROM information_schema.`SYSTEM_VARIABLES` "
+             "WHERE `VARIABLE_SCOPE` IN ('SESSION', 'SESSION ONLY') AND `READ_ONLY` = 'NO'"))
+        settable.insert(row[0]);
+    for (const std::string& name : settable)
+        EXPECT_EQ(listed.count(name), 1u) << name << ": a session variable the list passes over";
+    for (const auto& [name, effect] : listed) {
+        EXPECT_EQ(settable.count(name), 1u) << name << ": listed, but no session variable of the server";
+        // set to its own value: refused only where the server refuses it to an owner
+        const hlxtest::OwnerError set = hlxtest::ownerError(*asA_, "SET SESSION " + name + " = @@session." + name);
+        if (effect == Effect::Refused) {
+            EXPECT_TRUE(set.number == 1227 || set.number == 1621) << name << ": " << set.text;
+        } else if (name != "system_versioning_asof" && name != "wsrep_gtid_seq_no") { // no value of their own
+            EXPECT_EQ(set.number, 0) << name << ": " << set.text;
+        }
+    }
+    // the hostile session sets every checked variable, and none the server refuses or takes away
+    const std::set<std::string> hostile = hostileVariables();
+    for (const std::string& name : hostile)
+        EXPECT_TRUE(listed.count(name) && listed[name] == Effect::Checked) << name << " in the hostile session";
+    for (const auto& [name, effect] : listed) {
+        if (effect == Effect::Checked) {
+            EXPECT_EQ(hostile.count(name), 1u) << name << ": checked, but not set in the hostile session";
+        }
+    }
+}
+
+// A's offer from its team 2 to B's team 1 whose originator's entry holds an
+// acceptance on a line before the send's marks (B's client would show it
+// accepted, its answers disabled), under every option of the session's
+// regular expressions: refused, and so is every other record of two lines;
+// the client's own offer goes in under each. Every pattern of the league's
+// routines, triggers and views sets its own options first, so that no
+// option of a session turns a refusal into an acceptance.
+TEST_F(ServerOwnerSession, TheSessionsPatternOptionsForgeNoAcceptedOffer)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string insert = "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
+                               "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2026.45',2,";
+    const std::string sides = "|~2^1,2,21611,,50,~2^1,1,01234,,,'";
+    const std::string forged[] = {
+        "CONCAT('L~{DS}|{AC}', CHAR(10), '{SE}{OR-2026.45}" + sides + "),0,'',0,0,1)",
+        "CONCAT('L~{DS}|{AC}', CHAR(13), '{SE}{OR-2026.45}" + sides + "),0,'',0,0,1)",
+        "CONCAT('L~{DS}|{AC}', CHAR(13, 10), '{OR-2026.45}" + sides + "),0,'',0,0,1)",
+        "CONCAT('L~{DS}|{SE}{OR-2026.45}', CHAR(10), '{AC}" + sides + "),0,'',0,0,1)",
+        "CONCAT('L~{DS}|{AC}', _utf8mb4 0xE280A8, '{SE}{OR-2026.45}" + sides + "),0,'',0,0,1)",
+        "CONCAT('L~{DS}|{AC}', _utf8mb4 0xC285, '{SE}{OR-2026.45}" + sides + "),0,'',0,0,1)",
+    };
+    const std::string own = "'L~{DS}|{SE}{OR-2026.45}" + sides + ",0,'',0,0,1)";
+    for (const char* flags :
+         {"", "MULTILINE", "DOTALL,MULTILINE", "DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,MULTILINE,UNGREEDY"}) {
+        ASSERT_EQ(asA(std::string("SET SESSION default_regex_flags = '") + flags + "'"), "");
+        for (const std::string& values : forged)
+            EXPECT_NE(asA(insert + values), "") << flags << ": " << values;
+        EXPECT_EQ(admin("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L'"), "0") << flags;
+        EXPECT_EQ(asA(insert + own), "") << flags;
+        EXPECT_EQ(admin("SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L'"),
+                  "L~{DS}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,")
+            << flags;
+        admin("DELETE FROM `trades8` WHERE `league` = '$L'");
+    }
+
+    // every pattern the server's routines, triggers and views hold begins
+    // with (?^), which sets every option of the session's aside
+    hlxtest::FixtureConnection office(env);
+    std::vector<std::pair<std::string, std::string>> bodies;
+    for (const auto& row : office.query(
+             "SELECT CONCAT(`ROUTINE_SCHEMA`, '.', `ROUTINE_NAME`), `ROUTINE_DEFINITION` FROM "
+             "information_schema.`ROUTINES` WHERE `ROUTINE_SCHEMA` IN (DATABASE(), '" + env.database + "') "
+             "UNION ALL SELECT CONCAT(`TRIGGER_SCHEMA`, '.', `TRIGGER_NAME`), `ACTION_STATEMENT` FROM "
+             "information_schema.`TRIGGERS` WHERE `TRIGGER_SCHEMA` = DATABASE() "
+             "UNION ALL SELECT CONCAT(`TABLE_SCHEMA`, '.', `TABLE_NAME`), `VIEW_DEFINITION` FROM "
+             "information_schema.`VIEWS` WHERE `TABLE_SCHEMA` IN (DATABASE(), '" + env.database + "')"))
+        bodies.emplace_back(row[0], row[1]);
+    ASSERT_GT(bodies.size(), 50u);
+    int patterns = 0;
+    for (const auto& [name, body] : bodies) {
+        std::string upper = body;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_EQ(upper.find("REGEXP_"), std::string::npos) << name << ": a pattern function the sweep cannot read";
+        EXPECT_EQ(upper.find("RLIKE"), std::string::npos) << name << ": RLIKE, the sweep reads REGEXP";
+        for (size_t at = upper.find("REGEXP"); at != std::string::npos; at = upper.find("REGEXP", at + 6)) {
+            ++patterns;
+            std::string after = upper.substr(at + 6, 40);
+            after.erase(0, after.find_first_not_of(' '));
+            if (after.rfind("BINARY ", 0) == 0)
+                after.erase(0, 7);
+            if (after.rfind("CONCAT(", 0) == 0)
+                after.erase(0, 7);
+            EXPECT_EQ(after.rfind("'(?^)", 0), 0u) << name << ": a pattern without (?^): " << body.substr(at, 60);
+        }
+    }
+    EXPECT_GE(patterns, 10);
+}
+
+// As in the attack: A opens an XA transaction, takes the custom host's
+// status row, the ownerless franchises and B's franchise with locking reads,
+// tries to write its chat presence (refused: no owner's write goes in inside
+// a transaction), prepares it and signs off. Nothing is held: B's release
+// request goes through within its lock wait, B's join is handed over and the
+// custom host plays B's queued event. A transaction that does hold rows with
+// no session (the office's, prepared and left) is ended by the host that
+// waits for one of them, which logs it, records it for the office and then
+// does its pass's work.
+TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSessionHolds)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // B's custom league with an event queued, as the control panel queues it
+    admin("INSERT INTO `host_status` (`host`,`status`) VALUES ('$L','READY')");
+    admin("INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`init`,`my_team`,`status`,`message`,"
+          "`sess_code`) VALUES ($b,'$B','Completed','Custom_$B-01','$Lc','x^2x8',1,'Active','2027.20','W')");
+    const std::string xid = "'" + league_ + "a'";
+    ASSERT_EQ(asA("XA START " + xid), "");
+    for (const char* read : {"SELECT COUNT(*) FROM `host_status` FOR UPDATE",
+                             "SELECT COUNT(*) FROM `property` WHERE `userid` = 0 FOR UPDATE",
+                             "SELECT COUNT(*) FROM `property` WHERE `alias` = '$L' FOR UPDATE"})
+        ASSERT_EQ(asA(read), "") << read;
+    const std::string presence = asA("REPLACE INTO `chat_presence` (`username`,`last_seen`,`area`,`status`) VALUES "
+                                     "('$A',NOW(),'CHAT','ONLINE')");
+    EXPECT_NE(presence.find("An owner's write is a statement of its own"), std::string::npos) << presence;
+    ASSERT_EQ(asA("XA END " + xid), "");
+    ASSERT_EQ(asA("XA PREPARE " + xid), "");
+    asA_.reset();
+    ASSERT_TRUE(signedOff(a_));
+    EXPECT_FALSE(heldWithoutASession()) << "A's prepared transaction holds rows with no session";
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat_presence` WHERE `username` = '$A'"), "0");
+
+    // B's release request, B's join and B's event go through
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(asB("UPDATE `property` SET `remove_request` = 1, `remove_userid` = $b WHERE `alias` = '$L' AND "
+                  "`userid` = $b"),
+              "");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(9)) << "within its lock wait (10 s)";
+    ASSERT_EQ(asB(joinOf("B", 41, "$Lj", "Open One", "River Owls")), "");
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_EQ(admin("SELECT `Action` FROM `join` WHERE `userid` = $b"), "Completed");
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `userid` = $b"), "F 2027.21");
+    EXPECT_EQ(admin("SELECT `status` FROM `host_status` WHERE `host` LIKE 'customhost-%'"), "READY");
+
+    // the office's transactions, prepared with rows of each host's and left
+    const auto leaveHeld = [&](const std::string& name, const std::vector<std::string>& statements) {
+        std::string session;
+        {
+            hlxtest::FixtureConnection office(env);
+            session = office.scalar("SELECT CONNECTION_ID()");
+            office.exec("XA START '" + name + "'");
+            for (const std::string& sql : statements)
+                office.query(sub(sql));
+            office.exec("XA END '" + name + "'");
+            office.exec("XA PREPARE '" + name + "'");
+        }
+        return hlxtest::waitFor(
+            [&] { return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `ID` = " + session) == "0"; },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50));
+    };
+    admin("UPDATE `custom` SET `sess_code` = 'W' WHERE `userid` = $b");
+    ASSERT_TRUE(leaveHeld(league_ + "c", {"INSERT INTO `sim_daily` (`league`,`item`) VALUES ('$L','held')",
+                                           "SELECT COUNT(*) FROM `host_status` FOR UPDATE",
+                                           "SELECT `id` FROM `custom` WHERE `userid` = $b FOR UPDATE"}));
+    ASSERT_TRUE(heldWithoutASession());
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    EXPECT_FALSE(heldWithoutASession());
+    EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `userid` = $b"), "F 2027.22");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `sim_daily` WHERE `league` = '$L'"), "0") << "its write undone";
+
+    // (B's join filed first: the franchises held, its checks would wait for them too)
+    admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$Lj'");
+    admin("DELETE FROM `join` WHERE `userid` = $b");
+    ASSERT_EQ(asB(joinOf("B", 42, "$Lj", "Open Two", "Lake Owls")), "");
+    ASSERT_TRUE(leaveHeld(league_ + "j", {"INSERT INTO `sim_daily` (`league`,`item`) VALUES ('$L','held')",
+                                           "SELECT COUNT(*) FROM `property` WHERE `alias` = '$Lj' FOR UPDATE"}));
+    ASSERT_TRUE(heldWithoutASession());
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    EXPECT_FALSE(heldWithoutASession());
+    EXPECT_EQ(admin("SELECT CONCAT(`Action`, ' ', `installStr`) FROM `join` WHERE `userid` = $b"),
+              sub("Completed PASS|code-b|$Lj"));
+
+    // each end is in a host's log and in the office's record of ended sessions
+    const std::string logs = hostLogs();
+    for (const char* name : {"c", "j"}) {
+        const std::string ended = "'" + league_ + name + "'";
+        EXPECT_NE(logs.find("ended the prepared XA transaction " + ended + ", which no session held"),
+                  std::string::npos)
+            << ended;
+        EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND `reason` = 'prepared XA' "
+                        "AND `detail` = CONCAT('XA ROLLBACK ', QUOTE('" + league_ + name + "'), ' by ', '" +
+                        (std::string(name) == "c" ? "custom-host" : "join-host") +
+                        "', ': a prepared transaction that no session held')"),
+                  "1")
+            << ended;
+    }
+}
+
+// The session's own numbering (an increment, an offset, an id of its
+// choosing) takes every write away, so no owner's statement puts a row at
+// the top of a table's numbers or runs the table's counter there (32,766 rows
+// 65,535 apart reach the top of a 32-bit number); and a statement refused
+// whole takes no number but its own rows' (a 2,000-row insert refused at its
+// second row takes one), so another owner's chat post and login line and
+// the office's go in next, whatever A did.
+TEST_F(ServerOwnerSession, NoSettingOrFailedStatementOfAnOwnerRunsATablesCounterUp)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    struct Table {
+        const char* name;
+        std::string insert; // the statement's head, its columns
+        std::string own;    // A's own row's values
+        std::string other;  // B's row's values, which A may not write
+        std::string ofA;    // A's rows of the table
+    };
+    const Table tables[] = {
+        {"chat", "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) ",
+         "$a,'$A','','01-02-2027 03:04:05','a $L',NULL,''", "$b,'$B','','01-02-2027 03:04:05','b $L',NULL,''",
+         "SELECT COUNT(*) FROM `chat` WHERE `from_userid` = $a"},
+        {"log", "INSERT INTO `log` (`data`) ", "'$A (Build 7)  logged in via $L.'", "'$B (Build 7)  logged in via $L.'",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '$A %'"},
+    };
+    for (const Table& t : tables) {
+        // the next number the table gives, as the office reads it
+        hlxtest::FixtureConnection office(env);
+        const auto next = [&] {
+            office.exec(sub(t.insert + "VALUES (" + t.other + ")"));
+            return std::stoll(office.scalar("SELECT LAST_INSERT_ID()"));
+        };
+        const long long before = next();
+        // 32,766 rows of A's own in one statement, under every numbering a session may set
+        const std::string many = t.insert + "SELECT " + t.own + " FROM `seq_1_to_32766`";
+        for (const char* numbering :
+             {"SET SESSION auto_increment_increment = 65535", "SET SESSION auto_increment_offset = 65535",
+              "SET SESSION insert_id = 2147483647", "SET SESSION insert_id = 9223372036854775806"}) {
+            ASSERT_EQ(asA(numbering), "") << numbering;
+            const std::string refused = asA(many);
+            EXPECT_NE(refused.find("The server numbers an owner's rows"), std::string::npos)
+                << t.name << ", " << numbering << ": " << refused.substr(0, 300);
+            ASSERT_EQ(asA("SET SESSION auto_increment_increment = DEFAULT, auto_increment_offset = DEFAULT, "
+                          "insert_id = 0"),
+                      "");
+        }
+        // A's own row, then 1,999 of B's in one list of values: refused at the second row
+        std::string mixed = t.insert + "VALUES (" + t.own + ")";
+        for (int i = 1; i < 2000; ++i)
+            mixed += ",(" + t.other + ")";
+        EXPECT_NE(asA(mixed).find("may not write"), std::string::npos) << t.name;
+        EXPECT_EQ(admin(t.ofA), "0") << t.name;
+        // B's row goes in next, and the office's after it
+        ASSERT_EQ(asB(t.insert + "VALUES (" + t.other + ")"), "") << t.name;
+        const long long b = std::stoll(asB_->scalar("SELECT LAST_INSERT_ID()"));
+        const long long after = next();
+        EXPECT_LE(b - before, 2) << t.name << ": the numbers A's statements took";
+        EXPECT_EQ(after, b + 1) << t.name;
+    }
+    // every table an owner inserts into numbers its rows in 64 bits
+    const std::string grantee = "`GRANTEE` LIKE '''" + a_.user + "''@%'";
+    ASSERT_NE(admin("SELECT COUNT(*) FROM information_schema.`COLUMN_PRIVILEGES` WHERE `TABLE_SCHEMA` = '" +
+                    env.database + "' AND `PRIVILEGE_TYPE` = 'INSERT' AND " + grantee),
+              "0");
+    std::string narrow;
+    for (const auto& row : hlxtest::FixtureConnection(env).query(
+             "SELECT DISTINCT c.`TABLE_NAME` FROM information_schema.`COLUMNS` c "
+             "JOIN information_schema.`COLUMN_PRIVILEGES` p ON p.`TABLE_NAME` = c.`TABLE_NAME` AND p.`TABLE_SCHEMA` = '" +
+             env.database + "' AND p.`PRIVILEGE_TYPE` = 'INSERT' AND p." + grantee +
+             " WHERE c.`TABLE_SCHEMA` = DATABASE() AND c.`EXTRA` LIKE '%auto_increment%' AND c.`DATA_TYPE` <> 'bigint'"))
+        narrow += row[0] + " ";
+    EXPECT_EQ(narrow, "") << "tables an owner inserts into whose numbers are not 64 bits";
+}
+
+} // namespace
