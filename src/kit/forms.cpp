@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <utility>
@@ -61,6 +62,22 @@ void stackToBack(const Form* f)
     static long bottom = 0;
     stackRanks()[f] = --bottom;
 }
+
+// The stacking as it stood before the window system last made a form active
+// and the window manager raised it, with the pointer presses counted until
+// then and its time: a click that activates a window judges what it sees by
+// the stacking before it (GUI thread only).
+struct ActivationRaise {
+    std::map<const Form*, long> ranksBefore;
+    unsigned pressesBefore = 0;
+    std::chrono::steady_clock::time_point at;
+    bool seen = false;
+};
+ActivationRaise gLastActivationRaise;
+unsigned gPointerPresses = 0;
+std::chrono::steady_clock::time_point gLastPressAt;
+// a press that comes this soon after an activation made it
+constexpr std::chrono::milliseconds kActivatingPress{250};
 
 } // namespace
 
@@ -236,6 +253,7 @@ private:
         Form* f = findForm(name_);
         if (!f || f->closing)
             return;
+        gLastActivationRaise = {stackRanks(), gPointerPresses, std::chrono::steady_clock::now(), true};
         stackToFront(f);
         for (auto& o : formTable())
             if (!o->closing && o->window && o->window->isWindow() && o->window->parentWidget() == this)
@@ -413,6 +431,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // the owner's pointer presses, counted once each (at the window system's window)
+        if (e->type() == QEvent::MouseButtonPress && e->spontaneous() && watched->isWindowType()) {
+            ++gPointerPresses;
+            gLastPressAt = std::chrono::steady_clock::now();
+        }
         if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
             cameForward(w);
@@ -1021,26 +1044,46 @@ std::vector<std::string> formStackOrder()
     });
 }
 
+namespace {
+
+bool inSightAmong(const detail::Form* f, const std::map<const detail::Form*, long>& ranks)
+{
+    if (!f || f->closing || !f->window || !f->window->isWindow() || !f->window->isVisible() || f->window->isMinimized())
+        return false;
+    const auto rankOf = [&](const detail::Form* o) {
+        const auto it = ranks.find(o);
+        return it == ranks.end() ? 0L : it->second;
+    };
+    const long rank = rankOf(f);
+    const QRect area = f->window->frameGeometry();
+    for (auto& o : detail::formTable()) {
+        QWidget* w = o->window.data();
+        if (o.get() == f || o->closing || !w || !w->isWindow() || !w->isVisible() || w->isMinimized())
+            continue;
+        // what it owns stands above it and belongs to it
+        if (w->parentWidget() == f->window.data())
+            continue;
+        if (rankOf(o.get()) > rank && w->frameGeometry().intersects(area))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool formInSight(const std::string& name)
 {
+    return detail::readOnGui<bool>([&] { return inSightAmong(detail::findForm(name), detail::stackRanks()); });
+}
+
+bool formInSightAsClicked(const std::string& name)
+{
     return detail::readOnGui<bool>([&] {
-        detail::Form* f = detail::findForm(name);
-        if (!f || f->closing || !f->window || !f->window->isWindow() || !f->window->isVisible() ||
-            f->window->isMinimized())
-            return false;
-        const long rank = detail::stackRanks()[f];
-        const QRect area = f->window->frameGeometry();
-        for (auto& o : detail::formTable()) {
-            QWidget* w = o->window.data();
-            if (o.get() == f || o->closing || !w || !w->isWindow() || !w->isVisible() || w->isMinimized())
-                continue;
-            // what it owns stands above it and belongs to it
-            if (w->parentWidget() == f->window.data())
-                continue;
-            if (detail::stackRanks()[o.get()] > rank && w->frameGeometry().intersects(area))
-                return false;
-        }
-        return true;
+        const detail::ActivationRaise& raise = detail::gLastActivationRaise;
+        // the press of this click came at once after the activation, none between
+        const bool activatingClick = raise.seen && detail::gPointerPresses == raise.pressesBefore + 1 &&
+                                     detail::gLastPressAt - raise.at < detail::kActivatingPress;
+        return inSightAmong(detail::findForm(name), activatingClick ? raise.ranksBefore : detail::stackRanks());
     });
 }
 

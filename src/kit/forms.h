@@ -67,6 +67,10 @@ std::vector<std::string> formStackOrder();
 // the owner activates is taken to the front while a window manager frames
 // the windows (it raises what the owner clicks; without one nothing does).
 bool formInSight(const std::string& name);
+// The same as the owner saw it when he pressed the pointer for the click
+// being handled: a click that made its window the active one (which the
+// window manager raised) is judged by the stacking before that activation.
+bool formInSightAsClicked(const std::string& name);
 // The form in front: the shown form whose window is the active one, else the
 // frontmost shown form of formStackOrder; "" when none is shown. A box owned
 // by it stands above every window of the program.

@@ -184,8 +184,10 @@ void step86()
     // sessions that check counts.
     kit::formShow(kForm, true);
     if (!gUserName.empty()) {
-        openWindow("FORM19", "");
-        openWindow("FORM19", "");
+        // the chat opens once the launcher stands where it opens (the kit
+        // centres it after this step) and has been drawn: it then takes a
+        // place that covers none of the launcher's controls
+        kit::formWhenDrawn(kForm, [] { openWindow("FORM19", ""); });
     } else {
         gChatReady.store(kTrue);
     }

@@ -380,7 +380,7 @@ void Form2_Chat(int& cid, int& cmsg, int&, int&)
     if (kit::formExists("FORM19")) {
         // a chat behind another window, or minimised, comes forward; only the
         // chat the owner sees closes (as its own button, not while its poll runs)
-        if (!kit::formInSight("FORM19"))
+        if (!kit::formInSightAsClicked("FORM19"))
             kit::formBringForward("FORM19");
         else if (gChatBusy.load() == 0)
             kit::formClose("FORM19");

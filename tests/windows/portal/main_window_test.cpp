@@ -755,10 +755,26 @@ TEST_F(ServerMainWindowLoaded, ChatButtonBringsAHiddenChatForwardAndClosesOnlyAC
     EXPECT_FALSE(kit::formMinimised(chat));
     EXPECT_TRUE(kit::formInSight(chat));
 
-    // a window manager raises the window the owner activates
+    // a window manager raises the window the owner activates: the click on
+    // CHAT that makes the main window active (raised over the chat) is
+    // judged by what the owner saw as he pressed, the chat in sight, and
+    // closes it
     kit::test::setFrameMargins({4, 24, 4, 4});
     kit::formPlace(chat, kit::formPlaceOf(kForm).column + 10, kit::formPlaceOf(kForm).row + 5, kChatWidth, kChatHeight);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formInSight(chat));
+    ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
     ASSERT_TRUE(kit::test::activateForm(kForm));
+    ASSERT_TRUE(hlxtest::realClick(kForm, kMainWindow.id(MainWindowControl::Chat)));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(chat)) << "the chat the owner saw as he clicked stayed";
+    // the main window made active earlier (a click on it before, raising it
+    // over the chat): the chat behind comes forward
+    clickChat();
+    ASSERT_TRUE(kit::formExists(chat));
+    kit::formPlace(chat, kit::formPlaceOf(kForm).column + 10, kit::formPlaceOf(kForm).row + 5, kChatWidth, kChatHeight);
+    ASSERT_TRUE(kit::test::activateForm(kForm));
+    ASSERT_TRUE(hlxtest::realClick(kForm, kMainWindow.id(MainWindowControl::TeamWire)));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formInSight(chat));
     clickChat();
