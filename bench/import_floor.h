@@ -2,30 +2,34 @@
 // The floor of a result packet's import. What the import leaves is the
 // packet's members in the league folder (its league cluster read, not kept)
 // and the files it makes from the cluster: the owner's team file and its
-// archive copy, the stat cluster and its backup. The floor does the whole of
-// that job with the least work: it inflates every member (as any reader of
-// the packet must, with the program's own inflate: the deflated bytes read
-// from the packet's file 64 KiB at a time where minizip finds them, inflated
-// by zlib and checked with the folded CRC, platform/zipcrc.h) into one
-// buffer kept from member to member and never
-// cleared (the inflate writes every byte of it) and writes it to a file of
-// its own beside its member, gives it the member's time and renames it over
-// the member (as the program's members, it replaces its member whole or
-// not at all: a crash never leaves a member cut short), but the league
-// cluster: that is inflated a quarter of a megabyte at a time
-// and every line of it parsed into kept tables as it comes
-// (benchfloor::parseInPieces: the values the files are made of; no copy of
-// the whole cluster, whose fresh pages a first import would pay for),
-// prints the values of each made file one a line, a piece of some 160 KiB
-// at a time, each piece written to every file that holds those bytes as it
-// is printed (benchfloor::replacePrinted: each distinct file printed once,
-// as the archive copy and the backup hold the same bytes as their files; no
-// byte written but the printed ones; no room for a whole file, whose fresh
-// pages a first import would pay for), and replaces the made files whole
-// with those bytes, flushed (the disk write of each 4 MiB started as soon
-// as it is written, the rest as each file is whole). Each line is parsed once, each value printed
-// once and each file written once, with nothing else between: fewer reads or
-// writes leave a file missing or not whole after a crash. The floor writes
+// archive copy, the stat cluster and its backup; and the cluster's values
+// taken in. All or nothing, as the import is: a packet takes effect whole
+// or not at all. The floor does the whole of that job with the least work.
+// It inflates every member (as any reader of the packet must, with the
+// program's own inflate: the deflated bytes read from the packet's file 64
+// KiB at a time where minizip finds them, inflated by zlib and checked with
+// the folded CRC, platform/zipcrc.h) into one buffer kept from member to
+// member and never cleared (the inflate writes every byte of it) and writes
+// it to a temporary file of its own beside its member in the league folder,
+// gives it the member's time and starts its disk write; but the league
+// cluster: that is inflated a quarter of a megabyte at a time and every line
+// of it parsed as it comes into staged tables (benchfloor::parseInPieces:
+// the values the files are made of; no copy of the whole cluster, whose
+// fresh pages a first import would pay for). It prints the values of each
+// made file one a line, a piece of some 160 KiB at a time, each piece
+// written to the temporary file of every file that holds those bytes as it
+// is printed (benchfloor::printInto: each distinct file printed once, as the
+// archive copy and the backup hold the same bytes as their files; no byte
+// written but the printed ones; no room for a whole file, whose fresh pages
+// a first import would pay for), the disk write of each 4 MiB started as
+// soon as it is written. Only when every member and made file is written are
+// they flushed, renamed over their files and the folders flushed once
+// (benchfloor::Replacement::commit), and the staged tables swapped in for
+// the kept ones: a failure before leaves every file and the kept tables as
+// they were, a crash leaves each file old or new and whole. Each line is
+// parsed once, each value printed once and each file written once, with
+// nothing else between: fewer reads or writes leave a file missing or not
+// whole after a crash, or the packet in effect in part. The floor writes
 // into a folder of its own, laid out as the league folder.
 #include <unzip.h>
 
@@ -195,6 +199,9 @@ public:
         if (!zf)
             return false;
         const int archive = ::open(zip_.c_str(), O_RDONLY | O_CLOEXEC);
+        // the tables the cluster is parsed into: the ones not in effect
+        benchfloor::KeptTables& staged = tables_[1 - live_];
+        benchfloor::Replacement files; // every member and made file, put into effect together
         char name[512];
         for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
             unz_file_info64 info{};
@@ -206,27 +213,29 @@ public:
             if (std::string_view(name) == "cluster.orf") {
                 // inflated a piece at a time, each piece's lines parsed
                 const long long lines = benchfloor::parseInPieces(
-                    [this](char* into, size_t room) -> long long { return inflate_.read(into, room); }, kept_);
+                    [this](char* into, size_t room) -> long long { return inflate_.read(into, room); }, staged);
                 clusterLines_ = lines > 0 && inflate_.intact() ? static_cast<size_t>(lines) : 0;
                 continue;
             }
             const size_t size = info.uncompressed_size;
             char* const bytes = member_.at(size);
             written = inflate_.read(bytes, size) == static_cast<long long>(size) && inflate_.intact() && written;
-            const std::string member = memberFolder_ + name, beside = member + ".floor";
-            const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            written = fd >= 0 && ::write(fd, bytes, size) == static_cast<ssize_t>(size) && written;
-            if (fd >= 0) {
-                const auto time = memberTimes_.find(name);
-                written = time != memberTimes_.end() && ::futimens(fd, time->second.data()) == 0 && written;
-                written = ::close(fd) == 0 && written;
-            }
-            written = ::rename(beside.c_str(), member.c_str()) == 0 && written;
+            const int file = files.open(memberFolder_ + name);
+            files.append(file, std::string_view(bytes, size), true);
+            const auto time = memberTimes_.find(name);
+            written = time != memberTimes_.end() && written;
+            if (time != memberTimes_.end())
+                files.times(file, time->second.data());
+            files.whole(file, true);
         }
         if (archive >= 0)
             ::close(archive);
         unzClose(zf);
-        return benchfloor::replacePrinted(groups_, room_, true) && written && clusterLines_ > 0;
+        benchfloor::printInto(files, groups_, room_, true);
+        if (!written || clusterLines_ == 0 || !files.commit(true))
+            return false;
+        live_ = 1 - live_; // the staged tables swapped in
+        return true;
     }
 
 private:
@@ -242,7 +251,8 @@ private:
     benchfloor::Room room_; // the pieces printed
     bool printsSame_ = true;
     benchfloor::Room member_;
-    benchfloor::KeptTables kept_;
+    benchfloor::KeptTables tables_[2]; // the cluster's values: the ones in effect and the staged ones
+    int live_ = 0;                     // which of them are in effect
     size_t clusterLines_ = 0;
     EntryInflate inflate_;
 };

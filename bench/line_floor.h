@@ -452,6 +452,13 @@ public:
             t.started = to;
         }
     }
+    // The file's time (access and change), as a member of an archive
+    // carries it.
+    void times(int file, const timespec* times)
+    {
+        if (file < 0 || ::futimens(temporaries_[static_cast<size_t>(file)].fd, times) != 0)
+            ok_ = false;
+    }
     // The file is whole: with `flush`, the disk write of what is not yet on
     // its way starts now, while the next file is written.
     void whole(int file, bool flush)
@@ -764,17 +771,17 @@ template <class Piece> void printInPieces(const PrintedFile& file, Room& room, P
     printPieces(file, room.at(kLines * file.longest + kPrintFormSingleRoom), kLines, piece);
 }
 
-// Files replaced whole (see Replacement), each group of files that hold
-// the same bytes printed once, in pieces (printInPieces), every piece
-// written to each file of its group as it is printed (with `flush`, the disk
-// writes going on while the rest is printed).
+// Files written for a replacement (see Replacement), each group of files
+// that hold the same bytes printed once, in pieces (printInPieces), every
+// piece written to each file of its group as it is printed (with `flush`,
+// the disk writes going on while the rest is printed); they take effect at
+// the replacement's commit().
 struct PrintedGroup {
     const PrintedFile* values;
     std::vector<std::string> paths;
 };
-inline bool replacePrinted(const std::vector<PrintedGroup>& groups, Room& room, bool flush)
+inline void printInto(Replacement& r, const std::vector<PrintedGroup>& groups, Room& room, bool flush)
 {
-    Replacement r;
     std::vector<int> files;
     for (const PrintedGroup& group : groups) {
         files.clear();
@@ -787,6 +794,13 @@ inline bool replacePrinted(const std::vector<PrintedGroup>& groups, Room& room, 
         for (int file : files)
             r.whole(file, flush);
     }
+}
+// The same, the files put into effect together (Replacement::commit) once
+// all are written.
+inline bool replacePrinted(const std::vector<PrintedGroup>& groups, Room& room, bool flush)
+{
+    Replacement r;
+    printInto(r, groups, room, flush);
     return r.commit(flush);
 }
 

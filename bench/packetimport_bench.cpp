@@ -2,9 +2,12 @@
 // slots, a cluster of about a million lines, every member of a packet)
 // beside its floor in the same run: minizip inflating the same packet into
 // memory and splitting every member into lines; the import paired with a
-// floor that inflates the packet and makes the same writes, at 24 teams, 12
-// and 6; and the first import of a process beside its floor's first run,
-// each in a process of its own, at 24 teams and 6.
+// floor that inflates the packet and makes the same writes, all or nothing
+// as the import (bench/import_floor.h), at 24 teams, 12 and 6; and the first
+// import of a process beside its floor's first run, each in a process of its
+// own, at 24 teams and 6. The import's processor time: at most 1.15 of its
+// floor's at 24 teams and 12, at 6 teams (where the import's costs that do
+// not grow with the teams weigh most) at most its floor's and 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <unzip.h>
@@ -197,6 +200,8 @@ void packetImportPair(benchmark::State& state, int teams)
     bool imported = true, written = true;
     bench::Pair pair(1.5);
     pair.cpuTarget(1.15);
+    if (teams == 6)
+        pair.cpuMarginMs(0.5);
     for (auto _ : state) {
         f.place();
         pair.both([&] { imported = program.run(arrays) && imported; },
@@ -215,7 +220,8 @@ void BM_PacketImportPaired(benchmark::State& state) { packetImportPair(state, 24
 BENCHMARK(BM_PacketImportPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
 // The same at half the teams and at a quarter: the import's costs that do
-// not grow with the teams weigh more there.
+// not grow with the teams weigh more there (at a quarter, the target in
+// processor time is the floor's and 0.5 ms).
 void BM_PacketImportPaired12Teams(benchmark::State& state) { packetImportPair(state, 12); }
 BENCHMARK(BM_PacketImportPaired12Teams)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
 
@@ -223,8 +229,9 @@ void BM_PacketImportPaired6Teams(benchmark::State& state) { packetImportPair(sta
 BENCHMARK(BM_PacketImportPaired6Teams)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(61);
 
 // Runs hlx_import_probe (beside this program) with the arguments: its
-// report, wall and processor time in seconds; false when it failed.
-bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu)
+// report, wall and processor time in seconds and page faults; false when it
+// failed.
+bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu, long& faults)
 {
     const std::string exe = (fs::read_symlink("/proc/self/exe").parent_path() / "hlx_import_probe").string();
     int readFd = -1;
@@ -240,7 +247,7 @@ bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu)
     int status = 0;
     if (!started || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    return std::sscanf(out.c_str(), "%lf %lf", &wall, &cpu) == 2;
+    return std::sscanf(out.c_str(), "%lf %lf %ld", &wall, &cpu, &faults) == 3;
 }
 
 // The first import of a process, as the owner meets it (one import a
@@ -248,8 +255,10 @@ bool probeRun(const std::vector<std::string>& args, double& wall, double& cpu)
 // its own (bench/import_floor.h), each timed inside its process from the
 // call to its end (hlx_import_probe): in wall time and in processor time.
 // Each pair's two processes start one after the other, each side first in
-// every other pair. Checked after the run: the floor's files hold the
-// program's bytes.
+// every other pair; judged on the medians of the processes (the least would
+// be the luckiest process's, not what a first import costs), with each
+// side's median page faults for reference. Checked after the run: the
+// floor's files hold the program's bytes.
 void firstImportPair(benchmark::State& state, int teams)
 {
     FullPacket& f = full(teams);
@@ -264,15 +273,23 @@ void firstImportPair(benchmark::State& state, int teams)
     const std::vector<std::string> program = f.probeArguments();
     const std::vector<std::string> floorArgs = {"floor", f.zip.string(), f.folder().string(), floorFolder.string()};
     bench::Pair pair(1.5);
-    pair.cpuTarget(1.15);
+    pair.cpuTarget(1.15).judgedOnMedian();
+    if (teams == 6)
+        pair.cpuMarginMs(0.5);
     bool ran = true;
+    std::vector<long> programFaults, floorFaults;
     for (auto _ : state) {
         double pw = 0, pc = 0, fw = 0, fc = 0;
+        long pf = 0, ff = 0;
         const auto runProgram = [&] {
             f.place();
-            ran = probeRun(program, pw, pc) && ran;
+            ran = probeRun(program, pw, pc, pf) && ran;
+            programFaults.push_back(pf);
         };
-        const auto runFloor = [&] { ran = probeRun(floorArgs, fw, fc) && ran; };
+        const auto runFloor = [&] {
+            ran = probeRun(floorArgs, fw, fc, ff) && ran;
+            floorFaults.push_back(ff);
+        };
         if (state.iterations() % 2 == 0) {
             runProgram();
             runFloor();
@@ -288,6 +305,13 @@ void firstImportPair(benchmark::State& state, int teams)
     }
     checkSameFiles(state, f, floor, floorFolder);
     state.counters["teams"] = teams;
+    // for reference: each side's page faults, the median of its processes
+    const auto median = [](std::vector<long> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : static_cast<double>(v[v.size() / 2]);
+    };
+    state.counters["program_page_faults"] = median(programFaults);
+    state.counters["floor_page_faults"] = median(floorFaults);
     pair.report(state);
 }
 

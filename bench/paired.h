@@ -15,6 +15,14 @@
 // median_ratio the median of the rounds' quotients. The counters program_ms,
 // floor_ms, ratio and target are read by bench/run.
 //
+// Some pairs are judged on the median of the rounds' quotients instead
+// (bench/run): a pair whose sides take less than a millisecond, where the
+// least of many rounds is decided by a tick of the clock or a neighbour's
+// burst more than by the side, and a pair marked judgedOnMedian() (its
+// counter median_judged): a pair of fresh processes, each round a process
+// of each side, whose least time would be the luckiest process's, not what a
+// first run costs.
+//
 // A pair can also be measured in processor time (the whole process's, every
 // thread of it, CLOCK_PROCESS_CPUTIME_ID) beside the wall time: what a path
 // makes the machine do, which helper threads hide from the wall clock. Its
@@ -54,6 +62,20 @@ public:
     {
         childCpu_ = true;
         return cpuTarget(target);
+    }
+    // A processor-time target of the floor's time and `ms` more (a pair
+    // whose program has a fixed cost of its own to do beside work that
+    // grows: the target is `ratio` or that, whichever is the lower).
+    Pair& cpuMarginMs(double ms)
+    {
+        cpuMarginMs_ = ms;
+        return *this;
+    }
+    // Judged on the median of the rounds' quotients (see above).
+    Pair& judgedOnMedian()
+    {
+        judgedOnMedian_ = true;
+        return *this;
     }
     // The processor time, in seconds, of the side that ran last.
     void sideCpu(double seconds)
@@ -103,6 +125,9 @@ public:
         state.counters["program_median_ms"] = median(program_) * 1000;
         state.counters["floor_median_ms"] = median(floor_) * 1000;
         state.counters["median_ratio"] = medianRatioOf(program_, floor_);
+        state.counters["rounds"] = static_cast<double>(std::min(program_.size(), floor_.size()));
+        if (judgedOnMedian_)
+            state.counters["median_judged"] = 1;
         if (cpu_)
             reportCpu(state);
     }
@@ -114,8 +139,14 @@ public:
         state.counters["program_cpu_ms"] = least(programCpu_) * 1000;
         state.counters["floor_cpu_ms"] = least(floorCpu_) * 1000;
         state.counters["cpu_ratio"] = ratioOf(programCpu_, floorCpu_);
-        state.counters["cpu_target"] = cpuTarget_;
+        double target = cpuTarget_;
+        const double floorMs = (judgedOnMedian_ ? median(floorCpu_) : least(floorCpu_)) * 1000;
+        if (cpuMarginMs_ > 0 && floorMs > 0)
+            target = std::min(target, 1 + cpuMarginMs_ / floorMs);
+        state.counters["cpu_target"] = target;
         state.counters["cpu_median_ratio"] = medianRatioOf(programCpu_, floorCpu_);
+        state.counters["program_cpu_median_ms"] = median(programCpu_) * 1000;
+        state.counters["floor_cpu_median_ms"] = median(floorCpu_) * 1000;
     }
 
     // The program side's and the floor's least time, in seconds, and the
@@ -168,9 +199,9 @@ private:
         last_ = &cpu;
     }
     double target_;
-    bool cpu_ = false, childCpu_ = false;
+    bool cpu_ = false, childCpu_ = false, judgedOnMedian_ = false;
     std::vector<double>* last_ = nullptr;
-    double cpuTarget_ = 0;
+    double cpuTarget_ = 0, cpuMarginMs_ = 0;
     std::vector<double> program_, floor_, programCpu_, floorCpu_;
 };
 
