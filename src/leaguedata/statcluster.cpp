@@ -380,17 +380,32 @@ private:
         // reads back as itself
         if (std::fabs(v) < 1e7f && v == std::trunc(v) && !std::signbit(v))
             return;
-        // the rest through their print form, each value once (the last one
-        // asked about at hand: values repeat side by side)
-        if (!lastSingle_ || lastSingle_->first != bits) {
-            auto [known, added] = singlesRead_.try_emplace(bits, 0.0f);
-            if (added)
-                known->second = formats::numberLine<float>(printFormSingle(v));
-            lastSingle_ = &*known;
+        // the rest through their print form, each value once: kept from
+        // one read-back to the next by its bits (the same ratings and rates
+        // come back from import to import), in a table of the thread's own
+        // where a value's place is its bits' hash and a later value takes
+        // the place of an earlier one
+        SingleReadBack& known = singlesRead()[(bits * 0x9E3779B1u) >> (32 - kSinglesReadBits)];
+        if (known.bits != bits) {
+            known.bits = bits;
+            known.back = formats::numberLine<float>(printFormSingle(v));
         }
-        const float back = lastSingle_->second;
-        if (std::bit_cast<uint32_t>(back) != bits)
-            singles_.emplace_back(at(), back);
+        if (std::bit_cast<uint32_t>(known.back) != bits)
+            singles_.emplace_back(at(), known.back);
+    }
+
+    // A single's bits and what it reads back as (bits 0, a whole value,
+    // never asked about: a place not yet taken).
+    struct SingleReadBack {
+        uint32_t bits = 0;
+        float back = 0;
+    };
+    // 2,048 places, 16 KiB: a first import pays a fresh page for every 4 KiB
+    static constexpr int kSinglesReadBits = 11;
+    static SingleReadBack* singlesRead()
+    {
+        thread_local std::unique_ptr<SingleReadBack[]> table = std::make_unique<SingleReadBack[]>(size_t{1} << kSinglesReadBits);
+        return table.get();
     }
 
     // The fresh array a read re-creates in place of `a`, or nullptr.
@@ -438,8 +453,6 @@ private:
     StrArray<2> scoutStarter_, pitcherName_, batterName_;
     std::vector<std::pair<std::string*, std::string>> texts_;
     std::vector<std::pair<float*, float>> singles_;
-    std::unordered_map<uint32_t, float> singlesRead_; // a single's bits, what it reads back as
-    const std::pair<const uint32_t, float>* lastSingle_ = nullptr; // the last of them asked about
     bool intact_ = true;
 };
 

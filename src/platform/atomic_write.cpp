@@ -1,10 +1,13 @@
 #include "platform/atomic_write.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/file.h>
@@ -153,6 +156,33 @@ bool atomicWrite(const fs::path& file, std::string_view bytes, mode_t mode)
     return writeReplacing(file, bytes, mode);
 }
 
+int openTemporaryBeside(const fs::path& file, std::string& name)
+{
+    // named as openTemporary names its files, but made with 0644 (the
+    // umask applied by the system) where mkostemp makes 0600 (which a
+    // change of mode after it would need the umask read for)
+    static std::atomic<std::uint64_t> drawn{0};
+    static const std::uint64_t process = static_cast<std::uint64_t>(::getpid()) << 32;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    name = (folderOf(file) / ("." + file.filename().string() + ".tmp.XXXXXX")).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        std::uint64_t v = (static_cast<std::uint64_t>(now.tv_nsec) ^ process) + drawn.fetch_add(0x9E3779B97F4A7C15ULL);
+        for (size_t i = name.size() - 6; i < name.size(); ++i, v /= 62)
+            name[i] = kLetters[v % 62];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            // held until the descriptor closes, as openTemporary's
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
 bool isAtomicWriteTemporary(const std::string& name)
 {
     // "." + at least one character + ".tmp." + six letters or digits
@@ -205,8 +235,20 @@ void AtomicWriteBatch::discard()
             ::unlink(p.temporary.c_str());
     }
     pending_.clear();
+    // the folders made for the files, the last made first (each only when empty)
+    for (auto it = foldersMade_.rbegin(); it != foldersMade_.rend(); ++it)
+        ::rmdir(it->c_str());
+    foldersMade_.clear();
     errno = saved;
 }
+
+void AtomicWriteBatch::adopt(const fs::path& file, std::string temporary, int fd)
+{
+    pending_.push_back(Pending{file, std::move(temporary), fd});
+    finish(file);
+}
+
+void AtomicWriteBatch::folderMade(const fs::path& folder) { foldersMade_.push_back(folder); }
 
 bool AtomicWriteBatch::add(const fs::path& file, std::string_view bytes)
 {
@@ -297,6 +339,7 @@ bool AtomicWriteBatch::commit()
             folders.push_back(std::move(folder));
     }
     pending_.clear();
+    foldersMade_.clear();
     // the renames themselves made durable, one flush a folder
     for (const fs::path& folder : folders)
         flushFolder(folder);

@@ -22,6 +22,13 @@ bool atomicWrite(const std::filesystem::path& file, std::string_view bytes, mode
 // name + ".tmp." + six letters or digits.
 bool isAtomicWriteTemporary(const std::string& name);
 
+// A temporary file beside `file` (its folder must exist), named and locked
+// as these writes make theirs, opened for writing (0644 less the umask):
+// its descriptor, and its path in `name`; -1 with errno set when it cannot
+// be made. For a writer that writes the bytes itself and hands the file to
+// a batch (AtomicWriteBatch::adopt).
+int openTemporaryBeside(const std::filesystem::path& file, std::string& name);
+
 // Removes the temporary files of writes that a crash or a kill cut short from
 // the folder and every folder under it: files named as above, older than
 // this process, that no living writer holds (a writer holds a lock on its
@@ -61,6 +68,14 @@ public:
     bool start(const std::filesystem::path& file);
     bool append(const std::filesystem::path& file, std::string_view bytes);
     void finish(const std::filesystem::path& file);
+    // A file whose bytes were written whole to the temporary file
+    // `temporary` beside it (openTemporaryBeside), open as `fd`: the batch
+    // takes both over and starts the disk write; the file takes effect
+    // with the others, or the temporary file is removed with theirs.
+    void adopt(const std::filesystem::path& file, std::string temporary, int fd);
+    // A folder made for files of the batch: removed again (when nothing
+    // else was put in it) if the batch's files do not take effect.
+    void folderMade(const std::filesystem::path& folder);
 
     // Waits until every file added is on the disk: the wait of commit(),
     // for a caller with work to finish before the files take effect. Returns
@@ -80,4 +95,5 @@ private:
     };
     void discard();
     std::vector<Pending> pending_;
+    std::vector<std::filesystem::path> foldersMade_; // in the order made
 };

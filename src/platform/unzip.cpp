@@ -107,13 +107,19 @@ bool within(const fs::path& path, const fs::path& base)
 // folder for every entry.
 struct UnpackFolder {
     fs::path folder;
-    fs::path real;
-    bool known = false; // the real path could be found
-    explicit UnpackFolder(const fs::path& f) : folder(f)
+    explicit UnpackFolder(const fs::path& f) : folder(f) {}
+
+    // The folder's real path (links followed), found when first asked for;
+    // nullptr when it cannot be found.
+    const fs::path* real() const
     {
-        std::error_code ec;
-        real = fs::weakly_canonical(folder, ec);
-        known = !ec;
+        if (!realAsked_) {
+            std::error_code ec;
+            real_ = fs::weakly_canonical(folder, ec);
+            known_ = !ec;
+            realAsked_ = true;
+        }
+        return known_ ? &real_ : nullptr;
     }
 
     // The name straight in the folder as resolvePath finds it: as spelt when
@@ -149,18 +155,24 @@ struct UnpackFolder {
 private:
     mutable bool listed_ = false;
     mutable std::vector<std::string> names_;
+    mutable bool realAsked_ = false, known_ = false;
+    mutable fs::path real_;
 };
 
 // Where the entry goes: existing components found regardless of case, and
 // the result checked to stay inside the folder once links are followed.
-// `absent`, when given: whether nothing was at the target when it was looked at.
-std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string& name, bool* absent = nullptr)
+// `absent`, when given: whether nothing was at the target when it was looked
+// at. A link at the entry's own place refuses it (it would be written
+// through) unless `linkReplaced` (the entry is renamed into its place,
+// which replaces the link).
+std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string& name, bool* absent = nullptr,
+                                    bool linkReplaced = false, bool* folderThere = nullptr)
 {
     auto parts = entryComponents(name);
     if (!parts)
         return std::nullopt;
     std::error_code ec;
-    if (parts->size() == 1 && base.known) {
+    if (parts->size() == 1) {
         // a name straight in the folder (neither "." nor ".."): it stays
         // inside; found among the folder's names
         const std::optional<std::string> here = base.nameHere(parts->front());
@@ -168,10 +180,12 @@ std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string&
             const fs::path target = base.folder / *here;
             // an existing link at the entry's own place would be written through
             const fs::file_status status = fs::symlink_status(target, ec);
-            if (fs::is_symlink(status))
+            if (fs::is_symlink(status) && !linkReplaced)
                 return std::nullopt;
             if (absent)
                 *absent = !fs::exists(status);
+            if (folderThere)
+                *folderThere = fs::is_directory(status);
             return target;
         }
     }
@@ -179,22 +193,25 @@ std::optional<fs::path> entryTarget(const UnpackFolder& base, const std::string&
     for (const std::string& p : *parts)
         text += (text.empty() ? "" : "\\") + p;
     auto target = resolveInside(base.folder.string(), text);
-    if (!target || !base.known)
+    const fs::path* real = base.real();
+    if (!target || !real)
         return std::nullopt;
     // a name straight in the folder (one name, neither "." nor "..") that is
     // no link is followed to the real folder and that name: it stays inside
     // without a walk of its own; a deeper one is followed link by link
     if (parts->size() > 1) {
         const fs::path realTarget = fs::weakly_canonical(*target, ec);
-        if (ec || !within(realTarget, base.real) || realTarget == base.real)
+        if (ec || !within(realTarget, *real) || realTarget == *real)
             return std::nullopt;
     }
     // an existing link at the entry's own place would be written through
     const fs::file_status status = fs::symlink_status(*target, ec);
-    if (fs::is_symlink(status))
+    if (fs::is_symlink(status) && !linkReplaced)
         return std::nullopt;
     if (absent)
         *absent = !fs::exists(status);
+    if (folderThere)
+        *folderThere = fs::is_directory(status);
     return target;
 }
 
@@ -531,6 +548,55 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
     return UnzipFault::None;
 }
 
+// Inflates the current entry into a temporary file beside its place in the
+// folder (openTemporaryBeside), under the limits (readEntry), through
+// `room`, with the entry's time; once whole, `batch` takes it over to put it
+// into effect with its other files. The folders on the way to the place that
+// are not there are made (and handed to the batch); `parentThere`: the
+// place's folder is known to be there. An entry that holds no bytes writes
+// nothing; one that cannot be read or written whole leaves nothing behind.
+UnzipFault inflateBeside(unzFile zf, const Entry& e, const fs::path& place, std::uint64_t entryLimit,
+                         std::uint64_t& totalLeft, std::uint64_t& bytes, InflateRoom& room, AtomicWriteBatch& batch,
+                         bool parentThere)
+{
+    bytes = 0;
+    if (!parentThere) {
+        // the folders not there, the outermost made first
+        std::vector<fs::path> missing;
+        std::error_code ec;
+        for (fs::path at = place.parent_path(); !at.empty() && !fs::exists(fs::symlink_status(at, ec));
+             at = at.parent_path())
+            missing.push_back(at);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (::mkdir(it->c_str(), 0777) != 0)
+                return writeFault(errno);
+            batch.folderMade(*it);
+        }
+    }
+    if (!openEntry(zf, e, room))
+        return UnzipFault::DamagedEntry;
+    int fd = -1;
+    std::string temporary;
+    const std::span<char> buf = room.piece();
+    UnzipFault fault = readEntry(
+        zf, e, entryLimit, totalLeft, bytes, room, [buf](std::uint64_t) { return buf; },
+        [&](size_t n) {
+            if (fd < 0 && (fd = openTemporaryBeside(place, temporary)) < 0)
+                return writeFault(errno);
+            return writeAll(fd, buf.data(), n) ? UnzipFault::None : writeFault(errno);
+        });
+    if (fd < 0)
+        return fault; // no byte came (an empty entry), or none could be written
+    if (fault != UnzipFault::None) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return fault;
+    }
+    setEntryTime(fd, e.info.tmu_date);
+    batch.adopt(place, std::move(temporary), fd);
+    return UnzipFault::None;
+}
+
 // Room for `bytes` in the bytes an entry is inflated into (what they hold
 // is written over), and their length once it is inflated: a string clears
 // the room it grows by, mapped bytes clear nothing.
@@ -580,13 +646,14 @@ UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit
 }
 
 // True when the entry is the top-level file of that name (any letter case).
-bool isTopLevelEntry(const Entry& e, std::string_view name)
+bool isTopLevelName(const std::string& entry, std::string_view name)
 {
     if (name.empty())
         return false;
-    const auto parts = entryComponents(e.name);
+    const auto parts = entryComponents(entry);
     return parts && parts->size() == 1 && sameNameNoCase(parts->front(), name);
 }
+bool isTopLevelEntry(const Entry& e, std::string_view name) { return isTopLevelName(e.name, name); }
 
 // False when the archive has no entry to walk (its directory is empty, or
 // unreadable: then with the fault set).
@@ -617,7 +684,17 @@ std::string foldedKey(const std::vector<std::string>& parts, size_t count)
 // entry that has the name of a folder other entries are in (whatever the
 // letter case) could never be unpacked beside them: the archive clashes
 // with itself.
-UnzipReport checkEntries(unzFile zf, const UnpackFolder& folder, long entryLimit)
+// A file entry's place beside the files (unzipBeside).
+struct EntryPlace {
+    std::string entry; // as the archive names it
+    fs::path place;    // entryTarget's, a link at it replaced
+    bool folderThere;  // a folder stands at the place
+};
+
+// With `places`, each file entry's place in the order of the entries, for an
+// unpacking beside the files (unzipBeside).
+UnzipReport checkEntries(unzFile zf, const UnpackFolder& folder, long entryLimit,
+                         std::vector<EntryPlace>* places = nullptr)
 {
     UnzipReport report;
     if (!holdsEntries(zf, report))
@@ -638,10 +715,15 @@ UnzipReport checkEntries(unzFile zf, const UnpackFolder& folder, long entryLimit
             return report;
         }
         bool ok = !isLinkEntry(e.info);
-        if (ok && isFolderEntry(e.name))
+        if (ok && isFolderEntry(e.name)) {
             ok = entryComponents(e.name).has_value();
-        else if (ok)
-            ok = entryTarget(folder, e.name).has_value();
+        } else if (ok) {
+            bool folderThere = false;
+            auto place = entryTarget(folder, e.name, nullptr, places != nullptr, &folderThere);
+            ok = place.has_value();
+            if (ok && places)
+                places->push_back({e.name, std::move(*place), folderThere});
+        }
         if (!ok) {
             report.fault = UnzipFault::UnsafeEntry;
             report.entry = e.name;
@@ -1130,12 +1212,42 @@ unzFile openArchive(const std::string& archive, const std::string& folder, Unzip
 // nothing (unzipWhole), but the top-level entry `named` (any letter case),
 // which `takeNamed(e, bytes, atFault)` takes: its fault (of the entry it
 // names in atFault), and its bytes (0 for an empty entry). `totalLeft` is what the archive limit still allows.
+// Unpacking beside the files of the folder (unzipBeside): the batch that
+// takes the entries over, and the caller's check of each entry's place.
+struct BesideFiles {
+    AtomicWriteBatch& batch;
+    const UnzipPlaceCheck& takes;
+};
+
 template <class TakeNamed>
 UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimits& limits, std::string_view named,
-                          std::uint64_t& totalLeft, InflateRoom& room, TakeNamed&& takeNamed)
+                          std::uint64_t& totalLeft, InflateRoom& room, TakeNamed&& takeNamed,
+                          const BesideFiles* beside = nullptr)
 {
     const UnpackFolder base(folder);
-    UnzipReport report = checkEntries(zf, base, limits.entries);
+    // beside the files: each file entry's place, in order; before anything
+    // is written, a place where a folder stands or below a file (where no
+    // file could be renamed into place) refuses the archive, and so does
+    // one the caller does not take
+    std::vector<EntryPlace> places;
+    UnzipReport report = checkEntries(zf, base, limits.entries, beside ? &places : nullptr);
+    for (size_t n = 0; beside && report.whole() && n < places.size(); ++n) {
+        const EntryPlace& p = places[n];
+        if (isTopLevelName(p.entry, named))
+            continue;
+        bool refused = p.folderThere;
+        std::error_code ec;
+        for (fs::path at = p.place.parent_path(); !refused && at != base.folder && at.native().size() > base.folder.native().size();
+             at = at.parent_path()) {
+            const fs::file_status status = fs::status(at, ec);
+            refused = fs::exists(status) && !fs::is_directory(status);
+        }
+        if (refused || !beside->takes(p.entry, p.place)) {
+            report.fault = UnzipFault::PlaceRefused;
+            report.entry = p.entry;
+        }
+    }
+    size_t fileEntry = 0; // beside the files: the place of the next file entry
     int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
@@ -1147,8 +1259,16 @@ UnzipReport unpackEntries(unzFile zf, const std::string& folder, const UnzipLimi
             continue;
         std::uint64_t bytes = 0;
         std::string atFault = e.name; // the entry at fault, when takeNamed finds another
+        const fs::path* place = beside && fileEntry < places.size() ? &places[fileEntry++].place : nullptr;
         if (isTopLevelEntry(e, named)) {
             report.fault = takeNamed(e, bytes, atFault);
+        } else if (beside) {
+            if (!place) {
+                report.fault = UnzipFault::CannotOpen;
+                break;
+            }
+            report.fault = inflateBeside(zf, e, *place, limits.entryBytes, totalLeft, bytes, room, beside->batch,
+                                         place->parent_path() == base.folder);
         } else {
             bool absent = false;
             auto target = entryTarget(base, e.name, &absent);
@@ -1377,16 +1497,25 @@ UnzipFault UnzipEntryReader::finish()
     return fault();
 }
 
-UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
-                       std::string_view leftOut, UnzipEntryReader& reader)
+namespace {
+
+// unzipWhole with `leftOut` (no batch), or unzipBeside: the reader's state
+// (`state`, of the reader's own type) made and positioned on the entry.
+template <class State>
+UnzipReport unpackLeavingOut(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                             std::string_view leftOut, std::unique_ptr<State>& state, AtomicWriteBatch* batch,
+                             const UnzipPlaceCheck& takes)
 {
-    reader.state_ = std::make_unique<UnzipEntryReader::State>(archive);
-    UnzipEntryReader::State& s = *reader.state_;
+    state = std::make_unique<State>(archive);
+    State& s = *state;
     UnzipReport report;
     s.zf = openArchive(archive, folder, report);
     if (!s.zf)
         return report;
     std::uint64_t totalLeft = limits.totalBytes;
+    std::optional<BesideFiles> besideFiles;
+    if (batch)
+        besideFiles.emplace(BesideFiles{*batch, takes});
     report = unpackEntries(s.zf, folder, limits, leftOut, totalLeft, s.room, [&](const Entry& e, std::uint64_t& bytes, std::string& atFault) {
         bytes = 0;
         // an entry of that name met before is read (and let go) now: the
@@ -1414,7 +1543,7 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         s.found = true;
         bytes = e.info.uncompressed_size;
         return UnzipFault::None;
-    });
+    }, besideFiles ? &*besideFiles : nullptr);
     if (!report.whole() || !s.found) {
         s.found = false;
         s.release();
@@ -1441,4 +1570,20 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
     }
     s.open = true;
     return report;
+}
+
+} // namespace
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view leftOut, UnzipEntryReader& reader)
+{
+    static const UnzipPlaceCheck none;
+    return unpackLeavingOut(archive, folder, limits, leftOut, reader.state_, nullptr, none);
+}
+
+UnzipReport unzipBeside(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                        std::string_view leftOut, UnzipEntryReader& reader, AtomicWriteBatch& batch,
+                        const UnzipPlaceCheck& takes)
+{
+    return unpackLeavingOut(archive, folder, limits, leftOut, reader.state_, &batch, takes);
 }

@@ -6,6 +6,8 @@
 // through a link already in the folder) makes the whole archive refused.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +61,7 @@ enum class UnzipFault {
     ClashingEntry,   // a file entry has the name of a folder other entries are in (any letter case)
     DiskFull,        // the disk (or the quota, or the file size limit) filled while writing
     WriteFailed,     // any other failure to write a file
+    PlaceRefused,    // an entry that cannot take its place, or that the caller would not have take it (unzipBeside)
 };
 
 struct UnzipReport {
@@ -110,6 +113,11 @@ UnzipReport unzipInstall(const std::string& archive, const std::string& folder);
 // were put back or removed.
 int unzipInstallRecover(const std::string& folder);
 
+class AtomicWriteBatch;
+// Whether an entry may take its place in the folder (unzipBeside): the
+// entry's name as the archive names it, and its place.
+using UnzipPlaceCheck = std::function<bool(const std::string& entry, const std::filesystem::path& place)>;
+
 // One entry of an archive read a piece at a time, as it is inflated, under
 // the limits of the unpacking that left it (the entry's own, and what the
 // archive's limit has left after the other entries): the bytes are counted
@@ -143,6 +151,9 @@ private:
     std::unique_ptr<State> state_;
     friend UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                                   std::string_view leftOut, UnzipEntryReader& reader);
+    friend UnzipReport unzipBeside(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                                   std::string_view leftOut, UnzipEntryReader& reader, AtomicWriteBatch& batch,
+                                   const UnzipPlaceCheck& takes);
 };
 
 // The same as unzipWhole, but the entry named `leftOut` at the top of the
@@ -156,3 +167,21 @@ private:
 // none.
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
                        std::string_view leftOut, UnzipEntryReader& reader);
+
+// The same as unzipWhole with `leftOut`, but into the folder itself, all or
+// nothing together with the caller's other files: no entry takes effect
+// here. The names are checked as unzipWhole checks them; then, before
+// anything is written, each file entry's place in the folder (found as
+// unzipToFolder finds it; a link there is replaced, never written through):
+// an entry whose place a folder holds, or that lies below a file, refuses
+// the archive (PlaceRefused, naming it: it could never take its place), and
+// so does one that `takes` does not take. Each entry is then written whole and checked,
+// with its time, to a temporary file beside its place (openTemporaryBeside,
+// platform/atomic_write.h), which `batch` takes over (adopt): the entries
+// take effect with the batch's other files at its commit, and are removed
+// with them when it is not committed. A folder an entry needs is made, and
+// removed again with the batch's files. An entry that holds no bytes writes
+// nothing and is listed (its place is left as it is).
+UnzipReport unzipBeside(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                        std::string_view leftOut, UnzipEntryReader& reader, AtomicWriteBatch& batch,
+                        const UnzipPlaceCheck& takes);

@@ -94,14 +94,15 @@ bool lockStillHere(int fd, const fs::path& path)
            open.st_dev == here.st_dev && open.st_ino == here.st_ino;
 }
 
-// A folder beside the league folder into which the packet is unpacked first;
-// its members reach the league folder only when the packet is accepted. The
-// import holds a lock on it while it lives, so that the start-up clean-up of
-// another copy of the program (hlxctl beside the program) leaves it alone,
-// and so does another import of the same league: one that finds the folder
-// locked is not begun (ready() false) and never touches it. A folder left by
-// an import that ended early (its lock free), or anything else at its place
-// (never followed), is cleared under its lock and made anew.
+// The import's own folder beside the league folder, held (locked) while the
+// import runs: another import of the same league that finds it locked is
+// not begun (ready() false) and never touches it, and the start-up clean-up
+// of another copy of the program (hlxctl beside the program) leaves it
+// alone. It holds nothing: the members are written beside their files in
+// the league folder and take effect with the made files (LeagueFileBatch).
+// A folder left by an import that ended early (its lock free), with whatever
+// an older program left in it, or anything else at its place (never
+// followed), is cleared under its lock and made anew.
 class StagingFolder {
 public:
     explicit StagingFolder(const fs::path& leagueFolder)
@@ -134,9 +135,6 @@ public:
     bool ready() const { return lock_ >= 0; }
     // Whether another import holds it.
     bool held() const { return held_; }
-    // Where each unpacked member goes (memberMoves), found once the packet
-    // is unpacked.
-    std::vector<std::pair<fs::path, fs::path>> moves;
 
 private:
     // The folder there before: cleared and made anew unless another import
@@ -157,7 +155,7 @@ private:
     }
     void clear()
     {
-        // emptied by the moves of an accepted packet: removed at once
+        // empty: removed at once
         if (::rmdir(path_.c_str()) == 0)
             return;
         std::error_code ec;
@@ -254,104 +252,18 @@ void deriveTeamArrays(LeagueData& d, long t)
         d.gScheduleText.ref(t, day) = d.gScheduleDayText.get(day);
 }
 
-// Moves every staged member into the league folder (the league cluster is
-// not among them: it was unpacked into memory), each replacing the file of
-// its name whatever its letter case.
-// Where each staged member goes: (staged file, its file in the league
-// folder). Nothing is moved yet.
-std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, const fs::path& folder)
+// Whether a member may take its place `place` in the league folder
+// `folder` (the unpacking refuses a place where a folder stands, or below a
+// file, itself): not straight in the folder under the name of one of the
+// folders the client keeps there, made or not yet made. A packet with a
+// member that cannot could only be put into effect in part.
+bool memberTakesItsPlace(const fs::path& place, const fs::path& folder)
 {
-    std::vector<std::pair<fs::path, fs::path>> moves;
-    std::error_code ec;
-    if (!fs::is_directory(staging, ec))
-        return moves;
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && !it->is_symlink(ec))
-            files.push_back(it->path());
-    // the names straight in the league folder, listed once when a member's
-    // name is not there as spelt
-    std::optional<std::vector<std::string>> names;
-    for (const fs::path& file : files) {
-        // found below the staging folder without following a link: its
-        // names after the folder's
-        const fs::path rel = file.lexically_relative(staging);
-        if (rel.empty() || *rel.begin() == "..")
-            raiseError(kErrPathFileAccess);
-        // a name straight in the folder is found as resolveInside finds it:
-        // as spelt when it is there, else the first in name order that
-        // differs only in letter case, else as spelt (the folder itself
-        // needs no look-up of its own for each member)
-        if (const std::string name = rel.native(); rel.has_filename() && rel == rel.filename() &&
-                                                   name != "." && name != ".." && name.find('\\') == std::string::npos) {
-            std::error_code ec;
-            if (fs::exists(fs::symlink_status(folder / name, ec))) {
-                moves.emplace_back(file, folder / name);
-                continue;
-            }
-            if (!names) {
-                names.emplace();
-                for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-                    names->push_back(it->path().filename().native());
-            }
-            const std::string* found = nameFoundAmong(*names, name);
-            moves.emplace_back(file, folder / (found ? *found : name));
-            continue;
-        }
-        std::string text;
-        for (const auto& part : rel)
-            text += (text.empty() ? "" : "\\") + part.string();
-        auto target = resolveInside(folder.string(), text);
-        if (!target)
-            raiseError(kErrPathFileAccess);
-        moves.emplace_back(file, std::move(*target));
-    }
-    return moves;
-}
-
-void moveMembers(const std::vector<std::pair<fs::path, fs::path>>& moves)
-{
-    std::error_code ec;
-    fs::path made; // the folder made last (most members go straight into the league folder)
-    for (const auto& [file, target] : moves) {
-        if (target.parent_path() != made) {
-            made = target.parent_path();
-            fs::create_directories(made, ec);
-        }
-        fs::rename(file, target, ec);
-        if (ec)
-            raiseError(kErrPathFileAccess);
-    }
-}
-
-// The first member that cannot take its place in the league folder (a
-// folder of the league folder under its name, or a file where a folder on
-// its way should be): its name in the packet, or nullopt. Such a packet
-// could only be put into effect in part.
-std::optional<std::string> memberClash(const std::vector<std::pair<fs::path, fs::path>>& moves,
-                                       const fs::path& staging, const fs::path& folder)
-{
-    for (const auto& [file, target] : moves) {
-        std::error_code ec;
-        // a link at the member's place is replaced, whatever it leads to; a
-        // member straight in the folder never takes the name of one of the
-        // folders the client keeps there, made or not yet made
-        const fs::path name = file.lexically_relative(staging);
-        const std::string leaf = target.filename().native();
-        const auto kept = [&leaf](const char* folderName) { return sameNameNoCase(leaf, folderName); };
-        const bool top = std::next(name.begin()) == name.end();
-        bool clash = fs::is_directory(fs::symlink_status(target, ec)) ||
-                     (top && (std::any_of(std::begin(kLeagueSubfolders), std::end(kLeagueSubfolders), kept) ||
-                              kept(kRejectedFolder)));
-        for (fs::path at = target.parent_path(); !clash && at.native().size() > folder.native().size();
-             at = at.parent_path()) {
-            const fs::file_status status = fs::status(at, ec);
-            clash = fs::exists(status) && !fs::is_directory(status);
-        }
-        if (clash)
-            return name.generic_string();
-    }
-    return std::nullopt;
+    if (place.parent_path() != folder)
+        return true;
+    const std::string leaf = place.filename().native();
+    const auto kept = [&leaf](const char* folderName) { return sameNameNoCase(leaf, folderName); };
+    return std::none_of(std::begin(kLeagueSubfolders), std::end(kLeagueSubfolders), kept) && !kept(kRejectedFolder);
 }
 
 [[noreturn]] void raiseWriteError() { raiseError(errno == ENOSPC || errno == EDQUOT ? kErrDiskFull : kErrPathFileAccess); }
@@ -394,6 +306,8 @@ std::string unzipReason(const UnzipReport& rawReport)
         return "the disk filled while it was unpacked";
     case UnzipFault::WriteFailed:
         return "its entry " + r.entry + " could not be written";
+    case UnzipFault::PlaceRefused:
+        return "its entry " + r.entry + " clashes with a file or folder of the league folder";
     case UnzipFault::None:
         break;
     }
@@ -429,20 +343,28 @@ struct PacketOutcome {
 // league arrays are megabytes: a copy into fresh memory takes a fault on
 // every page it writes and giving the memory back costs as much again, many
 // times what a copy into storage already there costs. An import takes the
-// kept storage (new storage when another import holds it) and leaves behind
-// the arrays it no longer needs: the replaced ones when it took effect, the
-// staged ones when it did not.
+// kept storage and leaves behind the arrays it no longer needs: the replaced
+// ones when it took effect, the staged ones when it did not. Without kept
+// storage (a process's first import, or another import holds it) the staged
+// arrays start as a copy of the live ones that shares their elements until
+// either writes (platform/checked_array.h): only what the import writes is
+// given storage of its own, and nothing is copied twice.
 class StagedArrays {
 public:
-    StagedArrays()
+    explicit StagedArrays(const LeagueData& live)
     {
         {
             std::lock_guard<std::mutex> g(keptLock());
             arrays_ = std::move(kept());
         }
-        if (!arrays_)
-            arrays_ = std::make_unique<LeagueData>();
+        if (!arrays_) {
+            arrays_ = std::make_unique<LeagueData>(live);
+            asLive_ = true;
+        }
     }
+    // Whether the staged arrays already hold the live ones (a copy made
+    // anew), rather than what the last import left.
+    bool asLive() const { return asLive_; }
     ~StagedArrays()
     {
         std::lock_guard<std::mutex> g(keptLock());
@@ -465,6 +387,7 @@ private:
         return arrays;
     }
     std::unique_ptr<LeagueData> arrays_;
+    bool asLive_ = false;
 };
 
 // Storage for the bytes of a cluster, kept from one import to the next as
@@ -511,6 +434,7 @@ using KeptStatBytes = KeptBytes<1, true>; // the stat cluster the import writes
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.
 struct ReadCluster {
+    explicit ReadCluster(const LeagueData& live) : storage(live) {}
     StagedArrays storage;
     LeagueData& staged = *storage;
     StagedWrites writes;
@@ -564,15 +488,15 @@ struct ImportRun {
 
     int run();
     PacketOutcome importPacketFile(const fs::path& packet);
-    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet, UnzipEntryReader* packetCluster);
+    PacketOutcome importCluster(LeagueFileBatch* members, const fs::path* packet, UnzipEntryReader* packetCluster);
     PacketOutcome refuse(const fs::path& packet, const std::string& reason, int result);
 
     // The steps of importCluster.
-    PacketOutcome importFilesOnly(const StagingFolder* staging, const fs::path* packet);
+    PacketOutcome importFilesOnly(LeagueFileBatch* members, const fs::path* packet);
     std::optional<PacketOutcome> readCluster(const fs::path* clusterFile, UnzipEntryReader* packetCluster,
                                              const fs::path* packet, ReadCluster& read);
     void readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read);
-    std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
+    std::optional<PacketOutcome> putIntoEffect(LeagueFileBatch* members, const fs::path* clusterFile,
                                                const fs::path* packet, ReadCluster& read, std::string& statBytes,
                                                std::future<void>& statClusterRead);
     void readBackOwner(const std::string& propertyKey);
@@ -610,9 +534,12 @@ PacketOutcome ImportRun::refuse(const fs::path& packet, const std::string& reaso
     return {PacketOutcome::Refused, result};
 }
 
-// Unpacks the packet whole into a staging folder beside the league folder
-// and imports it from there. A packet that cannot be unpacked whole within
-// the size limits, that holds no file or whose league cluster is empty is
+// Unpacks the packet whole, each member beside its file in the league
+// folder (the files of a batch, put into effect with the files the import
+// makes once the packet is accepted), while the import's own folder beside
+// the league folder holds off any other import of the league. A packet that
+// cannot be unpacked whole within the size limits, that holds no file, a
+// member that cannot take its place, or whose league cluster is empty is
 // refused before anything of it takes effect.
 PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
@@ -630,9 +557,14 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
                                     : "its staging folder " + staging.path().filename().string() + " could not be made",
                      kErrPathFileAccess);
     // the league cluster is read once and not kept: it is left in the packet
-    // and parsed as it is inflated, a piece at a time
+    // and parsed as it is inflated, a piece at a time; a member that would
+    // take the place of one of the league folder's folders (or need a
+    // folder where a file is) refuses the packet before anything is written
+    LeagueFileBatch members;
     UnzipEntryReader cluster;
-    const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
+    const UnzipReport unpacked =
+        unzipBeside(packet.string(), folder.string(), {}, kLeagueClusterName, cluster, members,
+                    [this](const std::string&, const fs::path& place) { return memberTakesItsPlace(place, folder); });
     if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed)
         return waits(unzipReason(unpacked), unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess);
     if (!unpacked.whole())
@@ -642,28 +574,14 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
     for (const std::string& empty : unpacked.emptyEntries)
         if (sameNameNoCase(empty, kLeagueClusterName))
             return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
-    // where each member goes, and whether each can go there: a member that
-    // would take the place of one of the league folder's folders (or need
-    // a folder where a file is) refuses the packet before anything of it
-    // takes effect
-    try {
-        staging.moves = memberMoves(staging.path(), folder);
-    } catch (...) {
-        reportError(currentErrorNumber(), packet.filename().string());
-        refresh();
-        return {PacketOutcome::Finished, kImportError};
-    }
-    if (const auto clash = memberClash(staging.moves, staging.path(), folder))
-        return refuse(packet, "its entry " + shownName(*clash) + " clashes with a file or folder of the league folder",
-                      kImportError);
     appendStatus(std::string("Processing files ... ") + kLineBreak);
     refresh();
-    return importCluster(&staging, &packet, &cluster);
+    return importCluster(&members, &packet, &cluster);
 }
 
 int ImportRun::run()
 {
-    folder = leagueFolderOrRaise(session);
+        folder = leagueFolderOrRaise(session);
     {
         std::lock_guard<std::mutex> g(gRefusedLock);
         gRefused.clear();
@@ -696,7 +614,7 @@ int ImportRun::run()
 // come first and write nothing; a packet whose cluster cannot be read or
 // fails the integrity tag is refused. Only then are the packet's files, the
 // team files, the custom index and the stat cluster put into effect.
-PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
+PacketOutcome ImportRun::importCluster(LeagueFileBatch* members, const fs::path* packet,
                                        UnzipEntryReader* packetCluster)
 {
     // the cluster an earlier import left is looked for only without one from the packet
@@ -706,9 +624,9 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     const fs::path* clusterFile = packetCluster ? nullptr : &leftCluster;
     std::error_code ec;
     if (clusterFile && !fs::is_regular_file(*clusterFile, ec))
-        return importFilesOnly(staging, packet);
+        return importFilesOnly(members, packet);
 
-    ReadCluster read;
+    ReadCluster read(live);
     if (auto stopped = readCluster(clusterFile, packetCluster, packet, read))
         return *stopped;
     // Accepted: the owner's team lines are true now.
@@ -721,7 +639,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     KeptStatBytes statStorage;
     std::string& statBytes = statStorage.bytes;
     std::future<void> statClusterRead;
-    if (auto stopped = putIntoEffect(staging, clusterFile, packet, read, statBytes, statClusterRead))
+    if (auto stopped = putIntoEffect(members, clusterFile, packet, read, statBytes, statClusterRead))
         return *stopped;
 
     if (live.gMyTeam == 0)
@@ -736,12 +654,14 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
 
 // A packet without a cluster only brings files: they take effect and the
 // owner's team file is read back.
-PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs::path* packet)
+PacketOutcome ImportRun::importFilesOnly(LeagueFileBatch* members, const fs::path* packet)
 {
     const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
-    if (staging && packet) {
+    if (members && packet) {
         try {
-            moveMembers(staging->moves);
+            errno = 0;
+            if (!members->commit())
+                raiseWriteError();
         } catch (...) {
             reportError(currentErrorNumber(), packet->filename().string());
             refresh();
@@ -794,7 +714,8 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
     // statistics lines, the most of which the team blocks rewrite: those
     // the cluster does not hold are copied once its counts are read.
     LeagueData& staged = read.staged;
-    copyAllButStatLines(staged, live);
+    if (!read.storage.asLive())
+        copyAllButStatLines(staged, live);
     read.workbenchTeam = state.workbenchTeam;
     if (custom)
         staged.gCustomLeague = 1;
@@ -911,7 +832,7 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
 // the send queue reset, and the staged arrays become the live ones. An
 // outcome when a write or the read-back fails (the packet then stays for the
 // next load).
-std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
+std::optional<PacketOutcome> ImportRun::putIntoEffect(LeagueFileBatch* members, const fs::path* clusterFile,
                                                       const fs::path* packet, ReadCluster& read,
                                                       std::string& statBytes, std::future<void>& statClusterRead)
 {
@@ -925,12 +846,14 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         scoutRotationOf(staged);
 
         // The team files, the custom index, the stat cluster and its backup
-        // are written beside their files and flushed first (while the stat
-        // cluster is read back): a disk that fills there leaves every league
-        // file as it was. Then the packet's members (renames within the same
-        // disk) and those files take effect.
+        // are written beside their files and flushed with the packet's
+        // members (written beside theirs as the packet was unpacked) first,
+        // while the stat cluster is read back: a disk that fills there leaves
+        // every league file as it was. Then they all take effect together
+        // (renames within the same disk).
         {
-            LeagueFileBatch files;
+            LeagueFileBatch ownFiles; // (without a packet: a cluster left in the league folder)
+            LeagueFileBatch& files = members ? *members : ownFiles;
             for (const auto& [file, content] : read.writes.teamFiles) {
                 fs::create_directories(file.parent_path(), ec);
                 addOrRaise(files, file, *content);
@@ -997,8 +920,6 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             // later load could read it either.
             if (statClusterRead.valid())
                 statClusterRead.get();
-            if (staging)
-                moveMembers(staging->moves);
             CriticalGuard held(kTeamWriteSection);
             errno = 0;
             if (!files.commit())

@@ -7,9 +7,13 @@
 // the owner's team file (every team's in a custom league or for the registry
 // administrator) and the custom index are written, the send queue is reset,
 // the league stat cluster is written and the league arrays take the imported
-// league. Everything is read into a staged copy of the arrays and into a
-// staging folder first, so a packet that fails changes no file of the league
-// folder and leaves the loaded league in the arrays.
+// league. Everything is read into a staged copy of the arrays, and every
+// member and made file written beside its file in the league folder, first:
+// the files then take effect together and the staged arrays are swapped in,
+// so a packet that fails changes no file of the league folder and leaves
+// the loaded league in the arrays. While it runs, the import holds a folder
+// of its own beside the league folder ("~" + alias + ".import"), which keeps
+// any other import of the league from beginning.
 //
 // Packets are taken one at a time in name order. A packet that is itself
 // bad (not a whole zip archive, an entry leaving the folder, over the size
@@ -110,10 +114,11 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d);
 // ResultsImported (the launcher takes it out of its new-results text).
 int processPacket(const std::function<void()>& refresh = {});
 
-// Removes the staging folders ("~" + alias + ".import") that an import cut
+// Removes the import's folders ("~" + alias + ".import") that an import cut
 // short by a crash or a kill left in the folder of the league folders
 // `leagues`; one that an import still running holds is kept. Returns how many
-// were removed.
+// were removed. (The temporary files such an import left beside the league
+// folder's files are the atomic writes' own: removeLeftoverTemporaries.)
 int removeLeftoverImportStaging(const std::filesystem::path& leagues);
 
 // 1 when every installed module build (the registry values v7_dat ..

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -181,6 +182,67 @@ TEST(AtomicWrite, LeftoversOfKilledWritesAreRemovedAndNothingElse)
     EXPECT_EQ(hlxtest::readFile(remnant), "old cluster\r\n");
     ASSERT_TRUE(inProgress.commit());
     EXPECT_EQ(hlxtest::readFile(tmp / "Leagues/L1/team.orf"), "new team");
+}
+
+// The files below `folder` by their paths under it, with their bytes.
+std::map<std::string, std::string> filesBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        files[fs::relative(e.path(), folder).string()] = e.is_directory() ? "(folder)" : hlxtest::readFile(e.path());
+    return files;
+}
+
+// Files a writer of its own writes beside their places (an archive's
+// members as they are inflated) and hands to a batch: named, made and held
+// as the batch's own temporary files, they take effect with the batch's
+// files at its commit, and a batch let go uncommitted removes them and the
+// folder made for one of them.
+TEST(AtomicWrite, FilesWrittenBesideTheirPlacesTakeEffectWithTheBatch)
+{
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "committed" : "let go uncommitted");
+        hlxtest::TempDir tmp;
+        const fs::path team = tmp.write("L1/team.orf", "old team");
+        const fs::path sub = tmp / "L1/sub";
+        const auto before = filesBelow(tmp.path());
+        {
+            AtomicWriteBatch batch;
+            const auto writeBeside = [&](const fs::path& place, const std::string& bytes) {
+                std::string name;
+                const int fd = openTemporaryBeside(place, name);
+                ASSERT_GE(fd, 0) << place;
+                EXPECT_EQ(fs::path(name).parent_path(), place.parent_path());
+                EXPECT_TRUE(isAtomicWriteTemporary(fs::path(name).filename().string())) << name;
+                struct stat st {};
+                ASSERT_EQ(::fstat(fd, &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, 0644 & ~umask);
+                ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+                // held by its writer until it takes effect: never taken for a leftover
+                makeOld(name);
+                EXPECT_EQ(removeLeftoverTemporaries(tmp.path()), 0);
+                batch.adopt(place, name, fd);
+            };
+            writeBeside(tmp / "L1/box.csv", "new box");
+            ASSERT_TRUE(fs::create_directory(sub));
+            batch.folderMade(sub);
+            writeBeside(sub / "news.txt", "news");
+            ASSERT_TRUE(batch.add(team, "new team"));
+            EXPECT_FALSE(fs::exists(tmp / "L1/box.csv"));
+            EXPECT_EQ(hlxtest::readFile(team), "old team");
+            if (committed) {
+                ASSERT_TRUE(batch.commit());
+            }
+        }
+        const std::map<std::string, std::string> made{{"L1", "(folder)"},
+                                                      {"L1/box.csv", "new box"},
+                                                      {"L1/sub", "(folder)"},
+                                                      {"L1/sub/news.txt", "news"},
+                                                      {"L1/team.orf", "new team"}};
+        EXPECT_EQ(filesBelow(tmp.path()), committed ? made : before);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/atomic_write.h"
 #include "platform/unzip.h"
 #include "support/scope_exit.h"
 #include "support/tempdir.h"
@@ -27,7 +28,8 @@ using hlxtest::TempDir;
 void PrintTo(UnzipFault f, std::ostream* os)
 {
     static const char* const names[] = {"None",          "CannotOpen",      "UnsafeEntry",  "TooManyEntries", "EntryTooLarge",
-                                        "ArchiveTooLarge", "DamagedEntry", "ClashingEntry", "DiskFull",       "WriteFailed"};
+                                        "ArchiveTooLarge", "DamagedEntry", "ClashingEntry", "DiskFull",       "WriteFailed",
+                                        "PlaceRefused"};
     *os << names[static_cast<int>(f)];
 }
 
@@ -634,6 +636,129 @@ TEST_F(Unzip, DiskFillingWhileWritingIsReportedAsSuch)
     EXPECT_EQ(r.fault, UnzipFault::DiskFull);
     EXPECT_EQ(r.entry, "a.txt");
     EXPECT_EQ(bytesOf(fs::path(target()) / "a.txt"), "old"); // the old file as it was
+}
+
+// ---- Beside the files, all or nothing with a batch --------------------------------
+
+// Files and folders below a folder by their paths in it, with the bytes of
+// each file (a link's as "-> target"), temporary files of writes included.
+std::map<std::string, std::string> treeOf(const fs::path& folder)
+{
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().lexically_relative(folder).string();
+        if (it->is_symlink())
+            out[name] = "-> " + fs::read_symlink(it->path()).string();
+        else
+            out[name] = it->is_directory() ? "(folder)" : bytesOf(it->path());
+    }
+    return out;
+}
+
+// Unpacked beside the files of the folder, every entry is checked and
+// written whole, beside its place, before any takes effect, and none takes
+// effect before the batch's commit: then each replaces its file whatever
+// the letter case of its name (a link at its place is replaced, what it
+// leads to left alone), with the entry's time, in a folder made for it
+// where none was. A batch let go uncommitted leaves the folder as it was.
+// The entry left out is the reader's, and no place of it is asked for.
+TEST_F(Unzip, BesideTheFilesNothingTakesEffectBeforeTheBatchCommits)
+{
+    makeZip(archive(), {{"Box.TXT", "new box"}, {"cluster.orf", "lines\r\n"}, {"sub/news.txt", "news"},
+                        {"picked.txt", "the file itself"}});
+    const fs::path folder = target();
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "committed" : "let go uncommitted");
+        fs::remove_all(dst_.path() / "Leagues");
+        dst_.write("Leagues/Alpha/BOX.txt", "old box");
+        dst_.write("Leagues/elsewhere.txt", "what the link leads to");
+        fs::create_symlink("../elsewhere.txt", folder / "picked.txt");
+        const auto before = treeOf(dst_.path());
+        std::vector<std::string> asked;
+        {
+            AtomicWriteBatch batch;
+            UnzipEntryReader reader;
+            const UnzipReport r =
+                unzipBeside(archive().string(), folder.string(), {}, "cluster.orf", reader, batch,
+                            [&](const std::string& entry, const fs::path& place) {
+                                asked.push_back(entry + " at " + place.lexically_relative(folder).string());
+                                return true;
+                            });
+            ASSERT_TRUE(r.whole()) << r.entry;
+            EXPECT_EQ(r.written, 4);
+            EXPECT_EQ(asked, (std::vector<std::string>{"Box.TXT at BOX.txt", "sub/news.txt at sub/news.txt",
+                                                       "picked.txt at picked.txt"}));
+            EXPECT_TRUE(reader.holdsEntry());
+            // every member written, none in effect: only temporary files beside their places
+            auto now = treeOf(dst_.path());
+            int temporaries = 0;
+            for (auto it = now.begin(); it != now.end();)
+                if (isAtomicWriteTemporary(fs::path(it->first).filename().string())) {
+                    ++temporaries;
+                    it = now.erase(it);
+                } else {
+                    ++it;
+                }
+            EXPECT_EQ(temporaries, 3);
+            now.erase("Leagues/Alpha/sub");
+            EXPECT_EQ(now, before);
+            if (committed) {
+                ASSERT_TRUE(batch.commit());
+            }
+        }
+        if (!committed) {
+            EXPECT_EQ(treeOf(dst_.path()), before);
+            continue;
+        }
+        EXPECT_EQ(treeOf(folder), (std::map<std::string, std::string>{{"BOX.txt", "new box"},
+                                                                      {"picked.txt", "the file itself"},
+                                                                      {"sub", "(folder)"},
+                                                                      {"sub/news.txt", "news"}}));
+        EXPECT_EQ(bytesOf(dst_.path() / "Leagues/elsewhere.txt"), "what the link leads to");
+        struct stat st {};
+        ASSERT_EQ(::stat((folder / "BOX.txt").c_str(), &st), 0);
+        std::tm tm{};
+        localtime_r(&st.st_mtime, &tm);
+        EXPECT_EQ(tm.tm_year + 1900, 2024);
+        EXPECT_EQ(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec, 6 * 3600 + 7 * 60 + 8);
+    }
+}
+
+// An entry that could never take its place (a folder stands there, or a
+// file where a folder of its way should be) refuses the archive before
+// anything is written, and so does one the caller will not have take its
+// place: the fault names it, and the folder stays as it was.
+TEST_F(Unzip, BesideTheFilesAPlaceThatCannotBeTakenRefusesTheArchive)
+{
+    const struct {
+        const char* name;
+        const char* entry;
+        bool callerRefuses;
+    } cases[] = {
+        {"a folder at its place, whatever the letter case", "archive", false},
+        {"a file where a folder of its way is", "remnant.orf/evil.txt", false},
+        {"refused by the caller", "Rejected", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dst_.path() / "Leagues");
+        dst_.write("Leagues/Alpha/Archive/team.orf", "kept");
+        dst_.write("Leagues/Alpha/REMNANT.ORF", "stats");
+        makeZip(archive(), {{"box.txt", "box"}, {c.entry, "in the way"}, {"news.txt", "news"}});
+        const auto before = treeOf(dst_.path());
+        AtomicWriteBatch batch;
+        UnzipEntryReader reader;
+        const UnzipReport r = unzipBeside(archive().string(), target(), {}, "cluster.orf", reader, batch,
+                                          [&](const std::string& entry, const fs::path&) {
+                                              return !(c.callerRefuses && entry == c.entry);
+                                          });
+        EXPECT_EQ(r.fault, UnzipFault::PlaceRefused);
+        EXPECT_EQ(r.entry, c.entry);
+        EXPECT_EQ(treeOf(dst_.path()), before);
+        EXPECT_TRUE(batch.commit()); // nothing in it
+        EXPECT_EQ(treeOf(dst_.path()), before);
+    }
 }
 
 // ---- Installing over the program's files, all or nothing -----------------------------

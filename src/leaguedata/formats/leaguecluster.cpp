@@ -34,8 +34,8 @@ void copyLinesNotRead(I16Array<4>& to, const I16Array<4>& from, long teams, long
     if (!same)
         to.dim(bounds);
     // lines all 0 over lines all 0 (the arrays as a session starts with
-    // them): nothing to copy
-    if (from.empty() || (from.knownZero() && to.knownZero()))
+    // them), or the very elements (a copy that shares them): nothing to copy
+    if (from.empty() || (from.knownZero() && to.knownZero()) || to.raw().data() == from.raw().data())
         return;
     const size_t line = static_cast<size_t>(bounds[3].count());
     const size_t slots = static_cast<size_t>(bounds[2].count());

@@ -135,7 +135,8 @@ std::string installFailure(const UnzipReport& r)
     case UnzipFault::CannotOpen: return "its file is not a readable zip archive";
     case UnzipFault::UnsafeEntry: return "its entry " + entry + " would be written outside the program's folders";
     case UnzipFault::DamagedEntry: return "its entry " + entry + " is damaged";
-    case UnzipFault::ClashingEntry: return "its entry " + entry + " has the name of a folder";
+    case UnzipFault::ClashingEntry:
+    case UnzipFault::PlaceRefused: return "its entry " + entry + " has the name of a folder";
     case UnzipFault::DiskFull: return "the disk filled while " + entry + " was written";
     case UnzipFault::WriteFailed: return entry + " could not be written";
     case UnzipFault::TooManyEntries:
