@@ -30,6 +30,8 @@
 #include "support/casename.h"
 #include "support/scope_exit.h"
 #include "support/real_pointer.h"
+#include "windows/community/league_installer.h"
+#include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/portal/launcher.h"
@@ -471,5 +473,90 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOutCase{"getSimResultsFix", WayOut::GetSimResults, "Fix"},
                       WayOutCase{"getSimResultsSimGenerated", WayOut::GetSimResults, "Sim-Generated"}),
     hlxtest::casesNamedBy([](const WayOutCase& c) { return std::string(c.name); }));
+
+// ---- an install handed over while a session is open ---------------------------------------------
+
+// A join completed (or a custom league built) while the owner plays a league
+// hands its league to the installer, which makes its league the program's:
+// the open session ends first, with its checks, as the launcher's INSTALL /
+// RESTORE ends it. "Fix" on a failing plan keeps the session and installs
+// nothing (the installer says why); "Sim-Generated" ends it, saving, and the
+// install goes on (here: the session's own league, installed already, so
+// the installer offers its uninstall and the owner declines).
+class ServerSessionInstall : public LauncherSessionFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNothing)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const bool fix = std::string(GetParam()) == "Fix";
+    connect(env);
+    openRealLauncher();
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    makeRosterPassTheRules();
+    makeLineupsPass();
+    ASSERT_LE(kFailingRow, diagGamesToCheck(2));
+    gLeague.gLineupPlanPos.set(kFailingRow, kFailingOrder, positionOfItem(0));
+    gLineupPlanDay = 0;
+    const std::filesystem::path team = teamFile();
+    const std::string before = bytesOf(team);
+    // the installer real; the account validated as the league office's (no install code on this computer)
+    routeWindowsExcept({"FORM23"});
+    const int savedAdmin = gAdminMode;
+    const std::string savedCode = gInstallCode;
+    const hlxtest::AtScopeEnd restoreAdmin([savedAdmin, savedCode] {
+        gAdminMode = savedAdmin;
+        gInstallCode = savedCode;
+    });
+    gAdminMode = 1;
+    gInstallCode = "no-code-here";
+    kit::test::takeRecordedBoxes();
+
+    // the join completion's hand-over
+    leagueInstallerOpenForJoin();
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+    kit::test::waitIdle();
+    const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
+    const auto at = std::find(listed.begin(), listed.end(), alias_);
+    ASSERT_NE(at, listed.end());
+    kit::test::scriptAnswer(GetParam());
+    if (!fix)
+        kit::test::scriptAnswer("No"); // "Verify Uninstall": the league stays
+    kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, static_cast<int>(at - listed.begin()));
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)));
+    kit::test::waitIdle();
+
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), fix ? 1u : 2u);
+    EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+    EXPECT_TRUE(std::filesystem::exists(folder() / "Archive")) << "the league folder went";
+    if (fix) {
+        // the session stays whole, nothing is installed or written
+        EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+        EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+        EXPECT_EQ(gLeagueAlias, alias_);
+        EXPECT_EQ(bytesOf(team), before);
+        EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status).rfind(alias_ + " NOT installed. A league is open",
+                                                                               0),
+                  0u)
+            << kLeagueInstaller.text(LeagueInstallerControl::Status);
+        return;
+    }
+    // the session ended as its own exit ends it (the plan saved), then the
+    // install met the league installed and asked
+    EXPECT_FALSE(kit::formExists(kMainWindow.name()));
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(lastManagerClosing().ran);
+    EXPECT_NE(bytesOf(team), before) << "the closing saved nothing";
+    EXPECT_EQ(boxes[1].title, "Verify Uninstall");
+    EXPECT_FALSE(kit::formExists("FORM24"));
+    hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+    hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ServerSessionInstall, ::testing::Values("Fix", "Sim-Generated"),
+                         hlxtest::casesNamedBy([](const char* answer) { return std::string(answer); }));
 
 } // namespace
