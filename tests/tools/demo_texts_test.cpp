@@ -386,8 +386,8 @@ TEST(DemoTexts, TheLobbyTalksByTheMachinesClock)
 
 // The players' bios and histories tell only what their rows hold: a
 // pitcher's line is a pitcher's, an average is that of the player's line
-// this season, no bio names a season, and no history names a season after
-// the current one.
+// this season, no bio names a season, and no history names a season the
+// league plays (this one or the previous one) or a later one.
 TEST(DemoTexts, BiosAndHistoriesTellTheRows)
 {
     const LeagueData& d = *current().league;
@@ -434,7 +434,8 @@ TEST(DemoTexts, BiosAndHistoriesTellTheRows)
     }
     EXPECT_GE(bios, 10);
     EXPECT_EQ(averages, 1) << "the owner's regular's line";
-    // the histories' years: none after the current season
+    // the histories' years: none of a season the league plays (this one and
+    // the previous one: their moves are the rows', their feats the games'), none after them
     const std::regex anyYear("\\b(1[89]\\d\\d|20\\d\\d)\\b");
     for (int t = 1; t <= d.gNumTeams; ++t)
         for (const bool pitcher : {true, false})
@@ -442,7 +443,7 @@ TEST(DemoTexts, BiosAndHistoriesTellTheRows)
                 const std::string history = pitcher ? d.gPitcherHistory.get(t, s) : d.gBatterHistory.get(t, s);
                 for (auto it = std::sregex_iterator(history.begin(), history.end(), anyYear);
                      it != std::sregex_iterator(); ++it)
-                    EXPECT_LE(std::stoi((*it)[1]), 2027) << history;
+                    EXPECT_LE(std::stoi((*it)[1]), 2025) << history;
             }
 }
 

@@ -92,8 +92,10 @@ std::string playerName(ModelDraw& r, int careerPercent)
 // of their own.
 std::string historyText(ModelDraw& r, bool pitcher, uint64_t seed, int team, int slot)
 {
-    // no item tells a season after the league's current one
-    constexpr int kLastSeason = 2027;
+    // no item tells a season the league plays (the current one and the
+    // previous one, whose moves and games are the rows' and the plays'), nor
+    // one after them
+    constexpr int kLastSeason = 2025;
     const int year = std::min(r.in(1871, 2029), kLastSeason);
     const std::string city = r.pick(kModelCities);
     const int games = r.in(0, pitcher ? 300 : 700), days = r.in(0, pitcher ? 4000 : 3000);
