@@ -7,8 +7,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -56,6 +58,10 @@ protected:
         admin("DELETE FROM `chat` WHERE `from_username` IN ('$A', '$B')");
         admin("DELETE FROM `owner_storage` WHERE `name` IN ('$A', '$B')");
         admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
+        admin("DELETE FROM `log` WHERE `account` IN ('$A', '$B')");
+        admin("DELETE FROM `join` WHERE `userid` IN ($a, $b)");
+        admin("DELETE FROM `member` WHERE `userid` IN ($a, $b)");
+        admin("DELETE FROM `owner_adds` WHERE `name` IN ('$A', '$B')");
     }
 
     std::string sub(const std::string& text) const
@@ -286,6 +292,143 @@ TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
     EXPECT_EQ(storedMiB(a_.user), "67");
     EXPECT_TRUE(sendWithAttachment(a_, aId_, 9 * kMiB).attachmentStored);
     EXPECT_EQ(storedMiB(a_.user), "76");
+}
+
+} // namespace
+
+namespace {
+
+// What an owner adds to the league's rows of text is bounded: within an hour
+// (1,000 rows, 4 MB) and in all (64 MB of its rows the server holds). A's
+// 180 MB of login lines in one statement go in not at all; A's rows up to
+// the hour's bound go in and the next is refused with a message its client
+// shows, while B's login line goes in beside them; held near its bound, A's
+// next line is refused until the office removes some of A's rows.
+TEST_F(ServerOwnerBounds, WhatAnOwnerAddsAnHourAndInAllIsBounded)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    ASSERT_EQ(admin("SELECT CONCAT(owner_rows_an_hour(), ' ', owner_bytes_an_hour() DIV 1048576, ' ', "
+                    "owner_text_bytes() DIV 1048576)"),
+              "1000 4 64");
+    auto a = signIn(a_);
+    auto b = signIn(b_);
+    const std::string line = "'$A (Build 7)  logged in via $L.'";
+    const auto linesOfA = [&] { return admin("SELECT COUNT(*) FROM `log` WHERE `account` = '$A'"); };
+    // 3,000 lines of 60,000 bytes each, in one statement
+    const std::string flood = run(*a, sub("INSERT INTO `log` (`data`) SELECT CONCAT('$A (Build 7) ', "
+                                          "REPEAT('x', 60000)) FROM `seq_1_to_3000`"));
+    EXPECT_NE(flood.find("as much to the league server as an hour allows"), std::string::npos) << flood;
+    EXPECT_EQ(linesOfA(), "0");
+    // the client's own lines up to the hour's bound, then one past it
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(run(*a, sub("INSERT INTO `log` (`data`) SELECT " + line + " FROM `seq_1_to_100`")), "") << i;
+    EXPECT_NE(run(*a, sub("INSERT INTO `log` (`data`) VALUES (" + line + ")")).find("an hour allows"),
+              std::string::npos);
+    EXPECT_EQ(linesOfA(), "1000");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(*b, sub("INSERT INTO `log` (`data`) VALUES ('$B (Build 7)  logged in via $L.')")), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "B's line beside A's";
+    // an hour later by the server's clock A writes again, as far as what it holds allows
+    admin("UPDATE `owner_adds` SET `since` = UNIX_TIMESTAMP(SYSDATE()) - 3601, "
+          "`held` = owner_text_bytes() - 50 WHERE `name` = '$A'");
+    EXPECT_NE(run(*a, sub("INSERT INTO `log` (`data`) VALUES (" + line + ")")).find("keeps as much text"),
+              std::string::npos);
+    admin("DELETE FROM `log` WHERE `account` = '$A' LIMIT 10");
+    EXPECT_EQ(run(*a, sub("INSERT INTO `log` (`data`) VALUES (" + line + ")")), "");
+    EXPECT_EQ(linesOfA(), "991");
+}
+
+// An owner has at most five join requests waiting: 400 in one statement go
+// in not at all, a sixth is refused with a message; B's join, filed after
+// A's five, is handed over in the join host's same pass, within seconds (it
+// waited behind A's 400 for half a minute).
+TEST_F(ServerOwnerBounds, AnOwnersWaitingJoinsHoldUpNoOtherOwnersJoin)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+          "(0,0,'$Lj','$Lj',1,'Open One','Open One')");
+    ASSERT_EQ(admin("SELECT owner_waiting_joins()"), "5");
+    auto a = signIn(a_);
+    auto b = signIn(b_);
+    const std::string join = "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,"
+                             "`Action`,`Message`,`DATE`,`Adoption`,`installStr`) ";
+    const auto joinsOf = [&](const char* id) {
+        return admin(std::string("SELECT COUNT(*) FROM `join` WHERE `userid` = ") + id);
+    };
+    const std::string many = join + "SELECT $a,'$A',LPAD(`seq`, 20, '0'),'a@example.test','$Lnowhere','Ants',"
+                                    "'Pending','Waiting for response from server...',NULL,'',NULL FROM `seq_1_to_";
+    EXPECT_NE(run(*a, sub(many + "400`")).find("5 join requests waiting already"), std::string::npos);
+    EXPECT_EQ(joinsOf("$a"), "0");
+    EXPECT_EQ(run(*a, sub(many + "5`")), "");
+    EXPECT_NE(run(*a, sub(join + "VALUES ($a,'$A','00000000000000000006','a@example.test','$Lnowhere','Ants',"
+                                 "'Pending','Waiting for response from server...',NULL,'','')"))
+                  .find("5 join requests waiting already"),
+              std::string::npos);
+    EXPECT_EQ(joinsOf("$a"), "5");
+    ASSERT_EQ(run(*b, sub(join + "VALUES ($b,'$B','00000000000000000007','b@example.test','$Lj','Bees',"
+                                 "'Pending','Waiting for response from server...',NULL,'Open One','')")),
+              "");
+    // the join host's pass, timed: B's request comes after A's
+    const auto started = std::chrono::steady_clock::now();
+    const std::string cmd = "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" + std::string(HLX_SOURCE_DIR) +
+                            "/tools/league-server/join-host' '" + env.serverDir + "' --once > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(admin("SELECT `Action` FROM `join` WHERE `userid` = $b"), "Completed");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15))
+        << "B's join waited behind A's requests";
+    // answered, A's requests wait no longer: it may file again
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(DISTINCT `Action`) FROM `join` WHERE `userid` = $a"), "Problem");
+    EXPECT_EQ(run(*a, sub(join + "VALUES ($a,'$A','00000000000000000008','a@example.test','$Lnowhere','Ants',"
+                                 "'Pending','Waiting for response from server...',NULL,'','')")),
+              "");
+}
+
+// One owner's statements that only burn the processor, forty at once (as
+// many connections as its account holds), leave the others their turns: B
+// signs in and runs its statement within seconds, again and again (B's
+// sign-in waited 24 s behind A's statements on a server of two cores, when
+// the server let a group's queue wait half a second for each statement that
+// kept its thread). Each of A's statements still ends at the account's bound.
+TEST_F(ServerOwnerBounds, AnOwnersBusyStatementsLeaveOtherOwnersTheirTurn)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const int bound = std::stoi(admin("SELECT owner_connections()"));
+    std::atomic<bool> stop{false};
+    std::atomic<int> busy{0};
+    std::vector<std::thread> burners;
+    const hlxtest::AtScopeEnd ending([&] {
+        stop = true;
+        for (std::thread& t : burners)
+            t.join();
+    });
+    for (int i = 0; i < bound; ++i)
+        burners.emplace_back([&] {
+            try {
+                auto a = signIn(a_);
+                ++busy;
+                while (!stop)
+                    a->query("SELECT BENCHMARK(2000000, SHA2('busy', 256))");
+            } catch (const std::exception&) {
+                // the account's bound of connections, or the server ending a statement
+            }
+        });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return busy == bound; }, std::chrono::seconds(60), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(50)));
+    for (int i = 0; i < 3; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        std::string said;
+        try {
+            said = signIn(b_)->scalar("SELECT 1");
+        } catch (const std::exception& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said, "1");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "B's sign-in " << i;
+    }
 }
 
 } // namespace

@@ -411,90 +411,116 @@ TEST_P(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    // A's statement is refused, and by the refusal named (a mistake in the
+    // statement, such as a column of no such name, is an error of another number)
+    const auto expectRefused = [&](const std::string& sql, const std::string& refusal, int number = 0) {
+        const hlxtest::OwnerError said = hlxtest::ownerError(*asA_, sub(sql));
+        EXPECT_EQ(said.number, number != 0 ? number : refusal.front() == '\'' ? 1143 : 1644) << sql << ": " << said.text;
+        EXPECT_NE(said.text.find(refusal), std::string::npos) << sql << ": " << said.text;
+    };
     struct Case {
         const char* table;
-        const char* forged; // as A: the table's insert with an id of A's choosing, or a column the server fills
-        const char* client; // as A: the client's own statement
+        const char* forged;  // as A: the table's insert with an id of A's choosing, or a column the server fills
+        const char* refusal; // what refuses it: a column A has no right to (the server's error 1143 names it),
+                             // or a trigger's refusal (error 1644) and its words
+        const char* client;  // as A: the client's own statement
     };
     const Case cases[] = {
         {"chat",
          "INSERT INTO `chat` (`id`,`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
          "VALUES (2147483647,$a,'$A','','01-02-2027 03:04:05','top $L',NULL,'')",
+         "'id'",
          "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
          "VALUES ($a,'$A','','01-02-2027 03:04:05','mine $L',NULL,'')"},
         {"trades8",
          "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
          "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (2147483647,'$L',1,2,'2027.01',2,"
          "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)",
+         "'id'",
          "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
          "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2027.01',2,"
          "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"},
         {"logos", "INSERT INTO `logos` (`id`,`league`,`team`,`file`,`name`) VALUES (2147483647,'$L',2,NULL,'Open-Two.png')",
+         "'id'",
          "INSERT INTO `logos` (`league`,`team`,`file`,`name`) VALUES ('$L',2,NULL,'Open-Two.png')"},
         {"monitor",
          "INSERT INTO `monitor` (`id`,`userid`,`username`,`event`,`when`,`data`) VALUES "
          "(2147483647,$a,'$A','Login','01-02-2027 03:04:05','$L')",
+         "'id'",
          "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES "
          "($a,'$A','Login','01-02-2027 03:04:05','$L')"},
         {"log", "INSERT INTO `log` (`id`,`data`) VALUES (2147483647,'$A (Build 7)  logged in via $L.')",
+         "'id'",
          "INSERT INTO `log` (`data`) VALUES ('$A (Build 7)  logged in via $L.')"},
         {"send_audit",
          "INSERT INTO `send_audit` (`id`,`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,"
          "`detail`) VALUES (2147483647,'$A','$L',2,'2027.01','C','x.orf','SUCCESS','stored','')",
+         "'id'",
          "INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,`detail`) "
          "VALUES ('$A','$L',2,'2027.01','C','x.orf','SUCCESS','stored','')"},
         {"stamps", "INSERT INTO `stamps` (`id`,`username`,`stamp`,`league`) VALUES (2147483647,'$A','2027.01','$L')",
+         "'id'",
          "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A','2027.01','$L')"},
         {"join",
          "INSERT INTO `join` (`id`,`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
          "`DATE`,`Adoption`,`installStr`) VALUES (2147483647,$a,'$A','00000000000000000061','x@example.test','$L',"
          "'Night Owls','Pending','Waiting for response from server...',NULL,'','')",
+         "'id'",
          "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,"
          "`DATE`,`Adoption`,`installStr`) VALUES ($a,'$A','00000000000000000062','x@example.test','$Lj',"
          "'Night Owls','Pending','Waiting for response from server...',NULL,'','')"},
         {"blobs",
          "INSERT INTO `blobs` (`id`,`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
          "VALUES (2147483647,'v1','$A',2,'$L','C','','x.orf','NULL','NULL',NOW())",
+         "'id'",
          "INSERT INTO `blobs` (`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,`created_at`) "
          "VALUES ('v1','$A',2,'$L','C','','x.orf','NULL','NULL',NOW())"},
         {"custom",
          "INSERT INTO `custom` (`id`,`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
          "(2147483647,$a,'$A','7','Pending','Custom_$L-01','$Lc')",
+         "'id'",
          "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,`init_advanced`,"
          "`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,`install_code`,`env_lg`,`env_yr`,`dh`,"
          "`challenge`,`ai`,`my_team`) VALUES ($a,'$A','7','Pending','Custom_$L-01','$Lc','x^2x8','',"
          "'Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,1930,'N',0,0,1)"},
         // the columns the server fills
-        {"log", "INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in via $L.','$B')", nullptr},
+        {"log", "INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in via $L.','$B')",
+         "'account'", nullptr},
         {"send_audit",
          "INSERT INTO `send_audit` (`username`,`league`,`team`,`result`,`created_at`) VALUES "
          "('$A','$L',2,'SUCCESS','2001-01-01')",
+         "'created_at'",
          nullptr},
         {"logos",
          "INSERT INTO `logos` (`league`,`team`,`name`,`updated_at`) VALUES ('$L',2,'Open-Two.png','2099-01-01')",
+         "'updated_at'",
          nullptr},
         {"custom",
          "INSERT INTO `custom` (`userid`,`username`,`action`,`league`,`lg_alias`,`built_at`) VALUES "
          "($a,'$A','Pending','Custom_$L-02','$Lc',NULL)",
+         "'built_at'",
          nullptr},
         {"join",
          "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`Action`,`claimed`) VALUES "
          "($a,'$A','00000000000000000063','$L','Pending',NULL)",
+         "'claimed'",
          nullptr},
         // nor the hand-over's date, nor a team name of two lines for every owner's lists
         {"join",
          "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`,`DATE`) VALUES "
          "($a,'$A','00000000000000000064','$L','Night Owls','Pending',NOW())",
+         "A join request starts as Pending",
          nullptr},
         {"join",
          "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`TeamName`,`Action`) VALUES "
          "($a,'$A','00000000000000000065','$L',CONCAT('Night', CHAR(10), 'Owls'),'Pending')",
+         "A join request is one line",
          nullptr},
     };
     for (const Case& c : cases) {
         const std::string t = c.table;
         const std::string before = admin("SELECT COALESCE(MAX(`id`), 0) FROM `" + t + "`");
-        EXPECT_NE(asA(c.forged), "") << c.forged;
+        expectRefused(c.forged, c.refusal);
         EXPECT_EQ(admin("SELECT COALESCE(MAX(`id`), 0) FROM `" + t + "`"), before) << c.forged;
         if (c.client == nullptr)
             continue;
@@ -505,20 +531,26 @@ TEST_P(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
 
     // nor does an update move a row or reach a column the client never writes
     admin("INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Bay-City-Admirals.png')");
-    const char* updates[] = {
-        "UPDATE `blobs` SET `username` = '$B', `tm` = 1 WHERE `lg` = '$L'",
-        "UPDATE `blobs` SET `typ` = 'Z' WHERE `lg` = '$L'",
-        "UPDATE `stamps` SET `league` = 'elsewhere' WHERE `league` = '$L'",
-        "UPDATE `stamps` SET `username` = 'commish' WHERE `league` = '$L'",
-        "UPDATE `trades8` SET `lgown` = 1 WHERE `league` = '$L'",
-        "UPDATE `trades8` SET `msg` = 'changed' WHERE `league` = '$L'",
-        "UPDATE `logos` SET `name` = 'Bay-City-Admirals.png' WHERE `league` = '$L' AND `team` = 2",
-        "UPDATE `logos` SET `team` = 1 WHERE `league` = '$L' AND `team` = 2",
-        "UPDATE `chat` SET `message` = 'changed' WHERE `message` = 'mine $L'",
-        "UPDATE `chat` SET `to_owner` = '$B' WHERE `message` = 'mine $L'",
-        "UPDATE `property` SET `tmname` = 'Mine' WHERE `alias` = '$L' AND `tm` = 2",
-        "DELETE FROM `blobs` WHERE `lg` = '$L'",
-        "DELETE FROM `stamps` WHERE `league` = '$L'",
+    struct Update {
+        const char* sql;
+        const char* refusal; // as for the inserts; a table A may not delete from: error 1142 naming it
+        int number = 0;
+    };
+    const Update updates[] = {
+        {"UPDATE `blobs` SET `username` = '$B', `tm` = 1 WHERE `lg` = '$L'", "'username'"},
+        {"UPDATE `blobs` SET `typ` = 'Z' WHERE `lg` = '$L'", "'typ'"},
+        {"UPDATE `stamps` SET `league` = 'elsewhere' WHERE `league` = '$L'", "'league'"},
+        {"UPDATE `stamps` SET `username` = 'commish' WHERE `league` = '$L'", "'username'"},
+        {"UPDATE `trades8` SET `lgown` = 1 WHERE `league` = '$L'", "'lgown'"},
+        {"UPDATE `trades8` SET `msg` = 'changed' WHERE `league` = '$L'", "'msg'"},
+        {"UPDATE `logos` SET `name` = 'Bay-City-Admirals.png' WHERE `league` = '$L' AND `team` = 2",
+         "A logo is stored under its own team's logo file name"},
+        {"UPDATE `logos` SET `team` = 1 WHERE `league` = '$L' AND `team` = 2", "'team'"},
+        {"UPDATE `chat` SET `message` = 'changed' WHERE `message` = 'mine $L'", "'message'"},
+        {"UPDATE `chat` SET `to_owner` = '$B' WHERE `message` = 'mine $L'", "'to_owner'"},
+        {"UPDATE `property` SET `tmname` = 'Mine' WHERE `alias` = '$L' AND `tm` = 2", "'tmname'"},
+        {"DELETE FROM `blobs` WHERE `lg` = '$L'", "`blobs`", 1142},
+        {"DELETE FROM `stamps` WHERE `league` = '$L'", "`stamps`", 1142},
     };
     const std::string rows =
         "SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(`username`, `tm`, `typ`) FROM `blobs` WHERE `lg` = '$L'),"
@@ -528,9 +560,9 @@ TEST_P(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
         "(SELECT GROUP_CONCAT(`to_owner`, `message`) FROM `chat` WHERE `from_userid` = $a),"
         "(SELECT `tmname` FROM `property` WHERE `alias` = '$L' AND `tm` = 2))";
     const std::string kept = admin(rows);
-    for (const char* sql : updates) {
-        EXPECT_NE(asA(sql), "") << sql;
-        EXPECT_EQ(admin(rows), kept) << sql;
+    for (const Update& u : updates) {
+        expectRefused(u.sql, u.refusal, u.number);
+        EXPECT_EQ(admin(rows), kept) << u.sql;
     }
 
     // the chat presence as the client keeps it (a REPLACE at each poll): its own row only
@@ -541,12 +573,12 @@ TEST_P(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
         sql.replace(sql.find("$X"), 2, who);
         return asA(sql);
     };
-    EXPECT_NE(touchAs("$B"), "");
+    EXPECT_NE(touchAs("$B").find("may not write a chat presence that is not its own"), std::string::npos);
     EXPECT_EQ(touchAs("$A"), "");
     EXPECT_EQ(touchAs("$A"), "");
-    EXPECT_NE(asA("INSERT INTO `chat_presence` (`username`,`last_seen`,`area`,`status`) VALUES "
-                  "('$B',NOW(),'CHAT','ONLINE')"),
-              "");
+    expectRefused("INSERT INTO `chat_presence` (`username`,`last_seen`,`area`,`status`) VALUES "
+                  "('$B',NOW(),'CHAT','ONLINE')",
+                  "may not write a chat presence that is not its own");
     EXPECT_EQ(admin("SELECT GROUP_CONCAT(`username`) FROM `chat_presence` WHERE `username` IN ('$A', '$B')"),
               a_.user);
 }
@@ -1437,6 +1469,91 @@ TEST_P(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswers
     EXPECT_TRUE(tradeStatusWrite(change));
     EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
               "1 L^1~{DS}{RE}{AC}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,");
+}
+
+// A result-set stamp and a trade offer's record, result set and league are
+// one line each, as the client writes them; an offer's note (the many lines
+// of the negotiator's note box, shown in a box of its own) keeps its own
+// line breaks and tabs, and holds no other control character, no other
+// character that breaks a line and no mark that turns the direction of
+// what follows (a note would show its recipient other words than it holds).
+// The client's own stamp and offer go in.
+TEST_P(ServerOwnerRights, AStampAndAnOfferAreOneLineAndANoteShowsAsItsSenderWroteIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
+    const std::string stamp = "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A',";
+    const std::string offer = "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,"
+                              "`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (";
+    const std::string record = "'x~{DS}|{SE}{OR-2027.01}|~2^1,2,,,5,~2^1,1,,,,'";
+    const std::string refused[] = {
+        stamp + "CONCAT('2027.01', CHAR(10), 'x'),'$L')",
+        stamp + "CONCAT('2027.01', _utf8mb4 0xE280A8),'$L')",
+        stamp + "CONCAT(_utf8mb4 0xE280AE, '10.7202'),'$L')",
+        stamp + "'2027.01',CONCAT('$L', CHAR(13)))",
+        offer + "'$L',1,2,CONCAT('2027.01', CHAR(10)),2," + record + ",0,'',0,0,1)",
+        offer + "'$L',1,2,'2027.01',2,'x~{DS}|{SE}{OR-2027.01}|~2^1,2,,,5,~2^1,1,,,,' '\t',0,'',0,0,1)",
+        offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours ', _utf8mb4 0xE280AE, 'elbaliava'),0,0,1)",
+        offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours', _utf8mb4 0xC285, 'League office: approved'),"
+                "0,0,1)",
+        offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours', _utf8mb4 0xE280A8, 'x'),0,0,1)",
+        offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours', CHAR(27), '[2J'),0,0,1)",
+        offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours', CHAR(7)),0,0,1)",
+        offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours', _utf8mb4 0xE281A7, 'x'),0,0,1)",
+    };
+    for (const std::string& sql : refused)
+        EXPECT_NE(asA(sql), "") << sql;
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `stamps` WHERE `league` LIKE '$L%'), '/',"
+                    "(SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L'))"),
+              "0/0");
+    // the client's own: a stamp, and an offer with a note of two lines and a tab
+    EXPECT_EQ(asA(stamp + "'2027.01','$L')"), "");
+    EXPECT_EQ(asA("UPDATE `stamps` SET `stamp` = '2027.02' WHERE `username` = '$A' AND `league` = '$L'"), "");
+    EXPECT_NE(asA("UPDATE `stamps` SET `stamp` = CONCAT('2027.03', CHAR(10)) WHERE `username` = '$A' AND "
+                  "`league` = '$L'"),
+              "");
+    EXPECT_EQ(asA(offer + "'$L',1,2,'2027.01',2," + record +
+                  ",0,CONCAT('Two pitchers for your catcher.', CHAR(13, 10), CHAR(9), 'Call me.'),0,0,1)"),
+              "");
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT `stamp` FROM `stamps` WHERE `league` = '$L'), '/',"
+                    "(SELECT HEX(`msg`) FROM `trades8` WHERE `league` = '$L'))"),
+              "2027.02/" + hlxtest::hexOf("Two pitchers for your catcher.\r\n\tCall me."));
+}
+
+// Two owners whose names begin with the same eight letters ("Customer...")
+// are given one custom league name while both their requests wait (neither
+// sees the other's request): the host builds the first under it and the
+// second under the next free name of its form, so both owners get their
+// league; each league's franchise carries its own name.
+TEST_P(ServerOwnerRights, TwoOwnersGivenOneCustomLeagueNameBothGetALeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env, "Customer", "Customer");
+    signIn(a_);
+    const std::string nameA = customLeagueName(aId_, a_.user);
+    signIn(b_);
+    const std::string nameB = customLeagueName(bId_, b_.user);
+    ASSERT_EQ(nameA, "Custom_Customer-01");
+    ASSERT_EQ(nameB, nameA) << "the second owner sees nothing of the first one's request";
+    ASSERT_EQ(requestAsA(nameA, "$La"), "");
+    ASSERT_EQ(asB("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`init`,"
+                  "`init_advanced`,`message`,`status`,`sess_code`,`sess_start`,`sess_stop`,`sess_rpl`,`install_code`,"
+                  "`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ($b,'$B','7','Pending','" + nameB +
+                  "','$Lb','x^2x8','','Waiting for response from server...',NULL,NULL,NULL,NULL,NULL,NULL,1,"
+                  "1930,'N',0,0,1)"),
+              "");
+    ASSERT_EQ(runHost(env, "custom-host"), 0);
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(CONCAT_WS('|', `action`, `league`, `message`) ORDER BY `id` SEPARATOR ' / ') "
+                    "FROM `custom` WHERE `userid` IN ($a, $b)"),
+              "Completed|Custom_Customer-01|Your league is built and ready to install. / "
+              "Completed|Custom_Customer-02|Your league is built and ready to install.");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`alias`, ' ', `lg` ORDER BY `alias`) FROM `property` WHERE `alias` IN "
+                    "('$La', '$Lb')"),
+              sub("$La Custom_Customer-01,$Lb Custom_Customer-02"));
+    // the name B's client gives next is of its own
+    signIn(b_);
+    EXPECT_EQ(customLeagueName(bId_, b_.user), "Custom_Customer-03");
 }
 
 HLX_OWNER_SESSION_SUITES(ServerOwnerRights);

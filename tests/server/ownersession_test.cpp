@@ -656,4 +656,335 @@ TEST_F(ServerOwnerSession, NoSettingOrFailedStatementOfAnOwnerRunsATablesCounter
     EXPECT_EQ(narrow, "") << "tables an owner inserts into whose numbers are not 64 bits";
 }
 
+// No write of an owner goes in inside a transaction of more than one
+// statement, however it is opened (START TRANSACTION, BEGIN, a consistent
+// snapshot with a savepoint, autocommit off, a chained transaction, XA), nor
+// at READ UNCOMMITTED: each of A's own writes is refused with its reason and
+// nothing of it stays, so no transaction of an owner holds a row it wrote
+// past its statement, nor checks a write against rows another has not
+// committed. The same writes go in as statements of their own.
+TEST_F(ServerOwnerSession, NoWriteOfAnOwnerGoesInInsideATransaction)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("UPDATE `league` SET `is_private` = 1, `unlock_code` = 'code-$L' WHERE `lgnm` = '$Lj'");
+    admin("INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',2,'FAIL')");
+    const char* own = "An owner's write is a statement of its own";
+    struct Form {
+        std::vector<std::string> opens, closes;
+        const char* says;
+    };
+    const Form forms[] = {
+        {{"START TRANSACTION"}, {"ROLLBACK"}, own},
+        {{"BEGIN"}, {"COMMIT"}, own},
+        {{"START TRANSACTION WITH CONSISTENT SNAPSHOT", "SAVEPOINT s"}, {"ROLLBACK TO SAVEPOINT s", "COMMIT"}, own},
+        {{"SET autocommit = 0"}, {"COMMIT", "SET autocommit = 1"}, own},
+        {{"SET completion_type = 'CHAIN'", "START TRANSACTION", "COMMIT"}, {"SET completion_type = DEFAULT", "ROLLBACK"},
+         own},
+        {{"XA START '$Lx'"}, {"XA END '$Lx'", "XA ROLLBACK '$Lx'"}, own},
+        {{"SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED"},
+         {"SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"}, "a session at READ UNCOMMITTED writes none"},
+    };
+    // A's own rows of each kind, as the client writes them
+    const std::string writes[] = {
+        chatOf("A", "mine"),
+        "REPLACE INTO `chat_presence` (`username`,`last_seen`,`area`,`status`) VALUES ('$A',NOW(),'CHAT','ONLINE')",
+        "UPDATE `property` SET `remove_request` = 1, `remove_userid` = $a WHERE `alias` = '$L' AND `userid` = $a",
+        "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',2,'Harbor-Hawks.png','x')",
+        joinOf("A", 51, "$Lj", "Open One", "River Owls"),
+        "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A','2027.01','$L')",
+        "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES ($a,'$A','Login','01-02-2027 "
+        "03:04:05','$L')",
+        "INSERT INTO `log` (`data`) VALUES ('$A (Build 7)  logged in via $L.')",
+        "DELETE FROM `send_audit` WHERE `username` = '$A' AND `league` = '$L'",
+    };
+    const std::string left =
+        "SELECT CONCAT_WS(',', (SELECT COUNT(*) FROM `chat` WHERE `from_userid` = $a), "
+        "(SELECT COUNT(*) FROM `chat_presence` WHERE `username` = '$A'), "
+        "(SELECT `remove_request` FROM `property` WHERE `alias` = '$L' AND `userid` = $a), "
+        "(SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'), (SELECT COUNT(*) FROM `join` WHERE `userid` = $a), "
+        "(SELECT COUNT(*) FROM `stamps` WHERE `league` = '$L'), (SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a), "
+        "(SELECT COUNT(*) FROM `log` WHERE `data` LIKE '$A %'), "
+        "(SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'), "
+        "(SELECT COUNT(*) FROM `unlocked` WHERE `userid` = $a))";
+    for (const Form& form : forms) {
+        for (const std::string& sql : form.opens)
+            ASSERT_EQ(asA(sql), "") << sql;
+        for (const std::string& sql : writes) {
+            const std::string said = asA(sql);
+            EXPECT_NE(said.find(form.says), std::string::npos) << form.opens.front() << ": " << sql << ": " << said;
+        }
+        // a code that opens a private league is recorded only in a statement of its own
+        if (form.says == own) {
+            EXPECT_NE(hlxtest::ownerValue(*asA_, sub("SELECT league_unlock('code-$L')")).find("a statement of its own"),
+                      std::string::npos)
+                << form.opens.front();
+        }
+        for (const std::string& sql : form.closes)
+            ASSERT_EQ(asA(sql), "") << sql;
+        EXPECT_EQ(admin(left), "0,0,0,0,0,0,0,0,1,0") << form.opens.front();
+    }
+    // the same writes, each a statement of its own (the private league opened first, for the join)
+    EXPECT_EQ(hlxtest::ownerValue(*asA_, sub("SELECT league_unlock('code-$L')")), sub("$Lj"));
+    for (const std::string& sql : writes)
+        EXPECT_EQ(asA(sql), "") << sql;
+    EXPECT_EQ(admin(left), "1,1,1,1,1,1,1,1,0,1");
+}
+
+// An owner's locking read of every form, in a transaction it keeps open,
+// holds up another owner's write only until the lock guard's turn: B's
+// release request goes through within its lock wait, and each of A's
+// sessions that held it is ended and recorded. (A named lock holds no row:
+// nothing of the league takes one; see AnOwnerHasNoStatementBeyondItsRights.)
+TEST_F(ServerOwnerSession, ALockingReadOfAnyFormHoldsUpNoOtherOwner)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string row = "SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 1";
+    const std::vector<std::vector<std::string>> forms = {
+        {"START TRANSACTION", row + " FOR UPDATE"},
+        {"START TRANSACTION", row + " LOCK IN SHARE MODE"},
+        {"START TRANSACTION", row + " FOR UPDATE SKIP LOCKED"},
+        {"START TRANSACTION", row + " FOR UPDATE NOWAIT"},
+        {"SET SESSION TRANSACTION ISOLATION LEVEL SERIALIZABLE", "SET autocommit = 0", row},
+        {"XA START '$Lr'", row + " FOR UPDATE"},
+    };
+    int request = 0;
+    for (const auto& form : forms) {
+        asA_ = hlxtest::signInOwner(env, a_);
+        for (const std::string& sql : form)
+            ASSERT_EQ(hlxtest::ownerValue(*asA_, sub(sql)).rfind("refused", 0), std::string::npos) << sql;
+        request = 1 - request;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(asB("UPDATE `property` SET `remove_request` = " + std::to_string(request) + ", `remove_userid` = " +
+                      (request ? "$b" : "0") + " WHERE `alias` = '$L' AND `userid` = $b"),
+                  "")
+            << form.back();
+        // (the server's lock wait is ten seconds: the guard ends a holder after two)
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(9)) << form.back();
+        EXPECT_NE(asA("SELECT 1"), "") << form.back() << ": A's session was ended";
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$A' AND `action` = 'ended'"),
+              std::to_string(forms.size()));
+}
+
+// What no owner may run at all, each refused for want of a right (a table
+// handler, table locks, temporary tables and sequences, files, the server's
+// own settings, other sessions, the league's tables and routines); and what
+// an owner may run that touches nothing of the league: a named lock (no
+// routine, trigger or host of the league takes one), a file read that
+// yields nothing, the list of prepared XA transactions.
+TEST_F(ServerOwnerSession, AnOwnerHasNoStatementBeyondItsRights)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string bSession = asB_->scalar("SELECT CONNECTION_ID()");
+    struct Case {
+        std::string sql;
+        std::vector<int> refusedWith; // the server's error numbers
+    };
+    const std::string data = env.dataDatabase;
+    const Case cases[] = {
+        {"HANDLER `chat` OPEN", {1347}},
+        {"HANDLER `" + data + "`.`chat` OPEN", {1142}},
+        {"LOCK TABLES `chat` READ", {1044}},
+        {"CREATE TEMPORARY TABLE `t` (`a` INT)", {1044}},
+        {"CREATE SEQUENCE `s`", {1142}},
+        {"SELECT NEXTVAL(`chat`)", {4089}},
+        {"SELECT 1 INTO OUTFILE '/tmp/hlx-owner-outfile'", {1227, 1045}},
+        {"LOAD DATA INFILE '/etc/hostname' INTO TABLE `log` (`data`)", {1045, 1227}},
+        {"LOAD DATA LOCAL INFILE '/etc/hostname' INTO TABLE `log` (`data`)", {1148, 4166, 2068}},
+        {"SET GLOBAL max_connections = 10", {1227}},
+        {"SET GLOBAL event_scheduler = OFF", {1227}},
+        {"KILL " + bSession, {1095}},
+        {"KILL QUERY " + bSession, {1095}},
+        {"FLUSH TABLES", {1227}},
+        {"SHOW ENGINE INNODB STATUS", {1227}},
+        {"SELECT COUNT(*) FROM information_schema.`INNODB_TRX`", {1227}},
+        {"ALTER USER CURRENT_USER() WITH MAX_USER_CONNECTIONS 1000 MAX_STATEMENT_TIME 0", {1227}},
+        {"GRANT SELECT ON `" + data + "`.* TO CURRENT_USER()", {1044}},
+        {"CREATE VIEW `v` AS SELECT 1", {1142}},
+        {"CREATE FUNCTION `f`() RETURNS INT RETURN 1", {1044}},
+        {"CREATE EVENT `e` ON SCHEDULE EVERY 1 SECOND DO SELECT 1", {1044}},
+        {"DROP EVENT `owner_lock_guard`", {1044}},
+        {"CREATE TRIGGER `tr` BEFORE INSERT ON `chat` FOR EACH ROW SET @x = 1", {1142, 1347}},
+        {"INSTALL SONAME 'ha_example'", {1142, 1044}},
+        {"SHUTDOWN", {1227}},
+        {"BINLOG 'AAAA'", {1227}},
+        {"USE `" + data + "`", {1044}},
+        {"SELECT `install_code` FROM `" + data + "`.`member`", {1142}},
+        {"CALL `" + data + "`.`forget_league`('$L')", {1370}},
+        {"SELECT `" + data + "`.`owner_id`()", {1370}},
+        {"SELECT COUNT(*) FROM `mysql`.`user`", {1142}},
+    };
+    for (const Case& c : cases) {
+        const hlxtest::OwnerError refused = hlxtest::ownerError(*asA_, sub(c.sql));
+        EXPECT_NE(std::find(c.refusedWith.begin(), c.refusedWith.end(), refused.number), c.refusedWith.end())
+            << c.sql << ": " << refused.number << " " << refused.text;
+    }
+    EXPECT_EQ(asB("SELECT 1"), "") << "B's session is whole";
+    // a named lock, a file read, the prepared XA transactions: allowed, and nothing of the league
+    EXPECT_EQ(hlxtest::ownerValue(*asA_, "SELECT GET_LOCK('hlx', 0)"), "1");
+    EXPECT_EQ(hlxtest::ownerValue(*asA_, "SELECT LOAD_FILE('/etc/hostname') IS NULL"), "1");
+    EXPECT_EQ(asA("XA RECOVER"), "");
+    std::string lockers;
+    for (const auto& row : hlxtest::FixtureConnection(env).query(
+             "SELECT CONCAT(`ROUTINE_SCHEMA`, '.', `ROUTINE_NAME`) FROM information_schema.`ROUTINES` "
+             "WHERE `ROUTINE_SCHEMA` IN (DATABASE(), '" + env.database + "') "
+             "AND `ROUTINE_DEFINITION` REGEXP '(?^i)(GET|RELEASE|IS_USED|IS_FREE)_LOCK' "
+             "UNION ALL SELECT `TRIGGER_NAME` FROM information_schema.`TRIGGERS` WHERE `TRIGGER_SCHEMA` = DATABASE() "
+             "AND `ACTION_STATEMENT` REGEXP '(?^i)(GET|RELEASE|IS_USED|IS_FREE)_LOCK'"))
+        lockers += row[0] + " ";
+    for (const char* host : {"host-lib", "join-host", "custom-host"}) {
+        std::ifstream in(std::string(HLX_SOURCE_DIR) + "/tools/league-server/" + host);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty()) << host;
+        for (const char* call : {"GET_LOCK", "RELEASE_LOCK", "IS_USED_LOCK", "IS_FREE_LOCK"}) {
+            if (text.find(call) != std::string::npos)
+                lockers += std::string(host) + " ";
+        }
+    }
+    EXPECT_EQ(lockers, "") << "a named lock an owner could take first";
+}
+
+// The rules of one row (a team file's upload row and a team's logo row an
+// owner writes, one waiting custom league request an owner) hold against two
+// of A's sessions that write the same row at once, each with the session's
+// own checks of keys off and reading at READ COMMITTED (where the triggers'
+// counts read no other session's row that is not committed): one row goes
+// in, the other is refused.
+TEST_F(ServerOwnerSession, TheServersKeysHoldWithTheSessionsChecksOff)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    struct Row {
+        const char* what;
+        std::string write; // the write, held until both sessions are at it
+        std::string count;
+        std::string clear;
+    };
+    const std::string held = " FROM (SELECT 1) `one` WHERE SLEEP(1) = 0";
+    const Row rows[] = {
+        {"a team file's row",
+         "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) SELECT '$A',2,'$L','C','',"
+         "'Harbor-Hawks.orf','the file'" + held,
+         "SELECT COUNT(*) FROM `blobs` WHERE `lg` = '$L' AND `username` = '$A'",
+         "DELETE FROM `blobs` WHERE `lg` = '$L'"},
+        {"a team's logo row",
+         "INSERT INTO `logos` (`league`,`team`,`name`,`file`) SELECT '$L',2,'Harbor-Hawks.png','x'" + held,
+         "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "DELETE FROM `logos` WHERE `league` = '$L'"},
+        {"a waiting custom league request",
+         "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) SELECT $a,'$A','7',"
+         "'Pending','Custom_$A-01','$Lc'" + held,
+         "SELECT COUNT(*) FROM `custom` WHERE `userid` = $a", "DELETE FROM `custom` WHERE `userid` = $a"},
+    };
+    for (const Row& row : rows) {
+        for (int round = 0; round < 3; ++round) {
+            std::string said[2];
+            std::vector<std::thread> writers;
+            for (int i = 0; i < 2; ++i)
+                writers.emplace_back([&, i] {
+                    try {
+                        auto own = hlxtest::signInOwner(env, a_);
+                        own->exec("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+                        own->exec("SET SESSION unique_checks = 0, foreign_key_checks = 0");
+                        said[i] = hlxtest::ownerTry(*own, sub(row.write));
+                    } catch (const std::exception& e) {
+                        said[i] = e.what();
+                    }
+                });
+            for (std::thread& t : writers)
+                t.join();
+            EXPECT_EQ(admin(row.count), "1") << row.what << ", round " << round << ": " << said[0] << " / " << said[1];
+            EXPECT_TRUE(said[0].empty() != said[1].empty()) << row.what << ": " << said[0] << " / " << said[1];
+            admin(row.clear);
+        }
+    }
+}
+
+// The league's own result-set stamp (the `commish` row, the newest result
+// set every owner's client reads) is the office's and the hosts': no account
+// of that name is made for an owner, in any letter case, and an account of
+// that name an earlier server made writes none of it, nor another league's.
+TEST_F(ServerOwnerSession, NoOwnerWritesTheLeaguesResultSetStamp)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','2027.05','$L')");
+    for (const char* name : {"commish", "Commish", "COMMISH"}) {
+        std::string said;
+        try {
+            hlxtest::adminExec(env, std::string("CALL `grant_owner`('") + name + "', " + std::to_string(aId_ + 5) + ")");
+        } catch (const std::exception& e) {
+            said = e.what();
+        }
+        EXPECT_NE(said.find("is the league's own name"), std::string::npos) << name << ": " << said;
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `account` WHERE LOWER(`name`) = 'commish'"), "0");
+
+    // an account of that name, with an owner's rights on stamps, as an earlier server made it
+    const hlxtest::AtScopeEnd dropIt([&] {
+        admin("DROP USER IF EXISTS 'commish'@'%'");
+        admin("DELETE FROM `account` WHERE `name` = 'commish'");
+    });
+    admin("DROP USER IF EXISTS 'commish'@'%'");
+    admin("CREATE USER 'commish'@'%' IDENTIFIED BY 'pw-$L'");
+    admin("INSERT INTO `account` (`name`,`userid`,`staff`) VALUES ('commish'," + std::to_string(aId_ + 5) + ",0)");
+    admin("GRANT SELECT ON `" + env.database + "`.* TO 'commish'@'%'");
+    admin("GRANT INSERT (`username`,`stamp`,`league`), UPDATE (`stamp`) ON `" + env.database +
+          "`.`stamps` TO 'commish'@'%'");
+    auto commish = hlxtest::signInOwner(env, {"commish", sub("pw-$L")});
+    for (const char* write : {"UPDATE `stamps` SET `stamp` = '2099.99' WHERE `username` = 'commish' AND `league` = '$L'",
+                              "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','2099.99','$Lj')"})
+        EXPECT_NE(hlxtest::ownerTry(*commish, sub(write)).find("may not write a result-set stamp"), std::string::npos)
+            << write;
+    // nor does any other owner
+    EXPECT_NE(asA("UPDATE `stamps` SET `stamp` = '2099.99' WHERE `username` = 'commish' AND `league` = '$L'"), "");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`league`, ' ', `stamp`) FROM `stamps` WHERE `username` = 'commish' AND "
+                    "`league` LIKE '$L%'"),
+              sub("$L 2027.05"));
+}
+
+// What an owner reads of the server itself (its variables, its status, the
+// metadata locks and thread groups the server lists to every account) holds no
+// secret: no password of the office, the server's administrator, the update
+// server or another owner, nor the server's TLS key, which no owner reads
+// from its file; and the sessions an owner sees are its own.
+TEST_F(ServerOwnerSession, WhatAnOwnerReadsOfTheServerHoldsNoSecret)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    std::map<std::string, std::string> secrets = {{"the administrator's password", env.adminPassword},
+                                                  {"B's password", b_.password}};
+    {
+        std::ifstream in(env.envFile);
+        for (std::string line; std::getline(in, line);)
+            for (const char* key : {"HLX_OFFICE_INSTALL_CODE=", "HLX_UPDATE_FTP_PASSWORD="})
+                if (line.rfind(key, 0) == 0)
+                    secrets[key] = line.substr(std::string(key).size());
+        std::ifstream pem(env.serverDir + "/tls/server-key.pem");
+        std::string keyLine;
+        std::getline(pem, keyLine); // the head
+        std::getline(pem, keyLine);
+        secrets["the server's TLS key"] = keyLine;
+    }
+    ASSERT_EQ(secrets.size(), 5u);
+    std::string read;
+    for (const char* sql : {"SELECT CONCAT(`VARIABLE_NAME`, '=', `VARIABLE_VALUE`) FROM information_schema.`GLOBAL_VARIABLES`",
+                            "SELECT CONCAT(`VARIABLE_NAME`, '=', `VARIABLE_VALUE`) FROM information_schema.`SESSION_VARIABLES`",
+                            "SELECT CONCAT(`VARIABLE_NAME`, '=', `VARIABLE_VALUE`) FROM information_schema.`GLOBAL_STATUS`",
+                            "SELECT CONCAT_WS(' ', `THREAD_ID`, `LOCK_MODE`, `TABLE_SCHEMA`, `TABLE_NAME`) FROM "
+                            "information_schema.`METADATA_LOCK_INFO`",
+                            "SELECT CONCAT_WS(' ', `ID`, `USER`, `DB`, `INFO`) FROM information_schema.`PROCESSLIST`",
+                            "SELECT COALESCE(LOAD_FILE(@@ssl_key), 'none')"})
+        for (const auto& row : asA_->query(sql))
+            read += row.empty() ? std::string() : row[0] + "\n";
+    ASSERT_NE(read.find("DATADIR="), std::string::npos);
+    for (const auto& [what, secret] : secrets) {
+        ASSERT_GE(secret.size(), 8u) << what;
+        EXPECT_EQ(read.find(secret), std::string::npos) << what << " is among what an owner reads of the server";
+    }
+    EXPECT_EQ(read.find(b_.user), std::string::npos) << "B's session in A's list";
+}
+
 } // namespace

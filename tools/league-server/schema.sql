@@ -91,8 +91,11 @@ CREATE TABLE `blobs` (
   `created_at` DATETIME NULL,                            -- written by the client
   `updated_at` DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
   `stored`     BIGINT NOT NULL DEFAULT 0,                -- what the row counts against its owner's storage, kept by the server
+  `one_file`   VARCHAR(64) COLLATE utf8mb4_bin NULL,     -- the owner's name on a row an owner wrote (NULL on the office's
+                                                         -- and the hosts'), kept by the server: one row a team and code
   PRIMARY KEY (`id`),
   KEY `blobs_upload` (`lg`, `username`, `typ`, `tm`),
+  UNIQUE KEY `blobs_one_file` (`lg`, `typ`, `tm`, `one_file`),
   KEY `blobs_typ` (`typ`, `lg`),
   KEY `blobs_name1` (`name1`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -139,6 +142,8 @@ CREATE TABLE `trades8` (
   `tradeValFrom` INT NOT NULL DEFAULT 0,
   `tradeValTo`   INT NOT NULL DEFAULT 0,
   `tradeValVer`  INT NOT NULL DEFAULT 0,
+  `sender`       VARCHAR(80) COLLATE utf8mb4_bin NULL,  -- the owner's account that wrote the offer (NULL: the office's),
+                                                        -- kept by the server: what the account adds is counted by it
   PRIMARY KEY (`id`),
   KEY `trades8_league` (`league`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -158,8 +163,11 @@ CREATE TABLE `logos` (
   `name`       VARCHAR(255) NOT NULL DEFAULT '',
   `file`       LONGBLOB NULL,
   `updated_at` DATETIME(6) NOT NULL DEFAULT CURRENT_TIMESTAMP(6) ON UPDATE CURRENT_TIMESTAMP(6),
+  `one_logo`   TINYINT NULL,                         -- 1 on a row an owner wrote (NULL on the office's), kept by the
+                                                     -- server: a team has one row an owner wrote, whatever races
   PRIMARY KEY (`id`),
-  KEY `logos_team` (`league`, `team`)
+  KEY `logos_team` (`league`, `team`),
+  UNIQUE KEY `logos_one_logo` (`league`, `team`, `one_logo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Texts of a few controls that the server supplies, by window and control name.
@@ -358,6 +366,19 @@ CREATE TABLE `lock_guard_log` (
 CREATE TABLE `owner_storage` (
   `name`  VARCHAR(80) NOT NULL,
   `bytes` BIGINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (`name`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
+
+-- What each owner has added to the league's rows of text (chat messages, login lines, activity records, upload
+-- records, offers, result-set stamps, join and custom league requests; owner_adds, kept by their triggers): the rows
+-- and bytes it added within the hour that began at `since` (a second of the server's own clock), and the bytes of
+-- its rows the server holds now, which go down as rows are removed, by whoever removes them.
+CREATE TABLE `owner_adds` (
+  `name`  VARCHAR(80) NOT NULL,
+  `since` BIGINT NOT NULL DEFAULT 0,
+  `rows`  INT NOT NULL DEFAULT 0,
+  `bytes` BIGINT NOT NULL DEFAULT 0,
+  `held`  BIGINT NOT NULL DEFAULT 0,
   PRIMARY KEY (`name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
@@ -868,11 +889,45 @@ CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TIN
 -- franchise's league name). The custom host gives it to the franchise of
 -- the league it builds, so that a request never takes another league's name.
 CREATE FUNCTION custom_league_name_ok(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN custom_league_name_form(a_league) AND custom_league_name_free(a_league)//
+
+-- 1 when `a_league` is of a custom league name's form (custom_league_name_ok).
+CREATE FUNCTION custom_league_name_form(a_league VARCHAR(64)) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_league IS NOT NULL AND BINARY a_league REGEXP BINARY '(?^)^Custom_.+-[0-9]+$' AND NOT has_control(a_league)
      AND NOT has_unicode_blank(a_league) AND LOCATE('/', a_league) = 0 AND LOCATE('\\', a_league) = 0
-     AND LOCATE('..', a_league) = 0
-     AND NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
+     AND LOCATE('..', a_league) = 0//
+
+-- 1 when no league and no franchise carries `a_league` (custom_league_name_ok).
+CREATE FUNCTION custom_league_name_free(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
      AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league)//
+
+-- The name the custom host gives the request `a_request`, whose league name
+-- `a_league` (of a custom league name's form) another league took after the
+-- request went in: the owner's name part with the next number that no league,
+-- franchise or other request of any owner carries (an owner sees only its own
+-- requests, so two owners whose names begin with the same eight letters are
+-- given the same name while both their requests wait), in the form the client
+-- gives ("Custom_" + name part + "-" + a number of two digits or more); NULL
+-- when the next 99 are taken too.
+CREATE FUNCTION next_custom_league_name(a_league VARCHAR(64), a_request BIGINT) RETURNS VARCHAR(64) CHARSET utf8mb4
+  NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE number_at INT DEFAULT CHAR_LENGTH(a_league) - CHAR_LENGTH(SUBSTRING_INDEX(a_league, '-', -1));
+  DECLARE n BIGINT DEFAULT CAST(SUBSTRING_INDEX(a_league, '-', -1) AS UNSIGNED);
+  DECLARE tries INT DEFAULT 0;
+  DECLARE candidate VARCHAR(80);
+  WHILE tries < 99 DO
+    SET n = n + 1, tries = tries + 1;
+    SET candidate = CONCAT(LEFT(a_league, number_at), IF(n < 10, '0', ''), n);
+    IF CHAR_LENGTH(candidate) <= 64 AND custom_league_name_free(candidate)
+       AND NOT EXISTS (SELECT 1 FROM `custom` c WHERE c.`league` = candidate AND c.`id` <> a_request
+                         AND c.`action` IN ('Pending', 'Processing', 'Completed')) THEN
+      RETURN candidate;
+    END IF;
+  END WHILE;
+  RETURN NULL;
+END//
 
 -- 1 when `a_name` is a plain file or folder name, one that stays inside the
 -- folder it is made in on every owner's machine: not empty nor blanks alone,
@@ -1123,6 +1178,69 @@ BEGIN
        AND (SELECT `bytes` FROM `owner_storage` WHERE `name` = a_name) > owner_storage_bytes() THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
         'Storage limit reached: this account keeps at most 128 MB of chat attachments and extra uploads on the league server';
+    END IF;
+  END IF;
+END//
+
+-- What one owner may add to the league's rows of text (owner_adds): rows and
+-- bytes within an hour, and the bytes of its rows the server holds in all. A
+-- client's own work adds a few hundred rows an hour at most (a chat message,
+-- a login line and activity record a sign-in, an upload record a file, an
+-- offer, a request); the owner's rows that no owner removes (login lines,
+-- activity records, chat messages) grow by a few megabytes a year.
+CREATE FUNCTION owner_rows_an_hour() RETURNS INT DETERMINISTIC NO SQL
+  RETURN 1000//
+
+CREATE FUNCTION owner_bytes_an_hour() RETURNS BIGINT DETERMINISTIC NO SQL
+  RETURN 4 * 1048576//
+
+CREATE FUNCTION owner_text_bytes() RETURNS BIGINT DETERMINISTIC NO SQL
+  RETURN 64 * 1048576//
+
+-- The join requests an owner may have waiting (Pending or Processing) at
+-- once: the client files one at a time, and the join host takes the requests
+-- in the order they came, so that no owner's requests hold up another's join
+-- for long.
+CREATE FUNCTION owner_waiting_joins() RETURNS INT DETERMINISTIC NO SQL
+  RETURN 5//
+
+-- What a row of text an owner added counts: its texts' bytes and a hundred
+-- for the row itself.
+CREATE FUNCTION row_bytes(a_texts BIGINT) RETURNS BIGINT DETERMINISTIC NO SQL
+  RETURN 100 + COALESCE(a_texts, 0)//
+
+-- Counts `a_rows` rows of `a_bytes` bytes that the owner's account `a_name`
+-- added (a_rows 0: a row of its changed by `a_bytes`, or removed, by whoever
+-- changes or removes it). An owner's own write that takes it past the rows or
+-- bytes an hour allows (the hour begins with the first row counted in it, by
+-- the server's own clock), or past the bytes it may hold, is refused whole
+-- with a message its client shows. An account that is no owner's counts
+-- nothing. The count is kept in a row of the owner's that each write locks:
+-- two writes of the owner's at once are counted one after the other.
+CREATE PROCEDURE owner_adds(a_name VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin, a_rows INT, a_bytes BIGINT)
+BEGIN
+  DECLARE now_s BIGINT DEFAULT UNIX_TIMESTAMP(SYSDATE());
+  DECLARE added_rows INT DEFAULT 0;
+  DECLARE added_bytes, kept BIGINT DEFAULT 0;
+  IF (a_rows <> 0 OR a_bytes <> 0) AND a_name IS NOT NULL
+     AND EXISTS (SELECT 1 FROM `account` a WHERE a.`name` = a_name AND a.`staff` = 0 AND a.`userid` > 0) THEN
+    INSERT INTO `owner_adds` (`name`, `since`, `rows`, `bytes`, `held`)
+      VALUES (a_name, now_s, GREATEST(a_rows, 0), IF(a_rows > 0, GREATEST(a_bytes, 0), 0), GREATEST(a_bytes, 0))
+      ON DUPLICATE KEY UPDATE
+        `rows` = IF(`since` <= now_s - 3600, 0, `rows`) + GREATEST(a_rows, 0),
+        `bytes` = IF(`since` <= now_s - 3600, 0, `bytes`) + IF(a_rows > 0, GREATEST(a_bytes, 0), 0),
+        `since` = IF(`since` <= now_s - 3600, now_s, `since`),
+        `held` = GREATEST(`held` + a_bytes, 0);
+    IF NOT is_staff() AND (a_rows > 0 OR a_bytes > 0) THEN
+      SELECT o.`rows`, o.`bytes`, o.`held` INTO added_rows, added_bytes, kept FROM `owner_adds` o WHERE o.`name` = a_name;
+      IF added_rows > owner_rows_an_hour() OR added_bytes > owner_bytes_an_hour() THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+          'This account has added as much to the league server as an hour allows (1000 rows, 4 MB): please try again within the hour';
+      END IF;
+      IF kept > owner_text_bytes() THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+          'This account keeps as much text on the league server as it may (64 MB of messages, records and requests)';
+      END IF;
     END IF;
   END IF;
 END//
@@ -1543,6 +1661,13 @@ BEGIN
   IF NOT is_staff() THEN
     SET NEW.`lg` = league_spelling(NEW.`lg`);
     SET NEW.`updated_at` = server_now();
+    -- one row a team and code of the owner's (the key blobs_one_file too,
+    -- against two of its writes at once)
+    IF EXISTS (SELECT 1 FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
+                 AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
+    END IF;
+    SET NEW.`one_file` = NEW.`username`;
   END IF;
 END//
 
@@ -1665,6 +1790,7 @@ BEGIN
       CALL refuse('a trade offer');
     END IF;
     SET NEW.`league` = league_spelling(NEW.`league`);
+    SET NEW.`sender` = owner_name();
     IF has_control(NEW.`tradeStr`) OR has_control(NEW.`stamp`) OR has_control(NEW.`league`) THEN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'A trade offer''s record is one line: no control or line-breaking character in it';
@@ -1743,6 +1869,8 @@ BEGIN
   IF NOT is_staff() THEN
     SET NEW.`league` = league_spelling(NEW.`league`);
     SET NEW.`updated_at` = server_now();
+    -- one row a team of an owner's writing, by the key logos_one_logo too
+    SET NEW.`one_logo` = 1;
   END IF;
 END//
 
@@ -1901,6 +2029,13 @@ BEGIN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'This account holds a franchise of this league already: an owner holds one franchise a league';
   END IF;
+  -- the owner's requests waiting, as committed (a locking read, whatever the
+  -- session's isolation), and the earlier rows of the statement
+  IF NOT is_staff() AND (SELECT COUNT(*) FROM `join` j WHERE j.`userid` = NEW.`userid`
+                           AND j.`Action` IN ('Pending', 'Processing') LOCK IN SHARE MODE) >= owner_waiting_joins() THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'This account has 5 join requests waiting already: the join host answers them before it takes another';
+  END IF;
 END//
 
 CREATE TRIGGER join_bd BEFORE DELETE ON `join` FOR EACH ROW
@@ -2010,6 +2145,71 @@ BEGIN
     CALL refuse('a chat presence');
   END IF;
 END//
+
+-- What an owner adds to the league's rows of text counts against its bounds
+-- (owner_adds): a row it writes, a row of its changed or removed by anyone.
+-- The counts follow the rows' owner (the account named in the row, which the
+-- triggers above make the writer's own).
+
+CREATE TRIGGER chat_adds_ai AFTER INSERT ON `chat` FOR EACH ROW
+  CALL owner_adds(NEW.`from_username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`message`, '')) + OCTET_LENGTH(COALESCE(NEW.`to_owner`, '')) + OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`filename`, ''))))//
+
+CREATE TRIGGER chat_adds_ad AFTER DELETE ON `chat` FOR EACH ROW
+  CALL owner_adds(OLD.`from_username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`message`, '')) + OCTET_LENGTH(COALESCE(OLD.`to_owner`, '')) + OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`filename`, ''))))//
+
+CREATE TRIGGER log_adds_ai AFTER INSERT ON `log` FOR EACH ROW
+  CALL owner_adds(NEW.`account`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`data`, ''))))//
+
+CREATE TRIGGER log_adds_ad AFTER DELETE ON `log` FOR EACH ROW
+  CALL owner_adds(OLD.`account`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`data`, ''))))//
+
+CREATE TRIGGER monitor_adds_ai AFTER INSERT ON `monitor` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`event`, '')) + OCTET_LENGTH(COALESCE(NEW.`when`, '')) + OCTET_LENGTH(COALESCE(NEW.`data`, ''))))//
+
+CREATE TRIGGER monitor_adds_ad AFTER DELETE ON `monitor` FOR EACH ROW
+  CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`event`, '')) + OCTET_LENGTH(COALESCE(OLD.`when`, '')) + OCTET_LENGTH(COALESCE(OLD.`data`, ''))))//
+
+CREATE TRIGGER send_audit_adds_ai AFTER INSERT ON `send_audit` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`packet`, '')) + OCTET_LENGTH(COALESCE(NEW.`code`, '')) + OCTET_LENGTH(COALESCE(NEW.`filename`, '')) + OCTET_LENGTH(COALESCE(NEW.`result`, '')) + OCTET_LENGTH(COALESCE(NEW.`stage`, '')) + OCTET_LENGTH(COALESCE(NEW.`detail`, ''))))//
+
+CREATE TRIGGER send_audit_adds_ad AFTER DELETE ON `send_audit` FOR EACH ROW
+  CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`packet`, '')) + OCTET_LENGTH(COALESCE(OLD.`code`, '')) + OCTET_LENGTH(COALESCE(OLD.`filename`, '')) + OCTET_LENGTH(COALESCE(OLD.`result`, '')) + OCTET_LENGTH(COALESCE(OLD.`stage`, '')) + OCTET_LENGTH(COALESCE(OLD.`detail`, ''))))//
+
+CREATE TRIGGER trades8_adds_ai AFTER INSERT ON `trades8` FOR EACH ROW
+  CALL owner_adds(NEW.`sender`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`tradeStr`, '')) + OCTET_LENGTH(COALESCE(NEW.`msg`, '')) + OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`league`, ''))))//
+
+CREATE TRIGGER trades8_adds_au AFTER UPDATE ON `trades8` FOR EACH ROW
+  CALL owner_adds(NEW.`sender`, 0, row_bytes(OCTET_LENGTH(COALESCE(NEW.`tradeStr`, '')) + OCTET_LENGTH(COALESCE(NEW.`msg`, '')) + OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`league`, ''))) - row_bytes(OCTET_LENGTH(COALESCE(OLD.`tradeStr`, '')) + OCTET_LENGTH(COALESCE(OLD.`msg`, '')) + OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`league`, ''))))//
+
+CREATE TRIGGER trades8_adds_ad AFTER DELETE ON `trades8` FOR EACH ROW
+  CALL owner_adds(OLD.`sender`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`tradeStr`, '')) + OCTET_LENGTH(COALESCE(OLD.`msg`, '')) + OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`league`, ''))))//
+
+CREATE TRIGGER stamps_adds_ai AFTER INSERT ON `stamps` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`league`, ''))))//
+
+CREATE TRIGGER stamps_adds_au AFTER UPDATE ON `stamps` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, 0, row_bytes(OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`league`, ''))) - row_bytes(OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`league`, ''))))//
+
+CREATE TRIGGER stamps_adds_ad AFTER DELETE ON `stamps` FOR EACH ROW
+  CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`league`, ''))))//
+
+CREATE TRIGGER join_adds_ai AFTER INSERT ON `join` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`Password`, '')) + OCTET_LENGTH(COALESCE(NEW.`email`, '')) + OCTET_LENGTH(COALESCE(NEW.`League`, '')) + OCTET_LENGTH(COALESCE(NEW.`TeamName`, '')) + OCTET_LENGTH(COALESCE(NEW.`Message`, '')) + OCTET_LENGTH(COALESCE(NEW.`Adoption`, '')) + OCTET_LENGTH(COALESCE(NEW.`installStr`, ''))))//
+
+CREATE TRIGGER join_adds_au AFTER UPDATE ON `join` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, 0, row_bytes(OCTET_LENGTH(COALESCE(NEW.`Password`, '')) + OCTET_LENGTH(COALESCE(NEW.`email`, '')) + OCTET_LENGTH(COALESCE(NEW.`League`, '')) + OCTET_LENGTH(COALESCE(NEW.`TeamName`, '')) + OCTET_LENGTH(COALESCE(NEW.`Message`, '')) + OCTET_LENGTH(COALESCE(NEW.`Adoption`, '')) + OCTET_LENGTH(COALESCE(NEW.`installStr`, ''))) - row_bytes(OCTET_LENGTH(COALESCE(OLD.`Password`, '')) + OCTET_LENGTH(COALESCE(OLD.`email`, '')) + OCTET_LENGTH(COALESCE(OLD.`League`, '')) + OCTET_LENGTH(COALESCE(OLD.`TeamName`, '')) + OCTET_LENGTH(COALESCE(OLD.`Message`, '')) + OCTET_LENGTH(COALESCE(OLD.`Adoption`, '')) + OCTET_LENGTH(COALESCE(OLD.`installStr`, ''))))//
+
+CREATE TRIGGER join_adds_ad AFTER DELETE ON `join` FOR EACH ROW
+  CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`Password`, '')) + OCTET_LENGTH(COALESCE(OLD.`email`, '')) + OCTET_LENGTH(COALESCE(OLD.`League`, '')) + OCTET_LENGTH(COALESCE(OLD.`TeamName`, '')) + OCTET_LENGTH(COALESCE(OLD.`Message`, '')) + OCTET_LENGTH(COALESCE(OLD.`Adoption`, '')) + OCTET_LENGTH(COALESCE(OLD.`installStr`, ''))))//
+
+CREATE TRIGGER custom_adds_ai AFTER INSERT ON `custom` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`league`, '')) + OCTET_LENGTH(COALESCE(NEW.`lg_alias`, '')) + OCTET_LENGTH(COALESCE(NEW.`init`, '')) + OCTET_LENGTH(COALESCE(NEW.`init_advanced`, '')) + OCTET_LENGTH(COALESCE(NEW.`message`, '')) + OCTET_LENGTH(COALESCE(NEW.`status`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_code`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_start`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_stop`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_rpl`, '')) + OCTET_LENGTH(COALESCE(NEW.`install_code`, '')) + OCTET_LENGTH(COALESCE(NEW.`claimed`, ''))))//
+
+CREATE TRIGGER custom_adds_au AFTER UPDATE ON `custom` FOR EACH ROW
+  CALL owner_adds(NEW.`username`, 0, row_bytes(OCTET_LENGTH(COALESCE(NEW.`league`, '')) + OCTET_LENGTH(COALESCE(NEW.`lg_alias`, '')) + OCTET_LENGTH(COALESCE(NEW.`init`, '')) + OCTET_LENGTH(COALESCE(NEW.`init_advanced`, '')) + OCTET_LENGTH(COALESCE(NEW.`message`, '')) + OCTET_LENGTH(COALESCE(NEW.`status`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_code`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_start`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_stop`, '')) + OCTET_LENGTH(COALESCE(NEW.`sess_rpl`, '')) + OCTET_LENGTH(COALESCE(NEW.`install_code`, '')) + OCTET_LENGTH(COALESCE(NEW.`claimed`, ''))) - row_bytes(OCTET_LENGTH(COALESCE(OLD.`league`, '')) + OCTET_LENGTH(COALESCE(OLD.`lg_alias`, '')) + OCTET_LENGTH(COALESCE(OLD.`init`, '')) + OCTET_LENGTH(COALESCE(OLD.`init_advanced`, '')) + OCTET_LENGTH(COALESCE(OLD.`message`, '')) + OCTET_LENGTH(COALESCE(OLD.`status`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_code`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_start`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_stop`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_rpl`, '')) + OCTET_LENGTH(COALESCE(OLD.`install_code`, '')) + OCTET_LENGTH(COALESCE(OLD.`claimed`, ''))))//
+
+CREATE TRIGGER custom_adds_ad AFTER DELETE ON `custom` FOR EACH ROW
+  CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`league`, '')) + OCTET_LENGTH(COALESCE(OLD.`lg_alias`, '')) + OCTET_LENGTH(COALESCE(OLD.`init`, '')) + OCTET_LENGTH(COALESCE(OLD.`init_advanced`, '')) + OCTET_LENGTH(COALESCE(OLD.`message`, '')) + OCTET_LENGTH(COALESCE(OLD.`status`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_code`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_start`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_stop`, '')) + OCTET_LENGTH(COALESCE(OLD.`sess_rpl`, '')) + OCTET_LENGTH(COALESCE(OLD.`install_code`, '')) + OCTET_LENGTH(COALESCE(OLD.`claimed`, ''))))//
 
 DELIMITER ;
 
