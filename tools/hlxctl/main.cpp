@@ -1,7 +1,9 @@
 // hlxctl: the developer's and the tests' handle on the client (screenshots,
 // imports, checks) without a display.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "verbs.h"
 
@@ -16,8 +18,7 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"screenshot", "screenshot FORM OUT.png [--tab N] [--choose CONTROL:ITEM]... [--scroll-right] | --all DIR [--league ALIAS] [--frame] | --check FORM|--all [--league ALIAS]",
-     screenshotVerb},
+    {"screenshot", nullptr, screenshotVerb}, // its usage is the verb's own (kScreenshotUsage)
     {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape] | --report NAME OUT.pdf --league ALIAS",
      printVerb},
     {"import", "import PACKET --league ALIAS", importVerb},
@@ -32,7 +33,18 @@ void usage(std::FILE* to)
 {
     std::fprintf(to, "usage: hlxctl VERB ...\n");
     for (const auto& v : kVerbs)
-        std::fprintf(to, "  hlxctl %s\n", v.usage);
+        if (v.usage)
+            std::fprintf(to, "  hlxctl %s\n", v.usage);
+        else if (std::strcmp(v.name, "screenshot") == 0) {
+            // its lines as they stand under "usage: ", moved to the list's margin
+            for (std::string_view rest = kScreenshotUsage; !rest.empty();) {
+                std::string_view line = rest.substr(0, rest.find('\n'));
+                rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+                if (line.substr(0, 7) == "       ")
+                    line.remove_prefix(7);
+                std::fprintf(to, "  %.*s\n", static_cast<int>(line.size()), line.data());
+            }
+        }
 }
 
 } // namespace

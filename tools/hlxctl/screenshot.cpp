@@ -388,6 +388,16 @@ int shootScreen(const std::string& out, int settleMs)
 
 } // namespace
 
+const char kScreenshotUsage[] =
+    "hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
+    "                          [--click CONTROL|--choose CONTROL:ITEM]... [--scroll-right]\n"
+    "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--shard K/N]\n"
+    "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--shard K/N]\n"
+    "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
+    "       (--tab N: tab N of the window's tab strip, counted from 1;\n"
+    "        --shard K/N: with --all, every N-th window from the K-th, K from 1;\n"
+    "        --scroll-right: the shown lists scrolled to their last columns)\n";
+
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
@@ -445,14 +455,7 @@ int screenshotVerb(int argc, char** argv)
         form = "FORM2";
     if (badTab || badShard || (shards > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
         (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check)) || (gScrollRight && all)) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
-                             "                          [--click CONTROL|--choose CONTROL:ITEM]... [--scroll-right]\n"
-                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--shard K/N]\n"
-                             "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--shard K/N]\n"
-                             "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
-                             "       (--tab N: tab N of the window's tab strip, counted from 1;\n"
-                             "        --shard K/N: with --all, every N-th window from the K-th, K from 1;\n"
-                             "        --scroll-right: the shown lists scrolled to their last columns)\n");
+        std::fprintf(stderr, "usage: %s", kScreenshotUsage);
         return 2;
     }
 

@@ -11,6 +11,8 @@
 // shows the window's caption bar (its icon and caption) above it, as the
 // desktop frames it; a pop-up without caption shows none.
 int screenshotVerb(int argc, char** argv);
+// Its usage, every option named (hlxctl --help prints it too).
+extern const char kScreenshotUsage[];
 
 // print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit]
 // [--landscape]: draws the window as screenshot does and prints that picture
