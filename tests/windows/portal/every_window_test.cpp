@@ -251,6 +251,9 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
     o.myTeam = 2;
     o.simDay = 60; // a day of games: the set has box scores
     installPacket(o);
+    // the fonts defined before the sweep's own windows open (another suite
+    // of the run may have left some): not theirs to keep
+    const std::map<int, std::pair<std::string, double>> before = definedFonts();
     openLauncher();
     FORM2_Display("Form1");
     ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
@@ -264,7 +267,11 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
     // the fonts of the window that stays open and the program's own (the
     // initials badge's, defined at start-up)
     defineBadgeFont();
-    const std::map<int, std::pair<std::string, double>> mainFonts = definedFonts();
+    std::map<int, std::pair<std::string, double>> mainFonts;
+    for (const auto& [number, font] : definedFonts())
+        if (const auto it = before.find(number);
+            it == before.end() || it->second != font || (font.first == kBadgeFace && font.second == kBadgePoints))
+            mainFonts[number] = font;
     ASSERT_FALSE(mainFonts.empty());
 
     std::vector<std::string> checked;

@@ -25,6 +25,7 @@
 #include "kit/testdriver.h"
 #include "platform/registry.h"
 #include "server/buildcheck.h"
+#include "server/join.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
 #include "support/casename.h"
@@ -508,9 +509,13 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     const hlxtest::AtScopeEnd restoreAdmin([savedAdmin, savedCode] {
         gAdminMode = savedAdmin;
         gInstallCode = savedCode;
+        gRequestState = 0;
     });
     gAdminMode = 1;
     gInstallCode = "no-code-here";
+    // no league requested by a join or a design of another test: the list's choice is installed
+    gRequestLeague.clear();
+    gRequestState = 0;
     kit::test::takeRecordedBoxes();
 
     // the join completion's hand-over
@@ -529,7 +534,11 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     kit::test::waitIdle();
 
     const auto boxes = kit::test::takeRecordedBoxes();
-    ASSERT_EQ(boxes.size(), fix ? 1u : 2u);
+    std::string asked;
+    for (const auto& box : boxes)
+        asked += " \"" + box.title + "\"";
+    ASSERT_EQ(boxes.size(), fix ? 1u : 2u) << "the boxes:" << asked << "; the installer says: "
+                                           << kLeagueInstaller.text(LeagueInstallerControl::Status);
     EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
     EXPECT_TRUE(std::filesystem::exists(folder() / "Archive")) << "the league folder went";
     if (fix) {
