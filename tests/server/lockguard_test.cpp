@@ -3,7 +3,9 @@
 // server; C holds team 1 of the league $L, B team 2. The guard ends only the
 // owner's session that holds what others wait for, never one that only waits
 // nor one that merely runs long; it records what it ends where the office
-// reads it, and a turn that fails is recorded and reported.
+// reads it, and a turn that fails is recorded and reported. Each case runs
+// twice: in the session as the server opens it and in an owner's hostile
+// session (HLX_OWNER_SESSION_SUITES, tests/support/ownersql.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,7 +27,7 @@
 
 namespace {
 
-class ServerLockGuard : public ::testing::Test {
+class ServerLockGuard : public hlxtest::OwnerSessionSuite {
 protected:
     void start(const hlxtest::LeagueServerEnv& env)
     {
@@ -117,7 +119,7 @@ protected:
 // one, whose entry C's request changes). The engine lists C as holding B's
 // sessions up, yet C holds nothing and only waits: C is never ended, meets
 // no deadlock, and its request goes through once the office lets go.
-TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingItsRow)
+TEST_P(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingItsRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -195,7 +197,7 @@ TEST_F(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingI
 // session holds the row: the guard ends it and, with it, B's sessions queued
 // for the row, so C's request goes through within its lock wait; D's session,
 // which only waits, is never ended.
-TEST_F(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
+TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -272,7 +274,7 @@ TEST_F(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
 // ended, its lock with it; the waiting owner's write goes through. The office
 // reads what was ended (by whom, whom it held up) in its view of the guard's
 // record; an owner reads none of it.
-TEST_F(ServerLockGuard, TheOwnerWhoseLockOthersWaitForIsEndedAndRecorded)
+TEST_P(ServerLockGuard, TheOwnerWhoseLockOthersWaitForIsEndedAndRecorded)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -303,7 +305,7 @@ TEST_F(ServerLockGuard, TheOwnerWhoseLockOthersWaitForIsEndedAndRecorded)
 // A statement that holds the table of unlock counts is ended once others
 // wait for it; another owner's long statement that only runs (a bystander)
 // finishes, and two owners that wait for the table both have their answer.
-TEST_F(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
+TEST_P(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -331,7 +333,7 @@ TEST_F(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
 
 // A turn of the guard that fails is recorded for the office (once, counted
 // as it repeats) and ends with its error, which the server's log keeps.
-TEST_F(ServerLockGuard, AFailingTurnIsRecordedAndReported)
+TEST_P(ServerLockGuard, AFailingTurnIsRecordedAndReported)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -352,3 +354,5 @@ TEST_F(ServerLockGuard, AFailingTurnIsRecordedAndReported)
 }
 
 } // namespace
+
+HLX_OWNER_SESSION_SUITES(ServerLockGuard);

@@ -3,6 +3,8 @@
 // how long a statement may run, how many connections an account holds, and
 // how much an owner stores beyond its team files. Each bound is one the
 // client's own work fits, and holds when an owner tries to lift or slip it.
+// Each case runs twice: in the session as the server opens it and in an
+// owner's hostile session (HLX_OWNER_SESSION_SUITES, tests/support/ownersql.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -31,7 +33,7 @@ namespace {
 
 constexpr long long kMiB = 1048576;
 
-class ServerOwnerBounds : public ::testing::Test {
+class ServerOwnerBounds : public hlxtest::OwnerSessionSuite {
 protected:
     void start(const hlxtest::LeagueServerEnv& env)
     {
@@ -119,16 +121,18 @@ protected:
 // Every session of an owner carries the statement bound, and the client's
 // longest statement fits it: the largest result packet the server holds
 // (max_allowed_packet) downloaded over a link of 1 Mbit/s.
-TEST_F(ServerOwnerBounds, EveryOwnerSessionCarriesAStatementBoundTheDownloadFits)
+TEST_P(ServerOwnerBounds, EveryOwnerSessionCarriesAStatementBoundTheDownloadFits)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     const double bound = std::stod(admin("SELECT owner_statement_seconds()"));
     const double packet = std::stod(admin("SELECT @@max_allowed_packet"));
     EXPECT_GE(bound, std::ceil(packet * 8 / 1e6)) << "a packet of " << packet << " bytes at 1 Mbit/s";
+    // a session as the server opens it (the hostile session lifts its own
+    // bound: AStatementPastTheBoundEndsWhenItsSessionLiftedTheBound)
     for (const hlxtest::OwnerAccount* who : {&a_, &b_}) {
-        auto owner = signIn(*who);
-        EXPECT_EQ(std::stod(run(*owner, "SELECT @@max_statement_time")), bound) << who->user;
+        hlxtest::FixtureConnection owner(hlxtest::connectionText(env, who->user, who->password, env.caFile));
+        EXPECT_EQ(std::stod(run(owner, "SELECT @@max_statement_time")), bound) << who->user;
     }
     // the client's own connection, opened as the client opens it
     openPoolAs(a_);
@@ -140,7 +144,7 @@ TEST_F(ServerOwnerBounds, EveryOwnerSessionCarriesAStatementBoundTheDownloadFits
 // An owner's statement that runs past the bound ends even when its session
 // lifted its own bound; the office reads why. Another owner's statements
 // go on.
-TEST_F(ServerOwnerBounds, AStatementPastTheBoundEndsWhenItsSessionLiftedTheBound)
+TEST_P(ServerOwnerBounds, AStatementPastTheBoundEndsWhenItsSessionLiftedTheBound)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -177,7 +181,7 @@ TEST_F(ServerOwnerBounds, AStatementPastTheBoundEndsWhenItsSessionLiftedTheBound
 // own (all twenty numbers of its SQL kit, opened as the client opens them)
 // and as many again fit; the next sign-in is refused, and goes through once
 // one of them has closed. Another owner signs in meanwhile.
-TEST_F(ServerOwnerBounds, AnAccountHoldsTheClientsConnectionsTwiceAndNoMore)
+TEST_P(ServerOwnerBounds, AnAccountHoldsTheClientsConnectionsTwiceAndNoMore)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -210,7 +214,7 @@ TEST_F(ServerOwnerBounds, AnAccountHoldsTheClientsConnectionsTwiceAndNoMore)
 // rolled-back attachment counts nothing; an extra upload, or a file of a team
 // that is not its franchise's, counts like an attachment; no team file takes a
 // second row, and a team changing hands moves no count.
-TEST_F(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
+TEST_P(ServerOwnerBounds, AnOwnersStorageStopsAtItsBoundWithAMessageItReads)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -304,7 +308,7 @@ namespace {
 // the hour's bound go in and the next is refused with a message its client
 // shows, while B's login line goes in beside them; held near its bound, A's
 // next line is refused until the office removes some of A's rows.
-TEST_F(ServerOwnerBounds, WhatAnOwnerAddsAnHourAndInAllIsBounded)
+TEST_P(ServerOwnerBounds, WhatAnOwnerAddsAnHourAndInAllIsBounded)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -343,7 +347,7 @@ TEST_F(ServerOwnerBounds, WhatAnOwnerAddsAnHourAndInAllIsBounded)
 // in not at all, a sixth is refused with a message; B's join, filed after
 // A's five, is handed over in the join host's same pass, within seconds (it
 // waited behind A's 400 for half a minute).
-TEST_F(ServerOwnerBounds, AnOwnersWaitingJoinsHoldUpNoOtherOwnersJoin)
+TEST_P(ServerOwnerBounds, AnOwnersWaitingJoinsHoldUpNoOtherOwnersJoin)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -387,38 +391,41 @@ TEST_F(ServerOwnerBounds, AnOwnersWaitingJoinsHoldUpNoOtherOwnersJoin)
 }
 
 // One owner's statements that only burn the processor, forty at once (as
-// many connections as its account holds), leave the others their turns: B
-// signs in and runs its statement within seconds, again and again (B's
-// sign-in waited 24 s behind A's statements on a server of two cores, when
-// the server let a group's queue wait half a second for each statement that
-// kept its thread). Each of A's statements still ends at the account's bound.
-TEST_F(ServerOwnerBounds, AnOwnersBusyStatementsLeaveOtherOwnersTheirTurn)
+// many connections as its account holds), all sent the moment B signs in,
+// leave the others their turns: B signs in and runs its statement within
+// seconds, again and again (B's sign-in waited 24 s behind A's statements on
+// a server of two cores, when the server let a group's queue wait half a
+// second for each statement that kept its thread). Each of A's statements
+// still ends at the account's bound.
+TEST_P(ServerOwnerBounds, AnOwnersBusyStatementsLeaveOtherOwnersTheirTurn)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     const int bound = std::stoi(admin("SELECT owner_connections()"));
-    std::atomic<bool> stop{false};
-    std::atomic<int> busy{0};
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> sessions;
+    for (int i = 0; i < bound; ++i)
+        sessions.push_back(signIn(a_));
+    std::atomic<bool> stop{false}, go{false};
     std::vector<std::thread> burners;
     const hlxtest::AtScopeEnd ending([&] {
         stop = true;
+        go = true;
         for (std::thread& t : burners)
             t.join();
     });
-    for (int i = 0; i < bound; ++i)
-        burners.emplace_back([&] {
+    for (auto& session : sessions)
+        burners.emplace_back([&, a = session.get()] {
+            while (!go)
+                std::this_thread::yield();
             try {
-                auto a = signIn(a_);
-                ++busy;
                 while (!stop)
                     a->query("SELECT BENCHMARK(2000000, SHA2('busy', 256))");
             } catch (const std::exception&) {
-                // the account's bound of connections, or the server ending a statement
+                // the server ended the statement
             }
         });
-    ASSERT_TRUE(hlxtest::waitFor([&] { return busy == bound; }, std::chrono::seconds(60), hlxtest::Pump::None,
-                                 std::chrono::milliseconds(50)));
     for (int i = 0; i < 3; ++i) {
+        go = true;
         const auto started = std::chrono::steady_clock::now();
         std::string said;
         try {
@@ -432,3 +439,5 @@ TEST_F(ServerOwnerBounds, AnOwnersBusyStatementsLeaveOtherOwnersTheirTurn)
 }
 
 } // namespace
+
+HLX_OWNER_SESSION_SUITES(ServerOwnerBounds);

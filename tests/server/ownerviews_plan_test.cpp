@@ -1,6 +1,8 @@
 // The plans of the statements an owner's client sends through the owner
 // views: over a league with years of history, each reaches its rows through
-// an index, never by reading a whole table of more than 10,000 rows.
+// an index, never by reading a whole table of more than 10,000 rows, in the
+// session as the server opens it and in an owner's hostile session too
+// (HLX_OWNER_SESSION_SUITES, tests/support/ownersql.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/sqlpool.h"
 #include "server/ownerstatements.h"
 #include "support/leagueserver.h"
+#include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
 
 namespace {
@@ -25,7 +28,7 @@ struct PlanRow {
     long rows = 0;
 };
 
-class ServerOwnerViewPlans : public ::testing::Test {
+class ServerOwnerViewPlans : public hlxtest::OwnerSessionSuite {
 protected:
     // The history, once per program: its league keeps the rows between runs.
     static void fillHistory(const hlxtest::LeagueServerEnv& env)
@@ -88,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(ServerOwnerViewPlans, EveryOwnerStatementReachesItsRowsThroughAnIndex)
+TEST_P(ServerOwnerViewPlans, EveryOwnerStatementReachesItsRowsThroughAnIndex)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     fillHistory(env);
@@ -112,6 +115,12 @@ TEST_F(ServerOwnerViewPlans, EveryOwnerStatementReachesItsRowsThroughAnIndex)
     dbPoolReserveHot();
     const int db = gDbConnPool[kHotReadSlot];
     ASSERT_TRUE(dbEnsureSlot(kHotReadSlot)) << SQL_ErrorQuickAll();
+    // the hostile session's settings made on the client's own connection first
+    if (hlxtest::ownerSession() == hlxtest::OwnerSession::Hostile)
+        for (const std::string& setting : hlxtest::hostileSessionSettings()) {
+            ASSERT_EQ(SQL_Statement(db, 1, setting, {}), kSqlSuccess) << setting << "\n" << SQL_ErrorQuickAll();
+            SQL_CloseStatement(db, 1);
+        }
 
     using P = SqlParam;
     const std::string name = me.user;
@@ -180,3 +189,5 @@ TEST_F(ServerOwnerViewPlans, EveryOwnerStatementReachesItsRowsThroughAnIndex)
 }
 
 } // namespace
+
+HLX_OWNER_SESSION_SUITES(ServerOwnerViewPlans);
