@@ -514,6 +514,11 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
     ASSERT_TRUE(signedOff(a_));
     EXPECT_FALSE(heldWithoutASession()) << "A's prepared transaction holds rows with no session";
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat_presence` WHERE `username` = '$A'"), "0");
+    // B may name A's transaction in XA COMMIT or XA ROLLBACK (no right of
+    // the server's governs them): it holds nothing, so nothing goes in
+    for (const char* end : {"XA COMMIT ", "XA ROLLBACK "})
+        asB(end + xid);
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat_presence` WHERE `username` = '$A'"), "0");
 
     // B's release request, B's join and B's event go through
     const auto started = std::chrono::steady_clock::now();
@@ -566,9 +571,46 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
     EXPECT_EQ(admin("SELECT CONCAT(`Action`, ' ', `installStr`) FROM `join` WHERE `userid` = $b"),
               sub("Completed PASS|code-b|$Lj"));
 
+    // B's release request (an owner's write, which no host makes) waits for
+    // its franchise's row, which a transaction that no session holds keeps:
+    // the lock guard records it for the hosts (held, the session it holds
+    // up), the join host's next pass ends it, and the request goes through.
+    // (B waits up to a minute here, so that a slow machine fails nothing;
+    // the lock guard records it after two seconds, a host's pass comes every
+    // two, and the server's lock wait is ten.)
+    ASSERT_TRUE(leaveHeld(league_ + "r", {"UPDATE `property` SET `tmlong` = 'Bay City Admirals (held)' "
+                                           "WHERE `alias` = '$L' AND `tm` = 1"}));
+    ASSERT_TRUE(heldWithoutASession());
+    const std::string bSession = hlxtest::ownerValue(*asB_, "SELECT CONNECTION_ID()");
+    ASSERT_EQ(asB("SET SESSION innodb_lock_wait_timeout = 60"), "");
+    std::string release = "not answered";
+    std::thread releasing([&] {
+        release = asB("UPDATE `property` SET `remove_request` = 0, `remove_userid` = 0 WHERE `alias` = '$L' AND "
+                      "`userid` = $b");
+    });
+    const hlxtest::AtScopeEnd joinReleasing([&] {
+        if (releasing.joinable())
+            releasing.join();
+    });
+    const std::string heldRecord = "SELECT CONCAT_WS(' ', `reason`, `state`, `waited_ms` >= 2000, `connection` IS NULL, "
+                                   "`account` IS NULL) FROM `lock_guard_log` WHERE `action` = 'held' AND `held_up` = " +
+                                   bSession;
+    ASSERT_TRUE(hlxtest::waitFor([&] { return !admin(heldRecord).empty(); }, std::chrono::seconds(60),
+                                 hlxtest::Pump::None, std::chrono::milliseconds(100)))
+        << "the lock guard never recorded the transaction B waits for";
+    EXPECT_EQ(admin(heldRecord), "prepared XA prepared, no session 1 1 1");
+    EXPECT_EQ(release, "not answered") << "B's request waits until a host ends the transaction";
+    ASSERT_EQ(runHost(env, "join-host"), 0);
+    releasing.join();
+    EXPECT_EQ(release, "");
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, ' ', `tmlong`) FROM `property` WHERE `alias` = '$L' AND `tm` = 1"),
+              "0 Bay City Admirals");
+    EXPECT_FALSE(heldWithoutASession());
+    admin("DELETE FROM `lock_guard_log` WHERE `action` = 'held' AND `held_up` = " + bSession);
+
     // each end is in a host's log and in the office's record of ended sessions
     const std::string logs = hostLogs();
-    for (const char* name : {"c", "j"}) {
+    for (const char* name : {"c", "j", "r"}) {
         const std::string ended = "'" + league_ + name + "'";
         EXPECT_NE(logs.find("ended the prepared XA transaction " + ended + ", which no session held"),
                   std::string::npos)

@@ -348,9 +348,10 @@ CREATE TABLE `unlock_tries` (
 CREATE TABLE `lock_guard_log` (
   `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `at`         DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- the server's clock (UTC)
-  `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended' or 'failed'
-  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'unlock table', 'statement time';
-                                                    -- for a failure the step
+  `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended', 'failed', or 'held' (a transaction that no session
+                                                    -- holds keeps a lock others wait for: the hosts end it)
+  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'unlock table', 'statement time',
+                                                    -- 'prepared XA'; for a failure the step
   `connection` BIGINT NULL,                         -- the session ended
   `account`    VARCHAR(80) NULL,                    -- its owner's account
   `held_up`    BIGINT NULL,                         -- the session it held up longest (NULL: the guard's own probe)
@@ -358,7 +359,8 @@ CREATE TABLE `lock_guard_log` (
   `state`      VARCHAR(64) NULL,                    -- what the ended session was doing (its command and state)
   `detail`     TEXT NULL,                           -- a failure's error
   `times`      INT NOT NULL DEFAULT 1,
-  PRIMARY KEY (`id`)
+  PRIMARY KEY (`id`),
+  KEY `lock_guard_log_action` (`action`, `reason`, `at`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- What each account stores on the server beyond its own team files, in bytes: its chat attachments and its
@@ -1257,7 +1259,9 @@ END//
 --   row, and the queue moves once the root has ended. With the root go the
 --   same account's sessions queued for its locks (owner_lock_guard_end_chain),
 --   so that an owner cannot line sessions up to hold the row one after the
---   other; another account's session that waits stays.
+--   other; another account's session that waits stays. A root that no
+--   session holds (a prepared XA transaction whose session has gone) is
+--   recorded for the league's hosts, which end it (owner_lock_guard_detached).
 -- - the table of unlock counts (`unlock_tries`, the only table an owner's
 --   statement locks whole: the statement that calls league_unlock): once a
 --   write to it cannot have its lock within a second, a statement that holds
@@ -1351,6 +1355,32 @@ BEGIN
   END IF;
 END//
 
+-- A transaction that no session holds (a prepared XA transaction whose
+-- session has gone: no owner's holds anything, check_owner_session) keeps a
+-- lock that the session `a_held_up` has waited `a_waited_ms` for. No session
+-- of it can be ended, and no statement run inside the server learns its name
+-- (only XA RECOVER, answered to a client, lists prepared transactions): the
+-- guard records it as `held` (one row a transaction, its time and count kept
+-- up each second while it holds), and the league's hosts, which look for
+-- such a record at each pass (every 2 s), end it with XA ROLLBACK and record
+-- that as `ended` (host_end_detached_xa, tools/league-server/host-lib).
+CREATE PROCEDURE owner_lock_guard_detached(a_trx VARCHAR(32), a_held_up BIGINT, a_waited_ms BIGINT)
+BEGIN
+  DECLARE what TEXT DEFAULT CONCAT('the engine''s transaction ', a_trx,
+                                   ', prepared, which no session holds: the league''s hosts end it');
+  DECLARE last BIGINT DEFAULT (SELECT `id` FROM `lock_guard_log` WHERE `action` = 'held' AND `reason` = 'prepared XA'
+                                 AND `detail` = what AND `at` >= SYSDATE() - INTERVAL 1 HOUR
+                               ORDER BY `id` DESC LIMIT 1);
+  IF last IS NULL THEN
+    INSERT INTO `lock_guard_log` (`at`, `action`, `reason`, `held_up`, `waited_ms`, `state`, `detail`)
+      VALUES (SYSDATE(3), 'held', 'prepared XA', a_held_up, a_waited_ms, 'prepared, no session', what);
+  ELSE
+    UPDATE `lock_guard_log` SET `times` = `times` + 1, `at` = SYSDATE(3), `held_up` = a_held_up,
+                                `waited_ms` = a_waited_ms
+      WHERE `id` = last;
+  END IF;
+END//
+
 CREATE PROCEDURE owner_lock_guard()
 BEGIN
   DECLARE failed TEXT DEFAULT NULL;
@@ -1360,8 +1390,9 @@ BEGIN
     BEGIN
       DECLARE done TINYINT DEFAULT 0;
       DECLARE victim, held_up, waited BIGINT;
+      DECLARE trx VARCHAR(32);
       DECLARE roots CURSOR FOR
-        SELECT b.`trx_mysql_thread_id`,
+        SELECT b.`trx_id`, b.`trx_mysql_thread_id`,
                SUBSTRING_INDEX(GROUP_CONCAT(r.`trx_mysql_thread_id` ORDER BY r.`trx_wait_started`), ',', 1),
                1000 * MAX(TIMESTAMPDIFF(SECOND, r.`trx_wait_started`, SYSDATE()))
         FROM information_schema.`INNODB_LOCK_WAITS` w
@@ -1369,7 +1400,7 @@ BEGIN
         JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
         WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND
           AND b.`trx_state` = 'RUNNING' AND b.`trx_requested_lock_id` IS NULL AND b.`trx_wait_started` IS NULL
-        GROUP BY b.`trx_mysql_thread_id`;
+        GROUP BY b.`trx_id`, b.`trx_mysql_thread_id`;
       DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
       BEGIN
@@ -1380,11 +1411,16 @@ BEGIN
       END;
       OPEN roots;
       rows_loop: LOOP
-        FETCH roots INTO victim, held_up, waited;
+        FETCH roots INTO trx, victim, held_up, waited;
         IF done THEN
           LEAVE rows_loop;
         END IF;
-        CALL owner_lock_guard_end_chain(victim, held_up, waited);
+        -- a transaction of no session (session number 0): recorded for the hosts
+        IF victim = 0 THEN
+          CALL owner_lock_guard_detached(trx, held_up, waited);
+        ELSE
+          CALL owner_lock_guard_end_chain(victim, held_up, waited);
+        END IF;
       END LOOP;
       CLOSE roots;
     END;
