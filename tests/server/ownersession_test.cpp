@@ -346,6 +346,35 @@ protected:
         }
         return lines;
     }
+    // What the server's command-line client (mariadb, over the server's TLS,
+    // its text protocol) prints for the owner `who`'s statements: "" when
+    // they ran and printed nothing, else its output and errors.
+    std::string commandLine(const hlxtest::OwnerAccount& who, const std::string& sql) const
+    {
+        char path[] = "/tmp/hlx-owner-sql-XXXXXX";
+        const int fd = ::mkstemp(path);
+        if (fd < 0)
+            return "no file for the statements";
+        const std::string text = sub(sql) + "\n";
+        const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::close(fd);
+        const hlxtest::AtScopeEnd removed([&] { std::remove(path); });
+        if (!written)
+            return "the statements were not written";
+        const std::string cmd = "MYSQL_PWD='" + who.password + "' mariadb --host='" + env_.host +
+                                "' --port=" + std::to_string(env_.port) + " --ssl-ca='" + env_.caFile +
+                                "' --ssl-verify-server-cert --user='" + who.user + "' '" + env_.database +
+                                "' -N -B < '" + path + "' 2>&1";
+        std::string out;
+        if (FILE* pipe = ::popen(cmd.c_str(), "r")) {
+            char buf[1024];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+                out.append(buf, n);
+            ::pclose(pipe);
+        }
+        return out;
+    }
     // A's chat message as the client writes it.
     std::string chatOf(const std::string& who, const std::string& text) const
     {
@@ -808,6 +837,90 @@ TEST_F(ServerOwnerSession, ALockingReadOfAnyFormHoldsUpNoOtherOwner)
     }
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$A' AND `action` = 'ended'"),
               std::to_string(forms.size()));
+}
+
+// Every other form a statement of an owner may take reaches past no check:
+// errors made warnings (IGNORE), the session's settings for one statement
+// (SET STATEMENT ... FOR), a statement run from a text (EXECUTE IMMEDIATE,
+// PREPARE), a list of rows fed by a WITH, rows returned as they go in or out
+// (RETURNING), INSERT DELAYED. Each of A's forged rows is refused by the
+// check named (its error's number and words: a mistake in the statement
+// fails), and A's own rows go in through the same forms.
+TEST_F(ServerOwnerSession, NoStatementFormOfAnOwnerReachesPastTheChecks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string chat =
+        "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) ";
+    const std::string ofB = "$b,'$B','','01-02-2027 03:04:05','forged $L',NULL,''";
+    const std::string ofA = "$a,'$A','','01-02-2027 03:04:05','own $L',NULL,''";
+    const std::string offer = "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
+                              "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2026.45',2,"
+                              "CONCAT('L~{DS}|{AC}', CHAR(10), '{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,'),"
+                              "0,'',0,0,1)";
+    struct Case {
+        std::string sql;
+        int number;         // the server's error
+        const char* words;  // and what it says
+    };
+    const Case cases[] = {
+        {"INSERT IGNORE " + chat.substr(7) + "VALUES (" + ofB + ")", 1644, "not its own"},
+        {"INSERT IGNORE INTO `log` (`data`) VALUES (CONCAT('$A x', CHAR(10), '$B (Build 7)  logged in'))", 1644,
+         "A login line is one line"},
+        {chat + "WITH w AS (SELECT $b AS u) SELECT u,'$B','','01-02-2027 03:04:05','forged $L',NULL,'' FROM w", 1644,
+         "not its own"},
+        {chat + "VALUES (" + ofB + ") RETURNING `message`", 1644, "not its own"},
+        {"INSERT DELAYED " + chat.substr(7) + "VALUES (" + ofB + ")", 1347, "is not of type 'BASE TABLE'"},
+        {"SET STATEMENT auto_increment_increment = 65535 FOR " + chat + "VALUES (" + ofA + ")", 1644,
+         "The server numbers an owner's rows"},
+        {"SET STATEMENT insert_id = 2147483647 FOR " + chat + "VALUES (" + ofA + ")", 1644,
+         "The server numbers an owner's rows"},
+        {"SET STATEMENT sql_mode = 'NO_AUTO_VALUE_ON_ZERO' FOR INSERT INTO `chat` (`id`,`from_userid`,`from_username`,"
+         "`to_owner`,`stamp`,`message`,`file`,`filename`) VALUES (0," + ofA + ")",
+         1143, "'id'"},
+        {"SET STATEMENT default_regex_flags = 'DOTALL,MULTILINE' FOR " + offer, 1644, "A trade offer's record is one line"},
+        // forms the server takes from no session
+        {"SET STATEMENT character_set_client = latin1 FOR " + chat + "VALUES (" + ofB + ")", 1971,
+         "character_set_client"},
+        {"SET STATEMENT tx_isolation = 'READ-UNCOMMITTED' FOR " + chat + "VALUES (" + ofA + ")", 1971, "tx_isolation"},
+        {"SET STATEMENT autocommit = 0 FOR " + chat + "VALUES (" + ofA + ")", 1971, "autocommit"},
+    };
+    for (const Case& c : cases) {
+        const hlxtest::OwnerError said = hlxtest::ownerError(*asA_, sub(c.sql));
+        EXPECT_EQ(said.number, c.number) << c.sql << ": " << said.text;
+        EXPECT_NE(said.text.find(c.words), std::string::npos) << c.sql << ": " << said.text;
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` LIKE '% $L'"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `log` WHERE `data` LIKE '$A %'"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L'"), "0");
+
+    // A's own rows through the same forms
+    for (const std::string& own :
+         {"INSERT IGNORE " + chat.substr(7) + "VALUES (" + ofA + ")",
+          chat + "WITH w AS (SELECT $a AS u) SELECT u,'$A','','01-02-2027 03:04:05','own $L',NULL,'' FROM w",
+          chat + "VALUES (" + ofA + ") RETURNING `message`",
+          "SET STATEMENT default_regex_flags = 'DOTALL,MULTILINE' FOR " + chat + "VALUES (" + ofA + ")"})
+        EXPECT_EQ(asA(own), "") << own;
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` LIKE 'own $L' AND `from_userid` = $a"), "4");
+
+    // a statement run from a text (EXECUTE IMMEDIATE, PREPARE and EXECUTE), as
+    // the server's own command-line client sends it (the driver's protocol
+    // takes neither)
+    const std::string forged = chat + "VALUES (" + ofB + ")";
+    for (const char* form : {"EXECUTE IMMEDIATE @s;", "PREPARE p FROM @s; EXECUTE p;"}) {
+        const std::string said = commandLine(a_, "SET @s = \"" + forged + "\"; " + form);
+        EXPECT_NE(said.find("ERROR 1644"), std::string::npos) << form << ": " << said;
+        EXPECT_NE(said.find("not its own"), std::string::npos) << form << ": " << said;
+        EXPECT_EQ(commandLine(a_, "SET @s = \"" + chat + "VALUES (" + ofA + ")\"; " + form), "") << form;
+    }
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` LIKE 'forged $L'"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` LIKE 'own $L' AND `from_userid` = $a"), "6");
+
+    // B's upload record, which A's delete with RETURNING neither removes nor reads
+    admin("INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$B','$L',1,'SUCCESS')");
+    EXPECT_EQ(asA("DELETE FROM `send_audit` WHERE `league` = '$L' RETURNING `username`, `result`"), "");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L' AND `username` = '$B'"), "1");
+    admin("DELETE FROM `send_audit` WHERE `league` = '$L'");
 }
 
 // What no owner may run at all, each refused for want of a right (a table
