@@ -867,6 +867,8 @@ TEST_F(ServerOwnerSession, NoStatementFormOfAnOwnerReachesPastTheChecks)
         {"INSERT IGNORE " + chat.substr(7) + "VALUES (" + ofB + ")", 1644, "not its own"},
         {"INSERT IGNORE INTO `log` (`data`) VALUES (CONCAT('$A x', CHAR(10), '$B (Build 7)  logged in'))", 1644,
          "A login line is one line"},
+        {"UPDATE IGNORE `member` SET `email` = CONCAT('a@example.test', CHAR(10), '$B') WHERE `userid` = $a", 1644,
+         "An e-mail address is one line"},
         {chat + "WITH w AS (SELECT $b AS u) SELECT u,'$B','','01-02-2027 03:04:05','forged $L',NULL,'' FROM w", 1644,
          "not its own"},
         {chat + "VALUES (" + ofB + ") RETURNING `message`", 1644, "not its own"},
@@ -893,6 +895,7 @@ TEST_F(ServerOwnerSession, NoStatementFormOfAnOwnerReachesPastTheChecks)
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `message` LIKE '% $L'"), "0");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `log` WHERE `data` LIKE '$A %'"), "0");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L'"), "0");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `member` WHERE `userid` = $a AND `email` LIKE '%$B%'"), "0");
 
     // A's own rows through the same forms
     for (const std::string& own :
