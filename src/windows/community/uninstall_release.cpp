@@ -258,6 +258,8 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
     const bool released = cmsg == kit::EvPosted && cval == kReleaseAsked;
     if (!released && kit::msgBox(kUninstallRelease.name(), "Confirm Uninstall", confirmText(alias), "Yes|No") != "Yes")
         return;
+    // the last upload of an ended session reads its files from the folder
+    form2WaitForUpload();
     // the session may have begun on this league while the box waited
     if (form2SessionHolds(alias)) {
         kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + kLoadedForSession);

@@ -308,12 +308,16 @@ void terminateLeague()
     // it ends first, as EXIT ends it (the owner may stay, and nothing goes)
     if (!form2SessionLeague().empty() && !form2EndSession())
         return;
+    // the changes the session's closing queued go up from the folder first
+    form2WaitForUpload();
     const std::string owner = kit::formExists(kHostPanel.name()) ? kHostPanel.name() : kLauncherWindow.name();
     // an empty or unsafe alias is refused before anything is deleted
     if (uninstallLeagueFolder(alias) != UninstallResult::Removed) {
         kit::msgBox(owner, kTerminateTitle, "We are unable to delete this league at the present time.", "OK");
         return;
     }
+    // its values in the key store go with it (the box promised all traces)
+    uninstallRegistryValues(alias);
     leagueListing();
     if (kit::formExists(kLauncherWindow.name())) {
         kLauncherWindow.clearItems(LauncherWindowControl::LeagueSelector);

@@ -289,6 +289,8 @@ bool form2EndSession()
     return !kit::formExists(kForm);
 }
 
+void form2WaitForUpload() { gSendChangesThread.waitForEnd([] { kit::doEvents(); }); }
+
 void form2WaitingPacketLoaded(int result)
 {
     using namespace main_window_cpp;

@@ -41,6 +41,10 @@ bool form2SessionHolds(const std::string& alias);
 // league's windows, whose closing saves and queues the owner's changes);
 // true when no session is open afterwards, false when the owner stayed.
 bool form2EndSession();
+// Waits, letting the kit work, for an upload under way to end (a session's
+// last changes, queued by its closing): it reads the files it sends from
+// their league folder, so no league folder goes before it has ended.
+void form2WaitForUpload();
 
 void FORM2_Display(const std::string& parent);
 // The opening's end after the result getter's worker loaded the packet that

@@ -32,6 +32,8 @@
 #include "support/scope_exit.h"
 #include "support/real_pointer.h"
 #include "windows/community/league_installer.h"
+#include "windows/customleague/host_panel.h"
+#include "windows/customleague/host_panel_controls.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
@@ -274,6 +276,60 @@ TEST_F(ServerSessionUninstall, TheSessionsLeagueStaysAndAnotherGoesOnlyWhenConfi
     EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folder()));
     EXPECT_EQ(note(), alias_ + " league uninstalled. Select another league or Exit.");
+}
+
+// Terminate League on the host panel, pressed with the pointer, removes the
+// league the session holds: the session ends first, as EXIT ends it (the
+// manager controls' closing saves into the league's folder while it is
+// there), then the folder goes and the server is told; the owner never meets
+// a failed write into a folder already gone.
+TEST_F(ServerSessionUninstall, TerminateEndsTheSessionBeforeTheLeagueGoes)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    openRealLauncher();
+    load(env);
+    openManager();
+    // the session's league is a custom league the owner hosts
+    hlxtest::adminExec(env, "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,"
+                            "`sess_code`,`message`,`status`) VALUES (" +
+                                std::to_string(gUserId) + ",'" + gUserName + "','77','Completed','Custom_cc-01','" +
+                                alias_ + "','X','5','Active')");
+    const std::string row = hlxtest::adminScalar(env, "SELECT MAX(`id`) FROM `custom`");
+    const hlxtest::AtScopeEnd dropRow([this, &env, row] {
+        hlxtest::adminExec(env, "DELETE FROM `custom` WHERE `id` = " + row);
+        hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+        hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
+    });
+    gLeague.gCustomLeague = 1;
+    // the upload the session's closing starts reaches the league server
+    gThreadsHold.store(false);
+    // the panel as the dashboard's Universe page holds it
+    kit::formCreate("PanelHost", "PanelHost", 0, 0, 120, 36);
+    kit::controlCreate("PanelHost", 310, kit::ControlKind::Pager, "", 0, 0, 114, 34);
+    FORM40_Display("PanelHost", 310);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kHostPanel.name()));
+    ASSERT_TRUE(kHostPanel.enabled(HostPanelControl::Terminate));
+    kit::test::takeRecordedBoxes();
+
+    kit::test::scriptAnswer("Yes"); // "Terminating a league permanently removes ..."
+    ASSERT_TRUE(hlxtest::realClick(kHostPanel.name(), kHostPanel.id(HostPanelControl::Terminate)));
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(waitFor([&] { return hlxtest::adminScalar(env, "SELECT `sess_code` FROM `custom` WHERE `id` = " +
+                                                                   row) == "D"; },
+                        std::chrono::seconds(60)))
+        << "the server was not told";
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kMainWindow.name()));
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_FALSE(std::filesystem::exists(folder())) << "the league stayed";
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Verify Terminatation");
+    for (size_t k = 1; k < boxes.size(); ++k)
+        ADD_FAILURE() << "unexpected box \"" << boxes[k].title << "\": " << boxes[k].text;
 }
 
 // ---- the lineup check on every way out --------------------------------------------------------
