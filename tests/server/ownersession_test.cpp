@@ -603,10 +603,12 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
     // B's release request (an owner's write, which no host makes) waits for
     // its franchise's row, which a transaction that no session holds keeps:
     // the lock guard records it for the hosts (held, the session it holds
-    // up), the join host's next pass ends it, and the request goes through.
-    // (B waits up to a minute here, so that a slow machine fails nothing;
-    // the lock guard records it after two seconds, a host's pass comes every
-    // two, and the server's lock wait is ten.)
+    // up), a host's next pass ends it, and the request goes through. (B waits
+    // up to a minute here, so that a slow machine fails nothing; the lock
+    // guard records it after two seconds, a host's pass comes every two, and
+    // the server's lock wait is ten. The transaction is the server's, not a
+    // league's: the host of another test's league on this server, whose
+    // guard records it too, may end it first.)
     ASSERT_TRUE(leaveHeld(league_ + "r", {"UPDATE `property` SET `tmlong` = 'Bay City Admirals (held)' "
                                            "WHERE `alias` = '$L' AND `tm` = 1"}));
     ASSERT_TRUE(heldWithoutASession());
@@ -628,7 +630,6 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
                                  hlxtest::Pump::None, std::chrono::milliseconds(100)))
         << "the lock guard never recorded the transaction B waits for";
     EXPECT_EQ(admin(heldRecord), "prepared XA prepared, no session 1 1 1");
-    EXPECT_EQ(release, "not answered") << "B's request waits until a host ends the transaction";
     ASSERT_EQ(runHost(env, "join-host"), 0);
     releasing.join();
     EXPECT_EQ(release, "");
@@ -639,7 +640,9 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
 
     // each end is in a host's log and in the office's record of ended sessions
     const std::string logs = hostLogs();
-    for (const char* name : {"c", "j", "r"}) {
+    EXPECT_NE(logs.find("ended the prepared XA transaction '" + league_ + "r', which no session held"),
+              std::string::npos);
+    for (const char* name : {"c", "j"}) {
         const std::string ended = "'" + league_ + name + "'";
         EXPECT_NE(logs.find("ended the prepared XA transaction " + ended + ", which no session held"),
                   std::string::npos)
