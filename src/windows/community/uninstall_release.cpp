@@ -30,11 +30,14 @@ constexpr int kReleaseAsked = 100; // the value of the release button's post and
 
 PressLook gExitLook;
 
-// A league whose folder could not go: the one the open session holds (its
-// folder stays in use until the session ends), or one the system would not
-// delete whole.
-const char* const kLoadedForSession = " league NOT uninstalled. The operating system rejected the request, probably "
-                                      "because the league is currently loaded for a session.";
+// A league whose folder could not go: one the system would not delete whole.
+const char* const kNotDeleted = " league NOT uninstalled. The operating system rejected the request, probably "
+                                "because the league is currently loaded for a session.";
+// The league the open session holds: its folder stays in use until the
+// session ends (Linux would delete a folder in use), and the owner is told how
+// to let it go.
+const char* const kLoadedForSession = " league NOT uninstalled. The league is currently loaded for a session: end "
+                                      "the session first (EXIT in the main window), then uninstall it.";
 
 // The question before an uninstall: what goes with the league folder, and
 // what stays.
@@ -267,7 +270,7 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
     }
     const UninstallResult removed = uninstallLeagueFolder(alias);
     if (removed != UninstallResult::Removed) {
-        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + kLoadedForSession);
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + kNotDeleted);
         return;
     }
     kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,

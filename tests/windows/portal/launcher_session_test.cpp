@@ -231,8 +231,8 @@ TEST_F(ServerSessionUninstall, TheSessionsLeagueStaysAndAnotherGoesOnlyWhenConfi
     // the session's league: refused, said so, nothing asked
     chooseLeague(alias_);
     pressUninstall();
-    EXPECT_EQ(note(), alias_ + " league NOT uninstalled. The operating system rejected the request, probably because "
-                               "the league is currently loaded for a session.");
+    EXPECT_EQ(note(), alias_ + " league NOT uninstalled. The league is currently loaded for a session: end the "
+                               "session first (EXIT in the main window), then uninstall it.");
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << "the owner was asked about a league that stays";
     EXPECT_TRUE(std::filesystem::exists(folder() / "Archive"));
     EXPECT_EQ(bytesOf(teamFile()), team);
