@@ -390,15 +390,22 @@ std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int da
         out += setNews(d, packet, day - back, signingDay);
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
-    // a birthday of one of the league's players on every day of the year
+    // a birthday of one of the league's players on every day of the year: the
+    // day's slot, or the next one that holds a player (a league of few clubs
+    // leaves the roster's last places open)
+    const int places = d.gNumTeams * (d.brLimit + 1);
     int n2 = 0;
     for (int month = 1; month <= 12; ++month)
-        for (int mday = 1; mday <= 31; ++mday, ++n2) {
-            const int team = 1 + n2 % d.gNumTeams;
-            const std::string name = plainName(d.gBatterName.get(team, (n2 / d.gNumTeams) % (d.brLimit + 1)));
-            if (!name.empty() && name != kOpenSlotName)
-                out += "BDY: " + std::to_string(month) + "/" + std::to_string(mday) + "|" + name + "\r\n";
-        }
+        for (int mday = 1; mday <= 31; ++mday, ++n2)
+            for (int k = 0; k < places; ++k) {
+                const int n = (n2 + k) % places;
+                const std::string name =
+                    plainName(d.gBatterName.get(1 + n % d.gNumTeams, (n / d.gNumTeams) % (d.brLimit + 1)));
+                if (!name.empty() && name != kOpenSlotName) {
+                    out += "BDY: " + std::to_string(month) + "/" + std::to_string(mday) + "|" + name + "\r\n";
+                    break;
+                }
+            }
     return out;
 }
 
