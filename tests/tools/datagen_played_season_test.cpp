@@ -861,15 +861,19 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
         double era;
         int team, slot;
     };
-    // The earned run average leaders among the arms a real ballot weighs as
-    // its leaders: the voters of the rosters' eras weighed a starter's load
-    // and his wins beside his earned run average (Nolan Ryan led the National
-    // League in earned run average in 1987 at 8-16 and finished fifth; the
-    // ballot here, cyYoungContendersOf, weighs innings, wins and losses too),
-    // so the leaders taken are the arms with a winning record and at least
-    // the middle innings of the qualified (one inning a club game), and
-    // within the league's real-play limit, past which a man is out of its
-    // awards as the contenders' list rules.
+    // Whose earned run average is weighed. The ballot (cyYoungContendersOf)
+    // scores a win 6 and a loss -2 beside the runs an arm saved over his
+    // innings, as voters weigh a starter's record and load beside his earned
+    // run average. The rule this test held first (the qualified leader,
+    // whatever his record, in the top four) asks the ballot to rank the small
+    // demo's leader, 2.71 at 3-8 in 109 innings on the sim day, above arms of
+    // 15 wins: no ballot that weighs wins does, and the games are not bent to
+    // make him win. So the leaders are taken among the arms a ballot weighs
+    // as leaders: a winning record and at least the middle load of the
+    // qualified (an inning a club game), within the league's real-play limit
+    // (past it the contenders' list rules a man out of the awards). The
+    // bounds stay as they were: the leader in the top four, two of the five
+    // best on the ballot, at most two arms above the league's average.
     constexpr int kRealPlayLimit = 105;
     struct Arm {
         double era;
