@@ -1,10 +1,15 @@
 // The README's recipes as a newcomer types them: the example that runs one
 // case names exactly one case, of a suite that needs the league server (so
-// that the server started around it is what it needs).
+// that the server started around it is what it needs); the recipe that makes
+// the demo anew is the one scripts/demo gives, and removes the demo's key
+// store with the demo; every environment variable a program or script of the
+// tree reads is named, but those a program sets for a child it starts.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "support/tempdir.h"
@@ -48,6 +53,65 @@ TEST(ReadmeRecipes, TheOneCaseExampleRunsOneCaseOfAServerSuite)
     }
     EXPECT_EQ(cases, 1) << listed;
     EXPECT_EQ(suite.rfind("Server", 0), 0u) << "the example's suite needs no league server: " << suite;
+}
+
+// scripts/demo's own recipe (its --help, which starts nothing) is the
+// README's, word for word, and what it removes holds the demo's key store:
+// a key store kept from the old demo would carry its send queues' uploads to
+// the fresh server.
+TEST(ReadmeRecipes, TheDemoIsMadeAnewWithItsKeyStore)
+{
+    const std::string readme = hlxtest::readFile(std::string(HLX_SOURCE_DIR) + "/README.md");
+    const std::string help = commandOutput("bash '" + std::string(HLX_SOURCE_DIR) + "/scripts/demo' --help 2>&1");
+    const std::regex recipe(R"(rm -rf (\S+) && scripts/demo --prepare)");
+    std::smatch inHelp, inReadme;
+    ASSERT_TRUE(std::regex_search(help, inHelp, recipe)) << help;
+    ASSERT_TRUE(std::regex_search(readme, inReadme, recipe)) << "README.md has no recipe that makes the demo anew";
+    EXPECT_EQ(inReadme[1].str(), inHelp[1].str());
+    // the key store the demo points the client at, as scripts/demo names it
+    const std::string demo = hlxtest::readFile(std::string(HLX_SOURCE_DIR) + "/scripts/demo");
+    ASSERT_NE(demo.find("run=\"$root/run\""), std::string::npos);
+    ASSERT_NE(demo.find("HLX_REGISTRY_DIR=\"$run/registry\""), std::string::npos);
+    for (const std::string kept : {"run/registry", "run/demo", "run/league-server"}) {
+        const std::string removed = inReadme[1].str();
+        EXPECT_TRUE(kept == removed || kept.rfind(removed + "/", 0) == 0) << kept << " stays after rm -rf " << removed;
+    }
+}
+
+// Every HLX_ variable read from the environment (getenv in the programs, a
+// ${HLX_...:-default} in the scripts) is named in the README, unless a
+// program of the tree sets it for a child process it starts ("NAME=" in its
+// source), which no user sets.
+TEST(ReadmeRecipes, EveryEnvironmentVariableAUserMaySetIsNamed)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = HLX_SOURCE_DIR;
+    const std::string readme = hlxtest::readFile(root / "README.md");
+    const std::regex read(R"re(getenv\("(HLX_[A-Z0-9_]+)"\)|\$\{(HLX_[A-Z0-9_]+):-)re");
+    std::set<std::string> names;
+    std::string sources;
+    for (const char* folder : {"src", "tools", "bench", "tests", "scripts", "fuzz", ".ci"}) {
+        if (!fs::exists(root / folder))
+            continue;
+        for (const auto& e : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = e.path().extension().string();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".sh" && !ext.empty()) ||
+                e.path().string().find("/corpus/") != std::string::npos)
+                continue;
+            const std::string text = hlxtest::readFile(e.path());
+            sources += text;
+            for (std::sregex_iterator m(text.begin(), text.end(), read), end; m != end; ++m)
+                names.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+        }
+    }
+    // the sweep has something to check: the client's own variables are among them
+    ASSERT_TRUE(names.count("HLX_REGISTRY_DIR") && names.count("HLX_BOXES_TO_STDERR") && names.count("HLX_BUILD_DIR"));
+    for (const std::string& name : names) {
+        if (readme.find("`" + name) != std::string::npos)
+            continue;
+        const bool setForAChild = sources.find("\"" + name + "=") != std::string::npos;
+        EXPECT_TRUE(setForAChild) << name << " is read from the environment and not named in README.md";
+    }
 }
 
 } // namespace
