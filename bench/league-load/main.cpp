@@ -12,7 +12,13 @@
 //
 //   league-load [--owners N] [--seconds S] [--teams T] [--seasons K] [--season-days D]
 //               [--packet-kb KB] [--upload-kb KB] [--rate-scale X] [--database NAME]
-//               [--env FILE] [--tools DIR] [--seed S]
+//               [--env FILE] [--tools DIR] [--seed S] [--reuse]
+//
+// --reuse runs on the league an earlier run made with the same options, as it
+// stands (its accounts, franchises, packets and history; what that run wrote
+// stays too): runs one after another while the server's settings change, each
+// without the minutes of making 3,000 accounts and their history again. Without
+// a league made with those options it makes one, as a run without --reuse does.
 //
 // The server's env file is --env or HLX_LEAGUE_ENV. Exit status 0 when no
 // statement failed and every check held, 1 otherwise, 2 when the run could
@@ -66,12 +72,25 @@ struct Options {
     std::string envFile;
     std::string tools; // the league server's tools folder (found near the program when not named)
     unsigned seed = 7;
+    bool reuse = false;
 };
+
+// The options that make the league (what --reuse compares).
+std::string leagueOptions(const Options& o)
+{
+    return "owners " + std::to_string(o.owners) + " teams " + std::to_string(o.teams) + " seasons " +
+           std::to_string(o.seasons) + " days " + std::to_string(o.seasonDays) + " packet " +
+           std::to_string(o.packetKb) + " seed " + std::to_string(o.seed);
+}
 
 bool parseOptions(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--reuse") {
+            o.reuse = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const std::string v = argv[++i];
@@ -769,17 +788,12 @@ bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::
     const int db = kAdminDb;
     std::mt19937 rng(o.seed);
     endLeftoverStatements(viewDb, dataDb);
-    // a clean league: the tables of the driver's own league database emptied
-    for (const char* t : {"chat", "chat_presence", "trades8", "blobs", "stamps", "monitor", "log", "send_audit", "join",
-                          "property", "member"})
-        if (!exec(db, std::string("TRUNCATE TABLE `") + t + "`"))
-            return false;
-    std::vector<std::vector<std::string>> old;
-    rowsOf(db, "SELECT `name` FROM `account` WHERE `staff` = 0 AND `name` LIKE ?", {SqlParam::ofText(prefix + "%")}, old);
-    for (const auto& r : old)
-        exec(db, "DROP USER IF EXISTS '" + r[0] + "'@'%'");
-    exec(db, "DELETE FROM `account` WHERE `staff` = 0 AND `name` LIKE ?", {SqlParam::ofText(prefix + "%")});
-
+    // the options of the league the database holds, noted once it is whole
+    if (!exec(db, "CREATE TABLE IF NOT EXISTS `league_load_made` (`options` VARCHAR(200) NOT NULL)"))
+        return false;
+    const bool reuse = o.reuse && firstValue(db, "SELECT `options` FROM `league_load_made`") == leagueOptions(o);
+    if (!exec(db, "DELETE FROM `league_load_made`"))
+        return false;
     s.owners.resize(static_cast<size_t>(o.owners));
     for (int k = 0; k < o.owners; ++k) {
         Owner& w = s.owners[static_cast<size_t>(k)];
@@ -791,76 +805,95 @@ bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::
         w.team = k % o.teams + 1;
         w.db = kFirstOwnerDb + k;
     }
-    // accounts, on a few administrator connections at once
-    std::atomic<bool> failed{false};
-    std::vector<std::thread> makers;
-    for (int t = 0; t < kSetupThreads; ++t)
-        makers.emplace_back([&, t] {
-            const int adb = kAdminDb + 1 + t;
-            if (!openAs(adb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb, kFillSeconds)) {
-                failed = true;
-                return;
-            }
-            for (int k = t; k < o.owners && !failed; k += kSetupThreads) {
-                const Owner& w = s.owners[static_cast<size_t>(k)];
-                // the name and the password are the driver's own plain words
-                // (letters, digits, "_"; hex digits): the account statement
-                // takes no bound values
-                const bool ok = exec(adb, "CREATE USER '" + w.name + "'@'%' IDENTIFIED BY '" + w.password + "'") &&
-                                exec(adb, "CALL `" + dataDb + "`.grant_owner(?, ?)",
-                                     {SqlParam::ofText(w.name), SqlParam::ofInteger(w.userId)});
-                if (!ok) {
-                    std::fprintf(stderr, "league-load: account %s: %s\n", w.name.c_str(), SQL_ErrorPeekAll().c_str());
-                    failed = true;
-                }
-            }
-            SQL_CloseDatabase(adb);
-        });
-    for (auto& t : makers)
-        t.join();
-    if (failed)
-        return false;
-    // members and franchises, in batches
-    for (int k0 = 0; k0 < o.owners; k0 += 500) {
-        std::string members, props;
-        for (int k = k0; k < std::min(o.owners, k0 + 500); ++k) {
-            const Owner& w = s.owners[static_cast<size_t>(k)];
-            const std::string u = std::to_string(w.userId);
-            members += std::string(members.empty() ? "" : ",") + "(" + u + ",'" + w.name + "','" + w.name +
-                       "@example.test','','')";
-            props += std::string(props.empty() ? "" : ",") + "(" + u + "," + std::to_string(k / o.teams + 1) + ",'" +
-                     w.alias + "','" + w.alias + "'," + std::to_string(w.team) + ",'','Team " + std::to_string(k) + "')";
-        }
-        if (!exec(db, "INSERT INTO `member` (`userid`,`username`,`email`,`install_code`,`message`) VALUES " + members) ||
-            !exec(db, "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES " + props))
-            return false;
-    }
     // each league's newest result set and its packet
     s.packetBytes = randomBytes(rng, static_cast<size_t>(o.packetKb) * 1024);
     const int leagues = (o.owners + o.teams - 1) / o.teams;
-    for (int l = 0; l < leagues; ++l) {
-        const std::string alias = leagueAlias(l);
-        const std::string name = "2026_45_" + alias + ".zip";
-        s.packetName[alias] = name;
-        if (!exec(db, "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','2026.45',?)",
-                  {SqlParam::ofText(alias)}) ||
-            !exec(db, "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES (NULL,NULL,?,'Z','0',?,?)",
-                  {SqlParam::ofText(alias), SqlParam::ofText(name), SqlParam::ofBinary(s.packetBytes)}))
+    for (int l = 0; l < leagues; ++l)
+        s.packetName[leagueAlias(l)] = "2026_45_" + leagueAlias(l) + ".zip";
+    std::atomic<bool> failed{false};
+    if (reuse) {
+        std::printf("the league of an earlier run with these options, as it stands\n");
+    } else {
+        // a clean league: the tables of the driver's own league database emptied
+        for (const char* t : {"chat", "chat_presence", "trades8", "blobs", "stamps", "monitor", "log", "send_audit", "join",
+                              "property", "member"})
+            if (!exec(db, std::string("TRUNCATE TABLE `") + t + "`"))
+                return false;
+        std::vector<std::vector<std::string>> old;
+        rowsOf(db, "SELECT `name` FROM `account` WHERE `staff` = 0 AND `name` LIKE ?", {SqlParam::ofText(prefix + "%")}, old);
+        for (const auto& r : old)
+            exec(db, "DROP USER IF EXISTS '" + r[0] + "'@'%'");
+        exec(db, "DELETE FROM `account` WHERE `staff` = 0 AND `name` LIKE ?", {SqlParam::ofText(prefix + "%")});
+
+        // accounts, on a few administrator connections at once
+        std::vector<std::thread> makers;
+        for (int t = 0; t < kSetupThreads; ++t)
+            makers.emplace_back([&, t] {
+                const int adb = kAdminDb + 1 + t;
+                if (!openAs(adb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb, kFillSeconds)) {
+                    failed = true;
+                    return;
+                }
+                for (int k = t; k < o.owners && !failed; k += kSetupThreads) {
+                    const Owner& w = s.owners[static_cast<size_t>(k)];
+                    // the name and the password are the driver's own plain words
+                    // (letters, digits, "_"; hex digits): the account statement
+                    // takes no bound values
+                    const bool ok = exec(adb, "CREATE USER '" + w.name + "'@'%' IDENTIFIED BY '" + w.password + "'") &&
+                                    exec(adb, "CALL `" + dataDb + "`.grant_owner(?, ?)",
+                                         {SqlParam::ofText(w.name), SqlParam::ofInteger(w.userId)});
+                    if (!ok) {
+                        std::fprintf(stderr, "league-load: account %s: %s\n", w.name.c_str(), SQL_ErrorPeekAll().c_str());
+                        failed = true;
+                    }
+                }
+                SQL_CloseDatabase(adb);
+            });
+        for (auto& t : makers)
+            t.join();
+        if (failed)
             return false;
-    }
-    // history
-    for (const Fill& f : historyFills(o, prefix)) {
-        const auto t0 = Clock::now();
-        if (!exec(db, f.sql)) {
-            std::fprintf(stderr, "league-load: history of %s: %s\n", f.what, SQL_ErrorPeekAll().c_str());
-            return false;
+        // members and franchises, in batches
+        for (int k0 = 0; k0 < o.owners; k0 += 500) {
+            std::string members, props;
+            for (int k = k0; k < std::min(o.owners, k0 + 500); ++k) {
+                const Owner& w = s.owners[static_cast<size_t>(k)];
+                const std::string u = std::to_string(w.userId);
+                members += std::string(members.empty() ? "" : ",") + "(" + u + ",'" + w.name + "','" + w.name +
+                           "@example.test','','')";
+                props += std::string(props.empty() ? "" : ",") + "(" + u + "," + std::to_string(k / o.teams + 1) + ",'" +
+                         w.alias + "','" + w.alias + "'," + std::to_string(w.team) + ",'','Team " + std::to_string(k) + "')";
+            }
+            if (!exec(db, "INSERT INTO `member` (`userid`,`username`,`email`,`install_code`,`message`) VALUES " + members) ||
+                !exec(db, "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES " + props))
+                return false;
         }
-        std::printf("history %-10s %9s rows  (%.1f s)\n", f.what,
-                    firstValue(db, std::string("SELECT COUNT(*) FROM `") + f.what + "`").c_str(),
-                    std::chrono::duration<double>(Clock::now() - t0).count());
+        for (int l = 0; l < leagues; ++l) {
+            const std::string alias = leagueAlias(l);
+            if (!exec(db, "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','2026.45',?)",
+                      {SqlParam::ofText(alias)}) ||
+                !exec(db, "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES (NULL,NULL,?,'Z','0',?,?)",
+                      {SqlParam::ofText(alias), SqlParam::ofText(s.packetName[alias]), SqlParam::ofBinary(s.packetBytes)}))
+                return false;
+        }
+        // history
+        for (const Fill& f : historyFills(o, prefix)) {
+            const auto t0 = Clock::now();
+            if (!exec(db, f.sql)) {
+                std::fprintf(stderr, "league-load: history of %s: %s\n", f.what, SQL_ErrorPeekAll().c_str());
+                return false;
+            }
+            std::printf("history %-10s %9s rows  (%.1f s)\n", f.what,
+                        firstValue(db, std::string("SELECT COUNT(*) FROM `") + f.what + "`").c_str(),
+                        std::chrono::duration<double>(Clock::now() - t0).count());
+        }
+        exec(db, "ANALYZE TABLE `chat`, `trades8`, `blobs`, `stamps`, `monitor`, `send_audit`, `join`, `property`");
     }
-    exec(db, "ANALYZE TABLE `chat`, `trades8`, `blobs`, `stamps`, `monitor`, `send_audit`, `join`, `property`");
+    // the league whole, with its accounts (a run without --reuse drops them at its end, and this note with them)
+    if (!exec(db, "INSERT INTO `league_load_made` (`options`) VALUES (?)", {SqlParam::ofText(leagueOptions(o))}))
+        return false;
     // every owner's own connection, as the client opens it
+    const auto signIn0 = Clock::now();
     std::vector<std::thread> openers;
     for (int t = 0; t < kSetupThreads * 2; ++t)
         openers.emplace_back([&, t] {
@@ -874,6 +907,8 @@ bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::
         });
     for (auto& t : openers)
         t.join();
+    std::printf("%d owners signed in (TLS), %d at a time, in %.1f s\n", o.owners, kSetupThreads * 2,
+                std::chrono::duration<double>(Clock::now() - signIn0).count());
     return !failed;
 }
 
@@ -1046,7 +1081,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: league-load [--owners N] [--seconds S] [--teams T] [--seasons K] [--season-days D]\n"
                      "                   [--packet-kb KB] [--upload-kb KB] [--rate-scale X] [--database NAME]\n"
-                     "                   [--env FILE] [--tools DIR] [--seed S]\n");
+                     "                   [--env FILE] [--tools DIR] [--seed S] [--reuse]\n");
         return 2;
     }
     const Options& o = s.opt;
@@ -1063,6 +1098,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = server.at("HLX_LEAGUE_SERVER_DIR");
+    // the owners the server was started for (tools/league-server/start --owners)
+    const int sizedFor = server.count("HLX_LEAGUE_OWNERS") ? std::atoi(server.at("HLX_LEAGUE_OWNERS").c_str()) : 0;
+    if (sizedFor > 0 && sizedFor < o.owners)
+        std::fprintf(stderr,
+                     "league-load: the server of %s was started for %d owners: %d may not all sign in "
+                     "(tools/league-server/start DIR --owners %d)\n",
+                     dir.c_str(), sizedFor, o.owners, o.owners);
     // a league database of the driver's own on that server
     std::string tools = o.tools;
     if (tools.empty())
@@ -1094,8 +1136,10 @@ int main(int argc, char** argv)
     fs::create_directories(s.temp);
     int status = 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::printf("league-load: %d owners, %d s, leagues of %d teams, %d seasons of %d days of history; load %s\n",
-                o.owners, o.seconds, o.teams, o.seasons, o.seasonDays, loadText().c_str());
+    std::printf("league-load: %d owners, %d s, leagues of %d teams, %d seasons of %d days of history; "
+                "the server sized for %s owners; load %s\n",
+                o.owners, o.seconds, o.teams, o.seasons, o.seasonDays,
+                sizedFor > 0 ? std::to_string(sizedFor).c_str() : "?", loadText().c_str());
     if (!openAs(kAdminDb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb, kFillSeconds) ||
         !setUp(s, env, dataDb, viewDb, prefix)) {
         std::fprintf(stderr, "league-load: setting up failed: %s\n", SQL_ErrorPeekAll().c_str());
@@ -1153,11 +1197,15 @@ int main(int argc, char** argv)
     }
     for (const Owner& w : s.owners)
         SQL_CloseDatabase(w.db);
-    // the accounts end with the run, and with them any statement the server
-    // still runs for an owner whose client gave up waiting
+    // the accounts end with the run (kept for the next run with --reuse), and
+    // with them any statement the server still runs for an owner whose client
+    // gave up waiting
     endLeftoverStatements(viewDb, dataDb);
-    for (const Owner& w : s.owners)
-        exec(kAdminDb, "DROP USER IF EXISTS '" + w.name + "'@'%'");
+    if (!o.reuse) {
+        exec(kAdminDb, "DELETE FROM `league_load_made`");
+        for (const Owner& w : s.owners)
+            exec(kAdminDb, "DROP USER IF EXISTS '" + w.name + "'@'%'");
+    }
     SQL_CloseDatabase(kAdminDb);
     std::error_code ec;
     fs::remove_all(s.temp, ec);
