@@ -434,7 +434,10 @@ TEST_P(ServerOwnerBounds, AnOwnersBusyStatementsLeaveOtherOwnersTheirTurn)
             said = e.what();
         }
         EXPECT_EQ(said, "1");
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "B's sign-in " << i;
+        // well apart from the 24 s B waited when the server let the queue wait
+        // (a machine loaded by other work took 5.4 s for the first, as A's
+        // forty statements all began)
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "B's sign-in " << i;
     }
 }
 
