@@ -313,6 +313,9 @@ TEST_P(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
     auto bystander = signIn(d_);
     auto c = signIn(c_);
     auto d = signIn(d_);
+    std::vector<std::string> ids;
+    for (hlxtest::FixtureConnection* who : {b.get(), bystander.get(), c.get(), d.get()})
+        ids.push_back(run(*who, "SELECT CONNECTION_ID()"));
     std::string held, ran, first, second;
     inThread([&] { held = run(*b, "SELECT league_unlock('1'), SLEEP(120)"); });
     ASSERT_TRUE(waitForSessions(b_, "User sleep"));
@@ -326,7 +329,10 @@ TEST_P(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
     EXPECT_EQ(second, "none");
     EXPECT_EQ(ran, "0") << "the bystander's statement ran its course";
     EXPECT_NE(held.rfind("refused", 0), std::string::npos) << held;
-    EXPECT_EQ(guardLog(), sub("ended unlock table $B"));
+    EXPECT_EQ(guardLog(), sub("ended unlock table $B"))
+        << admin("SELECT GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `connection`, `account`, `held_up`, `waited_ms`, "
+                 "`state`) SEPARATOR '; ') FROM `lock_guard_log` WHERE `account` IN ('$B', '$C', '$D')")
+        << " (sessions: B " << ids[0] << ", bystander " << ids[1] << ", C " << ids[2] << ", D " << ids[3] << ")";
     EXPECT_EQ(admin("SELECT GROUP_CONCAT(`failures` ORDER BY `userid`) FROM `unlock_tries` WHERE `userid` IN ($b,$c,$d)"),
               "1,1,1");
 }
