@@ -803,6 +803,34 @@ TEST_F(ServerOwnerSession, NoWriteOfAnOwnerGoesInInsideATransaction)
     for (const std::string& sql : writes)
         EXPECT_EQ(asA(sql), "") << sql;
     EXPECT_EQ(admin(left), "1,1,1,1,1,1,1,1,0,1");
+
+    // and every kind of write an owner's account may make, on every table,
+    // meets a trigger that asks check_owner_session first (the writes above
+    // are some of them)
+    hlxtest::FixtureConnection office(env);
+    const std::string grantee = "`GRANTEE` LIKE '''" + a_.user + "''@%'";
+    std::set<std::string> rights;
+    for (const auto& row : office.query(
+             "SELECT DISTINCT `TABLE_NAME`, `PRIVILEGE_TYPE` FROM information_schema.`COLUMN_PRIVILEGES` WHERE "
+             "`TABLE_SCHEMA` = '" + env.database + "' AND `PRIVILEGE_TYPE` IN ('INSERT', 'UPDATE') AND " + grantee +
+             " UNION SELECT `TABLE_NAME`, `PRIVILEGE_TYPE` FROM information_schema.`TABLE_PRIVILEGES` WHERE "
+             "`TABLE_SCHEMA` = '" + env.database + "' AND `PRIVILEGE_TYPE` IN ('INSERT', 'UPDATE', 'DELETE') AND " +
+             grantee))
+        rights.insert(row[0] + " " + row[1]);
+    EXPECT_GE(rights.size(), 20u) << "the owner's rights to write, as the server lists them";
+    std::set<std::string> checked;
+    for (const auto& row : office.query(
+             "SELECT `EVENT_OBJECT_TABLE`, `EVENT_MANIPULATION`, `ACTION_STATEMENT` FROM information_schema.`TRIGGERS` "
+             "WHERE `TRIGGER_SCHEMA` = DATABASE() AND `ACTION_TIMING` = 'BEFORE'")) {
+        const std::string body = row[2];
+        const size_t first = body.find("CALL check_owner_session()");
+        // the call comes before any other check of the trigger's
+        if (first != std::string::npos && body.find("refuse(") > first && body.find("SIGNAL") > first)
+            checked.insert(row[0] + " " + row[1]);
+    }
+    for (const std::string& right : rights)
+        EXPECT_EQ(checked.count(right), 1u) << right << ": a write an owner may make that no trigger asks "
+                                            << "check_owner_session about first";
 }
 
 // An owner's locking read of every form, in a transaction it keeps open,
