@@ -898,10 +898,100 @@ W* widgetAs(const std::string& form, int id, ControlKind kind)
     return c && c->kind == kind && c->widget ? static_cast<W*>(c->widget.data()) : nullptr;
 }
 
+long long gMadeControls = 0; // controls made in the run (GUI thread)
+
 } // namespace
+
+long long nextMadeNumber() { return gMadeControls + 1; }
+
+namespace {
+
+// The controls made by a later layer (making numbers from `first` on) take
+// the place in the form's stacking and focus order the layer had in the
+// design: under the controls designed after it (made then, numbers above
+// `after` and below `first`), after the focusable controls designed before.
+void placeLaterControls(Form& form, long long after, long long first)
+{
+    Control* over = nullptr;   // the first control designed after the layer
+    QWidget* before = nullptr; // the last focusable control designed before it
+    long long beforeMade = 0;
+    std::vector<Control*> made;
+    for (auto& [id, c] : form.controls) {
+        if (!c.widget)
+            continue;
+        if (c.made >= first)
+            made.push_back(&c);
+        else if (c.made > after && (!over || c.made < over->made))
+            over = &c;
+        else if (c.made <= after && c.made > beforeMade && c.widget->focusPolicy() != Qt::NoFocus) {
+            before = c.widget;
+            beforeMade = c.made;
+        }
+    }
+    std::sort(made.begin(), made.end(), [](const Control* a, const Control* b) { return a->made < b->made; });
+    for (Control* c : made) {
+        if (over)
+            c->widget->stackUnder(over->widget);
+        if (c->widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (before)
+            QWidget::setTabOrder(before, c->widget);
+        before = c->widget;
+    }
+}
+
+} // namespace
+
+void makeLaterLayers(Form& form, int layer)
+{
+    const std::string name = form.name;
+    for (;;) {
+        Form* f = findForm(name);
+        if (!f || f->closing)
+            return;
+        auto it = std::find_if(f->laterLayers.begin(), f->laterLayers.end(),
+                               [layer](const LaterLayer& l) { return layer < 0 || l.layer == layer; });
+        if (it == f->laterLayers.end())
+            return;
+        // taken off the list before it is made: a call it makes finds it made
+        LaterLayer later = std::move(*it);
+        f->laterLayers.erase(it);
+        const long long first = nextMadeNumber();
+        later.build();
+        if ((f = findForm(name)) != nullptr)
+            placeLaterControls(*f, later.after, first);
+    }
+}
+
 } // namespace detail
 
 using namespace detail;
+
+void layerMadeWhenShown(const std::string& form, int layer, std::function<void()> build)
+{
+    onGui([=] {
+        Form* f = findForm(form);
+        if (!f || f->closing || !build)
+            return;
+        if (layer == 0) {
+            build(); // always shown
+            return;
+        }
+        f->laterLayers.push_back({layer, nextMadeNumber() - 1, build});
+        // hidden from now on when another layer is the one displayed
+        if (std::any_of(f->hiddenLayers.begin(), f->hiddenLayers.end(), [layer](int l) { return l != layer; }))
+            f->hiddenLayers.insert(layer);
+    });
+}
+
+bool layerMade(const std::string& form, int layer)
+{
+    return readOnGui<bool>([&] {
+        Form* f = findForm(form);
+        return f && std::none_of(f->laterLayers.begin(), f->laterLayers.end(),
+                                 [layer](const LaterLayer& l) { return l.layer == layer; });
+    });
+}
 
 bool controlCreate(const std::string& form, int id, ControlKind kind, const std::string& text, double column,
                    double row, double width, double height, int layer, const std::string& properties)
@@ -929,6 +1019,7 @@ bool controlCreate(const std::string& form, int id, ControlKind kind, const std:
         c.id = id;
         c.kind = kind;
         c.layer = layer;
+        c.made = ++gMadeControls;
         c.properties = madeProperties;
         auto [it, fresh] = f->controls.emplace(id, std::move(c));
         if (!fresh)
@@ -1229,18 +1320,27 @@ void relayer(const std::string& form, const std::function<void(Form&)>& change)
 void displayLayer(const std::string& form, int layer)
 {
     onGui([=] {
+        if (Form* f = findForm(form))
+            makeLaterLayers(*f, layer);
         relayer(form, [layer](Form& f) {
             f.hiddenLayers.clear();
             for (auto& [id, c] : f.controls)
                 if (c.layer != 0 && c.layer != layer)
                     f.hiddenLayers.insert(c.layer);
+            for (const LaterLayer& later : f.laterLayers)
+                if (later.layer != layer)
+                    f.hiddenLayers.insert(later.layer);
         });
     });
 }
 
 void showLayer(const std::string& form, int layer)
 {
-    onGui([=] { relayer(form, [layer](Form& f) { f.hiddenLayers.erase(layer); }); });
+    onGui([=] {
+        if (Form* f = findForm(form))
+            makeLaterLayers(*f, layer);
+        relayer(form, [layer](Form& f) { f.hiddenLayers.erase(layer); });
+    });
 }
 
 void hideLayer(const std::string& form, int layer)

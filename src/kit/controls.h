@@ -5,6 +5,7 @@
 // calls from a worker thread are carried out on the GUI thread in the order
 // the thread made them, and reads wait for the GUI thread's answer.
 // Texts are the program's single-byte texts (Windows-1252).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ void displayLayer(const std::string& form, int layer);
 void showLayer(const std::string& form, int layer);
 void hideLayer(const std::string& form, int layer);
 bool layerVisible(const std::string& form, int layer);
+// A layer made when it is first needed (a tab the owner has not opened yet):
+// `build` makes its controls, as the design would have, the first time the
+// layer is shown (displayLayer, showLayer, or the form's showing while it is
+// not hidden), or when a call names a control the form does not have while
+// layers of it are still to be made (every one of them is then made, in the
+// order they were asked for, so that a control of a layer not shown yet is
+// there for whatever asks for it). The controls it makes stand in the form's
+// stacking and focus order where the call stood in the design: over the
+// controls designed before it and under those designed after it. Layer 0 is
+// made at once. layerMade: false while the layer waits to be made.
+void layerMadeWhenShown(const std::string& form, int layer, std::function<void()> build);
+bool layerMade(const std::string& form, int layer);
 
 // Items of combo boxes, list boxes and tab strips (index from 0).
 void addItem(const std::string& form, int id, const std::string& text);

@@ -329,6 +329,11 @@ QWidget* ownerWindow(const std::string& ownerForm)
 Control* findControl(Form& form, int id)
 {
     auto it = form.controls.find(id);
+    if (it == form.controls.end() && id > 0 && !form.laterLayers.empty() && !form.closing) {
+        // a control of a layer not made yet: its layers are made now
+        makeLaterLayers(form, -1);
+        it = form.controls.find(id);
+    }
     return it == form.controls.end() ? nullptr : &it->second;
 }
 

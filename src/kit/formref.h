@@ -12,6 +12,7 @@
 // kit call that takes (form, control, ...) goes through `call`:
 //
 //     kDashboard.call(kit::lvSetColumns, DashboardControl::Leaders, columns);
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -88,6 +89,12 @@ public:
 
     void displayLayer(int layer) const { kit::displayLayer(name(), layer); }
     bool layerVisible(int layer) const { return kit::layerVisible(name(), layer); }
+    // A layer made when it is first needed (controls.h: layerMadeWhenShown).
+    void layerMadeWhenShown(int layer, std::function<void()> build) const
+    {
+        kit::layerMadeWhenShown(name(), layer, std::move(build));
+    }
+    bool layerMade(int layer) const { return kit::layerMade(name(), layer); }
 
     // Queues an event for the control (kit::post): how a window asks another
     // for a step, or itself for one after the current event.

@@ -747,6 +747,15 @@ void formCreate(const std::string& name, const std::string& caption, double colu
             if (column == 0 && row == 0 && !f->window->property("kitFormPlaced").toBool())
                 centreOver(f->window, opener && findFormByPointer(opener) ? opener->window.data() : nullptr);
         }
+        // the layers still to be made that the window shows are made before it shows
+        std::vector<int> shownLater;
+        for (const LaterLayer& later : f->laterLayers)
+            if (layerShown(*f, later.layer))
+                shownLater.push_back(later.layer);
+        for (int layer : shownLater)
+            makeLaterLayers(*f, layer);
+        if ((f = findForm(name)) == nullptr || f->closing)
+            return;
         f->window->show();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
             sub->show();

@@ -261,6 +261,93 @@ TEST_F(KitControls, DisplayingALayerHidesTheOtherLayersButNotLayerZero)
     EXPECT_FALSE(kit::isVisible("FORM50", 130));
 }
 
+// A layer made when first needed: not made with the form, made once at its
+// first showing (or when a call names one of its controls), its controls
+// standing in the stacking and focus order where the design asked for it.
+TEST_F(KitControls, ALayerMadeWhenShownIsMadeOnceAtItsFirstShowingInItsPlaceOfTheDesign)
+{
+    int made = 0;
+    gDesign = [&made](const std::string& f) {
+        if (f != "FORM51")
+            return;
+        kit::controlCreate(f, 90, ControlKind::Canvas, "", 0, 0, 40, 10);        // the ground under every page
+        kit::controlCreate(f, 99, ControlKind::TextBox, "", 1, 1, 10, 1.5);      // typed before the page's box
+        kit::controlCreate(f, 100, ControlKind::Label, "page one", 1, 3, 10, 1, 1);
+        kit::layerMadeWhenShown(f, 2, [f, &made] {
+            ++made;
+            kit::controlCreate(f, 130, ControlKind::TextBox, "", 1, 3, 10, 1.5, 2);
+            kit::controlCreate(f, 131, ControlKind::Label, "page two", 1, 5, 10, 1, 2);
+        });
+        kit::controlCreate(f, 245, ControlKind::Label, "over every page", 1, 3, 20, 3); // lies over the pages
+        kit::controlCreate(f, 246, ControlKind::TextBox, "", 1, 8, 10, 1.5);
+        kit::displayLayer(f, 1);
+    };
+    kit::formCreate("FORM51", "Pages", 0, 0, 40, 12);
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(kit::layerMade("FORM51", 2));
+    EXPECT_TRUE(kit::layerMade("FORM51", 1));
+    const std::vector<int> before = kit::controlIds("FORM51");
+    EXPECT_EQ(std::count(before.begin(), before.end(), 130), 0);
+    EXPECT_FALSE(kit::layerVisible("FORM51", 2));
+
+    kit::displayLayer("FORM51", 2);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(kit::layerMade("FORM51", 2));
+    EXPECT_TRUE(kit::isVisible("FORM51", 130));
+    EXPECT_FALSE(kit::isVisible("FORM51", 100));
+    kit::displayLayer("FORM51", 1);
+    EXPECT_FALSE(kit::isVisible("FORM51", 130));
+    kit::displayLayer("FORM51", 2);
+    EXPECT_EQ(made, 1);
+
+    // stacked over the ground and under what the design made after it
+    QWidget* ground = kit::detail::findControl("FORM51", 90)->widget;
+    QWidget* page = kit::detail::findControl("FORM51", 130)->widget;
+    QWidget* over = kit::detail::findControl("FORM51", 245)->widget;
+    const QObjectList order = page->parentWidget()->children(); // lowest first
+    EXPECT_LT(order.indexOf(ground), order.indexOf(page));
+    EXPECT_LT(order.indexOf(page), order.indexOf(over));
+    EXPECT_LT(order.indexOf(kit::detail::findControl("FORM51", 131)->widget.data()), order.indexOf(over));
+    // Tab goes from the box designed before it to the page's box, then on
+    const auto tabFrom = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus);
+        return w;
+    };
+    EXPECT_EQ(tabFrom(kit::detail::findControl("FORM51", 99)->widget), page);
+    EXPECT_EQ(tabFrom(page), kit::detail::findControl("FORM51", 246)->widget.data());
+}
+
+TEST_F(KitControls, ALayerNotShownYetIsMadeWhenACallNamesOneOfItsControlsOrTheFormShowsIt)
+{
+    int made = 0;
+    gDesign = [&made](const std::string& f) {
+        kit::controlCreate(f, 100, ControlKind::Label, "page one", 1, 3, 10, 1, 1);
+        kit::layerMadeWhenShown(f, 2, [f, &made] {
+            ++made;
+            kit::controlCreate(f, 130, ControlKind::Label, "page two", 1, 3, 10, 1, 2);
+        });
+        if (f == "FORM51")
+            kit::displayLayer(f, 1);
+    };
+    kit::formCreate("FORM51", "Pages", 0, 0, 40, 12);
+    ASSERT_EQ(made, 0);
+    kit::setText("FORM51", 130, "asked for");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(kit::controlText("FORM51", 130), "asked for");
+    EXPECT_FALSE(kit::isVisible("FORM51", 130)); // made, still hidden with its layer
+    // a number the form never has makes nothing more
+    EXPECT_FALSE(kit::controlExists("FORM51", 999));
+    EXPECT_EQ(made, 1);
+
+    // a form that displays no layer shows every layer: made before it shows
+    kit::formCreate("FORM52", "One page", 0, 0, 40, 12);
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(kit::layerMade("FORM52", 2));
+    EXPECT_TRUE(kit::isVisible("FORM52", 130));
+}
+
 TEST_F(KitControls, TooltipRequestLetsTheProgramChangeTheText)
 {
     make(250, ControlKind::ComboBox, "Item1");

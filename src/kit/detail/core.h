@@ -115,6 +115,15 @@ struct Control {
     int pressItem = -1;
     bool pointerInside = false; // between the pointer's enter and leave
     long long enteredAt = 0;    // when it entered (kit clock, ms)
+    long long made = 0;         // the order of the making among all controls (nextMadeNumber)
+};
+
+// A layer whose controls are made when it is first needed (layerMadeWhenShown):
+// `after` is the making number of the last control made before it was asked for.
+struct LaterLayer {
+    int layer = 0;
+    long long after = 0;
+    std::function<void()> build;
 };
 
 struct Form {
@@ -130,6 +139,7 @@ struct Form {
     int defaultButton = 0;    // clicked by Enter
     int cancelButton = 0;     // clicked by Esc
     std::vector<int> focusOrder;
+    std::vector<LaterLayer> laterLayers; // still to be made, in the order they were asked for
     int tipInitial = 500, tipVisible = 10000, tipReshow = 100; // tooltip delays (ms)
 };
 
@@ -139,8 +149,14 @@ Form* findForm(const std::string& name);
 QWidget* ownerWindow(const std::string& ownerForm);
 // The names of the forms created, in order, since the test driver last took them.
 std::vector<std::string>& createdForms();
+// A control of the form; a number the form has no control for while layers
+// of it are still to be made (layerMadeWhenShown) makes them first.
 Control* findControl(const std::string& form, int id);
 Control* findControl(Form& form, int id);
+// The number of the next control made (counts up for the whole run).
+long long nextMadeNumber();
+// Makes the form's layers still to be made: `layer` alone, or every one (-1).
+void makeLaterLayers(Form& form, int layer);
 bool layerShown(const Form& form, int layer);
 
 // Texts the program drew into a control, for the layout check: a drawing for
