@@ -154,9 +154,9 @@ void makePictureButton(C c, const std::string& picture, double col, double row, 
     kLeagueDesigner.call(kit::setPicture, c, picture);
 }
 
-void designPages()
+// page 1: the 24-team blueprint
+void designPage1()
 {
-    // page 1: the 24-team blueprint
     for (SlotRef s : layoutSlots(1)) {
         const bool right = s.slot > 12;
         const int k = right ? s.slot - 12 : s.slot; // 1-12 down the column
@@ -177,8 +177,11 @@ void designPages()
          15, "CI");
     make(C::League4x6Left, K::Canvas, "", 29.125, 13.625, 26.875, 3, 1, kFontKit, -1, -1, "");
     make(C::League4x6Right, K::Canvas, "", 62.75, 13.625, 26.875, 3, 1, kFontKit, -1, -1, "");
+}
 
-    // page 2: the 16-team blueprint
+// page 2: the 16-team blueprint
+void designPage2()
+{
     make(C::Schedule2x8, K::ComboBox, "154-Classic (16 Teams)|140-Classic (16 Teams)", 30.625, 13.0625, 39.625, 1.5,
          2, kFont9, -1, -1, "JTV");
     kLeagueDesigner.setTooltip(C::Schedule2x8, "");
@@ -196,8 +199,12 @@ void designPages()
          "CI");
     make(C::League2x8Left, K::Canvas, "", 30.375, 15.875, 26.875, 3, 2, kFontKit, -1, -1, "");
     make(C::League2x8Right, K::Canvas, "", 61.625, 15.875, 26.875, 3, 2, kFontKit, -1, -1, "");
+    designerPageMade(2);
+}
 
-    // page 3: the random build
+// page 3: the random build
+void designPage3()
+{
     makePictureButton(C::FillDivisions,
                       cached(gPicFillDivisions,
                              [] { return buttonPicture("button_fill_divisions.bmp", "FILL DIVISIONS", 224, 45); }),
@@ -239,7 +246,18 @@ void designPages()
         make(r.c, r.kind, r.text, r.col, r.row, r.w, r.h, 3, r.font, r.fg, r.bg, r.properties);
     kLeagueDesigner.setTooltip(
         C::Sources, "Select which historical leagues supply the teams. All other filters, including From and To Seaso");
+    designerPageMade(3);
+}
 
+// The pages of the tab control: the first made with the window, the other
+// two when the owner first opens them (or something asks for one of their
+// controls), each then showing the design as it stands; and the layer that
+// is never shown.
+void designPages()
+{
+    designPage1();
+    kLeagueDesigner.layerMadeWhenShown(2, designPage2);
+    kLeagueDesigner.layerMadeWhenShown(3, designPage3);
     // layer 4: never shown
     make(C::LeagueName, K::TextBox, "", 1.25, 3.5, 17.875, 1.4375, 4, kFont9, 24, 32, "D");
     make(C::Generate, K::Button, "Generate League", 31.875, 30.6875, 19.5, 3.25, 4, kFont9, 36, 33, "2FT");
@@ -549,7 +567,8 @@ void designerShowSlot(SlotRef slot)
 {
     using namespace league_designer_cpp;
     const C c = designerSlotControl(slot);
-    if (c == C::Form)
+    // a page not made yet shows the design once it is made
+    if (c == C::Form || !kLeagueDesigner.layerMade(slot.layout))
         return;
     kLeagueDesigner.setText(c, slotText(gLeagueDesign, slot));
     kLeagueDesigner.call(kit::setTextSelection, c, 0, 0); // the caption in view, the key beyond it
@@ -562,7 +581,8 @@ void designerShowCaptions()
     using namespace league_designer_cpp;
     const std::string caption = captionLines(challengeTeamCaption(gLeagueDesign));
     kLeagueDesigner.setText(C::MyTeam4x6, caption);
-    kLeagueDesigner.setText(C::MyTeam2x8, caption);
+    if (kLeagueDesigner.layerMade(2))
+        kLeagueDesigner.setText(C::MyTeam2x8, caption);
 }
 
 namespace league_designer_cpp {
@@ -592,7 +612,7 @@ void designerShow()
     kLeagueDesigner.setText(C::Alias, gLeagueDesign.alias);
     if (!gLeagueDesign.schedule4x6.empty())
         selectByText(C::Schedule4x6, gLeagueDesign.schedule4x6);
-    if (!gLeagueDesign.schedule2x8.empty())
+    if (!gLeagueDesign.schedule2x8.empty() && kLeagueDesigner.layerMade(2))
         selectByText(C::Schedule2x8, gLeagueDesign.schedule2x8);
     if (!gLeagueDesign.rpl.empty())
         selectByText(C::Rpl, gLeagueDesign.rpl);
@@ -607,13 +627,34 @@ void designerShow()
     kLeagueDesigner.enable(C::AiLevel, gLeagueDesign.challengeMode == 1);
 }
 
+void designerShow16TeamPage()
+{
+    using namespace league_designer_cpp;
+    for (SlotRef s : layoutSlots(2))
+        designerShowSlot(s);
+    if (!gLeagueDesign.schedule2x8.empty())
+        selectByText(C::Schedule2x8, gLeagueDesign.schedule2x8);
+    kLeagueDesigner.setText(C::MyTeam2x8, captionLines(challengeTeamCaption(gLeagueDesign)));
+}
+
+std::string designerSchedule2x8Shown()
+{
+    const std::vector<std::string> items = splitItems(scheduleTemplateItems(16, 2), '|');
+    for (const std::string& item : items)
+        if (upperAscii(trimBlanks(item)) == upperAscii(trimBlanks(gLeagueDesign.schedule2x8)))
+            return item;
+    return items.empty() ? std::string() : items.front();
+}
+
 void designerTake()
 {
     using namespace league_designer_cpp;
     gLeagueDesign.leagueName = kLeagueDesigner.text(C::LeagueName);
     gLeagueDesign.alias = kLeagueDesigner.text(C::Alias);
     gLeagueDesign.schedule4x6 = kLeagueDesigner.text(C::Schedule4x6);
-    gLeagueDesign.schedule2x8 = kLeagueDesigner.text(C::Schedule2x8);
+    // (the 16-team page not made yet: what it shows once made)
+    gLeagueDesign.schedule2x8 = kLeagueDesigner.layerMade(2) ? kLeagueDesigner.text(C::Schedule2x8)
+                                                             : designerSchedule2x8Shown();
     gLeagueDesign.rpl = kLeagueDesigner.text(C::Rpl);
     gLeagueDesign.environmentChoice = kLeagueDesigner.text(C::Environment);
     gLeagueDesign.environment = gLeagueDesign.environmentChoice;

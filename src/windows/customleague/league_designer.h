@@ -57,6 +57,16 @@ std::vector<std::string> designerEnvironmentItems();
 std::string designerFreshName();
 // Shows page t (1-3) as the tab control does.
 void designerShowPage(int page);
+// The 16-team page's part of the design: its slots, schedule and caption
+// (once the page is made: it is made when first shown).
+void designerShow16TeamPage();
+// The 16-team schedule the page shows for the design (its first item when
+// the design names none of them), as its box shows it once made.
+std::string designerSchedule2x8Shown();
+// Page 2 or 3 was made (the first time it is shown, or a control of it was
+// asked for): its lists and pictures, and what the design and the window's
+// state show on it.
+void designerPageMade(int page);
 
 // ---- Opening and closing (league_designer_load.cpp) -------------------------------------
 

@@ -111,17 +111,12 @@ void prepareLists()
     const bool national = pictureFileExists(nb_prog_loc + "skn\\national_league.jpg");
     leaguePicture(C::League4x6Left, "american_league.jpg", american, "AMERICAN LEAGUE");
     leaguePicture(C::League4x6Right, "national_league.jpg", national, "NATIONAL LEAGUE");
-    leaguePicture(C::League2x8Left, "american_league.jpg", american, "AMERICAN LEAGUE");
-    leaguePicture(C::League2x8Right, "national_league.jpg", national, "NATIONAL LEAGUE");
     kLeagueDesigner.setColors(C::Roster, 784, 782);
     kLeagueDesigner.setColors(C::Notes, 600, 753);
     kLeagueDesigner.setColors(C::Explanation, 600, 753);
     gRequestState = 0;
     fillItems(C::Schedule4x6, splitItems(scheduleTemplateItems(24, 4), '|'));
     kLeagueDesigner.select(C::Schedule4x6, 0);
-    fillItems(C::Schedule2x8, splitItems(scheduleTemplateItems(16, 2), '|'));
-    kLeagueDesigner.select(C::Schedule2x8, 0);
-    kLeagueDesigner.select(C::PctRange, 4);
     std::string explanation;
     for (const char* paragraph : kRplExplanation)
         explanation += std::string(explanation.empty() ? "" : "\r\n\r\n") + paragraph;
@@ -135,11 +130,29 @@ void prepareLists()
     kLeagueDesigner.select(C::LibraryLeague, 0);
     fillItems(C::LibrarySeason, librarySeasons(0));
     kLeagueDesigner.select(C::LibrarySeason, 0);
-    kLeagueDesigner.select(C::LeagueSize, 0);
-    fillItems(C::FromSeason, seasonItems(1871, 2025));
-    kLeagueDesigner.select(C::FromSeason, 0);
-    fillItems(C::ThroughSeason, seasonItems(1871, 2025));
-    kLeagueDesigner.select(C::ThroughSeason, 154);
+}
+
+// What the Random Build page says while its team seasons are not matched yet.
+const char* const kRandomLoading = "Loading historical teams. Please wait ...";
+const char* const kRandomTableMissing =
+    "Historical team data could not be loaded. Close and reopen the designer to retry.";
+const char* gRandomWaiting = kRandomLoading;
+
+// The Random Build page's choices while its team seasons are matched (off),
+// and once they are (on: its filter runs over them).
+void randomPageWaits()
+{
+    for (C c : {C::Criteria, C::PctRange, C::Sources})
+        kLeagueDesigner.enable(c, false);
+    kLeagueDesigner.setText(C::RandomStatus, gRandomWaiting);
+}
+
+void randomPageReady()
+{
+    for (C c : {C::Criteria, C::Sources})
+        kLeagueDesigner.enable(c, true);
+    kLeagueDesigner.enable(C::PctRange, kLeagueDesigner.text(C::Criteria) == "Winning Percentage");
+    designerRandomFilter();
 }
 
 // The generated server-side name, asked of the league server on a worker.
@@ -172,9 +185,11 @@ void prepare()
     kLeagueDesigner.setChecked(C::ChallengeMode, false);
     kLeagueDesigner.select(C::AiLevel, 0);
     kLeagueDesigner.enable(C::AiLevel, false);
+    gRandomWaiting = kRandomLoading;
     prepareLists();
-    for (C c : {C::Criteria, C::PctRange, C::Sources, C::Generate})
-        kLeagueDesigner.enable(c, false);
+    kLeagueDesigner.enable(C::Generate, false);
+    if (kLeagueDesigner.layerMade(3))
+        randomPageWaits();
     fillItems(C::Environment, designerEnvironmentItems());
     kLeagueDesigner.select(C::Environment, 0);
     // the design kept from last time, or a fresh one, shown once
@@ -184,7 +199,6 @@ void prepare()
     designerShow();
     // a fresh server-side name for the holder, kept or not
     askFreshName();
-    kLeagueDesigner.setText(C::RandomStatus, "Loading historical teams. Please wait ...");
     designerShowCaptions();
     gDesignerLoaded = 1;
 }
@@ -208,10 +222,10 @@ void started()
 void matchesReady()
 {
     gDesignerLoading = 0;
-    for (C c : {C::Criteria, C::Sources, C::Generate})
-        kLeagueDesigner.enable(c, true);
-    kLeagueDesigner.enable(C::PctRange, kLeagueDesigner.text(C::Criteria) == "Winning Percentage");
-    designerRandomFilter();
+    kLeagueDesigner.enable(C::Generate, true);
+    // (a page not made yet comes alive as it is made)
+    if (kLeagueDesigner.layerMade(3))
+        randomPageReady();
 }
 
 // The table is loaded: its team seasons are matched against the player
@@ -239,8 +253,9 @@ void tableMissing()
     ++gMatchPass;
     gHistoricalMatchReady = 0;
     gDesignerLoading = 1;
-    kLeagueDesigner.setText(C::RandomStatus,
-                            "Historical team data could not be loaded. Close and reopen the designer to retry.");
+    gRandomWaiting = kRandomTableMissing;
+    if (kLeagueDesigner.layerMade(3))
+        kLeagueDesigner.setText(C::RandomStatus, gRandomWaiting);
 }
 
 void closing()
@@ -314,6 +329,33 @@ void pollOnce()
 
 } // namespace
 } // namespace league_designer_load_cpp
+
+void designerPageMade(int page)
+{
+    using namespace league_designer_load_cpp;
+    if (page == 2) {
+        const bool american = pictureFileExists(nb_prog_loc + "skn\\american_league.jpg");
+        const bool national = pictureFileExists(nb_prog_loc + "skn\\national_league.jpg");
+        leaguePicture(C::League2x8Left, "american_league.jpg", american, "AMERICAN LEAGUE");
+        leaguePicture(C::League2x8Right, "national_league.jpg", national, "NATIONAL LEAGUE");
+        fillItems(C::Schedule2x8, splitItems(scheduleTemplateItems(16, 2), '|'));
+        kLeagueDesigner.select(C::Schedule2x8, 0);
+        designerShow16TeamPage();
+    } else if (page == 3) {
+        kLeagueDesigner.select(C::PctRange, 4);
+        kLeagueDesigner.select(C::LeagueSize, 0);
+        fillItems(C::FromSeason, seasonItems(1871, 2025));
+        kLeagueDesigner.select(C::FromSeason, 0);
+        fillItems(C::ThroughSeason, seasonItems(1871, 2025));
+        kLeagueDesigner.select(C::ThroughSeason, 154);
+        // the state of the match of the team seasons (an opening made the
+        // page at once only when something asked for it before its preparation)
+        if (gDesignerLoaded == 1 && gDesignerLoading == 0)
+            randomPageReady();
+        else
+            randomPageWaits();
+    }
+}
 
 void designerFormEvent(int event, int value)
 {

@@ -288,6 +288,37 @@ void make(const ControlRow& r)
         kWorkbench.select(r.id, 0);
 }
 
+// The pages made with the window: the historical record's (tabs 1 to 4).
+// The simulated statistics, the drill-down, the search and the export pages
+// (tabs 5 to 10) are made when the owner first opens them (or something asks
+// for one of their controls): their controls and set-up, and then what the
+// window shows on them (workbenchLayerMade).
+constexpr int kLastLayerMadeFirst = 4;
+
+// A page made when first needed: its controls in the design's order, their
+// set-up, and the window's state shown on them.
+void makeLayer(int layer)
+{
+    for (const ControlRow& r : kControls)
+        if (r.layer == layer)
+            make(r);
+    switch (layer) {
+    case 5: workbenchSimListMade(C::SimBatList); break;
+    case 6: workbenchSimListMade(C::SimDefList); break;
+    case 7: workbenchSimListMade(C::SimPitchList); break;
+    case 8:
+        kWorkbench.call(kit::setPicture, C::FieldDiagram, workbenchFieldDiagram());
+        for (C text : {C::DrillPitchText, C::DrillBatText})
+            kWorkbench.call(kit::setReadOnly, text, true);
+        workbenchDrillSetUp();
+        break;
+    case 9: kWorkbench.setText(C::Biography, ""); break;
+    case 10: workbenchExportSetUp(); break;
+    default: break;
+    }
+    workbenchLayerMade(layer);
+}
+
 void design()
 {
     workbenchDefineFonts();
@@ -298,9 +329,17 @@ void design()
     for (const ControlRow& r : kControls)
         if (r.id == C::Backdrop)
             make(r);
+    int asked = kLastLayerMadeFirst; // the later pages asked for so far, in the design's order
     for (const ControlRow& r : kControls) {
         if (r.id == C::Backdrop)
             continue;
+        if (r.layer > kLastLayerMadeFirst) {
+            if (r.layer > asked) {
+                asked = r.layer;
+                kWorkbench.layerMadeWhenShown(r.layer, [layer = r.layer] { makeLayer(layer); });
+            }
+            continue;
+        }
         if (r.id == C::Legend) // the picture buttons lie over the backdrop, under the legend
             for (const PictureButton& b : kButtons) {
                 kWorkbench.create(b.id, K::PictureButton, "", b.column, 1.875, 6, 3, 0);
@@ -309,20 +348,13 @@ void design()
             }
         make(r);
     }
-    // the pictures of the layers
-    kWorkbench.call(kit::setPicture, C::FieldDiagram, workbenchFieldDiagram());
     for (C owner : {C::GroupFilter, C::PoolFilter, C::GroupCaption, C::PoolCaption})
         kWorkbench.call(kit::setOwnerDrawn, owner, true);
-    for (C text : {C::DrillPitchText, C::DrillBatText})
-        kWorkbench.call(kit::setReadOnly, text, true);
-    for (C tip : {C::GroupFilter, C::PoolFilter, C::SimBatList, C::SimDefList, C::SimPitchList})
+    for (C tip : {C::GroupFilter, C::PoolFilter})
         kWorkbench.setTooltip(tip, "");
-    workbenchSimSetUp();
-    workbenchExportSetUp();
     workbenchBrowserSetUp();
     kWorkbench.setProgressRange(C::Progress, 1, 100);
     workbenchHistoryListsSetUp();
-    kWorkbench.setText(C::Biography, "");
     kWorkbench.displayLayer(1);
 }
 
@@ -387,6 +419,15 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 } // namespace
 } // namespace player_workbench_cpp
 
+bool workbenchMade(WorkbenchControl c)
+{
+    using namespace player_workbench_cpp;
+    for (const ControlRow& r : kControls)
+        if (r.id == c)
+            return r.layer <= kLastLayerMadeFirst || kWorkbench.layerMade(r.layer);
+    return true; // the picture buttons: layer 0
+}
+
 bool workbenchLayout()
 {
     using namespace player_workbench_cpp;
@@ -397,6 +438,8 @@ bool workbenchLayout()
     const double dx = std::max(0.0, window.width - kDesignWidth), dy = window.height - kDesignBottom;
     bool moved = false;
     const auto place = [&](const ControlRow& r, const kit::Place& to) {
+        if (!workbenchMade(r.id))
+            return; // placed as the page is made
         const kit::Place now = kWorkbench.placeOf(r.id);
         // compared in whole pixels, as the kit places them
         if (kit::columnsToPixels(now.column) != kit::columnsToPixels(to.column) ||

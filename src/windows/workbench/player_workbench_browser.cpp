@@ -355,7 +355,8 @@ void playerClicked(int row)
     gWorkbenchPlayer = entry;
     const std::string name = workbenchKeyField(entry, 7) + ", " + workbenchKeyField(entry, 8);
     for (C list : {C::SimBatList, C::SimDefList, C::SimPitchList})
-        selectByName(list, name);
+        if (workbenchMade(list)) // (a list not made yet marks the player of its next rows)
+            selectByName(list, name);
 
     const int pool = workbenchKeyNumber(entry, 5);
     bool clearLists = false;

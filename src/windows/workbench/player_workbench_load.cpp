@@ -100,21 +100,53 @@ void groupFilterFill()
     kWorkbench.select(C::GroupFilter, workbenchGroupItem(gWorkbenchGroup, gWorkbenchTeam, d.gMyTeam));
 }
 
+// The skin's colours of the captions and header labels (of the pages made:
+// a page made later takes them as it is made).
 void skinColours()
 {
+    const auto colours = [](C c, int foreground, int background) {
+        if (workbenchMade(c))
+            kWorkbench.setColors(c, foreground, background);
+    };
     for (C c : {C::OffenseCaption, C::DefenseCaption, C::AwayHomeBatCaption, C::LeftRightBatCaption,
                 C::PitchingCaption, C::AwayHomePitchCaption, C::LeftRightPitchCaption, C::SimBatCaption,
                 C::SimDefCaption, C::SimPitchCaption, C::DrillPitchCaption, C::DrillBatCaption, C::Units,
                 C::PlayerName, C::GraphContextCaption})
-        kWorkbench.setColors(c, 605, 606);
-    kWorkbench.setColors(C::TotalRank, 614, 606);
+        colours(c, 605, 606);
+    colours(C::TotalRank, 614, 606);
     for (C c : {C::EraRank, C::PoolRank})
-        kWorkbench.setColors(c, 600, 606);
+        colours(c, 600, 606);
     for (C c : {C::Bats, C::Throws, C::EraPool})
-        kWorkbench.setColors(c, 600, 610);
+        colours(c, 600, 610);
     for (C c : {C::MinIp, C::MinPa})
-        kWorkbench.setColors(c, 15, 633);
+        colours(c, 15, 633);
 }
+
+// The export page's boxes wait for a database to be chosen.
+void exportChoicesOff()
+{
+    for (C c : {C::ExportMinPa, C::ExportMinIp, C::FirstSeason, C::LastSeason, C::ExportDepth, C::ExportPool,
+                C::BuildSheet})
+        kWorkbench.enable(c, false);
+}
+
+// The key of the player the header shows ("" none): the search and drill-down
+// pages made later show him too.
+std::string gShownKey;
+
+// The sim lists' captions as a load gives them (the Defense list's is the
+// Batting list's), on the pages made.
+void simCaptions()
+{
+    const std::string batting =
+        "Sim Batting History (Limited to Players in Batting Pools, Minimum =" + numText(100) + " PA)";
+    const std::string pitching =
+        "Sim Pitching History (Limited to Players in Pitching Pools, Minimum =" + numText(30) + " IP)";
+    for (C c : {C::SimBatCaption, C::SimDefCaption, C::SimPitchCaption})
+        if (workbenchMade(c))
+            kWorkbench.setText(c, c == C::SimPitchCaption ? pitching : batting);
+}
+bool gSimCaptionsSet = false; // a load gave them (the pages made later take them)
 
 void controlsExist()
 {
@@ -150,11 +182,13 @@ void controlsExist()
     else if (pool >= 6 && pool <= 12)
         kWorkbench.post(C::Tabs, kit::EvPosted, 1); // "Hitting and Defense"
 
-    for (C c : {C::ExportMinPa, C::ExportMinIp, C::FirstSeason, C::LastSeason, C::ExportDepth, C::ExportPool,
-                C::BuildSheet})
-        kWorkbench.enable(c, false);
-    kWorkbench.select(C::PitchSplit, 0);
-    kWorkbench.select(C::BatSplit, 0);
+    // (the pages not made yet take these as they are made)
+    if (workbenchMade(C::BuildSheet))
+        exportChoicesOff();
+    if (workbenchMade(C::PitchSplit)) {
+        kWorkbench.select(C::PitchSplit, 0);
+        kWorkbench.select(C::BatSplit, 0);
+    }
     kit::setFocus(f, 0);
 
     workbenchPhotoShow(keyNumber(2));
@@ -277,18 +311,24 @@ void showPlayer(const std::string& key, const std::string& header, const LoadAns
 
     const std::string last = workbenchKeyField(key, 7);
     kWorkbench.setText(C::PlayerName, last + ", " + workbenchKeyField(key, 8));
-    kWorkbench.setText(C::SearchText, last);
+    gShownKey = key;
+    if (workbenchMade(C::SearchText))
+        kWorkbench.setText(C::SearchText, last);
     kWorkbench.setText(C::Bats, "Bats: " + numberedField(header, 2, ':'));
     kWorkbench.setText(C::Throws, "Throws: " + numberedField(header, 3, ':'));
     kWorkbench.setText(C::Units, workbenchUnitsLabel(numberedField(header, 4, ':')));
     kWorkbench.setText(C::EraPool, era > 0 && era <= 19 && pool > 0 && pool <= 13
                                        ? gEraRange.value(era) + ", " + gPoolCode.value(pool)
                                        : std::string("Unknown"));
-    kWorkbench.setText(C::DrillPitchText, "");
-    kWorkbench.setText(C::DrillBatText, "");
+    if (workbenchMade(C::DrillPitchText)) {
+        kWorkbench.setText(C::DrillPitchText, "");
+        kWorkbench.setText(C::DrillBatText, "");
+    }
     workbenchPhotoShow(number);
-    // the biography: asked of the league server by the bound number, quotes restored
-    showPlayerBiography(form(), kWorkbench.id(C::Biography), number);
+    // the biography: asked of the league server by the bound number, quotes
+    // restored (asked when the search page is made, while it is not)
+    if (workbenchMade(C::Biography))
+        showPlayerBiography(form(), kWorkbench.id(C::Biography), number);
     if (a.history.size() == std::size(kHistoryOrder)) {
         for (size_t i = 0; i < a.history.size(); ++i)
             historyShow(kHistoryOrder[i], a.history[i]);
@@ -301,9 +341,11 @@ void showPlayer(const std::string& key, const std::string& header, const LoadAns
 // No player to show: nothing of the previous one stays.
 void clearPlayer()
 {
+    gShownKey.clear();
     for (C c : {C::PlayerName, C::Bats, C::Throws, C::Units, C::EraPool, C::EraRank, C::PoolRank, C::TotalRank,
                 C::Biography, C::DrillPitchText, C::DrillBatText})
-        kWorkbench.setText(c, "");
+        if (workbenchMade(c))
+            kWorkbench.setText(c, "");
     gEraRankTrend = gTotalRankTrend = gPoolRankTrend = 0;
     for (C icon : {C::EraTrend, C::TotalTrend, C::PoolTrend})
         workbenchTrendPaint(icon, 0);
@@ -386,13 +428,8 @@ void load(int value)
     trapErrorsWith(
         0,
         [value, asked] {
-            kWorkbench.setText(C::SimBatCaption,
-                               "Sim Batting History (Limited to Players in Batting Pools, Minimum =" + numText(100) +
-                                   " PA)");
-            kWorkbench.setText(C::SimDefCaption, kWorkbench.text(C::SimBatCaption));
-            kWorkbench.setText(C::SimPitchCaption,
-                               "Sim Pitching History (Limited to Players in Pitching Pools, Minimum =" + numText(30) +
-                                   " IP)");
+            gSimCaptionsSet = true;
+            simCaptions();
             LoadAsk ask;
             ask.card = playerCardScope();
             ask.compareMode = gCompareMode;
@@ -450,6 +487,9 @@ void closing()
     workbenchFreeFonts();
     gWorkbenchResized = 0;
     gDrillPageDue = false;
+    gShownKey.clear();
+    gSimCaptionsSet = false;
+    workbenchSimListsForget();
     ++gLoadAsked; // an answer still on its way was for this window: it is dropped
 }
 
@@ -485,6 +525,41 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel)
     case kit::EvCloseRequest: break; // the window closes as asked; closing stores its place
     case kit::EvClose: closing(); break;
     default: break;
+    }
+}
+
+void workbenchLayerMade(int layer)
+{
+    using namespace player_workbench_load_cpp;
+    skinColours();
+    workbenchLayout();
+    switch (layer) {
+    case 5:
+    case 6:
+    case 7:
+        if (gSimCaptionsSet)
+            simCaptions();
+        break;
+    case 8:
+        kWorkbench.select(C::PitchSplit, 0);
+        kWorkbench.select(C::BatSplit, 0);
+        gDrillPageDue = true; // filled for the player shown as it is shown
+        for (C panel : {C::PitcherHitProfile, C::PitchProfile, C::BatProfile, C::DefProfile})
+            workbenchPanelPaint(panel);
+        break;
+    case 9:
+        workbenchPanelPaint(C::SearchBackdrop);
+        if (!gShownKey.empty()) {
+            kWorkbench.setText(C::SearchText, workbenchKeyField(gShownKey, 7));
+            showPlayerBiography(form(), kWorkbench.id(C::Biography), workbenchKeyNumber(gShownKey, 2));
+        }
+        break;
+    case 10:
+        workbenchPanelPaint(C::ExportBackdrop);
+        exportChoicesOff();
+        break;
+    default:
+        break;
     }
 }
 

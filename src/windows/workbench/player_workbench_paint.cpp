@@ -208,8 +208,15 @@ void workbenchPanelsPaint()
     // the profile canvases keep the panel's look until their profiles are drawn
     for (C panel : {C::RankBand, C::NameBand, C::ExportBackdrop, C::SearchBackdrop, C::PitcherHitProfile,
                     C::PitchProfile, C::BatProfile, C::DefProfile})
-        simplePanel(f, kWorkbench.id(panel));
+        if (workbenchMade(panel)) // (a page made later paints its own)
+            simplePanel(f, kWorkbench.id(panel));
     captionBar(f, kWorkbench.id(C::Legend), legend(), "", CaptionLook::Dark);
+}
+
+void workbenchPanelPaint(WorkbenchControl panel)
+{
+    using namespace player_workbench_paint_cpp;
+    simplePanel(form(), kWorkbench.id(panel));
 }
 
 void workbenchPhotoShow(int playerNumber)

@@ -34,7 +34,8 @@ constexpr int kMaxIpPosition = 14; // the innings track bar's range is 0 to 14
 void ListView13(int mode)
 {
     using namespace player_workbench_pitch_drill_cpp;
-    if (mode < 0 || !kWorkbench.exists(C::DrillPitchList))
+    // (the drill-down page not made yet is filled when it is first shown)
+    if (mode < 0 || !workbenchMade(C::DrillPitchList) || !kWorkbench.exists(C::DrillPitchList))
         return;
     const std::string f = kWorkbench.name();
     ListRedrawOff quiet(f, kWorkbench.id(C::DrillPitchList));

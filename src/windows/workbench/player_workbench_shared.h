@@ -46,11 +46,25 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel);
 bool workbenchLayout();
 // Tab n (from 1) is now shown.
 void workbenchTabShown(int tab);
+// Whether the control's page is made (the later pages are made when first
+// shown, player_workbench.cpp); the controls of the first pages and of
+// layer 0 always are.
+bool workbenchMade(WorkbenchControl c);
+// A later page (layer 5 to 10) was made: the window's state shown on it
+// (colours, places, the lists and texts of the player shown).
+void workbenchLayerMade(int layer);
 
 // The simulated statistics lists and the drill-down's batting side
 // (player_workbench_sim.cpp): their columns, painting and selectors, set up
 // by the design; their events (true when the control is theirs).
-void workbenchSimSetUp();
+// A sim statistics list once its page is made: its columns, painting and
+// tip, and the rows shown on it while the page was not made.
+void workbenchSimListMade(WorkbenchControl list);
+// The rows kept for lists not made yet are dropped (the window closes).
+void workbenchSimListsForget();
+// The drill-down page's lists, split boxes, sliders, texts and diagram once
+// the page is made.
+void workbenchDrillSetUp();
 bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel);
 // The drill-down list's row height for a font whose "XXX" is that many
 // pixels high: 1.25 times it, held to 18..24.
@@ -67,6 +81,8 @@ void workbenchTrendPaint(WorkbenchControl canvas, int trend);
 // The backdrop, the panels of the name and rank blocks, the search and
 // export backdrops and the legend bar.
 void workbenchPanelsPaint();
+// One panel canvas in the panel's look (a page made late paints its own).
+void workbenchPanelPaint(WorkbenchControl panel);
 // The backdrop is made to reach the window's edges; true when it was resized.
 bool workbenchBackdropFit();
 // Starts decoding the window's pictures not yet kept and the photo of the

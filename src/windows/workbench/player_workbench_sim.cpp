@@ -7,6 +7,7 @@
 // painted rows of the pitching drill-down's list 305 (its fill is in
 // player_workbench_pitch_drill.cpp). The rows come from
 // engines/stats/sim_lists.h; this file only puts them into the controls.
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,9 +187,25 @@ void paintSplitItem(C combo)
 
 // ---- the sim statistics lists ------------------------------------------------------------
 
+// What a list of a page not made yet is to show once made: the rows of the
+// latest answer, or a fill from the group list (its last entry).
+struct SimListDue {
+    bool due = false;
+    bool fill = false; // a fill from the group list rather than the rows
+    SimListRows rows;
+    int last = -1;
+};
+SimListDue gSimListDue[std::size(kSimLists)];
+
+SimListDue& dueOf(const SimListOf& of) { return gSimListDue[static_cast<size_t>(&of - kSimLists)]; }
+
 void simListShow(const SimListOf& of, SimListRows rows, int last)
 {
     const C list = of.list;
+    if (!workbenchMade(list)) {
+        dueOf(of) = {true, false, std::move(rows), last};
+        return;
+    }
     if (last < 0 || !kWorkbench.exists(list))
         return;
     ListRedrawOff quiet(form(), kWorkbench.id(list));
@@ -201,6 +218,10 @@ void simListShow(const SimListOf& of, SimListRows rows, int last)
 void simListFill(C list, int last)
 {
     const SimListOf* of = simListOf(list);
+    if (of && !workbenchMade(list)) {
+        dueOf(*of) = {true, true, {}, last};
+        return;
+    }
     if (last < 0 || !of || !kWorkbench.exists(list))
         return;
     std::vector<std::string> entries;
@@ -268,7 +289,8 @@ void splitEvent(C combo, int cmsg, int cval)
         batting ? ListView12(0) : ListView13(0);
         kit::setFocus(form(), 0);
     } else if (cmsg == kit::EvPosted) {
-        kWorkbench.select(combo, 0);
+        if (workbenchMade(combo)) // (a page not made yet starts on the first split)
+            kWorkbench.select(combo, 0);
     } else if (cmsg == kit::EvOwnerDraw) {
         paintSplitItem(combo);
     } else if (cmsg == kit::EvMeasureItem) {
@@ -289,11 +311,31 @@ int workbenchDrillRowHeight(int xxxHeight)
     return h < 18 ? 18 : h > 24 ? 24 : h;
 }
 
-void workbenchSimSetUp()
+void workbenchSimListMade(WorkbenchControl list)
 {
     using namespace player_workbench_sim_cpp;
-    for (const SimListOf& s : kSimLists)
-        themedList(s.list, simListLayout(s.kind), s.slot);
+    const SimListOf* of = simListOf(list);
+    if (!of)
+        return;
+    themedList(of->list, simListLayout(of->kind), of->slot);
+    kWorkbench.setTooltip(of->list, "");
+    SimListDue due = std::exchange(dueOf(*of), SimListDue{});
+    if (due.due && due.fill)
+        simListFill(of->list, due.last);
+    else if (due.due)
+        simListShow(*of, std::move(due.rows), due.last);
+}
+
+void workbenchSimListsForget()
+{
+    using namespace player_workbench_sim_cpp;
+    for (SimListDue& due : gSimListDue)
+        due = SimListDue{};
+}
+
+void workbenchDrillSetUp()
+{
+    using namespace player_workbench_sim_cpp;
     themedList(C::DrillBatList, kDrillBatLayout, kDrillBatSlot);
     themedList(C::DrillPitchList, fittedLayout(kDrillPitchLayout, kWorkbench.placeOf(C::DrillPitchList).width - 1),
                kDrillPitchSlot);
@@ -371,7 +413,8 @@ void Form8_SimPitchFill(int last)
 void ListView12(int mode)
 {
     using namespace player_workbench_sim_cpp;
-    if (mode < 0 || !kWorkbench.exists(C::DrillBatList))
+    // (the drill-down page not made yet is filled when it is first shown)
+    if (mode < 0 || !workbenchMade(C::DrillBatList) || !kWorkbench.exists(C::DrillBatList))
         return;
     const std::string f = form();
     {

@@ -572,6 +572,9 @@ TEST_F(ServerPlayerWorkbench, BiographyShowsWithItsQuotesAndNothingWithoutARow)
         SCOPED_TRACE(c.player.number);
         openOn(keyOf(c.player, "R"));
         loaded();
+        // the biography on the Search page, made and asked for as it is first shown
+        ASSERT_TRUE(kit::test::chooseItem(kWorkbench, C::Tabs, 8));
+        kit::test::waitIdle();
         EXPECT_EQ(text(C::Biography), c.shown);
         EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     }

@@ -323,6 +323,7 @@ TEST_F(WorkbenchSim, DrillDownOfPlayersWithoutComparisonsOrRecords)
 {
     const std::string batter = folderKey(7);
     openOn(batter);
+    sendTo(C::Tabs, kit::EvChange, 7); // the drill-down page, made as it is first shown
     std::string pool13 = batter;
     pool13.replace(pool13.find(",07,R,"), 6, ",13,R,");
     struct Case {
