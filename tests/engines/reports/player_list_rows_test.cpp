@@ -83,6 +83,10 @@ TEST_F(PlayerListRows, DefenseRowsByPositionWithTheirRanks)
     put(kCatcher, 94, 1800);
     put(kCatcher, 72, 70);
     put(kCatcher, 58, 560);
+    // nobody ran on him (the generated games run on every catcher: his
+    // runners caught and tried are set to none here)
+    put(kCatcher, 30, 0);
+    put(kCatcher, 32, 0);
     // a shortstop of one inning: no rating
     put(2, 97, 3);
     put(2, 75, 1);
