@@ -15,9 +15,11 @@ const std::vector<std::string>& hostileSessionSettings()
         // how texts match: every option of the regular expressions, texts compared byte by byte
         "SET SESSION default_regex_flags = 'DOTALL,DUPNAMES,EXTENDED,EXTENDED_MORE,MULTILINE,UNGREEDY'",
         "SET SESSION character_set_client = latin1, character_set_connection = latin1, collation_connection = latin1_bin",
-        // values the server would refuse in strict mode are cut or bent instead; dates of any kind
+        // values the server would refuse in strict mode are cut or bent instead; dates of any kind;
+        // || joins texts, a backslash is a letter of its own
         "SET SESSION sql_mode = 'ALLOW_INVALID_DATES,NO_AUTO_VALUE_ON_ZERO,PAD_CHAR_TO_FULL_LENGTH,"
-        "NO_UNSIGNED_SUBTRACTION,TIME_ROUND_FRACTIONAL,SIMULTANEOUS_ASSIGNMENT,HIGH_NOT_PRECEDENCE'",
+        "NO_UNSIGNED_SUBTRACTION,TIME_ROUND_FRACTIONAL,SIMULTANEOUS_ASSIGNMENT,HIGH_NOT_PRECEDENCE,"
+        "PIPES_AS_CONCAT,IGNORE_SPACE,NO_BACKSLASH_ESCAPES'",
         "SET SESSION old_mode = 'NO_DUP_KEY_WARNINGS_WITH_IGNORE,NO_PROGRESS_INFO,ZERO_DATE_TIME_CAST,"
         "UTF8_IS_UTF8MB3,IGNORE_INDEX_ONLY_FOR_JOIN,COMPAT_5_1_CHECKSUM'",
         // the session's clock years back, in a far time zone
