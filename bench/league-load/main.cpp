@@ -907,8 +907,9 @@ bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::
         });
     for (auto& t : openers)
         t.join();
-    std::printf("%d owners signed in (TLS), %d at a time, in %.1f s\n", o.owners, kSetupThreads * 2,
-                std::chrono::duration<double>(Clock::now() - signIn0).count());
+    if (!failed)
+        std::printf("%d owners signed in (TLS), %d at a time, in %.1f s\n", o.owners, kSetupThreads * 2,
+                    std::chrono::duration<double>(Clock::now() - signIn0).count());
     return !failed;
 }
 

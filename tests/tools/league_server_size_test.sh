@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # `start DIR --owners N` sizes the server for N owners: connections for one
 # and a half an owner and the office's tools, every owner's sign-in queued,
-# as many pool threads, open files for the connections and the table cache,
-# a buffer pool of half a megabyte an owner beside 256 MB; the env file says
-# the number; a bad number is refused before anything starts; and a server
-# started without the option is sized for a thousand owners.
+# the pool's threads held at a thousand (more thrash the table cache), a
+# table cache of at least 4,000 handles and the open files for it and the
+# connections, a buffer pool of half a megabyte an owner beside 256 MB; the
+# env file says the number; a bad number is refused before anything starts;
+# and a server started without the option is sized for a thousand owners.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -22,7 +23,9 @@ check() { # check DIR OWNERS
   v=$(variable "$dir" back_log)
   [ "$v" -ge "$owners" ] || { echo "$owners owners: back_log $v"; exit 1; }
   v=$(variable "$dir" thread_pool_max_threads)
-  [ "$v" -ge "$owners" ] || { echo "$owners owners: thread_pool_max_threads $v"; exit 1; }
+  [ "$v" -eq 1000 ] || { echo "$owners owners: thread_pool_max_threads $v"; exit 1; }
+  v=$(variable "$dir" table_open_cache)
+  [ "$v" -ge 4000 ] || { echo "$owners owners: table_open_cache $v"; exit 1; }
   v=$(variable "$dir" innodb_buffer_pool_size)
   [ "$v" -ge $(((256 + owners / 2) * 1024 * 1024)) ] || { echo "$owners owners: innodb_buffer_pool_size $v"; exit 1; }
   v=$(variable "$dir" open_files_limit)
