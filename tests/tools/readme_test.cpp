@@ -3,12 +3,15 @@
 // that the server started around it is what it needs); the recipe that makes
 // the demo anew is the one scripts/demo gives, and removes the demo's key
 // store with the demo; every environment variable a program or script of the
-// tree reads is named, but those a program sets for a child it starts.
+// tree reads is named, but those a program sets for a child it starts; and
+// each command the README and the notes give is given in one place.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -111,6 +114,42 @@ TEST(ReadmeRecipes, EveryEnvironmentVariableAUserMaySetIsNamed)
             continue;
         const bool setForAChild = sources.find("\"" + name + "=") != std::string::npos;
         EXPECT_TRUE(setForAChild) << name << " is read from the environment and not named in README.md";
+    }
+}
+
+// A command a newcomer types (an indented line of the README, the notes in
+// docs/ or a tool's README that runs a program of the tree, cmake, ctest, rm,
+// export or sudo) stands in one place: a second copy is one more to keep
+// right, and the two drift apart.
+TEST(ReadmeRecipes, EachCommandIsGivenOnce)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = HLX_SOURCE_DIR;
+    std::vector<fs::path> files = {root / "README.md"};
+    for (const char* folder : {"docs", "tools"})
+        for (const auto& e : fs::recursive_directory_iterator(root / folder))
+            if (e.is_regular_file() && e.path().extension() == ".md")
+                files.push_back(e.path());
+    const std::regex command(R"re(^    (?:\S*/\S*|cmake|ctest|rm|export|sudo|HLX_\w+=\S+)(?: .*)?$)re");
+    std::map<std::string, std::vector<std::string>> where;
+    for (const fs::path& f : files) {
+        std::istringstream in(hlxtest::readFile(f));
+        bool fenced = false;
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            if (line.rfind("```", 0) == 0)
+                fenced = !fenced;
+            else if (!fenced && std::regex_match(line, command))
+                where[line.substr(4)].push_back(fs::relative(f, root).string() + ":" + std::to_string(n));
+        }
+    }
+    ASSERT_TRUE(where.count("scripts/demo")) << "no command read from README.md";
+    for (const auto& [line, places] : where) {
+        std::string at;
+        for (const std::string& p : places)
+            at += " " + p;
+        EXPECT_EQ(places.size(), 1u) << line << " is given at" << at;
     }
 }
 
