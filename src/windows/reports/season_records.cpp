@@ -20,6 +20,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
+#include "kit/units.h"
 #include "platform/paths.h"
 #include "server/recordfetch.h"
 #include "ui/listview.h"
@@ -43,6 +44,9 @@ constexpr int kListFont = 480, kTitleFont = 481, kCaptionFont = 482, kUpdateFont
 // the category lists' items: a face narrow enough for the longest names
 // beside the lists' scroll bars
 constexpr int kCategoryFont = 485;
+// the team lists' faces, the list's and the rows', made smaller when their
+// texts need it (fitTeamLists)
+constexpr int kTeamListFont = 486, kTeamRowFont = 487;
 
 constexpr const char* kPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
 constexpr const char* kTabText = " Individual Records | Team Records";
@@ -60,6 +64,22 @@ std::string gTabCaptions;
 std::atomic<bool> gUpdating{false};
 
 // ---- the record lists -----------------------------------------------------------------------
+
+// The places of the left and right lists of a tab, in columns: where the
+// left one starts and ends, where the right one starts and ends. The team
+// lists share the width differently from the design (72.125 and 81.125
+// columns wide, as the individual lists): the league's park names are longer
+// than the other leagues' and its list shows all six columns of texts only
+// when the wider of the two (their columns as wide as their texts,
+// fitTeamLists). The league captions over the lists move with the tab.
+struct ListSplit {
+    double leftStart, leftWidth, rightStart, rightWidth;
+};
+constexpr ListSplit kIndividualSplit = {1.375, 72.125, 75.5, 81.125};
+constexpr ListSplit kTeamSplit = {1.375, 79.25, 81.75, 74.875};
+constexpr double kListTop = 22.125, kCaptionTop = 20.875, kCaptionHeight = 1.1875;
+
+const ListSplit& splitOf(int tab) { return tab == kTeamTab ? kTeamSplit : kIndividualSplit; }
 
 struct RecordListSpec {
     C control;
@@ -98,7 +118,7 @@ const RecordTable* tableOf(const RecordListSpec& s)
     return s.kind == RecordListKind::Team ? &tables->team : &tables->individual;
 }
 
-void fitTeamColumns(const RecordListSpec& s);
+void fitTeamLists();
 
 // Fills the list with the category's records; nothing for a category of 0 or less.
 void recordListFill(const RecordListSpec& s, int category)
@@ -111,40 +131,109 @@ void recordListFill(const RecordListSpec& s, int category)
     kit::lvClear(f, id);
     if (const RecordTable* table = tableOf(s))
         kit::lvSetRows(f, id, recordListRows(*table, s.kind, category, gRecordSource));
-    if (s.kind == RecordListKind::Team)
-        fitTeamColumns(s);
 }
 
-// The team lists' columns as wide as their longest texts: the holder, the
-// park and the league take the room of their longest text of the category
-// (measured in the list's face and in the face its rows are drawn in, the
-// wider) and the room of their titles, so that the date recorded shows in the
-// list's width with the rest (designed 20, 44 and 20 units wide, the three
-// ran on past it). The blank last column takes what is left.
-constexpr int kTeamHolderColumn = 2, kTeamLeagueColumn = 4;
-// the least widths, in pixels: the titles "Holder", "Park" and "League" whole
-constexpr std::array<int, 3> kTeamTitleRoom = {64, 48, 64};
+// The team lists' columns as wide as their texts: each column takes the room
+// of its longest text of the category (measured in the list's face and in the
+// face its rows are drawn in, the wider) and the room of its title; the blank
+// last column takes what is left. Where a list's texts need more than its
+// width (the league's long park names, a large list face chosen by the owner),
+// both team lists are drawn in a smaller face, half a point at a time down to
+// kLeastPoints, so that every column shows whole beside the others; only
+// texts too long even for that face share the room the other columns leave,
+// each column in proportion to its need, cut at their ends.
+constexpr int kTeamHolderColumn = 2, kTeamLeagueColumn = 4, kTeamDateColumn = 5;
+// the least widths, in pixels: the titles "#", "Record", "Holder", "Park",
+// "League" and "Date Recorded" whole in the header (the header's face keeps
+// its size when the rows' face is made smaller)
+constexpr std::array<int, 6> kTeamTitleRoom = {24, 64, 64, 48, 64, 104};
 constexpr int kCellMargins = 6 + 6; // recordRowDraw's margins
+// the rows' width of a team list: its width less its frame and the room of
+// its vertical scroll bar (kept whether or not the bar shows yet: the fit is
+// made while the list may still be hidden on its layer)
+constexpr int kListFrame = 2;
+constexpr double kVerticalBarRoom = 2;
+// the smallest face, in points, the team lists' rows are drawn in
+constexpr double kLeastPoints = 7;
 
-int textWidthIn(const std::string& text, int font)
+// The fonts the team lists' rows are drawn and measured in: the list's face
+// and the rows' face, `less` points smaller than designed.
+void defineTeamFonts(double less)
 {
-    int w = 0, h = 0;
-    kit::textSize(text, font, w, h);
-    return w;
+    const int rowFace = kit::fontDefined(gListFont) ? gListFont : kListFont;
+    kit::defineFont(kTeamListFont, kit::fontFace(kListFont), std::max(kLeastPoints, kit::fontPoints(kListFont) - less));
+    kit::defineFont(kTeamRowFont, kit::fontFace(rowFace), std::max(kLeastPoints, kit::fontPoints(rowFace) - less));
 }
 
-void fitTeamColumns(const RecordListSpec& s)
+int rowsWidthOf(const RecordListSpec& s)
+{
+    const ListSplit& split = splitOf(kTeamTab);
+    return kit::columnsToPixels(s.league ? split.leftWidth : split.rightWidth) - kListFrame -
+           kit::columnsToPixels(kVerticalBarRoom);
+}
+
+// The widths the list's columns # to Date Recorded need in the team fonts as now defined.
+std::array<int, 6> teamColumnNeeds(const RecordListSpec& s)
 {
     const std::string f = W.name();
     const int id = W.id(s.control);
-    const int rows = kit::lvRowCount(f, id);
-    for (int c = kTeamHolderColumn; c <= kTeamLeagueColumn; ++c) {
-        int room = kTeamTitleRoom[static_cast<size_t>(c - kTeamHolderColumn)];
-        for (int r = 0; r < rows; ++r) {
-            const std::string t = kit::lvCell(f, id, r, c);
-            room = std::max(room, std::max(textWidthIn(t, kListFont), textWidthIn(t, gListFont)) + kCellMargins);
+    std::array<int, 6> needs = kTeamTitleRoom;
+    for (size_t c = 0; c < needs.size(); ++c) {
+        const std::vector<std::string> texts = kit::lvColumnCells(f, id, static_cast<int>(c));
+        if (texts.empty())
+            continue;
+        const int widest = std::max(kit::widestText(texts, kTeamListFont), kit::widestText(texts, kTeamRowFont));
+        needs[c] = std::max(needs[c], widest + kCellMargins);
+    }
+    return needs;
+}
+
+int sumOf(const std::array<int, 6>& widths)
+{
+    int sum = 0;
+    for (int w : widths)
+        sum += w;
+    return sum;
+}
+
+void fitTeamLists()
+{
+    std::vector<const RecordListSpec*> lists;
+    for (const RecordListSpec& s : kRecordLists)
+        if (s.kind == RecordListKind::Team && W.exists(s.control))
+            lists.push_back(&s);
+    // the largest face in which every list shows all its columns whole
+    const int rowFace = kit::fontDefined(gListFont) ? gListFont : kListFont;
+    const double most = std::max(kit::fontPoints(kListFont), kit::fontPoints(rowFace));
+    double less = 0;
+    for (;; less += 0.5) {
+        defineTeamFonts(less);
+        bool fits = true;
+        for (const RecordListSpec* s : lists)
+            fits = fits && sumOf(teamColumnNeeds(*s)) <= rowsWidthOf(*s);
+        if (fits || most - less <= kLeastPoints)
+            break;
+    }
+    const std::string f = W.name();
+    for (const RecordListSpec* s : lists) {
+        const int id = W.id(s->control);
+        std::array<int, 6> widths = teamColumnNeeds(*s);
+        if (const int over = sumOf(widths) - rowsWidthOf(*s); over > 0) {
+            // the holder, the park and the league share what the others leave
+            int texts = 0;
+            for (int c = kTeamHolderColumn; c <= kTeamLeagueColumn; ++c)
+                texts += widths[static_cast<size_t>(c)];
+            const int room = std::max(0, texts - over);
+            int given = 0;
+            for (int c = kTeamHolderColumn; c <= kTeamLeagueColumn; ++c) {
+                int& w = widths[static_cast<size_t>(c)];
+                w = c == kTeamLeagueColumn ? room - given : static_cast<int>(static_cast<long long>(room) * w / texts);
+                given += w;
+            }
         }
-        kit::lvSetColumnWidth(f, id, c, room);
+        W.setFont(s->control, kTeamListFont);
+        for (int c = 0; c <= kTeamDateColumn; ++c)
+            kit::lvSetColumnWidth(f, id, c, widths[static_cast<size_t>(c)]);
     }
 }
 
@@ -152,6 +241,8 @@ void fillAll(int category)
 {
     for (const RecordListSpec& s : kRecordLists)
         recordListFill(s, category);
+    if (category > 0)
+        fitTeamLists();
 }
 
 void fillTeamLists(int category)
@@ -159,6 +250,8 @@ void fillTeamLists(int category)
     for (const RecordListSpec& s : kRecordLists)
         if (s.kind == RecordListKind::Team)
             recordListFill(s, category);
+    if (category > 0)
+        fitTeamLists();
 }
 
 // One row: the row colours, a line under every fifth unselected row, the
@@ -189,7 +282,7 @@ void recordRowDraw(const RecordListSpec& s)
         const size_t c = static_cast<size_t>(order[p]);
         const CellTextPlace place = headerAlignedPlace(s.slot, static_cast<int>(p), x, x + w, 6, 6);
         surface.text(place.left, 0, place.right, h, c < cells.size() ? cells[c] : std::string(),
-                     kit::colorValue(ink), gListFont, place.box);
+                     kit::colorValue(ink), s.kind == RecordListKind::Team ? kTeamRowFont : gListFont, place.box);
         x += w;
     }
     surface.restore();
@@ -378,22 +471,6 @@ void tabEvents(int cmsg, int cval, int& cancel)
 
 // ---- design ---------------------------------------------------------------------------------
 
-// The places of the left and right lists of a tab, in columns: where the
-// left one starts and ends, where the right one starts and ends. The team
-// lists share the width differently from the design (72.125 and 81.125
-// columns wide, as the individual lists): the league's park names are longer
-// than the other leagues' and its list shows all six columns of texts only
-// when the wider of the two (their columns as wide as their texts,
-// fitTeamColumns). The league captions over the lists move with the tab.
-struct ListSplit {
-    double leftStart, leftWidth, rightStart, rightWidth;
-};
-constexpr ListSplit kIndividualSplit = {1.375, 72.125, 75.5, 81.125};
-constexpr ListSplit kTeamSplit = {1.375, 79.25, 81.75, 74.875};
-constexpr double kListTop = 22.125, kCaptionTop = 20.875, kCaptionHeight = 1.1875;
-
-const ListSplit& splitOf(int tab) { return tab == kTeamTab ? kTeamSplit : kIndividualSplit; }
-
 void placeCaptions(int tab)
 {
     const ListSplit& s = splitOf(tab);
@@ -446,6 +523,7 @@ void design()
     kit::defineFont(kUpdateFont, "Verdana", 9, "");
     kit::defineFont(kTabFont, "Segoe UI", 10, "");
     kit::defineFont(kCategoryFont, "Arial", 9, "");
+    defineTeamFonts(0);
     W.setColors(C::Form, 0, 36);
 
     recordListControl(kRecordLists[0], 1);

@@ -21,6 +21,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
+#include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "kit/formref_driver.h"
 #include "kit/testdriver.h"
@@ -260,6 +261,65 @@ TEST_F(SeasonRecords, EveryListShowsItsColumnsWholeInItsWidthOnBothTabs)
         }
         EXPECT_LE(W.placeOf(c.left).column + W.placeOf(c.left).width, W.placeOf(c.right).column);
     }
+}
+
+// The team lists whatever their texts: holders, parks and a league longer
+// than the designed columns take, the lists' rows drawn in a smaller face
+// until every column shows whole in the list's width; texts too long even for
+// the smallest face share the room the others leave, cut at their ends, and
+// the date recorded still shows. Texts that fit keep the designed face.
+TEST_F(SeasonRecords, TeamListsShowEveryColumnWhateverTheTexts)
+{
+    const C teamLists[] = {C::LeagueTeam, C::AllLeaguesTeam};
+    const auto pointsOf = [](C list) { return kit::fontPoints(kit::controlFont(W.name(), W.id(list))); };
+    const struct {
+        const char* name;
+        std::string holder, park, city, league;
+        bool whole; // every text fits in some face
+    } cases[] = {
+        {"the generated texts", "", "", "", "", true},
+        {"long parks", "Harborview Hornets", "Lloyd Street Grounds", "Kingsport", "SharedFull", true},
+        {"longer still", "Northfield Comets", "Metropolitan Stadium Grounds", "Unionport Heights", "Heritage Classic",
+         true},
+        {"far too long", std::string(40, 'W'), std::string(60, 'W'), std::string(30, 'W'), std::string(30, 'W'), false},
+    };
+    double designed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.holder.empty())
+            for (RecordTables* tables : {&league_, &all_})
+                for (int rank = 1; rank <= 20; ++rank)
+                    tables->team.set(rank, 1,
+                                     std::to_string(100 - rank) + "," + c.holder + "," + c.park + "," + c.city + "," +
+                                         c.league + ",2026-09-3" + std::to_string(rank % 2));
+        writeFiles();
+        open();
+        ASSERT_TRUE(kit::test::chooseItem(W, C::Tabs, 1));
+        kit::test::waitIdle();
+        ASSERT_TRUE(W.layerVisible(2));
+        for (const C list : teamLists) {
+            SCOPED_TRACE(W.id(list));
+            ASSERT_EQ(rows(list), 20);
+            // the titled columns, # to Date Recorded, end within the rows' width
+            int end = 0;
+            for (int column = 0; column <= 5; ++column)
+                end += kit::lvColumnWidth(W.name(), W.id(list), column);
+            EXPECT_LE(end, kit::lvClientWidth(W.name(), W.id(list)));
+        }
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(W.name()))
+            EXPECT_TRUE(p.kind != "columns" && p.kind != "edge" && p.kind != "covered" &&
+                        (!c.whole || (p.kind != "cell" && p.kind != "header")))
+                << kit::test::layoutProblemLine(W.name(), p);
+        if (c.holder.empty()) {
+            designed = pointsOf(C::LeagueTeam);
+            EXPECT_EQ(designed, pointsOf(C::LeagueIndividual));
+        } else
+            EXPECT_LT(pointsOf(C::LeagueTeam), designed);
+        EXPECT_EQ(pointsOf(C::AllLeaguesTeam), pointsOf(C::LeagueTeam));
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+    EXPECT_GT(designed, 0);
 }
 
 TEST_F(SeasonRecords, EmptySlotsAreSkippedAndAShortFileLeavesNothingOld)
