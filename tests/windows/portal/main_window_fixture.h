@@ -66,6 +66,13 @@ protected:
     {
         ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
         saved_ = {nb_data_loc, nb_prog_loc, gUserName};
+        // until a test connects, the link leads nowhere and fails at once (a
+        // test of the run before may have pointed it at the league server)
+        savedLink_ = gServerLink;
+        gServerLink = ServerLinkSettings{};
+        gServerLink.host = "127.0.0.1";
+        gServerLink.port = 1;
+        gServerLink.connectTimeoutSeconds = 2;
         nb_data_loc = fullDataFolder();
         openReferenceDatabases();
         nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
@@ -134,6 +141,7 @@ protected:
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
         gUserName = saved_[2];
+        gServerLink = savedLink_;
         gUserId = 0;
         gLeagueAlias.clear();
         gLeagueDir.clear();
@@ -187,6 +195,7 @@ protected:
     TempDir tmp_;
     std::string alias_;
     std::array<std::string, 3> saved_;
+    ServerLinkSettings savedLink_;
     LeagueServerEnv env_;
     bool haveEnv_ = false;
 };
