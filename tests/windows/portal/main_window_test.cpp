@@ -322,13 +322,16 @@ TEST_F(ServerMainWindow, PacketThatFailsItsTagReturnsToTheLauncherWithTheText)
     EXPECT_EQ(gLeagueAlias, "");
 }
 
-TEST_F(MainWindow, LeagueWithoutAVerifiedOwnerReturnsToTheLauncherWithTheText)
+// No league server: the owner's key could not be read, so nothing is known of
+// his ownership. The launcher gets the league back with its text, and the box
+// says the server was not reached, never that he may not own the team (the
+// ownership boxes, with a server that answers, are the league loader's tests).
+TEST_F(MainWindow, LeagueWhoseServerIsNotReachedReturnsToTheLauncherSayingSo)
 {
-    // No league server: the property key names no owner.
     datagen::PacketOptions o;
     o.teams = 4;
     installPacket(o);
-    kit::test::scriptAnswer("OK"); // "Can't Verify Ownership"
+    kit::test::scriptAnswer("OK"); // "League Server Not Reached"
 
     FORM2_Display("Form1");
     kit::test::waitIdle();
@@ -337,7 +340,8 @@ TEST_F(MainWindow, LeagueWithoutAVerifiedOwnerReturnsToTheLauncherWithTheText)
     EXPECT_EQ(kit::controlText("FORM1", 115), kForm2NotLoaded);
     const auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Can't Verify Ownership");
+    EXPECT_EQ(boxes[0].title, "League Server Not Reached");
+    EXPECT_EQ(boxes[0].text.find("uninstall"), std::string::npos) << boxes[0].text;
 }
 
 // The league host has completed the owner's release: the launcher is not
