@@ -1,10 +1,11 @@
 // The rows of the player reports' defense, by month, position, pitchers
 // hitting and impact lists over a generated league, with the defensive
 // rating lists built as the statistical reports window builds them: a
-// catcher who also played first base, fielders without a rating, catchers
-// nobody ran on, pitcher rows, months without at-bats or outs, the staff and
-// team rows, the position list with and without the designated hitter, a
-// pitcher who never batted and the impact rates without outs.
+// catcher who also played first base, the runners he caught of those who
+// tried him and a catcher nobody ran on, fielders without a rating, pitcher
+// rows, months without at-bats or outs, the staff and team rows, the
+// position list with and without the designated hitter, a pitcher who never
+// batted and the impact rates without outs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,10 +84,6 @@ TEST_F(PlayerListRows, DefenseRowsByPositionWithTheirRanks)
     put(kCatcher, 94, 1800);
     put(kCatcher, 72, 70);
     put(kCatcher, 58, 560);
-    // nobody ran on him (the generated games run on every catcher: his
-    // runners caught and tried are set to none here)
-    put(kCatcher, 30, 0);
-    put(kCatcher, 32, 0);
     // a shortstop of one inning: no rating
     put(2, 97, 3);
     put(2, 75, 1);
@@ -119,11 +116,17 @@ TEST_F(PlayerListRows, DefenseRowsByPositionWithTheirRanks)
     EXPECT_EQ(b[3], "1B");
     EXPECT_EQ(c[1], " " + d.gBatterName.get(kTeam, kCatcher));
     EXPECT_EQ(c[2], "L");
-    // nobody ran on him: both counts, "-" as CSP
-    EXPECT_EQ(c[13], maskText(d.gBatterStats.get(kSeason, kTeam, kCatcher, 29), "* 0"));
-    EXPECT_EQ(c[14], "  0 -   0");
-    EXPECT_EQ(c[15], "-");
-    EXPECT_EQ(c[16], "0.00");
+    // his passed balls, the runners he caught of those who tried him (the
+    // generated games run on every catcher), the share caught and the tries
+    // a nine innings behind the plate
+    const auto stat = [&](int k) { return static_cast<double>(d.gBatterStats.get(kSeason, kTeam, kCatcher, k)); };
+    const double caught = stat(30), tried = stat(32), innings = stat(93) / 3;
+    ASSERT_GT(tried, 0) << "nobody ran on the generated catcher";
+    ASSERT_LE(caught, tried);
+    EXPECT_EQ(c[13], maskText(stat(29), "* 0"));
+    EXPECT_EQ(c[14], maskText(caught, "* 0") + " - " + maskText(tried, "* 0"));
+    EXPECT_EQ(c[15], maskText(caught / tried, "0.00"));
+    EXPECT_EQ(c[16], maskText(tried / (innings / 9), "0.00"));
     // his catcher rank and his first-base rank; "-" in the catching columns at first base
     const int catcherRank = rankIn(lists[1], id), firstRank = rankIn(lists[2], id);
     ASSERT_GT(catcherRank, 0);
@@ -150,6 +153,16 @@ TEST_F(PlayerListRows, DefenseRowsByPositionWithTheirRanks)
             EXPECT_EQ(r.cells[18], "-");
         }
     EXPECT_TRUE(unrated);
+
+    // had nobody run on him: both counts none, "-" as CSP, no tries a game
+    put(kCatcher, 30, 0);
+    put(kCatcher, 32, 0);
+    const std::vector<PlayerListRow> unrun = rowsOf(defenseListRows(d, kSeason, kTeam, record), kRowBatter, kCatcher);
+    ASSERT_EQ(unrun.size(), 2u);
+    EXPECT_EQ(unrun[0].cells[13], c[13]);
+    EXPECT_EQ(unrun[0].cells[14], "  0 -   0");
+    EXPECT_EQ(unrun[0].cells[15], "-");
+    EXPECT_EQ(unrun[0].cells[16], "0.00");
 }
 
 TEST_F(PlayerListRows, DefensePitcherRowsAndDivisorsOfZero)
