@@ -711,12 +711,12 @@ TEST(DemoPlays, EachFranchiseHistorysLastSeasonIsTheClustersPreviousSeason)
 {
     const LeagueData& d = *played().league;
     const datagen::DemoOptions o = playedDemoOptions();
-    const std::vector<int8_t> pools = datagen::seasonPools(o.size, o.seed);
+    const std::vector<datagen::FolderSeason>& seasons = datagen::folderSeasons(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         SCOPED_TRACE(d.gTeamName.get(t));
         EXPECT_EQ(d.gFranchiseRecentWins.get(t), d.gTeamRecord.get(0, t, 1));
         EXPECT_EQ(d.gFranchiseRecentLosses.get(t), d.gTeamRecord.get(0, t, 2));
-        const std::string pedigree = datagen::franchiseProfile(played().packet->league, t, o.seed, pools).pedigree;
+        const std::string pedigree = datagen::franchiseProfile(played().packet->league, t, seasons).pedigree;
         EXPECT_EQ(numberedField(pedigree, 2, '|'),
                   std::to_string(d.gTeamRecord.get(0, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(0, t, 2)))
             << pedigree;

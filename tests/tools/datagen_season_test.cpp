@@ -128,9 +128,9 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
     // an open franchise's profile: this season's record is the standings',
     // the last season's a whole season of 162 games as the previous period
     // holds it, and the seasons before it, which no game plays, are left out
-    const std::vector<int8_t> pools = datagen::seasonPools(seasonDemo().size, seasonDemo().seed);
+    const std::vector<datagen::FolderSeason>& seasons = datagen::folderSeasons(seasonDemo().size, seasonDemo().seed);
     for (int t : {1, 2, 4, 5, 7}) {
-        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, seasonDemo().seed, pools).pedigree;
+        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, seasons).pedigree;
         EXPECT_EQ(numberedField(pedigree, 1, '|'), std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" +
                                                        std::to_string(d.gTeamRecord.get(1, t, 2)))
             << pedigree;

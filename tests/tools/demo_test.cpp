@@ -721,11 +721,11 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
     auto o = smallDemo();
     auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
     const LeagueData& d = cur->league;
-    const std::vector<int8_t> pools = datagen::seasonPools(o.size, o.seed);
-    ASSERT_EQ(static_cast<int32_t>(pools.size()), datagen::seasonsOfSize(o.size));
+    const std::vector<datagen::FolderSeason>& seasons = datagen::folderSeasons(o.size, o.seed);
+    ASSERT_EQ(static_cast<int32_t>(seasons.size()), datagen::seasonsOfSize(o.size));
     for (int t = 1; t <= d.gNumTeams; ++t) {
         SCOPED_TRACE("team " + std::to_string(t));
-        const datagen::FranchiseProfile p = datagen::franchiseProfile(d, t, o.seed, pools);
+        const datagen::FranchiseProfile p = datagen::franchiseProfile(d, t, seasons);
         for (const std::string* players : {&p.batters, &p.pitchers}) {
             const auto entries = splitAt(*players, '|');
             EXPECT_EQ(entries.size(), 4u) << *players;
@@ -740,8 +740,8 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
                 EXPECT_TRUE(featuredIds.insert(id).second) << "featured twice: " << *players;
                 EXPECT_GT(std::atoi(f[4].c_str()), 0) << e;
                 // featured pitchers are pitchers of the data folder, featured batters batters
-                ASSERT_LE(id, static_cast<int>(pools.size())) << e;
-                const int pool = pools[static_cast<size_t>(id - 1)];
+                ASSERT_LE(id, static_cast<int>(seasons.size())) << e;
+                const int pool = seasons[static_cast<size_t>(id - 1)].pool;
                 if (players == &p.pitchers)
                     EXPECT_TRUE(pool >= 1 && pool <= 5) << e << " pool " << pool;
                 else

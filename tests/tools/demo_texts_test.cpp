@@ -26,8 +26,14 @@
 #include "engines/reports/injury_report.h"
 #include "engines/reports/news_report.h"
 #include "leaguedata/boxscorelist.h"
+#include "frame/globals.h"
+#include "frame/tables.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
 #include "platform/strings.h"
+#include "server/join.h"
+#include "support/datafolder_cache.h"
 
 using hlxtest::kSimDay;
 
@@ -711,11 +717,13 @@ TEST(DemoTexts, InjuriesAreHurtInTheirGames)
 }
 
 // The demo's server rows of the current set, and the franchises they name:
-// each team's owner id (`property`) and the teams with a profile (`orphans`).
+// each team's owner id (`property`) and the teams with a profile (`orphans`),
+// with the profile's pedigree and its featured batters and pitchers.
 struct ServerRows {
     std::string sql;
     std::map<int, long> owners;
     std::map<int, std::string> pedigrees;
+    std::map<int, std::string> batters, pitchers;
 };
 
 ServerRows serverRows(const datagen::DemoOptions& o)
@@ -725,13 +733,16 @@ ServerRows serverRows(const datagen::DemoOptions& o)
     const std::string alias = "'" + o.alias + "'";
     const std::regex property("INSERT INTO `property` \\([^)]*\\) VALUES \\((\\d+),1," + alias + "," + alias + ",(\\d+),");
     const std::regex orphan("INSERT INTO `orphans` \\([^)]*\\) VALUES \\(" + alias +
-                            ",(\\d+),'[^']*','[^']*','[^']*','([^']*)'\\);");
+                            ",(\\d+),'([^']*)','([^']*)','[^']*','([^']*)'\\);");
     for (const std::string& line : splitText(rows.sql, '\n')) {
         std::smatch m;
         if (std::regex_search(line, m, property))
             rows.owners[std::stoi(m[2])] = std::stol(m[1]);
-        else if (std::regex_search(line, m, orphan))
-            rows.pedigrees[std::stoi(m[1])] = m[2];
+        else if (std::regex_search(line, m, orphan)) {
+            rows.batters[std::stoi(m[1])] = m[2];
+            rows.pitchers[std::stoi(m[1])] = m[3];
+            rows.pedigrees[std::stoi(m[1])] = m[4];
+        }
     }
     return rows;
 }
@@ -821,6 +832,54 @@ TEST(DemoTexts, AnOpenFranchisesProfileAndTheReportsTellOneHistory)
     // a set later, the history stays
     for (int t = 1; t <= d.gNumTeams; ++t)
         EXPECT_EQ(newer().league->gFranchiseRecentWins.get(t), d.gFranchiseRecentWins.get(t));
+}
+
+// An open franchise's featured players are the data folder's: each caption
+// the profile window makes of an entry (the client's own caption) tells the
+// player-season's own season and the rank the data folder's rankings give
+// its player in its pool, as the player databases read them.
+TEST(DemoTexts, AnOpenFranchisesFeaturedPlayersAreTheirOwnSeasonsAndRanks)
+{
+    const datagen::DemoOptions o = textsDemo();
+    const ServerRows rows = serverRows(o);
+    ASSERT_FALSE(rows.batters.empty());
+    datagen::DataFolderOptions fo;
+    fo.size = o.size;
+    fo.seed = o.seed;
+    fo.photos = false;
+    const std::string saved = nb_data_loc;
+    nb_data_loc = hlxtest::cachedDataFolder(fo);
+    ASSERT_EQ(openReferenceDatabases(), 0);
+    if (gPoolCode.value(1).empty())
+        programTablesFill();
+    std::set<std::string> seasons, ranks; // across the league: the figures differ from man to man
+    int entries = 0, ranked = 0;
+    for (const auto* kind : {&rows.batters, &rows.pitchers})
+        for (const auto& [t, players] : *kind) {
+            for (const std::string& entry : splitText(players, '|')) {
+                SCOPED_TRACE("team " + std::to_string(t) + ": " + entry);
+                const FeaturedPlayer p = parseFeaturedPlayer(entry);
+                const auto id = static_cast<int32_t>(p.playerId);
+                ASSERT_GT(id, 0);
+                const int simId = db2Get(id, 506), pool = db2Get(id, 508);
+                ASSERT_GT(simId, 0);
+                // the rank the workbench shows for him in his pool ("rank / count"), none for a pool without one
+                const std::string rank = trimBlanks(numberedField(rankingsGet(simId, pool, 3), 1, '/'));
+                const std::string caption = featuredCaption(p, db1Get(id, 1), gPoolCode.value(pool));
+                EXPECT_EQ(numberedField(caption, 3, '|'), "Pool Rank: " + (rank == "0" ? std::string() : rank));
+                EXPECT_EQ(numberedField(caption, 4, '|'), "Season: " + std::to_string(db2Get(id, 2)));
+                ++entries;
+                ranked += rank.empty() || rank == "0" ? 0 : 1;
+                seasons.insert(p.season);
+                ranks.insert(p.rank);
+            }
+        }
+    closeReferenceDatabases();
+    nb_data_loc = saved;
+    EXPECT_EQ(entries, 8 * static_cast<int>(rows.batters.size()));
+    EXPECT_GE(ranked, entries / 2) << "most pools rank their players";
+    EXPECT_GE(seasons.size(), 3u);
+    EXPECT_GE(ranks.size(), 3u);
 }
 
 TEST(DemoTexts, EveryClubPlaysAboutAsManyGamesAtHomeAsOnTheRoad)

@@ -181,7 +181,7 @@ TEST_F(ServerProfileWindow, DemoFranchiseFeaturesBattersAndPitchersOfTheirPools)
     const LeagueData& d = packet->league;
     constexpr int kTeam = 2; // an open franchise
     const datagen::FranchiseProfile p =
-        datagen::franchiseProfile(d, kTeam, demo.seed, datagen::seasonPools(demo.size, demo.seed));
+        datagen::franchiseProfile(d, kTeam, datagen::folderSeasons(demo.size, demo.seed));
     hlxtest::FixtureConnection admin(env);
     const std::string league = hlxtest::uniqueName("lgD");
     admin.exec("INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES ('" + league + "'," +

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engines/parks/parkmodel.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/historical.h"
 #include "leaguedata/parkconfig.h"
 #include "names.h"
@@ -172,7 +173,6 @@ struct Player {
     char bats = 'R', throws = 'R';
     int position = 1;
     double talent = 0;
-    double score = 0;
     std::vector<int32_t> seasonIds;
 };
 
@@ -508,7 +508,7 @@ class Generator {
 public:
     Generator(const DataFolderOptions& o) : opt_(o), rng_(o.seed) {}
     bool run(DataFolderSummary* summary, std::string* error);
-    std::vector<int8_t> seasonPools();
+    std::vector<FolderSeason> folderSeasons();
     std::string teamsCsv();
     std::vector<IndexedPlayer> indexedPlayers();
     std::vector<ParkConfig> parks() const; // the park configuration records in order
@@ -524,6 +524,13 @@ private:
     void makePlayers();
     void makeSeasons();
     void seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v);
+    // Each player's place in the groups of rankings.db's pairs 1 to 15 (0:
+    // not of the pair's group), and each group's size.
+    struct RankingPlaces {
+        std::vector<std::array<int, 16>> position; // index simId - 1, then pair
+        std::array<int, 16> ranked{};
+    };
+    RankingPlaces rankingPlaces() const;
     bool writeDb1();
     bool writeValueFiles();
     bool writeSimFiles();
@@ -843,7 +850,6 @@ bool Generator::writeValueFiles()
             putI32(cbuf.data() + 8 * (s - 1) + 4, v2);
         }
         car.append(cbuf.data(), cbuf.size());
-        players_[i].score = career[i].sum[515] + p.talent * 1000;
     }
     return car.close() || fail("cannot write career.db");
 }
@@ -1078,12 +1084,12 @@ bool Generator::writeSimFiles()
     return (pit1.close() && pit2.close() && bat.close()) || fail("cannot write the simulated statistics");
 }
 
-bool Generator::writeRankings()
+Generator::RankingPlaces Generator::rankingPlaces() const
 {
-    // Each pair ranks the players of one group by their career value.
+    // Each pair ranks the players of one group by their class, the best first.
     const size_t n = players_.size();
-    std::vector<std::array<int, 16>> position(n);
-    std::array<int, 16> ranked{};
+    RankingPlaces places;
+    places.position.resize(n);
     auto member = [&](const Player& p, int pair) {
         const int pool = p.pools[0];
         switch (pair) {
@@ -1102,12 +1108,21 @@ bool Generator::writeRankings()
             if (member(players_[i], pair))
                 order.push_back(static_cast<int>(i));
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return players_[static_cast<size_t>(a)].score > players_[static_cast<size_t>(b)].score;
+            return players_[static_cast<size_t>(a)].talent > players_[static_cast<size_t>(b)].talent;
         });
-        ranked[static_cast<size_t>(pair)] = static_cast<int>(order.size());
+        places.ranked[static_cast<size_t>(pair)] = static_cast<int>(order.size());
         for (size_t k = 0; k < order.size(); ++k)
-            position[static_cast<size_t>(order[k])][static_cast<size_t>(pair)] = static_cast<int>(k + 1);
+            places.position[static_cast<size_t>(order[k])][static_cast<size_t>(pair)] = static_cast<int>(k + 1);
     }
+    return places;
+}
+
+bool Generator::writeRankings()
+{
+    const RankingPlaces places = rankingPlaces();
+    const auto& position = places.position;
+    const auto& ranked = places.ranked;
+    const size_t n = players_.size();
     FileWriter w;
     if (!w.open(dat("rankings.db")))
         return fail("cannot write rankings.db");
@@ -1509,15 +1524,23 @@ bool Generator::run(DataFolderSummary* summary, std::string* error)
     return ok;
 }
 
-std::vector<int8_t> Generator::seasonPools()
+std::vector<FolderSeason> Generator::folderSeasons()
 {
     makePlayers();
     makeSeasons();
-    std::vector<int8_t> pools;
-    pools.reserve(seasons_.size());
-    for (const Season& s : seasons_)
-        pools.push_back(static_cast<int8_t>(players_[static_cast<size_t>(s.simId - 1)].pools[0]));
-    return pools;
+    const RankingPlaces places = rankingPlaces();
+    std::vector<FolderSeason> out;
+    out.reserve(seasons_.size());
+    for (const Season& s : seasons_) {
+        FolderSeason f;
+        f.simId = s.simId;
+        f.year = s.year;
+        f.pool = players_[static_cast<size_t>(s.simId - 1)].pools[0];
+        const int pair = playerdb::rankingPair(f.pool, 3);
+        f.poolRank = pair > 0 ? places.position[static_cast<size_t>(s.simId - 1)][static_cast<size_t>(pair)] : 0;
+        out.push_back(f);
+    }
+    return out;
 }
 
 // The historical team table: a header line, then one team season a line for
@@ -1691,6 +1714,21 @@ const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t s
     return at->second;
 }
 
+const std::vector<FolderSeason>& folderSeasons(DataFolderSize size, uint64_t seed)
+{
+    static std::mutex lock;
+    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<FolderSeason>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [at, fresh] = made.try_emplace({size, seed});
+    if (fresh) {
+        DataFolderOptions o;
+        o.size = size;
+        o.seed = seed;
+        at->second = Generator(o).folderSeasons();
+    }
+    return at->second;
+}
+
 const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed)
 {
     static std::mutex lock;
@@ -1728,14 +1766,6 @@ int32_t folderParkCapacity(const DataFolderOf& folder, const std::string& teamPa
     if (record < 1 || static_cast<size_t>(record) > parks.size())
         return 0;
     return parks[static_cast<size_t>(record - 1)].capacity;
-}
-
-std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
-{
-    DataFolderOptions o;
-    o.size = size;
-    o.seed = seed;
-    return Generator(o).seasonPools();
 }
 
 int32_t playersOfSize(DataFolderSize size)

@@ -36,10 +36,21 @@ struct DataFolderSummary {
 // Writes the data folder; false with a reason in *error when it cannot.
 bool generateDataFolder(const DataFolderOptions& options, DataFolderSummary* summary, std::string* error);
 
-// The pool of every player-season of the data folder of the size and seed
-// (index: database id - 1), as value 508 of its record holds it: 1 to 5 the
-// pitchers' pools, 6 to 13 the batters'.
-std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed);
+// A player-season of the data folder as its files give it: its player (value
+// 506 of its record), its season (value 2), its pool (value 508: 1 to 5 the
+// pitchers' pools, 6 to 13 the batters') and the player's rank in that pool,
+// the pool rank "dat\\rankings.db" holds for him (0 for a pool that has
+// none: 5 and 13).
+struct FolderSeason {
+    int32_t simId = 0;
+    int year = 0;
+    int pool = 0;
+    int poolRank = 0;
+};
+
+// The player-seasons of the data folder of the size and seed (index:
+// database id - 1), made once per size and seed and kept for the process.
+const std::vector<FolderSeason>& folderSeasons(DataFolderSize size, uint64_t seed);
 
 // The historical team table Teams.csv of the data folder of the size and
 // seed (also written into the data folder beside "dat/").

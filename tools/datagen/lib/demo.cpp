@@ -1230,18 +1230,17 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     return g;
 }
 
-FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, const std::vector<int8_t>& seasonPools)
+FranchiseProfile franchiseProfile(const LeagueData& d, int t, const std::vector<FolderSeason>& seasons)
 {
-    DemoDraw r(seed * 7919 + static_cast<uint64_t>(t));
     FranchiseProfile p;
     // the player-season of the data folder a slot features: its own when it
     // is one of the right kind (a pitcher's for the pitchers), else the next
     // one of that kind after it; a player already featured is passed over
     const auto featured = [&](int id, bool batter, const std::vector<int>& taken) {
-        const auto n = static_cast<int>(seasonPools.size());
+        const auto n = static_cast<int>(seasons.size());
         for (int k = 0; k < n; ++k) {
             const int candidate = (id - 1 + k) % n + 1;
-            const int pool = seasonPools[static_cast<size_t>(candidate - 1)];
+            const int pool = seasons[static_cast<size_t>(candidate - 1)].pool;
             if ((batter ? pool >= 6 && pool <= 13 : pool >= 1 && pool <= 5) &&
                 std::find(taken.begin(), taken.end(), candidate) == taken.end())
                 return candidate;
@@ -1260,11 +1259,13 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, con
                 continue;
             taken.push_back(id);
             const int left = batters ? d.gBatterContract.get(t, 1, s) : d.gPitcherContract.get(t, 1, s);
-            char rank[8];
-            std::snprintf(rank, sizeof rank, "%04d", static_cast<int>(r.in(1, 2400)));
+            // the player-season's own season and the player's own rank in
+            // its pool (none for a pool without a ranking)
+            const FolderSeason& season = seasons[static_cast<size_t>(id - 1)];
+            char rank[16];
+            std::snprintf(rank, sizeof rank, "%04d", season.poolRank);
             out += (shown ? "|" : "") + std::string(rank) + ":" + std::to_string(std::max(left, 1)) + ":" +
-                   std::to_string(static_cast<int>(r.in(1901, 2020))) + ":" + std::to_string(id) + ":" +
-                   std::to_string(id);
+                   std::to_string(season.year) + ":" + std::to_string(id) + ":" + std::to_string(id);
             ++shown;
         }
         return out;
@@ -1460,11 +1461,11 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << o.userId << ",2," << sqlLiteral("Custom - " + o.user) << "," << customAlias
       << ",1,'','Ft Ellis Pilots','Ft Ellis Pilots','','','Ft Ellis','Pilots');\n";
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
-    const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
+    const std::vector<FolderSeason>& seasons = folderSeasons(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         if (ownerIdOf(o, t) != 0)
             continue;
-        const FranchiseProfile p = franchiseProfile(d, t, o.seed, pools);
+        const FranchiseProfile p = franchiseProfile(d, t, seasons);
         s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
           << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
           << sqlLiteral(p.pedigree) << ");\n";
@@ -1938,11 +1939,11 @@ std::string demoOpenSql(const DemoOptions& o, const GeneratedPacket& packet, con
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
-    const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
+    const std::vector<FolderSeason>& seasons = folderSeasons(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         if (!openLeagueOwns(t))
             continue;
-        const FranchiseProfile p = franchiseProfile(d, t, o.seed + 32, pools);
+        const FranchiseProfile p = franchiseProfile(d, t, seasons);
         s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
           << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
           << sqlLiteral(p.pedigree) << ");\n";

@@ -132,13 +132,13 @@ std::string demoServerSql(const DemoOptions& options, const GeneratedPacket& cur
 // entries joined by "|"), the home park ("name,season,league index,city
 // index,park record") and the pedigree (this season's and seven earlier
 // won-loss records, then the adoption incentive, joined by "|"). The featured
-// players are player-seasons of the data folder whose pools (seasonPools of
-// datafolder.h) are batters' and pitchers' respectively.
+// players are player-seasons of the data folder (`seasons`, folderSeasons of
+// datafolder.h) whose pools are batters' and pitchers' respectively, each with
+// its own season and its player's own pool rank.
 struct FranchiseProfile {
     std::string batters, pitchers, park, pedigree;
 };
-FranchiseProfile franchiseProfile(const LeagueData& league, int team, uint64_t seed,
-                                  const std::vector<int8_t>& seasonPools);
+FranchiseProfile franchiseProfile(const LeagueData& league, int team, const std::vector<FolderSeason>& seasons);
 
 // The custom league's packet and its server rows (statements separated by ";\n").
 GeneratedPacket demoCustomPacket(const DemoOptions& options);
