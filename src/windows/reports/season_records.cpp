@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "frame/globals.h"
@@ -22,6 +24,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/units.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "server/recordfetch.h"
 #include "ui/listview.h"
 #include "ui/serverreply.h"
@@ -237,12 +240,63 @@ void fitTeamLists()
     }
 }
 
+// The individual list of all leagues in its own faces: each column, # to the
+// stamp, as wide as the design made it or its longest text of the category if
+// wider (the hosted leagues' names run past the design's League column);
+// where they need more than the list's width, the holder, the team and the
+// league share what the others leave, cut at their ends.
+constexpr int kIndividualHolderColumn = 2, kIndividualLeagueColumn = 4, kIndividualStampColumn = 5;
+
+void fitAllLeaguesIndividualList()
+{
+    const RecordListSpec* s = recordListOf(C::AllLeaguesIndividual);
+    if (!s || !W.exists(s->control))
+        return;
+    const std::string f = W.name();
+    const int id = W.id(s->control);
+    const int rowFace = kit::fontDefined(gListFont) ? gListFont : kListFont;
+    // the designed widths, in columns, of the spec's "title{width}{alignment}" fields
+    const std::vector<std::string> fields = splitText(s->columns, '|');
+    std::array<int, kIndividualStampColumn + 1> widths{};
+    for (size_t c = 0; c < widths.size() && c < fields.size(); ++c) {
+        const size_t open = fields[c].find('{');
+        const double designed = open == std::string::npos ? 0 : std::atof(fields[c].c_str() + open + 1);
+        int& w = widths[c];
+        w = kit::columnsToPixels(designed);
+        const std::vector<std::string> texts = kit::lvColumnCells(f, id, static_cast<int>(c));
+        if (!texts.empty())
+            w = std::max(w, std::max(kit::widestText(texts, kListFont), kit::widestText(texts, rowFace)) + kCellMargins);
+    }
+    int sum = 0;
+    for (int w : widths)
+        sum += w;
+    const int rowsWidth = kit::columnsToPixels(splitOf(kIndividualTab).rightWidth) - kListFrame -
+                          kit::columnsToPixels(kVerticalBarRoom);
+    if (const int over = sum - rowsWidth; over > 0) {
+        int texts = 0;
+        for (int c = kIndividualHolderColumn; c <= kIndividualLeagueColumn; ++c)
+            texts += widths[static_cast<size_t>(c)];
+        const int room = std::max(0, texts - over);
+        int given = 0;
+        for (int c = kIndividualHolderColumn; c <= kIndividualLeagueColumn; ++c) {
+            int& w = widths[static_cast<size_t>(c)];
+            w = c == kIndividualLeagueColumn ? room - given
+                                             : static_cast<int>(static_cast<long long>(room) * w / texts);
+            given += w;
+        }
+    }
+    for (int c = 0; c <= kIndividualStampColumn; ++c)
+        kit::lvSetColumnWidth(f, id, c, widths[static_cast<size_t>(c)]);
+}
+
 void fillAll(int category)
 {
     for (const RecordListSpec& s : kRecordLists)
         recordListFill(s, category);
-    if (category > 0)
+    if (category > 0) {
         fitTeamLists();
+        fitAllLeaguesIndividualList();
+    }
 }
 
 void fillTeamLists(int category)

@@ -322,6 +322,47 @@ TEST_F(SeasonRecords, TeamListsShowEveryColumnWhateverTheTexts)
     EXPECT_GT(designed, 0);
 }
 
+// The individual list of all leagues whatever its leagues' names: a hosted
+// league's name longer than the designed League column (the tests' demo's
+// open league, "SharedFullOpen") widens the column, every column ending in
+// the list's width; names too long for the width share the room the other
+// columns leave, cut at their ends, and the stamp still shows.
+TEST_F(SeasonRecords, AllLeaguesIndividualListShowsEveryColumnWhateverTheLeagues)
+{
+    const struct {
+        const char* name;
+        std::string holder, team, league;
+        bool whole; // every text fits
+    } cases[] = {
+        {"the open league of the tests' demo", "Rollie Kingsbury", "Harborview Hornets", "SharedFullOpen", true},
+        {"the open league of the demo", "Rollie Kingsbury", "Harborview Hornets", "HeritageOpen", true},
+        {"far too long", std::string(30, 'W'), std::string(30, 'W'), std::string(30, 'W'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int rank = 1; rank <= 20; ++rank)
+            all_.individual.set(rank, 1,
+                                std::to_string(150 + rank) + "," + c.holder + "," + c.team + "," + c.league +
+                                    ",2026-09-3" + std::to_string(rank % 2));
+        writeFiles();
+        open();
+        ASSERT_TRUE(W.layerVisible(1));
+        ASSERT_EQ(rows(C::AllLeaguesIndividual), 20);
+        EXPECT_EQ(cell(C::AllLeaguesIndividual, 0, 4), c.league);
+        // the titled columns, # to the stamp, end within the rows' width
+        int end = 0;
+        for (int column = 0; column <= 5; ++column)
+            end += kit::lvColumnWidth(W.name(), W.id(C::AllLeaguesIndividual), column);
+        EXPECT_LE(end, kit::lvClientWidth(W.name(), W.id(C::AllLeaguesIndividual)));
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(W.name()))
+            EXPECT_TRUE(p.kind != "columns" && p.kind != "edge" && p.kind != "covered" &&
+                        (!c.whole || (p.kind != "cell" && p.kind != "header")))
+                << kit::test::layoutProblemLine(W.name(), p);
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+}
+
 TEST_F(SeasonRecords, EmptySlotsAreSkippedAndAShortFileLeavesNothingOld)
 {
     writeFiles();
