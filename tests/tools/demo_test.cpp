@@ -622,7 +622,8 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     const std::string all = datagen::demoServerSql(o, *cur, *next, "ZIP");
     EXPECT_NE(all.find("REPLACE INTO `version` (`major_version`,`version`) VALUES (2027,"), std::string::npos);
     EXPECT_NE(all.find("INSERT INTO `chat`"), std::string::npos);
-    EXPECT_NE(all.find("'Y1','0','leaders.db'," + datagen::sqlHexLiteral(datagen::seasonRecordFile(o.seed, "")) + ","),
+    EXPECT_NE(all.find("'Y1','0','leaders.db'," + datagen::sqlHexLiteral(datagen::demoAllLeaguesRecordFile(o, *cur)) +
+                       ","),
               std::string::npos);
 }
 
@@ -813,7 +814,34 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     // the record files as if fetched once: the server's rows
     EXPECT_EQ(hlxtest::readFile(data / "Leagues" / "Testing" / "LG_PERF.DB"),
               datagen::demoRecordFile(o, datagen::demoPacket(o, o.day)));
-    EXPECT_EQ(hlxtest::readFile(data / "dat" / "leaders.db"), datagen::seasonRecordFile(o.seed, ""));
+    // the records of all leagues: the hosted leagues' own marks (the demo
+    // league's and the open league's last seasons), ranked together, none of
+    // a league the server does not host
+    const datagen::GeneratedPacket open = datagen::demoOpenPacket(o);
+    const std::string allRecords = hlxtest::readFile(data / "dat" / "leaders.db");
+    EXPECT_EQ(allRecords, datagen::demoAllLeaguesRecordFile(o, datagen::demoPacket(o, o.day), &open));
+    RecordTables all;
+    ASSERT_EQ(parseRecordFile(allRecords, all), kRecordFileLines);
+    std::map<std::string, int> marksOf;
+    for (int category = 1; category <= kRecordCategories; ++category)
+        for (int rank = 1; rank <= kRecordRanks; ++rank)
+            for (const bool team : {false, true}) {
+                const std::string& line = (team ? all.team : all.individual).entry(rank, category);
+                if (!isEmptyRecordSlot(line))
+                    ++marksOf[recordLineField(line, team ? 5 : 4)];
+            }
+    ASSERT_EQ(marksOf.size(), 2u);
+    EXPECT_GT(marksOf["Testing"], 200);
+    EXPECT_GT(marksOf[datagen::demoOpenLeagueAlias(o)], 200);
+    // the home run record is the better of the two leagues' own
+    RecordTables own, openOwn;
+    parseRecordFile(datagen::demoRecordFile(o, datagen::demoPacket(o, o.day)), own);
+    datagen::DemoOptions openOptions = o;
+    openOptions.alias = datagen::demoOpenLeagueAlias(o);
+    parseRecordFile(datagen::demoRecordFile(openOptions, open), openOwn);
+    EXPECT_EQ(std::stoi(recordLineField(all.individual.entry(1, 45), 1)),
+              std::max(std::stoi(recordLineField(own.individual.entry(1, 45), 1)),
+                       std::stoi(recordLineField(openOwn.individual.entry(1, 45), 1))));
     // the program folder: the program's own pictures and every class-level badge
     EXPECT_TRUE(fs::is_regular_file(o.folder / "program" / "skn" / "own.png"));
     for (const char* badge : datagen::kClassLevelPictures)
@@ -925,6 +953,8 @@ TEST(DemoFolder, TakesTheDataFolderItIsGivenWithoutWritingIntoIt)
     o.day = 3; // a short archive: the data folder is what is looked at
     o.customAlias.clear();
     const fs::path data = o.folder / "data";
+    const datagen::GeneratedPacket open = datagen::demoOpenPacket(o);
+    const std::string allRecords = datagen::demoAllLeaguesRecordFile(o, datagen::demoPacket(o, o.day), &open);
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);
         ASSERT_TRUE(datagen::generateDemo(o, nullptr, &error)) << error;
@@ -938,6 +968,12 @@ TEST(DemoFolder, TakesTheDataFolderItIsGivenWithoutWritingIntoIt)
             if (name == "dat/db1_struct.db") {
                 EXPECT_FALSE(link);
                 EXPECT_EQ(fs::file_size(data / name), fs::file_size(df.folder / name));
+                continue;
+            }
+            // the records of all leagues are the demo's hosted leagues'
+            if (name == "dat/leaders.db") {
+                EXPECT_FALSE(link);
+                EXPECT_EQ(hlxtest::readFile(data / name), allRecords);
                 continue;
             }
             EXPECT_TRUE(hlxtest::readFile(data / name) == hlxtest::readFile(df.folder / name)) << name;

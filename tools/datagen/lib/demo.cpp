@@ -1412,7 +1412,8 @@ static std::string closerOfferText(const GeneratedPacket& packet)
 }
 
 std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
-                          const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive)
+                          const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive,
+                          const std::string& allLeaguesRecords)
 {
     const LeagueData& d = current.league;
     const std::string alias = sqlLiteral(o.alias);
@@ -1606,11 +1607,12 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     }
     if (o.serverWideRows) {
         // the historical team table of the custom league designer, for every owner
-        // the single-season records of all leagues
+        // the single-season records of all the hosted leagues
         s << "DELETE FROM `blobs` WHERE `typ` = 'Y1';\n";
         s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES "
              "(NULL,NULL,NULL,'Y1','0','leaders.db',"
-          << sqlHexLiteral(seasonRecordFile(o.seed, "")) << ",NOW());\n";
+          << sqlHexLiteral(allLeaguesRecords.empty() ? demoAllLeaguesRecordFile(o, current) : allLeaguesRecords)
+          << ",NOW());\n";
         s << "DELETE FROM `blobs` WHERE `name1` = 'Teams.csv';\n";
         s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES "
              "(NULL,NULL,NULL,'','0','Teams.csv',"
@@ -1686,12 +1688,25 @@ static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& 
 
 std::string demoCustomLeagueName(const DemoOptions& o) { return "Custom_" + o.user + "-01"; }
 
+// A league's records: the marks of its one whole season played, the last
+static RecordTables recordTablesOf(const GeneratedPacket& packet, const std::string& alias)
+{
+    if (!packet.season || !packet.season->previous)
+        return RecordTables{};
+    return playedSeasonRecordTables(packet.league, *packet.season->previous, alias);
+}
+
 std::string demoRecordFile(const DemoOptions& o, const GeneratedPacket& packet)
 {
-    // the league's one whole season played is the last: its marks are the records
-    if (!packet.season || !packet.season->previous)
-        return recordFileText(RecordTables{});
-    return recordFileText(playedSeasonRecordTables(packet.league, *packet.season->previous, o.alias));
+    return recordFileText(recordTablesOf(packet, o.alias));
+}
+
+std::string demoAllLeaguesRecordFile(const DemoOptions& o, const GeneratedPacket& packet, const GeneratedPacket* open)
+{
+    std::vector<RecordTables> leagues = {recordTablesOf(packet, o.alias)};
+    if (open)
+        leagues.push_back(recordTablesOf(*open, demoOpenLeagueAlias(o)));
+    return recordFileText(allLeaguesRecordTables(leagues));
 }
 
 // The batters of a club whose roster is the generated league's: the first of
@@ -2193,7 +2208,21 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         fs::remove(zip, ec);
         archive.push_back(std::move(a));
     }
-    std::string sql = demoServerSql(o, *current, *newer, newerZip, archive);
+    // the hosted league the owner may join: made before the server's rows,
+    // whose records of all leagues hold its marks beside the demo league's
+    std::unique_ptr<GeneratedPacket> open;
+    if (o.openLeague) {
+        open = std::make_unique<GeneratedPacket>(demoOpenPacket(o));
+        if (!played(*open, demoOpenLeagueAlias(o)))
+            return false;
+    }
+    // the records of all leagues, as if fetched once, are the server's row
+    const std::string allRecords = demoAllLeaguesRecordFile(o, *current, open.get());
+    fs::remove(data / "dat" / "leaders.db", ec); // the data folder's own, never written through a link
+    ec.clear();
+    if (!writeBytes(data / "dat" / "leaders.db", allRecords, error))
+        return false;
+    std::string sql = demoServerSql(o, *current, *newer, newerZip, archive, allRecords);
     if (!o.customAlias.empty() && o.customAlias != o.alias) {
         // the owner's custom league, installed beside the demo league
         const GeneratedPacket custom = demoCustomPacket(o);
@@ -2207,17 +2236,14 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
             return fail("cannot write the custom league into " + folder.string());
         sql += demoCustomSql(o, custom, zip);
     }
-    if (o.openLeague) {
+    if (open) {
         // the hosted league the owner may join: only its rows, on the server
-        const GeneratedPacket open = demoOpenPacket(o);
-        if (!played(open, demoOpenLeagueAlias(o)))
-            return false;
-        const fs::path zipFile = packets / ("open_" + open.fileName);
+        const fs::path zipFile = packets / ("open_" + open->fileName);
         std::string zip;
-        if (!writeZipArchive(zipFile, open.members, error) || !readBytes(zipFile, zip))
+        if (!writeZipArchive(zipFile, open->members, error) || !readBytes(zipFile, zip))
             return fail("cannot write the open league's result set " + zipFile.string());
         fs::remove(zipFile, ec);
-        sql += demoOpenSql(o, open, zip);
+        sql += demoOpenSql(o, *open, zip);
     }
     if (!writeBytes(o.folder / "demo.sql", sql, error))
         return false;

@@ -124,8 +124,11 @@ GeneratedPacket demoPacket(const DemoOptions& options, int day);
 struct ArchivedSet {
     std::string packetName, packetBytes, boxName, boxBytes;
 };
+// With the server-wide rows, `allLeaguesRecords` is the records of all the
+// hosted leagues (demoAllLeaguesRecordFile; empty: the demo league's alone).
 std::string demoServerSql(const DemoOptions& options, const GeneratedPacket& current, const GeneratedPacket& newer,
-                          const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive = {});
+                          const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive = {},
+                          const std::string& allLeaguesRecords = {});
 
 // The profile row of an open franchise as the server keeps it: featured
 // batters and pitchers ("rank:seasons left:season:database id:photo id"
@@ -156,6 +159,12 @@ std::string demoCustomLeagueName(const DemoOptions& options);
 // (records.h: playedSeasonRecordTables); every slot empty for a packet whose
 // season before was not played.
 std::string demoRecordFile(const DemoOptions& options, const GeneratedPacket& packet);
+// The records of all the hosted leagues ("dat\\leaders.db", the server's
+// row of them): the demo league's marks and, given its packet, the open
+// league's (records.h: allLeaguesRecordTables), each category's twenty best
+// of both; the owner's custom league, built this season, has none yet.
+std::string demoAllLeaguesRecordFile(const DemoOptions& options, const GeneratedPacket& packet,
+                                     const GeneratedPacket* open = nullptr);
 
 // An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
 std::string sqlLiteral(const std::string& text);

@@ -7,6 +7,7 @@
 #include <map>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "names.h"
@@ -484,6 +485,46 @@ RecordTables playedSeasonRecordTables(const LeagueData& d, const PreviousSeason&
     teamOnly(99, true, [&](int t) { return static_cast<double>(parkRuns[static_cast<size_t>(t)]); }, last);
     teamOnly(100, true, [&](int t) { return static_cast<double>(parkHomers[static_cast<size_t>(t)]); }, last);
     return tables;
+}
+
+RecordTables allLeaguesRecordTables(const std::vector<RecordTables>& leagues)
+{
+    const std::map<int, CategoryRule> rules = categoryRules();
+    // whether the lower mark is the better one: the players' categories and
+    // the clubs' below the team-only ones by their rule, the team-only ones
+    // the higher but for the fewest runs and home runs in a park (99, 100)
+    const auto lowerIsBetter = [&rules](int category, bool team) {
+        if (team && category >= kFirstTeamOnly)
+            return category >= 99;
+        const auto rule = rules.find(category);
+        return rule != rules.end() && rule->second.lowerIsBetter;
+    };
+    RecordTables all;
+    for (const bool team : {false, true})
+        for (int category = 1; category <= kRecordCategories; ++category) {
+            struct Mark {
+                double value;
+                std::string line;
+            };
+            std::vector<Mark> marks;
+            for (const RecordTables& league : leagues)
+                for (int rank = 1; rank <= kRecordRanks; ++rank) {
+                    const std::string& line = (team ? league.team : league.individual).entry(rank, category);
+                    if (line.empty() || isEmptyRecordSlot(line))
+                        continue;
+                    marks.push_back({std::atof(recordLineField(line, 1).c_str()), line});
+                }
+            const bool lower = lowerIsBetter(category, team);
+            std::stable_sort(marks.begin(), marks.end(), [lower](const Mark& a, const Mark& b) {
+                return lower ? a.value < b.value : a.value > b.value;
+            });
+            RecordTable& into = team ? all.team : all.individual;
+            for (int rank = 1; rank <= kRecordRanks; ++rank)
+                into.set(rank, category,
+                         static_cast<size_t>(rank) <= marks.size() ? marks[static_cast<size_t>(rank - 1)].line
+                                                                   : std::string(team ? "0,,,,," : "0,,,,"));
+        }
+    return all;
 }
 
 } // namespace datagen

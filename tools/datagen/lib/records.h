@@ -1,8 +1,10 @@
 #pragma once
-// Single-season record files (leaguedata/recordfile.h) with every category
-// of both halves filled: twenty ranked marks each, in the category's scale,
-// each a little behind the one before it, set by fictional players in
-// seasons before the current one.
+// Single-season record files (leaguedata/recordfile.h): those of a data
+// folder datagen makes on its own, every category of both halves filled
+// with twenty ranked marks in the category's scale, each a little behind the
+// one before it, set by fictional players in seasons before the current one;
+// and those of the demo's leagues, the marks of the season each played last
+// (playedSeasonRecordTables) and of all of them together.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,5 +42,11 @@ std::string seasonRecordFile(uint64_t seed, const std::string& league, const Rec
 // not a count of the plays) are left out, their slots empty.
 struct PreviousSeason;
 RecordTables playedSeasonRecordTables(const LeagueData& d, const PreviousSeason& previous, const std::string& league);
+
+// The records of all the hosted leagues: each category's twenty best marks
+// of the leagues' own record books (playedSeasonRecordTables), ranked as the
+// category ranks them, each line as its league's book has it; a slot no
+// league fills is empty.
+RecordTables allLeaguesRecordTables(const std::vector<RecordTables>& leagues);
 
 } // namespace datagen
