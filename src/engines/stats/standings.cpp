@@ -74,7 +74,10 @@ StandingsLine lineOf(const LeagueData& d, const StandingsShape& s, int period, i
     e.homeL = rec(5);
     e.roadW = e.w - e.homeW;
     e.roadL = e.l - e.homeL;
-    e.last10 = d.gTeamLast10.get(team);
+    // the last ten games are kept for the current season only: the previous
+    // season's rows carry none rather than this season's
+    if (period == 1)
+        e.last10 = d.gTeamLast10.get(team);
     return e;
 }
 
@@ -98,10 +101,14 @@ std::string gamesBehindText(double x) { return x <= 0 ? std::string("   -") : ma
 // The first `count` entries in the standings' order: standingsOrder, the sort
 // key and the name, then neighbours level on percentage and games behind
 // change places when the lower club won more than half of their meetings.
-void rankLines(const LeagueData& d, StandingsText& rows, int count)
+// The meetings are kept for the current season only, so the previous
+// season's rows stay in the order of their own records.
+void rankLines(const LeagueData& d, int period, StandingsText& rows, int count)
 {
     count = std::clamp(count, 0, static_cast<int>(rows.size()));
     sortDescending(rows, count);
+    if (period != 1)
+        return;
     for (int r = 1; r < count; ++r) {
         const StandingsLine &above = rows[r - 1], &below = rows[r];
         if (!above.hasRecord() || !below.hasRecord() || standingsOrder(placeOfLine(above), placeOfLine(below)) != 0)
@@ -120,7 +127,7 @@ std::vector<int> standingsRankOf(const LeagueData& d, int period, const std::vec
     rows.reserve(teams.size());
     for (int team : teams)
         rows.push_back(lineOf(d, s, period, team));
-    rankLines(d, rows, static_cast<int>(rows.size()));
+    rankLines(d, period, rows, static_cast<int>(rows.size()));
     std::vector<int> order;
     order.reserve(rows.size());
     for (const StandingsLine& e : rows)
@@ -227,7 +234,7 @@ StandingsText standingsGroupOf(const LeagueData& d, int period, int group)
     }
     int N = wildCard ? s.teams / 2 : s.perDivision;
     N = std::clamp(N, 0, kEntries);
-    rankLines(d, rows, N);
+    rankLines(d, period, rows, N);
 
     if (wildCard) {
         // the two division leaders themselves leave the race
@@ -293,11 +300,15 @@ std::vector<std::string> playoffSeedsOf(const LeagueData& d)
     return seeds;
 }
 
-std::string standingsClinchMarkOf(const LeagueData& d, int group, const StandingsText& rows, int place, int magic)
+std::string standingsClinchMarkOf(const LeagueData& d, int group, const StandingsText& rows, int place, int magic,
+                                  int period)
 {
     std::string mark;
     if (place == 1 && magic < 1)
         mark = "x-";
+    // the seeds are this season's: the previous season's rows carry none of them
+    if (period != 1)
+        return mark;
     const int played = d.gTeamRecord.get(1, 1, 1) + d.gTeamRecord.get(1, 1, 2) + d.gTeamRecord.get(1, 1, 3);
     if (played < d.gSeasonGames || standingsShapeOf(d).divisions <= 2)
         return mark;

@@ -6,7 +6,8 @@
 // conference, then the second-half record, then the team name, later names
 // first), then neighbours level on percentage and games behind change places
 // once, top to bottom, when the lower club won more than half of their
-// meetings. So a club of the same percentage but more games behind never
+// meetings (this season's only: the meetings of the previous season are not
+// kept). So a club of the same percentage but more games behind never
 // stands above another. Games behind are measured from the first row; the
 // first row of a division also carries the group's magic number, and each row
 // a clinch mark.
@@ -57,7 +58,7 @@ struct StandingsLine {
     std::string streak;     // "W 3" or "L 1"
     int homeW = 0, homeL = 0, roadW = 0, roadL = 0;
     int team = 0;
-    std::string last10;     // gTeamLast10
+    std::string last10;     // gTeamLast10 (this season's rows only)
     int division = 0;       // the club's division (1 to 4)
 
     // The entry as one comma-separated text (field 1 the sort key ... field
@@ -104,8 +105,10 @@ int standingsMagicNumber(const LeagueData& d, const StandingsText& rows, int row
 // 1 with a magic number below 1; once the season is over (team 1's games of
 // the season reach gSeasonGames) and with more than 2 divisions, the row's
 // club among the seeds of gLeagueInfo (1) gives "b-", "z-" or "w-" (each
-// match replacing the mark found so far); else "".
-std::string standingsClinchMarkOf(const LeagueData& d, int group, const StandingsText& rows, int place, int magic);
+// match replacing the mark found so far); else "". The seeds are the current
+// season's: rows of the previous season (period 0) get "x-" at most.
+std::string standingsClinchMarkOf(const LeagueData& d, int group, const StandingsText& rows, int place, int magic,
+                                  int period = 1);
 
 // The six playoff seeds of gLeagueInfo (1): its second ":"-field split at "|"
 // (missing ones empty).

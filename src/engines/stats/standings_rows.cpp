@@ -32,7 +32,8 @@ bool isDivisionGroup(int group) { return group == 1 || group == 2 || group == 4 
 using GroupFill = std::function<bool(int group, StandingsText& text)>;
 
 // Appends one group; the number of its team rows (0: nothing appended).
-int groupRows(const LeagueData& d, const GroupFill& fill, int group, const std::string& title, StandingsRows& rows)
+int groupRows(const LeagueData& d, const GroupFill& fill, int period, int group, const std::string& title,
+              StandingsRows& rows)
 {
     StandingsText text;
     if (group < 1 || group > 6 || !fill(group, text))
@@ -59,7 +60,7 @@ int groupRows(const LeagueData& d, const GroupFill& fill, int group, const std::
         r.roadW = e.roadW;
         r.roadL = e.roadL;
         r.last10 = e.last10;
-        r.mark = standingsClinchMarkOf(d, group, text, i, magic);
+        r.mark = standingsClinchMarkOf(d, group, text, i, magic, period);
         r.magic = i == 1 ? magic : -1;
         rows.push_back(r);
     }
@@ -82,7 +83,7 @@ int standingsRowHeight(int kind)
 
 namespace {
 
-bool buildRows(const LeagueData& d, const GroupFill& fill, StandingsRows& rows)
+bool buildRows(const LeagueData& d, const GroupFill& fill, int period, StandingsRows& rows)
 {
     rows.clear();
     struct Part {
@@ -101,7 +102,7 @@ bool buildRows(const LeagueData& d, const GroupFill& fill, StandingsRows& rows)
     for (const Part& p : divisions == 4 ? kFour : kTwo) {
         if (p.group == 0)
             rows.push_back(titleRow(StandingsRow::LeagueTitle, 0, p.title));
-        else if (groupRows(d, fill, p.group, p.title, rows) < 1)
+        else if (groupRows(d, fill, period, p.group, p.title, rows) < 1)
             return false;
     }
     rows.push_back(titleRow(StandingsRow::Legend, 0, ""));
@@ -119,7 +120,7 @@ bool standingsRowsOf(const LeagueData& d, int period, StandingsRows& rows)
             text = standingsGroupOf(d, period, group);
             return true;
         },
-        rows);
+        period, rows);
 }
 
 int standingsRowsLayout(StandingsRows& rows)
@@ -194,7 +195,7 @@ int standingsRowsBuild(int statsScope)
             text = gStandingsText;
             return true;
         },
-        gStandingsRows);
+        standingsPeriod(statsScope), gStandingsRows);
     gStandingsHighlight = gLeague.gMyTeam;
     return built ? static_cast<int>(gStandingsRows.size()) : 0;
 }

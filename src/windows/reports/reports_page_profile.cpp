@@ -60,7 +60,9 @@ std::string itemValue(const LeagueData& d, int period, int club, const ProfileIt
 {
     const auto rec = [&](int slot) { return static_cast<int>(d.gTeamRecord.get(period, club, slot)); };
     switch (item.winSlot) {
-    case kLast10: return d.gTeamLast10.get(club);
+    // the last ten games are kept for the current season only: the previous
+    // season shows none rather than this season's
+    case kLast10: return period == 1 ? d.gTeamLast10.get(club) : std::string();
     case kStreak: return rec(8) >= 1 ? "W " + std::to_string(rec(8)) : "L " + std::to_string(rec(9));
     case kRoad: return winLossText(rec(1) - rec(4), rec(2) - rec(5));
     default: return winLossText(rec(item.winSlot), rec(item.lossSlot));

@@ -302,6 +302,26 @@ void standingsPageLoad(int period)
     Form31_Canvas7_Draw();
 }
 
+void standingsPagePeriodChanged()
+{
+    using namespace reports_page_standings_cpp;
+    // every figure of the page follows the period: the rows are built again
+    // for it, the club the profile shows and the place in the list kept
+    const int club = gStandingsHighlight;
+    if (standingsRowsBuild(gStatsScope) > 0) {
+        gStandingsHighlight = club;
+        gStandingsScrollMax = standingsRowsLayout(gStandingsRows);
+    } else {
+        // a group that failed leaves no rows of another period behind
+        gStandingsRows.clear();
+        gStandingsHighlight = club;
+    }
+    gStandingsScroll = scrollClamped(gStandingsScroll, gStandingsScrollMax, gStandingsScrollPage);
+    standingsScrollSync();
+    Form31_Canvas6_Draw();
+    Form31_Canvas7_Draw();
+}
+
 void standingsPageResize()
 {
     using namespace reports_page_standings_cpp;

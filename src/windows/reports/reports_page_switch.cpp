@@ -47,7 +47,7 @@ PressLook gExitPress;
 // The pages whose lists are filled when first shown rather than at the
 // opening, which shows the schedule: true until then.
 std::array<bool, kReportPages + 1> gFillWhenShown{};
-int gStandingsPeriod = 1; // the period of the opening, the standings' rows are built for
+int gStandingsPeriod = 1; // the period the standings' rows are built for at their first showing
 
 void fillOnFirstShowing(int page)
 {
@@ -158,6 +158,11 @@ void Form31_PeriodCombo(int cmsg, int cval)
     call(p.teamListsFill);
     call(p.playerPeriodListsFill);
     call(p.leadersFill);
+    // the standings follow the period too: built now when already shown, else
+    // for this period at their first showing
+    gStandingsPeriod = gStatsScope;
+    if (!gFillWhenShown[static_cast<size_t>(ReportPage::Standings)])
+        standingsPagePeriodChanged();
 }
 
 void Form31_LeagueCombo(int cmsg, int cval)

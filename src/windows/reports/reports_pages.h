@@ -104,6 +104,9 @@ void Form31_TeamCombo(int cmsg, int cval);
 // (laid out again, both re-clamped and repainted) and close (the bars are set
 // up again at the next opening).
 void standingsPageLoad(int period);
+// The period chosen anew: the rows built again for gStatsScope and both
+// canvases painted, the profile's club and the scroll position kept.
+void standingsPagePeriodChanged();
 void standingsPageResize();
 void standingsPageClose();
 

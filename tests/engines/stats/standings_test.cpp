@@ -479,3 +479,60 @@ TEST(PennantRace, ListOfADay)
     EXPECT_FALSE(sides.text[9][3].empty());
     EXPECT_TRUE(sides.text[10][3].empty());
 }
+
+// The previous season's rows are its own throughout: its order without this
+// season's meetings, its games behind and marks from its own records, no
+// seed of this season and no last ten games (only this season keeps them);
+// this season's rows, from the same league, show all of these.
+TEST(Standings, ThePreviousSeasonShowsNoneOfThisSeasonsFigures)
+{
+    LeagueData d = clearedLeague();
+    d.gSeasonGames = 150;
+    for (int t = 1; t <= 24; ++t) {
+        setRecord(d, t, 60, 90);
+        setRecord(d, t, 60, 90, 0, 0);
+    }
+    // this season: 1 leads, 2 and 3 level, 3 won their meetings; 2 holds seed 3
+    setRecord(d, 1, 120, 30);
+    setRecord(d, 2, 100, 50);
+    setRecord(d, 3, 100, 50);
+    meetings(d, 3, 2, 7, 5);
+    d.gLeagueInfo.set(1, "Seeds:" + d.gTeamName.get(1) + "|" + d.gTeamName.get(7) + "|" + d.gTeamName.get(2) + "|" +
+                             d.gTeamName.get(13) + "|" + d.gTeamName.get(19) + "|" + d.gTeamName.get(14));
+    // the previous season: 4 led, 2 and 3 level again, 1 below them
+    setRecord(d, 4, 115, 35, 0, 0);
+    setRecord(d, 2, 90, 60, 0, 0);
+    setRecord(d, 3, 90, 60, 0, 0);
+    setRecord(d, 1, 70, 80, 0, 0);
+
+    struct Shown {
+        int team;
+        const char* gb;
+        const char* mark;
+        const char* last10;
+    };
+    const struct {
+        int period;
+        std::vector<Shown> rows; // the first four of group 1
+    } cases[] = {
+        {1, {{1, "-", "b-", "5-5"}, {3, "20.0", "", "5-5"}, {2, "20.0", "w-", "5-5"}, {4, "60.0", "", "5-5"}}},
+        {0, {{4, "-", "x-", ""}, {2, "25.0", "", ""}, {3, "25.0", "", ""}, {1, "45.0", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        StandingsRows rows;
+        ASSERT_TRUE(standingsRowsOf(d, c.period, rows));
+        std::vector<const StandingsRow*> group;
+        for (const StandingsRow& r : rows)
+            if (r.kind == StandingsRow::Team && r.group == 1)
+                group.push_back(&r);
+        ASSERT_GE(group.size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE("period " + std::to_string(c.period) + " place " + std::to_string(i + 1));
+            EXPECT_EQ(group[i]->team, c.rows[i].team);
+            EXPECT_EQ(group[i]->gb, c.rows[i].gb);
+            EXPECT_EQ(group[i]->mark, c.rows[i].mark);
+            EXPECT_EQ(group[i]->last10, c.rows[i].last10);
+        }
+        EXPECT_EQ(standingsRankOf(d, c.period, {1, 2, 3, 4}).front(), c.rows[0].team);
+    }
+}

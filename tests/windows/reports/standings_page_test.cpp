@@ -32,6 +32,7 @@
 #include "platform/strings.h"
 #include "server/leagueloader.h"
 #include "support/league_models.h"
+#include "support/real_pointer.h"
 #include "support/tempdir.h"
 #include "windows/reports/reports_window_fixture.h"
 #include "ui/module_services.h"
@@ -262,6 +263,110 @@ TEST_F(StandingsPage, ProfileHeaderTexts)
     EXPECT_EQ(profileClub(), 7);
     gStandingsHighlight = 4;
     EXPECT_EQ(profileClub(), 4);
+}
+
+// Pixels of the canvas's box (inclusive) that are not the colour: the ink
+// of whatever was painted there.
+int inkIn(C canvas, int left, int top, int right, int bottom, kit::Colour ground)
+{
+    int ink = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            ink += W.call(kit::canvasPixel, canvas, x, y) != ground;
+    return ink;
+}
+
+// The period chooser set to the previous season (through the keyboard, as
+// the owner does): the table, the profile's place and games behind are the
+// previous season's, and the last ten games, kept for this season only, are
+// shown nowhere; back on the season, this season's again.
+TEST_F(StandingsPage, ThePreviousSeasonShowsItsOwnStandings)
+{
+    // the previous season turned the divisions over: club k won 60 + 2k of 140
+    for (int t = 1; t <= 24; ++t) {
+        for (int s = 0; s <= 50; ++s)
+            gLeague.gTeamRecord.set(0, t, s, 0);
+        gLeague.gTeamRecord.set(0, t, 1, 60 + 2 * t);
+        gLeague.gTeamRecord.set(0, t, 2, 80 - 2 * t);
+        gLeague.gTeamLast10.set(t, "6 - 4");
+    }
+    openStandings();
+    ASSERT_EQ(W.selected(C::Period), 1);
+    const auto last10Ink = [] {
+        // the owner's club: its row's L10 cell and the profile's "Last 10" value
+        const int at = standingsRowOfTeam(gStandingsRows, 7);
+        EXPECT_GE(at, 0);
+        if (at < 0)
+            return std::pair<int, int>{-1, -1};
+        const StandingsRow& r = gStandingsRows[static_cast<size_t>(at)];
+        standingsScrollTo(r.yTop - 40);
+        profileScrollTo(0);
+        const int top = r.yTop - gStandingsScroll;
+        int w = 0, h = 0;
+        W.call(kit::canvasSize, C::TeamProfile, w, h);
+        return std::pair<int, int>{inkIn(C::Standings, 586, top + 6, 657, top + 26, kit::colorValue(529)),
+                                   inkIn(C::TeamProfile, w - 100, 147, w - 18, 168, kit::colorValue(602))};
+    };
+    const std::pair<int, int> seasonInk = last10Ink();
+    EXPECT_GT(seasonInk.first, 0) << "this season's last ten in the table";
+    EXPECT_GT(seasonInk.second, 0) << "this season's last ten in the profile";
+
+    const int chooser = W.id(C::Period);
+    ASSERT_TRUE(hlxtest::realKey(W.name(), chooser, hlxtest::RealKey::Up));
+    kit::test::waitIdle();
+    ASSERT_EQ(W.selected(C::Period), 0);
+    ASSERT_EQ(gStatsScope, 0);
+    StandingsRows previous;
+    ASSERT_TRUE(standingsRowsOf(gLeague, 0, previous));
+    ASSERT_EQ(gStandingsRows.size(), previous.size());
+    for (size_t i = 0; i < previous.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gStandingsRows[i].team, previous[i].team);
+        EXPECT_EQ(gStandingsRows[i].w, previous[i].w);
+        EXPECT_EQ(gStandingsRows[i].gb, previous[i].gb);
+        EXPECT_EQ(gStandingsRows[i].last10, "");
+    }
+    const StandingsRow& own = gStandingsRows[static_cast<size_t>(standingsRowOfTeam(gStandingsRows, 7))];
+    EXPECT_EQ(own.w, 74);
+    EXPECT_EQ(own.l, 66);
+    EXPECT_EQ(own.gb, "10.0");
+    EXPECT_EQ(profileHeaderOf(gLeague, gStandingsRows, 7, standingsPeriod(gStatsScope)).standing,
+              "0.529  \x95  6th  \x95  10.0 GB");
+    EXPECT_EQ(profileHeaderOf(gLeague, gStandingsRows, 12, standingsPeriod(gStatsScope)).standing,
+              "0.600  \x95  1st  \x95  LEADER");
+    EXPECT_EQ(gStandingsHighlight, 7);
+    EXPECT_EQ(last10Ink(), (std::pair<int, int>{0, 0})) << "no last ten games of this season under the previous one";
+
+    ASSERT_TRUE(hlxtest::realKey(W.name(), chooser, hlxtest::RealKey::Down));
+    kit::test::waitIdle();
+    ASSERT_EQ(gStatsScope, 1);
+    EXPECT_EQ(profileHeaderOf(gLeague, gStandingsRows, 7, standingsPeriod(gStatsScope)).standing,
+              "0.500  \x95  2nd  \x95  5.0 GB");
+    EXPECT_EQ(last10Ink(), seasonInk);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// The previous season chosen before the page is first shown: the page shows
+// that season from its first showing.
+TEST_F(StandingsPage, APeriodChosenBeforeTheFirstShowingHolds)
+{
+    for (int t = 1; t <= 24; ++t) {
+        gLeague.gTeamRecord.set(0, t, 1, 60 + 2 * t);
+        gLeague.gTeamRecord.set(0, t, 2, 80 - 2 * t);
+    }
+    FORM31_Display("");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Category, 1));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Period, 0));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Category, 4));
+    kit::test::waitIdle();
+    ASSERT_TRUE(W.layerVisible(5));
+    const int at = standingsRowOfTeam(gStandingsRows, 7);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(gStandingsRows[static_cast<size_t>(at)].w, 74);
+    EXPECT_EQ(gStandingsRows[static_cast<size_t>(at)].gb, "10.0");
 }
 
 // The pennant race: the day steps keep within 1 to 183 and refill the list;
