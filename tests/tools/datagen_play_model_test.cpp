@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "demo.h"
 #include "demo_season_fixture.h"
 #include "engines/replay/boxscore.h"
+#include "engines/stats/standings.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "names.h"
@@ -724,15 +726,150 @@ TEST(DemoPlays, EachFranchiseHistorysLastSeasonIsTheClustersPreviousSeason)
             EXPECT_EQ(numberedField(pedigree, f, '|'), "") << pedigree;
     }
     const datagen::PreviousSeason& p = previousSeason();
-    ASSERT_EQ(p.playoffClubs.size(), 4u);
+    ASSERT_EQ(p.playoffClubs.size(), 6u);
     ASSERT_GT(p.champion, 0);
-    // the champion won its two series, four games each
-    EXPECT_EQ(p.playoffWins[static_cast<size_t>(p.champion)], 8);
+    // the champion won its series, four games each: two with a bye, three without
+    const bool bye = p.champion == p.playoffClubs[0] || p.champion == p.playoffClubs[3];
+    EXPECT_EQ(p.playoffWins[static_cast<size_t>(p.champion)], bye ? 8 : 12);
     EXPECT_NE(std::find(p.playoffClubs.begin(), p.playoffClubs.end(), p.champion), p.playoffClubs.end());
     const std::string sql = datagen::demoServerSql(o, *played().packet, *played().packet, "", {});
     EXPECT_NE(sql.find("INSERT INTO `banners` (`lgflag`,`txt`) VALUES ('" + o.alias + "','2026:" +
                        d.gTeamName.get(p.champion) + "');"),
               std::string::npos);
+}
+
+// The previous season's playoffs are played under the league's own format,
+// the one its rows state and the standings, the charter and the playoff
+// information tell: four divisions, and in each conference its two division
+// winners (the standings' leaders) and its wild card (the leader of its
+// wild card section); the better winner has a bye while the other meets the
+// wild card, the survivor meets it, and the conferences' winners meet for
+// the title; each series ends at four wins, the better record at home in
+// games 1, 2, 6 and 7, the opening series on October 2.
+TEST(DemoPlays, ThePreviousSeasonsPlayoffsAreTheLeaguesFormat)
+{
+    const LeagueData& d = *played().league;
+    const datagen::PreviousSeason& p = previousSeason();
+    const StandingsShape shape = standingsShapeOf(d);
+    ASSERT_EQ(shape.divisions, 4);
+    ASSERT_EQ(p.playoffClubs.size(), 6u);
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c == 0 ? "conference 1" : "conference 2");
+        const int* seeds = &p.playoffClubs[static_cast<size_t>(3 * c)];
+        // the seeds are the standings' division leaders and the wild card leader
+        std::set<int> leaders;
+        for (int group : {3 * c + 1, 3 * c + 2}) {
+            const StandingsText rows = standingsGroupOf(d, 0, group);
+            ASSERT_TRUE(rows[0].hasRecord());
+            if (rows[1].hasRecord() && rows[1].w == rows[0].w)
+                continue; // a tie the two rankings may break apart
+            leaders.insert(rows[0].team);
+        }
+        for (int t : leaders)
+            EXPECT_TRUE(t == seeds[0] || t == seeds[1]) << d.gTeamName.get(t) << " led its division";
+        const StandingsText wild = standingsGroupOf(d, 0, 3 * c + 3);
+        if (leaders.size() == 2 && wild[0].hasRecord() && !(wild[1].hasRecord() && wild[1].w == wild[0].w))
+            EXPECT_EQ(seeds[2], wild[0].team) << d.gTeamName.get(wild[0].team) << " led the wild card";
+        EXPECT_NE(standingsDivisionOf(shape, seeds[0]), standingsDivisionOf(shape, seeds[1]));
+        EXPECT_GE(d.gTeamRecord.get(0, seeds[0], 1), d.gTeamRecord.get(0, seeds[1], 1));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ((standingsDivisionOf(shape, seeds[k]) + 1) / 2, c + 1) << d.gTeamName.get(seeds[k]);
+    }
+    // the series as played: who met whom, to four wins, at whose park, from October 2
+    std::map<std::pair<int, int>, std::array<int, 2>> series; // (the better seed, the other): their wins
+    std::map<std::pair<int, int>, std::vector<int>> homes;
+    ASSERT_FALSE(p.playoffGames.empty());
+    EXPECT_EQ(p.playoffGames.front().date, "October 2 2026");
+    const auto seedOf = [&p](int t) {
+        return std::find(p.playoffClubs.begin(), p.playoffClubs.end(), t) - p.playoffClubs.begin();
+    };
+    for (const datagen::ReplayGame& g : p.playoffGames) {
+        ASSERT_LT(seedOf(g.home), 6);
+        ASSERT_LT(seedOf(g.visitor), 6);
+        std::pair<int, int> key{g.home, g.visitor};
+        if (series.count(key) == 0 && series.count({g.visitor, g.home}) > 0)
+            key = {g.visitor, g.home};
+        std::array<int, 2>& wins = series[key];
+        ASSERT_LT(std::max(wins[0], wins[1]), 4) << "a game after the series was won";
+        ++wins[g.hRuns() > g.vRuns() ? (g.home == key.first ? 0 : 1) : (g.visitor == key.first ? 0 : 1)];
+        homes[key].push_back(g.home);
+    }
+    const int* s = p.playoffClubs.data();
+    const auto winnerOf = [&series](int a, int b) {
+        const auto at = series.count({a, b}) ? series.find({a, b}) : series.find({b, a});
+        if (at == series.end())
+            return 0;
+        return at->second[0] == 4 ? at->first.first : at->first.second;
+    };
+    ASSERT_EQ(series.size(), 5u);
+    for (const auto& [key, wins] : series) {
+        EXPECT_EQ(std::max(wins[0], wins[1]), 4);
+        const std::vector<int>& h = homes[key];
+        for (size_t n = 0; n < h.size(); ++n)
+            EXPECT_EQ(h[n] == key.first, n < 2 || n >= 5) << "game " << n + 1;
+    }
+    int finalists[2] = {0, 0};
+    for (int c = 0; c < 2; ++c) {
+        const int* seeds = s + 3 * c;
+        const int survivor = winnerOf(seeds[1], seeds[2]);
+        ASSERT_GT(survivor, 0) << "the wild card series";
+        EXPECT_EQ(winnerOf(seeds[0], seeds[2]) + winnerOf(seeds[0], seeds[1]), winnerOf(seeds[0], survivor))
+            << "the bye's club meets the survivor";
+        finalists[c] = winnerOf(seeds[0], survivor);
+        ASSERT_GT(finalists[c], 0);
+    }
+    EXPECT_EQ(winnerOf(finalists[0], finalists[1]), p.champion);
+    EXPECT_EQ(p.champion == finalists[0] ? finalists[1] : finalists[0], p.runnerUp);
+}
+
+// Each franchise's history is one record: the seasons before the previous one
+// are drawn as whole postseasons under the league's format and summed, the
+// previous season's played playoffs added: a pennant takes a series won (the
+// bye's club wins one, the others two) and a title one more, four wins each;
+// a postseason that ended without the title ended in a series lost (four
+// losses); a club that never lost won every series it played, the title each
+// year; its playoff years are its division titles and wild cards; and the
+// league's playoff games won are its games lost, two pennants and a title a
+// postseason.
+TEST(DemoPlays, EachFranchiseHistoryIsWholePostseasons)
+{
+    const LeagueData& d = *played().league;
+    long allWins = 0, allLosses = 0, allTitles = 0, allPennants = 0;
+    int seasons = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        const std::string history = d.gFranchiseHistory.get(t);
+        const auto field = [&history](int n) { return std::atoi(numberedField(history, n, ',').c_str()); };
+        const int years = field(1), playoffYears = field(2), pennants = field(3), titles = field(4),
+                  divisionTitles = field(5), wildCards = field(6), cws = field(7);
+        const int wins = d.gFranchisePlayoffWins.get(t), losses = d.gFranchisePlayoffLosses.get(t);
+        SCOPED_TRACE(history + " playoffs " + std::to_string(wins) + "-" + std::to_string(losses));
+        EXPECT_LE(playoffYears, years);
+        EXPECT_EQ(divisionTitles + wildCards, playoffYears);
+        EXPECT_LE(titles, pennants);
+        EXPECT_LE(pennants, playoffYears);
+        EXPECT_EQ(cws, titles);
+        EXPECT_GE(wins, 4 * (pennants + titles)) << "a pennant's series and the title's";
+        EXPECT_GE(losses, 4 * (playoffYears - titles)) << "each year without the title ended in a series lost";
+        if (losses == 0)
+            EXPECT_EQ(titles, playoffYears) << "never lost, never beaten in a series";
+        EXPECT_LE(wins, 4 * (3 * playoffYears)) << "three series a year at most";
+        EXPECT_GE(d.gFranchiseWins.get(t), wins);
+        EXPECT_GE(d.gFranchiseLosses.get(t), losses);
+        std::printf("%-12s %2d years, playoffs %2d (%d division titles, %d wild cards), %d pennants, %d titles, "
+                    "%d-%d\n",
+                    d.gTeamName.get(t).c_str(), years, playoffYears, divisionTitles, wildCards, pennants, titles, wins,
+                    losses);
+        allWins += wins;
+        allLosses += losses;
+        allTitles += titles;
+        allPennants += pennants;
+        seasons = std::max(seasons, years);
+    }
+    EXPECT_EQ(allWins, allLosses);
+    EXPECT_EQ(allPennants, 2 * allTitles) << "two finalists a postseason";
+    EXPECT_GE(allTitles, 1);
+    EXPECT_LE(allTitles, seasons) << "a title a season at most";
 }
 
 // The pinch-hitting split counts the plate appearance a pinch hitter came in

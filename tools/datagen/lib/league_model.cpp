@@ -156,8 +156,7 @@ void fillLeagueBlockAndOwner(LeagueData& d, ModelDraw& r, int32_t dbIds)
         for (int j = 0; j <= 10; ++j)
             d.gLeagueStructure.set(i, j, static_cast<int16_t>(r.in(0, 100)));
     // the divisions and the clubs of each, consecutive team numbers as the season's divisions
-    d.gLeagueStructure.set(7, 0, int16_t(T > 12 ? 4 : 2));
-    d.gLeagueStructure.set(7, 1, int16_t(T > 12 ? T / 4 : T / 2));
+    setLeagueDivisions(d, T);
     d.gLeagueStructure.set(4, 9, int16_t(r.in(3, 7)));
     // contract terms in percent: per type 1 to 3 the discount for each season
     // beyond the first (4, 2t - 1) and the one-season premium (4, 2t)
@@ -729,8 +728,15 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 // of the league stays as drawn: histories of ten fields (longevity, playoff
 // years, pennants, championships, division titles, wild cards, CWS, .600
 // seasons, retired numbers, the medal mark) with one franchise or more
-// marked, and all-time records of those years that hold the playoffs';
-// franchise class levels 1 to 10 and one of 2.5, the other owners' levels
+// marked, and all-time records of those years that hold the playoffs'. No
+// game plays the seasons before the previous one: each is drawn whole, the
+// clubs of that year in a drawn order, its postseason played out under the
+// league's playoff format (Postseason) with drawn series (to four wins, the
+// better record winning a little more often; none in the league's early
+// years, while a division held fewer than half its clubs), and a franchise's history is
+// the sum of its seasons (its division titles, wild cards, playoff years,
+// pennants, titles and playoff games); franchise class levels 1 to 10 and
+// one of 2.5, the other owners' levels
 // 1 to 10; a small club (the first that is not the owner's) with an
 // attendance below a million (every club's payroll is below 1,000 units
 // once the finances are drawn); the owner's
@@ -742,18 +748,67 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
     if (T < 2)
         return;
     const int marked = r.in(1, T);
+    std::vector<int> years(static_cast<size_t>(T) + 1);
+    for (int t = 1; t <= T; ++t)
+        years[static_cast<size_t>(t)] = r.in(3, 60);
+    // the drawn seasons, the oldest first: the clubs of each in its standings' order, its postseason
+    enum { kPlayoffYears, kPennants, kTitles, kDivisionTitles, kWildCards, kWins, kLosses, kFields };
+    std::vector<std::array<int, kFields>> sums(static_cast<size_t>(T) + 1, std::array<int, kFields>{});
+    const StandingsShape shape = standingsShapeOf(d);
+    const datagen::PlayoffRound drawnRound = [&](const std::vector<std::pair<int, int>>& pairs) {
+        std::vector<int> winners;
+        for (const auto& [better, other] : pairs) {
+            const int winner = r.chance(55) ? better : other, loser = winner == better ? other : better;
+            const int lost = r.in(0, 3);
+            sums[static_cast<size_t>(winner)][kWins] += 4;
+            sums[static_cast<size_t>(winner)][kLosses] += lost;
+            sums[static_cast<size_t>(loser)][kWins] += lost;
+            sums[static_cast<size_t>(loser)][kLosses] += 4;
+            winners.push_back(winner);
+        }
+        return winners;
+    };
+    for (int ago = 60; ago >= 1; --ago) {
+        std::vector<int> ranked;
+        for (int t = 1; t <= T; ++t)
+            if (years[static_cast<size_t>(t)] >= ago)
+                ranked.push_back(t);
+        for (size_t i = ranked.size(); i > 1; --i)
+            std::swap(ranked[i - 1], ranked[static_cast<size_t>(r.in(0, static_cast<int>(i) - 1))]);
+        // the league's early years, while a division held fewer than half its clubs, had no playoffs
+        bool grown = true;
+        for (int division = 1; division <= shape.divisions; ++division) {
+            const auto held = std::count_if(ranked.begin(), ranked.end(),
+                                            [&](int t) { return standingsDivisionOf(shape, t) == division; });
+            grown = grown && held >= std::max(1, shape.perDivision / 2);
+        }
+        if (!grown)
+            continue;
+        const datagen::Postseason post = datagen::playPostseason(shape, ranked, drawnRound);
+        for (int t : post.seeds)
+            ++sums[static_cast<size_t>(t)][kPlayoffYears];
+        for (int t : post.divisionWinners)
+            ++sums[static_cast<size_t>(t)][kDivisionTitles];
+        for (int t : post.wildCards)
+            ++sums[static_cast<size_t>(t)][kWildCards];
+        for (int t : {post.champion, post.runnerUp})
+            if (t > 0)
+                ++sums[static_cast<size_t>(t)][kPennants];
+        if (post.champion > 0)
+            ++sums[static_cast<size_t>(post.champion)][kTitles];
+    }
     for (int t = 1; t <= T; ++t) {
-        const int years = r.in(3, 60);
-        const int pennants = r.in(0, years / 6), titles = r.in(0, pennants);
-        const int fields[10] = {years, r.in(0, years / 3), pennants, titles, r.in(0, years / 4), r.in(0, 4),
-                                r.in(0, titles), r.in(0, years / 5), r.in(0, 3), t == marked || r.chance(10) ? 1 : 0};
+        const std::array<int, kFields>& h = sums[static_cast<size_t>(t)];
+        const int y = years[static_cast<size_t>(t)];
+        const int fields[10] = {y,          h[kPlayoffYears], h[kPennants], h[kTitles], h[kDivisionTitles],
+                                h[kWildCards], h[kTitles],   r.in(0, y / 5), r.in(0, 3), t == marked || r.chance(10) ? 1 : 0};
         std::string history;
         for (int f : fields)
             history += (history.empty() ? "" : ",") + std::to_string(f);
         d.gFranchiseHistory.set(t, history);
         // the all-time record of its years, the playoffs part of it
-        const int games = years * 154, wins = games * r.in(420, 580) / 1000;
-        const int playoffWins = r.in(0, 2 * fields[1] + 1), playoffLosses = r.in(0, 2 * fields[1] + 1);
+        const int games = y * 154, wins = games * r.in(420, 580) / 1000;
+        const int playoffWins = h[kWins], playoffLosses = h[kLosses];
         d.gFranchiseWins.set(t, wins + playoffWins);
         d.gFranchiseLosses.set(t, games - wins + playoffLosses);
         d.gFranchisePlayoffWins.set(t, playoffWins);
@@ -790,6 +845,13 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
         d.gBatterContract.set(me, f, B - 1, 0);
 }
 } // namespace
+
+void setLeagueDivisions(LeagueData& d, int teams)
+{
+    const int divisions = std::max(1, teams / 6);
+    d.gLeagueStructure.set(7, 0, static_cast<int16_t>(divisions));
+    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(divisions == 4 || divisions == 2 ? teams / divisions : 4));
+}
 
 std::string scheduleDayDate(int day)
 {
@@ -849,10 +911,11 @@ namespace {
 // The franchises' histories with the previous season played: its record is
 // each club's recent record, and the all-time lists (drawn for the seasons
 // before it, which no game of the league's plays) count it as well: a season
-// more, a playoff season for its four playoff clubs, a pennant for the two
-// finalists, a title for the champion, a division title for each division's
-// best record and a season of .600 for a club that won so many; the all-time
-// record its wins and losses, the playoffs' among them.
+// more, a playoff season for each of its playoff clubs, a division title for
+// each division winner and a wild card for each wild card its playoffs took,
+// a pennant for the two finalists, a title for the champion and a season of
+// .600 for a club that won so many; the all-time record its wins and losses,
+// the playoffs' among them.
 void franchiseHistoriesOfPrevious(LeagueData& d, const datagen::PreviousSeason& p)
 {
     const int T = std::min({d.gNumTeams, p.season.teams, kMaxTeams});
@@ -877,14 +940,11 @@ void franchiseHistoriesOfPrevious(LeagueData& d, const datagen::PreviousSeason& 
         bump(3, t == p.champion);
         bump(6, t == p.champion);
         bump(7, ts.wins() * 5 >= (ts.wins() + ts.losses()) * 3);
-        // a division's best record
-        const int divisions = p.season.teams > 12 ? 4 : 2, per = std::max(1, p.season.teams / divisions);
-        bool best = true;
-        for (int o = 1; o <= p.season.teams; ++o)
-            if (o != t && std::min(divisions, (o - 1) / per + 1) == std::min(divisions, (t - 1) / per + 1) &&
-                p.season.standings[static_cast<size_t>(o)].wins() > ts.wins())
-                best = false;
-        bump(4, best);
+        const auto among = [t](const std::vector<int>& clubs) {
+            return std::find(clubs.begin(), clubs.end(), t) != clubs.end();
+        };
+        bump(4, among(p.divisionWinners));
+        bump(5, among(p.wildCards));
         std::string history;
         for (const std::string& f : fields)
             history += (history.empty() ? "" : ",") + f;

@@ -99,4 +99,9 @@ void franchiseReportCases(LeagueData& d, int t);
 // the month ("Apr 19"); days 1 to 30 are April, 31 to 61 May, 62 to 91 June,
 // 92 to 122 July, 123 to 153 August, 154 to 183 September and the
 // post-season days after them October.
+// The league's divisions for its number of clubs (gLeagueStructure(7, 0) and
+// (7, 1)): a division for every six clubs, split evenly when there are two or
+// four of them (four of 6 for 24 clubs, two of 8 for 16), else of 4 clubs.
+void setLeagueDivisions(LeagueData& d, int teams);
+
 std::string scheduleDayDate(int day);

@@ -236,20 +236,19 @@ GeneratedPacket generatePacket(const PacketOptions& o)
             if (i != 4) // row 4, the contract terms, stays as the league model made it
                 d.gLeagueStructure.set(i, j, v);
         }
-    d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
     fillLeagueFinances(d, o.seed, g.season.get());
     // the cells the league's charter names: the sim environment (a league of
     // the historical table and a season of it), rain-shortened games with
-    // their ties, and the playoffs of four teams a series at a time
+    // their ties, and the playoffs a series at a time
     d.gLeagueStructure.set(0, 0, 0);
     d.gLeagueStructure.set(0, 1, 1927);
     d.gLeagueStructure.set(1, 1, 1);
     d.gLeagueStructure.set(1, 5, 1);
-    // clubs per division: the divisions split the league evenly (two divisions
-    // of eight crown their winners in one series, as the charter and the
-    // playoff information both say); a league of one division keeps 4
-    const int divisions = d.gLeagueStructure.get(7, 0);
-    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(divisions == 4 || divisions == 2 ? o.teams / divisions : 4));
+    // the divisions and their clubs (setLeagueDivisions): the league's playoff
+    // format as the charter, the playoff information, the standings and the
+    // played playoffs take it (four divisions: three rounds, two byes and two
+    // wild cards; two divisions of eight: one series of their winners)
+    setLeagueDivisions(d, o.teams);
     d.gLeagueStructure.set(7, 2, 0);
     // the draft layers' eras: the regular draft from the era of the season
     // (1920-1927), the supplemental from the era before it

@@ -990,6 +990,9 @@ uint64_t previousSeasonKey(const LeagueData& d, const PlayOptions& o)
                         static_cast<long long>(o.movesDay > 0)})
         num(v);
     add(d.gDesignatedHitter);
+    // the league's divisions, which its playoffs take
+    num(d.gLeagueStructure.get(7, 0));
+    num(d.gLeagueStructure.get(7, 1));
     for (int t = 1; t <= d.gNumTeams; ++t) {
         add(d.gTeamName.get(t));
         add(d.gTeamPark.get(t));
@@ -1029,13 +1032,31 @@ uint64_t previousSeasonKey(const LeagueData& d, const PlayOptions& o)
 }
 
 // Whether club a stands above club b in the previous season's standings:
-// more wins, then the better run difference, then the lower number.
+// more wins, then as the league breaks its ties (the playoff information's
+// rules): the head-to-head record, the record of the season's second half;
+// then the better run difference (for the coin), then the lower number.
 bool standsAbove(const PreviousSeason& p, int a, int b)
 {
     const TeamSeason& x = p.season.standings[static_cast<size_t>(a)];
     const TeamSeason& y = p.season.standings[static_cast<size_t>(b)];
     if (x.wins() != y.wins())
         return x.wins() > y.wins();
+    if (static_cast<size_t>(b) < x.headToHeadWins.size() && static_cast<size_t>(b) < x.headToHeadLosses.size()) {
+        const int won = x.headToHeadWins[static_cast<size_t>(b)], lost = x.headToHeadLosses[static_cast<size_t>(b)];
+        if (won != lost)
+            return won > lost;
+    }
+    // the second half's share of wins: wins over games, cross-multiplied
+    const auto half = [](const TeamSeason& t, int& won, int& games) {
+        won = t.record[record::kSecondHalf];
+        games = won + t.record[record::kSecondHalf + 1];
+    };
+    int xw = 0, xg = 0, yw = 0, yg = 0;
+    half(x, xw, xg);
+    half(y, yw, yg);
+    const long secondHalf = static_cast<long>(xw) * yg - static_cast<long>(yw) * xg;
+    if (secondHalf != 0)
+        return secondHalf > 0;
     const auto difference = [&p](int t) {
         const TeamTally& tt = p.tally.team[static_cast<size_t>(t)];
         int scored = tt.staffBat[2], allowed = 0;
@@ -1049,80 +1070,161 @@ bool standsAbove(const PreviousSeason& p, int a, int b)
     return dx != dy ? dx > dy : a < b;
 }
 
-// The previous season's playoffs (PreviousSeason), played after its last day.
+// The previous season's playoffs (PreviousSeason), played after its last day
+// under the league's playoff format (Postseason).
 void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const PlayOptions& o, GamePlayer& player)
 {
     const int T = p.season.teams;
     p.playoffWins.assign(static_cast<size_t>(T) + 1, 0);
     p.playoffLosses.assign(static_cast<size_t>(T) + 1, 0);
-    if (T < 4)
-        return;
-    const int divisions = T > 12 ? 4 : 2, per = std::max(1, T / divisions);
-    for (int division = 1; division <= divisions; ++division) {
-        std::vector<int> clubs;
-        for (int t = 1; t <= T; ++t)
-            if (std::min(divisions, (t - 1) / per + 1) == division)
-                clubs.push_back(t);
-        std::sort(clubs.begin(), clubs.end(), [&p](int a, int b) { return standsAbove(p, a, b); });
-        for (size_t k = 0; k < clubs.size() && k < static_cast<size_t>(divisions == 4 ? 1 : 2); ++k)
-            p.playoffClubs.push_back(clubs[k]);
-    }
-    std::sort(p.playoffClubs.begin(), p.playoffClubs.end(), [&p](int a, int b) { return standsAbove(p, a, b); });
+    std::vector<int> ranked;
+    for (int t = 1; t <= T; ++t)
+        ranked.push_back(t);
+    std::sort(ranked.begin(), ranked.end(), [&p](int a, int b) { return standsAbove(p, a, b); });
     const bool designatedHitter = d.gDesignatedHitter != "N";
     for (size_t t = 1; t < run.plans.size(); ++t)
         run.plans[t].gamesHurt = false;
-    int day = kRegularSeasonDays + 1;
-    // one series: the better seed first, the first to four wins
-    const auto seriesOf = [&](int better, int other) {
-        int wins[2] = {0, 0};
-        for (int n = 1; wins[0] < 4 && wins[1] < 4; ++n, ++day) {
-            const bool betterHome = n <= 2 || n >= 6;
-            ReplayGame g;
-            g.home = betterHome ? better : other;
-            g.visitor = betterHome ? other : better;
-            g.gameNo = day * 100 + 1;
-            g.date = gameDate(p.season.season, day);
-            g.archiveKey = gameArchiveKey(p.season.season, day);
-            TeamPlan& vp = run.plans[static_cast<size_t>(g.visitor)];
-            TeamPlan& hp = run.plans[static_cast<size_t>(g.home)];
-            markInjuries(run, vp, day, 0);
-            markInjuries(run, hp, day, 0);
-            markMoves(run, vp, day);
-            markMoves(run, hp, day);
-            PlayDraw r(gameSeed(o.seed ^ 0x9057ULL, day, 0));
-            const GameSide visitor = sideOf(d, vp, vp.games, kTallyMonths - 1, designatedHitter, false, r);
-            const GameSide home = sideOf(d, hp, hp.games, kTallyMonths - 1, designatedHitter, true, r);
-            GameContext c;
-            c.month = kTallyMonths - 1;
-            c.firstHalf = false;
-            c.tally = nullptr;
-            c.rows = false;
-            player.play(g, visitor, home, c, gameSeed(o.seed ^ 0x9058ULL, day, 0));
-            const int winner = g.hRuns() > g.vRuns() ? g.home : g.visitor;
-            ++wins[winner == better ? 0 : 1];
-            for (TeamPlan* plan : {&vp, &hp}) {
-                const GameSide& side = plan == &hp ? home : visitor;
-                const auto at = std::find(plan->rotation.begin(), plan->rotation.end(), side.starter);
-                plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
-                ++plan->games;
-                ++(plan->team == winner ? p.playoffWins : p.playoffLosses)[static_cast<size_t>(plan->team)];
+    // the opening series on October 2; a round's series on the same days, in
+    // the 2-3-2 format with two travel days, the next round the day after its
+    // longest series
+    int start = kRegularSeasonDays + 2;
+    const PlayoffRound round = [&](const std::vector<std::pair<int, int>>& pairs) {
+        std::vector<std::array<int, 2>> wins(pairs.size(), {0, 0});
+        int last = start;
+        for (int n = 1; n <= 7; ++n) {
+            const int day = start + n - 1 + (n >= 3) + (n >= 6);
+            for (size_t k = 0; k < pairs.size(); ++k) {
+                if (wins[k][0] == 4 || wins[k][1] == 4)
+                    continue;
+                const auto [better, other] = pairs[k];
+                const bool betterHome = n <= 2 || n >= 6;
+                ReplayGame g;
+                g.home = betterHome ? better : other;
+                g.visitor = betterHome ? other : better;
+                g.gameNo = day * 100 + 1 + static_cast<int>(k);
+                g.date = gameDate(p.season.season, day);
+                g.archiveKey = gameArchiveKey(p.season.season, day);
+                TeamPlan& vp = run.plans[static_cast<size_t>(g.visitor)];
+                TeamPlan& hp = run.plans[static_cast<size_t>(g.home)];
+                markInjuries(run, vp, day, 0);
+                markInjuries(run, hp, day, 0);
+                markMoves(run, vp, day);
+                markMoves(run, hp, day);
+                PlayDraw r(gameSeed(o.seed ^ 0x9057ULL, day, k));
+                const GameSide visitor = sideOf(d, vp, vp.games, day, kTallyMonths - 1, designatedHitter, false, r);
+                const GameSide home = sideOf(d, hp, hp.games, day, kTallyMonths - 1, designatedHitter, true, r);
+                GameContext c;
+                c.month = kTallyMonths - 1;
+                c.firstHalf = false;
+                c.tally = nullptr;
+                c.rows = false;
+                player.play(g, visitor, home, c, gameSeed(o.seed ^ 0x9058ULL, day, k));
+                const int winner = g.hRuns() > g.vRuns() ? g.home : g.visitor;
+                ++wins[k][winner == better ? 0 : 1];
+                for (TeamPlan* plan : {&vp, &hp}) {
+                    const GameSide& side = plan == &hp ? home : visitor;
+                    const auto at = std::find(plan->rotation.begin(), plan->rotation.end(), side.starter);
+                    if (at - plan->rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(*plan)))
+                        plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
+                    notePitchers(*plan, plan == &hp ? g.hPitching : g.vPitching, day);
+                    ++plan->games;
+                    ++(plan->team == winner ? p.playoffWins : p.playoffLosses)[static_cast<size_t>(plan->team)];
+                }
+                p.playoffGames.push_back(std::move(g));
+                last = day;
             }
-            p.playoffGames.push_back(std::move(g));
         }
-        ++day; // a day off between the series
-        return wins[0] > wins[1] ? better : other;
+        start = last + 1;
+        std::vector<int> winners;
+        for (size_t k = 0; k < pairs.size(); ++k)
+            winners.push_back(wins[k][0] == 4 ? pairs[k].first : pairs[k].second);
+        return winners;
     };
-    const std::vector<int>& seed = p.playoffClubs;
-    if (seed.size() < 4)
-        return;
-    const int first = seriesOf(seed[0], seed[3]);
-    const int second = seriesOf(seed[1], seed[2]);
-    const bool firstAbove = standsAbove(p, first, second);
-    p.champion = seriesOf(firstAbove ? first : second, firstAbove ? second : first);
-    p.runnerUp = p.champion == first ? second : first;
+    const Postseason post = playPostseason(standingsShapeOf(d), ranked, round);
+    p.playoffClubs = post.seeds;
+    p.divisionWinners = post.divisionWinners;
+    p.wildCards = post.wildCards;
+    p.champion = post.champion;
+    p.runnerUp = post.runnerUp;
 }
 
 } // namespace
+
+Postseason playPostseason(const StandingsShape& shape, const std::vector<int>& ranked, const PlayoffRound& round)
+{
+    Postseason post;
+    const auto rankOf = [&ranked](int t) { return std::find(ranked.begin(), ranked.end(), t) - ranked.begin(); };
+    const auto better = [&rankOf](int a, int b) { return rankOf(a) <= rankOf(b) ? std::pair{a, b} : std::pair{b, a}; };
+    const auto winnerOf = [&ranked, &shape](int division) {
+        for (int t : ranked)
+            if (standingsDivisionOf(shape, t) == division)
+                return t;
+        return 0;
+    };
+    // plays a round's series and keeps each one's outcome
+    const auto play = [&](const std::vector<std::pair<int, int>>& pairs) {
+        std::vector<int> winners = pairs.empty() ? std::vector<int>{} : round(pairs);
+        for (size_t k = 0; k < pairs.size(); ++k)
+            post.series.emplace_back(winners[k], winners[k] == pairs[k].first ? pairs[k].second : pairs[k].first);
+        return winners;
+    };
+    std::vector<int> finalists;
+    if (shape.divisions == 4) {
+        std::vector<int> conference[2];
+        for (int c = 0; c < 2; ++c) {
+            std::vector<int>& seeds = conference[c];
+            for (int division : {2 * c + 1, 2 * c + 2})
+                if (const int w = winnerOf(division); w > 0)
+                    seeds.push_back(w);
+            std::sort(seeds.begin(), seeds.end(), [&rankOf](int a, int b) { return rankOf(a) < rankOf(b); });
+            post.divisionWinners.insert(post.divisionWinners.end(), seeds.begin(), seeds.end());
+            for (int t : ranked) {
+                const int division = standingsDivisionOf(shape, t);
+                if (seeds.size() < 3 && (division + 1) / 2 == c + 1 &&
+                    std::find(seeds.begin(), seeds.end(), t) == seeds.end()) {
+                    seeds.push_back(t);
+                    post.wildCards.push_back(t);
+                }
+            }
+            post.seeds.insert(post.seeds.end(), seeds.begin(), seeds.end());
+        }
+        // round one: the wild card series (the better division winner has a bye)
+        std::vector<std::pair<int, int>> pairs;
+        for (const std::vector<int>& seeds : conference)
+            if (seeds.size() == 3)
+                pairs.emplace_back(seeds[1], seeds[2]);
+        std::vector<int> won = play(pairs);
+        // round two: the survivor against the better winner
+        pairs.clear();
+        size_t k = 0;
+        for (const std::vector<int>& seeds : conference)
+            if (seeds.size() == 3)
+                pairs.emplace_back(seeds[0], won[k++]);
+            else if (seeds.size() == 2)
+                pairs.emplace_back(seeds[0], seeds[1]);
+        won = play(pairs);
+        k = 0;
+        for (const std::vector<int>& seeds : conference)
+            if (seeds.size() >= 2)
+                finalists.push_back(won[k++]);
+            else if (seeds.size() == 1)
+                finalists.push_back(seeds[0]);
+    } else if (shape.divisions == 2) {
+        for (int division : {1, 2})
+            if (const int w = winnerOf(division); w > 0)
+                finalists.push_back(w);
+        post.divisionWinners = finalists;
+        post.seeds = finalists;
+    }
+    if (finalists.size() == 2) {
+        const std::pair<int, int> series = better(finalists[0], finalists[1]);
+        post.champion = play({series})[0];
+        post.runnerUp = post.champion == series.first ? series.second : series.first;
+    } else if (finalists.size() == 1) {
+        post.champion = finalists[0];
+    }
+    return post;
+}
 
 std::shared_ptr<const PreviousSeason> playPreviousSeason(const LeagueData& d, const PlayOptions& o)
 {

@@ -34,11 +34,14 @@
 // played for giving him nobody out.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datafolder.h"
+#include "engines/stats/standings.h"
 #include "leaguedata/leaguearrays.h"
 #include "replays.h"
 #include "season_model.h"
@@ -99,23 +102,44 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o);
 // or called up, plays none of its games; one who leaves it, traded or
 // released, plays all of them), the games hurting every club's players, the
 // owner's as well, each man out until his day back, and no man sent in to be
-// hurt or to get nobody out. Then its playoffs: the winners of the divisions
-// (of two divisions, the two best of each), the best record against the
-// fourth and the second against the third, then the two winners, each
-// series to four wins (the better record at home in games 1, 2, 6 and 7),
-// played in October from the rotations and the injured list as the season
-// left them; they count into no line (the league keeps the season's).
+// hurt or to get nobody out. Then its playoffs, under the league's playoff
+// format (Postseason below), each series to four wins (the better record at
+// home in games 1, 2, 6 and 7, two travel days), a round's series on the same
+// days from October 2, played from the rotations and the injured list as the
+// season left them; they count into no line (the league keeps the season's).
 struct PreviousSeason {
     SeasonModel season;      // its games, standings (record slots 1 to 50) and injuries
     SeasonTally tally;       // every line its regular season's games counted
     // the head-to-head figures 3 to 10 of club t against o, at t * (teams + 1) + o
     std::vector<std::array<int, 11>> meetings;
-    std::vector<int> playoffClubs;     // the four seeds, the best record first (none: no playoffs)
+    // the seeds, conference by conference (Postseason::seeds; none: no playoffs)
+    std::vector<int> playoffClubs;
+    std::vector<int> divisionWinners, wildCards;
     std::vector<ReplayGame> playoffGames; // in the order played, dated
     int champion = 0, runnerUp = 0;
     // a club's playoff wins and losses (by team number)
     std::vector<int> playoffWins, playoffLosses;
 };
+
+// A season's postseason under the league's playoff format, the one its rows
+// state (gLeagueStructure(7, 0) divisions of (7, 1) clubs) and the playoff
+// information and the standings tell: of four divisions each conference
+// (divisions 1 and 2, 3 and 4) sends its two division winners and its best
+// other club, the wild card; the wild card meets the lesser division winner
+// while the better one has a bye, the survivor meets the better winner, and
+// the conferences' winners meet for the title. Of two divisions the two
+// winners meet in one series. A league of another shape plays no playoffs.
+struct Postseason {
+    std::vector<int> seeds; // of four divisions: per conference its winners, the better first, then its wild card
+    std::vector<int> divisionWinners, wildCards;
+    int champion = 0, runnerUp = 0; // the two finalists, a pennant each
+    std::vector<std::pair<int, int>> series; // every series played, (its winner, its loser)
+};
+// The series of one round, each (the better record, the other); gives each one's winner.
+using PlayoffRound = std::function<std::vector<int>(const std::vector<std::pair<int, int>>&)>;
+// `ranked`: the clubs of the season, the best record first (a club missing
+// from it had no season).
+Postseason playPostseason(const StandingsShape& shape, const std::vector<int>& ranked, const PlayoffRound& round);
 
 // Plays the previous season of d's league for the options (its seed of its
 // own, o.movesDay naming the current season's moves). The same rosters and
