@@ -6,6 +6,8 @@
 // into the test's own folder for as long as it lives.
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -26,12 +28,28 @@ private:
     std::tuple<T...> copies_;
 };
 
+// (the folder named before it is named again when it goes: unsetting the
+// variable would hand the rest of the test the per-user folder's store)
 class ScopedRegistry {
 public:
-    explicit ScopedRegistry(const std::filesystem::path& folder) { ::setenv("HLX_REGISTRY_DIR", folder.c_str(), 1); }
-    ~ScopedRegistry() { ::unsetenv("HLX_REGISTRY_DIR"); }
+    explicit ScopedRegistry(const std::filesystem::path& folder)
+    {
+        if (const char* d = std::getenv("HLX_REGISTRY_DIR"))
+            before_ = d;
+        ::setenv("HLX_REGISTRY_DIR", folder.c_str(), 1);
+    }
+    ~ScopedRegistry()
+    {
+        if (before_)
+            ::setenv("HLX_REGISTRY_DIR", before_->c_str(), 1);
+        else
+            ::unsetenv("HLX_REGISTRY_DIR");
+    }
     ScopedRegistry(const ScopedRegistry&) = delete;
     ScopedRegistry& operator=(const ScopedRegistry&) = delete;
+
+private:
+    std::optional<std::string> before_;
 };
 
 } // namespace hlxtest

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,10 +23,16 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/skins.h"
+#include "frame/startup.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "platform/registry.h"
 #include "platform/timestamps.h"
 #include "support/kitcolours.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -63,36 +75,131 @@ class KitColours : public ::testing::EmptyTestEventListener {
     std::optional<hlxtest::SavedKitColours> suite_, test_;
 };
 
+// The run's own key store (HLX_REGISTRY_DIR), set in main.
+std::filesystem::path& runKeyStore()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// Every test starts from the same program-wide state, whatever the test
+// before it did. Its key store is an empty folder of its own, removed when
+// it ends: the window places, pages, column widths and choices one test
+// stores are never what the next one reads, and a fixture that points the
+// store elsewhere and lets go of it (the variable unset, the store then
+// found in the per-user configuration folder) hands the next test no store
+// of its own. The display settings a window reads as it opens (the list
+// fonts and their fade-in, the fade's pause, the program's own pointers, the
+// skin and its list colours) come back as the suite and the test found them,
+// as the kit's colours do.
+class KnownState : public ::testing::EmptyTestEventListener {
+    using Display = hlxtest::SavedValues<int, int, int, int, int, std::array<int, 6>>;
+
+    static void save(std::optional<Display>& into)
+    {
+        into.emplace(gListFont, gListFontSet, gTransitionDelay, gCustomPointers, gClassicSkin, gListColors);
+    }
+    void OnTestSuiteStart(const ::testing::TestSuite&) override { save(suite_); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        save(test_);
+        keyStore_ = runtimeFolder() / "keystores" / std::to_string(++tests_);
+        std::filesystem::create_directories(keyStore_);
+        ::setenv("HLX_REGISTRY_DIR", keyStore_.c_str(), 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        test_.reset();
+        ::setenv("HLX_REGISTRY_DIR", runKeyStore().c_str(), 1);
+        std::error_code ec;
+        std::filesystem::remove_all(keyStore_, ec);
+    }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { suite_.reset(); }
+
+    std::optional<Display> suite_, test_;
+    std::filesystem::path keyStore_;
+    int tests_ = 0;
+};
+
 // With HLX_TEST_LEAKS set, the run names what a test leaves behind for the
-// tests after it: the forms it left open and the league it left selected (a
-// diagnostic of the run's order dependence; no test fails by it).
+// tests after it: the forms it left open, the league and folders it left
+// selected, and the program-wide state a window reads as it opens (the key
+// store's folder and values, the kit's fonts and event switches, the list
+// font and fade settings, the skin, Qt's own font, grabs and pop-ups, the
+// screen); a diagnostic of the run's order dependence, no test fails by it.
 class LeftBehind : public ::testing::EmptyTestEventListener {
+    using State = std::vector<std::pair<std::string, std::string>>;
+
+    static std::string fileText(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static State state()
+    {
+        State s;
+        s.emplace_back("league", gLeagueAlias);
+        s.emplace_back("program folder", nb_prog_loc);
+        s.emplace_back("data folder", nb_data_loc);
+        s.emplace_back("key store folder", registryFolder().string());
+        for (int32_t hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+            s.emplace_back("key store values of " + registryFile(hive).filename().string(),
+                           fileText(registryFile(hive)));
+        for (int n = 0; n < 2048; ++n)
+            if (kit::fontDefined(n))
+                s.emplace_back("kit font " + std::to_string(n),
+                               kit::fontFace(n) + " " + std::to_string(kit::fontPoints(n)));
+        std::string switches;
+        for (int n = 1; n <= 5; ++n)
+            switches += std::to_string(kit::eventSwitch(static_cast<kit::EventSwitch>(n)));
+        s.emplace_back("event switches", switches);
+        s.emplace_back("list font set", std::to_string(gListFont) + "/" + std::to_string(gListFontSet));
+        s.emplace_back("fade pause", std::to_string(gTransitionDelay));
+        s.emplace_back("classic skin", std::to_string(gClassicSkin));
+        s.emplace_back("own pointers", std::to_string(gCustomPointers));
+        s.emplace_back("Qt font", QApplication::font().toString().toStdString());
+        s.emplace_back("mouse grab", QWidget::mouseGrabber() ? "yes" : "");
+        s.emplace_back("pop-up", QApplication::activePopupWidget() ? "yes" : "");
+        std::vector<std::string> shown;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown.push_back(std::string(w->metaObject()->className()) + " \"" +
+                                w->windowTitle().toStdString() + "\"");
+        std::sort(shown.begin(), shown.end());
+        std::string windows;
+        for (const std::string& w : shown)
+            windows += (windows.empty() ? "" : ", ") + w;
+        s.emplace_back("top-level windows shown", windows);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect g = screen ? screen->availableGeometry() : QRect();
+        s.emplace_back("screen", std::to_string(g.width()) + "x" + std::to_string(g.height()));
+        return s;
+    }
+
     void OnTestStart(const ::testing::TestInfo&) override
     {
         forms_ = kit::formNames();
-        alias_ = gLeagueAlias;
-        program_ = nb_prog_loc;
-        data_ = nb_data_loc;
+        state_ = state();
     }
     void OnTestEnd(const ::testing::TestInfo& test) override
     {
         std::string left;
         for (const std::string& f : kit::formNames())
             if (std::find(forms_.begin(), forms_.end(), f) == forms_.end())
-                left += " form " + f;
-        if (gLeagueAlias != alias_)
-            left += " league \"" + gLeagueAlias + "\"";
-        if (nb_prog_loc != program_)
-            left += " program folder \"" + nb_prog_loc + "\"";
-        if (nb_data_loc != data_)
-            left += " data folder \"" + nb_data_loc + "\"";
+                left += " form " + f + ";";
+        for (const auto& [what, value] : state()) {
+            const auto before =
+                std::find_if(state_.begin(), state_.end(), [&](const auto& e) { return e.first == what; });
+            if (before == state_.end() || before->second != value)
+                left += " " + what + (value.size() < 200 ? " (" + value + ")" : "") + ";";
+        }
         if (!left.empty())
             std::printf("left behind by %s.%s:%s\n", test.test_suite_name(), test.name(), left.c_str());
         std::fflush(stdout);
     }
 
     std::vector<std::string> forms_;
-    std::string alias_, program_, data_;
+    State state_;
 };
 
 // A suite whose set-up failed has its tests skipped, and the test runner
@@ -140,6 +247,7 @@ int main(int argc, char** argv)
     // it, even when the one that made it ends without removing it.
     const hlxtest::TempDir runtime;
     runtimeFolder() = runtime.path();
+    runKeyStore() = runtime.path() / "registry";
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     const std::filesystem::path temp = runtime.path() / "tmp";
     std::filesystem::create_directories(temp);
@@ -164,9 +272,11 @@ int main(int argc, char** argv)
     kit::test::setUnscriptedHandler(failOnUnscriptedBox);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailure);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new KitColours);
+    // what a test leaves is seen after the state each test starts from is put back
     if (std::getenv("HLX_TEST_LEAKS"))
         ::testing::UnitTest::GetInstance()->listeners().Append(new LeftBehind);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KitColours);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KnownState);
     ::testing::UnitTest::GetInstance()->listeners().Append(new AllSkippedNote);
     return RUN_ALL_TESTS();
 }
