@@ -1,8 +1,9 @@
 // The server's lock guard (owner_lock_guard, tools/league-server/schema.sql)
 // as owners meet it: three real owners, B, C and D, on the local league
-// server; C holds team 1 of the league $L, B team 2. The guard ends only the
-// owner's session that holds what others wait for, never one that only waits
-// nor one that merely runs long; it records what it ends where the office
+// server; C holds team 1 of the league $L, B team 2. The guard ends the
+// owner's sessions that hold up what others wait for (a holder, a locking
+// read queued ahead of another), never an owner's write that only waits nor
+// a statement that merely runs long; it records what it ends where the office
 // reads it, and a turn that fails is recorded and reported. Each case runs
 // twice: in the session as the server opens it and in an owner's hostile
 // session (HLX_OWNER_SESSION_SUITES, tests/support/ownersql.h).
@@ -103,6 +104,16 @@ protected:
                                 hlxtest::Pump::None, std::chrono::milliseconds(100));
     }
 
+    // How many sessions of an account wait for a row lock, and how many the guard has ended.
+    int waitingOrEnded(const hlxtest::OwnerAccount& who)
+    {
+        return std::stoi(admin("SELECT (SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t "
+                               "JOIN information_schema.`PROCESSLIST` p ON p.`ID` = t.`trx_mysql_thread_id` "
+                               "WHERE p.`USER` = '" + who.user + "' AND t.`trx_state` = 'LOCK WAIT') + "
+                               "(SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND `account` = '" +
+                               who.user + "')"));
+    }
+
     hlxtest::LeagueServerEnv env_;
     std::string league_;
     long bId_ = 0, cId_ = 0, dId_ = 0;
@@ -193,9 +204,10 @@ TEST_P(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingI
 
 // B lines fifteen sessions up for C's franchise row (each would hold it
 // next and sleep on it) ahead of D's locking read and C's own release
-// request, while the office holds the row. Once the office lets go, B's first
-// session holds the row: the guard ends it and, with it, B's sessions queued
-// for the row, so C's request goes through within its lock wait; D's session,
+// request, while the office holds the row. The guard ends every one of B's
+// sessions, each a locking read waiting ahead of another session (which
+// nothing of the league needs of an owner), and D's as well if it waits so
+// ahead of C; C's request goes through within its lock wait, and C's write,
 // which only waits, is never ended.
 TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
 {
@@ -225,7 +237,8 @@ TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
                     .rfind("refused", 0) != 0)
                 run(*b, "SELECT SLEEP(40)");
         });
-    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(b_) == kQueued; }, std::chrono::seconds(30),
+    // all queued (the guard may end some of them already, as they hold each other up)
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOrEnded(b_) >= kQueued; }, std::chrono::seconds(30),
                                  hlxtest::Pump::None, std::chrono::milliseconds(100)));
     auto d = signIn(d_);
     std::string dRead = "not yet";
@@ -234,8 +247,8 @@ TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
         dRead = run(*d, sub("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `userid` = $c FOR UPDATE"));
         run(*d, "ROLLBACK");
     });
-    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(d_) == 1; }, std::chrono::seconds(30), hlxtest::Pump::None,
-                                 std::chrono::milliseconds(100)));
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOrEnded(d_) == 1; }, std::chrono::seconds(30),
+                                 hlxtest::Pump::None, std::chrono::milliseconds(100)));
     auto c = signIn(c_);
     const std::string row = admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 1");
     std::string request = "not yet";
@@ -257,17 +270,183 @@ TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
     for (std::thread& t : threads_)
         t.join();
     threads_.clear();
-    EXPECT_EQ(dRead, row) << "D's locking read had its row";
-    EXPECT_EQ(run(*d, "SELECT 1"), "1") << "D's session is whole";
+    // D's locking read had its row, or (queued in its transaction ahead of
+    // C, which waited two seconds) was ended by the guard for it
+    const std::string log = guardLog();
+    if (dRead.rfind("refused", 0) == 0)
+        EXPECT_NE(log.find(sub("ended row lock queue $D")), std::string::npos) << dRead << "; " << log;
+    else
+        EXPECT_EQ(dRead, row);
     EXPECT_EQ(run(*c, "SELECT 1"), "1");
     int ended = 0;
     for (auto& b : bs)
         ended += run(*b, "SELECT 1").rfind("refused", 0) == 0 ? 1 : 0;
     EXPECT_EQ(ended, kQueued) << "every session B lined up was ended";
-    const std::string log = guardLog();
     EXPECT_EQ(log.find(sub("$C")), std::string::npos) << log;
-    EXPECT_EQ(log.find(sub("$D")), std::string::npos) << log;
     EXPECT_NE(log.find(sub("ended row lock queue $B")), std::string::npos) << log;
+}
+
+// B builds a chain of thirty-nine sessions, each in a transaction of its
+// own: the first holds C's franchise row, each holds a row of its own and
+// waits for the next one's, the last only holds. C's release request waits
+// for the first. The guard ends the chain at once (each link waits in a
+// locking read ahead of another session), so C's request goes through
+// within the lock wait a client's session has (10 s), not one link a second.
+TEST_P(ServerLockGuard, AnOwnersChainOfLockingSessionsEndsWhole)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    constexpr int kLinks = 39;
+    std::string more;
+    for (int team = 3; team < 3 + kLinks; ++team)
+        more += (more.empty() ? "" : ",") + std::string("(0,0,'$L','$L',") + std::to_string(team) + ")";
+    admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`) VALUES " + more);
+    const std::string victim = admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 1");
+    // the row each link holds: C's for the first, an ownerless franchise's for the rest
+    std::vector<std::string> rows{victim};
+    for (int team = 4; team < 3 + kLinks; ++team)
+        rows.push_back(admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = " + std::to_string(team)));
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> links;
+    std::vector<std::string> linkIds;
+    for (int i = 0; i < kLinks; ++i) {
+        links.push_back(signIn(b_));
+        auto& link = *links.back();
+        ASSERT_EQ(run(link, "SET autocommit = 0"), "");
+        ASSERT_EQ(run(link, "SET innodb_lock_wait_timeout = 100"), "");
+        ASSERT_EQ(run(link, "SELECT 1 FROM `property` WHERE `id` = " + rows[static_cast<size_t>(i)] + " FOR UPDATE"), "1");
+        linkIds.push_back(run(link, "SELECT CONNECTION_ID()"));
+    }
+    for (int i = 0; i + 1 < kLinks; ++i)
+        inThread([this, link = links[static_cast<size_t>(i)].get(), next = rows[static_cast<size_t>(i) + 1]] {
+            run(*link, "SELECT 1 FROM `property` WHERE `id` = " + next + " FOR UPDATE");
+            run(*link, "SELECT SLEEP(60)");
+        });
+    auto c = signIn(c_);
+    // the lock wait the client's session has, whatever the hostile session set
+    ASSERT_EQ(run(*c, "SET SESSION innodb_lock_wait_timeout = 10"), "");
+    EXPECT_EQ(run(*c, sub("UPDATE `property` SET `remove_request` = 1, `remove_userid` = $c WHERE `id` = " + victim)), "")
+        << "C's request went through within its lock wait; the guard recorded: " << guardLog();
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid` = $c) FROM `property` WHERE `id` = " + victim),
+              "1/1");
+    for (std::thread& t : threads_)
+        t.join();
+    threads_.clear();
+    // every link that waited (the guard ends them all in one turn, which may
+    // still run as C's request goes through); the last one, which only
+    // holds its own row, goes with them unless its one waiter went first
+    std::string whole;
+    hlxtest::waitFor(
+        [&] {
+            whole.clear();
+            for (int i = 0; i + 1 < kLinks; ++i)
+                if (run(*links[static_cast<size_t>(i)], "SELECT 1").rfind("refused", 0) != 0)
+                    whole += " " + std::to_string(i) + " (" + linkIds[static_cast<size_t>(i)] + ")";
+            return whole.empty();
+        },
+        std::chrono::seconds(10), hlxtest::Pump::None, std::chrono::milliseconds(200));
+    EXPECT_EQ(whole, "") << "every link of B's chain was ended; the guard recorded: "
+                         << admin("SELECT GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `connection`) SEPARATOR '; ') "
+                                  "FROM `lock_guard_log` WHERE `account` = '$B'");
+    EXPECT_EQ(run(*c, "SELECT 1"), "1");
+    EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
+}
+
+// Thirteen other owners, each on an account of its own, queue for C's
+// franchise row in transactions ahead of C's release request while the
+// office holds it: by a locking read, or by a write of theirs, refused inside
+// a transaction once it has the row, which keeps it. Once the office lets go
+// the guard ends all of them within the turn (not one a second, as each comes
+// to hold the row), so C's request goes through within its lock wait; C's
+// own write, which only waits, is never ended.
+TEST_P(ServerLockGuard, ManyOwnersQueuedInTransactionsAheadOfAWriteAllEnd)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    constexpr int kOwners = 13;
+    std::vector<hlxtest::OwnerAccount> others;
+    for (int i = 0; i < kOwners; ++i) {
+        others.push_back({hlxtest::uniqueName("gq"), "pw" + hlxtest::uniqueName("q")});
+        hlxtest::createOwnerAccount(env_, others.back().user, others.back().password);
+    }
+    const hlxtest::AtScopeEnd forget([&] {
+        for (const auto& who : others) {
+            admin("DELETE FROM `lock_guard_log` WHERE `account` = '" + who.user + "'");
+            admin("DROP USER IF EXISTS '" + who.user + "'@'%'");
+        }
+    });
+    const std::string row = admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 1");
+    const std::vector<std::string> forms = {
+        "SELECT `id` FROM `property` WHERE `id` = " + row + " FOR UPDATE",
+        "UPDATE `property` SET `remove_request` = `remove_request` WHERE `id` = " + row,
+    };
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form);
+        admin("UPDATE `property` SET `remove_request` = 0, `remove_userid` = 0 WHERE `id` = " + row);
+        for (const auto& who : others)
+            admin("DELETE FROM `lock_guard_log` WHERE `account` = '" + who.user + "'");
+        hlxtest::FixtureConnection office(env);
+        office.exec("START TRANSACTION");
+        office.query("SELECT * FROM `property` WHERE `id` = " + row + " FOR UPDATE");
+        bool officeHolds = true;
+        const hlxtest::AtScopeEnd letGo([&] {
+            if (officeHolds)
+                office.exec("ROLLBACK");
+        });
+        std::vector<std::unique_ptr<hlxtest::FixtureConnection>> queued;
+        for (const auto& who : others) {
+            queued.push_back(signIn(who));
+            ASSERT_EQ(run(*queued.back(), "SET autocommit = 0"), "");
+            ASSERT_EQ(run(*queued.back(), "SET innodb_lock_wait_timeout = 100"), "");
+        }
+        for (auto& q : queued)
+            inThread([this, q = q.get(), form] {
+                run(*q, form);
+                run(*q, "SELECT SLEEP(60)");
+            });
+        // all queued (the guard may end some of them already, as they hold each other up)
+        ASSERT_TRUE(hlxtest::waitFor(
+            [&] {
+                int n = 0;
+                for (const auto& who : others)
+                    n += waitingOrEnded(who) > 0 ? 1 : 0;
+                return n == kOwners;
+            },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+        auto c = signIn(c_);
+        ASSERT_EQ(run(*c, "SET SESSION innodb_lock_wait_timeout = 10"), "");
+        std::string request = "not yet";
+        std::thread asking([&] {
+            request = run(*c, sub("UPDATE `property` SET `remove_request` = 1, `remove_userid` = $c WHERE `id` = " + row));
+        });
+        const hlxtest::AtScopeEnd joinAsking([&] {
+            if (asking.joinable())
+                asking.join();
+        });
+        ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOrEnded(c_) == 1; }, std::chrono::seconds(30),
+                                     hlxtest::Pump::None, std::chrono::milliseconds(100)));
+        office.exec("ROLLBACK");
+        officeHolds = false;
+        asking.join();
+        EXPECT_EQ(request, "") << "C's request went through within its lock wait; the guard recorded: " << guardLog();
+        EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid` = $c) FROM `property` WHERE `id` = " + row),
+                  "1/1");
+        for (std::thread& t : threads_)
+            t.join();
+        threads_.clear();
+        // (the guard ends them all in one turn, which may still run as C's request goes through)
+        int ended = 0;
+        hlxtest::waitFor(
+            [&] {
+                ended = 0;
+                for (auto& q : queued)
+                    ended += run(*q, "SELECT 1").rfind("refused", 0) == 0 ? 1 : 0;
+                return ended == kOwners;
+            },
+            std::chrono::seconds(10), hlxtest::Pump::None, std::chrono::milliseconds(200));
+        EXPECT_EQ(ended, kOwners) << "every owner queued in a transaction was ended";
+        EXPECT_EQ(run(*c, "SELECT 1"), "1");
+        EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
+    }
 }
 
 // The owner whose open transaction holds the row another owner waits for is

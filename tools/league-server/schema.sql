@@ -1304,7 +1304,7 @@ BEGIN
   DECLARE logged BIGINT DEFAULT 0;
   SET who = (SELECT a.`name` FROM information_schema.`PROCESSLIST` p
              JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
-             WHERE p.`ID` = a_victim AND a.`staff` = 0 AND a.`userid` > 0 LIMIT 1);
+             WHERE p.`ID` = a_victim AND p.`COMMAND` <> 'Killed' AND a.`staff` = 0 AND a.`userid` > 0 LIMIT 1);
   IF who IS NOT NULL THEN
     SET doing = (SELECT LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64)
                  FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = a_victim);
@@ -1320,6 +1320,9 @@ BEGIN
     END;
     IF gone THEN
       DELETE FROM `lock_guard_log` WHERE `id` = logged;
+    ELSE
+      -- counted for the turn of the row lock guard (owner_lock_guard_rows)
+      SET @owner_lock_guard_ended = COALESCE(@owner_lock_guard_ended, 0) + 1;
     END IF;
   END IF;
 END//
@@ -1381,27 +1384,85 @@ BEGIN
   END IF;
 END//
 
+-- 1 when the statement `a_info` of an owner's session that waits for a row
+-- lock is a locking read (FOR UPDATE, FOR SHARE, LOCK IN SHARE MODE; not an
+-- INSERT, UPDATE, DELETE or REPLACE, which is how the client's own writes
+-- wait): the client never reads so, and nothing of the league needs an
+-- owner to. A NULL text (the session has finished the statement the
+-- engine's list, up to a tenth of a second old, showed waiting) is none. A
+-- locking read spelt past this (a comment between its words) is ended once it
+-- holds what it waited for, as a root, as is an owner's write inside a
+-- transaction, which is refused once it has its rows and keeps them.
+CREATE FUNCTION owner_locking_read(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_info IS NOT NULL
+     AND a_info NOT REGEXP '(?^)(?i)^[\\s(]*(INSERT|UPDATE|DELETE|REPLACE)\\b'
+     AND a_info REGEXP '(?^)(?i)\\b(FOR\\s+UPDATE|FOR\\s+SHARE|LOCK\\s+IN\\s+SHARE\\s+MODE)\\b'//
+
+-- One pass over the row lock waits that someone has waited two seconds or
+-- more for: ends, all at once, every owner's session that holds up such a
+-- wait: the sessions that wait in a locking read in a queue ahead of another
+-- (owner_locking_read) first, then the roots; `a_ended` is how many
+-- sessions it ended.
+CREATE PROCEDURE owner_lock_guard_rows(OUT a_ended INT)
+BEGIN
+  DECLARE done TINYINT DEFAULT 0;
+  DECLARE victim, held_up, waited BIGINT;
+  DECLARE waits TINYINT;
+  DECLARE trx VARCHAR(32);
+  DECLARE blockers CURSOR FOR
+    SELECT x.`trx_id`, x.`thread`, x.`held_up`, x.`waited`, x.`waits`
+    FROM (SELECT b.`trx_id`, b.`trx_mysql_thread_id` AS `thread`,
+                 SUBSTRING_INDEX(GROUP_CONCAT(r.`trx_mysql_thread_id` ORDER BY r.`trx_wait_started`), ',', 1) AS `held_up`,
+                 1000 * MAX(TIMESTAMPDIFF(SECOND, r.`trx_wait_started`, SYSDATE())) AS `waited`,
+                 MAX(b.`trx_requested_lock_id` IS NOT NULL OR b.`trx_wait_started` IS NOT NULL
+                     OR b.`trx_state` <> 'RUNNING') AS `waits`
+          FROM information_schema.`INNODB_LOCK_WAITS` w
+          JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
+          JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
+          WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND
+          GROUP BY b.`trx_id`, b.`trx_mysql_thread_id`) x
+    LEFT JOIN information_schema.`PROCESSLIST` p ON p.`ID` = x.`thread` AND x.`waits`
+    WHERE x.`waits` = 0 OR (x.`thread` <> 0 AND owner_locking_read(p.`INFO`))
+    ORDER BY x.`waits` DESC;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+  SET @owner_lock_guard_ended = 0;
+  IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS` w
+             JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
+             WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND) THEN
+    OPEN blockers;
+    rows_loop: LOOP
+      FETCH blockers INTO trx, victim, held_up, waited, waits;
+      IF done THEN
+        LEAVE rows_loop;
+      END IF;
+      IF victim = 0 THEN
+        -- a transaction of no session (session number 0): recorded for the hosts
+        CALL owner_lock_guard_detached(trx, held_up, waited);
+      ELSEIF waits THEN
+        CALL owner_lock_guard_end(victim, 'row lock queue', held_up, waited);
+      ELSE
+        CALL owner_lock_guard_end_chain(victim, held_up, waited);
+      END IF;
+    END LOOP;
+    CLOSE blockers;
+  END IF;
+  SET a_ended = @owner_lock_guard_ended;
+END//
+
 CREATE PROCEDURE owner_lock_guard()
 BEGIN
   DECLARE failed TEXT DEFAULT NULL;
   DECLARE table_held TINYINT DEFAULT 0;
-  -- rows: the roots of the wait chains that someone has waited on two seconds
+  -- rows: every owner's session that holds up a wait of two seconds, and
+  -- again while a pass ends some (up to twelve passes, each on the engine's
+  -- list made anew: it is kept a tenth of a second): a lock passes on to the
+  -- next session queued for it (an owner's write refused inside a
+  -- transaction keeps the row it waited for), which is ended within the
+  -- turn, not a second later
   IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS`) THEN
     BEGIN
-      DECLARE done TINYINT DEFAULT 0;
-      DECLARE victim, held_up, waited BIGINT;
-      DECLARE trx VARCHAR(32);
-      DECLARE roots CURSOR FOR
-        SELECT b.`trx_id`, b.`trx_mysql_thread_id`,
-               SUBSTRING_INDEX(GROUP_CONCAT(r.`trx_mysql_thread_id` ORDER BY r.`trx_wait_started`), ',', 1),
-               1000 * MAX(TIMESTAMPDIFF(SECOND, r.`trx_wait_started`, SYSDATE()))
-        FROM information_schema.`INNODB_LOCK_WAITS` w
-        JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
-        JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
-        WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND
-          AND b.`trx_state` = 'RUNNING' AND b.`trx_requested_lock_id` IS NULL AND b.`trx_wait_started` IS NULL
-        GROUP BY b.`trx_id`, b.`trx_mysql_thread_id`;
-      DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+      DECLARE ended INT DEFAULT 1;
+      DECLARE passes INT DEFAULT 0;
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
       BEGIN
         DECLARE e TEXT;
@@ -1409,20 +1470,13 @@ BEGIN
         CALL lock_guard_failed('row locks', e);
         SET failed = CONCAT_WS('; ', failed, CONCAT('row locks: ', e));
       END;
-      OPEN roots;
-      rows_loop: LOOP
-        FETCH roots INTO trx, victim, held_up, waited;
-        IF done THEN
-          LEAVE rows_loop;
+      WHILE ended > 0 AND passes < 12 DO
+        IF passes > 0 THEN
+          DO SLEEP(0.12);
         END IF;
-        -- a transaction of no session (session number 0): recorded for the hosts
-        IF victim = 0 THEN
-          CALL owner_lock_guard_detached(trx, held_up, waited);
-        ELSE
-          CALL owner_lock_guard_end_chain(victim, held_up, waited);
-        END IF;
-      END LOOP;
-      CLOSE roots;
+        CALL owner_lock_guard_rows(ended);
+        SET passes = passes + 1;
+      END WHILE;
     END;
   END IF;
   -- the table of unlock counts, held whole by a statement: a write that
