@@ -1111,8 +1111,8 @@ void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const 
                 markMoves(run, vp, day);
                 markMoves(run, hp, day);
                 PlayDraw r(gameSeed(o.seed ^ 0x9057ULL, day, k));
-                const GameSide visitor = sideOf(d, vp, vp.games, day, kTallyMonths - 1, designatedHitter, false, r);
-                const GameSide home = sideOf(d, hp, hp.games, day, kTallyMonths - 1, designatedHitter, true, r);
+                const GameSide visitor = sideOf(d, vp, vp.games, kTallyMonths - 1, designatedHitter, false, r);
+                const GameSide home = sideOf(d, hp, hp.games, kTallyMonths - 1, designatedHitter, true, r);
                 GameContext c;
                 c.month = kTallyMonths - 1;
                 c.firstHalf = false;
@@ -1124,9 +1124,7 @@ void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const 
                 for (TeamPlan* plan : {&vp, &hp}) {
                     const GameSide& side = plan == &hp ? home : visitor;
                     const auto at = std::find(plan->rotation.begin(), plan->rotation.end(), side.starter);
-                    if (at - plan->rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(*plan)))
-                        plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
-                    notePitchers(*plan, plan == &hp ? g.hPitching : g.vPitching, day);
+                    plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
                     ++plan->games;
                     ++(plan->team == winner ? p.playoffWins : p.playoffLosses)[static_cast<size_t>(plan->team)];
                 }
