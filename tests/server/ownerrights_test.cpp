@@ -816,6 +816,85 @@ TEST_P(ServerOwnerRights, ANameHoldsNoBlankButThePlainSpace)
               "");
 }
 
+// Every character that Unicode lists as ignorable by default shows as
+// nothing, whatever its category (the variation selectors, the Khmer and
+// Mongolian ones are marks): none goes in a join request's team name, a
+// custom league's alias, a chat attachment's name or a logo's name, so no
+// second "Lake Sharks" or "Heritage" looks like the first; the plain names
+// go in. The first and last of each of the set's ranges, and its single ones.
+TEST_P(ServerOwnerRights, NoCharacterIgnorableByDefaultGoesInAName)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`,`is_private`) VALUES ('$Lc','Active','4',1)");
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`,`custom_league`) VALUES "
+          "($a,'Custom_$A-01','$Lc',1,'River Hawks','River Hawks',1)");
+    const char* ignorable[] = {
+        "C2AD",     // U+00AD soft hyphen
+        "CD8F",     // U+034F combining grapheme joiner
+        "D89C",     // U+061C Arabic letter mark
+        "E1859F",   // U+115F, U+1160 Hangul fillers
+        "E185A0",   //
+        "E19EB4",   // U+17B4, U+17B5 Khmer inherent vowels
+        "E19EB5",   //
+        "E1A08B",   // U+180B to U+180F Mongolian variation selectors and vowel separator
+        "E1A08F",   //
+        "E2808B",   // U+200B to U+200F zero-width space ... right-to-left mark
+        "E2808F",   //
+        "E280AA",   // U+202A to U+202E direction embeddings and overrides
+        "E280AE",   //
+        "E281A0",   // U+2060 to U+206F word joiner ... nominal digit shapes
+        "E281AF",   //
+        "E385A4",   // U+3164 Hangul filler
+        "EFB880",   // U+FE00 to U+FE0F variation selectors (U+FE0F the emoji style)
+        "EFB88F",   //
+        "EFBBBF",   // U+FEFF byte order mark
+        "EFBEA0",   // U+FFA0 halfwidth Hangul filler
+        "EFBFB0",   // U+FFF0 to U+FFF8 unassigned
+        "EFBFB8",   //
+        "F09BB2A0", // U+1BCA0 to U+1BCA3 shorthand format controls
+        "F09BB2A3", //
+        "F09D85B3", // U+1D173 to U+1D17A musical format controls
+        "F09D85BA", //
+        "F3A08080", // U+E0000 to U+E0FFF tags and variation selectors supplement (U+E0100)
+        "F3A08480", //
+        "F3A087AF", //
+        "F3A0BFBF", //
+    };
+    int token = 700;
+    for (const std::string code : ignorable) {
+        const std::string x = "', _utf8mb4 0x" + code + ", '";
+        EXPECT_NE(joinAs("A", ++token, "Open Two", "Lake" + x + " Sharks"), "") << code;
+        EXPECT_NE(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                      "($a,'$A','7','Pending','Custom_$A-05',CONCAT('$LHeritage" + x + "'))"),
+                  "")
+            << code;
+        EXPECT_NE(asB("INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,"
+                      "`filename`) VALUES ($b,'$B','$A','01-02-2027 03:04:05','a file $L',NULL,"
+                      "CONCAT('report" + x + ".pdf'))"),
+                  "")
+            << code;
+        EXPECT_NE(asA("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$Lc',2,CONCAT('Night" + x +
+                      "-Owls.png'),'x')"),
+                  "")
+            << code;
+    }
+    EXPECT_EQ(admin("SELECT CONCAT((SELECT COUNT(*) FROM `join` WHERE `userid` = $a), '/',"
+                    "(SELECT COUNT(*) FROM `custom` WHERE `userid` = $a), '/',"
+                    "(SELECT COUNT(*) FROM `chat` WHERE `message` = 'a file $L'), '/',"
+                    "(SELECT COUNT(*) FROM `logos` WHERE `league` = '$Lc'))"),
+              "0/0/0/0");
+    // the plain names
+    EXPECT_EQ(joinAs("A", ++token, "Open Two", "Lake Sharks"), "");
+    EXPECT_EQ(asA("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) VALUES "
+                  "($a,'$A','7','Pending','Custom_$A-05','$LHeritage')"),
+              "");
+    EXPECT_EQ(asB("INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+                  "VALUES ($b,'$B','$A','01-02-2027 03:04:05','a file $L',NULL,'report.pdf')"),
+              "");
+    EXPECT_EQ(asA("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$Lc',2,'Night-Owls.png','x')"), "");
+}
+
 // A write to the owner's own row with a value the server refuses says why;
 // "not its own" is said only of a row that is another's.
 TEST_P(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)

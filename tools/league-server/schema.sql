@@ -623,15 +623,24 @@ CREATE FUNCTION has_note_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO S
 -- direction marks, the tags from U+E0001 ...), every blank (Zs: the no-break
 -- space U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000), the line
 -- and paragraph separators (Zl, Zp), the Hangul fillers U+115F, U+1160,
--- U+3164 and U+FFA0, the blank Braille pattern U+2800 and the combining
--- grapheme joiner U+034F. A name holding one looks like the name without it
--- (or with a plain space) in every list, and differs from it for the server
--- and on disk; a NULL text holds none. The plain space is named by its code
--- (see has_control).
+-- U+3164 and U+FFA0, the blank Braille pattern U+2800, and every character
+-- that Unicode lists as ignorable by default (Default_Ignorable_Code_Point),
+-- which a program shows as nothing whatever its category: the combining
+-- grapheme joiner U+034F, the Khmer vowels U+17B4 and U+17B5, the Mongolian
+-- variation selectors U+180B to U+180F, the variation selectors U+FE00 to
+-- U+FE0F and U+E0100 to U+E01EF (marks, not format characters), U+2060 to
+-- U+206F, U+FFF0 to U+FFF8, U+1BCA0 to U+1BCA3, U+1D173 to U+1D17A and the
+-- whole block U+E0000 to U+E0FFF among them. A name holding one looks like
+-- the name without it (or with a plain space) in every list, and differs
+-- from it for the server and on disk; a NULL text holds none. The plain
+-- space is named by its code (see has_control).
 CREATE FUNCTION has_unicode_blank(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_text IS NOT NULL
-     AND a_text REGEXP CONCAT('(?^)(?!\\x{20})[\\p{Cc}\\p{Cf}\\p{Co}\\p{Cn}\\p{Zs}\\p{Zl}\\p{Zp}',
-                              '\\x{034F}\\x{115F}\\x{1160}\\x{3164}\\x{FFA0}\\x{2800}]')//
+     AND a_text REGEXP CONCAT('(?^)(?!\\x{20})[\\p{Cc}\\p{Cf}\\p{Co}\\p{Cn}\\p{Zs}\\p{Zl}\\p{Zp}\\x{2800}',
+                              '\\x{00AD}\\x{034F}\\x{061C}\\x{115F}\\x{1160}\\x{17B4}\\x{17B5}\\x{180B}-\\x{180F}',
+                              '\\x{200B}-\\x{200F}\\x{202A}-\\x{202E}\\x{2060}-\\x{206F}\\x{3164}\\x{FE00}-\\x{FE0F}',
+                              '\\x{FEFF}\\x{FFA0}\\x{FFF0}-\\x{FFF8}\\x{1BCA0}-\\x{1BCA3}\\x{1D173}-\\x{1D17A}',
+                              '\\x{E0000}-\\x{E0FFF}]')//
 
 -- The server's own clock in its own time zone, for the time columns the
 -- server fills in an owner's rows: SYSDATE() (which SET timestamp does not
