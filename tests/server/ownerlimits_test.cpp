@@ -619,6 +619,11 @@ TEST_P(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
         {"an offer already seen", sent, 2, 3, 0},
         {"an offer already answered", sent, 2, 3, 1},
         {"from B's team", "L^3~||{DS}|{SE}{OR-2026.45}|~3^2,3,00216,,50,~3^2,2,21611,,,", 3, 2, 2},
+        // the originator's result set is of a result set stamp's form ("2026.45", a whole number)
+        {"a result set of letters", "L^2~|{SE}{OR-x}|{DS}||" + sides, 2, 3, 2},
+        {"a result set and more", "L^2~|{SE}{OR-2026.45x}|{DS}||" + sides, 2, 3, 2},
+        {"a result set of three parts", "L^2~|{SE}{OR-2026.45.1}|{DS}||" + sides, 2, 3, 2},
+        {"a result set with a blank", "L^2~|{SE}{OR-2026. 45}|{DS}||" + sides, 2, 3, 2},
     };
     for (const Case& c : forged)
         EXPECT_NE(offer(c.record, c.from, c.to, c.updated), "") << c.what;

@@ -752,7 +752,9 @@ END//
 -- from team `a_from` to team `a_to`: four "~"-fields; a team list of one
 -- entry a team (at most 100), each followed by "|", in which every entry is
 -- empty but the originator's, "{OR-<result set>}" (with the sender's "{SE}"
--- before it, as the send marks it), and the recipient's, "{DS}"; and the two
+-- before it, as the send marks it; the result set the sender's client last
+-- read, of a result set stamp's form: "2027.20", a whole number, or none
+-- before the league's first), and the recipient's, "{DS}"; and the two
 -- sides, each beginning "from^to," and its own team. No answer, no
 -- withdrawal, nothing of the recipient's; and no mark outside the team list
 -- (no "{" or "}" in the label or the sides: the client reads a mark
@@ -781,7 +783,7 @@ BEGIN
   END IF;
   WHILE i <= n DO
     SET entry = SUBSTRING_INDEX(SUBSTRING_INDEX(list, '|', i), '|', -1);
-    IF NOT CASE WHEN i = a_from THEN BINARY entry REGEXP BINARY '(?^)^(\\{SE\\})?\\{OR-[^{}|~]*\\}$'
+    IF NOT CASE WHEN i = a_from THEN BINARY entry REGEXP BINARY '(?^)^(\\{SE\\})?\\{OR-([0-9]{1,9}\\.[0-9]{1,9}|[0-9]{1,18})?\\}$'
                 WHEN i = a_to THEN BINARY entry = BINARY '{DS}'
                 ELSE entry = '' END THEN
       RETURN 0;
