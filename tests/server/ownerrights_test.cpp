@@ -1505,6 +1505,46 @@ TEST_P(ServerOwnerRights, ALogoIsAPictureOfATeamOfItsLeagueUnderAPlainName)
     EXPECT_EQ(admin("SELECT `name` FROM `logos` WHERE `league` = '$Lc' AND `team` = 1"), "River-Hawks.png");
 }
 
+// A logo's picture is at most what the client ever uploads (5 MB) and
+// counts against the storage of the owner that wrote it, as a chat
+// attachment does: a larger one is refused, by insert and by update, and so
+// is one past the owner's storage; a removed logo gives its bytes back.
+TEST_P(ServerOwnerRights, ALogoIsBoundInSizeAndCountsAgainstItsOwnersStorage)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`,`is_private`) VALUES ('$Lc','Active','4',1)");
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`,`custom_league`) VALUES "
+          "($a,'Custom_$A-01','$Lc',1,'River Hawks','River Hawks',1)");
+    const auto stored = [&] {
+        return std::stoll(admin("SELECT COALESCE((SELECT `bytes` FROM `owner_storage` WHERE `name` = '$A'), 0)"));
+    };
+    const long long before = stored();
+    const hlxtest::AtScopeEnd back([&] {
+        admin("UPDATE `owner_storage` SET `bytes` = " + std::to_string(before) + " WHERE `name` = '$A'");
+    });
+    constexpr long long kMax = 5 * 1048576;
+    const std::string logo = "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$Lc',";
+    const std::string tooLarge = asA(logo + "2,'Night-Owls.png',REPEAT('A', " + std::to_string(kMax + 1) + "))");
+    EXPECT_NE(tooLarge.find("at most 5 MB"), std::string::npos) << tooLarge;
+    EXPECT_EQ(asA(logo + "2,'Night-Owls.png',REPEAT('A', " + std::to_string(kMax) + "))"), "");
+    EXPECT_EQ(stored() - before, kMax);
+    EXPECT_NE(asA("UPDATE `logos` SET `file` = REPEAT('B', " + std::to_string(kMax + 1) +
+                  ") WHERE `league` = '$Lc' AND `team` = 2"),
+              "");
+    EXPECT_EQ(asA("UPDATE `logos` SET `file` = REPEAT('B', 1000) WHERE `league` = '$Lc' AND `team` = 2"), "");
+    EXPECT_EQ(stored() - before, 1000);
+    // the account's storage all but full: a logo past it is refused
+    admin("UPDATE `owner_storage` SET `bytes` = owner_storage_bytes() - 500 WHERE `name` = '$A'");
+    const std::string full = asA(logo + "3,'Pine-Valley.png',REPEAT('C', 1000))");
+    EXPECT_NE(full.find("Storage limit reached"), std::string::npos) << full;
+    admin("UPDATE `owner_storage` SET `bytes` = " + std::to_string(before + 1000) + " WHERE `name` = '$A'");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `logos` WHERE `league` = '$Lc'"), "1");
+    // removed, its bytes are the account's again
+    EXPECT_EQ(asA("DELETE FROM `logos` WHERE `league` = '$Lc' AND `team` = 2"), "");
+    EXPECT_EQ(stored(), before);
+}
+
 // An owner's rows carry its league's own name, not another letter case of it
 // ("rig..." for "Rig..."), so the office's and the other owners' reads of the
 // league never mix two spellings: an upload, an offer and a logo. The

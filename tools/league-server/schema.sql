@@ -165,6 +165,8 @@ CREATE TABLE `logos` (
   `updated_at` DATETIME(6) NOT NULL DEFAULT CURRENT_TIMESTAMP(6) ON UPDATE CURRENT_TIMESTAMP(6),
   `one_logo`   TINYINT NULL,                         -- 1 on a row an owner wrote (NULL on the office's), kept by the
                                                      -- server: a team has one row an owner wrote, whatever races
+  `stored_by`  VARCHAR(80) COLLATE utf8mb4_bin NULL, -- the owner whose storage the picture counts against (the last
+                                                     -- to write it; NULL: the office's), kept by the server
   PRIMARY KEY (`id`),
   KEY `logos_team` (`league`, `team`),
   UNIQUE KEY `logos_one_logo` (`league`, `team`, `one_logo`)
@@ -1951,6 +1953,20 @@ BEGIN
   END IF;
 END//
 
+-- The largest picture an owner stores as a logo: the client's own bound
+-- (kLogoMaxBytes, src/server/logoupload.h), which no picture it uploads passes.
+CREATE FUNCTION logo_max_bytes() RETURNS BIGINT DETERMINISTIC NO SQL
+  RETURN 5 * 1048576//
+
+-- An owner's logo picture is at most logo_max_bytes() and counts against the
+-- owner's storage (`stored_by`, owner_storage_add: the triggers logos_storage_*).
+CREATE PROCEDURE check_logo_picture(a_file LONGBLOB)
+BEGIN
+  IF COALESCE(OCTET_LENGTH(a_file), 0) > logo_max_bytes() THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A logo is a picture of at most 5 MB';
+  END IF;
+END//
+
 CREATE TRIGGER logos_bi BEFORE INSERT ON `logos` FOR EACH ROW
 BEGIN
   IF NOT is_staff() THEN
@@ -1968,10 +1984,12 @@ BEGIN
       SET MESSAGE_TEXT = 'A team has one logo row: the upload replaces its picture';
   END IF;
   IF NOT is_staff() THEN
+    CALL check_logo_picture(NEW.`file`);
     SET NEW.`league` = league_spelling(NEW.`league`);
     SET NEW.`updated_at` = server_now();
     -- one row a team of an owner's writing, by the key logos_one_logo too
     SET NEW.`one_logo` = 1;
+    SET NEW.`stored_by` = owner_name();
   END IF;
 END//
 
@@ -1987,7 +2005,9 @@ BEGIN
     CALL check_logo_name(NEW.`league`, NEW.`team`, NEW.`name`);
   END IF;
   IF NOT is_staff() THEN
+    CALL check_logo_picture(NEW.`file`);
     SET NEW.`updated_at` = server_now();
+    SET NEW.`stored_by` = owner_name();
   END IF;
 END//
 
@@ -2000,6 +2020,20 @@ BEGIN
     CALL refuse('a team logo');
   END IF;
 END//
+
+-- A logo's picture counts against the storage of the owner that last wrote
+-- it (`stored_by`), whoever writes or removes the row later.
+CREATE TRIGGER logos_storage_ai AFTER INSERT ON `logos` FOR EACH ROW
+  CALL owner_storage_add(NEW.`stored_by`, COALESCE(OCTET_LENGTH(NEW.`file`), 0))//
+
+CREATE TRIGGER logos_storage_au AFTER UPDATE ON `logos` FOR EACH ROW
+BEGIN
+  CALL owner_storage_add(OLD.`stored_by`, -COALESCE(OCTET_LENGTH(OLD.`file`), 0));
+  CALL owner_storage_add(NEW.`stored_by`, COALESCE(OCTET_LENGTH(NEW.`file`), 0));
+END//
+
+CREATE TRIGGER logos_storage_ad AFTER DELETE ON `logos` FOR EACH ROW
+  CALL owner_storage_add(OLD.`stored_by`, -COALESCE(OCTET_LENGTH(OLD.`file`), 0))//
 
 -- An owner's request is its own and starts as Pending with nothing of the
 -- host's in it (no session, status, install code, claim or built league);
