@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -389,6 +391,80 @@ TEST_P(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
     EXPECT_EQ(readAsA("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$Lc'"), "1");
     // B's own team stays B's
     EXPECT_EQ(asB("INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Bees.png')"), "");
+}
+
+// Twelve other owners, each on an account of its own, loop queuing in
+// transactions for the open franchise row B asks for (a locking read, then
+// sleeping on the row; each signs in again when the guard ends it). The join
+// host's one pass fills B's request all the same: the guard ends every one of
+// them queued ahead of the host's statement within its lock wait (5 s), not
+// one a second.
+TEST_P(ServerOwnerLimits, OwnersQueuedForAnOpenFranchiseHoldUpNoJoin)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
+          "(0,'$Lj','$Lj',1,'Open One','Open One')");
+    const std::string row = admin("SELECT `id` FROM `property` WHERE `alias` = '$Lj' AND `tm` = 1");
+    ASSERT_EQ(asB(joinSql("B", 23, "$Lj", "Open One", "Bravo")), "");
+    constexpr int kOwners = 12;
+    std::vector<hlxtest::OwnerAccount> others;
+    std::string names;
+    for (int i = 0; i < kOwners; ++i) {
+        others.push_back({hlxtest::uniqueName("lq"), "pw" + hlxtest::uniqueName("q")});
+        hlxtest::createOwnerAccount(env, others.back().user, others.back().password);
+        names += (names.empty() ? "'" : ",'") + others.back().user + "'";
+    }
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> loops;
+    const auto endLoops = [&] {
+        stop = true;
+        // the sessions still sleeping on the row, which nobody waits for now
+        for (int pass = 0; pass < 3; ++pass) {
+            std::istringstream ids(admin("SELECT COALESCE(GROUP_CONCAT(`ID`), '') FROM "
+                                         "information_schema.`PROCESSLIST` WHERE `USER` IN (" + names + ")"));
+            for (std::string id; std::getline(ids, id, ',');)
+                try {
+                    if (!id.empty())
+                        admin("KILL CONNECTION " + id);
+                } catch (const std::exception&) {
+                    // ended meanwhile
+                }
+        }
+        for (std::thread& t : loops)
+            if (t.joinable())
+                t.join();
+        for (const auto& who : others) {
+            admin("DELETE FROM `lock_guard_log` WHERE `account` = '" + who.user + "'");
+            admin("DROP USER IF EXISTS '" + who.user + "'@'%'");
+        }
+    };
+    const hlxtest::AtScopeEnd ending(endLoops);
+    for (const auto& who : others)
+        loops.emplace_back([&, who] {
+            while (!stop) {
+                try {
+                    hlxtest::FixtureConnection q(hlxtest::connectionText(env, who.user, who.password, env.caFile));
+                    q.exec("SET autocommit = 0");
+                    q.exec("SET innodb_lock_wait_timeout = 100");
+                    q.query("SELECT `id` FROM `property` WHERE `id` = " + row + " FOR UPDATE");
+                    q.query("SELECT SLEEP(60)");
+                } catch (const std::exception&) {
+                    // ended by the guard: sign in and queue again
+                }
+            }
+        });
+    // all queued or holding the row
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return std::stoi(admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t JOIN "
+                                   "information_schema.`PROCESSLIST` p ON p.`ID` = t.`trx_mysql_thread_id` "
+                                   "WHERE p.`USER` IN (" + names + ")")) >= kOwners;
+        },
+        std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
+    EXPECT_EQ(joinRow(23), "Completed") << joinRow(23, "`Message`");
+    EXPECT_EQ(admin("SELECT `userid` FROM `property` WHERE `id` = " + row), std::to_string(bId_));
 }
 
 // A private league's franchise goes only to an owner that opened the league
