@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -84,7 +85,11 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
                          const std::string& buttons, const std::string& picture)
 {
     detail::Form* owner = parentForm.empty() ? nullptr : detail::findForm(parentForm);
-    Box box(owner && !owner->closing ? owner->window.data() : nullptr);
+    // the box is its owner's child: a window closed while the box waits (a
+    // timer's or a job's close of the form under the box) takes the box with
+    // it, so the box lives on the heap and is watched, never deleted twice
+    QPointer<Box> held = new Box(owner && !owner->closing ? owner->window.data() : nullptr);
+    Box& box = *held;
     box.setWindowTitle(toScreen(title));
     box.setText(toScreen(msgBoxShownText(text)));
     // its text may be selected and copied (an address or a file to open by hand)
@@ -109,7 +114,10 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     const unsigned forwardBefore = detail::formsBroughtForward();
     if (gWhenBoxWaits)
         actWhenWaiting(box, std::exchange(gWhenBoxWaits, nullptr));
-    box.exec();
+    held->exec();
+    if (!held)
+        return std::string(); // gone with its owner, unanswered
+    const std::unique_ptr<Box> done(held.data());
     // a window brought forward while the box stood (the result road's
     // reopened windows) stays in front of the box's owner, which the closing
     // box would else make the active window again

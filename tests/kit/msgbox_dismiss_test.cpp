@@ -100,4 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DismissCase{"OkMarkerEnter", "{OK}", Hand::Enter, "OK"}),
     caseNamed<DismissCase>);
 
+// A window closed while its box waits (a timer's or a server job's close of
+// the form the box stands over) takes the box with it: the caller is told ""
+// (no button chosen) and nothing is freed twice; the program goes on.
+TEST_F(KitBoxDismissed, ABoxWhoseWindowClosesWhileItWaitsGoesUnanswered)
+{
+    std::string waiting;
+    kit::test::whenBoxWaits([&] {
+        waiting = kit::test::waitingBoxTitle();
+        kit::formClose("FORM20");
+    });
+    const std::string answer = kit::msgBox("FORM20", "Verify Uninstall", "Uninstall 'HeritageOpen' now?", "Yes|No");
+    kit::test::whenBoxWaits(nullptr);
+    EXPECT_EQ(waiting, "Verify Uninstall");
+    EXPECT_EQ(answer, "");
+    EXPECT_FALSE(kit::formExists("FORM20"));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::waitingBoxTitle().empty()) << "the box is still up";
+    // the kit answers the next box as ever
+    kit::formCreate("FORM20", "Manager Controls", 5, 5, 40, 20);
+    kit::formShow("FORM20", true);
+    kit::test::whenBoxWaits([] { kit::test::pressKeyInWaitingBox(kit::KeyEnter); });
+    EXPECT_EQ(kit::msgBox("FORM20", "Verify Uninstall", "Uninstall now?", "Yes|No"), "Yes");
+    kit::test::whenBoxWaits(nullptr);
+}
+
 } // namespace msgbox_dismiss
