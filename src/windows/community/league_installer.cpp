@@ -2,6 +2,7 @@
 // installs it runs one after another.
 #include "windows/community/league_installer.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <system_error>
@@ -52,6 +53,10 @@ std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
 bool gInstalling = false;      // an install's download and import run on a server job
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
 bool gInstallWhenValidated = false; // the next validation installs gRequestLeague (a custom league's build)
+std::string gRunning;                 // the league whose install runs ("" when none)
+std::vector<std::string> gInstalledHere; // the leagues this window installed since it opened
+int gStarting = 0;                    // startInstall is under way (it may wait on a box or the session's end)
+bool gCloseWhenStarted = false;       // a close asked for meanwhile, done once it returns
 PressLook gExitLook;
 
 void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
@@ -88,6 +93,7 @@ void closing()
     kLeagueInstaller.call(kit::timerStop, LeagueInstallerControl::IdleTimer);
     gJobs.clear();
     gRestoreRunning = false;
+    gCloseWhenStarted = false;
     installedLeaguesRebuild();
     kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, -1);
     std::error_code ec;
@@ -98,8 +104,8 @@ void closing()
 // list, Restore All and Exit wait for the install's end.
 void showBusy(bool busy)
 {
-    for (LeagueInstallerControl c :
-         {LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll, LeagueInstallerControl::Exit})
+    for (LeagueInstallerControl c : {LeagueInstallerControl::Leagues, LeagueInstallerControl::Install,
+                                      LeagueInstallerControl::RestoreAll, LeagueInstallerControl::Exit})
         kLeagueInstaller.enable(c, !busy);
 }
 
@@ -121,6 +127,7 @@ void installDone(const InstallJob& job, LeagueInstallResult& result)
     }
     if (imported == 1) {
         gState = 2;
+        gInstalledHere.push_back(alias);
         if (job.posted)
             gRequestState = 2;
     }
@@ -172,10 +179,30 @@ bool startInstall(const InstallJob& job)
     // an install makes its league the program's: a session still open (a join
     // or a custom league completed while the owner played another league)
     // ends first, as the launcher's INSTALL/RESTORE ends it, with its checks
-    if (!form2SessionLeague().empty() && !form2EndSession()) {
-        statusPost(alias + " NOT installed. A league is open in the main window: EXIT it to the portal, then "
-                           "install again.");
+    // a league this window has just installed is not installed again (a
+    // choice from the list and a press of Install, or a hand-over and the
+    // owner's own press, ask for the same league): it is there, nothing to ask
+    if (std::find(gInstalledHere.begin(), gInstalledHere.end(), alias) != gInstalledHere.end()) {
+        statusPost(alias + " installed. Install another team, or select 'Exit' to finish.");
         return false;
+    }
+    // an install makes its league the program's (its import replaces the
+    // league the program holds): a session still open (a join or a custom
+    // league completed while the owner played another league) ends first,
+    // with its checks as its EXIT runs them, once the owner agrees; else
+    // nothing is installed
+    if (const std::string held = form2SessionLeague(); !held.empty()) {
+        const std::string answer =
+            kit::msgBox(kLeagueInstaller.name(), "End Session",
+                        "The " + held + " League is open in the main window. Installing " + alias +
+                            " ends that session first, as its EXIT does. End the session and install " + alias +
+                            " now?{?}",
+                        "Yes|No");
+        if (answer != "Yes" || !form2EndSession()) {
+            statusPost(alias + " NOT installed. A league is open in the main window: EXIT it to the portal, then "
+                               "install again.");
+            return false;
+        }
     }
     gLeagueAlias = alias;
     gLeagueDir = leagueDirText(alias);
@@ -204,6 +231,7 @@ bool startInstall(const InstallJob& job)
               },
               [job](LeagueInstallResult& result) {
                   gInstalling = false;
+                  gRunning.clear();
                   installDone(job, result);
                   finishJob(job);
                   drainInstalls();
@@ -231,12 +259,25 @@ void drainInstalls()
 {
     if (gInstalling)
         return;
+    if (gStarting > 0)
+        return; // the install being started drains the rest when it returns
     while (!gJobs.empty()) {
         InstallJob job = gJobs.front();
         gJobs.pop_front();
-        if (startInstall(job)) {
+        // while the install starts, its questions wait for the owner: the window
+        // takes no other install and stays open until it returns
+        showBusy(true);
+        ++gStarting;
+        const bool started = startInstall(job);
+        --gStarting;
+        if (gCloseWhenStarted) {
+            gCloseWhenStarted = false;
+            gJobs.clear();
+            kit::formClose(kLeagueInstaller.name());
+        }
+        if (started) {
             gInstalling = true;
-            showBusy(true);
+            gRunning = job.alias;
             return;
         }
         finishJob(job);
@@ -247,7 +288,16 @@ void drainInstalls()
     if (gRestoreRunning) {
         gRestoreRunning = false;
         kLeagueInstaller.enable(LeagueInstallerControl::Exit, true);
+        kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
     }
+}
+
+// A league already waiting or being installed is not queued again.
+bool queued(const std::string& alias)
+{
+    if (alias == gRunning)
+        return true;
+    return std::any_of(gJobs.begin(), gJobs.end(), [&](const InstallJob& j) { return j.alias == alias; });
 }
 
 void exitWindow()
@@ -317,6 +367,7 @@ void formEvent(int cmsg)
         kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
         status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
         gState = 0;
+        gInstalledHere.clear();
         // a request whose completion has finished is not installed again
         if (gRequestState == -1)
             gRequestLeague.clear();
@@ -455,7 +506,7 @@ void installLeague(int& cid, int& cmsg, int& cval, int& cancel)
         job.alias = gRequestLeague;
         job.fromRequest = true;
     }
-    if (job.alias.empty() || gState < 1)
+    if (job.alias.empty() || gState < 1 || queued(job.alias))
         return;
     gJobs.push_back(job);
     drainInstalls();
@@ -481,7 +532,7 @@ void restoreAll(int& cid, int& cmsg, int& cval, int& cancel)
         InstallJob job;
         job.alias = kLeagueInstaller.itemText(LeagueInstallerControl::Leagues, i);
         job.posted = true;
-        if (!job.alias.empty())
+        if (!job.alias.empty() && !queued(job.alias))
             gJobs.push_back(job);
     }
     drainInstalls();
@@ -516,6 +567,12 @@ void leagueInstallerContinueJoin() { kLeagueInstaller.post(LeagueInstallerContro
 
 void leagueInstallerCloseAfterJoin()
 {
+    using namespace league_installer_cpp;
+    // not under an install being started (its box or the session's end wait for the owner): it closes once that returns
+    if (gStarting > 0) {
+        gCloseWhenStarted = true;
+        return;
+    }
     if (kit::formExists(kLeagueInstaller.name()))
         kit::formClose(kLeagueInstaller.name());
 }

@@ -205,6 +205,33 @@ TEST_F(ServerLeagueInstaller, ChoosingFromTheListInstallsAtOnce)
     EXPECT_FALSE(fs::exists(leagues() / first));
 }
 
+// The league chosen from the list installs at once; Install pressed for it
+// after that (the owner's habit) finds it installed by this window: no second
+// install and no offer to uninstall the league just installed.
+TEST_F(ServerLeagueInstaller, InstallPressedAfterTheChoiceAsksNothingOfTheLeagueJustInstalled)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string first = hlxtest::uniqueName("InsA"), second = hlxtest::uniqueName("InsB");
+    league(first, false);
+    league(second);
+    open();
+    ASSERT_EQ(kLeagueInstaller.itemCount(C::Leagues), 2);
+    kit::test::takeRecordedBoxes();
+    kit::test::chooseItem(kLeagueInstaller, C::Leagues, indexOf(second));
+    ASSERT_TRUE(waitFor([&] { return leagueInstallerState() == 2; })) << "the install never completed";
+    ASSERT_TRUE(waitFor([] { return kLeagueInstaller.enabled(C::Install); })) << "the window stayed busy";
+    ASSERT_EQ(kLeagueInstaller.text(C::Leagues), second);
+    ASSERT_TRUE(kit::test::click(kLeagueInstaller, C::Install));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    for (const auto& box : boxes)
+        ADD_FAILURE() << "asked: " << box.title << ": " << box.text;
+    EXPECT_FALSE(kit::formExists("FORM24"));
+    EXPECT_TRUE(installed(second));
+    EXPECT_EQ(status(), second + " installed. Install another team, or select 'Exit' to finish.");
+}
+
 TEST_F(ServerLeagueInstaller, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);

@@ -535,9 +535,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A join completed (or a custom league built) while the owner plays a league
 // hands its league to the installer, which makes its league the program's:
-// the open session ends first, with its checks, as the launcher's INSTALL /
-// RESTORE ends it. "Fix" on a failing plan keeps the session and installs
-// nothing (the installer says why); "Sim-Generated" ends it, saving, and the
+// the open session ends first, with its checks, once the owner agrees to end
+// it ("No" keeps it, nothing installed, nothing else asked). "Fix" on a
+// failing plan keeps the session and installs nothing (the installer says
+// why); "Sim-Generated" ends it, saving, and the
 // install goes on (here: the session's own league, installed already, so
 // the installer offers its uninstall and the owner declines).
 class ServerSessionInstall : public LauncherSessionFixture, public ::testing::WithParamInterface<const char*> {};
@@ -545,7 +546,9 @@ class ServerSessionInstall : public LauncherSessionFixture, public ::testing::Wi
 TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNothing)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    const bool fix = std::string(GetParam()) == "Fix";
+    const std::string answer = GetParam();
+    const bool declined = answer == "No"; // the owner keeps his session: nothing is asked of it
+    const bool fix = answer == "Fix";
     connect(env);
     openRealLauncher();
     load(env);
@@ -581,8 +584,11 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
     const auto at = std::find(listed.begin(), listed.end(), alias_);
     ASSERT_NE(at, listed.end());
-    kit::test::scriptAnswer(GetParam());
-    if (!fix)
+    // "End Session": the owner is asked before his session goes
+    kit::test::scriptAnswer(declined ? "No" : "Yes");
+    if (!declined)
+        kit::test::scriptAnswer(answer);
+    if (!declined && !fix)
         kit::test::scriptAnswer("No"); // "Verify Uninstall": the league stays
     kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, static_cast<int>(at - listed.begin()));
     kit::test::waitIdle();
@@ -593,11 +599,15 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     std::string asked;
     for (const auto& box : boxes)
         asked += " \"" + box.title + "\"";
-    ASSERT_EQ(boxes.size(), fix ? 1u : 2u) << "the boxes:" << asked << "; the installer says: "
-                                           << kLeagueInstaller.text(LeagueInstallerControl::Status);
-    EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+    ASSERT_EQ(boxes.size(), declined ? 1u : fix ? 2u : 3u)
+        << "the boxes:" << asked << "; the installer says: " << kLeagueInstaller.text(LeagueInstallerControl::Status);
+    EXPECT_EQ(boxes[0].title, "End Session");
+    EXPECT_NE(boxes[0].text.find("The " + alias_ + " League is open in the main window."), std::string::npos)
+        << boxes[0].text;
+    if (!declined)
+        EXPECT_EQ(boxes[1].title, "Lineup Diagnostic");
     EXPECT_TRUE(std::filesystem::exists(folder() / "Archive")) << "the league folder went";
-    if (fix) {
+    if (fix || declined) {
         // the session stays whole, nothing is installed or written
         EXPECT_TRUE(kit::formExists(kMainWindow.name()));
         EXPECT_TRUE(kit::formExists(kManagerControls.name()));
@@ -615,13 +625,13 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     EXPECT_FALSE(kit::formExists(kManagerControls.name()));
     EXPECT_TRUE(lastManagerClosing().ran);
     EXPECT_NE(bytesOf(team), before) << "the closing saved nothing";
-    EXPECT_EQ(boxes[1].title, "Verify Uninstall");
+    EXPECT_EQ(boxes[2].title, "Verify Uninstall");
     EXPECT_FALSE(kit::formExists("FORM24"));
     hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
     hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ServerSessionInstall, ::testing::Values("Fix", "Sim-Generated"),
+INSTANTIATE_TEST_SUITE_P(Answers, ServerSessionInstall, ::testing::Values("No", "Fix", "Sim-Generated"),
                          hlxtest::casesNamedBy([](const char* answer) { return std::string(answer); }));
 
 } // namespace
