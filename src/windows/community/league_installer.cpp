@@ -55,6 +55,7 @@ bool gRestoreRunning = false;  // Restore All disabled Exit until its installs a
 bool gInstallWhenValidated = false; // the next validation installs gRequestLeague (a custom league's build)
 std::string gRunning;                 // the league whose install runs ("" when none)
 std::vector<std::string> gInstalledHere; // the leagues this window installed since it opened
+std::vector<InstallJob> gAfterUninstall; // installs the owner sent to the uninstall window first
 int gStarting = 0;                    // startInstall is under way (it may wait on a box or the session's end)
 bool gCloseWhenStarted = false;       // a close asked for meanwhile, done once it returns
 PressLook gExitLook;
@@ -92,6 +93,7 @@ void closing()
 {
     kLeagueInstaller.call(kit::timerStop, LeagueInstallerControl::IdleTimer);
     gJobs.clear();
+    gAfterUninstall.clear();
     gRestoreRunning = false;
     gCloseWhenStarted = false;
     installedLeaguesRebuild();
@@ -215,8 +217,14 @@ bool startInstall(const InstallJob& job)
                             "UNINSTALL THE EXISTING COPY of " +
                             alias + ". Uninstall '" + alias + "' now?{i}",
                         "Yes|No");
-        if (answer == "Yes")
-            FORM24_Display(kLeagueInstaller.name());
+        // Yes: the uninstall window with this league chosen; once the owner has
+        // uninstalled it there, its install goes on (the other installs go on meanwhile)
+        if (answer == "Yes" && kit::formExists(kLeagueInstaller.name())) {
+            gAfterUninstall.push_back(job);
+            FORM24_DisplayFor(kLeagueInstaller.name(), alias);
+            statusPost(alias + " is waiting for its existing copy to be uninstalled. Uninstall it in the Uninstall "
+                               "window; its install then goes on.");
+        }
         return false;
     }
 
@@ -575,6 +583,23 @@ void leagueInstallerCloseAfterJoin()
     }
     if (kit::formExists(kLeagueInstaller.name()))
         kit::formClose(kLeagueInstaller.name());
+}
+
+void leagueInstallerLeagueUninstalled(const std::string& alias)
+{
+    using namespace league_installer_cpp;
+    if (!kit::formExists(kLeagueInstaller.name()))
+        return;
+    const auto at = std::find_if(gAfterUninstall.begin(), gAfterUninstall.end(),
+                                 [&](const InstallJob& j) { return j.alias == alias; });
+    if (at == gAfterUninstall.end())
+        return;
+    const InstallJob job = *at;
+    gAfterUninstall.erase(at);
+    if (queued(job.alias))
+        return;
+    gJobs.push_back(job);
+    drainInstalls();
 }
 
 void leagueInstallerNote(const std::string& text)

@@ -33,3 +33,6 @@ void leagueInstallerNote(const std::string& text);
 // The next validation installs gRequestLeague by itself when the account
 // holds it: a built custom league hands over with no window to continue it.
 void leagueInstallerInstallWhenValidated();
+// The uninstall window removed `alias`: an install that waited for it (the
+// owner answered Yes to its "Verify Uninstall") goes on.
+void leagueInstallerLeagueUninstalled(const std::string& alias);

@@ -2,6 +2,7 @@
 // controls, the uninstall of a local league and the release request.
 #include "windows/community/uninstall_release.h"
 
+#include <utility>
 #include <vector>
 
 #include "frame/dispatch.h"
@@ -13,11 +14,13 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "server/leaguelisting.h"
 #include "server/leagueuninstall.h"
 #include "windows/community/uninstall_release_controls.h"
+#include "windows/community/league_installer.h"
 #include "windows/community/join_league.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window.h"
@@ -70,6 +73,8 @@ const char* const kReleaseHelp =
     "\r\n\r\n"
     "Select the hosted league from the dropdown control, then click the release button.";
 
+std::string gChosen; // the league to show chosen when the window opens
+
 std::vector<std::string> indexEntries()
 {
     std::vector<std::string> out;
@@ -98,11 +103,29 @@ void refreshLeagueLists()
             if (entries[i] == gLeagueAlias)
                 kMainWindow.select(MainWindowControl::LeagueCombo, static_cast<int>(i));
     }
+    // no league is chosen for the owner after an uninstall: the next one he
+    // picks himself (the first entry taken as chosen read as another league to remove)
     fillList(kUninstallRelease, UninstallReleaseControl::Leagues, entries);
-    kUninstallRelease.select(UninstallReleaseControl::Leagues, 0);
+    kUninstallRelease.select(UninstallReleaseControl::Leagues, -1);
     if (kit::formExists(kLauncherWindow.name())) {
         fillList(kLauncherWindow, LauncherWindowControl::LeagueSelector, entries);
         kLauncherWindow.select(LauncherWindowControl::LeagueSelector, 0);
+    }
+}
+
+// Chooses `alias` in the list when it is there.
+void choose(const std::string& alias)
+{
+    if (alias.empty())
+        return;
+    const std::vector<std::string> items = kUninstallRelease.items(UninstallReleaseControl::Leagues);
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::string bare = items[i];
+        std::erase(bare, '\\');
+        if (bare == alias) {
+            kUninstallRelease.select(UninstallReleaseControl::Leagues, static_cast<int>(i));
+            return;
+        }
     }
 }
 
@@ -129,8 +152,10 @@ void opened()
         }
         gReleasedLeague.clear();
     } else {
+        choose(std::exchange(gChosen, std::string()));
         kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, 0);
     }
+    gChosen.clear();
 }
 
 void design();
@@ -279,6 +304,8 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
     leagueListing();
     refreshLeagueLists();
     uninstallRegistryValues(alias);
+    // an install that waited for this uninstall goes on
+    leagueInstallerLeagueUninstalled(alias);
 }
 
 } // namespace
@@ -289,6 +316,19 @@ void FORM24_Display(const std::string& parent)
     kit::allowLoadingEvents(true);
     // placed nowhere: centred over the window that opened it
     kit::formCreate(kUninstallRelease.name(), "Uninstall / Request Release", 0, 0, 90, 20, "CMR", parent);
+}
+
+void FORM24_DisplayFor(const std::string& parent, const std::string& alias)
+{
+    using namespace uninstall_release_cpp;
+    if (kit::formExists(kUninstallRelease.name())) {
+        choose(alias);
+        kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, 0);
+        kit::formBringForward(kUninstallRelease.name());
+        return;
+    }
+    gChosen = alias;
+    FORM24_Display(parent);
 }
 
 WindowRoute uninstallReleaseWindow()

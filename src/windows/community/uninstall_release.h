@@ -11,3 +11,6 @@
 #include <string>
 
 void FORM24_Display(const std::string& parent);
+// Opens the window (or brings it forward) with `alias` chosen, nothing asked:
+// the installer's "Verify Uninstall" the owner answered Yes to.
+void FORM24_DisplayFor(const std::string& parent, const std::string& alias);

@@ -6,6 +6,8 @@
 #include "windows/community/league_installer.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/join_league_handover.h"
+#include "server/leaguelisting.h"
+#include "windows/community/uninstall_release_controls.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -256,6 +258,56 @@ TEST_F(ServerLeagueInstaller, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAbou
     EXPECT_TRUE(installed(c));
     EXPECT_EQ(hlxtest::readFile(leagues() / b / "mine.orf"), "kept");
     EXPECT_TRUE(kLeagueInstaller.enabled(C::Exit));
+}
+
+// Restore All over installed leagues: the owner keeps the first ("No") and
+// re-installs the second ("Yes"): the uninstall window opens with that league
+// chosen (never the list's first), its button asks about that league, and
+// once it is uninstalled its install goes on; no league is then chosen for
+// the owner, and the window's texts say nothing runs.
+TEST_F(ServerLeagueInstaller, RestoreAllReinstallsTheLeagueTheOwnerSentToTheUninstallWindow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string kept = hlxtest::uniqueName("InsA"), again = hlxtest::uniqueName("InsB");
+    league(kept);
+    league(again);
+    tmp_.write("data/Leagues/" + kept + "/mine.orf", "kept");
+    tmp_.write("data/Leagues/" + again + "/mine.orf", "old copy");
+    leagueListing();
+    open();
+    ASSERT_EQ(kLeagueInstaller.items(C::Leagues), (std::vector<std::string>{kept, again}));
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("No");
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click(kLeagueInstaller, C::RestoreAll));
+    ASSERT_TRUE(waitFor([] { return kit::formExists("FORM24"); })) << "the uninstall window never opened";
+    kit::test::waitIdle();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].text.find("Uninstall '" + kept + "' now?"), std::string::npos);
+    EXPECT_NE(boxes[1].text.find("Uninstall '" + again + "' now?"), std::string::npos);
+    ASSERT_EQ(kUninstallRelease.text(UninstallReleaseControl::Leagues), again);
+    ASSERT_TRUE(waitFor([] { return kLeagueInstaller.enabled(C::Exit); }));
+    EXPECT_EQ(kLeagueInstaller.text(C::Instructions).find("The Exit Button will become active"), std::string::npos)
+        << "nothing runs";
+
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall));
+    ASSERT_TRUE(waitFor([&] { return installed(again) && kLeagueInstaller.enabled(C::Exit); }))
+        << "the install did not go on after the uninstall: " << status();
+    kit::test::waitIdle();
+    boxes = kit::test::takeRecordedBoxes();
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Confirm Uninstall");
+    EXPECT_NE(boxes[0].text.find(again), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.find(kept), std::string::npos) << boxes[0].text;
+    for (size_t i = 1; i < boxes.size(); ++i)
+        ADD_FAILURE() << "asked: " << boxes[i].title << ": " << boxes[i].text;
+    EXPECT_FALSE(fs::exists(leagues() / again / "mine.orf")) << "the old copy stayed";
+    EXPECT_EQ(hlxtest::readFile(leagues() / kept / "mine.orf"), "kept");
+    EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), -1) << "a league was chosen for the owner";
+    EXPECT_EQ(kLeagueInstaller.text(C::Instructions).find("The Exit Button will become active"), std::string::npos);
 }
 
 TEST_F(ServerLeagueInstaller, RequestedLeagueIsInstalledOnceWhateverTheListShows)
