@@ -1109,3 +1109,113 @@ TEST(DemoPlays, EveryBoxScoreOfTheSeasonAddsUpAsTheClientReadsIt)
 }
 
 } // namespace
+
+namespace {
+
+// How a season used one pitcher: the days he started, the days he relieved
+// (one a day, a double-header's two games one day), his relief games and
+// outs, and his relief outings of two innings or more.
+struct PitcherUse {
+    std::vector<int> starts, reliefDays, longOutings;
+    int reliefGames = 0, reliefOuts = 0;
+};
+
+struct StaffUse {
+    std::map<std::pair<int, int>, PitcherUse> pitchers; // by club and slot
+    std::map<int, int> games;                           // by club
+    std::set<std::pair<int, int>> doubleHeaders;        // club, day
+};
+
+StaffUse staffUseOf(int period)
+{
+    StaffUse u;
+    const datagen::SeasonModel& s = period == 1 ? *played().packet->season : previousSeason().season;
+    for (int day = 1; day <= s.simDay && day < static_cast<int>(s.days.size()); ++day)
+        for (const datagen::ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+            if (g.vLine.empty())
+                continue;
+            for (const bool home : {false, true}) {
+                const int team = home ? g.home : g.visitor;
+                if (++u.games[team] && std::count_if(s.days[static_cast<size_t>(day)].begin(),
+                                                     s.days[static_cast<size_t>(day)].end(),
+                                                     [team](const datagen::ReplayGame& x) {
+                                                         return !x.vLine.empty() && (x.home == team || x.visitor == team);
+                                                     }) > 1)
+                    u.doubleHeaders.insert({team, day});
+                const std::vector<datagen::ReplayPitchLine>& lines = home ? g.hPitching : g.vPitching;
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    PitcherUse& p = u.pitchers[{team, lines[i].slot}];
+                    if (i == 0) {
+                        p.starts.push_back(day);
+                        continue;
+                    }
+                    ++p.reliefGames;
+                    p.reliefOuts += lines[i].outs;
+                    if (p.reliefDays.empty() || p.reliefDays.back() != day)
+                        p.reliefDays.push_back(day);
+                    if (lines[i].outs >= 6)
+                        p.longOutings.push_back(day);
+                }
+            }
+        }
+    return u;
+}
+
+} // namespace
+
+// The clubs use their pitchers as real clubs do, in both seasons: the
+// starters go in turn, each with four days' rest or more between his starts
+// (a double-header's second game goes to another man, a sixth starter or a
+// spot starter from the bullpen), so that nobody starts more than 36 games
+// of 162 (the most of real seasons of five-man rotations), in proportion to
+// the games played; a reliever pitches on three days running at most, never
+// on the day after an outing of two innings or more, and no reliever pitches
+// in more than 85 games of 162 or more than 130 innings of relief.
+TEST(DemoPlays, StartersGoInTurnAndRelieversRest)
+{
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        const StaffUse u = staffUseOf(period);
+        ASSERT_FALSE(u.pitchers.empty());
+        int maxStarts = 0, maxRelief = 0, maxReliefOuts = 0, longestStreak = 0, shortRest = 0, nextDay = 0,
+            bothGames = 0, afterLong = 0, fourRunning = 0;
+        for (const auto& [who, p] : u.pitchers) {
+            const int games = u.games.at(who.first);
+            const auto scaled = [games](int inSeason) { return (inSeason * games + 161) / 162; };
+            SCOPED_TRACE("club " + std::to_string(who.first) + " slot " + std::to_string(who.second));
+            for (size_t i = 1; i < p.starts.size(); ++i) {
+                EXPECT_GE(p.starts[i] - p.starts[i - 1], 5) << "a start on day " << p.starts[i] << " after day "
+                                                            << p.starts[i - 1];
+                shortRest += p.starts[i] - p.starts[i - 1] < 5;
+                nextDay += p.starts[i] - p.starts[i - 1] == 1;
+                bothGames += p.starts[i] == p.starts[i - 1];
+            }
+            EXPECT_LE(static_cast<int>(p.starts.size()), scaled(36)) << "starts in " << games << " games";
+            EXPECT_LE(p.reliefGames, scaled(85)) << "relief games in " << games << " games";
+            EXPECT_LE(p.reliefOuts, scaled(130 * 3)) << "relief outs in " << games << " games";
+            int streak = 0;
+            for (size_t i = 0; i < p.reliefDays.size(); ++i) {
+                streak = i > 0 && p.reliefDays[i] == p.reliefDays[i - 1] + 1 ? streak + 1 : 1;
+                longestStreak = std::max(longestStreak, streak);
+                EXPECT_LE(streak, 3) << "relieved on day " << p.reliefDays[i] << ", the fourth day running";
+                fourRunning += streak == 4;
+            }
+            for (const int day : p.longOutings) {
+                const bool next = std::find(p.reliefDays.begin(), p.reliefDays.end(), day + 1) != p.reliefDays.end();
+                EXPECT_FALSE(next) << "relieved on day " << day + 1 << " after two innings or more on day " << day;
+                afterLong += next;
+            }
+            maxStarts = std::max(maxStarts, static_cast<int>(p.starts.size()));
+            maxRelief = std::max(maxRelief, p.reliefGames);
+            maxReliefOuts = std::max(maxReliefOuts, p.reliefOuts);
+        }
+        // every double-header's two games had two starters
+        EXPECT_EQ(bothGames, 0);
+        EXPECT_FALSE(u.doubleHeaders.empty() && period == 0) << "the season before has its double-headers";
+        std::printf("%s: most starts %d, relief games %d, relief innings %d.%d; starts on less than four days' rest "
+                    "%d (the next day %d, both games of a double-header %d); relievers' longest run of days %d, "
+                    "fourth days running %d, relief the day after two innings %d\n",
+                    period == 1 ? "this season" : "the previous season", maxStarts, maxRelief, maxReliefOuts / 3,
+                    maxReliefOuts % 3, shortRest, nextDay, bothGames, longestStreak, fourRunning, afterLong);
+    }
+}

@@ -695,6 +695,7 @@ TEST(SeasonPlay, AShapeNoPlayingGivesIsToldNotKeptQuiet)
     LeagueModelOptions lo{24, 21, 17, 2027, 1};
     lo.simDay = 30;
     fillLeagueModel(d, lo);
+    uint64_t seed = 2027;
     const auto playedWith = [&](int trials) {
         datagen::SeasonOptions o;
         o.teams = 24;
@@ -702,10 +703,10 @@ TEST(SeasonPlay, AShapeNoPlayingGivesIsToldNotKeptQuiet)
         o.showcaseFirst = 30;
         o.showcaseLast = 31;
         o.simDay = 30;
-        o.seed = 2027;
+        o.seed = seed;
         datagen::SeasonModel season = datagen::makeSeason(o);
         datagen::PlayOptions play;
-        play.seed = 2027;
+        play.seed = seed;
         play.shapeTrials = trials;
         datagen::playSeason(d, season, play);
         return season;
@@ -717,15 +718,24 @@ TEST(SeasonPlay, AShapeNoPlayingGivesIsToldNotKeptQuiet)
                 return &g;
         return nullptr;
     };
-    const datagen::SeasonModel once = playedWith(1);
+    // a seed whose one playing of the game gives no walk-off (the home club
+    // does not win it in the ninth)
+    datagen::SeasonModel once = playedWith(1);
+    const auto walkedOff = [&] {
+        const datagen::ReplayGame* g = walkOff(once);
+        return g != nullptr && g->hRuns() > g->vRuns() && g->innings() == 9;
+    };
+    for (int tries = 0; walkedOff() && tries < 20; ++tries) {
+        ++seed;
+        once = playedWith(1);
+    }
     const datagen::ReplayGame* first = walkOff(once);
     ASSERT_NE(first, nullptr);
     int told = 0;
     for (const std::string& m : once.missed)
         told += m.find("won by the home club, one or two runs behind, in the ninth") != std::string::npos &&
                 m.find("none of 1 playings") != std::string::npos;
-    // (the seed's one playing gives no walk-off: the home club does not win it in the ninth)
-    EXPECT_FALSE(first->hRuns() > first->vRuns() && first->innings() == 9);
+    ASSERT_FALSE(first->hRuns() > first->vRuns() && first->innings() == 9) << "seeds to " << seed;
     EXPECT_EQ(told, 1) << (once.missed.empty() ? std::string("nothing told") : once.missed.front());
     const datagen::SeasonModel enough = playedWith(5000);
     EXPECT_TRUE(enough.missed.empty()) << enough.missed.front();

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "demo.h"
+#include "manager_team.h"
 #include "records.h"
 #include "replays.h"
 #include "season_model.h"
@@ -218,25 +219,32 @@ TEST(DemoPacket, TheOwnersNextStarterIsTheTurnAfterHisClubsLastStart)
     d->gMyTeam = me;
     for (int day = 1; day <= kScheduleDays; ++day)
         d->gScheduleText.set(me, day, d->gScheduleDayText.get(day));
-    // the club's last game played and its starter
+    // the club's last game started by a man of its rotation (a spot
+    // starter's game, the swingman's, takes no turn of it), and its starter
     const datagen::SeasonModel& season = *p->season;
+    const int depth = d->gRotationSize.get(me);
+    ASSERT_GE(depth, 2);
+    const auto positionOf = [&](int slot) {
+        for (int i = 1; i <= depth; ++i)
+            if (d->gRotation.get(me, i) == slot)
+                return i;
+        return 0;
+    };
     int lastSlot = -1, lastDay = 0;
     for (int day = 1; day <= season.simDay && day < static_cast<int>(season.days.size()); ++day)
         for (const datagen::ReplayGame& g : season.days[static_cast<size_t>(day)])
             if (g.visitor == me || g.home == me) {
                 const std::vector<datagen::ReplayPitchLine>& pitching = g.visitor == me ? g.vPitching : g.hPitching;
                 ASSERT_FALSE(pitching.empty()) << day;
+                if (positionOf(pitching.front().slot) == 0) {
+                    EXPECT_EQ(pitching.front().slot, datagen::ManagerSlots::kSwingman) << "a spot start on day " << day;
+                    continue;
+                }
                 lastSlot = pitching.front().slot;
                 lastDay = day;
             }
     ASSERT_GE(lastSlot, 0) << "the club has played";
-    const int depth = d->gRotationSize.get(me);
-    ASSERT_GE(depth, 2);
-    int lastPosition = 0;
-    for (int i = 1; i <= depth; ++i)
-        if (d->gRotation.get(me, i) == lastSlot)
-            lastPosition = i;
-    ASSERT_GT(lastPosition, 0) << "the starter of day " << lastDay << " stands in the rotation";
+    const int lastPosition = positionOf(lastSlot);
     EXPECT_EQ(d->gRotationNext.get(me), lastPosition % depth + 1) << "last start on day " << lastDay;
     // the upcoming games: the first starter is not the one who started last
     const UpcomingGames upcoming = upcomingGamesOf(*d);

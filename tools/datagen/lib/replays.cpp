@@ -676,7 +676,9 @@ private:
         if (i < 0)
             return;
         f.used[static_cast<size_t>(i)] = true;
-        const int limit = i <= 1 ? 3 : 3 * r_.in(1, 3) + r_.in(0, 2);
+        // the closer and the set-up man get three outs; the others mostly an
+        // inning or a little more, one time in four a long outing
+        const int limit = i <= 1 ? 3 : r_.in(1, 4) == 1 ? 6 + r_.in(0, 3) : 3 + r_.in(0, 2);
         bringIn(f, f.bullpen[static_cast<size_t>(i)], limit, false);
     }
 

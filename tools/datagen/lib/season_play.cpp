@@ -73,7 +73,73 @@ struct TeamPlan {
     // the season so far
     int games = 0, wins = 0, losses = 0;
     int lastStarterPosition = 0;              // rotation position (from 1) of the last start
+    // each pitcher's use so far: the day of his last start, the last day of
+    // the rest his last outing asks, and the days he pitched (the latest last)
+    std::array<int, kSlots> lastStart{}, restUntil{};
+    std::array<std::vector<int>, kSlots> pitched{};
+    std::array<int, kSlots> reliefOuts{};     // the outs each got in relief
+
 };
+
+// A starter takes the ball again after four days' rest or more; a
+// rotation goes five men deep at most, the men a club lists after its
+// fifth pitching in long relief and starting when the turn's man is not
+// rested.
+constexpr int kStartEvery = 5;
+constexpr size_t kRotationTurns = 5;
+
+size_t turnsOf(const TeamPlan& p) { return std::min(p.rotation.size(), kRotationTurns); }
+
+// Whether a reliever can pitch on `day`: not hurt, not already in the
+// day's first game of a double-header, rested from a long outing or a
+// start, and not on his fourth day running; the closer and the set-up man,
+// who pitch the close late innings, rest after two days running or three
+// outings in five days.
+bool reliefReady(const TeamPlan& p, int s, int day, bool leverage)
+{
+    const std::vector<int>& days = p.pitched[static_cast<size_t>(s)];
+    if (p.pitcherOut[static_cast<size_t>(s)] || p.restUntil[static_cast<size_t>(s)] >= day ||
+        (!days.empty() && days.back() == day))
+        return false;
+    const auto within = [&days, day](int span) {
+        return static_cast<int>(std::count_if(days.begin(), days.end(), [&](int x) { return x >= day - span; }));
+    };
+    const bool running = !days.empty() && days.back() == day - 1;
+    const int run = running ? within(leverage ? 2 : 3) : 0;
+    return run < (leverage ? 2 : 3) && (!leverage || within(5) < 3);
+}
+
+// The rest a reliever's outing asks before he pitches again: a day after
+// two innings or ten batters, two after three innings, three after four.
+int reliefRestOf(const ReplayPitchLine& l)
+{
+    const int faced = l.outs + l.hits + l.walks + l.hitBatters;
+    return l.outs >= 12 || faced >= 19 ? 3 : l.outs >= 9 || faced >= 14 ? 2 : l.outs >= 6 || faced >= 10 ? 1 : 0;
+}
+
+// After a game played on `day`: the use of the club's pitchers in it (the
+// first line its starter's).
+void notePitchers(TeamPlan& p, const std::vector<ReplayPitchLine>& lines, int day)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int s = lines[i].slot;
+        if (s < 0 || s >= kSlots)
+            continue;
+        std::vector<int>& days = p.pitched[static_cast<size_t>(s)];
+        if (days.empty() || days.back() != day)
+            days.push_back(day);
+        if (days.size() > 8)
+            days.erase(days.begin());
+        int& rest = p.restUntil[static_cast<size_t>(s)];
+        if (i == 0) {
+            p.lastStart[static_cast<size_t>(s)] = day;
+            rest = std::max(rest, day + 3);
+        } else {
+            rest = std::max(rest, day + reliefRestOf(lines[i]));
+            p.reliefOuts[static_cast<size_t>(s)] += lines[i].outs;
+        }
+    }
+}
 
 TeamPlan planOf(const LeagueData& d, int t, bool managed, uint64_t seed)
 {
@@ -141,6 +207,8 @@ TeamPlan planOf(const LeagueData& d, int t, bool managed, uint64_t seed)
         for (int s = 0; s <= P && p.rotation.empty(); ++s)
             if (occupied(d.gPitcherName.get(t, s)))
                 p.rotation.push_back(s);
+    p.lastStart.fill(-100);
+    p.restUntil.fill(-100);
     p.crowd = r.in(15000, 36000);
     p.fields = p.batters.size() >= 9 && !p.rotation.empty();
     return p;
@@ -152,9 +220,73 @@ bool playing(const TeamPlan& p, int slot, int month)
            std::find(p.batters.begin(), p.batters.end(), slot) != p.batters.end();
 }
 
-// The club's side for its game number `game` (from 0) in month `month`.
-GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, bool designatedHitter, bool home,
-                PlayDraw& r)
+// The starter of a game on `day`: the man whose turn in the rotation it is
+// (one hurt passed over) when he has had his rest, else a spot starter: the
+// man of the long end of the bullpen rested longest (a double-header's
+// second game, a four-man rotation's fifth day). *spot says which.
+int starterOf(const TeamPlan& p, int day, bool* spot)
+{
+    *spot = false;
+    const size_t n = turnsOf(p);
+    for (size_t k = 0; k < n; ++k) {
+        const int s = p.rotation[(static_cast<size_t>(p.lastStarterPosition) + k) % n];
+        if (p.pitcherOut[static_cast<size_t>(s)])
+            continue;
+        if (day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery)
+            return s;
+        break;
+    }
+    *spot = true;
+    const auto lastPitched = [&p](int s) {
+        const std::vector<int>& days = p.pitched[static_cast<size_t>(s)];
+        return days.empty() ? -100 : days.back();
+    };
+    int best = -1;
+    // (this season the owner's swingman, the reliever his plan lets start, alone)
+    std::vector<int> others(p.rotation.begin() + static_cast<std::ptrdiff_t>(n), p.rotation.end());
+    for (size_t i = p.bullpen.size(); i-- > std::min<size_t>(2, p.bullpen.size());)
+        if (!p.managed || p.ownerAsOthers || p.bullpen[i] == ManagerSlots::kSwingman)
+            others.push_back(p.bullpen[i]);
+    for (const int s : others) {
+        if (s == p.scripted || !reliefReady(p, s, day, false) || lastPitched(s) >= day - 1 ||
+            day - p.lastStart[static_cast<size_t>(s)] < kStartEvery)
+            continue;
+        if (best < 0 || lastPitched(s) < lastPitched(best))
+            best = s;
+    }
+    // a bullpen worn out: its man rested longest who has not pitched today
+    const bool rested = best >= 0;
+    for (size_t i = 0; i < n; ++i)
+        others.push_back(p.rotation[i]);
+    for (const int s : others)
+        if (!rested && s != p.scripted && !p.pitcherOut[static_cast<size_t>(s)] && lastPitched(s) < day &&
+            day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery && (best < 0 || lastPitched(s) < lastPitched(best)))
+            best = s;
+    // a double-header's bullpen all used in its first game: the man of it
+    // whose last start lies furthest back
+    const bool found = best >= 0;
+    for (const int s : others)
+        if (!found && s != p.scripted && !p.pitcherOut[static_cast<size_t>(s)] &&
+            day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery && lastPitched(s) == day &&
+            (best < 0 || p.lastStart[static_cast<size_t>(s)] < p.lastStart[static_cast<size_t>(best)]))
+            best = s;
+    if (best >= 0) {
+        // the man a club lists after its fifth starter starts as one
+        *spot = std::find(p.rotation.begin(), p.rotation.end(), best) == p.rotation.end();
+        return best;
+    }
+    // nobody rested: the rotation's man rested longest, never one who started today
+    for (int s : p.rotation)
+        if (!p.pitcherOut[static_cast<size_t>(s)] && p.lastStart[static_cast<size_t>(s)] < day &&
+            (best < 0 || p.lastStart[static_cast<size_t>(s)] < p.lastStart[static_cast<size_t>(best)]))
+            best = s;
+    *spot = false;
+    return best >= 0 ? best : p.rotation[static_cast<size_t>(p.lastStarterPosition) % n];
+}
+
+// The club's side for its game number `game` (from 0) on `day` in month `month`.
+GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int day, int month, bool designatedHitter,
+                bool home, PlayDraw& r)
 {
     GameSide side;
     std::array<int, 9> atPosition{};
@@ -268,27 +400,66 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
     for (const std::vector<int>* staff : {&p.rotation, &p.bullpen})
         for (int s : *staff)
             pitchersOut += p.pitcherOut[static_cast<size_t>(s)];
+    // nor a club left with fewer than eight pitchers well (its starters
+    // would go without their rest)
+    const int pitchersWell = static_cast<int>(p.rotation.size() + p.bullpen.size()) - pitchersOut;
     side.battersMayBeHurt = p.gamesHurt && (!p.managed || p.ownerAsOthers) && battersOut < 3;
-    side.pitchersMayBeHurt = p.gamesHurt && (!p.managed || p.ownerAsOthers) && pitchersOut < 4;
+    side.pitchersMayBeHurt =
+        p.gamesHurt && (!p.managed || p.ownerAsOthers) && pitchersOut < 4 && pitchersWell > 8;
     side.hurtBatter = p.mustBat;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
     side.pinchHitPercent = p.managed ? 45 : 12;
     // the pitchers
-    const size_t turns = p.rotation.size();
-    side.starter = p.rotation[static_cast<size_t>(game) % turns];
-    for (size_t k = 0; k < turns && p.pitcherOut[static_cast<size_t>(side.starter)]; ++k)
-        side.starter = p.rotation[(static_cast<size_t>(game) + k + 1) % turns];
-    side.starterBatters = 24 + r.in(0, 8) + (d.gPitcherPool.get(p.team, side.starter) == 1 ? 3 : 0);
+    bool spot = false;
+    side.starter = starterOf(p, day, &spot);
+    side.starterBatters =
+        spot ? 20 + r.in(0, 6) : 24 + r.in(0, 8) + (d.gPitcherPool.get(p.team, side.starter) == 1 ? 3 : 0);
+    // the bullpen: the men rested enough to pitch, the closer and the set-up
+    // man in their roles when they are (else the next ready men take them),
+    // the others in turn from game to game, the least used first
     std::vector<int> middle;
     for (size_t i = 2; i < p.bullpen.size(); ++i)
-        if ((home || p.bullpen[i] != p.homeOnly) && !p.pitcherOut[static_cast<size_t>(p.bullpen[i])])
+        if ((home || p.bullpen[i] != p.homeOnly) && p.bullpen[i] != side.starter &&
+            reliefReady(p, p.bullpen[i], day, false))
             middle.push_back(p.bullpen[i]);
+    for (size_t i = turnsOf(p); i < p.rotation.size(); ++i)
+        if (p.rotation[i] != side.starter && reliefReady(p, p.rotation[i], day, false))
+            middle.push_back(p.rotation[i]);
     if (!middle.empty())
         std::rotate(middle.begin(), middle.begin() + game % static_cast<int>(middle.size()), middle.end());
+    // a man on pace for more than 110 innings of relief sits while another is ready
+    for (auto it = middle.begin(); it != middle.end() && middle.size() > 1;)
+        it = p.reliefOuts[static_cast<size_t>(*it)] > 9 + p.games * 110 * 3 / 162 ? middle.erase(it) : it + 1;
+    // the man with the fewest innings so far called first, so the innings spread over them
+    std::stable_sort(middle.begin(), middle.end(), [&p](int a, int b) {
+        return p.reliefOuts[static_cast<size_t>(a)] / 6 < p.reliefOuts[static_cast<size_t>(b)] / 6;
+    });
     for (size_t i = 0; i < std::min<size_t>(2, p.bullpen.size()); ++i)
-        if (!p.pitcherOut[static_cast<size_t>(p.bullpen[i])])
+        if (p.bullpen[i] != side.starter && reliefReady(p, p.bullpen[i], day, true))
             side.bullpen.push_back(p.bullpen[i]);
     side.bullpen.insert(side.bullpen.end(), middle.begin(), middle.end());
+    // a bullpen worn thin: the starter is left in longer, then the starters
+    // two or three days after their starts (their day to throw; not the owner's,
+    // whose plan names his relievers) are called, and the closer or the
+    // set-up man who would rest from his late innings last
+    constexpr size_t kThin = 6;
+    if (side.bullpen.size() < kThin) {
+        const bool throwDays = !p.managed || p.ownerAsOthers;
+        side.starterBatters += std::min(6, 2 * static_cast<int>(kThin - side.bullpen.size()));
+        for (size_t i = 0; i < turnsOf(p) && throwDays; ++i) {
+            const int s = p.rotation[i];
+            const std::vector<int>& days = p.pitched[static_cast<size_t>(s)];
+            if (s != side.starter && !p.pitcherOut[static_cast<size_t>(s)] &&
+                (day - p.lastStart[static_cast<size_t>(s)] == 2 || day - p.lastStart[static_cast<size_t>(s)] == 3) &&
+                !days.empty() &&
+                days.back() == p.lastStart[static_cast<size_t>(s)])
+                side.bullpen.push_back(s);
+        }
+        for (size_t i = 0; i < std::min<size_t>(2, p.bullpen.size()); ++i)
+            if (p.bullpen[i] != side.starter && reliefReady(p, p.bullpen[i], day, false) &&
+                std::find(side.bullpen.begin(), side.bullpen.end(), p.bullpen[i]) == side.bullpen.end())
+                side.bullpen.push_back(p.bullpen[i]);
+    }
     return side;
 }
 
@@ -476,7 +647,7 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
             const bool starter = p1[28] > 0;
             d.gPitcherRealPlay.set(t, s, realPlayOf(faced, starter ? basis.in(850, 1150) : basis.in(280, 480)));
         }
-        // the next starter: the rotation's turn after the last start (the
+        // the next starter: the rotation's turn after its last start, five deep at most (the
         // owner's rotation is the one the season was played with, its slots
         // in order: the manager fixture keeps this position)
         const TeamPlan& p = plans[static_cast<size_t>(t)];
@@ -490,7 +661,8 @@ void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamP
             for (int i = 1; i <= 11; ++i)
                 d.gRotation.set(t, i, static_cast<int16_t>(i <= depth ? p.rotation[static_cast<size_t>(i - 1)] : 0));
         }
-        const int size = p.managed ? static_cast<int>(p.rotation.size()) : d.gRotationSize.get(t);
+        const int size = p.managed ? static_cast<int>(turnsOf(p))
+                                   : std::min(d.gRotationSize.get(t), static_cast<int>(kRotationTurns));
         if (t <= kMaxTeams && size > 0)
             d.gRotationNext.set(t, p.games > 0 ? p.lastStarterPosition % size + 1 : 1);
     }
@@ -542,7 +714,8 @@ GameSide plainSide(const LeagueData& d, int team, int game, bool designatedHitte
     if (p.rotation.empty())
         p.rotation.push_back(0);
     PlayDraw r(static_cast<uint64_t>(team) * 7919ULL + static_cast<uint64_t>(game));
-    GameSide side = sideOf(d, p, std::max(game, 0), 0, designatedHitter, true, r);
+    p.lastStarterPosition = std::max(game, 0) % static_cast<int>(turnsOf(p));
+    GameSide side = sideOf(d, p, std::max(game, 0), 1, 0, designatedHitter, true, r);
     size_t next = 0;
     for (LineupSpot& spot : side.order)
         if (spot.slot < 0 && spot.pos != kPitcherTurn)
@@ -776,8 +949,8 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             markInjuries(run, hp, day, static_cast<int>(i));
             markMoves(run, vp, day);
             markMoves(run, hp, day);
-            GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
-            GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
+            GameSide visitor = sideOf(d, vp, vp.games, day, c.month, designatedHitter, false, r);
+            GameSide home = sideOf(d, hp, hp.games, day, c.month, designatedHitter, true, r);
             // the game as the schedule asks it: played over from other seeds
             // until its plays give it; when none of o.shapeTrials does, the
             // game is played as its last seed gives it and the season says so
@@ -834,7 +1007,9 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
                 ++(won ? p->wins : p->losses);
                 const GameSide& side = p == &hp ? home : visitor;
                 const auto at = std::find(p->rotation.begin(), p->rotation.end(), side.starter);
-                p->lastStarterPosition = static_cast<int>(at - p->rotation.begin()) + 1;
+                if (at - p->rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(*p)))
+                    p->lastStarterPosition = static_cast<int>(at - p->rotation.begin()) + 1;
+                notePitchers(*p, p == &hp ? g.hPitching : g.vPitching, day);
                 ++p->games;
                 if (!tally)
                     continue;
@@ -1111,8 +1286,8 @@ void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const 
                 markMoves(run, vp, day);
                 markMoves(run, hp, day);
                 PlayDraw r(gameSeed(o.seed ^ 0x9057ULL, day, k));
-                const GameSide visitor = sideOf(d, vp, vp.games, kTallyMonths - 1, designatedHitter, false, r);
-                const GameSide home = sideOf(d, hp, hp.games, kTallyMonths - 1, designatedHitter, true, r);
+                const GameSide visitor = sideOf(d, vp, vp.games, day, kTallyMonths - 1, designatedHitter, false, r);
+                const GameSide home = sideOf(d, hp, hp.games, day, kTallyMonths - 1, designatedHitter, true, r);
                 GameContext c;
                 c.month = kTallyMonths - 1;
                 c.firstHalf = false;
@@ -1124,7 +1299,9 @@ void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const 
                 for (TeamPlan* plan : {&vp, &hp}) {
                     const GameSide& side = plan == &hp ? home : visitor;
                     const auto at = std::find(plan->rotation.begin(), plan->rotation.end(), side.starter);
-                    plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
+                    if (at - plan->rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(*plan)))
+                        plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
+                    notePitchers(*plan, plan == &hp ? g.hPitching : g.vPitching, day);
                     ++plan->games;
                     ++(plan->team == winner ? p.playoffWins : p.playoffLosses)[static_cast<size_t>(plan->team)];
                 }
