@@ -237,10 +237,22 @@ protected:
                                                                                : 0;
         if (f && !f->closing && key != 0 && formKey(*f, key, false))
             return;
+        if (f && !f->closing && key == KeyEscape && escapePutsAway(*f)) {
+            close(); // the window system's close: the program hears the request and may refuse it
+            return;
+        }
         QWidget::keyPressEvent(e);
     }
 
 private:
+    // A window of its own with no cancel button is put away by Escape as its
+    // close box would put it away (the program hears the close request and
+    // may keep it): so every window the owner opens can be closed from the
+    // program itself, with a window manager's title bar or none. Kept is a
+    // window the program keeps from it (formKeptFromEscape): one whose close
+    // ends a session, never something a stray Escape should start.
+    bool escapePutsAway(const Form& f) const { return isWindow() && !f.keptFromEscape; }
+
     // Made the active window: a window manager raises the window the owner
     // activates (a click on it), with the windows it owns kept above it, so
     // the program's stacking takes it to the front too. Without one (no
@@ -780,6 +792,14 @@ void formClose(const std::string& name)
     onGui([name] {
         if (Form* f = findForm(name))
             closeForm(*f);
+    });
+}
+
+void formKeptFromEscape(const std::string& name)
+{
+    onGui([=] {
+        if (Form* f = findForm(name))
+            f->keptFromEscape = true;
     });
 }
 

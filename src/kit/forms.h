@@ -30,6 +30,12 @@ void formClose(const std::string& name);
 // first look. Nothing runs for a form that is unloaded before.
 void formWhenDrawn(const std::string& name, std::function<void()> then);
 
+// Escape in a window of its own with no cancel button (setCancelButton)
+// closes it as its close box does: the form hears the close request (59) and
+// may refuse it. A form named here (a window whose close ends a session)
+// stays open on Escape.
+void formKeptFromEscape(const std::string& name);
+
 bool formExists(const std::string& name);
 bool formVisible(const std::string& name);
 void formShow(const std::string& name, bool visible);

@@ -94,7 +94,8 @@ int focusedControl(const std::string& form);
 // The order in which Tab moves through the form's controls.
 void setFocusOrder(const std::string& form, const std::vector<int>& ids);
 std::vector<int> focusOrder(const std::string& form);
-// Enter clicks the default button, Esc the cancel button (0: none).
+// Enter clicks the default button, Esc the cancel button (0: none; Esc then
+// closes a window as forms.h's formKeptFromEscape tells).
 void setDefaultButton(const std::string& form, int id);
 void setCancelButton(const std::string& form, int id);
 

@@ -179,3 +179,50 @@ TEST_F(KitKeyboard, ADisabledDefaultButtonIsNotClicked)
     ASSERT_TRUE(kit::test::pressKey(kForm, 110, kit::KeyEnter));
     EXPECT_TRUE(seenOf(kit::EvClick).empty());
 }
+
+// Escape in a window with no cancel button puts it away as its close box
+// would (the program hears the close request first and may keep it), owned
+// or not, holding child forms or not; a window the program keeps from it
+// stays, as a stray Escape must not end a session.
+TEST_F(KitKeyboard, EscapePutsAWindowWithoutACancelButtonAway)
+{
+    struct Case {
+        const char* what;
+        const char* owner; // "" for none
+        const char* properties;
+        bool kept;   // the program keeps it from Escape
+        bool refuse; // the program keeps the window on its close request
+        bool closes;
+    };
+    const Case cases[] = {
+        {"an owned window", kForm, "", false, false, true},
+        {"a window of its own", "", "", false, false, true},
+        {"an owned pop-up without a frame", kForm, "T", false, false, true},
+        {"a window that refuses its close", kForm, "", false, true, false},
+        {"a window kept from Escape", "", "", true, false, false},
+        {"a window holding child forms", "", "{MDI-P}", false, false, true},
+    };
+    constexpr const char* kOpened = "FORM48";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::formCreate(kOpened, "Records", 0, 0, 40, 20, c.properties, c.owner);
+        if (c.kept)
+            kit::formKeptFromEscape(kOpened);
+        ASSERT_TRUE(kit::controlCreate(kOpened, 300, ControlKind::TextBox, "", 2, 2, 20, 1.5));
+        kit::formShow(kOpened, true);
+        kit::test::waitIdle();
+        gReact = [&c](Seen& s, int& cancel) {
+            if (s.form == kOpened && s.event == kit::EvCloseRequest && c.refuse)
+                cancel = 1;
+        };
+        gSeen.clear();
+        ASSERT_TRUE(kit::test::pressKey(kOpened, 300, kit::KeyEscape));
+        kit::test::waitIdle();
+        gReact = nullptr;
+        EXPECT_EQ(!kit::formExists(kOpened), c.closes);
+        EXPECT_EQ(!seenOf(kit::EvCloseRequest).empty(), c.closes || c.refuse);
+        EXPECT_TRUE(kit::formExists(kForm)) << "the other window stays";
+        kit::formClose(kOpened);
+        kit::test::waitIdle();
+    }
+}

@@ -138,6 +138,7 @@ struct Form {
     bool shown = false;
     int defaultButton = 0;    // clicked by Enter
     int cancelButton = 0;     // clicked by Esc
+    bool keptFromEscape = false; // Esc without a cancel button leaves it open (formKeptFromEscape)
     std::vector<int> focusOrder;
     std::vector<LaterLayer> laterLayers; // still to be made, in the order they were asked for
     int tipInitial = 500, tipVisible = 10000, tipReshow = 100; // tooltip delays (ms)

@@ -262,6 +262,7 @@ namespace {
 
 void FORM1_Design()
 {
+    kit::formKeptFromEscape(kForm); // its close ends the program: never on a stray Escape
     if (!kit::colorDefined(752))
         definePalette();
     kit::defineFont(kFontHeading, "Segoe UI Semibold", 10, "B");

@@ -314,6 +314,7 @@ namespace {
 
 void FORM2_Design()
 {
+    kit::formKeptFromEscape(kForm); // its close ends the league's session: never on a stray Escape
     using kit::ControlKind;
     // Surfaces first, so that the controls on them stay in front.
     canvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);

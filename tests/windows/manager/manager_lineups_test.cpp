@@ -3,6 +3,7 @@
 #include "windows/manager/manager_controls_fixture.h"
 #include "windows/manager/manager_looks.h"
 #include "windows/pointerlooks.h"
+#include "support/real_pointer.h"
 #include "support/formlook.h"
 #include "support/scope_exit.h"
 
@@ -804,8 +805,12 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     EXPECT_EQ(kLineupVisualizer.text(V::Plan), "SIM");
     EXPECT_EQ(kLineupVisualizer.text(V::FirstBase), "?");
     EXPECT_FALSE(kLineupVisualizer.enabled(V::Road));
-    kit::formClose(kLineupVisualizer.name());
+    // it has no button to close it: Escape puts it away, with or without a
+    // window manager's title bar, and the planner under it stays
+    ASSERT_TRUE(hlxtest::realKey(kLineupVisualizer.name(), kLineupVisualizer.id(V::Plan), hlxtest::RealKey::Escape));
     kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kLineupVisualizer.name()));
+    EXPECT_TRUE(kit::formExists(kForm));
 }
 
 } // namespace

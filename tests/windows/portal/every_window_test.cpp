@@ -1,9 +1,9 @@
 // Every window of the program as the owner meets it over the main window of a
 // league: opened, it stands over the window that opened it, whole on the
 // screen; framed, it cannot be made smaller than it opened; and the window
-// manager's close (the close box, Alt+F4) closes it, or it asks; and once it
-// has closed, the fonts the main window and its dashboard draw with are as
-// they were. A window the sweep does not open by its display alone is listed
+// manager's close (the close box, Alt+F4) closes it, or it asks, and so does
+// Escape without a window manager; and once it has closed, the fonts the main
+// window and its dashboard draw with are as they were. A window the sweep does not open by its display alone is listed
 // with the reason, and the reason is checked; any other window that fails
 // to open fails the sweep. The chat at start covers no control of the
 // launcher, which the owner uses next.
@@ -21,6 +21,7 @@
 
 #include "app/registry_all.h"
 #include "kit/fonts.h"
+#include "kit/input.h"
 #include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
@@ -348,6 +349,26 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
                 EXPECT_TRUE(!kit::formExists(form) || asked) << "the close box did nothing";
             }
         }
+        // without a window manager there is no close box: opened again,
+        // Escape (the program's own) puts the window away, or it asks first
+        closeAllButTheMainWindow(mainForm);
+        kit::test::waitIdle();
+        kit::test::takeRecordedBoxes();
+        route->display(upperAscii(opener) == "FORM1" ? "Form1" : "");
+        kit::test::waitIdle();
+        if (kit::formExists(form) && kit::formVisible(form)) {
+            if (form == "FORM19") {
+                ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+            }
+            EXPECT_TRUE(kit::test::pressKey(form, 0, kit::KeyEscape));
+            kit::test::waitIdle();
+            const bool asked = !kit::test::takeRecordedBoxes().empty();
+            if (form != "FORM1S") {
+                EXPECT_TRUE(!kit::formExists(form) || asked) << "Escape did nothing";
+            }
+        } else {
+            ADD_FAILURE() << form << " does not show again";
+        }
         // what it left open goes before the next one
         closeAllButTheMainWindow(mainForm);
         kit::test::waitIdle();
@@ -359,6 +380,14 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
                 << "font " << number << " (" << font.first << " " << font.second << ") is "
                 << (it == after.end() ? std::string("freed") : it->second.first + " " + std::to_string(it->second.second));
         }
+    }
+    // the launcher and the main window, whose close ends the program or the
+    // session, stay on a stray Escape
+    for (const std::string& kept : {std::string("FORM1"), mainForm}) {
+        ASSERT_TRUE(kit::test::pressKey(kept, 0, kit::KeyEscape)) << kept;
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::formExists(kept)) << kept << " closed on Escape";
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << kept << " asked on Escape";
     }
     // what the sweep passes over is in the routing table (a list that no longer holds fails)
     const std::vector<std::string> routes = windowRouteNames();

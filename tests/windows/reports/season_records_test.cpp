@@ -33,6 +33,7 @@
 #include "platform/textvalue.h"
 #include "support/bytes.h"
 #include "support/cuttingproxy.h"
+#include "support/real_pointer.h"
 #include "support/sqlfixture_server.h"
 #include "support/programstate.h"
 #include "support/tempdir.h"
@@ -160,6 +161,24 @@ TEST_F(SeasonRecords, WinsFillsAllFourListsAndClearsTheOtherChoices)
     expectCategory(31);
     EXPECT_EQ(trimBlanks(cell(C::AllLeaguesIndividual, 0, 1)), ".421");
     EXPECT_EQ(W.selected(C::Pitching), -1);
+}
+
+// Opened from the main window's toolbar, with no EXIT of its own: Escape
+// puts it away, with or without a window manager's title bar; the window
+// that opened it stays.
+TEST_F(SeasonRecords, EscapePutsItAwayOverTheWindowThatOpenedIt)
+{
+    writeFiles();
+    constexpr const char* kOpener = "TESTFORM48OPENER";
+    kit::formCreate(kOpener, "Opener", 0, 0, 60, 30);
+    kit::formShow(kOpener, true);
+    FORM48_Display(kOpener);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(W.name()));
+    ASSERT_TRUE(hlxtest::realKey(W.name(), W.id(C::LeagueIndividual), hlxtest::RealKey::Escape));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(W.name()));
+    EXPECT_TRUE(kit::formExists(kOpener));
 }
 
 TEST_F(SeasonRecords, HomeWinningPercentageShowsTheTeamRecordsInThreeDecimals)

@@ -13,6 +13,7 @@
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "platform/textvalue.h"
+#include "support/real_pointer.h"
 #include "ui/module_services.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_tab_rotation.h"
@@ -98,6 +99,13 @@ TEST_F(ServerScoutingManager, ScoutButtonsOpenTheScoutingWindowsOfTheRowsOpponen
     EXPECT_EQ(kHitterScouting.itemCount(HitterScoutingControl::Hitters),
               static_cast<int>(hitterScouting().result.reports.size()));
     EXPECT_FALSE(kit::formExists(kPitcherScouting.name()));
+    // over the whole rotation page, with no button to close it: Escape puts it
+    // away, with or without a window manager's title bar
+    ASSERT_TRUE(hlxtest::realKey(kHitterScouting.name(), kHitterScouting.id(HitterScoutingControl::Hitters),
+                                 hlxtest::RealKey::Escape));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kHitterScouting.name()));
+    EXPECT_TRUE(kit::formExists(kForm));
 
     // P: his pitchers, the row's starter first
     pressScout(game, 42);
