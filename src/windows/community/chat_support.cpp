@@ -126,8 +126,30 @@ void opening()
     fillRecipients();
 }
 
+// Where the chat stood when it last closed over a league's main window: in
+// that league's session it opens there again (the owner's place for it, in
+// front), unless the screen's work area has changed since.
+struct ChatClosedAt {
+    bool known = false;
+    std::string league;
+    kit::Place place;
+    double workWidth = 0, workHeight = 0;
+};
+ChatClosedAt gChatClosedAt;
+
+bool reopensWhereItStood()
+{
+    const PlaceLimits work = placeLimits();
+    return gChatClosedAt.known && kit::formExists(kMainWindow.name()) && gChatClosedAt.league == gLeagueAlias &&
+           work.workWidth == gChatClosedAt.workWidth && work.workHeight == gChatClosedAt.workHeight;
+}
+
 void closing()
 {
+    if (kit::formExists(kMainWindow.name())) {
+        const PlaceLimits work = placeLimits();
+        gChatClosedAt = {true, gLeagueAlias, kit::formPlaceOf(kChatSupport.name()), work.workWidth, work.workHeight};
+    }
     chatThreadStop();
     kChatSupport.setText(ChatSupportControl::LobbyPane, "Shutting down . . .");
     kit::doEvents();
@@ -644,6 +666,11 @@ void FORM19_Display(const std::string& parent)
     // brings it forward itself)
     if (kit::formExists(kChatSupport.name()))
         return;
+    if (reopensWhereItStood()) {
+        kit::formCreate(kChatSupport.name(), "Chat / Support", gChatClosedAt.place.column, gChatClosedAt.place.row,
+                        kChatWidth, kChatHeight, "^_Z", parent);
+        return;
+    }
     // the window the owner uses next stays usable: the main window of a
     // session, else the launcher (at start, which may make room for it)
     const std::string launcher = kLauncherWindow.name(), main = kMainWindow.name();

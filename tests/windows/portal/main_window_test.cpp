@@ -718,7 +718,7 @@ TEST_F(ServerMainWindowLoaded, WebButtonsWithoutABrowserGiveTheAddressToOpenByHa
 
 // The toolbar's CHAT on a chat the owner cannot see (behind the main window,
 // as it opens at start, or minimised) brings it forward; only a chat in
-// sight closes. With a window manager (a frame seen) the window the owner
+// sight closes, and CHAT again opens it where it stood. With a window manager (a frame seen) the window the owner
 // clicks comes in front of the chat, and the chat then comes forward again.
 TEST_F(ServerMainWindowLoaded, ChatButtonBringsAHiddenChatForwardAndClosesOnlyAChatInSight)
 {
@@ -746,12 +746,18 @@ TEST_F(ServerMainWindowLoaded, ChatButtonBringsAHiddenChatForwardAndClosesOnlyAC
     clickChat();
     EXPECT_TRUE(kit::formExists(chat)) << "the chat the owner could not see was closed";
     EXPECT_TRUE(kit::formInSight(chat));
+    const kit::Place stood = kit::formPlaceOf(chat);
     clickChat();
     EXPECT_FALSE(kit::formExists(chat)) << "the chat in sight stayed";
 
-    // minimised, it comes back; in sight, it closes
+    // CHAT again opens it where it stood, in front
     clickChat();
     ASSERT_TRUE(kit::formExists(chat));
+    EXPECT_DOUBLE_EQ(kit::formPlaceOf(chat).column, stood.column);
+    EXPECT_DOUBLE_EQ(kit::formPlaceOf(chat).row, stood.row);
+    EXPECT_TRUE(kit::formInSight(chat));
+
+    // minimised, it comes back; in sight, it closes
     kit::formMinimise(chat, true);
     kit::test::waitIdle();
     clickChat();
