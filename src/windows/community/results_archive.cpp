@@ -21,7 +21,9 @@
 #include "kit/msgbox.h"
 #include "kit/threads.h"
 #include "platform/textvalue.h"
+#include "server/notices.h"
 #include "server/packetimport.h"
+#include "server/resultgetter.h"
 #include "server/resultsarchive.h"
 #include "windows/community/results_archive_controls.h"
 #include "windows/community/join_league.h"
@@ -53,6 +55,7 @@ ArchiveRow selectedRow()
     return archiveItemSplit(kResultsArchive.itemText(ResultsArchiveControl::ServerArchive, index));
 }
 
+const char* const kGetResultsAnswer = "Get Sim Results"; // the overwrite question's yes
 const char* const kChooseSet = "Highlight the Result Set you want. Then choose either to Get Results or add only the "
                                "box scores to your collection.";
 
@@ -111,6 +114,14 @@ void getResultsEnded(ArchivedPacketImport& result, const std::string& packetName
         if (shown)
             actionStatus("Results processed successfully. Exit this window to continue.");
         kMainWindow.setText(kMainPacket, packetStampText(packetName));
+        // every window of the main window tells the set now loaded, as after
+        // a result fetch: the dashboard's scores and dates, the host panel,
+        // the team wire and its bulb
+        Notice fresh;
+        fresh.kind = NoticeKind::NewResults;
+        fresh.league = gLeagueAlias;
+        notify(fresh);
+        notify(NoticeKind::TeamWireChanged);
         // the imported set is older than the commissioner's newest: the main
         // window says so
         if (result.outdated) {
@@ -130,9 +141,20 @@ void getResultsEnded(ArchivedPacketImport& result, const std::string& packetName
 // false when nothing is selected.
 bool getResults()
 {
+    const std::string packetName = selectedRow().packetName;
+    // the import overwrites what the owner changed since his results were
+    // loaded, as the window's warning says: he says so first, and a no
+    // leaves everything, the main window's warning of outdated results too
+    if (!packetName.empty() &&
+        (kit::msgBox(kResultsArchive.name(), kOverwriteTitle,
+                     "Getting the " + packetName +
+                         " results OVERWRITES changes you have made to your team and draft card. Get these "
+                         "results anyway?{?}",
+                     kGetResultsAnswer + std::string("|Cancel")) != kGetResultsAnswer ||
+         !kit::formExists(kResultsArchive.name())))
+        return false;
     kMainWindow.setText(kMainStatus, "");
     kMainWindow.show(kMainOutdated, false);
-    const std::string packetName = selectedRow().packetName;
     if (packetName.empty())
         return false;
     actionStatus("Locating and downloading results . . .");

@@ -129,6 +129,7 @@ TEST_F(ServerArchiveImportBesideTheGui, ImportRunsOnAWorkerAndTakesEffectOnTheGu
     ASSERT_EQ(kResultsArchive.itemCount(ResultsArchiveControl::ServerArchive), 1);
     kResultsArchive.select(ResultsArchiveControl::ServerArchive, 0);
     kit::test::waitIdle();
+    kit::test::scriptAnswer("Get Sim Results"); // the owner says yes to overwriting his changes
     kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
     // the click has been handled and the loaded league is still the one before:
     // the download and the import run elsewhere

@@ -4,6 +4,7 @@
 #include "league_installer_fixture.h"
 
 #include "leaguedata/boxscorelist.h"
+#include "support/notice_recorder.h"
 #include "server/resultsarchive.h"
 #include "windows/community/results_archive.h"
 #include "windows/community/results_archive_controls.h"
@@ -66,9 +67,15 @@ protected:
         open();
         kMainWindow.setText(MainWindowControl::StatusText, "an old status");
         choose(0);
+        kit::test::scriptAnswer("Get Sim Results"); // yes, overwrite
         kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
         kit::test::waitIdle();
         EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+        const std::vector<kit::test::RecordedBox> asked = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(asked.size(), 1u) << "the owner is asked before his changes are overwritten";
+        EXPECT_EQ(asked[0].title, "Overwrite Warning!");
+        EXPECT_NE(asked[0].text.find(packet_.fileName), std::string::npos) << asked[0].text;
+        EXPECT_EQ(asked[0].buttons, "Get Sim Results|Cancel");
     }
     fs::path folder() const { return leagues() / alias_; }
     std::string action() const { return kResultsArchive.text(ResultsArchiveControl::ActionStatus); }
@@ -129,6 +136,49 @@ TEST_F(ServerResultsArchive, OlderPacketIsImportedAndTheMainWindowWarns)
     EXPECT_EQ(gArchiveFetchBusy, 0);
 }
 
+// The owner is asked before the archived set overwrites his changes: a no,
+// or the question put away, leaves the loaded set, its files and the main
+// window's warning as they were. A yes imports it, and every window of the
+// main window is told of the set now loaded, as after a result fetch.
+TEST_F(ServerResultsArchive, AskedBeforeOverwritingAndTheMainWindowToldAfter)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
+    commissioner("2099.1");
+    open();
+    kMainWindow.setText(MainWindowControl::StatusText, kOutdated);
+    kMainWindow.show(MainWindowControl::SendLamp, true);
+    kMainWindow.setText(MainWindowControl::LoadedResults, "2027.5");
+    choose(0);
+    for (const char* answer : {"Cancel", ""}) {
+        SCOPED_TRACE(answer);
+        kit::test::scriptAnswer(answer);
+        kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
+        EXPECT_EQ(gArchiveFetchBusy, 0);
+        EXPECT_FALSE(fs::exists(folder() / packet_.fileName));
+        EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), kOutdated);
+        EXPECT_TRUE(kMainWindow.visible(MainWindowControl::SendLamp));
+        EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), "2027.5");
+        EXPECT_TRUE(kResultsArchive.enabled(ResultsArchiveControl::GetResults));
+    }
+    hlxtest::NoticeRecorder notices;
+    kit::test::scriptAnswer("Get Sim Results");
+    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
+    kit::test::waitIdle();
+    EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+    bool newResults = false, teamWire = false;
+    for (const Notice& n : notices.notices()) {
+        newResults = newResults || (n.kind == NoticeKind::NewResults && n.league == alias_);
+        teamWire = teamWire || n.kind == NoticeKind::TeamWireChanged;
+    }
+    EXPECT_TRUE(newResults) << "the dashboard, its dates and the host panel are not told of the set";
+    EXPECT_TRUE(teamWire) << "the team wire is not told of the set";
+}
+
 TEST_F(ServerResultsArchive, NewestPacketShowsNoWarning)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -148,6 +198,7 @@ TEST_F(ServerResultsArchive, FailedDownloadNeverImportsAStaleFile)
     choose(0);
     // the row is gone by the time the owner asks for it
     hlxtest::adminExec(env, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'");
+    kit::test::scriptAnswer("Get Sim Results");
     kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
     kit::test::waitIdle();
     EXPECT_EQ(action(), "Could not retrieve results file.");

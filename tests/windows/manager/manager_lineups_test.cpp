@@ -1076,6 +1076,7 @@ TEST_F(ServerManagerLineups, AnImportShowsTheNewDayInTheOpenPlanner)
     FORM28_Display(kMainWindow.name());
     ASSERT_TRUE(waitFor([] { return kResultsArchive.itemCount(ResultsArchiveControl::ServerArchive) == 1; }));
     kResultsArchive.select(ResultsArchiveControl::ServerArchive, 0);
+    kit::test::scriptAnswer("Get Sim Results"); // the owner says yes to overwriting his changes
     ASSERT_TRUE(kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults));
     ASSERT_TRUE(waitFor([] { return gArchiveFetchBusy == 0; }, std::chrono::minutes(3)))
         << "the archive's import never ended";

@@ -270,6 +270,7 @@ TEST_F(ServerImportWindows, AnArchivedSetImportedShowsTheNewDayInTheWindowsLeftO
                         std::chrono::minutes(1)))
         << "the archive's listing never came";
     kResultsArchive.select(ResultsArchiveControl::ServerArchive, 0);
+    kit::test::scriptAnswer("Get Sim Results"); // the owner says yes to overwriting his changes
     ASSERT_TRUE(kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults));
     // the league windows close before the league is taken for the import
     EXPECT_FALSE(kit::formExists(kTeamFinances.name()));
