@@ -9,6 +9,7 @@
 #include "kit/timers.h"
 #include "kit/units.h"
 #include "support/formlook.h"
+#include "support/real_pointer.h"
 #include "server/notices.h"
 #include "windows/customleague/host_panel.h"
 #include "windows/customleague/host_panel_controls.h"
@@ -288,6 +289,35 @@ TEST_F(ServerHostPanel, TerminateRemovesTheFolderThenMarksTheRowAndLeaves)
     EXPECT_FALSE(fs::exists(tmp_ / "data" / "Leagues" / alias));
     EXPECT_EQ(column(id, "sess_code"), "D");
     EXPECT_EQ(postedCount({"FORM2", 210, kit::EvPosted, 0}), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Reset and Replay and Terminate League, enabled by the league's row, ask
+// their question on a real click of the owner (the button as the window
+// system hands the click to the program, on the panel's page).
+TEST_F(ServerHostPanel, ResetAndTerminateAskOnARealClick)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Hr");
+    const long long row = customRow(gUserId, alias, "Completed", "X", "5");
+    loaded(alias, 12, 120);
+    open();
+    refresh();
+    ASSERT_TRUE(kHostPanel.enabled(C::Reset)) << kHostPanel.text(C::Messages);
+    ASSERT_TRUE(kHostPanel.enabled(C::Terminate));
+    kit::test::takeRecordedBoxes();
+    for (C c : {C::Reset, C::Terminate}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        kit::test::scriptAnswer("No");
+        ASSERT_TRUE(hlxtest::realClick(kHostPanel.name(), kHostPanel.id(c)));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u) << "the click asked nothing";
+    }
+    EXPECT_EQ(column(row, "sess_code"), "X");
 }
 
 } // namespace
