@@ -95,5 +95,12 @@ function(hlx_add_suite_tests folder exe workdir)
     if(_base MATCHES "^ServerStalled")
       set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
     endif()
+    # the lock guard's suite (plain and in the hostile session) lines up owners'
+    # sessions by the dozen and counts what the guard ends of them: the guard
+    # ends every owner's session that holds up a wait, another run's too, so
+    # the two runs of the suite take the league server's guard in turn
+    if(_base STREQUAL "ServerLockGuard")
+      set_tests_properties("${_name}" PROPERTIES RESOURCE_LOCK league_server_lock_guard)
+    endif()
   endforeach()
 endfunction()
