@@ -604,8 +604,9 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     EXPECT_EQ(boxes[0].title, "End Session");
     EXPECT_NE(boxes[0].text.find("The " + alias_ + " League is open in the main window."), std::string::npos)
         << boxes[0].text;
-    if (!declined)
+    if (!declined) {
         EXPECT_EQ(boxes[1].title, "Lineup Diagnostic");
+    }
     EXPECT_TRUE(std::filesystem::exists(folder() / "Archive")) << "the league folder went";
     if (fix || declined) {
         // the session stays whole, nothing is installed or written
