@@ -9,6 +9,9 @@
 #include "server/leaguelisting.h"
 #include "windows/community/uninstall_release_controls.h"
 
+#include "kit/input.h"
+#include "support/scope_exit.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -308,6 +311,41 @@ TEST_F(ServerLeagueInstaller, RestoreAllReinstallsTheLeagueTheOwnerSentToTheUnin
     EXPECT_EQ(hlxtest::readFile(leagues() / kept / "mine.orf"), "kept");
     EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), -1) << "a league was chosen for the owner";
     EXPECT_EQ(kLeagueInstaller.text(C::Instructions).find("The Exit Button will become active"), std::string::npos);
+}
+
+// The join completion closes the installer when its join is done; a close
+// that comes while the installer waits on its own box (here "Verify
+// Uninstall", the close made from within the box's wait) waits for the box
+// to be answered: the window is never closed under its box.
+TEST_F(ServerLeagueInstaller, TheJoinsCloseWaitsForTheBoxTheInstallerAsks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    tmp_.write("data/Leagues/" + alias + "/mine.orf", "the owner's team");
+    open();
+    kit::test::takeRecordedBoxes();
+    // a real box, waiting in its own loop as the owner sees it
+    const bool scripted = kit::test::scriptedBoxes();
+    kit::test::setScriptedBoxes(false);
+    const hlxtest::AtScopeEnd rescript([scripted] {
+        kit::test::whenBoxWaits(nullptr);
+        kit::test::setScriptedBoxes(scripted);
+    });
+    std::string waiting;
+    bool stood = false;
+    kit::test::whenBoxWaits([&] {
+        waiting = kit::test::waitingBoxTitle();
+        leagueInstallerCloseAfterJoin();
+        stood = kit::formExists(kLeagueInstaller.name());
+        kit::test::pressKeyInWaitingBox(kit::KeyEscape);
+    });
+    postInstall(indexOf(alias));
+    EXPECT_EQ(waiting, "Verify Uninstall");
+    EXPECT_TRUE(stood) << "the installer was closed under its box";
+    EXPECT_TRUE(waitFor([] { return !kit::formExists(kLeagueInstaller.name()); })) << "the close was lost";
+    EXPECT_EQ(hlxtest::readFile(leagues() / alias / "mine.orf"), "the owner's team");
 }
 
 TEST_F(ServerLeagueInstaller, RequestedLeagueIsInstalledOnceWhateverTheListShows)
