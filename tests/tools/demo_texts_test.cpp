@@ -705,9 +705,13 @@ TEST(DemoTexts, InjuriesAreHurtInTheirGames)
         }
         EXPECT_EQ(mine, 1) << "the owner's injured batter";
         EXPECT_GE(others, 4);
-        // and every player the season's games hurt and who is not back yet is on the list
+        // and every player the season's games hurt and who is not back yet is on the list,
+        // but one the rows mark as gone from the club since (traded or released): the
+        // club's list is of its own men
         for (const datagen::SeasonInjury& i : season.injuries) {
             if (i.day > set->day || set->day >= i.backDay)
+                continue;
+            if ((i.pitcher ? d.gPitcherCondition : d.gBatterCondition).get(i.team, i.slot, 0, 0) >= 1)
                 continue;
             EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const InjuredPlayer& p) {
                 return p.team == i.team && p.pitcher == i.pitcher && p.slot == i.slot;

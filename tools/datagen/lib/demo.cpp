@@ -1126,7 +1126,9 @@ static void shapeInjuriesTeam(LeagueData& d, int t, const SeasonModel& season)
         if (i.team != t || i.day > season.simDay || season.simDay >= i.backDay)
             continue;
         SglArray<4>& condition = i.pitcher ? d.gPitcherCondition : d.gBatterCondition;
-        condition.set(t, i.slot, 0, 0, 0.0f);
+        // a man traded away since keeps the mark of one gone from the club
+        if (!(condition.get(t, i.slot, 0, 0) >= 1))
+            condition.set(t, i.slot, 0, 0, 0.0f);
         condition.set(t, i.slot, 1, 0, 1.0f);
         condition.set(t, i.slot, 1, 1, static_cast<float>(i.backDay - season.simDay));
         condition.set(t, i.slot, 1, 2, i.capacity);
