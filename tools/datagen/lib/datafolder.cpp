@@ -1699,34 +1699,33 @@ std::vector<int32_t> leagueSeasonsOf(const IndexedPlayer& p, const DataFolderOf&
     return seasonsInOwnEra(p, kFolderFirstSeason, last);
 }
 
-const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed)
+// What a generator of that size and seed reads off its folder, made once a
+// process for each (the generator's work is the folder's, seconds for a full one).
+template <class Row>
+static const std::vector<Row>& madeOnce(DataFolderSize size, uint64_t seed,
+                                        std::vector<Row> (Generator::*make)())
 {
     static std::mutex lock;
-    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<IndexedPlayer>> made;
+    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<Row>> made;
     const std::lock_guard<std::mutex> hold(lock);
     auto [at, fresh] = made.try_emplace({size, seed});
     if (fresh) {
         DataFolderOptions o;
         o.size = size;
         o.seed = seed;
-        at->second = Generator(o).indexedPlayers();
+        at->second = (Generator(o).*make)();
     }
     return at->second;
 }
 
+const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed)
+{
+    return madeOnce(size, seed, &Generator::indexedPlayers);
+}
+
 const std::vector<FolderSeason>& folderSeasons(DataFolderSize size, uint64_t seed)
 {
-    static std::mutex lock;
-    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<FolderSeason>> made;
-    const std::lock_guard<std::mutex> hold(lock);
-    auto [at, fresh] = made.try_emplace({size, seed});
-    if (fresh) {
-        DataFolderOptions o;
-        o.size = size;
-        o.seed = seed;
-        at->second = Generator(o).folderSeasons();
-    }
-    return at->second;
+    return madeOnce(size, seed, &Generator::folderSeasons);
 }
 
 const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed)
