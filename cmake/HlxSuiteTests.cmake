@@ -96,11 +96,13 @@ function(hlx_add_suite_tests folder exe workdir)
       set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
     endif()
     # the lock guard's suite (plain and in the hostile session) lines up owners'
-    # sessions by the dozen and counts what the guard ends of them: the guard
-    # ends every owner's session that holds up a wait, another run's too, so
-    # the two runs of the suite take the league server's guard in turn
+    # sessions by the dozen, a tenth of a second apart, and times what the
+    # guard ends of them within another owner's lock wait: the guard ends every
+    # owner's session that holds up a wait, another run's too, and on a machine
+    # that other suites load the sessions do not line up in the order the case
+    # builds; its two runs run alone, as the stalled-server suites do
     if(_base STREQUAL "ServerLockGuard")
-      set_tests_properties("${_name}" PROPERTIES RESOURCE_LOCK league_server_lock_guard)
+      set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
     endif()
   endforeach()
 endfunction()
