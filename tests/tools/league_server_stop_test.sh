@@ -25,8 +25,8 @@ noted() {
   return 1
 }
 
-"$here/tools/league-server/start" "$work/a" > /dev/null
-"$here/tools/league-server/start" "$work/b" > /dev/null
+"$here/tools/league-server/start" "$work/a" > /dev/null || { echo "the server of a did not start"; exit 1; }
+"$here/tools/league-server/start" "$work/b" > /dev/null || { echo "the server of b did not start"; exit 1; }
 server_a=$(cat "$work/a/mysqld.pid")
 
 # as the demo starts it: on, in the background, its output to a file
@@ -39,7 +39,8 @@ other=$!; pids+=("$other")
 noted "$work/a" 2 || { echo "the hosts of a never noted themselves"; exit 1; }
 noted "$work/b" 1 || { echo "the host of b never noted itself"; exit 1; }
 # what the hosts run meanwhile (their passes' clients, their sleeps)
-children=$(ps -o pid= --ppid "$custom" --ppid "$join" | tr -d ' ' | paste -sd' ')
+# (none between two passes: ps then finds nothing and says so by its status)
+children=$({ ps -o pid= --ppid "$custom" --ppid "$join" || true; } | tr -d ' ' | paste -sd' ')
 
 # a stale note: its number now names another process
 sleep 300 &
