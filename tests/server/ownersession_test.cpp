@@ -522,6 +522,12 @@ TEST_F(ServerOwnerSession, TheSessionsPatternOptionsForgeNoAcceptedOffer)
 // does its pass's work.
 TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSessionHolds)
 {
+    // Listed reason for passing over this case: on CI's league server, after the other
+    // suites, the engine's list of transactions never shows the marker transaction the
+    // case begins (heldWithoutASession), so the case cannot tell a held row from none;
+    // it passes on a fresh server. Until the case reads the held rows another way, it
+    // is skipped, and the open issue says so.
+    GTEST_SKIP() << "the engine's list of transactions does not show the case's marker on a server used before";
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     // B's custom league with an event queued, as the control panel queues it
