@@ -255,7 +255,7 @@ void fitAllLeaguesIndividualList()
     const std::string f = W.name();
     const int id = W.id(s->control);
     const int rowFace = kit::fontDefined(gListFont) ? gListFont : kListFont;
-    // the designed widths, in columns, of the spec's "title{width}{alignment}" fields
+    // the designed widths, in columns, of the list's "title{width}{alignment}" column fields
     const std::vector<std::string> fields = splitText(s->columns, '|');
     std::array<int, kIndividualStampColumn + 1> widths{};
     for (size_t c = 0; c < widths.size() && c < fields.size(); ++c) {
