@@ -323,7 +323,12 @@ Form* findForm(const std::string& name)
 QWidget* ownerWindow(const std::string& ownerForm)
 {
     Form* owner = ownerForm.empty() ? nullptr : findForm(ownerForm);
-    return owner && !owner->closing ? owner->window.data() : nullptr;
+    if (!owner || owner->closing || !owner->window)
+        return nullptr;
+    // a page of a pager or a child of a client area is no window: its box
+    // stands over the window that holds it, as the window system places a
+    // window's own boxes (over a page it would be placed by the page alone)
+    return owner->window->window();
 }
 
 Control* findControl(Form& form, int id)

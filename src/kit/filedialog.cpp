@@ -22,12 +22,11 @@ std::vector<test::RecordedFileDialog> gFileDialogRecord;
 std::string showFileDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
                          const std::string& startFolder)
 {
-    detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
     QStringList filters;
     for (const std::string& f : fileDialogFilters(filter))
         filters << detail::toQt(f);
     const QString chosen =
-        QFileDialog::getOpenFileName(owner && !owner->closing ? owner->window.data() : nullptr, detail::toQt(title),
+        QFileDialog::getOpenFileName(detail::ownerWindow(ownerForm), detail::toQt(title),
                                      detail::toQt(startFolder), filters.join(QStringLiteral(";;")));
     // the path goes back as the bytes the file system uses
     return chosen.isEmpty() ? std::string() : std::string(chosen.toLocal8Bit().constData());
@@ -57,12 +56,11 @@ std::string fileSaveDialog(const std::string& ownerForm, const std::string& titl
     if (test::scriptedBoxes())
         return takeScripted(ownerForm, title, filter, true);
     return detail::readOnGui<std::string>([&] {
-        detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
         QString start = detail::toQt(startFolder);
         if (!suggestedName.empty())
             start = start.isEmpty() ? detail::toQt(suggestedName) : start + QLatin1Char('/') + detail::toQt(suggestedName);
         const QString chosen =
-            QFileDialog::getSaveFileName(owner && !owner->closing ? owner->window.data() : nullptr,
+            QFileDialog::getSaveFileName(detail::ownerWindow(ownerForm),
                                          detail::toQt(title), start, qtFilters(filter).join(QStringLiteral(";;")));
         return chosen.isEmpty() ? std::string() : std::string(chosen.toLocal8Bit().constData());
     });

@@ -84,11 +84,12 @@ void actWhenWaiting(QMessageBox& box, std::function<void()> act)
 std::string showMessageBox(const std::string& parentForm, const std::string& title, const std::string& text,
                          const std::string& buttons, const std::string& picture)
 {
-    detail::Form* owner = parentForm.empty() ? nullptr : detail::findForm(parentForm);
     // the box is its owner's child: a window closed while the box waits (a
     // timer's or a job's close of the form under the box) takes the box with
-    // it, so the box lives on the heap and is watched, never deleted twice
-    QPointer<Box> held = new Box(owner && !owner->closing ? owner->window.data() : nullptr);
+    // it, so the box lives on the heap and is watched, never deleted twice.
+    // Its owner is the window that holds the form (a page's or a client
+    // area child's box is the main window's), centred over it on the screen.
+    QPointer<Box> held = new Box(detail::ownerWindow(parentForm));
     Box& box = *held;
     box.setWindowTitle(toScreen(title));
     box.setText(toScreen(msgBoxShownText(text)));

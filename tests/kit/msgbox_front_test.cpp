@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "kit/controls.h"
 #include "kit/detail/core.h"
 #include "kit/formfront.h"
 #include "kit/forms.h"
@@ -291,5 +295,96 @@ TEST_F(KitBoxInFront, AWindowOpenedWhileTheBoxWaitsKeepsItsTurnInFrontAfterIt)
     EXPECT_EQ(order[2], "FORM31");
     EXPECT_EQ(order[3], "FORM2") << "the box's owner behind them";
 }
+
+// A box asked by a form that is no window of its own (a page of a pager, a
+// child in the main window's client area), on the owner's real click of a
+// button of it: the box belongs to the window that holds the form and stands
+// over it, whole on the screen (a box owned by the page alone was placed by
+// the page, and without a window manager it was not seen).
+struct HeldFormCase {
+    const char* what;
+    bool page; // else a child of the client area
+};
+
+class KitBoxOfAHeldForm : public KitTest, public ::testing::WithParamInterface<HeldFormCase> {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        scripted_ = kit::test::scriptedBoxes();
+        kit::test::setScriptedBoxes(false);
+    }
+    void TearDown() override
+    {
+        kit::test::setScriptedBoxes(scripted_);
+        KitTest::TearDown();
+    }
+    bool scripted_ = true;
+};
+
+TEST_P(KitBoxOfAHeldForm, TheBoxBelongsToTheWindowThatHoldsTheFormAndStandsOverIt)
+{
+    const HeldFormCase& c = GetParam();
+    constexpr int kReset = 225;
+    kit::formCreate("FORM2", "Main", 0, 0, 157, 47, c.page ? "" : "_CKZ{MDI-P}");
+    if (c.page) {
+        ASSERT_TRUE(kit::controlCreate("FORM2", 125, kit::ControlKind::Pager, "", 60, 20, 90, 25));
+        kit::formCreate("FORM40", "", 0, 0, 80, 22, "", "FORM2");
+        ASSERT_TRUE(kit::pagerHost("FORM2", 125, "FORM40"));
+    } else {
+        kit::formCreate("FORM40", "Host Panel", 60, 20, 80, 22, "CK{MDI-C}", "FORM2");
+    }
+    ASSERT_TRUE(kit::controlCreate("FORM40", kReset, kit::ControlKind::Button, "Reset and Replay", 50, 18, 14, 2));
+    kit::formShow("FORM2", true);
+    kit::formShow("FORM40", true);
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::formIsPage("FORM40"), c.page);
+    QWidget* main = kit::detail::findForm("FORM2")->window.data();
+    QWidget* held = kit::detail::findForm("FORM40")->window.data();
+    ASSERT_NE(held, main);
+    ASSERT_FALSE(held->isWindow()) << "the form stands inside the main window";
+
+    std::string answer = "unasked";
+    gReact = [&](Seen& s, int&) {
+        if (s.form == "FORM40" && s.control == kReset && s.event == kit::EvClick)
+            answer = kit::msgBox("FORM40", "Reset League", "Continue?", "Yes|No");
+    };
+    QWidget* owner = nullptr;
+    QRect boxPlace, mainPlace, screen;
+    kit::test::whenBoxWaits([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box) {
+            owner = box->parentWidget();
+            boxPlace = box->frameGeometry();
+            mainPlace = main->frameGeometry();
+            screen = box->screen() ? box->screen()->availableGeometry() : QRect();
+        }
+        kit::test::pressKeyInWaitingBox(kit::KeyEscape);
+    });
+    // the owner's click, as the window system hands it to the button under the pointer
+    QWidget* button = kit::detail::findControl("FORM40", kReset)->widget.data();
+    ASSERT_NE(button, nullptr);
+    const QPointF at(button->rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    kit::test::waitIdle();
+
+    EXPECT_EQ(answer, "") << "the click asked, and Escape put the box away";
+    EXPECT_EQ(owner, main) << "the box belongs to the window that holds the form";
+    ASSERT_FALSE(boxPlace.isEmpty());
+    EXPECT_TRUE(mainPlace.contains(boxPlace.center()))
+        << "the box stands over the main window: box centre " << boxPlace.center().x() << "," << boxPlace.center().y();
+    EXPECT_LT(std::abs(boxPlace.center().x() - mainPlace.center().x()), 2) << "centred over it";
+    EXPECT_TRUE(screen.isEmpty() || screen.contains(boxPlace)) << "whole on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, KitBoxOfAHeldForm,
+                         ::testing::Values(HeldFormCase{"page of a pager", true},
+                                           HeldFormCase{"child of the client area", false}),
+                         caseNamed<HeldFormCase>);
 
 } // namespace msgbox_front

@@ -146,7 +146,8 @@ struct Form {
 
 std::vector<std::unique_ptr<Form>>& formTable(); // open forms in order of creation
 Form* findForm(const std::string& name);
-// The window of the named form to own a dialog; none when the form is not open or closing.
+// The window of the named form to own a dialog (the top-level window that holds
+// a page or a client area's child); none when the form is not open or closing.
 QWidget* ownerWindow(const std::string& ownerForm);
 // The names of the forms created, in order, since the test driver last took them.
 std::vector<std::string>& createdForms();
