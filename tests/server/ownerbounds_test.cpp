@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engines/rules/tradestr.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/blob.h"
@@ -60,7 +61,10 @@ protected:
         admin("DELETE FROM `chat` WHERE `from_username` IN ('$A', '$B')");
         admin("DELETE FROM `owner_storage` WHERE `name` IN ('$A', '$B')");
         admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')");
-        admin("DELETE FROM `log` WHERE `account` IN ('$A', '$B')");
+        admin("DELETE FROM `log` WHERE `account` IN ('$A', '$B') OR `data` LIKE '% logged in via $L.'");
+        admin("DELETE FROM `monitor` WHERE `userid` IN ($a, $b)");
+        admin("DELETE FROM `send_audit` WHERE `username` IN ('$A', '$B')");
+        admin("DELETE FROM `trades8` WHERE `league` LIKE '$L%'");
         admin("DELETE FROM `join` WHERE `userid` IN ($a, $b)");
         admin("DELETE FROM `member` WHERE `userid` IN ($a, $b)");
         admin("DELETE FROM `owner_adds` WHERE `name` IN ('$A', '$B')");
@@ -438,6 +442,76 @@ TEST_P(ServerOwnerBounds, AnOwnersBusyStatementsLeaveOtherOwnersTheirTurn)
         // (a machine loaded by other work took 5.4 s for the first, as A's
         // forty statements all began)
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "B's sign-in " << i;
+    }
+}
+
+// A row that its owner's count refuses (the hour's rows spent) takes no
+// number of its table, in each table an owner's client adds rows to: the
+// count is made before the row goes in, so the office's next row takes the
+// number after the office's last. In a new hour A's same statement goes in,
+// numbered next. (Counted after the row, each refused row took a number, and
+// the count's wait held the table's numbering from every other owner.)
+TEST_P(ServerOwnerBounds, ARowRefusedByItsOwnersCountTakesNoNumber)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
+    // A holds team 2 of $Lt, B team 3, in a league of four teams; A's offer as the client sends it
+    admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`) VALUES ($a,'$Lt','$Lt',2),($b,'$Lt','$Lt',3)");
+    TradeRecord offer;
+    offer.label = "QRS_A_202645^02_03_id12345.txt";
+    offer.teamList = tradeTeamListNew(4, 2, 3, "2026.45");
+    offer.from = {"2^3", "2", "00216", "", "50", ""};
+    offer.to = {"2^3", "3", "21611", "", "", ""};
+    const std::string sent = tradeMarkSent(tradeRecordText(offer));
+    struct Table {
+        const char* name;
+        std::string insert; // the client's insert, its columns
+        std::string ofA;    // A's row as its client writes it
+        std::string ofB;    // B's row, which the office writes
+    };
+    const Table tables[] = {
+        {"chat", "INSERT INTO `chat` (`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) ",
+         "$a,'$A','','01-02-2027 03:04:05','a $L',NULL,''", "$b,'$B','','01-02-2027 03:04:05','b $L',NULL,''"},
+        {"log", "INSERT INTO `log` (`data`) ", "'$A (Build 7)  logged in via $L.'", "'$B (Build 7)  logged in via $L.'"},
+        {"monitor", "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) ",
+         "$a,'$A','Login','01-02-2027 03:04:05','$L'", "$b,'$B','Login','01-02-2027 03:04:05','$L'"},
+        {"send_audit",
+         "INSERT INTO `send_audit` (`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,`detail`) ",
+         "'$A','$L',1,'2027.01','C','x.orf','SUCCESS','stored',''", "'$B','$L',2,'2027.01','C','x.orf','SUCCESS','stored',''"},
+        {"trades8",
+         "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) ",
+         "'$Lt',3,2,'2026.45',2,'" + sent + "',0,'a note',10,12,1", "'$Lt',2,3,'2026.45',2,'" + sent + "',0,'',10,12,1"},
+        {"join",
+         "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,`Action`,`Message`,`DATE`,"
+         "`Adoption`,`installStr`) ",
+         "$a,'$A','00000000000000000071','a@example.test','$Lnowhere','Ants','Pending',"
+         "'Waiting for response from server...',NULL,'',''",
+         "$b,'$B','00000000000000000072','b@example.test','$Lnowhere','Bees','Pending',"
+         "'Waiting for response from server...',NULL,'',''"},
+    };
+    auto a = signIn(a_);
+    hlxtest::FixtureConnection office(env);
+    const auto officeRow = [&](const Table& t) {
+        office.exec(sub(t.insert + "VALUES (" + t.ofB + ")"));
+        return std::stoll(office.scalar("SELECT LAST_INSERT_ID()"));
+    };
+    for (const Table& t : tables) {
+        // A has added as many rows as an hour allows
+        admin("INSERT INTO `owner_adds` (`name`,`since`,`rows`,`bytes`,`held`) "
+              "VALUES ('$A', UNIX_TIMESTAMP(SYSDATE()), owner_rows_an_hour(), 0, 0) "
+              "ON DUPLICATE KEY UPDATE `since` = VALUES(`since`), `rows` = VALUES(`rows`)");
+        const long long first = officeRow(t);
+        const std::string refused = run(*a, sub(t.insert + "VALUES (" + t.ofA + ")"));
+        EXPECT_NE(refused.find("as much to the league server as an hour allows"), std::string::npos)
+            << t.name << ": " << refused;
+        EXPECT_EQ(officeRow(t), first + 1) << t.name << ": A's refused row took a number";
+        // an hour later A's row goes in, numbered after the office's
+        admin("UPDATE `owner_adds` SET `since` = UNIX_TIMESTAMP(SYSDATE()) - 3601 WHERE `name` = '$A'");
+        ASSERT_EQ(run(*a, sub(t.insert + "VALUES (" + t.ofA + ")")), "") << t.name;
+        EXPECT_EQ(a->scalar("SELECT LAST_INSERT_ID()"), std::to_string(first + 2)) << t.name;
+        EXPECT_EQ(admin("SELECT `rows` FROM `owner_adds` WHERE `name` = '$A'"), "1") << t.name;
     }
 }
 

@@ -2285,32 +2285,42 @@ END//
 -- (owner_adds): a row it writes, a row of its changed or removed by anyone.
 -- The counts follow the rows' owner (the account named in the row, which the
 -- triggers above make the writer's own).
+-- A row of the tables that only take new rows (chat, log, monitor, send_audit,
+-- trades8, join: no key of theirs but the number the server gives, so no
+-- insert of theirs meets a row already there) is counted before it goes in,
+-- after the table's own checks (FOLLOWS): the table's counter is taken for
+-- the statement's length from the row's going in (innodb_autoinc_lock_mode=0),
+-- and a count made after it would hold every other owner's insert into the
+-- table behind the count's own row lock (the sign-ins of a sim event queued
+-- one at a time on the log and activity records). A row refused by its count
+-- takes no number. A table that an upsert writes counts after the row (an
+-- insert that meets a row there becomes that row's update, counted as such).
 
-CREATE TRIGGER chat_adds_ai AFTER INSERT ON `chat` FOR EACH ROW
+CREATE TRIGGER chat_adds_bi BEFORE INSERT ON `chat` FOR EACH ROW FOLLOWS chat_bi
   CALL owner_adds(NEW.`from_username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`message`, '')) + OCTET_LENGTH(COALESCE(NEW.`to_owner`, '')) + OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`filename`, ''))))//
 
 CREATE TRIGGER chat_adds_ad AFTER DELETE ON `chat` FOR EACH ROW
   CALL owner_adds(OLD.`from_username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`message`, '')) + OCTET_LENGTH(COALESCE(OLD.`to_owner`, '')) + OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`filename`, ''))))//
 
-CREATE TRIGGER log_adds_ai AFTER INSERT ON `log` FOR EACH ROW
+CREATE TRIGGER log_adds_bi BEFORE INSERT ON `log` FOR EACH ROW FOLLOWS log_bi
   CALL owner_adds(NEW.`account`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`data`, ''))))//
 
 CREATE TRIGGER log_adds_ad AFTER DELETE ON `log` FOR EACH ROW
   CALL owner_adds(OLD.`account`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`data`, ''))))//
 
-CREATE TRIGGER monitor_adds_ai AFTER INSERT ON `monitor` FOR EACH ROW
+CREATE TRIGGER monitor_adds_bi BEFORE INSERT ON `monitor` FOR EACH ROW FOLLOWS monitor_bi
   CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`event`, '')) + OCTET_LENGTH(COALESCE(NEW.`when`, '')) + OCTET_LENGTH(COALESCE(NEW.`data`, ''))))//
 
 CREATE TRIGGER monitor_adds_ad AFTER DELETE ON `monitor` FOR EACH ROW
   CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`event`, '')) + OCTET_LENGTH(COALESCE(OLD.`when`, '')) + OCTET_LENGTH(COALESCE(OLD.`data`, ''))))//
 
-CREATE TRIGGER send_audit_adds_ai AFTER INSERT ON `send_audit` FOR EACH ROW
+CREATE TRIGGER send_audit_adds_bi BEFORE INSERT ON `send_audit` FOR EACH ROW FOLLOWS send_audit_bi
   CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`packet`, '')) + OCTET_LENGTH(COALESCE(NEW.`code`, '')) + OCTET_LENGTH(COALESCE(NEW.`filename`, '')) + OCTET_LENGTH(COALESCE(NEW.`result`, '')) + OCTET_LENGTH(COALESCE(NEW.`stage`, '')) + OCTET_LENGTH(COALESCE(NEW.`detail`, ''))))//
 
 CREATE TRIGGER send_audit_adds_ad AFTER DELETE ON `send_audit` FOR EACH ROW
   CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`packet`, '')) + OCTET_LENGTH(COALESCE(OLD.`code`, '')) + OCTET_LENGTH(COALESCE(OLD.`filename`, '')) + OCTET_LENGTH(COALESCE(OLD.`result`, '')) + OCTET_LENGTH(COALESCE(OLD.`stage`, '')) + OCTET_LENGTH(COALESCE(OLD.`detail`, ''))))//
 
-CREATE TRIGGER trades8_adds_ai AFTER INSERT ON `trades8` FOR EACH ROW
+CREATE TRIGGER trades8_adds_bi BEFORE INSERT ON `trades8` FOR EACH ROW FOLLOWS trades8_bi
   CALL owner_adds(NEW.`sender`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`tradeStr`, '')) + OCTET_LENGTH(COALESCE(NEW.`msg`, '')) + OCTET_LENGTH(COALESCE(NEW.`stamp`, '')) + OCTET_LENGTH(COALESCE(NEW.`league`, ''))))//
 
 CREATE TRIGGER trades8_adds_au AFTER UPDATE ON `trades8` FOR EACH ROW
@@ -2328,7 +2338,7 @@ CREATE TRIGGER stamps_adds_au AFTER UPDATE ON `stamps` FOR EACH ROW
 CREATE TRIGGER stamps_adds_ad AFTER DELETE ON `stamps` FOR EACH ROW
   CALL owner_adds(OLD.`username`, 0, -row_bytes(OCTET_LENGTH(COALESCE(OLD.`stamp`, '')) + OCTET_LENGTH(COALESCE(OLD.`league`, ''))))//
 
-CREATE TRIGGER join_adds_ai AFTER INSERT ON `join` FOR EACH ROW
+CREATE TRIGGER join_adds_bi BEFORE INSERT ON `join` FOR EACH ROW FOLLOWS join_bi
   CALL owner_adds(NEW.`username`, IF(is_staff(), 0, 1), row_bytes(OCTET_LENGTH(COALESCE(NEW.`Password`, '')) + OCTET_LENGTH(COALESCE(NEW.`email`, '')) + OCTET_LENGTH(COALESCE(NEW.`League`, '')) + OCTET_LENGTH(COALESCE(NEW.`TeamName`, '')) + OCTET_LENGTH(COALESCE(NEW.`Message`, '')) + OCTET_LENGTH(COALESCE(NEW.`Adoption`, '')) + OCTET_LENGTH(COALESCE(NEW.`installStr`, ''))))//
 
 CREATE TRIGGER join_adds_au AFTER UPDATE ON `join` FOR EACH ROW
