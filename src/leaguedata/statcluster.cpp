@@ -324,8 +324,11 @@ public:
     {
         using T = ElementOf<A, I..., long>;
         if constexpr (std::is_same_v<T, float>) {
-            if (hi >= lo && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
-                const float* row = &std::as_const(a).get(idx..., lo); // the last index runs fastest
+            // (the row's place found once: the last index runs fastest)
+            constexpr int last = static_cast<int>(sizeof...(I)) + 1;
+            const float* line = hi >= lo ? std::as_const(a).line(idx...) : nullptr;
+            if (line && lo >= a.lbound(last) && hi <= a.ubound(last)) {
+                const float* row = line + (lo - a.lbound(last));
                 for (long k = 0; k <= hi - lo; ++k)
                     single(row[k], [&] { return &a.ref(idx..., lo + k); });
                 return;

@@ -887,27 +887,23 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(LeagueFileBatch* members, 
                 if (!files.append(cluster, chunk) || !files.append(backup, chunk))
                     writeError = errno != 0 ? errno : EIO;
             };
-            // the bytes are kept only for a cluster that cannot be read back
-            // from the arrays
+            // the chunks go to the files as they are made; the bytes are
+            // made (again) only for a cluster that cannot be read back from
+            // the arrays, which readBackStatCluster tells as it reads them
+            // back (a text holding a CR: the arrays are left unchanged)
             const bool readBack = staged.gMyTeam != 0;
-            const bool fromArrays = readBack && statClusterReadsBack(staged);
-            std::vector<size_t> teamStarts;
-            if (readBack && !fromArrays)
-                statClusterBytes(staged, statBytes, teamStarts, written);
-            else
-                statClusterChunks(staged, written);
+            statClusterChunks(staged, written);
             if (writeError != 0) {
                 errno = writeError;
                 raiseWriteError();
             }
             files.finish(cluster);
             files.finish(backup);
-            if (readBack && (!fromArrays || !readBackStatCluster(staged))) {
+            if (readBack && !readBackStatCluster(staged)) {
                 // a text that is no single line: the teams read back from
-                // the bytes while the files reach the disk (made again if
-                // the arrays said otherwise before)
-                if (fromArrays)
-                    statClusterBytes(staged, statBytes, teamStarts, {});
+                // the bytes while the files reach the disk
+                std::vector<size_t> teamStarts;
+                statClusterBytes(staged, statBytes, teamStarts, {});
                 recreateForStatClusterRead(staged);
                 statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
                     parseStatClusterTeams(statBytes, starts, staged);
