@@ -156,6 +156,11 @@ long pendingCalls();
 // The milliseconds until the next tick of a running form timer (kit/timers.h)
 // of any open form; -1 when no timer runs.
 long msToNextTimerTick();
+// While held, the form timers' own ticks are dropped: a timer runs and stops
+// as the program says, and ticks only when a test sends its event 7
+// (sendEvent), so a step of a test that a slow machine stretches past a
+// timer's interval sees no tick it did not give. Released by passing false.
+void holdTimerTicks(bool held);
 
 // Renders the form to a PNG file; false when the form does not exist or the file cannot be written.
 bool renderPng(const std::string& form, const std::string& path);

@@ -4,10 +4,16 @@
 #include <QTimer>
 
 #include "kit/detail/core.h"
+#include "kit/testdriver.h"
 
 namespace kit {
 
 using namespace detail;
+
+namespace {
+// Read and written on the GUI thread only (ticks arrive there).
+bool ticksHeld = false;
+} // namespace
 
 void timerStart(const std::string& form, int number, int milliseconds)
 {
@@ -19,7 +25,10 @@ void timerStart(const std::string& form, int number, int milliseconds)
         if (!timer) {
             timer = new QTimer(f->window);
             std::string name = f->name;
-            QObject::connect(timer, &QTimer::timeout, timer, [name, number] { deliver(name, number, EvTimer, 0, 0); });
+            QObject::connect(timer, &QTimer::timeout, timer, [name, number] {
+                if (!ticksHeld)
+                    deliver(name, number, EvTimer, 0, 0);
+            });
         }
         timer->start(milliseconds < 1 ? 1 : milliseconds);
     });
@@ -47,5 +56,14 @@ bool timerRunning(const std::string& form, int number)
         return it != f->timers.end() && it->second && it->second->isActive();
     });
 }
+
+namespace test {
+
+void holdTimerTicks(bool held)
+{
+    onGui([held] { ticksHeld = held; });
+}
+
+} // namespace test
 
 } // namespace kit

@@ -335,6 +335,12 @@ TEST_F(ReplayViewer, StepAgainPausesASecondOnATimer)
 {
     archive("Last_GameSession_Replays.txt", demoReplays());
     open();
+    // the ticks are the test's own: a slow machine stretching a case past the
+    // pause's second must not end the pause between the case's acts
+    kit::test::holdTimerTicks(true);
+    const struct Release {
+        ~Release() { kit::test::holdTimerTicks(false); }
+    } release;
     ASSERT_TRUE(kit::test::moveSlider(kReplayViewer, C::Speed, 30)); // steps without pauses of their own
     const ReplayStepper& st = replayStepper();
     const int game = st.game();
