@@ -1146,7 +1146,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "league-load: setting up failed: %s\n", SQL_ErrorPeekAll().c_str());
     } else {
         const double bytesIn0 = globalStatus("Bytes_received"), bytesOut0 = globalStatus("Bytes_sent");
+        // the table cache through the run: handles opened anew (each parses its
+        // table's triggers again) against handles found in the cache
+        const char* const cacheCounters[] = {"Opened_tables", "Table_open_cache_hits", "Table_open_cache_misses",
+                                             "Table_open_cache_overflows"};
+        double cache0[4];
+        for (int i = 0; i < 4; ++i)
+            cache0[i] = globalStatus(cacheCounters[i]);
         const ServerSample before = sampleServer(dir);
+        // the most pool threads, running statements and open table handles at
+        // once, read every second while the owners run
+        std::atomic<bool> running{true};
+        double mostThreads = 0, mostRunning = 0, mostOpen = 0;
+        std::thread sampler([&] {
+            while (running.load()) {
+                mostThreads = std::max(mostThreads, globalStatus("Threadpool_threads"));
+                mostRunning = std::max(mostRunning, globalStatus("Threads_running"));
+                mostOpen = std::max(mostOpen, globalStatus("Open_tables"));
+                for (int i = 0; i < 10 && running.load(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
         s.start = Clock::now();
         std::vector<std::thread> threads;
         threads.reserve(s.owners.size());
@@ -1159,6 +1179,11 @@ int main(int argc, char** argv)
         for (auto& t : threads)
             t.join();
         const double wall = std::chrono::duration<double>(Clock::now() - s.start).count();
+        running = false;
+        sampler.join();
+        double cache[4];
+        for (int i = 0; i < 4; ++i)
+            cache[i] = globalStatus(cacheCounters[i]) - cache0[i];
         const ServerSample after = sampleServer(dir);
         const double bytesIn = globalStatus("Bytes_received") - bytesIn0, bytesOut = globalStatus("Bytes_sent") - bytesOut0;
 
@@ -1185,6 +1210,9 @@ int main(int argc, char** argv)
         std::printf("server CPU %.1f s in %.1f s (%.2f cores), memory %ld MB (peak %ld MB); load %s\n",
                     after.cpuSeconds - before.cpuSeconds, wall, (after.cpuSeconds - before.cpuSeconds) / wall,
                     after.rssKb / 1024, after.peakKb / 1024, loadText().c_str());
+        std::printf("table cache: %.0f tables opened (%.0f a minute), %.0f handles found in the cache, %.0f missed, "
+                    "%.0f overflows; at most %.0f handles open, %.0f pool threads, %.0f statements running at once\n",
+                    cache[0], cache[0] / wall * 60, cache[1], cache[2], cache[3], mostOpen, mostThreads, mostRunning);
         std::printf("result downloads %d of %d owners\n", s.downloads.load(), o.owners);
 
         CheckResult c;
