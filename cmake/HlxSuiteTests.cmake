@@ -95,16 +95,5 @@ function(hlx_add_suite_tests folder exe workdir)
     if(_base MATCHES "^ServerStalled")
       set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
     endif()
-    # the lock guard's suite (plain and in the hostile session) lines up owners'
-    # sessions by the dozen, a tenth of a second apart, and times what the
-    # guard ends of them within another owner's lock wait: the guard ends every
-    # owner's session that holds up a wait, another run's too, and on a machine
-    # that other suites load the sessions do not line up in the order the case
-    # builds; its two runs run alone, as the stalled-server suites do, and so
-    # does the owner's session suite, whose prepared transaction's case waits
-    # for the engine's list of transactions to show one just begun
-    if(_base STREQUAL "ServerLockGuard" OR _base STREQUAL "ServerOwnerSession")
-      set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
-    endif()
   endforeach()
 endfunction()

@@ -104,14 +104,29 @@ protected:
                                 hlxtest::Pump::None, std::chrono::milliseconds(100));
     }
 
+    // How many sessions of an account wait for a row lock (`seconds` or
+    // longer), by the engine's lock waits as they stand now: read through the
+    // server's lock_waits_snapshot, as the guard reads them (the engine's own
+    // list, read directly, is a copy that readers polling it keep from being
+    // made anew); -1 when the engine's list was not made anew.
+    int waiting(const hlxtest::OwnerAccount& who, int seconds = 0)
+    {
+        hlxtest::FixtureConnection now(env_);
+        now.exec("CALL lock_waits_snapshot(@fresh)");
+        if (now.scalar("SELECT @fresh") != "1")
+            return -1;
+        return std::stoi(now.scalar("SELECT COUNT(DISTINCT s.`requesting`) FROM `lock_waits_seen` s "
+                                    "JOIN information_schema.`PROCESSLIST` p ON p.`ID` = s.`requesting` "
+                                    "WHERE s.`mark` = 0 AND p.`USER` = '" + who.user + "' AND s.`wait_started` <= "
+                                    "SYSDATE() - INTERVAL " + std::to_string(seconds) + " SECOND"));
+    }
     // How many sessions of an account wait for a row lock, and how many the guard has ended.
     int waitingOrEnded(const hlxtest::OwnerAccount& who)
     {
-        return std::stoi(admin("SELECT (SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t "
-                               "JOIN information_schema.`PROCESSLIST` p ON p.`ID` = t.`trx_mysql_thread_id` "
-                               "WHERE p.`USER` = '" + who.user + "' AND t.`trx_state` = 'LOCK WAIT') + "
-                               "(SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND `account` = '" +
-                               who.user + "')"));
+        const int now = waiting(who);
+        return now < 0 ? -1
+                       : now + std::stoi(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND "
+                                               "`account` = '" + who.user + "'"));
     }
 
     hlxtest::LeagueServerEnv env_;
@@ -181,9 +196,7 @@ TEST_P(ServerLockGuard, AReleaseRequestGoesThroughWhileAnotherOwnerLoopsLockingI
     // B's sessions have waited behind C long enough for the guard to act on them
     ASSERT_TRUE(hlxtest::waitFor(
         [&] {
-            return admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t JOIN information_schema.`PROCESSLIST` p "
-                         "ON p.`ID` = t.`trx_mysql_thread_id` WHERE p.`USER` = '$B' AND t.`trx_state` = 'LOCK WAIT' "
-                         "AND t.`trx_wait_started` <= SYSDATE() - INTERVAL 3 SECOND") != "0";
+            return waiting(b_, 3) > 0;
         },
         std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100)));
     EXPECT_EQ(request, "not yet") << "C still waits";
@@ -221,11 +234,6 @@ TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
         if (officeHolds)
             office.exec("ROLLBACK");
     });
-    const auto waitingOf = [&](const hlxtest::OwnerAccount& who) {
-        return std::stoi(admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t JOIN information_schema.`PROCESSLIST` p "
-                               "ON p.`ID` = t.`trx_mysql_thread_id` WHERE p.`USER` = '" + who.user +
-                               "' AND t.`trx_state` = 'LOCK WAIT'"));
-    };
     constexpr int kQueued = 15;
     std::vector<std::unique_ptr<hlxtest::FixtureConnection>> bs;
     for (int i = 0; i < kQueued; ++i)
@@ -259,7 +267,7 @@ TEST_P(ServerLockGuard, AnOwnersQueuedSessionsEndWithTheOneHoldingTheRow)
         if (asking.joinable())
             asking.join();
     });
-    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(c_) == 1; }, std::chrono::seconds(30), hlxtest::Pump::None,
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waiting(c_) == 1; }, std::chrono::seconds(30), hlxtest::Pump::None,
                                  std::chrono::milliseconds(100)));
     office.exec("ROLLBACK");
     officeHolds = false;
@@ -321,6 +329,9 @@ TEST_P(ServerLockGuard, AnOwnersChainOfLockingSessionsEndsWhole)
             run(*link, "SELECT 1 FROM `property` WHERE `id` = " + next + " FOR UPDATE");
             run(*link, "SELECT SLEEP(60)");
         });
+    // every link queued (the guard may end them already, as they hold each other up)
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOrEnded(b_) >= kLinks - 1; }, std::chrono::seconds(60),
+                                 hlxtest::Pump::None, std::chrono::milliseconds(100)));
     auto c = signIn(c_);
     // the lock wait the client's session has, whatever the hostile session set
     ASSERT_EQ(run(*c, "SET SESSION innodb_lock_wait_timeout = 10"), "");
@@ -404,12 +415,19 @@ TEST_P(ServerLockGuard, ManyOwnersQueuedInTransactionsAheadOfAWriteAllEnd)
                 run(*q, "SELECT SLEEP(60)");
             });
         // all queued (the guard may end some of them already, as they hold each other up)
+        std::string names;
+        for (const auto& who : others)
+            names += (names.empty() ? "'" : ", '") + who.user + "'";
         ASSERT_TRUE(hlxtest::waitFor(
             [&] {
-                int n = 0;
-                for (const auto& who : others)
-                    n += waitingOrEnded(who) > 0 ? 1 : 0;
-                return n == kOwners;
+                hlxtest::FixtureConnection now(env_);
+                now.exec("CALL lock_waits_snapshot(@fresh)");
+                return now.scalar("SELECT @fresh") == "1" &&
+                       now.scalar("SELECT COUNT(DISTINCT `USER`) FROM (SELECT p.`USER` FROM `lock_waits_seen` s "
+                                  "JOIN information_schema.`PROCESSLIST` p ON p.`ID` = s.`requesting` "
+                                  "WHERE s.`mark` = 0 AND p.`USER` IN (" + names + ") UNION ALL "
+                                  "SELECT `account` FROM `lock_guard_log` WHERE `action` = 'ended' AND `account` IN (" +
+                                  names + ")) u") == std::to_string(kOwners);
             },
             std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100)));
         auto c = signIn(c_);

@@ -365,6 +365,26 @@ CREATE TABLE `lock_guard_log` (
   KEY `lock_guard_log_action` (`action`, `reason`, `at`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The lock guard's turn: the session of the turn that runs (0 when none does) and when it began. The server
+-- starts its event each second whether or not the last turn has ended; a turn that finds another running
+-- (begun less than a minute ago: a turn lasts ten seconds at most, and a turn cut off by a restart left its
+-- session here) leaves the work to it. The guard's own row: no owner reads or locks it.
+CREATE TABLE `lock_guard_turn` (
+  `id`      TINYINT NOT NULL,
+  `conn`    BIGINT UNSIGNED NOT NULL DEFAULT 0,
+  `started` DATETIME(3) NULL,
+  PRIMARY KEY (`id`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+INSERT INTO `lock_guard_turn` (`id`) VALUES (1);
+
+-- The marks by which a reader of the engine's lock waits knows the list it read was made after it asked
+-- (lock_waits_snapshot): written in a transaction that is rolled back, so the table stays empty.
+CREATE TABLE `lock_guard_marks` (
+  `conn` BIGINT UNSIGNED NOT NULL,
+  `n`    INT NOT NULL,
+  PRIMARY KEY (`conn`, `n`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 -- What each account stores on the server beyond its own team files, in bytes: its chat attachments and its
 -- uploads other than its team files (owner_storage_add, kept by the triggers of `chat` and `blobs`).
 CREATE TABLE `owner_storage` (
@@ -1272,7 +1292,11 @@ END//
 --   row, and the queue moves once the root has ended. With the root go the
 --   same account's sessions queued for its locks (owner_lock_guard_end_chain),
 --   so that an owner cannot line sessions up to hold the row one after the
---   other; another account's session that waits stays. A root that no
+--   other; and with every session the guard ends go the sessions of the
+--   same account that it waits for, link by link up its wait chain, so
+--   that a chain of an owner's sessions, each holding a row and waiting for
+--   the next one's, ends whole and leaves no holder behind the links it
+--   ended; another account's session that waits stays. A root that no
 --   session holds (a prepared XA transaction whose session has gone) is
 --   recorded for the league's hosts, which end it (owner_lock_guard_detached).
 -- - the table of unlock counts (`unlock_tries`, the only table an owner's
@@ -1291,8 +1315,79 @@ END//
 -- its scan reads the texts of sessions still signing in, and a scan each
 -- second by every league's event brought the server down (signal 11) under
 -- many short sessions. Row lock waits come from the engine's own tables
--- (INNODB_LOCK_WAITS, INNODB_TRX), the sessions that have the unlock table
--- open from the server's metadata locks (METADATA_LOCK_INFO).
+-- (INNODB_LOCK_WAITS, INNODB_TRX), read through lock_waits_snapshot, which
+-- knows their list from an old one; the sessions that have the unlock table
+-- open from the server's metadata locks (METADATA_LOCK_INFO). A turn runs
+-- alone (lock_guard_turn): the server starts the event each second whether
+-- or not the last turn has ended, and one that finds the last still running
+-- leaves the work to it.
+
+-- The engine's row lock waits, as they stand now, into the session's
+-- temporary table `lock_waits_seen` (the waiting transaction and session,
+-- since when it waits, the transaction and session it waits for and whether
+-- that one waits itself); `a_fresh` is 1 when they were read, 0 when the
+-- engine's list was not made anew within six seconds (the table then holds
+-- nothing to act on).
+-- The engine lists its transactions and lock waits in a copy that it makes
+-- anew only on a read that comes a tenth of a second or more after the last
+-- read of the copy by anyone: readers that follow each other more closely
+-- (the guards of several leagues on one server, the office, a watcher
+-- polling the list) read the same old copy again, for as long as they keep
+-- it so. So the reader leaves a mark the copy can only show once made anew:
+-- its own transaction, with as many rows written as this is its session's
+-- call (a copy made for an earlier call shows fewer, one made before any
+-- shows none), and reads at the quarter seconds of the clock (as every
+-- caller of this procedure does), which leaves the tenth of a second of
+-- quiet before each, until its mark is there. The transaction is rolled
+-- back: it writes nothing. A transaction the caller had open is committed
+-- first, as START TRANSACTION does.
+CREATE PROCEDURE lock_waits_snapshot(OUT a_fresh TINYINT)
+BEGIN
+  DECLARE k INT DEFAULT 0;
+  DECLARE tries INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  SET @lock_waits_marks = COALESCE(@lock_waits_marks, 0) + 1;
+  SET k = @lock_waits_marks;
+  SET a_fresh = 0;
+  CREATE TEMPORARY TABLE IF NOT EXISTS `lock_waits_seen` (
+    `mark`           TINYINT NOT NULL DEFAULT 0,
+    `requesting_trx` VARCHAR(32) NULL,
+    `requesting`     BIGINT UNSIGNED NULL,
+    `wait_started`   DATETIME NULL,
+    `blocking_trx`   VARCHAR(32) NULL,
+    `blocking`       BIGINT UNSIGNED NULL,
+    `blocking_waits` TINYINT NULL
+  ) ENGINE=MEMORY;
+  START TRANSACTION;
+  INSERT INTO `lock_guard_marks` (`conn`, `n`)
+    WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < k)
+    SELECT CONNECTION_ID(), n FROM s;
+  WHILE a_fresh = 0 AND tries < 24 DO
+    DO SLEEP(0.25 - MOD(UNIX_TIMESTAMP(SYSDATE(6)), 0.25));
+    DELETE FROM `lock_waits_seen`;
+    -- the mark first: the lists read after it in the statement are as new or newer
+    INSERT INTO `lock_waits_seen` (`mark`, `requesting_trx`, `requesting`, `wait_started`, `blocking_trx`, `blocking`,
+                                   `blocking_waits`)
+      SELECT 1, NULL, NULL, NULL, NULL, NULL, NULL FROM information_schema.`INNODB_TRX` t
+        WHERE t.`trx_mysql_thread_id` = CONNECTION_ID() AND t.`trx_rows_modified` = k
+      UNION ALL
+      SELECT 0, r.`trx_id`, r.`trx_mysql_thread_id`, r.`trx_wait_started`, b.`trx_id`, b.`trx_mysql_thread_id`,
+             b.`trx_requested_lock_id` IS NOT NULL OR b.`trx_wait_started` IS NOT NULL OR b.`trx_state` <> 'RUNNING'
+        FROM information_schema.`INNODB_LOCK_WAITS` w
+        JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
+        JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`;
+    SET a_fresh = EXISTS (SELECT 1 FROM `lock_waits_seen` WHERE `mark` = 1);
+    SET tries = tries + 1;
+  END WHILE;
+  ROLLBACK;
+  IF a_fresh = 0 THEN
+    DELETE FROM `lock_waits_seen`;
+  END IF;
+END//
 
 -- One row of lock_guard_log for a step `a_step` of the guard that failed with `a_error`.
 CREATE PROCEDURE lock_guard_failed(a_step VARCHAR(32), a_error TEXT)
@@ -1307,36 +1402,77 @@ BEGIN
   END IF;
 END//
 
+-- The session's temporary table of the sessions the guard's turn has ended
+-- (their locks stay until their transactions are rolled back), with their
+-- accounts.
+CREATE PROCEDURE lock_guard_gone_table()
+  CREATE TEMPORARY TABLE IF NOT EXISTS `lock_guard_gone` (
+    `conn`    BIGINT UNSIGNED NOT NULL PRIMARY KEY,
+    `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL
+  ) ENGINE=MEMORY//
+
 -- Ends the owner's session `a_victim` (the office's and the hosts' never)
 -- and records it: why, the session it held up and how long that one waited.
 CREATE PROCEDURE owner_lock_guard_end(a_victim BIGINT, a_reason VARCHAR(32), a_held_up BIGINT, a_waited_ms BIGINT)
 BEGIN
   DECLARE who VARCHAR(80) DEFAULT NULL;
   DECLARE doing VARCHAR(64) DEFAULT NULL;
+  SELECT a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64) INTO who, doing
+    FROM (SELECT p.`USER`, p.`COMMAND`, p.`STATE` FROM information_schema.`PROCESSLIST` p
+          WHERE p.`ID` = a_victim AND p.`COMMAND` <> 'Killed') p
+    JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+    WHERE a.`staff` = 0 AND a.`userid` > 0 LIMIT 1;
+  IF who IS NOT NULL THEN
+    CALL owner_lock_guard_kill(a_victim, a_reason, a_held_up, a_waited_ms, who, doing);
+  END IF;
+END//
+
+-- Records and ends the session `a_victim` of the owner `a_who`, doing
+-- `a_doing`; noted in the turn's `lock_guard_gone` when it ended.
+CREATE PROCEDURE owner_lock_guard_kill(a_victim BIGINT, a_reason VARCHAR(32), a_held_up BIGINT, a_waited_ms BIGINT,
+                                       a_who VARCHAR(80), a_doing VARCHAR(64))
+BEGIN
   DECLARE gone TINYINT DEFAULT 0;
   DECLARE logged BIGINT DEFAULT 0;
-  SET who = (SELECT a.`name` FROM information_schema.`PROCESSLIST` p
-             JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
-             WHERE p.`ID` = a_victim AND p.`COMMAND` <> 'Killed' AND a.`staff` = 0 AND a.`userid` > 0 LIMIT 1);
+  -- recorded before it ends: whoever sees the session gone (its owner, the
+  -- one it held up) finds the record already there
+  INSERT INTO `lock_guard_log` (`action`, `reason`, `connection`, `account`, `held_up`, `waited_ms`, `state`)
+    VALUES ('ended', a_reason, a_victim, a_who, a_held_up, a_waited_ms, a_doing);
+  SET logged = LAST_INSERT_ID();
+  BEGIN
+    -- a session that ended meanwhile
+    DECLARE CONTINUE HANDLER FOR 1094 SET gone = 1;
+    KILL CONNECTION a_victim;
+  END;
+  IF gone THEN
+    DELETE FROM `lock_guard_log` WHERE `id` = logged;
+  ELSE
+    -- counted for the turn of the row lock guard (owner_lock_guard_rows),
+    -- and noted: its locks stay until its transaction is rolled back
+    SET @owner_lock_guard_ended = COALESCE(@owner_lock_guard_ended, 0) + 1;
+    CALL lock_guard_gone_table();
+    INSERT IGNORE INTO `lock_guard_gone` (`conn`, `account`) VALUES (a_victim, a_who);
+  END IF;
+END//
+
+-- In a pass of the row lock guard: ends the session `a_victim` when it is an
+-- owner's (of the account `a_account` alone, unless NULL) by the pass's copy
+-- of the server's session list (`lock_guard_sessions`, owner_lock_guard_rows)
+-- and the turn has not ended it yet; the account ended, or NULL, in
+-- @owner_lock_guard_who.
+CREATE PROCEDURE owner_lock_guard_take(a_victim BIGINT, a_reason VARCHAR(32), a_held_up BIGINT, a_waited_ms BIGINT,
+                                       a_account VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin)
+BEGIN
+  DECLARE who VARCHAR(80) DEFAULT NULL;
+  DECLARE doing VARCHAR(64) DEFAULT NULL;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET who = NULL;
+  SET @owner_lock_guard_who = NULL;
+  SELECT o.`account`, o.`doing` INTO who, doing FROM `lock_guard_sessions` o
+    WHERE o.`id` = a_victim AND (a_account IS NULL OR o.`account` = a_account)
+      AND o.`id` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g);
   IF who IS NOT NULL THEN
-    SET doing = (SELECT LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64)
-                 FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = a_victim);
-    -- recorded before it ends: whoever sees the session gone (its owner, the
-    -- one it held up) finds the record already there
-    INSERT INTO `lock_guard_log` (`action`, `reason`, `connection`, `account`, `held_up`, `waited_ms`, `state`)
-      VALUES ('ended', a_reason, a_victim, who, a_held_up, a_waited_ms, doing);
-    SET logged = LAST_INSERT_ID();
-    BEGIN
-      -- a session that ended meanwhile
-      DECLARE CONTINUE HANDLER FOR 1094 SET gone = 1;
-      KILL CONNECTION a_victim;
-    END;
-    IF gone THEN
-      DELETE FROM `lock_guard_log` WHERE `id` = logged;
-    ELSE
-      -- counted for the turn of the row lock guard (owner_lock_guard_rows)
-      SET @owner_lock_guard_ended = COALESCE(@owner_lock_guard_ended, 0) + 1;
-    END IF;
+    CALL owner_lock_guard_kill(a_victim, a_reason, a_held_up, a_waited_ms, who, doing);
+    SET @owner_lock_guard_who = who;
   END IF;
 END//
 
@@ -1345,27 +1481,25 @@ END//
 -- them in the chain): each of them would hold the locks next, and an owner
 -- that lined sessions up would keep the row from the rest for as long as its
 -- queue lasts, one second a session. They are read before the root ends (its
--- locks pass to the next of them as it ends). Another account's session that
--- waits is never ended.
+-- locks pass to the next of them as it ends), from the turn's list of lock
+-- waits (lock_waits_seen). Another account's session that waits is never
+-- ended.
 CREATE PROCEDURE owner_lock_guard_end_chain(a_victim BIGINT, a_held_up BIGINT, a_waited_ms BIGINT)
 BEGIN
   DECLARE queued TEXT DEFAULT NULL;
   DECLARE n INT DEFAULT 0;
   DECLARE i INT DEFAULT 1;
-  SET queued = (SELECT GROUP_CONCAT(DISTINCT r.`trx_mysql_thread_id`)
-                FROM information_schema.`INNODB_LOCK_WAITS` w
-                JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
-                JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
-                JOIN information_schema.`PROCESSLIST` pv ON pv.`ID` = a_victim
-                JOIN information_schema.`PROCESSLIST` pr ON pr.`ID` = r.`trx_mysql_thread_id`
-                WHERE b.`trx_mysql_thread_id` = a_victim AND r.`trx_mysql_thread_id` <> a_victim
-                  AND BINARY pr.`USER` = BINARY pv.`USER`);
-  CALL owner_lock_guard_end(a_victim, 'row lock', a_held_up, a_waited_ms);
-  IF queued IS NOT NULL THEN
+  DECLARE who VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin DEFAULT NULL;
+  SET queued = (SELECT GROUP_CONCAT(DISTINCT s.`requesting`)
+                FROM `lock_waits_seen` s
+                WHERE s.`mark` = 0 AND s.`blocking` = a_victim AND s.`requesting` <> a_victim);
+  CALL owner_lock_guard_take(a_victim, 'row lock', a_held_up, a_waited_ms, NULL);
+  SET who = @owner_lock_guard_who;
+  IF queued IS NOT NULL AND who IS NOT NULL THEN
     SET n = 1 + LENGTH(queued) - LENGTH(REPLACE(queued, ',', ''));
     WHILE i <= n DO
-      CALL owner_lock_guard_end(CAST(SUBSTRING_INDEX(SUBSTRING_INDEX(queued, ',', i), ',', -1) AS UNSIGNED),
-                                'row lock queue', a_held_up, a_waited_ms);
+      CALL owner_lock_guard_take(CAST(SUBSTRING_INDEX(SUBSTRING_INDEX(queued, ',', i), ',', -1) AS UNSIGNED),
+                                 'row lock queue', a_held_up, a_waited_ms, who);
       SET i = i + 1;
     END WHILE;
   END IF;
@@ -1411,37 +1545,61 @@ CREATE FUNCTION owner_locking_read(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO
      AND a_info NOT REGEXP '(?^)(?i)^[\\s(]*(INSERT|UPDATE|DELETE|REPLACE)\\b'
      AND a_info REGEXP '(?^)(?i)\\b(FOR\\s+UPDATE|FOR\\s+SHARE|LOCK\\s+IN\\s+SHARE\\s+MODE)\\b'//
 
--- One pass over the row lock waits that someone has waited two seconds or
--- more for: ends, all at once, every owner's session that holds up such a
--- wait: the sessions that wait in a locking read in a queue ahead of another
--- (owner_locking_read) first, then the roots; `a_ended` is how many
--- sessions it ended.
+-- One pass over the row lock waits of the turn's list (lock_waits_seen)
+-- that someone has waited two seconds or more for: ends, all at once, every
+-- owner's session that holds up such a wait: the sessions that wait in a
+-- locking read in a queue ahead of another (owner_locking_read) first, then
+-- the roots; `a_ended` is how many sessions it ended. A session the turn
+-- has ended already, whose locks the list may still show, is passed over.
+-- The server's session list is read once a pass that has a wait to act on,
+-- into `lock_guard_sessions` (the owners' sessions: account, what each does,
+-- whether its statement is a locking read): its scan, while sessions sign
+-- in, has brought the server down, so the guard reads it as little as it can.
 CREATE PROCEDURE owner_lock_guard_rows(OUT a_ended INT)
 BEGIN
   DECLARE done TINYINT DEFAULT 0;
   DECLARE victim, held_up, waited BIGINT;
   DECLARE waits TINYINT;
   DECLARE trx VARCHAR(32);
+  DECLARE whose VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin DEFAULT NULL;
   DECLARE blockers CURSOR FOR
     SELECT x.`trx_id`, x.`thread`, x.`held_up`, x.`waited`, x.`waits`
-    FROM (SELECT b.`trx_id`, b.`trx_mysql_thread_id` AS `thread`,
-                 SUBSTRING_INDEX(GROUP_CONCAT(r.`trx_mysql_thread_id` ORDER BY r.`trx_wait_started`), ',', 1) AS `held_up`,
-                 1000 * MAX(TIMESTAMPDIFF(SECOND, r.`trx_wait_started`, SYSDATE())) AS `waited`,
-                 MAX(b.`trx_requested_lock_id` IS NOT NULL OR b.`trx_wait_started` IS NOT NULL
-                     OR b.`trx_state` <> 'RUNNING') AS `waits`
-          FROM information_schema.`INNODB_LOCK_WAITS` w
-          JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
-          JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
-          WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND
-          GROUP BY b.`trx_id`, b.`trx_mysql_thread_id`) x
-    LEFT JOIN information_schema.`PROCESSLIST` p ON p.`ID` = x.`thread` AND x.`waits`
-    WHERE x.`waits` = 0 OR (x.`thread` <> 0 AND owner_locking_read(p.`INFO`))
+    FROM (SELECT s.`blocking_trx` AS `trx_id`, s.`blocking` AS `thread`,
+                 SUBSTRING_INDEX(GROUP_CONCAT(s.`requesting` ORDER BY s.`wait_started`), ',', 1) AS `held_up`,
+                 1000 * MAX(TIMESTAMPDIFF(SECOND, s.`wait_started`, SYSDATE())) AS `waited`,
+                 MAX(s.`blocking_waits`) AS `waits`
+          FROM `lock_waits_seen` s
+          WHERE s.`mark` = 0 AND s.`wait_started` <= SYSDATE() - INTERVAL 2 SECOND
+          GROUP BY s.`blocking_trx`, s.`blocking`) x
+    LEFT JOIN `lock_guard_sessions` o ON o.`id` = x.`thread`
+    LEFT JOIN `lock_guard_gone` g ON g.`conn` = x.`thread`
+    WHERE g.`conn` IS NULL AND (x.`waits` = 0 OR (x.`thread` <> 0 AND o.`locking_read` = 1))
     ORDER BY x.`waits` DESC;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
   SET @owner_lock_guard_ended = 0;
-  IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS` w
-             JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
-             WHERE r.`trx_wait_started` <= SYSDATE() - INTERVAL 2 SECOND) THEN
+  CREATE TEMPORARY TABLE IF NOT EXISTS `lock_guard_sessions` (
+    `id`           BIGINT UNSIGNED NOT NULL PRIMARY KEY,
+    `account`      VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+    `doing`        VARCHAR(64) NULL,
+    `locking_read` TINYINT NOT NULL
+  ) ENGINE=MEMORY;
+  CREATE TEMPORARY TABLE IF NOT EXISTS `lock_guard_looked` (
+    `conn`    BIGINT UNSIGNED NOT NULL,
+    `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+    PRIMARY KEY (`conn`, `account`)
+  ) ENGINE=MEMORY;
+  IF EXISTS (SELECT 1 FROM `lock_waits_seen` s
+             WHERE s.`mark` = 0 AND s.`wait_started` <= SYSDATE() - INTERVAL 2 SECOND) THEN
+    DELETE FROM `lock_guard_sessions`;
+    DELETE FROM `lock_guard_looked`;
+    INSERT IGNORE INTO `lock_guard_sessions` (`id`, `account`, `doing`, `locking_read`)
+      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), owner_locking_read(p.`INFO`)
+      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`INFO` FROM information_schema.`PROCESSLIST` p
+            WHERE p.`COMMAND` <> 'Killed') p
+      JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+      WHERE a.`staff` = 0 AND a.`userid` > 0
+        AND (p.`ID` IN (SELECT s.`blocking` FROM `lock_waits_seen` s WHERE s.`mark` = 0)
+             OR p.`ID` IN (SELECT s.`requesting` FROM `lock_waits_seen` s WHERE s.`mark` = 0));
     OPEN blockers;
     rows_loop: LOOP
       FETCH blockers INTO trx, victim, held_up, waited, waits;
@@ -1452,13 +1610,35 @@ BEGIN
         -- a transaction of no session (session number 0): recorded for the hosts
         CALL owner_lock_guard_detached(trx, held_up, waited);
       ELSEIF waits THEN
-        CALL owner_lock_guard_end(victim, 'row lock queue', held_up, waited);
+        CALL owner_lock_guard_take(victim, 'row lock queue', held_up, waited, NULL);
       ELSE
         CALL owner_lock_guard_end_chain(victim, held_up, waited);
       END IF;
     END LOOP;
     CLOSE blockers;
+    -- and, link by link, the sessions of its account that each ended
+    -- session waited for: they hold the rows the chain is made of, and
+    -- would hold them, waited for by nobody the guard could see, once the
+    -- links behind them are gone
+    chain_loop: LOOP
+      SET victim = NULL;
+      SELECT c.`conn`, c.`via`, c.`waited`, c.`account` INTO victim, held_up, waited, whose
+        FROM (SELECT s.`blocking` AS `conn`, s.`requesting` AS `via`, g.`account`,
+                     1000 * TIMESTAMPDIFF(SECOND, s.`wait_started`, SYSDATE()) AS `waited`
+                FROM `lock_waits_seen` s JOIN `lock_guard_gone` g ON g.`conn` = s.`requesting`
+                WHERE s.`mark` = 0 AND s.`blocking` <> 0) c
+        WHERE c.`account` IS NOT NULL AND c.`conn` NOT IN (SELECT `conn` FROM `lock_guard_gone`)
+          AND (c.`conn`, c.`account`) NOT IN (SELECT l.`conn`, l.`account` FROM `lock_guard_looked` l)
+        LIMIT 1;
+      IF victim IS NULL THEN
+        LEAVE chain_loop;
+      END IF;
+      CALL owner_lock_guard_take(victim, 'row lock queue', held_up, waited, whose);
+      -- a session of another account (or gone meanwhile) is not looked at again for this one
+      INSERT IGNORE INTO `lock_guard_looked` (`conn`, `account`) VALUES (victim, whose);
+    END LOOP;
   END IF;
+  SET done = 0;
   SET a_ended = @owner_lock_guard_ended;
 END//
 
@@ -1466,32 +1646,62 @@ CREATE PROCEDURE owner_lock_guard()
 BEGIN
   DECLARE failed TEXT DEFAULT NULL;
   DECLARE table_held TINYINT DEFAULT 0;
-  -- rows: every owner's session that holds up a wait of two seconds, and
-  -- again while a pass ends some (up to twelve passes, each on the engine's
-  -- list made anew: it is kept a tenth of a second): a lock passes on to the
-  -- next session queued for it (an owner's write refused inside a
-  -- transaction keeps the row it waited for), which is ended within the
-  -- turn, not a second later
-  IF EXISTS (SELECT 1 FROM information_schema.`INNODB_LOCK_WAITS`) THEN
+  -- the turn runs alone: a turn begun while the last still runs leaves it the work
+  UPDATE `lock_guard_turn` SET `conn` = CONNECTION_ID(), `started` = SYSDATE(3)
+    WHERE `id` = 1 AND (`conn` = 0 OR `started` < SYSDATE(3) - INTERVAL 1 MINUTE);
+  IF ROW_COUNT() = 1 THEN
     BEGIN
-      DECLARE ended INT DEFAULT 1;
-      DECLARE passes INT DEFAULT 0;
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
       BEGIN
-        DECLARE e TEXT;
-        GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
-        CALL lock_guard_failed('row locks', e);
-        SET failed = CONCAT_WS('; ', failed, CONCAT('row locks: ', e));
+        UPDATE `lock_guard_turn` SET `conn` = 0 WHERE `id` = 1 AND `conn` = CONNECTION_ID();
+        RESIGNAL;
       END;
-      WHILE ended > 0 AND passes < 12 DO
-        IF passes > 0 THEN
-          DO SLEEP(0.12);
-        END IF;
-        CALL owner_lock_guard_rows(ended);
-        SET passes = passes + 1;
-      END WHILE;
+      CALL owner_lock_guard_turn(failed, table_held);
     END;
+    UPDATE `lock_guard_turn` SET `conn` = 0 WHERE `id` = 1 AND `conn` = CONNECTION_ID();
   END IF;
+  IF failed IS NOT NULL THEN
+    SET failed = LEFT(CONCAT('owner_lock_guard: ', failed), 500);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = failed;
+  END IF;
+END//
+
+-- One turn of the lock guard (owner_lock_guard, which runs one at a time);
+-- `failed` gathers the steps that failed.
+CREATE PROCEDURE owner_lock_guard_turn(INOUT failed TEXT, INOUT table_held TINYINT)
+BEGIN
+  -- rows: every owner's session that holds up a wait of two seconds, and
+  -- again while a pass ends some or the list still shows the locks of one
+  -- it ended (each pass on the engine's list made anew, lock_waits_seen; up
+  -- to eight seconds a turn): a lock passes on to the next session queued
+  -- for it (an owner's write refused inside a transaction keeps the row it
+  -- waited for), which is ended within the turn, not a turn later
+  BEGIN
+    DECLARE ended INT DEFAULT 1;
+    DECLARE fresh TINYINT DEFAULT 0;
+    DECLARE pending TINYINT DEFAULT 0;
+    DECLARE began DATETIME(6) DEFAULT SYSDATE(6);
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('row locks', e);
+      SET failed = CONCAT_WS('; ', failed, CONCAT('row locks: ', e));
+    END;
+    CALL lock_guard_gone_table();
+    DELETE FROM `lock_guard_gone`;
+    turn_loop: WHILE (ended > 0 OR pending) AND SYSDATE(6) < began + INTERVAL 8 SECOND DO
+      CALL lock_waits_snapshot(fresh);
+      IF NOT fresh THEN
+        CALL lock_guard_failed('row locks', 'the engine''s list of lock waits was not made anew within six seconds');
+        SET failed = CONCAT_WS('; ', failed, 'row locks: the engine''s list of lock waits was not made anew');
+        LEAVE turn_loop;
+      END IF;
+      CALL owner_lock_guard_rows(ended);
+      SET pending = EXISTS (SELECT 1 FROM `lock_waits_seen` s JOIN `lock_guard_gone` g ON g.`conn` = s.`blocking`
+                            WHERE s.`mark` = 0);
+    END WHILE;
+  END;
   -- the table of unlock counts, held whole by a statement: a write that
   -- changes nothing waits a second for its lock in vain
   BEGIN
@@ -1541,10 +1751,6 @@ BEGIN
       END LOOP;
       CLOSE holders;
     END;
-  END IF;
-  IF failed IS NOT NULL THEN
-    SET failed = LEFT(CONCAT('owner_lock_guard: ', failed), 500);
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = failed;
   END IF;
 END//
 
