@@ -295,27 +295,33 @@ protected:
         }
         return all;
     }
-    // Whether a transaction that no session holds holds a lock (a prepared XA
-    // transaction whose session has gone: the engine lists no read-only one),
-    // as the engine's list says once it shows a transaction begun now (the
-    // list is read again at most ten times a second).
+    // Whether a row that the case's transactions take is locked: a locking
+    // read that does not wait (NOWAIT) meets the lock at once, from the rows'
+    // own locks, whatever the engine's list of transactions (a copy made anew
+    // only once nobody has read it for a tenth of a second) shows. The rows:
+    // the league's status rows, its franchises and its join league's, the
+    // ownerless franchises, B's custom league row and the league's sim rows
+    // (one written and not committed is locked too). Where the case asks, no
+    // session of its own is in a transaction: a lock is a transaction's that
+    // no session holds.
     bool heldWithoutASession()
     {
-        hlxtest::FixtureConnection marker(env_);
-        const std::string id = marker.scalar("SELECT CONNECTION_ID()");
-        marker.exec("START TRANSACTION");
-        marker.exec(sub("INSERT INTO `banners` (`lgflag`,`txt`) VALUES ('$Lm','marker')"));
-        std::string seen;
-        const bool fresh = hlxtest::waitFor(
-            [&] {
-                seen = admin("SELECT CONCAT(COALESCE(SUM(`trx_mysql_thread_id` = " + id + "), 0), '/', "
-                             "COALESCE(SUM(`trx_mysql_thread_id` = 0), 0)) FROM information_schema.`INNODB_TRX`");
-                return seen.rfind("1/", 0) == 0;
-            },
-            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50));
-        marker.exec("ROLLBACK");
-        EXPECT_TRUE(fresh) << "the engine's list of transactions never showed one begun now";
-        return seen != "1/0";
+        hlxtest::FixtureConnection probe(env_);
+        probe.exec("START TRANSACTION");
+        bool held = false;
+        for (const char* rows : {"SELECT COUNT(*) FROM `host_status`",
+                                 "SELECT COUNT(*) FROM `property` WHERE `alias` IN ('$L', '$Lj') OR `userid` = 0",
+                                 "SELECT COUNT(*) FROM `custom` WHERE `userid` = $b",
+                                 "SELECT COUNT(*) FROM `sim_daily` WHERE `league` = '$L'"}) {
+            try {
+                probe.query(sub(std::string(rows) + " FOR UPDATE NOWAIT"));
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(probe.lastErrorNumber(), 1205) << rows << ": " << e.what();
+                held = true;
+            }
+        }
+        probe.exec("ROLLBACK");
+        return held;
     }
     // Waits until the owner's sessions have all ended.
     bool signedOff(const hlxtest::OwnerAccount& who)
@@ -522,12 +528,6 @@ TEST_F(ServerOwnerSession, TheSessionsPatternOptionsForgeNoAcceptedOffer)
 // does its pass's work.
 TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSessionHolds)
 {
-    // Listed reason for passing over this case: on CI's league server, after the other
-    // suites, the engine's list of transactions never shows the marker transaction the
-    // case begins (heldWithoutASession), so the case cannot tell a held row from none;
-    // it passes on a fresh server. Until the case reads the held rows another way, it
-    // is skipped, and the open issue says so.
-    GTEST_SKIP() << "the engine's list of transactions does not show the case's marker on a server used before";
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     // B's custom league with an event queued, as the control panel queues it
