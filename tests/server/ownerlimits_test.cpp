@@ -653,6 +653,7 @@ TEST_P(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     // A holds team 2 of $Lt, B team 3, in a league of four teams
+    admin("INSERT INTO `league` (`lgnm`,`status`,`tms`) VALUES ('$Lt','Active','4')");
     admin("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`) VALUES ($a,'$Lt','$Lt',2),($b,'$Lt','$Lt',3)");
     // the record the client's send writes: the negotiator's team list of a new
     // offer, the two sides, and the send's mark
@@ -695,6 +696,9 @@ TEST_P(ServerOwnerLimits, ANewOfferCarriesOnlyItsSendersMarks)
         {"an offer already seen", sent, 2, 3, 0},
         {"an offer already answered", sent, 2, 3, 1},
         {"from B's team", "L^3~||{DS}|{SE}{OR-2026.45}|~3^2,3,00216,,50,~3^2,2,21611,,,", 3, 2, 2},
+        // one entry a team of the league's four
+        {"more entries than the league has teams", "L^2~|{SE}{OR-2026.45}|{DS}|||" + sides, 2, 3, 2},
+        {"fewer entries than the league has teams", "L^2~|{SE}{OR-2026.45}|{DS}|" + sides, 2, 3, 2},
         // the originator's result set is of a result set stamp's form ("2026.45", a whole number)
         {"a result set of letters", "L^2~|{SE}{OR-x}|{DS}||" + sides, 2, 3, 2},
         {"a result set and more", "L^2~|{SE}{OR-2026.45x}|{DS}||" + sides, 2, 3, 2},

@@ -435,11 +435,11 @@ TEST_P(ServerOwnerRights, NoOwnerGivesARowItsIdOrAColumnTheServerFills)
         {"trades8",
          "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
          "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (2147483647,'$L',1,2,'2027.01',2,"
-         "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)",
+         "'x~{DS}|{SE}{OR-1}||||~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)",
          "'id'",
          "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
          "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2027.01',2,"
-         "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"},
+         "'x~{DS}|{SE}{OR-1}||||~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"},
         {"logos", "INSERT INTO `logos` (`id`,`league`,`team`,`file`,`name`) VALUES (2147483647,'$L',2,NULL,'Open-Two.png')",
          "'id'",
          "INSERT INTO `logos` (`league`,`team`,`file`,`name`) VALUES ('$L',2,NULL,'Open-Two.png')"},
@@ -904,7 +904,7 @@ TEST_P(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
     admin("UPDATE `property` SET `userid` = $a WHERE `alias` = '$L' AND `tm` = 2");
     ASSERT_EQ(asA("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
                   "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2027.01',2,"
-                  "'x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"),
+                  "'x~{DS}|{SE}{OR-1}||||~2^1,2,,,5,~2^1,1,,,,',0,'',0,0,1)"),
               "");
     struct Case {
         const char* write; // as A
@@ -966,7 +966,7 @@ TEST_P(ServerOwnerRights, ARefusalOfAnOwnersOwnRowGivesItsTrueReason)
                     "AND `tm` = 2"),
               "0/0");
     EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
-              "2 x~{DS}|{SE}{OR-1}|~2^1,2,,,5,~2^1,1,,,,");
+              "2 x~{DS}|{SE}{OR-1}||||~2^1,2,,,5,~2^1,1,,,,");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `join` WHERE `userid` IN ($a, $b)"), "0");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'"), "0");
 }
@@ -1560,7 +1560,7 @@ TEST_P(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswers
     EXPECT_EQ(asA("INSERT INTO `blobs` (`data1`,`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`name2`,`data2`,"
                   "`created_at`) VALUES ('v1','$A',2,'" + lower + "','C','','x.orf','NULL','NULL',NOW())"),
               "");
-    const std::string offer = "L^1~{DS}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,";
+    const std::string offer = "L^1~{DS}|{SE}{OR-2026.45}||||~2^1,2,21611,,50,~2^1,1,01234,,,";
     EXPECT_EQ(asA("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
                   "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('" + lower + "',1,2,'2026.45',2,'" + offer +
                   "',0,'',0,0,1)"),
@@ -1587,7 +1587,7 @@ TEST_P(ServerOwnerRights, AnOwnersRowsCarryTheLeaguesOwnNameAndTheClientsAnswers
     change.code = "{AC}";
     EXPECT_TRUE(tradeStatusWrite(change));
     EXPECT_EQ(admin("SELECT CONCAT(`updated`, ' ', `tradeStr`) FROM `trades8` WHERE `league` = '$L'"),
-              "1 L^1~{DS}{RE}{AC}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,");
+              "1 L^1~{DS}{RE}{AC}|{SE}{OR-2026.45}||||~2^1,2,21611,,50,~2^1,1,01234,,,");
 }
 
 // A result-set stamp and a trade offer's record, result set and league are
@@ -1605,14 +1605,14 @@ TEST_P(ServerOwnerRights, AStampAndAnOfferAreOneLineAndANoteShowsAsItsSenderWrot
     const std::string stamp = "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('$A',";
     const std::string offer = "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,"
                               "`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES (";
-    const std::string record = "'x~{DS}|{SE}{OR-2027.01}|~2^1,2,,,5,~2^1,1,,,,'";
+    const std::string record = "'x~{DS}|{SE}{OR-2027.01}||||~2^1,2,,,5,~2^1,1,,,,'";
     const std::string refused[] = {
         stamp + "CONCAT('2027.01', CHAR(10), 'x'),'$L')",
         stamp + "CONCAT('2027.01', _utf8mb4 0xE280A8),'$L')",
         stamp + "CONCAT(_utf8mb4 0xE280AE, '10.7202'),'$L')",
         stamp + "'2027.01',CONCAT('$L', CHAR(13)))",
         offer + "'$L',1,2,CONCAT('2027.01', CHAR(10)),2," + record + ",0,'',0,0,1)",
-        offer + "'$L',1,2,'2027.01',2,'x~{DS}|{SE}{OR-2027.01}|~2^1,2,,,5,~2^1,1,,,,' '\t',0,'',0,0,1)",
+        offer + "'$L',1,2,'2027.01',2,'x~{DS}|{SE}{OR-2027.01}||||~2^1,2,,,5,~2^1,1,,,,' '\t',0,'',0,0,1)",
         offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours ', _utf8mb4 0xE280AE, 'elbaliava'),0,0,1)",
         offer + "'$L',1,2,'2027.01',2," + record + ",0,CONCAT('All yours', _utf8mb4 0xC285, 'League office: approved'),"
                 "0,0,1)",

@@ -461,7 +461,8 @@ TEST_F(ServerOwnerSession, TheSessionsPatternOptionsForgeNoAcceptedOffer)
     start(env);
     const std::string insert = "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
                                "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2026.45',2,";
-    const std::string sides = "|~2^1,2,21611,,50,~2^1,1,01234,,,'";
+    // one entry a team of the league's five
+    const std::string sides = "||||~2^1,2,21611,,50,~2^1,1,01234,,,'";
     const std::string forged[] = {
         "CONCAT('L~{DS}|{AC}', CHAR(10), '{SE}{OR-2026.45}" + sides + "),0,'',0,0,1)",
         "CONCAT('L~{DS}|{AC}', CHAR(13), '{SE}{OR-2026.45}" + sides + "),0,'',0,0,1)",
@@ -479,7 +480,7 @@ TEST_F(ServerOwnerSession, TheSessionsPatternOptionsForgeNoAcceptedOffer)
         EXPECT_EQ(admin("SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L'"), "0") << flags;
         EXPECT_EQ(asA(insert + own), "") << flags;
         EXPECT_EQ(admin("SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L'"),
-                  "L~{DS}|{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,")
+                  "L~{DS}|{SE}{OR-2026.45}||||~2^1,2,21611,,50,~2^1,1,01234,,,")
             << flags;
         admin("DELETE FROM `trades8` WHERE `league` = '$L'");
     }
@@ -893,7 +894,7 @@ TEST_F(ServerOwnerSession, NoStatementFormOfAnOwnerReachesPastTheChecks)
     const std::string ofA = "$a,'$A','','01-02-2027 03:04:05','own $L',NULL,''";
     const std::string offer = "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
                               "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$L',1,2,'2026.45',2,"
-                              "CONCAT('L~{DS}|{AC}', CHAR(10), '{SE}{OR-2026.45}|~2^1,2,21611,,50,~2^1,1,01234,,,'),"
+                              "CONCAT('L~{DS}|{AC}', CHAR(10), '{SE}{OR-2026.45}||||~2^1,2,21611,,50,~2^1,1,01234,,,'),"
                               "0,'',0,0,1)";
     struct Case {
         std::string sql;

@@ -770,9 +770,26 @@ BEGIN
   RETURN 1;
 END//
 
+-- The number of teams of the league `a_alias` as its league row gives it (`tms`, a whole number of 2 to 100,
+-- as the league office, the demo and the custom host write it with the league), or NULL when the league has
+-- no row or its row gives no such number.
+CREATE FUNCTION league_team_count(a_alias VARCHAR(64)) RETURNS INT NOT DETERMINISTIC READS SQL DATA
+BEGIN
+  DECLARE rows_of, given, low, high INT DEFAULT NULL;
+  SELECT COUNT(*), SUM(l.`tms` REGEXP '(?^)^[0-9]{1,3}$'),
+         MIN(IF(l.`tms` REGEXP '(?^)^[0-9]{1,3}$', CAST(l.`tms` AS INTEGER), NULL)),
+         MAX(IF(l.`tms` REGEXP '(?^)^[0-9]{1,3}$', CAST(l.`tms` AS INTEGER), NULL))
+    INTO rows_of, given, low, high FROM `league` l WHERE l.`lgnm` = a_alias;
+  IF rows_of > 0 AND given = rows_of AND low = high AND low BETWEEN 2 AND 100 THEN
+    RETURN low;
+  END IF;
+  RETURN NULL;
+END//
+
 -- 1 when `a_text` is a new offer's record as the client writes it for an offer
--- from team `a_from` to team `a_to`: four "~"-fields; a team list of one
--- entry a team (at most 100), each followed by "|", in which every entry is
+-- from team `a_from` to team `a_to` in a league of `a_teams` teams (NULL: not
+-- known to the server): four "~"-fields; a team list of one entry a team of
+-- the league (as many as `a_teams`; at most 100), each followed by "|", in which every entry is
 -- empty but the originator's, "{OR-<result set>}" (with the sender's "{SE}"
 -- before it, as the send marks it; the result set the sender's client last
 -- read, of a result set stamp's form: "2027.20", a whole number, or none
@@ -781,7 +798,7 @@ END//
 -- withdrawal, nothing of the recipient's; and no mark outside the team list
 -- (no "{" or "}" in the label or the sides: the client reads a mark
 -- wherever it stands in the record).
-CREATE FUNCTION trade_offer_new_ok(a_text TEXT, a_from INT, a_to INT) RETURNS TINYINT
+CREATE FUNCTION trade_offer_new_ok(a_text TEXT, a_from INT, a_to INT, a_teams INT) RETURNS TINYINT
   DETERMINISTIC NO SQL
 BEGIN
   DECLARE list TEXT;
@@ -797,7 +814,7 @@ BEGIN
   -- the label and the two sides: every field but the team list
   SET entry = CONCAT(SUBSTRING_INDEX(a_text, '~', 1), '~', SUBSTRING_INDEX(a_text, '~', -2));
   IF LOCATE('{', entry) > 0 OR LOCATE('}', entry) > 0
-     OR RIGHT(list, 1) <> '|' OR n < GREATEST(a_from, a_to) OR n > 100
+     OR RIGHT(list, 1) <> '|' OR n < GREATEST(a_from, a_to) OR n > 100 OR n <> COALESCE(a_teams, n)
      OR NOT (BINARY SUBSTRING_INDEX(SUBSTRING_INDEX(a_text, '~', 3), '~', -1)
                LIKE BINARY CONCAT(a_from, '^', a_to, ',', a_from, ',%'))
      OR NOT (BINARY SUBSTRING_INDEX(a_text, '~', -1) LIKE BINARY CONCAT(a_from, '^', a_to, ',', a_to, ',%')) THEN
@@ -2108,7 +2125,8 @@ BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
         'A trade offer''s note holds its own line breaks and nothing else that is no letter: no other control character, no direction mark';
     END IF;
-    IF NOT (NEW.`updated` <=> 2) OR NOT trade_offer_new_ok(NEW.`tradeStr`, NEW.`fromTeam`, NEW.`toTeam`) THEN
+    IF NOT (NEW.`updated` <=> 2) OR NOT trade_offer_new_ok(NEW.`tradeStr`, NEW.`fromTeam`, NEW.`toTeam`,
+                                                        league_team_count(NEW.`league`)) THEN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'A new trade offer carries only its sender''s marks and names the teams of its row';
     END IF;
