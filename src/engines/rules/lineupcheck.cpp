@@ -138,6 +138,7 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
     out.issues.clear();
     out.rows.clear();
     out.failedDailyRows.clear();
+    out.splitFailed = false;
     const bool dh = d.gDesignatedHitter == "Y";
     if (days == 0)
         days = diagGamesToCheckOf(d, 2);
@@ -149,6 +150,7 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
     if (split)
         for (int situation : {2 * mode + 1, 2 * mode + 2})
             splitClean = checkPlan(d, splitPlan(d, situation), dh, out.issues) && splitClean;
+    out.splitFailed = !splitClean;
 
     const char* splitName = mode == 0 ? "Split H/A" : mode == 1 ? "Split L/R" : "Sim";
     for (int r = 0; r <= days; ++r) {

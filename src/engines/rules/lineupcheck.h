@@ -32,6 +32,7 @@ struct LineupDiagnosticResult {
     std::string issues;             // the issue lines, each ending in CR LF
     std::vector<LineupListRow> rows; // one per game row 0..days
     std::vector<int> failedDailyRows; // the set daily rows of game days whose plan fails, in row order
+    bool splitFailed = false;         // the split pair in force fails (never in Sim-Generated mode)
     std::string box;                 // the error box's text, empty without an error
     // header + "|PASS" without issues, else header + issues + "|FAIL"
     std::string text() const;

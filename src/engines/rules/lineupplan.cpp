@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engines/rules/upcoming.h"
+
 namespace {
 
 bool dailyRow(int row) { return row >= 0 && row <= kLastStoredDailyRow; }
@@ -95,11 +97,15 @@ int clearSplitPair(LeagueData& d)
     return a;
 }
 
-void letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows)
+bool letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows, bool splitPlanFails)
 {
     for (int row : failedDailyRows)
         eraseDailyRow(d, row);
+    const bool split = d.gLineupPlanMode == 0 || d.gLineupPlanMode == 1;
+    if (split && !splitPlanFails)
+        return false;
     d.gLineupPlanMode = 2;
+    return true;
 }
 
 bool autoAssignStart(LeagueData& d, int slot)
@@ -120,8 +126,51 @@ bool autoActivate(LeagueData& d, int slot)
 
 int lastPlannerRow(int gamesToCheck) { return std::clamp(gamesToCheck, 0, kLastStoredDailyRow); }
 
-UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games)
+int plannerLastRowOf(const LeagueData& d)
 {
+    const int checked = lastPlannerRow(diagGamesToCheckOf(d, 2));
+    const UpcomingGames u = upcomingGamesOf(d);
+    const int rows = std::min(static_cast<int>(u.hosts.size()) - 1, kLastStoredDailyRow);
+    for (int r = 0; r <= rows; ++r)
+        if (u.hosts[static_cast<size_t>(r)] != -1)
+            return std::max(checked, r);
+    return checked;
+}
+
+int plannerCheckDaysOf(const LeagueData& d) { return std::max(diagGamesToCheckOf(d, 2), plannerLastRowOf(d)); }
+
+LineupPlans lineupPlansOf(const LeagueData& d)
+{
+    LineupPlans p;
+    for (int o = 1; o <= 9; ++o) {
+        const auto i = static_cast<size_t>(o);
+        for (int s = 1; s <= 4; ++s) {
+            p.splitSlot[static_cast<size_t>(s)][i] = d.gLineupSlot.get(s, o);
+            p.splitPos[static_cast<size_t>(s)][i] = d.gLineupPos.get(s, o);
+        }
+        for (int r = 0; r <= kLastStoredDailyRow; ++r) {
+            p.dailySlot[static_cast<size_t>(r)][i] = d.gLineupPlanSlot.get(r, o);
+            p.dailyPos[static_cast<size_t>(r)][i] = d.gLineupPlanPos.get(r, o);
+        }
+    }
+    return p;
+}
+
+UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games, const LineupPlans* asOpened)
+{
+    const auto splitUntouched = [&](int s, int o) {
+        return asOpened && asOpened->splitSlot[static_cast<size_t>(s)][static_cast<size_t>(o)] == d.gLineupSlot.get(s, o) &&
+               asOpened->splitPos[static_cast<size_t>(s)][static_cast<size_t>(o)] == d.gLineupPos.get(s, o);
+    };
+    const auto dailyUntouched = [&](int r) {
+        if (!asOpened)
+            return false;
+        for (int k = 1; k <= 9; ++k)
+            if (asOpened->dailySlot[static_cast<size_t>(r)][static_cast<size_t>(k)] != d.gLineupPlanSlot.get(r, k) ||
+                asOpened->dailyPos[static_cast<size_t>(r)][static_cast<size_t>(k)] != d.gLineupPlanPos.get(r, k))
+                return false;
+        return true;
+    };
     UnfinishedPlans dropped;
     const int n = d.gDesignatedHitter == "Y" ? 9 : 8;
     // Sim-Generated plays no split plan: they stay as the owner left them
@@ -133,7 +182,7 @@ UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games)
         for (int o = 1; o <= n; ++o)
             planned = planned || hasPosition(d.gLineupPos.get(s, o));
         for (int o = 1; o <= n; ++o)
-            if (!hasPosition(d.gLineupPos.get(s, o))) {
+            if (!hasPosition(d.gLineupPos.get(s, o)) && !splitUntouched(s, o)) {
                 if (planned && d.gLineupSlot.get(s, o) >= 0)
                     dropped.splitEntries.emplace_back(s, o);
                 d.gLineupSlot.set(s, o, -1);
@@ -141,7 +190,7 @@ UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games)
             }
     }
     for (int r = 0; r <= kLastStoredDailyRow; ++r)
-        for (int o = 1; o <= n; ++o)
+        for (int o = 1; o <= n && !dailyUntouched(r); ++o)
             if (!hasPosition(d.gLineupPlanPos.get(r, o))) {
                 bool set = false;
                 for (int k = 1; k <= 9; ++k)

@@ -5,6 +5,7 @@
 //
 // The team file keeps daily rows 0 to kLastStoredDailyRow only, so the
 // planner offers no later row: an edit there would be lost at the next load.
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -40,12 +41,15 @@ bool eraseDailyRow(LeagueData& d, int row);
 // returns the plan code to show (1 or 3), 0 when nothing was cleared.
 int clearSplitPair(LeagueData& d);
 
-// The lineup box's "Sim-Generated" answer: the plan in force becomes
-// Sim-Generated (2), and each daily row of `failedDailyRows`
-// (0..kLastStoredDailyRow) is emptied, complete or not, since a daily plan
-// overrides the sim and one that fails would go to the host as it is. The
-// split plans and the daily rows that pass stay as the owner made them.
-void letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows);
+// The lineup box's "Sim-Generated" answer: only what fails goes to the sim.
+// Each daily row of `failedDailyRows` (0..kLastStoredDailyRow) is emptied,
+// complete or not, since a daily plan overrides the others and one that fails
+// would go to the host as it is: its game follows the plan in force. That
+// plan becomes Sim-Generated (2) only when it is the split pair that fails
+// (`splitPlanFails`); a split pair that passes stays in force. The split plans
+// and the daily rows that pass stay as the owner made them. True when the
+// plan in force became Sim-Generated.
+bool letFailingPlansDefault(LeagueData& d, const std::vector<int>& failedDailyRows, bool splitPlanFails);
 
 // The automatic fixes for a batter put into a lineup: permission to start
 // (gRosterBatterStart 0) or activation (gRosterBatterActive 1), only for a
@@ -56,6 +60,16 @@ bool autoActivate(LeagueData& d, int slot);
 // The last daily row the planner offers: the games checked, at most
 // kLastStoredDailyRow.
 int lastPlannerRow(int gamesToCheck);
+
+// The last daily row the planner of league d offers: the rows the next sim
+// event plays (diagGamesToCheckOf), and when none of them holds a game of the
+// owner's team (an off day, a transactions event), on to the first row that
+// does, so that his next game day can always be planned; at most
+// kLastStoredDailyRow.
+int plannerLastRowOf(const LeagueData& d);
+// The day count the planner's diagnostic and the exit's lineup check cover:
+// the rows the next sim event plays, and the planner's rows beyond them.
+int plannerCheckDaysOf(const LeagueData& d);
 
 // What cannot be kept of the plans when the manager controls close: the
 // batter of a split entry without a position (the entry cleared: slot and
@@ -71,9 +85,23 @@ int lastPlannerRow(int gamesToCheck);
 // slot above 0 or a position above 1) on a row of `games` that holds a game:
 // a row without one (host -1) is cleared all the same, but nothing the sim
 // plays is lost with it. A row past `games` is listed.
+//
+// With `asOpened`, what the owner did not touch stays as it is, neither
+// cleared nor listed: a split entry whose batter and position are those it
+// held then, a daily row whose nine entries all are. He is not the one to ask
+// about a plan that came so with the league's files, and it goes to the
+// league as it came.
 struct UnfinishedPlans {
     std::vector<int> dailyRows;                    // in row order
     std::vector<std::pair<int, int>> splitEntries; // (situation 1..4, order), by situation, then order
     bool empty() const { return dailyRows.empty() && splitEntries.empty(); }
 };
-UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games = {});
+// The plans as they stood at a moment (the manager controls' opening): the
+// split plans (situation 1..4, order 1..9) and the stored daily rows.
+struct LineupPlans {
+    std::array<std::array<int, 10>, 5> splitSlot{}, splitPos{};
+    std::array<std::array<int, 10>, kLastStoredDailyRow + 1> dailySlot{}, dailyPos{};
+};
+LineupPlans lineupPlansOf(const LeagueData& d);
+UnfinishedPlans resetUnfinishedLineups(LeagueData& d, const GameRows& games = {},
+                                       const LineupPlans* asOpened = nullptr);

@@ -62,9 +62,11 @@ std::vector<int> tabControlsOf(const TabKey& key);
 // launcher's Install / Restore, Exit and close box, "Get Sim Results"). When
 // the team rules apply (the exit gate's phases) and the lineup diagnostic
 // fails, the box "Lineup Diagnostic" offers "Fix" and "Sim-Generated".
-// "Sim-Generated" lets the plan default (the mode Sim-Generated, the failing
-// daily rows emptied; the split plans kept) and returns true. "Fix", or the box closed without
-// an answer, returns false: the owner stays, and the window comes forward on
+// "Sim-Generated" lets what fails default and returns true: the failing daily
+// rows are emptied (their games follow the plan in force), and the mode
+// becomes Sim-Generated only when the split pair in force fails; the split
+// plans are kept as they are. "Fix", or the box closed without an answer,
+// returns false: the owner stays, and the window comes forward on
 // the lineup planner, filled, showing the first failing daily plan and the
 // diagnostic's verdict. True at once when the window is not open or the
 // plans pass.
@@ -106,6 +108,19 @@ std::string form4ChangesRefused();
 
 // The title of the box that names the unfinished lineups the closing did not keep.
 inline constexpr const char* kPlansNotKeptTitle = "Lineup Planner";
+
+// Leaving the window while newer results than the loaded ones wait on the
+// server (the main window's bulb, or the send queue's mark of outdated
+// results) after the owner changed something: the league records changes
+// made from its latest results only, so his cannot be sent, and getting the
+// latest results replaces them. The box kNewerResultsTitle asks him first:
+// "Stay" (or the box put away) keeps the window open with his changes and
+// returns false; "Leave" lets them go (the files as stored are read again)
+// and returns true. True at once without a change, without newer results, or
+// when the window is not open. Every way out of the window asks it (its exit
+// gate, and through form4LineupCheck the others).
+bool form4NewerResultsCheck();
+inline constexpr const char* kNewerResultsTitle = "Newer Sim Results Waiting";
 
 // The title of the "saved but not sent" notice.
 inline constexpr const char* kChangesNotSentTitle = "Changes Saved - Not Sent";

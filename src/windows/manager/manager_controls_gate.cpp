@@ -6,6 +6,7 @@
 #include "engines/rules/lineupplan.h"
 #include "engines/rules/lineupview.h"
 #include "engines/rules/waivercheck.h"
+#include "frame/globals.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -13,6 +14,9 @@
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
+#include "server/buildcheck.h"
+#include "server/newresultlist.h"
+#include "server/sendqueue.h"
 #include "server/threads.h"
 #include "ui/places.h"
 #include "windows/manager/manager_controls.h"
@@ -90,6 +94,8 @@ void runExitGate()
     const std::string f = kManagerControls.name();
     if (closePersonnelWindow())
         return;
+    if (!form4NewerResultsCheck())
+        return;
     if (rulesApply()) {
         static constexpr struct {
             int mode, tab;
@@ -133,13 +139,40 @@ void runExitGate()
 } // namespace
 } // namespace manager_controls_gate_cpp
 
+bool form4NewerResultsCheck()
+{
+    const std::string f = kManagerControls.name();
+    if (!kit::formExists(f) || gLeagueAlias.empty())
+        return true;
+    const bool newer = newResultsListed(gNewResultLeagues, gLeagueAlias) ||
+                       ftpSendQueue("get", "").find('Z') != std::string::npos;
+    if (!newer || !form4ChangedSinceSnapshot())
+        return true;
+    // the window in front of the one the owner is leaving from: the box is about it
+    openManagerControls();
+    const std::string answer = kit::msgBox(
+        f, kNewerResultsTitle,
+        "Newer sim results are waiting on the server for the " + gLeagueAlias +
+            " league. The league records only changes made from its latest results, so the changes you made in "
+            "Manager Controls cannot be sent, and getting the latest results replaces them. Choose Stay to keep "
+            "this window open with your changes (note them, then get the latest results and make them again), or "
+            "Leave to close it without keeping them.{!}",
+        "Stay|Leave");
+    if (answer != "Leave")
+        return false; // "Stay", or the box put away: nothing is lost
+    form4PutBackWhatIsStored();
+    return true;
+}
+
 bool form4LineupCheck()
 {
     using namespace manager_controls_gate_cpp;
     const std::string f = kManagerControls.name();
+    if (!form4NewerResultsCheck())
+        return false;
     if (!kit::formExists(f) || !rulesApply())
         return true;
-    const LineupDiagnosticResult check = lineupDiagnostic(false, 0);
+    const LineupDiagnosticResult check = lineupDiagnostic(false, plannerCheckDaysOf(gLeague));
     if (!failed(check.text()))
         return true;
     // the window in front of the one the owner is leaving from: the box is about it
@@ -156,8 +189,9 @@ bool form4LineupCheck()
             showFailingLineup(check);
         return false;
     }
-    letFailingPlansDefault(gLeague, check.failedDailyRows);
-    if (kLineupPlanner.exists(LineupControl::SimGenerated))
+    // the failing daily plans go; the split plan stays in force unless it fails itself
+    if (letFailingPlansDefault(gLeague, check.failedDailyRows, check.splitFailed) &&
+        kLineupPlanner.exists(LineupControl::SimGenerated))
         kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
     form4State().unfinishedPlansAccepted = true;
     return true;

@@ -259,6 +259,8 @@ void opening()
 {
     Form4State& st = form4State();
     st.loading = true;
+    st.unfinishedPlansAccepted = false;
+    st.plansAsOpened = lineupPlansOf(gLeague);
     const std::string f = kManagerControls.name();
     form4DefineFonts();
     kManagerControls.setFont(C::Title, kForm4TitleFont);
@@ -339,13 +341,16 @@ void closing()
     c = ManagerClosing{};
     const std::string f = kManagerControls.name();
     // a plan the sim cannot play is not saved; what of the owner's plans that
-    // drops is said, unless the exit gate's lineup box said so already
-    const UnfinishedPlans dropped = resetUnfinishedLineups(gLeague, loadedGameRows());
+    // drops is said, unless the exit gate's lineup box said so already. What
+    // he did not touch goes as it came: he is not told of what he did not do
+    const Form4State& st = form4State();
+    const UnfinishedPlans dropped =
+        resetUnfinishedLineups(gLeague, loadedGameRows(), st.plansAsOpened ? &*st.plansAsOpened : nullptr);
     gLeague.gBullpenSetting.set(19, kManagerControls.checked(C::DropWaived) ? 1 : 0);
     if (gDiagFailed == 1)
         return; // ABORT: nothing is recorded
     c.ran = true;
-    if (!dropped.empty() && !form4State().unfinishedPlansAccepted) {
+    if (!dropped.empty() && !st.unfinishedPlansAccepted) {
         c.plansNotKept = unfinishedPlansText(dropped);
         kit::msgBox("", kPlansNotKeptTitle, c.plansNotKept, "OK");
     }
@@ -427,6 +432,7 @@ void form4LeagueReplaced()
     // every tab was filled from the league that is gone: each is made again
     // over the new one when shown, the shown one now
     form4ForgetTabs();
+    st.plansAsOpened = lineupPlansOf(gLeague);
     rotationNextTwelve();
     st.legend = form4LegendText();
     st.logoPath = teamLogoFile(gLeague.gMyTeam);
@@ -571,6 +577,32 @@ void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
     default:
         break;
     }
+}
+
+bool form4ChangedSinceSnapshot()
+{
+    using namespace manager_controls_open_cpp;
+    // the team file as the closing would write it, beside the snapshot
+    const std::string written = folderFile("c_file4.orf");
+    bool changed = true;
+    if (!written.empty() && writeTeam(0, written) == 1) {
+        const std::optional<std::string> before = fileBytes(folderFile("a_file4.orf"));
+        const std::optional<std::string> now = fileBytes(written);
+        changed = !before || !now || *before != *now;
+    }
+    quietRemove(written);
+    if (changed)
+        return true;
+    const std::optional<std::string> card = fileBytes(folderFile("a_file4.dra"));
+    return !card || *card != draftCardBytes(gLeague);
+}
+
+void form4PutBackWhatIsStored()
+{
+    // the window has written nothing yet: the files hold what stood at the snapshot
+    readTeam(1);
+    loadDraftCard(gLeague);
+    form4LeagueReplaced();
 }
 
 void form4ChangesRecorded()

@@ -3,8 +3,11 @@
 // (manager_controls*.cpp). Not for other windows: they reach the window
 // through manager_controls.h and manager_controls_controls.h.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engines/rules/lineupplan.h"
 
 // The window's fonts, defined while it is open.
 inline constexpr int kForm4TitleFont = 788;  // "Segoe UI Semibold" 24, apart from the tabs' 11-point 782
@@ -26,6 +29,9 @@ struct Form4State {
     // the owner let the lineup plan default to Sim-Generated at the exit
     // gate, whose box said that unfinished daily lineups are lost
     bool unfinishedPlansAccepted = false;
+    // the lineup plans as the window opened on them (again after an import):
+    // the closing keeps what of them the owner did not touch as it is
+    std::optional<LineupPlans> plansAsOpened;
     std::array<std::vector<int>, 10> tabControls; // by tab: the controls its making added
 };
 Form4State& form4State();
@@ -37,6 +43,12 @@ void form4ForgetTabs();
 // The loaded league was replaced while the window is open (an import): the
 // frame, the snapshot of the files and the shown tab show the new league.
 void form4LeagueReplaced();
+// The team file and the draft card as the closing would write them differ
+// from the snapshot the window took (true too when that cannot be told).
+bool form4ChangedSinceSnapshot();
+// What the window changed is let go: the team file and the draft card are
+// read again (the window writes them only at its closing) and the tabs show them.
+void form4PutBackWhatIsStored();
 
 // Defines the window's fonts (the list fonts 780 and 781 among them). The
 // design defines them before the tabs', so that the owner-drawn lists measure

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engines/rules/layerfill.h"
+#include "engines/rules/lineupplan.h"
 #include "engines/rules/upcoming.h"
 
 #include "frame/globals.h"
@@ -279,7 +280,7 @@ void form4LayerFill(int tab)
     // the upcoming games as they stand now: the rows the exit gate checks
     if (tab == 4) {
         rotationNextTwelve();
-        ctx.lineupCheck = lineupDiagnostic(true, diagGamesToCheck(2));
+        ctx.lineupCheck = lineupDiagnostic(true, plannerCheckDaysOf(gLeague));
     }
     form4FitLayer(tab);
     form4TabSurfacesShown(tab);

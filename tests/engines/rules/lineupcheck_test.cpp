@@ -233,10 +233,10 @@ TEST(LineupDiagnostic, ADayWithoutAGameIsNotChecked)
         }
 }
 
-// The lineup box's "Sim-Generated" answer: the plan defaults to
-// Sim-Generated, a daily plan that fails is emptied (a complete one too: it
-// would override the sim as it is), one that passes stays, and the split
-// plans are kept, whether they pass or not.
+// The lineup box's "Sim-Generated" answer: a daily plan that fails is
+// emptied (a complete one too: it would override the others as it is), one
+// that passes stays; the plan in force defaults to Sim-Generated only when
+// its split pair fails, and the split plans are kept, whether they pass or not.
 TEST(LineupDiagnostic, SimGeneratedEmptiesTheFailingDailyPlansAndKeepsTheRest)
 {
     // the daily plan of row 2 (a game day) complete but for one position: a
@@ -256,9 +256,11 @@ TEST(LineupDiagnostic, SimGeneratedEmptiesTheFailingDailyPlansAndKeepsTheRest)
             lg.d.gLineupPlanPos.set(2, 4, badPosition);
             const auto r = lg.run(5);
             ASSERT_EQ(r.failedDailyRows, (std::vector<int>{2}));
+            ASSERT_EQ(r.splitFailed, splitFails);
 
-            letFailingPlansDefault(lg.d, r.failedDailyRows);
-            EXPECT_EQ(lg.d.gLineupPlanMode, 2);
+            // only a failing split plan gives way to the sim; a sound one stays in force
+            EXPECT_EQ(letFailingPlansDefault(lg.d, r.failedDailyRows, r.splitFailed), splitFails);
+            EXPECT_EQ(lg.d.gLineupPlanMode, splitFails ? 2 : 0);
             for (int o = 1; o <= 9; ++o) {
                 EXPECT_LE(lg.d.gLineupPlanSlot.get(2, o), 0) << "the failing daily plan, order " << o;
                 EXPECT_LE(lg.d.gLineupPlanPos.get(2, o), 0) << "the failing daily plan, order " << o;
@@ -268,7 +270,7 @@ TEST(LineupDiagnostic, SimGeneratedEmptiesTheFailingDailyPlansAndKeepsTheRest)
                 EXPECT_EQ(lg.d.gLineupSlot.get(2, o), o - 1) << "the Away plan, order " << o;
             }
             const auto after = lg.run(5);
-            EXPECT_EQ(after.text(), after.header + "|PASS") << "what stays passes in Sim-Generated mode";
+            EXPECT_EQ(after.text(), after.header + "|PASS") << "what stays passes";
             // and the closing that follows keeps the split plans too, the
             // Home plan's batter without a position with them
             EXPECT_TRUE(resetUnfinishedLineups(lg.d, lg.games).splitEntries.empty());

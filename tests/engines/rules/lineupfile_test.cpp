@@ -459,8 +459,9 @@ TEST(LineupPlan, SimGeneratedKeepsTheSplitPlansAsTheOwnerLeftThem)
             }
         ASSERT_EQ(storeSplitEntry(lg.d, 1, 9, false, positionOfItem(0)), 4);
         const LeagueData before = lg.d;
-        if (simGenerated)
-            letFailingPlansDefault(lg.d, {});
+        if (simGenerated) {
+            EXPECT_TRUE(letFailingPlansDefault(lg.d, {}, true)); // the split plan fails
+        }
         const UnfinishedPlans dropped = resetUnfinishedLineups(lg.d);
         EXPECT_TRUE(dropped.dailyRows.empty());
         if (!simGenerated) {

@@ -29,7 +29,9 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/units.h"
+#include "server/buildcheck.h"
 #include "server/importclose.h"
+#include "server/newresultlist.h"
 #include "server/upload.h"
 #include "support/casename.h"
 #include "support/pointer_click.h"
@@ -411,6 +413,62 @@ TEST_F(ServerManagerControls, OutdatedResultsSaveLocallyQueueNothingAndSaySo)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Changes Saved - Not Sent");
     EXPECT_NE(boxes[0].text.find("saved on this computer but not sent"), std::string::npos);
+}
+
+// Leaving Manager Controls with changes while newer results wait on the
+// server asks first: the league would not record them, and the fetch would
+// replace them. "Stay" keeps the window and the changes; "Leave" lets them go
+// (nothing written or queued, the window's arrays as stored); without a
+// change nothing is asked.
+TEST_F(ServerManagerControls, LeavingWithChangesWhileNewerResultsWaitAsksFirst)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("transactions=0");
+    const std::string list = gNewResultLeagues;
+    const hlxtest::AtScopeEnd restoreList([list] { gNewResultLeagues = list; });
+    gNewResultLeagues = newResultsWith(gNewResultLeagues, gLeagueAlias); // the main window's bulb is lit
+    const int me = gLeague.gMyTeam;
+    const auto stored = std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2));
+    const std::string storedFile = bytesOf(teamFile());
+    openManager();
+    swapRotation();
+    const auto changed = std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2));
+    kit::test::takeRecordedBoxes();
+
+    for (const char* answer : {"Stay", ""}) {
+        SCOPED_TRACE(std::string("answer \"") + answer + "\"");
+        kit::test::scriptAnswer(answer);
+        ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << "the owner is not asked before his changes go";
+        EXPECT_EQ(boxes[0].title, kNewerResultsTitle);
+        EXPECT_EQ(boxes[0].buttons, "Stay|Leave");
+        EXPECT_NE(boxes[0].text.find("cannot be sent"), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+        EXPECT_EQ(std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2)), changed);
+    }
+
+    kit::test::scriptAnswer("Leave");
+    ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.size() > 1 ? boxes[1].title + ": " + boxes[1].text : "no box");
+    EXPECT_EQ(boxes[0].title, kNewerResultsTitle);
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_EQ(std::make_pair(gLeague.gRotation.get(me, 1), gLeague.gRotation.get(me, 2)), stored);
+    EXPECT_EQ(bytesOf(teamFile()), storedFile) << "the team file on disk";
+    EXPECT_FALSE(queued('C'));
+    EXPECT_FALSE(changesPending());
+
+    // nothing changed: the window closes without a question
+    openManager();
+    ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    for (const auto& box : kit::test::takeRecordedBoxes())
+        ADD_FAILURE() << box.title << ": " << box.text;
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
 }
 
 // A file that cannot be written is neither compared nor queued; the other goes on.
@@ -937,11 +995,19 @@ TEST_P(ServerManagerControlsPlans, AnUnfinishedDailyLineupIsNeverDroppedWithoutA
     HLX_REQUIRE_LEAGUE_SERVER(env);
     const UnfinishedPlanCase& c = GetParam();
     const int row = datagen::ManagerSlots::kUnfinishedDailyRow;
-    load(env, 0, true);
+    load(env);
     setPhase(c.phase);
-    ASSERT_TRUE(unfinishedRowSet()) << "the league's unfinished daily lineup";
-    ASSERT_LE(gLeague.gLineupPlanPos.get(row, 4), 0);
     openManager();
+    // the owner takes the position of the fourth batter of that day's
+    // lineup away on the lineup planner (the list's "?")
+    const hlxtest::AtScopeEnd resetDay([] { gLineupPlanDay = 0; });
+    gLineupPlanDay = row;
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, static_cast<int>(ManagerTabLayer::Lineups) - 1));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls.name(), lineupRowControls(4).positionDaily, 0));
+    kit::test::waitIdle();
+    ASSERT_TRUE(unfinishedRowSet()) << "the owner's unfinished daily lineup";
+    ASSERT_LE(gLeague.gLineupPlanPos.get(row, 4), 0);
     // the planner's date of the row, as the lineup planner lists it
     const std::string game = gGameCheckList.get(row);
     const std::string date = trimBlanks(game.substr(0, game.find(',')));
@@ -1002,5 +1068,58 @@ INSTANTIATE_TEST_SUITE_P(
                                          "Lineup Diagnostic"},
                       UnfinishedPlanCase{"gateFix", "dates=3", false, "Fix", true, true, "Lineup Diagnostic"}),
     hlxtest::casesNamedBy([](const UnfinishedPlanCase& c) { return std::string(c.name); }));
+
+// A daily lineup that came unfinished with the league's files, which the
+// owner never touched while he changed something else: whichever exit he
+// takes outside the sim dates, it goes to the league as it came, and no box
+// tells him of lineups he "had not finished".
+TEST_F(ServerManagerControlsPlans, AnUntouchedLineupGoesAsItCameAndNobodyIsBlamed)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const int row = datagen::ManagerSlots::kUnfinishedDailyRow;
+    for (const bool mainWindowExit : {false, true}) {
+        SCOPED_TRACE(mainWindowExit ? "the main window's exit" : "Manager Controls' exit");
+        load(env);
+        // the team file as it came holds that day's lineup without its fourth position
+        gLeague.gLineupPlanPos.set(row, 4, 0);
+        setPhase("transactions=0");
+        ASSERT_TRUE(unfinishedRowSet()) << "the league's unfinished daily lineup";
+        ASSERT_LE(gLeague.gLineupPlanPos.get(row, 4), 0);
+        std::vector<int> asCame;
+        for (int o = 1; o <= 9; ++o) {
+            asCame.push_back(gLeague.gLineupPlanSlot.get(row, o));
+            asCame.push_back(gLeague.gLineupPlanPos.get(row, o));
+        }
+        openManager();
+        swapRotation(); // a change of the owner's elsewhere: the team file is sent
+        const auto rotation = std::make_pair(gLeague.gRotation.get(gLeague.gMyTeam, 1), gLeague.gRotation.get(gLeague.gMyTeam, 2));
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("OK");
+        const std::string form = mainWindowExit ? kMainWindow.name() : kManagerControls.name();
+        const int exit = mainWindowExit ? kMainWindow.id(MainWindowControl::Exit) : kManagerControls.id(C::Exit);
+        ASSERT_TRUE(kit::test::pointerPress(form, exit, 6, 6) && kit::test::pointerRelease(form, exit, 6, 6));
+        kit::test::waitIdle();
+        for (const auto& box : kit::test::takeRecordedBoxes())
+            ADD_FAILURE() << box.title << ": " << box.text;
+        ASSERT_FALSE(kit::formExists(kManagerControls.name()));
+        EXPECT_TRUE(lastManagerClosing().plansNotKept.empty()) << lastManagerClosing().plansNotKept;
+        EXPECT_TRUE(lastManagerClosing().teamQueued);
+        // the team file sent holds the owner's change and the lineup as it came
+        ASSERT_EQ(readTeam(1), 1);
+        EXPECT_EQ(std::make_pair(gLeague.gRotation.get(gLeague.gMyTeam, 1), gLeague.gRotation.get(gLeague.gMyTeam, 2)),
+                  rotation);
+        std::vector<int> sent;
+        for (int o = 1; o <= 9; ++o) {
+            sent.push_back(gLeague.gLineupPlanSlot.get(row, o));
+            sent.push_back(gLeague.gLineupPlanPos.get(row, o));
+        }
+        EXPECT_EQ(sent, asCame);
+        if (!kit::formExists(kMainWindow.name())) {
+            FORM2_Display("Form1");
+            kit::test::waitIdle();
+        }
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+    }
+}
 
 } // namespace

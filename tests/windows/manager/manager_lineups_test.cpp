@@ -405,7 +405,8 @@ TEST_F(ServerManagerLineups, DailyEditsFixTheRosterCopyAndErase)
 // The position list's empty item "?" leaves the entry without a position,
 // as the team file keeps an empty one: the planner marks the plan "Failed",
 // and when the owner lets the plan default at the exit the closing drops the
-// row instead of sending its batter at the pitcher's position 1.
+// row instead of sending its batter at the pitcher's position 1 (its game
+// follows the split plan, which stays in force).
 TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPosition)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -480,7 +481,7 @@ TEST_F(ServerManagerLineups, TheEmptyPositionChoiceLeavesTheEntryWithoutAPositio
     EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
     EXPECT_FALSE(kit::formExists(kForm));
     ASSERT_EQ(readTeam(1), 1);
-    EXPECT_EQ(gLeague.gLineupPlanMode, 2);
+    EXPECT_EQ(gLeague.gLineupPlanMode, 1) << "the sound Left-Right split plan stays in force";
     for (int o = 1; o <= 9; ++o) {
         EXPECT_EQ(gLeague.gLineupPlanSlot.get(day, o), -1) << o;
         EXPECT_EQ(gLeague.gLineupPlanPos.get(day, o), -1) << o;
@@ -1119,6 +1120,126 @@ TEST_F(ServerManagerLineups, AnImportShowsTheNewDayInTheOpenPlanner)
     EXPECT_TRUE(chosen) << "every lineup combo is blank";
     for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kForm))
         EXPECT_EQ(std::count(shown.begin(), shown.end(), p.control), 0) << kit::test::layoutProblemLine(kForm, p);
+}
+
+} // namespace
+
+namespace {
+
+// The next sim event plays one date, an off day of the owner's team (as the
+// demo's after its first result set): the Daily Plan's ">>" goes on to his
+// next game day, which is shown with its game and listed with its verdict,
+// and goes no farther.
+TEST_F(ServerManagerLineups, NextDayReachesTheNextGameDayPastAnEventWithoutAGame)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    LeagueData& d = gLeague;
+    d.gScheduleText.set(d.gMyTeam, d.gTodayIndex, ""); // the event's one date: our team is idle
+    setPhase("dates=1");
+    openManager();
+    const hlxtest::AtScopeEnd resetDay([] { gLineupPlanDay = 0; });
+    gLineupPlanDay = 0;
+    showTab(4);
+    ASSERT_EQ(gGameCheckHost.get(0), -1) << gGameCheckList.get(0);
+    int gameRow = -1;
+    for (int r = 1; r <= kLastStoredDailyRow && gameRow < 0; ++r)
+        if (!gGameCheckList.get(r).empty() && gGameCheckHost.get(r) != -1)
+            gameRow = r;
+    ASSERT_GE(gameRow, 1) << "no game of the owner's in the upcoming rows";
+
+    for (int i = 0; i < gameRow + 2; ++i) {
+        ASSERT_TRUE(hlxtest::pointerClick(kLineupPlanner, L::NextDay));
+        kit::test::waitIdle();
+    }
+    EXPECT_EQ(gLineupPlanDay, gameRow) << "the next game day, and no farther";
+    EXPECT_EQ(kit::sliderValue(kForm, id(L::Day)), gameRow);
+    const std::string date = fieldOfText(gGameCheckList.get(gameRow), 1, ',');
+    EXPECT_EQ(kit::controlText(kForm, id(L::DayDate)), date);
+    EXPECT_EQ(kLineupPlanner.text(L::DailyTitle).find("NO GAME TODAY"), std::string::npos)
+        << kLineupPlanner.text(L::DailyTitle);
+    EXPECT_NE(kit::controlText(kForm, id(L::Ballpark)), "NO GAME TODAY");
+    ASSERT_GT(kit::lvRowCount(kForm, id(L::DiagnosticList)), gameRow);
+    const std::vector<std::string> listed = kit::lvRow(kForm, id(L::DiagnosticList), gameRow);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0], date);
+    EXPECT_NE(listed[2], "----") << "the game day's plan is checked";
+
+    // a lineup chosen there is the game's: the row holds it
+    const LineupRowControls first = lineupRowControls(1);
+    ASSERT_TRUE(kit::test::chooseItem(kForm, first.batterDaily, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gLineupPlanSlot.get(gameRow, 1), lineupBatterSlots(d)[2]);
+}
+
+// "Sim-Generated" in the exit's lineup box, when only a daily lineup is
+// unfinished: that day's lineup goes, and the owner's Home-Away split plan
+// stays in force as he made it, in the team file and on the planner.
+TEST_F(ServerManagerLineups, SimGeneratedAtTheExitKeepsASoundSplitPlanInForce)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    makeRosterPassTheRules();
+    makeLineupsPass();
+    const hlxtest::AtScopeEnd resetDay([] { gLineupPlanDay = 0; });
+    int gameRow = -1;
+    for (int r = 0; r <= diagGamesToCheck(2) && gameRow < 0; ++r)
+        if (gGameCheckHost.get(r) != -1)
+            gameRow = r;
+    ASSERT_GE(gameRow, 0);
+    gLineupPlanDay = gameRow;
+    showTab(4);
+    ASSERT_TRUE(hlxtest::pointerClick(kLineupPlanner, L::HomeAway));
+    kit::test::waitIdle();
+    ASSERT_EQ(gLeague.gLineupPlanMode, 0);
+    const LineupRowControls fourth = lineupRowControls(4);
+    ASSERT_TRUE(kit::test::chooseItem(kForm, fourth.positionDaily, 0)); // "?": the day's lineup unfinished
+    kit::test::waitIdle();
+    ASSERT_EQ(gLeague.gLineupPlanPos.get(gameRow, 4), 0);
+    std::vector<int> split;
+    for (int s = 1; s <= 4; ++s)
+        for (int o = 1; o <= 9; ++o) {
+            split.push_back(gLeague.gLineupSlot.get(s, o));
+            split.push_back(gLeague.gLineupPos.get(s, o));
+        }
+    std::vector<int> shownA;
+    for (int o = 1; o <= 9; ++o)
+        shownA.push_back(kit::selectedIndex(kForm, lineupRowControls(o).batterA));
+
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("Sim-Generated");
+    ASSERT_TRUE(hlxtest::pointerClick(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "no box" : boxes.back().title + ": " + boxes.back().text);
+    EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+    ASSERT_FALSE(kit::formExists(kForm));
+
+    ASSERT_EQ(readTeam(1), 1);
+    EXPECT_EQ(gLeague.gLineupPlanMode, 0) << "the Home-Away split stays in force";
+    std::vector<int> kept;
+    for (int s = 1; s <= 4; ++s)
+        for (int o = 1; o <= 9; ++o) {
+            kept.push_back(gLeague.gLineupSlot.get(s, o));
+            kept.push_back(gLeague.gLineupPos.get(s, o));
+        }
+    EXPECT_EQ(kept, split);
+    for (int o = 1; o <= 9; ++o)
+        EXPECT_LE(gLeague.gLineupPlanPos.get(gameRow, o), 0) << "the unfinished day's lineup goes, order " << o;
+
+    // the next opening shows the plan as the owner left it
+    openManager();
+    showTab(4);
+    EXPECT_TRUE(kLineupPlanner.checked(L::HomeAway));
+    EXPECT_FALSE(kLineupPlanner.checked(L::SimGenerated));
+    EXPECT_EQ(kLineupPlanner.text(L::HeaderA), "At Home");
+    std::vector<int> shownAgain;
+    for (int o = 1; o <= 9; ++o)
+        shownAgain.push_back(kit::selectedIndex(kForm, lineupRowControls(o).batterA));
+    EXPECT_EQ(shownAgain, shownA);
+    EXPECT_EQ(std::count(shownAgain.begin(), shownAgain.end(), -1), 0);
 }
 
 } // namespace
