@@ -314,18 +314,16 @@ void keepWithinPage(const PlayerList& l)
 } // namespace
 } // namespace player_lists_cpp
 
-bool playerListFill(int number, int argument)
+namespace player_lists_cpp {
+namespace {
+
+// The list's rows for `team`.
+bool fillList(const PlayerList& l, int argument, int team)
 {
-    using namespace player_lists_cpp;
-    PlayerList* list = playerList(number);
-    if (!list || !kit::controlExists(list->form, list->control))
-        return true;
-    const PlayerList& l = *list;
     ReportList report = l.report;
-    const bool filled = fillReportList(l.form, l.control, report, argument, [&l] {
+    const bool filled = fillReportList(l.form, l.control, report, argument, [&l, team] {
         if (l.rowHint > 0)
             kit::lvReserve(l.form, l.control, l.rowHint);
-        const int team = gWorkbenchTeam;
         const int last = l.kind == kPitcherSlot ? gLeague.prLimit : l.kind == kBatterSlot ? gLeague.brLimit : -1;
         const int jump = l.jumpSelect ? jumpSlot() : -1;
         for (int s = 0; s <= last && l.slotCells; ++s) {
@@ -346,6 +344,40 @@ bool playerListFill(int number, int argument)
     if (argument >= 0 && l.report.fitHeight)
         keepWithinPage(l);
     return filled;
+}
+
+} // namespace
+} // namespace player_lists_cpp
+
+bool playerListFill(int number, int argument)
+{
+    using namespace player_lists_cpp;
+    PlayerList* list = playerList(number);
+    if (!list)
+        return true;
+    // a list whose tab has not been shown yet is filled as it is made, for
+    // the team shown now
+    if (kit::formExists(list->form) && !kit::layerMade(list->form, list->number)) {
+        if (argument >= 0) {
+            list->fillWhenMade = argument;
+            list->fillTeam = gWorkbenchTeam;
+        }
+        return true;
+    }
+    if (!kit::controlExists(list->form, list->control))
+        return true;
+    return fillList(*list, argument, gWorkbenchTeam);
+}
+
+void playerListFillWhenMade(int number)
+{
+    using namespace player_lists_cpp;
+    PlayerList* list = playerList(number);
+    if (!list || list->fillWhenMade < 0 || !kit::controlExists(list->form, list->control))
+        return;
+    const int argument = list->fillWhenMade;
+    list->fillWhenMade = -1;
+    fillList(*list, argument, list->fillTeam);
 }
 
 void playerListsFill(int argument)

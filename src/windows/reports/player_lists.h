@@ -66,6 +66,11 @@ struct PlayerList {
     ReportRowLook look;
     // The player last opened in the workbench from this list (slot -1 none).
     PlayerRowId opened;
+    // A fill asked for while the list's layer was still to be made (the page
+    // makes a tab's layer when it is first shown): its argument, the fill
+    // made with the layer for the team shown when it was asked for; -1 none.
+    int fillWhenMade = -1;
+    int fillTeam = 0;
 };
 
 // The ten lists, in tab order.
@@ -99,8 +104,12 @@ int playerListAddWholeRow(const PlayerList& list, const PlayerRowId& who, std::v
 // staff, team and position rows, whose link cells open nothing).
 void playerListAddRows(const PlayerList& list, int team, std::vector<PlayerListRow> rows);
 // Fills list `number` for gWorkbenchTeam (argument below 0: nothing at all);
-// false when the fill failed.
+// false when the fill failed. A list whose tab's layer is still to be made
+// keeps the fill for its making (playerListFillWhenMade).
 bool playerListFill(int number, int argument);
+// The fill kept while list `number`'s layer was still to be made, if any,
+// for the team it was asked for: the page calls it as it makes the list.
+void playerListFillWhenMade(int number);
 // Fills the ten lists in tab order with the argument.
 void playerListsFill(int argument);
 

@@ -76,12 +76,18 @@ constexpr C kPlayerReportsLists[] = {
 // A list's margin on either side of the page.
 constexpr double kListSide = 0.4375;
 
+// A list made with the page shows the owner's team (its making says so); one
+// made later, as its tab is first shown, leaves the page's team as it is.
 void playerListControl(C c, int layer)
 {
+    const int team = gWorkbenchTeam;
+    const bool withPage = layer == kTabBatting;
     kit::allowLoadingEvents(true);
     W.create(c, K::ListView, "Filled in EZ_Loading", kListSide, 4.25, kWidth - 2 * kListSide,
                           31.25, layer, "-#OTV");
     W.setFont(c, kFontList);
+    if (!withPage)
+        gWorkbenchTeam = team;
     playerListFill(layer, -1);
 }
 
@@ -92,6 +98,62 @@ void combo(C c, const std::string& items, double column, double width, int layer
     W.call(kit::setOwnerDrawn, c, true);
     W.setFont(c, font);
     W.select(c, 0);
+}
+
+void fitListToPage(C c, const kit::Place& page);
+
+// A tab's list made when the tab is first shown (or something asks for one
+// of its controls): as wide as the page is now, and filled when a fill was
+// asked for before.
+void listMade(int layer)
+{
+    const kit::Place page = kit::formPlaceOf(f());
+    if (page.width > 0 && page.height > 0)
+        fitListToPage(kPlayerReportsLists[layer - 1], page);
+    playerListFillWhenMade(layer);
+}
+
+// The tabs' layers: the first one shown (made with the page), the other
+// nine made when the owner first opens them.
+void designTabs()
+{
+    for (PlayerList& list : playerLists())
+        list.fillWhenMade = -1;
+    playerListControl(C::Batting, 1);
+    W.layerMadeWhenShown(2, [] {
+        playerListControl(C::BattingSplits, 2);
+        combo(C::BatSplit, kBatSplitItems, 23.5, 22, 2, kFontSplit, "$JOT");
+        listMade(2);
+    });
+    W.layerMadeWhenShown(3, [] {
+        playerListControl(C::Pitching, 3);
+        listMade(3);
+    });
+    W.layerMadeWhenShown(4, [] {
+        playerListControl(C::PitchingSplits, 4);
+        combo(C::PitSplit, kPitSplitItems, 23.5, 22, 4, kFontSplit, "$JOT");
+        listMade(4);
+    });
+    W.layerMadeWhenShown(5, [] {
+        playerListControl(C::Defense, 5);
+        listMade(5);
+    });
+    for (int layer : {6, 7}) {
+        W.layerMadeWhenShown(layer, [layer] {
+            const bool batting = layer == 6;
+            playerListControl(batting ? C::BattingByMonth : C::PitchingByMonth, layer);
+            const C note = batting ? C::BattingMonthNote : C::PitchingMonthNote;
+            W.create(note, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, layer, "IL");
+            W.setFont(note, kFontSmall);
+            listMade(layer);
+        });
+    }
+    for (int layer : {8, 9, 10}) {
+        W.layerMadeWhenShown(layer, [layer] {
+            playerListControl(kPlayerReportsLists[layer - 1], layer);
+            listMade(layer);
+        });
+    }
 }
 
 void design()
@@ -107,22 +169,7 @@ void design()
     // the split lists are made in the layouts of the choices held (the first ones when FORM31 loads)
     battingSplitsLayoutOfChoice();
     pitchingSplitsLayoutOfChoice();
-    playerListControl(C::Batting, 1);
-    playerListControl(C::BattingSplits, 2);
-    combo(C::BatSplit, kBatSplitItems, 23.5, 22, 2, kFontSplit, "$JOT");
-    playerListControl(C::Pitching, 3);
-    playerListControl(C::PitchingSplits, 4);
-    combo(C::PitSplit, kPitSplitItems, 23.5, 22, 4, kFontSplit, "$JOT");
-    playerListControl(C::Defense, 5);
-    playerListControl(C::BattingByMonth, 6);
-    W.create(C::BattingMonthNote, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, 6, "IL");
-    playerListControl(C::PitchingByMonth, 7);
-    W.create(C::PitchingMonthNote, K::Label, kMonthNote, 0.5, 35.625, 60, 1.25, 7, "IL");
-    for (C c : {C::BattingMonthNote, C::PitchingMonthNote})
-        W.setFont(c, kFontSmall);
-    playerListControl(C::Position, 8);
-    playerListControl(C::PitchersHitting, 9);
-    playerListControl(C::Impact, 10);
+    designTabs();
 
     // layer 0: the row of selectors and the tab strip
     combo(C::Team, kPlaceholderItems, 0.4375, 22.5, 0, kFontSmall, "$JOTV");
@@ -312,10 +359,16 @@ void playerReportsFitToPage()
     if (page.width <= 0 || page.height <= 0)
         return;
     W.place(C::Tabs, 0, 0, page.width, 1.75);
-    for (C c : kPlayerReportsLists) {
-        const kit::Place p = W.placeOf(c);
-        W.place(c, kListSide, p.row, page.width - 2 * kListSide, std::min(p.height, page.height - p.row));
-    }
+    // (a list whose tab is not made yet is fitted as it is made)
+    for (int layer = 1; layer <= kPlayerListCount; ++layer)
+        if (W.layerMade(layer))
+            fitListToPage(kPlayerReportsLists[layer - 1], page);
+}
+
+void fitListToPage(C c, const kit::Place& page)
+{
+    const kit::Place p = W.placeOf(c);
+    W.place(c, kListSide, p.row, page.width - 2 * kListSide, std::min(p.height, page.height - p.row));
 }
 
 void FORM33_FormEvents(int cmsg, int cval, int& cancel)

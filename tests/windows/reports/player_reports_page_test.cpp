@@ -345,6 +345,33 @@ TEST_F(PlayerReportsPage, RefreshRequestShowsTheTeamButKeepsTheLabels)
     EXPECT_TRUE(listsShowTeam(3));
 }
 
+// The page opens with the Batting tab's list alone; another tab's list is
+// made when the tab is first shown, with the rows of the team the page shows
+// then (not the owner's team its making would show on a page made anew).
+TEST_F(PlayerReportsPage, ATabsListIsMadeWhenFirstShownForThePagesTeam)
+{
+    open();
+    EXPECT_TRUE(P.layerMade(1));
+    for (int tab = 2; tab <= kPlayerListCount; ++tab)
+        EXPECT_FALSE(P.layerMade(tab)) << tab;
+    ASSERT_NE(kMine, 3);
+    ASSERT_TRUE(kit::test::chooseItem(P, C::Team, 3));
+    ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, 4)); // Defense
+    EXPECT_TRUE(P.layerMade(5));
+    EXPECT_TRUE(P.layerVisible(5));
+    EXPECT_FALSE(P.layerMade(6));
+    EXPECT_EQ(gWorkbenchTeam, 3);
+    int players = 0;
+    for (const PlayerRowId& who : rowsOf(5))
+        if (who.kind != 0) {
+            EXPECT_EQ(who.team, 3);
+            ++players;
+        }
+    EXPECT_GT(players, 0);
+    // the list takes the page's width, as the lists made with it
+    EXPECT_NEAR(P.placeOf(C::Defense).width, P.placeOf(C::Batting).width, 0.01);
+}
+
 TEST_F(PlayerReportsPage, SearchTabsAndThePeriodSelector)
 {
     open();
