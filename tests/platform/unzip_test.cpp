@@ -11,13 +11,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <map>
 
 #include "platform/atomic_write.h"
 #include "platform/unzip.h"
+#include "support/full_disk.h"
 #include "support/scope_exit.h"
 #include "support/tempdir.h"
 #include "support/zipbytes.h"
@@ -833,18 +833,8 @@ TEST_F(UnzipInstall, EveryFileOrNoneWithTheReason)
             src_.write("pack.zip", hlxtest::zipWithWrongCrc(bytesOf(archive()), c.damaged));
         UnzipReport r;
         {
-            rlimit before{};
-            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-            void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-            const hlxtest::AtScopeEnd restore([&] {
-                ::setrlimit(RLIMIT_FSIZE, &before);
-                std::signal(SIGXFSZ, handler);
-            });
-            if (c.sizeLimit) {
-                rlimit small = before;
-                small.rlim_cur = c.sizeLimit;
-                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-            }
+            const hlxtest::FullDiskAt disk(c.sizeLimit);
+            ASSERT_TRUE(disk.ok());
             r = unzipInstall(archive().string(), folder().string() + "/");
         }
         EXPECT_EQ(r.fault, c.fault);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,7 +32,7 @@
 #include "server/buildcheck.h"
 #include "windows/portal/main_window_notices.h"
 #include "support/ftpserver.h"
-#include "support/scope_exit.h"
+#include "support/full_disk.h"
 #include "support/sqlfixture_server.h"
 #include "support/stallpeer.h"
 #include "support/tempdir.h"
@@ -336,18 +335,8 @@ TEST_F(RequiredUpdate, ADamagedEntryOrAFullDiskLeavesTheOldFilesAndRecordsNoBuil
         kit::test::scriptAnswer("OK");
         bool closed = true;
         {
-            rlimit before{};
-            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-            void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-            const hlxtest::AtScopeEnd restore([&] {
-                ::setrlimit(RLIMIT_FSIZE, &before);
-                std::signal(SIGXFSZ, handler);
-            });
-            if (c.sizeLimit) {
-                rlimit small = before;
-                small.rlim_cur = c.sizeLimit;
-                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-            }
+            const hlxtest::FullDiskAt disk(c.sizeLimit);
+            ASSERT_TRUE(disk.ok());
             closed = install();
         }
         EXPECT_FALSE(closed) << "the update was taken as installed";
