@@ -927,25 +927,47 @@ struct CheckResult {
     }
 };
 
-// Whether owner `who` sees chat row `id` through its view.
-bool seesMessage(const Owner& who, long long id)
+// What an owner's read found: the row, no row, or no answer: its link failed,
+// and again once opened anew (a read that failed is never taken for "not
+// there", which would pass a check that a row is hidden from another owner).
+enum class Found { Yes, No, Unread };
+
+template <typename Read>
+Found readAs(const Shared& s, const Owner& who, Read read)
 {
-    std::vector<ChatRow> rows;
-    if (!chatVisibleRows(who.db, id - 1, who.name, false, 1, rows))
-        return false;
-    return !rows.empty() && rows[0].id == id;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool there = false;
+        if (read(there))
+            return there ? Found::Yes : Found::No;
+        SQL_CloseDatabase(who.db);
+        if (!openAs(who.db, s.env, who.name, who.password, s.viewDb))
+            break;
+    }
+    return Found::Unread;
+}
+
+// Whether owner `who` reads message `id` through the chat's poll statement.
+Found seesMessage(const Shared& s, const Owner& who, long long id)
+{
+    return readAs(s, who, [&](bool& there) {
+        std::vector<ChatRow> rows;
+        if (!chatVisibleRows(who.db, id - 1, who.name, false, 1, rows))
+            return false;
+        there = !rows.empty() && rows[0].id == id;
+        return true;
+    });
 }
 
 // Whether owner `who` finds the offer through the trade scan's statement.
-bool seesOffer(const Owner& who, const std::string& tradeStr)
+Found seesOffer(const Shared& s, const Owner& who, const std::string& tradeStr)
 {
-    std::vector<std::vector<std::string>> rows;
-    if (!rowsOf(who.db, kSqlTradeScanRows, {SqlParam::ofText(who.alias)}, rows))
-        return false;
-    for (const auto& r : rows)
-        if (r.size() == 6 && r[5] == tradeStr)
-            return true;
-    return false;
+    return readAs(s, who, [&](bool& there) {
+        std::vector<std::vector<std::string>> rows;
+        if (!rowsOf(who.db, kSqlTradeScanRows, {SqlParam::ofText(who.alias)}, rows))
+            return false;
+        there = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.size() == 6 && r[5] == tradeStr; });
+        return true;
+    });
 }
 
 void checkEverything(Shared& s, CheckResult& c)
@@ -960,35 +982,49 @@ void checkEverything(Shared& s, CheckResult& c)
         }
         return -1;
     };
+    // a check that `who` finds (or does not find) `what`: a read that got no
+    // answer is a fault of its own
+    const auto expect = [&](Found found, bool wanted, const std::string& what, const std::string& fault,
+                            const Owner& who) {
+        if (found == Found::Unread)
+            c.fault(what + ": the read of " + who.name + " got no answer, twice: " + SQL_ErrorPeekAll().substr(0, 300));
+        else if ((found == Found::Yes) != wanted)
+            c.fault(what + " " + fault);
+    };
     for (const Posted& p : s.posted) {
         ++c.checked;
         const Owner& from = s.owners[static_cast<size_t>(p.from)];
-        if (!seesMessage(from, p.id))
-            c.fault("message " + std::to_string(p.id) + " not readable by its sender");
+        const std::string what = std::string(p.to < 0 ? "Lobby message " : "private message ") + std::to_string(p.id);
+        expect(seesMessage(s, from, p.id), true, what, "not readable by its sender", from);
         if (p.to < 0) {
             const int k = someoneElse({p.from});
-            if (k >= 0 && !seesMessage(s.owners[static_cast<size_t>(k)], p.id))
-                c.fault("Lobby message " + std::to_string(p.id) + " not readable by another owner");
+            if (k >= 0) {
+                const Owner& other = s.owners[static_cast<size_t>(k)];
+                expect(seesMessage(s, other, p.id), true, what, "not readable by another owner", other);
+            }
             continue;
         }
-        if (!seesMessage(s.owners[static_cast<size_t>(p.to)], p.id))
-            c.fault("private message " + std::to_string(p.id) + " not readable by its recipient");
+        const Owner& to = s.owners[static_cast<size_t>(p.to)];
+        expect(seesMessage(s, to, p.id), true, what, "not readable by its recipient", to);
         const int k = someoneElse({p.from, p.to});
-        if (k >= 0 && seesMessage(s.owners[static_cast<size_t>(k)], p.id))
-            c.fault("private message " + std::to_string(p.id) + " readable by a third owner");
+        if (k >= 0) {
+            const Owner& third = s.owners[static_cast<size_t>(k)];
+            expect(seesMessage(s, third, p.id), false, what, "readable by a third owner", third);
+        }
     }
     for (const Offered& o : s.offered) {
         ++c.checked;
         const Owner& from = s.owners[static_cast<size_t>(o.from)];
         const Owner& to = s.owners[static_cast<size_t>(o.to)];
-        if (!seesOffer(from, o.tradeStr) || !seesOffer(to, o.tradeStr))
-            c.fault("offer " + o.tradeStr + " not seen by both its teams");
+        const std::string what = "offer " + o.tradeStr;
+        expect(seesOffer(s, from, o.tradeStr), true, what, "not seen by its sending team", from);
+        expect(seesOffer(s, to, o.tradeStr), true, what, "not seen by its receiving team", to);
         // a third owner of the same league
         const int first = o.from - o.from % s.opt.teams;
         for (int k = first; k < std::min(n, first + s.opt.teams); ++k)
             if (k != o.from && k != o.to) {
-                if (seesOffer(s.owners[static_cast<size_t>(k)], o.tradeStr))
-                    c.fault("offer " + o.tradeStr + " seen by a third team");
+                const Owner& third = s.owners[static_cast<size_t>(k)];
+                expect(seesOffer(s, third, o.tradeStr), false, what, "seen by a third team", third);
                 break;
             }
     }
@@ -1004,12 +1040,16 @@ void checkEverything(Shared& s, CheckResult& c)
         const int k = someoneElse({index});
         if (k >= 0) {
             const Owner& other = s.owners[static_cast<size_t>(k)];
-            if (rowsOf(other.db, kSqlUploadFindRow,
-                       {SqlParam::ofText(w.alias), SqlParam::ofText(w.name), SqlParam::ofText("C"),
-                        SqlParam::ofInteger(w.team)},
-                       rows) &&
-                !rows.empty())
-                c.fault("upload of " + w.name + " visible to " + other.name);
+            const Found found = readAs(s, other, [&](bool& there) {
+                if (!rowsOf(other.db, kSqlUploadFindRow,
+                            {SqlParam::ofText(w.alias), SqlParam::ofText(w.name), SqlParam::ofText("C"),
+                             SqlParam::ofInteger(w.team)},
+                            rows))
+                    return false;
+                there = !rows.empty();
+                return true;
+            });
+            expect(found, false, "upload of " + w.name, "visible to " + other.name, other);
         }
     }
     if (s.downloadsWrong > 0)
