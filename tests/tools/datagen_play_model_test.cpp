@@ -872,6 +872,130 @@ TEST(DemoPlays, EachFranchiseHistoryIsWholePostseasons)
     EXPECT_LE(allTitles, seasons) << "a title a season at most";
 }
 
+// The other clubs' managers set their batting orders by how their men hit
+// (the owner's club bats in the order its owner's lineup plan sets): in
+// either season, league-wide, the cleanup place hits the most home runs and
+// the third more than those after it, half again the ninth place's at least,
+// the ninth place has the lowest OPS of the nine and the lead-off men are
+// walked on purpose less than the third and cleanup men; club by club, the
+// third and cleanup places together outhit the ninth in home runs and the
+// first four places together outhit the ninth in OPS, but for the few clubs
+// whose season's chances turn it.
+TEST(DemoPlays, EachClubBatsItsHittersInAManagersOrder)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        // by place 1 to 9: AB, H, HP, RBI, 2B, 3B, HR, BB, SO, IBB
+        std::array<std::array<long, 10>, 10> league{};
+        int clubs = 0, powerOff = 0, weakOff = 0;
+        const auto opsOf = [](const auto& k) {
+            const double ab = k[0], h = k[1], hp = k[2], bb = k[7];
+            const double bases = h + k[4] + 2.0 * k[5] + 3.0 * k[6];
+            return (ab + bb + hp > 0 ? (h + bb + hp) / (ab + bb + hp) : 0) + (ab > 0 ? bases / ab : 0);
+        };
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            if (t == playedDemoOptions().myTeam)
+                continue;
+            std::array<std::array<long, 10>, 10> club{};
+            std::string line;
+            const auto& previous = previousSeason().tally.team[static_cast<size_t>(t)].lineupPos;
+            for (int n = 1; n <= 9; ++n) {
+                const size_t place = static_cast<size_t>(n);
+                for (size_t k = 0; k < 10; ++k) {
+                    club[place][k] = period == 1 ? d.gLineupPosStats.get(t, n, static_cast<int>(k)) : previous[place][k];
+                    league[place][k] += club[place][k];
+                }
+                char text[64];
+                std::snprintf(text, sizeof text, " %d:%ldHR/%.3f/%ldIBB", n, club[static_cast<size_t>(n)][6],
+                              opsOf(club[static_cast<size_t>(n)]), club[static_cast<size_t>(n)][9]);
+                line += text;
+            }
+            std::array<long, 10> top{};
+            for (int n = 1; n <= 4; ++n)
+                for (size_t k = 0; k < top.size(); ++k)
+                    top[k] += club[static_cast<size_t>(n)][k];
+            const bool power = club[3][6] + club[4][6] > club[9][6], weak = opsOf(club[9]) < opsOf(top);
+            powerOff += !power;
+            weakOff += !weak;
+            if (!power || !weak)
+                std::printf("%s%s\n", d.gTeamName.get(t).c_str(), line.c_str());
+            ++clubs;
+        }
+        ASSERT_EQ(clubs, d.gNumTeams - 1);
+        std::string line;
+        for (int n = 1; n <= 9; ++n) {
+            char text[64];
+            std::snprintf(text, sizeof text, " %d:%ldHR/%.3f/%ldIBB", n, league[static_cast<size_t>(n)][6],
+                          opsOf(league[static_cast<size_t>(n)]), league[static_cast<size_t>(n)][9]);
+            line += text;
+        }
+        std::printf("%s, the league by place:%s; clubs whose power / ninth place is off: %d / %d\n",
+                    period == 1 ? "this season" : "the previous season", line.c_str(), powerOff, weakOff);
+        SCOPED_TRACE(line);
+        for (int n : {5, 6, 7, 8, 9})
+            EXPECT_GT(league[3][6], league[static_cast<size_t>(n)][6]) << "third against place " << n;
+        for (int n : {1, 2, 5, 6, 7, 8, 9})
+            EXPECT_GT(league[4][6], league[static_cast<size_t>(n)][6]) << "cleanup against place " << n;
+        EXPECT_GE(2 * std::min(league[3][6], league[4][6]), 3 * league[9][6]);
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_LT(opsOf(league[9]), opsOf(league[static_cast<size_t>(n)])) << "the ninth place against " << n;
+        EXPECT_LT(league[1][9], std::min(league[3][9], league[4][9])) << "intentional walks of the lead-off men";
+        EXPECT_LE(powerOff, clubs / 8);
+        EXPECT_LE(weakOff, clubs / 8);
+    }
+}
+
+// Both seasons' home clubs win as real leagues' do, from the play (the same
+// engine and rates in both: the home club bats last, and its batters have
+// the edge of their own park): the league's home winning percentage over the
+// two seasons is in the range of real seasons (.535 to .545, held to .515 to
+// .565 for a sample of this size), each season's above .505; and the edge is
+// the batters': at home the league bats higher than on the road, by the
+// .003 to .015 of real seasons.
+TEST(DemoPlays, HomeClubsWinAsInRealLeagues)
+{
+    const LeagueData& d = *played().league;
+    long allWins = 0, allGames = 0;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        long wins = 0, games = 0;
+        for (const datagen::ReplayGame* g : gamesOfPeriod(period)) {
+            ++games;
+            wins += g->hRuns() > g->vRuns();
+        }
+        long homeAb = 0, homeH = 0, ab = 0, h = 0, recordWins = 0, recordLosses = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            for (int s = 0; s <= d.brLimit + 1; ++s) {
+                homeAb += d.gBatterStats.get(period, t, s, 38);
+                homeH += d.gBatterStats.get(period, t, s, 39);
+                ab += d.gBatterStats.get(period, t, s, 0);
+                h += d.gBatterStats.get(period, t, s, 1);
+            }
+            recordWins += d.gTeamRecord.get(period, t, 4);
+            recordLosses += d.gTeamRecord.get(period, t, 5);
+        }
+        ASSERT_EQ(games, period == 1 ? 1008 : 1944);
+        EXPECT_EQ(recordWins, wins) << "the clubs' home records are their games'";
+        EXPECT_EQ(recordLosses, games - wins);
+        ASSERT_GT(homeAb, ab / 3);
+        ASSERT_LT(homeAb, ab * 2 / 3);
+        const double share = static_cast<double>(wins) / static_cast<double>(games);
+        const double home = static_cast<double>(homeH) / static_cast<double>(homeAb);
+        const double road = static_cast<double>(h - homeH) / static_cast<double>(ab - homeAb);
+        std::printf("%s: home clubs %ld-%ld, %.3f; batting at home %.3f, on the road %.3f\n",
+                    period == 1 ? "this season" : "the previous season", wins, games - wins, share, home, road);
+        EXPECT_GT(share, .505);
+        EXPECT_GE(home - road, .003);
+        EXPECT_LE(home - road, .015);
+        allWins += wins;
+        allGames += games;
+    }
+    const double share = static_cast<double>(allWins) / static_cast<double>(allGames);
+    EXPECT_GE(share, .515);
+    EXPECT_LE(share, .565);
+}
+
 // The pinch-hitting split counts the plate appearance a pinch hitter came in
 // for, not his later ones: in either season, the split's plate appearances
 // (at-bats, walks and hit batters) are those of the pinch hitters who came to

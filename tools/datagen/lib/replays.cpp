@@ -167,6 +167,22 @@ enum class Kind {
     TriplePlay,     // grounded into a triple play
 };
 
+// The shares by which the home club's batters hit and walk more and strike
+// out less (and the visitors the other way) than the rates they meet give
+// (atPark), as real leagues' clubs bat higher, walk more and strike out less
+// at home.
+constexpr struct {
+    double avg, bb, so;
+} kHomeEdge = {.016, .05, .04};
+
+// The share of the hits the met rates give that the plays give: the level at
+// which the league's totals per game are those of real seasons (the table of
+// tools/datagen/README.md). The men the rosters hold, met at their own rates,
+// hit .270 with 19.3 hits and 9.7 runs a game, and with the managers'
+// batting orders a half of nine runs or more came more often than real
+// seasons see one.
+constexpr double kHitLevel = .94;
+
 bool isHit(Kind k) { return k == Kind::Single || k == Kind::Double || k == Kind::Triple || k == Kind::Homer; }
 
 // What one plate appearance is drawn from: the batter's and the pitcher's
@@ -280,6 +296,22 @@ struct Situation {
 };
 
 } // namespace
+
+// A batter's rates as the games play them: his era's, as his class in the
+// data folder moves them.
+static PlayRates batterRatesOf(const LeagueData& d, const FolderNames& names, int team, int slot, int* era)
+{
+    const IndexedPlayer* p = names.player(d.gBatterDbId.get(team, slot));
+    const double t = p ? p->talent : 0.0;
+    *era = std::clamp(static_cast<int>(d.gBatterEra.get(team, slot)), 1, 19);
+    const EraRates& e = eraRates(*era);
+    PlayRates r;
+    r.bb = e.bb * (1 + t * 0.8);
+    r.so = std::max(.02, e.so * (1 - t * 0.6));
+    r.avg = std::clamp(e.avg * (1 + t * 0.5), .15, .40);
+    r.hr = std::max(.0005, e.hr * (1 + t * 2.0));
+    return r;
+}
 
 struct GamePlayer::Impl {
     const LeagueData& d;
@@ -412,12 +444,7 @@ private:
         // his rates: his era's, as his class in the data folder moves them
         const IndexedPlayer* p = names_.player(b.id);
         const double t = p ? p->talent : 0.0;
-        b.era = std::clamp(static_cast<int>(d_.gBatterEra.get(c.team, slot)), 1, 19);
-        const EraRates& e = eraRates(b.era);
-        b.rates.bb = e.bb * (1 + t * 0.8);
-        b.rates.so = std::max(.02, e.so * (1 - t * 0.6));
-        b.rates.avg = std::clamp(e.avg * (1 + t * 0.5), .15, .40);
-        b.rates.hr = std::max(.0005, e.hr * (1 + t * 2.0));
+        b.rates = batterRatesOf(d_, names_, c.team, slot, &b.era);
         b.speed = std::clamp(1 + t * 2.5 + (static_cast<double>(static_cast<uint32_t>(b.id) * 2654435761u % 1000) / 1000 - .5),
                              .3, 2.5);
         b.arm = std::clamp(1 + t + (static_cast<double>(static_cast<uint32_t>(b.id) * 2246822519u >> 8 & 1023) / 1023 - .5) * .6,
@@ -1177,9 +1204,21 @@ private:
         PlayRates r;
         r.bb = oddsMeet(b.rates.bb, a.rates.bb, (lb.bb + lp.bb) / 2);
         r.so = oddsMeet(b.rates.so, a.rates.so, (lb.so + lp.so) / 2);
-        r.avg = oddsMeet(b.rates.avg, a.rates.avg, (lb.avg + lp.avg) / 2);
+        r.avg = oddsMeet(b.rates.avg, a.rates.avg, (lb.avg + lp.avg) / 2) * kHitLevel;
         r.hr = std::min(r.avg * 0.5, oddsMeet(b.rates.hr, a.rates.hr, (lb.hr + lp.hr) / 2));
         r.hbp = (b.rates.hbp + a.rates.hbp) / 2;
+        return r;
+    }
+
+    // The home club's edge: its batters, at their own park before their own
+    // crowd, hit and walk a little more and strike out a little less, the
+    // visitors the other way (real leagues' home clubs win .535 to .545).
+    static PlayRates atPark(PlayRates r, bool home)
+    {
+        const double sign = home ? 1 : -1;
+        r.avg *= 1 + sign * kHomeEdge.avg;
+        r.bb *= 1 + sign * kHomeEdge.bb;
+        r.so *= 1 - sign * kHomeEdge.so;
         return r;
     }
 
@@ -1428,7 +1467,7 @@ private:
                                b.bats[static_cast<size_t>(bases_[0].bat)].speed >= .8 &&
                                manager_.uniform() < .08;
         b.hitAndRuns += hitAndRun;
-        const PlayRates r = meet(batter, arm);
+        const PlayRates r = atPark(meet(batter, arm), b.home);
         double u = r_.uniform();
         if (u < r.hbp) {
             forced();
@@ -2212,6 +2251,18 @@ void GamePlayer::play(ReplayGame& g, const GameSide& visitor, const GameSide& ho
 {
     GameWriter w(impl_->d, impl_->names, g, c, seed);
     w.write(visitor, home);
+}
+
+BatterStrength GamePlayer::batterStrength(int team, int slot) const
+{
+    int era = 0;
+    const PlayRates r = batterRatesOf(impl_->d, impl_->names, team, slot, &era);
+    BatterStrength b;
+    const double atBat = 1 - r.bb - r.hbp;
+    b.onBase = r.bb + r.hbp + atBat * r.avg;
+    b.homers = atBat * r.hr;
+    b.value = b.onBase + r.avg + 3 * r.hr;
+    return b;
 }
 
 std::string replayRows(const LeagueData& d, const DataFolderOf& folder, std::vector<ReplayGame>& games,

@@ -150,6 +150,13 @@ struct GameContext {
     bool rows = true;           // write the replay rows into the game
 };
 
+// How well a batter hits as the games play him (his rates): his share of
+// plate appearances on base, his home runs a plate appearance, and both
+// together (on base and slugging, as a manager weighs a hitter).
+struct BatterStrength {
+    double onBase = 0, homers = 0, value = 0;
+};
+
 // Plays games between the league's clubs; the players carry the names the
 // data folder the league plays on gives them on the field.
 class GamePlayer {
@@ -164,6 +171,8 @@ public:
     // rows into g.rows. The same game, sides and seed play the same way, with
     // rows or without, with a tally or without.
     void play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c, uint64_t seed);
+    // batter `slot` of club `team`
+    BatterStrength batterStrength(int team, int slot) const;
 
 private:
     struct Impl;

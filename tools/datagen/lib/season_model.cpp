@@ -730,6 +730,32 @@ SeasonModel makeSeason(const SeasonOptions& o)
 
 int divisionsOf(const SeasonOptions& o) { return o.divisions > 0 ? o.divisions : o.teams > 12 ? 4 : 2; }
 
+bool standsLevel(const SeasonModel& s)
+{
+    const SeasonOptions& o = s.options;
+    if (o.levelOnDay <= 0 || o.teams < 2)
+        return true;
+    const int divisions = divisionsOf(o), perDivision = std::max(1, o.teams / divisions);
+    const int last = std::min(o.levelOnDay, kScheduleDays);
+    std::vector<int> margin(static_cast<size_t>(o.teams) + 1);
+    for (int day = 1; day <= last; ++day)
+        for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+            const bool homeWon = g.hRuns() > g.vRuns();
+            ++margin[static_cast<size_t>(homeWon ? g.home : g.visitor)];
+            --margin[static_cast<size_t>(homeWon ? g.visitor : g.home)];
+        }
+    for (int division = 1; division <= divisions; ++division) {
+        std::vector<int> margins;
+        for (int t = 1; t <= o.teams; ++t)
+            if (std::min(divisions, (t - 1) / perDivision + 1) == division)
+                margins.push_back(margin[static_cast<size_t>(t)]);
+        std::sort(margins.rbegin(), margins.rend());
+        if (margins.size() >= 2 && margins[0] == margins[1])
+            return true;
+    }
+    return false;
+}
+
 void levelWithLeader(SeasonModel& s)
 {
     const SeasonOptions& o = s.options;

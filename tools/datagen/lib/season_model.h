@@ -162,6 +162,10 @@ void countStandings(SeasonModel& season);
 // SeasonOptions::levelOnDay): each is marked to be won by the other club.
 void levelWithLeader(SeasonModel& season);
 
+// Whether, in the games played up to options.levelOnDay, a club of some
+// division stands level with its leader (always, with no such day).
+bool standsLevel(const SeasonModel& season);
+
 // Whether the starter of a side of a game throws left-handed (about three
 // games in ten): fixed by the seed, the day and the game's place in the day.
 bool leftHandedStarter(uint64_t seed, int day, int game, bool home);

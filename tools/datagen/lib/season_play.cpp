@@ -56,6 +56,10 @@ struct TeamPlan {
     std::array<int, kSlots> restPhase{};
     std::array<int, 8> fieldOrder{};          // positions in batting order, the designated hitter apart
     int dhPlace = 4;                          // the designated hitter's place (0 to 8)
+    // how each batter hits (rateBatters): the other clubs' managers set their
+    // orders by it; none rated, the order of fieldOrder
+    std::array<BatterStrength, kSlots> strength{};
+    bool rated = false;
     std::vector<int> rotation;
     std::vector<int> bullpen;                 // the closer, the set-up man, then the rest
     int homeOnly = -1;                        // a reliever used only at home
@@ -220,6 +224,51 @@ bool playing(const TeamPlan& p, int slot, int month)
            std::find(p.batters.begin(), p.batters.end(), slot) != p.batters.end();
 }
 
+// A manager's batting order of the day's men (each at his position, the
+// designated hitter at 0) by how they hit: the best hitter third, the most
+// power of the best four cleanup, the better on base of the other two leads
+// off and the other bats second, the rest by their hitting, the weakest
+// last; without a designated hitter the pitcher bats ninth. A place no man
+// fills (-1) goes to the end.
+std::array<LineupSpot, 9> battingOrder(const TeamPlan& p, std::vector<LineupSpot> men)
+{
+    const auto of = [&p](const LineupSpot& m) -> const BatterStrength& {
+        return p.strength[static_cast<size_t>(m.slot)];
+    };
+    std::stable_sort(men.begin(), men.end(), [&of](const LineupSpot& a, const LineupSpot& b) {
+        if ((a.slot >= 0) != (b.slot >= 0))
+            return a.slot >= 0;
+        return a.slot >= 0 && of(a).value > of(b).value;
+    });
+    std::array<LineupSpot, 9> order{};
+    for (LineupSpot& spot : order)
+        spot = {-1, kPitcherTurn};
+    size_t top = 0;
+    while (top < std::min<size_t>(4, men.size()) && men[top].slot >= 0)
+        ++top;
+    std::vector<LineupSpot> best(men.begin(), men.begin() + static_cast<std::ptrdiff_t>(top));
+    std::vector<LineupSpot> rest(men.begin() + static_cast<std::ptrdiff_t>(top), men.end());
+    const bool topFour = best.size() == 4;
+    if (topFour) {
+        const auto power = std::max_element(best.begin(), best.end(), [&of](const LineupSpot& a, const LineupSpot& b) {
+            return of(a).homers < of(b).homers;
+        });
+        order[3] = *power;
+        best.erase(power);
+        order[2] = best[0]; // the best hitter of the other three
+        const bool firstOnBase = of(best[1]).onBase >= of(best[2]).onBase;
+        order[0] = firstOnBase ? best[1] : best[2];
+        order[1] = firstOnBase ? best[2] : best[1];
+    } else {
+        rest.insert(rest.begin(), best.begin(), best.end());
+    }
+    size_t place = topFour ? 4 : 0;
+    for (const LineupSpot& m : rest)
+        if (place < order.size())
+            order[place++] = m;
+    return order;
+}
+
 // The starter of a game on `day`: the man whose turn in the rotation it is
 // (one hurt passed over) when he has had his rest, else a spot starter: the
 // man of the long end of the bullpen rested longest (a double-header's
@@ -362,16 +411,25 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int day, int m
         if (dh >= 0)
             bench.erase(std::find(bench.begin(), bench.end(), dh));
     }
-    // the order
-    int place = 0;
-    for (int i = 0; i < 8; ++i) {
-        if (designatedHitter && place == p.dhPlace)
-            side.order[static_cast<size_t>(place++)] = {dh, 0};
-        const int pos = p.fieldOrder[static_cast<size_t>(i)];
-        side.order[static_cast<size_t>(place++)] = {atPosition[static_cast<size_t>(pos)], pos};
+    // the order: the other clubs' by how their men hit, the owner's by his plan
+    if (p.rated && !p.managed) {
+        std::vector<LineupSpot> nine;
+        for (int pos = 1; pos <= 8; ++pos)
+            nine.push_back({atPosition[static_cast<size_t>(pos)], pos});
+        if (designatedHitter)
+            nine.push_back({dh, 0});
+        side.order = battingOrder(p, nine);
+    } else {
+        int place = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (designatedHitter && place == p.dhPlace)
+                side.order[static_cast<size_t>(place++)] = {dh, 0};
+            const int pos = p.fieldOrder[static_cast<size_t>(i)];
+            side.order[static_cast<size_t>(place++)] = {atPosition[static_cast<size_t>(pos)], pos};
+        }
+        if (place < 9)
+            side.order[static_cast<size_t>(place)] = designatedHitter ? LineupSpot{dh, 0} : LineupSpot{-1, kPitcherTurn};
     }
-    if (place < 9)
-        side.order[static_cast<size_t>(place)] = designatedHitter ? LineupSpot{dh, 0} : LineupSpot{-1, kPitcherTurn};
     // a batter sent in to play: as the designated hitter, else at his position
     if (p.mustBat >= 0 && !p.batterOut[static_cast<size_t>(p.mustBat)]) {
         bool in = false;
@@ -1050,6 +1108,19 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
 
 namespace {
 
+// Each club's batters as the games will play them (TeamPlan::strength).
+void rateBatters(const LeagueData& d, SeasonRun& run, const GamePlayer& player)
+{
+    const int B = std::min(d.brLimit, kBatterSlotBound);
+    for (size_t t = 1; t < run.plans.size(); ++t) {
+        TeamPlan& p = run.plans[t];
+        for (int s = 0; s <= B; ++s)
+            if (occupied(d.gBatterName.get(p.team, s)))
+                p.strength[static_cast<size_t>(s)] = player.batterStrength(p.team, s);
+        p.rated = true;
+    }
+}
+
 // What a season's playing starts from: every club's plan (its crowds those
 // its park seats), the planned injuries and the rows' moves.
 SeasonRun startOf(const LeagueData& d, int T, const PlayOptions& o)
@@ -1103,22 +1174,37 @@ void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
 {
     const int T = std::min(d.gNumTeams, s.teams);
     SeasonTally tally(T);
-    const SeasonRun start = startOf(d, T, o);
     GamePlayer player(d, o.folder);
+    SeasonRun start = startOf(d, T, o);
+    rateBatters(d, start, player);
     // a pennant race to level: the games up to its day played for their
-    // results, the games that turn it marked, then the season played
+    // results, the games that turn it marked, then the season played. A game
+    // turned round changes its clubs' pitchers' rest and so the games after
+    // it, which may undo the level: the marked games are played again, and
+    // more turned, until a club stands level (a few times at most; then the
+    // season says what it missed)
     if (s.options.levelOnDay > 0) {
         const std::vector<std::vector<ReplayGame>> scheduled = s.days;
-        SeasonRun first = start;
-        playDays(d, s, o, first, std::min(s.options.levelOnDay, kScheduleDays), nullptr, player);
-        levelWithLeader(s);
-        // the games keep their marks, the rest of the first playing goes
-        for (size_t day = 0; day < s.days.size(); ++day)
-            for (size_t i = 0; i < s.days[day].size(); ++i) {
-                const int mustWin = s.days[day][i].mustWin;
-                s.days[day][i] = scheduled[day][i];
-                s.days[day][i].mustWin = mustWin;
-            }
+        constexpr int kLevelPlayings = 6;
+        bool level = false;
+        for (int playing = 0; playing <= kLevelPlayings && !level; ++playing) {
+            SeasonRun first = start;
+            playDays(d, s, o, first, std::min(s.options.levelOnDay, kScheduleDays), nullptr, player);
+            level = playing > 0 && standsLevel(s);
+            if (!level)
+                levelWithLeader(s);
+            // the games keep their marks, the rest of the playing goes
+            for (size_t day = 0; day < s.days.size(); ++day)
+                for (size_t i = 0; i < s.days[day].size(); ++i) {
+                    const int mustWin = s.days[day][i].mustWin;
+                    s.days[day][i] = scheduled[day][i];
+                    s.days[day][i].mustWin = mustWin;
+                }
+        }
+        if (!level)
+            s.missed.push_back("a club level with its division's leader on " +
+                               gameDate(s.season, s.options.levelOnDay) + ": none of " +
+                               std::to_string(kLevelPlayings) + " playings of the games turned round gave one");
     }
     SeasonRun run = start;
     playDays(d, s, o, run, s.simDay, &tally, player);
@@ -1443,6 +1529,7 @@ std::shared_ptr<const PreviousSeason> playPreviousSeason(const LeagueData& d, co
             }
     p->tally = SeasonTally(T);
     GamePlayer player(d, o.folder);
+    rateBatters(d, run, player);
     playDays(d, p->season, po, run, kRegularSeasonDays, &p->tally, player);
     p->season.missed.insert(p->season.missed.end(), run.missed.begin(), run.missed.end());
     countStandings(p->season);
