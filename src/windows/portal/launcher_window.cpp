@@ -38,6 +38,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
+#include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/launcher_handlers.h"
 
@@ -509,8 +510,19 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     pressLook(cid, cmsg);
     if (cmsg != kit::EvClick)
         return;
-    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()) && !launcherCloseSession(1))
-        return;
+    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name())) {
+        // the installer replaces leagues the program may hold: the session
+        // ends first, with its checks, once the owner agrees; No leaves it
+        const std::string held = form2SessionLeague();
+        const std::string answer =
+            kit::msgBox(kForm, "End Session",
+                        "The " + (held.empty() ? std::string("current") : held) +
+                            " League is open in the main window. INSTALL/RESTORE ends that session first, as its "
+                            "EXIT does. End the session and open the installer now?{?}",
+                        "Yes|No");
+        if (answer != "Yes" || !launcherCloseSession(1))
+            return;
+    }
     if (gChatReady.load() == kTrue)
         openWindow("FORM13", "Form1");
 }

@@ -319,6 +319,7 @@ void FORM2_Design()
     // Surfaces first, so that the controls on them stay in front.
     canvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);
     canvas(MainWindowControl::HeaderBanner, 0, 4.5625, 157, 6.3125);
+    kMainWindow.setTooltip(MainWindowControl::HeaderBanner, kForm2PortalTip);
     Form2_ThemeBanner(-1);
     canvas(MainWindowControl::LeftPanel, 0, 10.3125, 28, 35.3125);
     canvas(MainWindowControl::ClientArea, 27.875, 10.9375, 129.125, 34.625);
@@ -459,9 +460,14 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         break;
     case MainWindowControl::LoadedResults: Form2_LoadedResultsDraw(cid, cmsg, cval, cancel); break;
     case MainWindowControl::StatusText: Form2_StatusText(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::HeaderBanner:
+        // the program's name leads back to the portal: the launcher comes in
+        // front, the session stays open behind it
+        if (cmsg == kit::EvClick)
+            form2LauncherForward();
+        break;
     case MainWindowControl::TeamWire:
     case MainWindowControl::ToolbarStrip:
-    case MainWindowControl::HeaderBanner:
     case MainWindowControl::ClientArea: break;
     default: FORM2_Start(cid, cmsg, cval, cancel); break;
     }

@@ -62,5 +62,7 @@ std::string form2LinkAddress(MainWindowControl control);
 
 // The texts of the window's failure paths.
 inline constexpr const char* kForm2Caption = "Halcyra Simulation Dozidevo 2027";
+// The header banner's tip: a click on it brings the launcher in front.
+inline constexpr const char* kForm2PortalTip = "Show the Portal window (this session stays open)";
 inline constexpr const char* kForm2NotLoaded = "Could not load. Are you sure you own a team in this league?";
 inline constexpr const char* kForm2NoteText = "Watch here for trade status updates!";

@@ -6,6 +6,7 @@
 #include "frame/texthelpers.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "leaguedata/leaguearrays.h"
 #include "ui/logos.h"
@@ -140,8 +141,17 @@ void form2RestoreLauncher()
         return;
     kit::formMinimise(kLauncherWindow.name(), false);
     kit::formShow(kLauncherWindow.name(), true);
+    kit::formBringForward(kLauncherWindow.name());
     // what it showed of the league is as old as the session
     launcherLeagueWireReread();
+}
+
+void form2LauncherForward()
+{
+    if (!kit::formExists(kLauncherWindow.name()))
+        return;
+    kit::formShow(kLauncherWindow.name(), true);
+    kit::formBringForward(kLauncherWindow.name());
 }
 
 void form2ResumeLauncherBanners() { portalRotatorStart(); }

@@ -39,9 +39,14 @@ bool form2LeagueInstalled(const std::string& alias);
 // Hands the released league to the uninstall window and opens it under the launcher.
 void form2OpenUninstall(const std::string& alias);
 
-// The launcher: its status text (control 115), and brought back.
+// The launcher: its status text (control 115), and brought back (in front of
+// the program's windows, with the keyboard: without a window manager nothing
+// else would raise it from under the main window).
 void form2LauncherStatus(const std::string& text);
 void form2RestoreLauncher();
+// The launcher brought in front during the session (a click on the main
+// window's header banner): the session stays open behind it.
+void form2LauncherForward();
 // The launcher's banner rotation resumes (the main window closed).
 void form2ResumeLauncherBanners();
 

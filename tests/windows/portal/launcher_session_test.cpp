@@ -21,6 +21,7 @@
 #include "kit/listview.h"
 #include "leaguedata/teamfile.h"
 #include "frame/dispatch.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/testdriver.h"
 #include "platform/registry.h"
@@ -56,6 +57,7 @@ struct LauncherButtonCase {
     LauncherWindowControl button;
     bool launcherStays;  // the launcher stays open (Install / Restore), or closes (Exit)
     bool installerOpens; // the league installer follows
+    bool asks;           // the owner is asked to end the session first (and answers Yes)
 };
 
 // The real launcher over a session of the generated league.
@@ -143,6 +145,8 @@ TEST_P(ServerLauncherSession, ButtonClosesTheSessionAsItsOwnExitAndTheOwnersChan
     gThreadsHold.store(false);
 
     // then presses the launcher's button with the pointer
+    if (c.asks)
+        kit::test::scriptAnswer("Yes");
     ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(c.button)));
     kit::test::waitIdle();
     ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)))
@@ -154,7 +158,13 @@ TEST_P(ServerLauncherSession, ButtonClosesTheSessionAsItsOwnExitAndTheOwnersChan
     EXPECT_EQ(gLeagueAlias, "");
     EXPECT_EQ(kit::formExists("FORM1"), c.launcherStays);
     EXPECT_EQ(kit::formExists(kInstaller), c.installerOpens);
-    for (const auto& box : kit::test::takeRecordedBoxes())
+    std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+    if (c.asks) {
+        ASSERT_FALSE(boxes.empty()) << "the session ended unasked";
+        EXPECT_EQ(boxes.front().title, "End Session");
+        boxes.erase(boxes.begin());
+    }
+    for (const auto& box : boxes)
         ADD_FAILURE() << "unexpected box \"" << box.title << "\": " << box.text;
     // the change is in the team file, the team file went up and left the queue
     const std::string team = bytesOf(teamFile());
@@ -170,9 +180,70 @@ TEST_P(ServerLauncherSession, ButtonClosesTheSessionAsItsOwnExitAndTheOwnersChan
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ServerLauncherSession,
-    ::testing::Values(LauncherButtonCase{"installRestore", LauncherWindowControl::Install, true, true},
-                      LauncherButtonCase{"exit", LauncherWindowControl::Exit, false, false}),
+    ::testing::Values(LauncherButtonCase{"installRestore", LauncherWindowControl::Install, true, true, true},
+                      LauncherButtonCase{"exit", LauncherWindowControl::Exit, false, false, false}),
     hlxtest::casesNamedBy([](const LauncherButtonCase& c) { return std::string(c.name); }));
+
+// INSTALL/RESTORE pressed with the pointer during a session asks before it
+// ends the session (the installer replaces leagues the program may hold);
+// No leaves everything as it was: the session, its league and its windows,
+// no installer, nothing asked beyond the question.
+class ServerLauncherInstallAsks : public LauncherSessionFixture {};
+
+TEST_F(ServerLauncherInstallAsks, InstallRestoreAsksBeforeItEndsTheSessionAndNoKeepsIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    openRealLauncher();
+    load(env);
+    openManager();
+    kit::test::waitIdle();
+    kit::test::takeRecordedBoxes();
+
+    kit::test::scriptAnswer("No");
+    ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Install)));
+    kit::test::waitIdle();
+
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "the session ended unasked" : boxes[1].title);
+    EXPECT_EQ(boxes[0].title, "End Session");
+    EXPECT_EQ(boxes[0].buttons, "Yes|No");
+    EXPECT_NE(boxes[0].text.find("The " + alias_ + " League is open in the main window."), std::string::npos)
+        << boxes[0].text;
+    EXPECT_TRUE(kit::formExists(kMainWindow.name())) << "No ended the session";
+    EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    EXPECT_FALSE(kit::formExists(kInstaller));
+    EXPECT_TRUE(kit::formExists("FORM1"));
+}
+
+// The launcher reached during a session where no window manager raises it:
+// a click on the main window's header banner (the program's name) brings it
+// in front of the main window, and the session stays open behind it; the
+// launcher's BEGIN SESSION brings the main window back.
+TEST_F(ServerLauncherInstallAsks, TheHeaderBannerBringsTheLauncherInFrontAndTheSessionStays)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    openRealLauncher();
+    load(env);
+    ASSERT_TRUE(kit::formBringForward(kMainWindow.name()));
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::formStackOrder().front(), kMainWindow.name());
+    kit::test::takeRecordedBoxes();
+
+    ASSERT_TRUE(hlxtest::realClick(kMainWindow.name(), kMainWindow.id(MainWindowControl::HeaderBanner)));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formStackOrder().front(), "FORM1") << "the launcher stays under the main window";
+    EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+
+    ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::OpenMainWindow)));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formStackOrder().front(), kMainWindow.name());
+    EXPECT_EQ(gLeagueAlias, alias_);
+}
 
 // ---- the uninstall during a session --------------------------------------------------------
 
@@ -433,6 +504,8 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
     if (c.way == WayOut::GetSimResults && !fix)
         gThreadsHold.store(false); // the fetch runs, and closes the window before it imports
 
+    if (c.way == WayOut::LauncherInstall)
+        kit::test::scriptAnswer("Yes"); // to 'End Session', asked first
     kit::test::scriptAnswer(c.answer);
     switch (c.way) {
     case WayOut::ManagerExit:
@@ -469,7 +542,12 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
         << "the upload did not end";
     kit::test::waitIdle();
 
-    const auto boxes = kit::test::takeRecordedBoxes();
+    auto boxes = kit::test::takeRecordedBoxes();
+    if (c.way == WayOut::LauncherInstall) {
+        ASSERT_FALSE(boxes.empty()) << "the session ended unasked";
+        EXPECT_EQ(boxes.front().title, "End Session");
+        boxes.erase(boxes.begin());
+    }
     ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "no box: the plan left unasked" : boxes[1].title + ": " + boxes[1].text);
     EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
     EXPECT_EQ(boxes[0].text, "The lineup diagnostic checker found problems with your current lineup plan. You can "
