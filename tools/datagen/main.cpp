@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ int packetVerb(const Args& args)
     o.draftPicks = true;
     o.draftResults = true;
     std::string folder;
+    bool demoCustom = false; // the demo's custom league (its --seed the demo's)
+    datagen::DemoOptions demo;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) { return optionValue(kVerb, args, i, what); };
@@ -130,7 +133,14 @@ int packetVerb(const Args& args)
             o.seed = std::strtoull(value("--seed").c_str(), nullptr, 10);
         else if (a == "--alias")
             o.alias = value("--alias");
-        else if (a == "--fault") {
+        else if (a == "--day")
+            o.simDay = number("--day");
+        else if (a == "--demo-custom")
+            demoCustom = true;
+        else if (a == "--size") {
+            if (!sizeOption(kVerb, value("--size"), demo.size))
+                return 2;
+        } else if (a == "--fault") {
             const std::string f = value("--fault");
             if (f == "wrong-tag")
                 o.fault = datagen::PacketFault::WrongTag;
@@ -155,9 +165,28 @@ int packetVerb(const Args& args)
         std::fprintf(stderr, "datagen packet: teams 1..24, brlimit 0..21, prlimit 0..17, rotation 0..11\n");
         return 2;
     }
+    if (o.simDay < 0 || o.simDay > 180) {
+        std::fprintf(stderr, "datagen packet: day 1..180\n");
+        return 2;
+    }
     datagen::GeneratedPacket g;
     std::string error;
-    if (!datagen::writePacket(folder, o, &g, &error)) {
+    if (demoCustom) {
+        // the demo's custom league on a later day: the league the demo
+        // installed (same seed, size and alias), its season played on
+        if (o.seed != 1)
+            demo.seed = o.seed;
+        if (o.alias != datagen::PacketOptions{}.alias)
+            demo.customAlias = o.alias;
+        o.teams = 16;
+        g = datagen::demoCustomPacket(demo, o.simDay > 0 ? o.simDay : 20);
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!datagen::writeZipArchive(std::filesystem::path(folder) / g.fileName, g.members, &error)) {
+            std::fprintf(stderr, "datagen packet: %s\n", error.c_str());
+            return 1;
+        }
+    } else if (!datagen::writePacket(folder, o, &g, &error)) {
         std::fprintf(stderr, "datagen packet: %s\n", error.c_str());
         return 1;
     }
@@ -240,7 +269,8 @@ const Verb kVerbs[] = {
     {"datafolder", "datafolder DIR [--size small|full] [--seed N] [--ca FILE] [--no-photos]", datafolderVerb},
     {"packet",
      "packet DIR [--teams T] [--brlimit B] [--prlimit P] [--rotation R] [--my-team N] [--seed N] [--alias A] "
-     "[--fault wrong-tag|truncated|zip-slip|too-many-teams]",
+     "[--day D] [--fault wrong-tag|truncated|zip-slip|too-many-teams] | packet DIR --demo-custom [--seed N] "
+     "[--size small|full] [--alias A] [--day D]",
      packetVerb},
     {"demo",
      "demo DIR [--size small|full] [--seed N] [--alias A] [--user NAME] [--userid N] [--my-team N] [--day D] "

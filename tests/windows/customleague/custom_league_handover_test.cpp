@@ -5,7 +5,14 @@
 
 #include <cstdlib>
 
+#include "platform/strings.h"
+#include "server/buildcheck.h"
 #include "server/customleague.h"
+#include "server/leagueinstall.h"
+#include "server/packetimport.h"
+#include "server/resultgetter.h"
+#include "leaguedata/propertykey.h"
+#include "server/threads.h"
 #include "windows/community/league_installer.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/customleague/custom_league_handover.h"
@@ -14,7 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ServerCustomLeagueHandover : public hlxtest::InstallWindows {};
+class ServerCustomLeagueHandover : public hlxtest::InstallWindows {
+protected:
+    // One pass of the custom host (it builds a request, plays an event).
+    static void hostPass(const hlxtest::LeagueServerEnv& env)
+    {
+        const std::string host = "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" +
+                                 std::string(HLX_SOURCE_DIR) + "/tools/league-server/custom-host' '" +
+                                 env.serverDir + "' --once > /dev/null";
+        ASSERT_EQ(std::system(host.c_str()), 0);
+    }
+};
 
 TEST_F(ServerCustomLeagueHandover, CompletedRequestIsInstalledByTheInstaller)
 {
@@ -36,10 +53,7 @@ TEST_F(ServerCustomLeagueHandover, CompletedRequestIsInstalledByTheInstaller)
     const CustomSubmitResult sent = customRequestSubmit4x6(1, d, context);
     ASSERT_EQ(sent.outcome, CustomSubmitOutcome::Sent);
 
-    const std::string host = "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" +
-                             std::string(HLX_SOURCE_DIR) + "/tools/league-server/custom-host' '" + env.serverDir +
-                             "' --once > /dev/null";
-    ASSERT_EQ(std::system(host.c_str()), 0);
+    hostPass(env);
     const CustomPollStep step = customRequestPoll(true, sent.requestId);
     ASSERT_EQ(step.outcome, CustomPollOutcome::Completed) << step.statusText;
     ASSERT_EQ(step.alias, alias);
@@ -53,6 +67,34 @@ TEST_F(ServerCustomLeagueHandover, CompletedRequestIsInstalledByTheInstaller)
     EXPECT_EQ(gLeagueAlias, alias);
     EXPECT_EQ(gLeague.gCustomLeague, 1);
     clearLeagueInstallRequests();
+
+    // an event the owner queues, as the host panel writes it, played by the
+    // host: its results are the league's next set on the server, the one the
+    // row names, and once fetched and loaded the row is acknowledged
+    const std::string installed = gLeague.gPacketId;
+    const int installedDay = std::atoi(fieldOfText(installed, 2, '.').c_str());
+    ASSERT_GT(installedDay, 0) << installed;
+    ASSERT_LE(installedDay, 170) << "no room in the season for the event";
+    const std::string id = std::to_string(sent.requestId);
+    hlxtest::adminExec(env, "UPDATE `custom` SET `sess_code` = 'W', `sess_start` = 'Apr 21', `sess_stop` = 'Apr 23', "
+                            "`sess_rpl` = 120 WHERE `id` = " + id);
+    hostPass(env);
+    const std::string played = installed.substr(0, installed.find('.') + 1) + std::to_string(installedDay + 3);
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`sess_code`, '|', `message`) FROM `custom` WHERE `id` = " + id),
+              "F|" + played);
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `name1` FROM `blobs` WHERE `lg` = '" + alias + "' AND `typ` = 'Z'"),
+              replaceAll(played, ".", "_") + "_" + alias + ".zip");
+    // the owner's fetch: the set downloaded and imported
+    LeagueInstallResult fetched =
+        downloadAndImportLeague(takeLeagueSnapshot(), ImportedState{gWorkbenchTeam, versionInfo}, {});
+    ASSERT_EQ(fetched.received, kPacketPresent);
+    ASSERT_EQ(fetched.imported, kImportDone);
+    commitInstalledLeague(fetched, alias);
+    EXPECT_EQ(gLeague.gPacketId, played) << "the results loaded are not the event's";
+    CustomStatusMemory memory;
+    const CustomStatusView view = checkStatus(takeCustomStatusInput(false, ""), memory);
+    EXPECT_EQ(view.sessCode, "X") << view.messageText;
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `sess_code` FROM `custom` WHERE `id` = " + id), "X");
 }
 
 } // namespace

@@ -1866,7 +1866,7 @@ static void fillClubOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderO
     fillClubLineups(d, t);
 }
 
-GeneratedPacket demoCustomPacket(const DemoOptions& o)
+GeneratedPacket demoCustomPacket(const DemoOptions& o, int simDay)
 {
     PacketOptions po;
     po.teams = 16;
@@ -1875,7 +1875,7 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o)
     po.folder = {o.size, o.seed};
     po.alias = o.customAlias;
     po.buildList = kDemoBuildList;
-    po.simDay = 20;
+    po.simDay = simDay;
     // the owner built it for this season: it has no season before, and no
     // arm of his has yet come in and got nobody out
     po.firstSeason = true;

@@ -143,8 +143,10 @@ struct FranchiseProfile {
 };
 FranchiseProfile franchiseProfile(const LeagueData& league, int team, const std::vector<FolderSeason>& seasons);
 
-// The custom league's packet and its server rows (statements separated by ";\n").
-GeneratedPacket demoCustomPacket(const DemoOptions& options);
+// The custom league's packet (its set of sim day 20, or of a later day: the
+// same league, its season played on to that day, as the custom host makes the
+// result set of an event) and its server rows (statements separated by ";\n").
+GeneratedPacket demoCustomPacket(const DemoOptions& options, int simDay = 20);
 std::string demoCustomSql(const DemoOptions& options, const GeneratedPacket& packet, const std::string& zipBytes);
 // The second hosted league (DemoOptions::openLeague): its alias, its packet
 // and its server rows (statements separated by ";\n").
