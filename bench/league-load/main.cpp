@@ -987,7 +987,7 @@ void checkEverything(Shared& s, CheckResult& c)
     const auto expect = [&](Found found, bool wanted, const std::string& what, const std::string& fault,
                             const Owner& who) {
         if (found == Found::Unread)
-            c.fault(what + ": the read of " + who.name + " got no answer, twice: " + SQL_ErrorPeekAll().substr(0, 300));
+            c.fault(what + ": the read of " + who.name + " got no answer, on its link and on one opened again");
         else if ((found == Found::Yes) != wanted)
             c.fault(what + " " + fault);
     };
