@@ -382,7 +382,7 @@ TEST_P(ServerOwnerLimits, ATeamBelongsToTheOwnerItsFranchiseRowNames)
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$Lc',7,'any.png')", true},
         {"INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`name1`) VALUES ('$A',9,'$Lc','C','t.orf')", true},
         {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES "
-         "('$Lc',8,7,2,'x~||||||{SE}{OR-1}|{DS}|~7^8,7,,,5,~7^8,8,,,,')",
+         "('$Lc',8,7,2,'x~||||||{SE}{OR-1}|{DS}|||||||||~7^8,7,,,5,~7^8,8,,,,')",
          true},
     };
     for (const Case& c : cases)
