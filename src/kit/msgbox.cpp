@@ -95,7 +95,9 @@ std::string showMessageBox(const std::string& parentForm, const std::string& tit
     box.setText(toScreen(msgBoxShownText(text)));
     // its text may be selected and copied (an address or a file to open by hand)
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (text.find("{!}") != std::string::npos)
+    if (text.find("{S}") != std::string::npos)
+        box.setIcon(QMessageBox::Critical);
+    else if (text.find("{!}") != std::string::npos)
         box.setIcon(QMessageBox::Warning);
     else if (text.find("{?}") != std::string::npos)
         box.setIcon(QMessageBox::Question);
@@ -143,7 +145,7 @@ std::string msgBoxPlain(const std::string& title, const std::string& text, const
 std::string msgBoxShownText(const std::string& text)
 {
     std::string out = text;
-    for (const char* m : {"{!}", "{i}", "{?}", "{OK}"}) {
+    for (const char* m : {"{!}", "{i}", "{?}", "{S}", "{OK}"}) {
         size_t at;
         while ((at = out.find(m)) != std::string::npos)
             out.erase(at, std::char_traits<char>::length(m));

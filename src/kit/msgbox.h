@@ -3,9 +3,10 @@
 // (Windows-1252); the kit turns them into Unicode only for the screen.
 //
 // The text may carry the kit's markers: "{!}" marks a failure (warning icon),
-// "{i}" information, "{?}" a question, "{OK}" selects the OK button. Buttons
-// are given as captions joined by "|" ("Rollover|Champs|Cancel"); an empty
-// text means a single OK button. The result is the caption chosen, or ""
+// "{i}" information, "{?}" a question, "{S}" a stop (critical icon), "{OK}"
+// selects the OK button; none of them is shown. Buttons are given as
+// captions joined by "|" ("Rollover|Champs|Cancel"); an empty text means a
+// single OK button. The result is the caption chosen, or ""
 // when the owner put the box away without choosing one (Escape, its close
 // box, the window manager's close): every box can be put away so, and its
 // caller takes "" as the answer that changes nothing.

@@ -58,6 +58,7 @@ TEST(KitMessageBox, MarkersAreRemovedFromTheShownText)
     };
     for (Case c : {Case{"Application now closing.{!}", "Application now closing."},
                    Case{"{i}wait about 2 minutes", "wait about 2 minutes"}, Case{"{OK}{?}Sure?", "Sure?"},
+                   Case{"Fix and Submit again.{S}", "Fix and Submit again."},
                    Case{"plain", "plain"}})
         EXPECT_EQ(kit::msgBoxShownText(c.text), c.shown);
 }
