@@ -7,9 +7,6 @@
 // real program is also run as its own process until it has signed in.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTreeView>
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -32,6 +29,7 @@
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
+#include "app/launcher_join.h"
 #include "app/startup_fixture.h"
 #include "app/registry_all.h"
 #include "kit/application.h"
@@ -63,6 +61,8 @@
 #include "server/threads.h"
 #include "server/upload.h"
 #include "support/demo_cache.h"
+#include "support/demo_on_server.h"
+#include "support/program_road.h"
 #include "support/leagueserver.h"
 #include "server/chat.h"
 #include "kit/listview.h"
@@ -79,31 +79,14 @@
 #include "app/startup.h"
 
 extern char** environ;
-extern int gJoinInstallerWaitMs;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDatagen = std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen";
 const std::string kHlxctl = std::string(HLX_BINARY_DIR) + "/tools/hlxctl/hlxctl";
-const std::string kLoad = std::string(HLX_SOURCE_DIR) + "/tools/league-server/load";
 
-// Runs a command line to its end; its output (stdout and stderr) and exit code.
-int run(const std::string& command, std::string* output = nullptr)
-{
-    std::string out;
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p)
-        return -1;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    const int status = ::pclose(p);
-    if (output)
-        *output = out;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using hlxtest::runCommand;
 
 std::string shellWord(const std::string& s) { return "'" + s + "'"; }
 
@@ -113,40 +96,10 @@ using hlxtest::readFile;
 std::chrono::steady_clock::time_point gRoadDeadline = std::chrono::steady_clock::time_point::max();
 
 // Pumps the kit until the condition holds; false after `seconds` or at the road's deadline.
-bool pumpUntil(const std::function<bool()>& done, int seconds)
-{
-    using std::chrono::milliseconds;
-    const auto now = std::chrono::steady_clock::now();
-    const auto left = std::chrono::duration_cast<milliseconds>(std::min(now + std::chrono::seconds(seconds), gRoadDeadline) - now);
-    return hlxtest::waitFor(done, std::max(left, milliseconds(0)), hlxtest::Pump::Events, milliseconds(20));
-}
+bool pumpUntil(const std::function<bool()>& done, int seconds) { return hlxtest::pumpFor(done, seconds, gRoadDeadline); }
 
 // What the boxes shown so far said, for a failure's message.
-std::string boxesShown()
-{
-    std::string out;
-    for (const auto& box : kit::test::takeRecordedBoxes())
-        out += "\n  box \"" + box.title + "\": " + box.text;
-    return out;
-}
-
-// The key store of the environment (HLX_REGISTRY_DIR) pointed at the demo in
-// `folder`, whose owner's password is in `passwordFile`; "" or what went wrong.
-std::string keyStore(const fs::path& folder, const std::string& envFile, const std::string& passwordFile,
-                     const std::string& caFile)
-{
-    std::error_code ec;
-    fs::copy_file(caFile, folder / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing, ec);
-    // builds far ahead of anything a version row of another test may publish
-    std::string out;
-    if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
-                shellWord(envFile) + " --account " + shellWord((folder / "demo-account").string()) +
-                " --password-file " + shellWord(passwordFile) + " --program " +
-                shellWord((folder / "program").string()) + " --builds 9999:9999:9999:9999:9999:9999",
-            &out) != 0)
-        return "hlxctl account: " + out;
-    return "";
-}
+std::string boxesShown() { return hlxtest::boxesShownText(); }
 
 // The program's shared demo of the size, for a test that writes none of the
 // rows the server keeps for the owner that another test reads: in `folder`,
@@ -158,111 +111,14 @@ std::string useSharedDemo(const hlxtest::LeagueServerEnv& env, datagen::DataFold
         return why;
     if (std::string why = hlxtest::sharedDemoCopy(*demo, folder); !why.empty())
         return why;
-    return keyStore(folder, demo->env.envFile, demo->passwordFile, env.caFile);
+    return hlxtest::pointKeyStoreAtDemo(folder, demo->env.envFile, demo->passwordFile, env.caFile);
 }
 
 // One demo league of the test's own on the shared league server: its own
 // alias and owner account, no server-wide rows, everything removed afterwards.
-class DemoOnServer {
+class DemoOnServer : public hlxtest::OwnDemoLeague {
 public:
-    explicit DemoOnServer(const hlxtest::LeagueServerEnv& env) : env_(env)
-    {
-        const std::string n = std::to_string(::getpid());
-        alias = "E2e" + n;
-        user = "e2e_owner_" + n;
-        userId = 700000 + ::getpid() % 200000;
-    }
-    ~DemoOnServer()
-    {
-        if (!made_)
-            return;
-        std::vector<std::string> aliases = extraAliases_;
-        aliases.insert(aliases.begin(), alias);
-        for (const std::string& a : aliases)
-            removeRows(a);
-        std::error_code ec;
-        fs::remove(fs::path(env_.serverDir) / "accounts" / user, ec);
-    }
-    void removeRows(const std::string& alias)
-    {
-        try {
-            hlxtest::FixtureConnection admin(env_);
-            for (const char* sql : {"DELETE FROM `archive8` WHERE `league` = '%A'", "DELETE FROM `join` WHERE `userid` = %I",
-                                    "DELETE FROM `property` WHERE `alias` = '%A'", "DELETE FROM `stamps` WHERE `league` = '%A'",
-                                    "DELETE FROM `blobs` WHERE `lg` = '%A'", "DELETE FROM `league` WHERE `lgnm` = '%A'",
-                                    "DELETE FROM `orphans` WHERE `lg` = '%A'", "DELETE FROM `sim_daily` WHERE `league` = '%A'",
-                                    "DELETE FROM `banners` WHERE `lgflag` = '%A'", "DELETE FROM `member` WHERE `username` = '%U'",
-                                    "DELETE FROM `send_audit` WHERE `league` = '%A'", "DELETE FROM `monitor` WHERE `userid` = %I",
-                                    "DELETE FROM `log` WHERE `data` LIKE '%U %'", "DROP USER IF EXISTS '%U'@'%'"}) {
-                std::string s = sql;
-                for (size_t at; (at = s.find("%A")) != std::string::npos;)
-                    s.replace(at, 2, alias);
-                for (size_t at; (at = s.find("%U")) != std::string::npos;)
-                    s.replace(at, 2, user);
-                for (size_t at; (at = s.find("%I")) != std::string::npos;)
-                    s.replace(at, 2, std::to_string(userId));
-                admin.exec(s);
-            }
-        } catch (...) {
-        }
-    }
-
-    // Makes the demo in `folder`, loads it and writes the key store of the
-    // environment (HLX_REGISTRY_DIR); "" or what went wrong.
-    // A full demo holds every player the league's rosters name; a small one
-    // serves a test that reads no player.
-    std::string make(const fs::path& folder, bool full = true)
-    {
-        made_ = true;
-        std::string out;
-        const std::string dataFrom =
-            hlxtest::demoDataFolder(full ? datagen::DataFolderSize::Full : datagen::DataFolderSize::Small);
-        if (dataFrom.empty())
-            return "no data folder to take";
-        if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + (full ? "" : " --size small") +
-                    " --no-photos --data-from " + shellWord(dataFrom) + " --assets " +
-                    shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --alias " + alias +
-                    " --user " + user + " --userid " + std::to_string(userId) + " --no-server-wide-rows",
-                &out) != 0)
-            return "datagen demo: " + out;
-        if (run(shellWord(kLoad) + " " + shellWord(env_.serverDir) + " " + shellWord((folder / "demo.sql").string()) +
-                    " --account " + user,
-                &out) != 0)
-            return "load: " + out;
-        return keyStore(folder, env_.envFile, env_.serverDir + "/accounts/" + user, env_.caFile);
-    }
-
-    // A second demo league, still to be joined: its rows loaded for the same
-    // owner, who holds none of its franchises; "" or what went wrong.
-    std::string addLeagueToJoin(const fs::path& folder, const std::string& other)
-    {
-        extraAliases_.push_back(other);
-        std::string out;
-        if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + " --size small --no-photos --alias " +
-                    other + " --user " + user + " --userid " + std::to_string(userId) +
-                    " --no-server-wide-rows --open-league --seed 4242",
-                &out) != 0)
-            return "datagen demo: " + out;
-        if (run(shellWord(kLoad) + " " + shellWord(env_.serverDir) + " " + shellWord((folder / "demo.sql").string()) +
-                    " --account " + user,
-                &out) != 0)
-            return "load: " + out;
-        return "";
-    }
-
-    std::string scalar(const std::string& sql)
-    {
-        hlxtest::FixtureConnection admin(env_);
-        return admin.scalar(sql);
-    }
-
-    std::string alias, user;
-    long userId = 0;
-
-private:
-    hlxtest::LeagueServerEnv env_;
-    bool made_ = false;
-    std::vector<std::string> extraAliases_;
+    explicit DemoOnServer(const hlxtest::LeagueServerEnv& env) : OwnDemoLeague(env, "E2e", "e2e_owner_", 700000) {}
 };
 
 TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
@@ -472,7 +328,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
 
     // the owner's team file of the new set reads back whole
     std::string out;
-    EXPECT_EQ(run(shellWord(kHlxctl) + " check-team " + shellWord((league / (team8(teamName) + ".orf")).string()), &out), 0)
+    EXPECT_EQ(runCommand(shellWord(kHlxctl) + " check-team " + shellWord((league / (team8(teamName) + ".orf")).string()), &out), 0)
         << out;
     EXPECT_NE(out.find("result set 2027.97"), std::string::npos) << out;
     for (const auto& box : kit::test::takeRecordedBoxes())
@@ -500,51 +356,23 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
         << "the owner's team and the two the league owns are open";
     gRoadDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
 
-    SQL_Init(20, 3);
-    SQL_Thread(2, 20);
-    installStartupLinks();
-    kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-    moduleServices().endProcess = [] {};
-    gJoinInstallerWaitMs = 0;
-    EZ_Main(0);
-    ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
-    ASSERT_TRUE(pumpUntil([] { return !launcherLinkPending() && gLauncherAccess != 0 && gChatReady.load() == -1; }, 60))
-        << "the launcher's loading stage did not finish" << boxesShown();
+    ASSERT_NO_FATAL_FAILURE(hlxtest::startLauncherToJoin(gRoadDeadline));
 
     // the launcher's join button opens the join window; the second league is offered
-    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Join));
-    ASSERT_TRUE(pumpUntil([] { return kit::formExists(kJoinLeague.name()); }, 30)) << boxesShown();
-    const std::vector<std::string> leagues = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
-    const auto at = std::find(leagues.begin(), leagues.end(), other);
-    ASSERT_NE(at, leagues.end()) << "the league to join is listed";
+    std::vector<std::string> leagues;
+    ASSERT_NO_FATAL_FAILURE(hlxtest::chooseLeagueToJoin(other, &leagues, gRoadDeadline));
     EXPECT_EQ(std::find(leagues.begin(), leagues.end(), demo.alias), leagues.end()) << "an installed league is not";
-    ASSERT_TRUE(kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues,
-                                      static_cast<int>(at - leagues.begin())));
-    kit::test::waitIdle();
     ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 3);
 
     // the first open franchise, named by its city and nickname rules
-    QTreeView* franchises = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* v = qobject_cast<QTreeView*>(w))
-            if (v->window()->windowTitle() == "Join a League" && v->model()->columnCount() == 8)
-                franchises = v;
-    ASSERT_NE(franchises, nullptr);
-    emit franchises->clicked(franchises->model()->index(0, 2));
-    kit::test::waitIdle();
-    const std::string team = kJoinLeague.call(kit::lvCell, JoinLeagueControl::Franchises, 0, 7);
-    kJoinLeague.setText(JoinLeagueControl::TeamName, "Comets");
-    kit::test::scriptAnswer("Yes");
-    ASSERT_TRUE(kit::test::click(kJoinLeague, JoinLeagueControl::Join));
-    kit::test::waitIdle();
-    ASSERT_TRUE(kit::formExists(kJoinStatus.name())) << boxesShown();
-    kit::test::takeRecordedBoxes();
+    std::string team;
+    ASSERT_NO_FATAL_FAILURE(hlxtest::askForFirstFranchise("Comets", &team));
     ASSERT_EQ(demo.scalar("SELECT `Action` FROM `join` WHERE `userid` = " + std::to_string(demo.userId)), "Pending");
 
     // the league's host fills the request; the status poll sees it completed
     const std::string host = std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host " +
                              shellWord(env.serverDir) + " --once";
-    ASSERT_EQ(run(host), 0);
+    ASSERT_EQ(runCommand(host), 0);
     kit::test::sendEvent(kJoinStatus, JoinStatusControl::PollTimer, kit::EvTimer, 0);
     kit::test::waitIdle();
     ASSERT_EQ(kJoinStatus.text(JoinStatusControl::Status), "Completed")
@@ -553,35 +381,14 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
         << boxesShown();
 
     // the completion hands the league to the installer, which installs it
-    kit::test::scriptAnswer("OK");
-    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
-    ASSERT_TRUE(pumpUntil([] { return !kit::formExists(kJoinLeague.name()); }, 60))
-        << "the installation did not finish: " << kit::controlText("FORM13", 110) << boxesShown();
-    const auto boxes = kit::test::takeRecordedBoxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().title, "League Installation Complete");
-    EXPECT_EQ(kit::msgBoxShownText(boxes.back().text), other + " has been successfully installed and is ready to use.");
-    EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = " +
-                          std::to_string(demo.userId) + " AND `tm` = " + team),
-              "1");
-    const fs::path installed = folder / "data" / "Leagues" / other;
-    bool teamFile = false;
-    for (const auto& e : fs::directory_iterator(installed))
-        teamFile = teamFile || e.path().extension() == ".orf";
-    EXPECT_TRUE(teamFile) << "the imported league in " << installed;
+    ASSERT_NO_FATAL_FAILURE(hlxtest::expectJoinedLeagueInstalled(
+        other, team, demo.userId, [&](const std::string& sql) { return demo.scalar(sql); }, folder / "data" / "Leagues",
+        gRoadDeadline));
     EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM `monitor` WHERE `userid` = " + std::to_string(demo.userId) +
                           " AND `event` = '" + other + " installed.'"),
               "1");
 
-    // the installed league's logo update ends before the owner leaves (on a
-    // busy machine it may still run: the exit would then ask to abort it)
-    ASSERT_TRUE(pumpUntil([] { return !gLogoSyncThread.isActive(); }, 60)) << "the logo update did not end";
-    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Exit));
-    ASSERT_TRUE(pumpUntil([] { return !kit::formExists("FORM1"); }, 60)) << "the launcher did not close";
-    kit::test::closeAllForms();
-    kit::setCallbacks({});
-    dbPoolClose();
-    SQL_Shutdown();
+    ASSERT_NO_FATAL_FAILURE(hlxtest::leaveFromLauncher(gRoadDeadline));
 }
 
 // The shard (from 1) of `shards` whose windows include the launcher: the
@@ -623,7 +430,7 @@ TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
     ASSERT_TRUE(account.held());
     std::string out;
     const std::string shard = std::to_string(TypeParam::value) + "/" + std::to_string(kShards);
-    const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --shard " +
+    const int rc = runCommand("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --shard " +
                            shard + " --league " + demo.alias,
                        &out);
     ASSERT_TRUE(rc == 0 || rc == 3) << "hlxctl screenshot --check, shard " << shard << ": exit " << rc << "\n" << out;
@@ -704,7 +511,7 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    if (run("command -v Xvfb && command -v xwininfo && command -v python3") != 0)
+    if (runCommand("command -v Xvfb && command -v xwininfo && command -v python3") != 0)
         GTEST_SKIP() << "no virtual X server here (scripts/install-deps installs Xvfb)";
     hlxtest::StartupEnv program;
     hlxtest::SharedDemo demo;
@@ -715,7 +522,7 @@ TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
     const fs::path screen = std::getenv("HLX_SCREEN_PNG") ? fs::path(std::getenv("HLX_SCREEN_PNG"))
                                                           : program.dir.path() / "screen.png";
     std::string out;
-    const int rc = run("HLX_BUILD_DIR=" + shellWord(HLX_BINARY_DIR) + " " +
+    const int rc = runCommand("HLX_BUILD_DIR=" + shellWord(HLX_BINARY_DIR) + " " +
                            shellWord(std::string(HLX_SOURCE_DIR) + "/scripts/xvfb-session") + " " +
                            shellWord(screen.string()),
                        &out);

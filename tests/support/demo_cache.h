@@ -30,6 +30,7 @@
 
 #include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
+#include "support/program_road.h"
 #include "support/tempdir.h"
 
 namespace hlxtest {
@@ -54,22 +55,7 @@ inline std::string shellWord(const std::string& s)
     return out + "'";
 }
 
-// Runs a command line to its end; its exit code, and its output (stdout and
-// stderr) in *output.
-inline int runCommand(const std::string& command, std::string* output)
-{
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p)
-        return -1;
-    std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    const int status = ::pclose(p);
-    if (output)
-        *output = out;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using hlxtest::runCommand;
 
 // The running test program's file name without "test_", in lower case.
 inline std::string programName()
