@@ -1039,6 +1039,41 @@ TEST(DemoPlays, PinchHitAppearancesAreThePinchHittersOfTheGames)
     }
 }
 
+// Pinch hitters bat as real ones do, below their league (sent up cold off
+// the bench): over the two seasons the pinch-hitting split's average is .012
+// to .070 below the league's (real seasons: some .025 to .035), and in
+// neither season above it.
+TEST(DemoPlays, PinchHittersBatBelowTheLeague)
+{
+    const LeagueData& d = *played().league;
+    long allPinchAb = 0, allPinchH = 0, allAb = 0, allH = 0;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        long pinchAb = 0, pinchH = 0, ab = 0, h = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            for (int s = 0; s <= d.brLimit + 1; ++s) {
+                pinchAb += d.gBatterStats.get(period, t, s, 52);
+                pinchH += d.gBatterStats.get(period, t, s, 53);
+                ab += d.gBatterStats.get(period, t, s, 0);
+                h += d.gBatterStats.get(period, t, s, 1);
+            }
+        ASSERT_GT(pinchAb, 24 * 20);
+        const double pinch = static_cast<double>(pinchH) / static_cast<double>(pinchAb);
+        const double all = static_cast<double>(h) / static_cast<double>(ab);
+        std::printf("%s: pinch hitters %ld for %ld, %.3f; the league %.3f\n",
+                    period == 1 ? "this season" : "the previous season", pinchH, pinchAb, pinch, all);
+        EXPECT_LT(pinch, all);
+        allPinchAb += pinchAb;
+        allPinchH += pinchH;
+        allAb += ab;
+        allH += h;
+    }
+    const double below = static_cast<double>(allH) / static_cast<double>(allAb) -
+                         static_cast<double>(allPinchH) / static_cast<double>(allPinchAb);
+    EXPECT_GE(below, .012);
+    EXPECT_LE(below, .070);
+}
+
 // Runners try every catcher, the second catchers among them: each man who
 // caught fifty innings or more in a season has had steal attempts against
 // him, at least a third of the league's rate over his innings (a strong arm

@@ -175,6 +175,12 @@ constexpr struct {
     double avg, bb, so;
 } kHomeEdge = {.016, .05, .04};
 
+// What a pinch hitter's turn makes of his hits, home runs and strikeouts
+// (offTheBench).
+constexpr struct {
+    double avg, hr, so;
+} kPinchHitting = {.88, .85, 1.15};
+
 // The share of the hits the met rates give that the plays give: the level at
 // which the league's totals per game are those of real seasons (the table of
 // tools/datagen/README.md). The men the rosters hold, met at their own rates,
@@ -1222,6 +1228,20 @@ private:
         return r;
     }
 
+    // A pinch hitter's turn, the one he came in for: sent up cold off the
+    // bench against a pitcher already loose, he hits less and strikes out
+    // more than his rates give (real pinch hitters bat some .025 to .035
+    // below their leagues).
+    static PlayRates offTheBench(PlayRates r, bool pinchTurn)
+    {
+        if (!pinchTurn)
+            return r;
+        r.avg *= kPinchHitting.avg;
+        r.hr *= kPinchHitting.hr;
+        r.so *= kPinchHitting.so;
+        return r;
+    }
+
     // Errors a fielder of an era makes on a ball put in play (per chance):
     // many in the early game's gloves and fields, few in the modern one.
     static double errorRate(int era) { return era <= 2 ? .07 : era <= 4 ? .045 : era <= 8 ? .032 : .025; }
@@ -1467,7 +1487,7 @@ private:
                                b.bats[static_cast<size_t>(bases_[0].bat)].speed >= .8 &&
                                manager_.uniform() < .08;
         b.hitAndRuns += hitAndRun;
-        const PlayRates r = atPark(meet(batter, arm), b.home);
+        const PlayRates r = offTheBench(atPark(meet(batter, arm), b.home), batter.pinchTurn);
         double u = r_.uniform();
         if (u < r.hbp) {
             forced();
