@@ -475,8 +475,8 @@ void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int
 // A daily plan the planner marks "Failed" never leaves with the session
 // unasked: every way out asks as the manager controls' own exit does. "Fix"
 // keeps everything open and shows the planner on that plan, filled;
-// "Sim-Generated" lets the plan default, and the closing saves it without
-// the failing row.
+// "Sim-Generated" lets the failing row go, and the closing saves the plan
+// without it.
 TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -575,11 +575,11 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
     EXPECT_EQ(kit::formExists(kManagerControls.name()), c.way == WayOut::GetSimResults);
     EXPECT_TRUE(lastManagerClosing().ran);
     EXPECT_TRUE(lastManagerClosing().plansNotKept.empty()) << "the box said so already";
-    // what the closing saved: the plan left to the sim, the failing row
-    // cleared, the others kept
+    // what the closing saved: the failing row cleared (its game follows the
+    // sound Left-Right split plan, which stays in force), the others kept
     LeagueData& d = gLeague;
     ASSERT_EQ(parseTeamFile(bytesOf(team), d), TeamFileRead::Read);
-    EXPECT_EQ(d.gLineupPlanMode, 2);
+    EXPECT_EQ(d.gLineupPlanMode, 1);
     for (int o = 1; o <= 9; ++o) {
         EXPECT_EQ(d.gLineupPlanSlot.get(kFailingRow, o), -1) << o;
         EXPECT_EQ(d.gLineupPlanPos.get(kFailingRow, o), -1) << o;
