@@ -1174,7 +1174,7 @@ TEST_P(ServerOwnerLimits, ATerminatedLeaguesNameTakenAgainStartsEmpty)
     const char* own[] = {
         "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
         "`tradeValFrom`,`tradeValTo`,`tradeValVer`) VALUES ('$Lre',3,2,'2027.1',2,"
-        "'QRS_A_20271^02_03_id1.txt~|{SE}{OR-2027.1}|{DS}|~2^3,2,00216,,50,~2^3,3,,,,',1,'old offer',0,0,1)",
+        "'QRS_A_20271^02_03_id1.txt~|{SE}{OR-2027.1}|{DS}||||||||||||||~2^3,2,00216,,50,~2^3,3,,,,',1,'old offer',0,0,1)",
         "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$Lre',2,'old.png','old logo')",
         "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES "
         "('$A',2,'$Lre','C','','old.orf','old file')",
