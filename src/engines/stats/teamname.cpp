@@ -7,8 +7,6 @@
 
 namespace {
 
-const char kCutMark = '\x85'; // the ellipsis
-
 std::string cut(const std::string& s, int maxLength)
 {
     if (maxLength <= 0)
@@ -108,13 +106,10 @@ std::string shortTeamNameFor(const std::string& name, int maxLength, bool career
     if (fits(s, maxLength))
         return s;
 
-    // The first three characters, the mark of the cut and the last seven;
-    // under a limit too short for all eleven the end keeps fewer characters,
-    // so that the name still ends as it ends instead of losing its last
-    // letters to the cut. The mark is the ellipsis (character 133), not a dot
-    // that reads as part of the name; the narrow items of the shorter limits
-    // (the workbench's filters) have no room for its width and keep the dot.
+    // The first three characters, "." and the last seven; under a limit too
+    // short for all eleven the end keeps fewer characters, so that the name
+    // still ends as it ends instead of losing its last letters to the cut.
     const size_t tail = static_cast<size_t>(std::clamp(maxLength - 4, 0, 7));
     std::string last = s.size() > tail ? s.substr(s.size() - tail) : s;
-    return cut(s.substr(0, 3) + (tail == 7 ? kCutMark : '.') + last, maxLength);
+    return cut(s.substr(0, 3) + "." + last, maxLength);
 }

@@ -16,12 +16,9 @@
 //   3. every " of " and " the " is removed, in any letter case;
 //   4. every "'" is removed;
 //   5. every blank is removed;
-//   6. last resort: the first 3 characters, an ellipsis (character 133,
-//      one character, where the name is cut: a dot there read as part of
-//      the name) and the last 7; a limit below 11 keeps fewer of the last
-//      characters (limit - 4), so that the name's end is never cut off, and
-//      marks the cut with "." ("Bay City Admirals" at 10 is "Bay.mirals"):
-//      the narrow items those limits serve have no room for the ellipsis.
+//   6. last resort: the first 3 characters, "." and the last 7; a limit
+//      below 11 keeps fewer of the last characters (limit - 4), so that the
+//      name's end is never cut off ("Bay City Admirals" at 10 is "Bay.mirals").
 // The result of any step is finally cut to maxLength, so the limits 10 and 4
 // that the workbench passes never overflow.
 std::string shortTeamNameFor(const std::string& name, int maxLength, bool careerMode);

@@ -148,10 +148,9 @@ TEST(TradeListFill, RowsPicksAndTexts)
     ASSERT_EQ(lists.players[0].size(), 2u);
     EXPECT_EQ(lists.players[0][0].display, "Abel Marsh; B10;0");
     EXPECT_EQ(lists.players[0][1].display, "Pat Ace; P10;0");
-    // side 0 lists team b's picks, side 1 team a's; long names shortened to 12
-    // characters (an ellipsis, character 133, where a name is cut)
-    EXPECT_EQ(lists.picks[0], (std::vector<TradeListRow>{{"NXD; 1st Rnd,Hol\x85" "eekOwls Pick", "1-1-2"},
-                                                         {"FAR; 3rd Rnd,Riv\x85Rowdies Pick", "3-3-3"}}));
+    // side 0 lists team b's picks, side 1 team a's; long names shortened to 12 characters
+    EXPECT_EQ(lists.picks[0], (std::vector<TradeListRow>{{"NXD; 1st Rnd,Hol.eekOwls Pick", "1-1-2"},
+                                                         {"FAR; 3rd Rnd,Riv.Rowdies Pick", "3-3-3"}}));
     EXPECT_EQ(lists.picks[1], (std::vector<TradeListRow>{{"NXD; 2nd Rnd,CapitalsAvon Pick", "1-2-1"}}));
     EXPECT_EQ(tradeListTexts(lists),
               (std::vector<TradeListText>{

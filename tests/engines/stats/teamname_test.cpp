@@ -10,15 +10,6 @@ struct NameCase {
     int limit;
     const char* expected;
 };
-// An expected short name, "." standing for the ellipsis (character 133) that marks the cut.
-std::string cutAt(const char* text)
-{
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.')
-            c = '\x85';
-    return s;
-}
 } // namespace
 
 TEST(ShortTeamName, ReducesStepByStepUntilTheNameFits)
@@ -32,12 +23,12 @@ TEST(ShortTeamName, ReducesStepByStepUntilTheNameFits)
         {"Wilkes-Barre Barons", 18, "WilkesBarre Barons"},
         {"Men The Great", 9, "MenGreat"},
         {"Lions of the Bay", 11, "LionstheBay"},
-        {"Knights Of The Round", 14, "Kni.heRound"}, // "." the ellipsis
+        {"Knights Of The Round", 14, "Kni.heRound"},
         {"O'Neill Stars", 12, "ONeill Stars"},
         {"Red Stocking Kings", 16, "RedStockingKings"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shortTeamNameFor(c.name, c.limit, false), cutAt(c.expected)) << c.name << " / " << c.limit;
+        EXPECT_EQ(shortTeamNameFor(c.name, c.limit, false), c.expected) << c.name << " / " << c.limit;
 }
 
 TEST(ShortTeamName, DropsTripleSuffixBeforeDoubleSoNoStrayLetterRemains)
@@ -45,19 +36,16 @@ TEST(ShortTeamName, DropsTripleSuffixBeforeDoubleSoNoStrayLetterRemains)
     EXPECT_EQ(shortTeamNameFor("Akron Pros III", 10, false), "Akron Pros");
 }
 
-TEST(ShortTeamName, LastResortIsFirstThreeEllipsisLastSeven)
+TEST(ShortTeamName, LastResortIsFirstThreeDotLastSeven)
 {
     std::string name = "Abcdefghijklmnopqrstuvwxyzabcd"; // 30 letters
-    EXPECT_EQ(shortTeamNameFor(name, 12, false), "Abc\x85xyzabcd");
+    EXPECT_EQ(shortTeamNameFor(name, 12, false), "Abc.xyzabcd");
     EXPECT_EQ(shortTeamNameFor(name, 4, false), "Abc.");
-    // the mark is the ellipsis, never a dot that reads as part of the name
-    EXPECT_EQ(shortTeamNameFor("Cleveland Pioneers", 12, false), "Cle\x85ioneers");
 }
 
-// Under a limit too short for first three, the mark and last seven, the end
-// keeps fewer characters: the name still ends as it ends (the workbench's
-// group filter passes 10 for the roster item and 4 for the reserves and draft
-// card), and the cut is marked with a dot, which its narrow items have room for.
+// Under a limit too short for first three, "." and last seven, the end keeps
+// fewer characters: the name still ends as it ends (the workbench's group
+// filter passes 10 for the roster item and 4 for the reserves and draft card).
 TEST(ShortTeamName, LastResortUnderAShortLimitKeepsTheNamesEnd)
 {
     const NameCase cases[] = {
@@ -65,21 +53,16 @@ TEST(ShortTeamName, LastResortUnderAShortLimitKeepsTheNamesEnd)
         {"Bay City Admirals", 15, "BayCityAdmirals"},
         {"Bay City Admirals", 12, "Bay.dmirals"},
         {"Bay City Admirals", 11, "Bay.dmirals"},
-        {"Bay City Admirals", 3, "Bay"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(shortTeamNameFor(c.name, c.limit, false), cutAt(c.expected)) << c.name << " / " << c.limit;
-    // under 11 the narrow items keep the dot, which takes no more room than a letter
-    const NameCase narrow[] = {
         {"Bay City Admirals", 10, "Bay.mirals"},
         {"Bay City Admirals", 6, "Bay.ls"},
         {"Bay City Admirals", 5, "Bay.s"},
         {"Bay City Admirals", 4, "Bay."},
+        {"Bay City Admirals", 3, "Bay"},
         {"Knights Of The Round", 10, "Kni.eRound"},
         {"Portland Rosebuds", 10, "Por.sebuds"},
         {"Abcdefghijklmnopqrstuvwxyzabcd", 10, "Abc.yzabcd"},
     };
-    for (const auto& c : narrow)
+    for (const auto& c : cases)
         EXPECT_EQ(shortTeamNameFor(c.name, c.limit, false), c.expected) << c.name << " / " << c.limit;
 }
 

@@ -197,7 +197,7 @@ TEST_F(Scoreboard_, OpenedAloneShowsTheLatestDayNotStartedWithTheFirstGameLit)
         ADD_FAILURE() << kit::test::layoutProblemLine(kBoard, p);
 }
 
-// A tile shortens a long club name as the system does ("Bay", the ellipsis, "dmirals"):
+// A tile shortens a long club name as the system does ("Bay.dmirals"):
 // under the real pointer the name's tip reads it whole.
 TEST_F(Scoreboard_, ATileNameTheTileShortensTipsTheWholeName)
 {
