@@ -1562,12 +1562,22 @@ CREATE FUNCTION owner_locking_read(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO
      AND a_info NOT REGEXP '(?^)(?i)^[\\s(]*(INSERT|UPDATE|DELETE|REPLACE)\\b'
      AND a_info REGEXP '(?^)(?i)\\b(FOR\\s+UPDATE|FOR\\s+SHARE|LOCK\\s+IN\\s+SHARE\\s+MODE)\\b'//
 
+-- 1 when the statement `a_info` of an owner's session is a write (INSERT,
+-- UPDATE, DELETE or REPLACE, as the client writes): an owner's write is a
+-- statement of its own, whose locks go with its end.
+CREATE FUNCTION owner_write_statement(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_info IS NOT NULL AND a_info REGEXP '(?^)(?i)^[\\s(]*(INSERT|UPDATE|DELETE|REPLACE)\\b'//
+
 -- One pass over the row lock waits of the turn's list (lock_waits_seen)
 -- that someone has waited two seconds or more for: ends, all at once, every
 -- owner's session that holds up such a wait: the sessions that wait in a
 -- locking read in a queue ahead of another (owner_locking_read) first, then
 -- the roots; `a_ended` is how many sessions it ended. A session the turn
--- has ended already, whose locks the list may still show, is passed over.
+-- has ended already, whose locks the list may still show, is passed over,
+-- and so is a root that is an owner's write running for less than two
+-- seconds: it holds its rows while it runs (a write queued for a row holds it
+-- from the moment it has it), and lets them go as it ends; one that runs
+-- longer is ended as any root.
 -- The server's session list is read once a pass that has a wait to act on,
 -- into `lock_guard_sessions` (the owners' sessions: account, what each does,
 -- whether its statement is a locking read): its scan, while sessions sign
@@ -1590,7 +1600,9 @@ BEGIN
           GROUP BY s.`blocking_trx`, s.`blocking`) x
     LEFT JOIN `lock_guard_sessions` o ON o.`id` = x.`thread`
     LEFT JOIN `lock_guard_gone` g ON g.`conn` = x.`thread`
-    WHERE g.`conn` IS NULL AND (x.`waits` = 0 OR (x.`thread` <> 0 AND o.`locking_read` = 1))
+    WHERE g.`conn` IS NULL
+      AND ((x.`waits` = 0 AND NOT (o.`writing` = 1 AND o.`ran_ms` < 2000))
+           OR (x.`thread` <> 0 AND o.`locking_read` = 1))
     ORDER BY x.`waits` DESC;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
   SET @owner_lock_guard_ended = 0;
@@ -1598,7 +1610,9 @@ BEGIN
     `id`           BIGINT UNSIGNED NOT NULL PRIMARY KEY,
     `account`      VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
     `doing`        VARCHAR(64) NULL,
-    `locking_read` TINYINT NOT NULL
+    `locking_read` TINYINT NOT NULL,
+    `writing`      TINYINT NOT NULL,
+    `ran_ms`       BIGINT NULL
   ) ENGINE=MEMORY;
   CREATE TEMPORARY TABLE IF NOT EXISTS `lock_guard_looked` (
     `conn`    BIGINT UNSIGNED NOT NULL,
@@ -1609,9 +1623,10 @@ BEGIN
              WHERE s.`mark` = 0 AND s.`wait_started` <= SYSDATE() - INTERVAL 2 SECOND) THEN
     DELETE FROM `lock_guard_sessions`;
     DELETE FROM `lock_guard_looked`;
-    INSERT IGNORE INTO `lock_guard_sessions` (`id`, `account`, `doing`, `locking_read`)
-      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), owner_locking_read(p.`INFO`)
-      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`INFO` FROM information_schema.`PROCESSLIST` p
+    INSERT IGNORE INTO `lock_guard_sessions` (`id`, `account`, `doing`, `locking_read`, `writing`, `ran_ms`)
+      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), owner_locking_read(p.`INFO`),
+             p.`COMMAND` = 'Query' AND owner_write_statement(p.`INFO`), p.`TIME_MS`
+      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`INFO`, p.`TIME_MS` FROM information_schema.`PROCESSLIST` p
             WHERE p.`COMMAND` <> 'Killed') p
       JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
       WHERE a.`staff` = 0 AND a.`userid` > 0
