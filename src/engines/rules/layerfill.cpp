@@ -599,8 +599,8 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
             for (F f : {F::LineupBatter, F::LineupPosition})
                 m.enabled.push_back({{f, 9, c}, true});
 
-    // the planner offers the daily rows the team file keeps, the owner's next game day among them
-    const int days = plannerLastRowOf(d);
+    // the planner offers the daily rows the team file keeps
+    const int days = lastPlannerRow(diagGamesToCheckOf(d, 2));
     m.sliders.push_back({F::LineupDay, 0, days, day});
 
     // the game panel of the shown row
@@ -684,7 +684,7 @@ LayerModel layerModel(int layer, const LayerFillContext& ctx)
         if (ctx.parkRowOf)
             in.parkRow = ctx.parkRowOf(lineupPlannerParkOf(gLeague, in.games, in.planDay));
         in.diagnosticText = ctx.lineupCheck ? ctx.lineupCheck->panelText()
-                                            : lineupDiagnostic(true, plannerCheckDaysOf(gLeague)).panelText();
+                                            : lineupDiagnostic(true, diagGamesToCheckOf(gLeague, 2)).panelText();
         return layer4ModelOf(gLeague, in);
     }
     case 5: {

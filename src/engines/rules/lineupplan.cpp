@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engines/rules/upcoming.h"
-
 namespace {
 
 bool dailyRow(int row) { return row >= 0 && row <= kLastStoredDailyRow; }
@@ -125,19 +123,6 @@ bool autoActivate(LeagueData& d, int slot)
 }
 
 int lastPlannerRow(int gamesToCheck) { return std::clamp(gamesToCheck, 0, kLastStoredDailyRow); }
-
-int plannerLastRowOf(const LeagueData& d)
-{
-    const int checked = lastPlannerRow(diagGamesToCheckOf(d, 2));
-    const UpcomingGames u = upcomingGamesOf(d);
-    const int rows = std::min(static_cast<int>(u.hosts.size()) - 1, kLastStoredDailyRow);
-    for (int r = 0; r <= rows; ++r)
-        if (u.hosts[static_cast<size_t>(r)] != -1)
-            return std::max(checked, r);
-    return checked;
-}
-
-int plannerCheckDaysOf(const LeagueData& d) { return std::max(diagGamesToCheckOf(d, 2), plannerLastRowOf(d)); }
 
 LineupPlans lineupPlansOf(const LeagueData& d)
 {

@@ -61,16 +61,6 @@ bool autoActivate(LeagueData& d, int slot);
 // kLastStoredDailyRow.
 int lastPlannerRow(int gamesToCheck);
 
-// The last daily row the planner of league d offers: the rows the next sim
-// event plays (diagGamesToCheckOf), and when none of them holds a game of the
-// owner's team (an off day, a transactions event), on to the first row that
-// does, so that his next game day can always be planned; at most
-// kLastStoredDailyRow.
-int plannerLastRowOf(const LeagueData& d);
-// The day count the planner's diagnostic and the exit's lineup check cover:
-// the rows the next sim event plays, and the planner's rows beyond them.
-int plannerCheckDaysOf(const LeagueData& d);
-
 // What cannot be kept of the plans when the manager controls close: the
 // batter of a split entry without a position (the entry cleared: slot and
 // position -1) while the plan mode is a split one (in Sim-Generated mode the

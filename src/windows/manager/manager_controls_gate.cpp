@@ -172,7 +172,7 @@ bool form4LineupCheck()
         return false;
     if (!kit::formExists(f) || !rulesApply())
         return true;
-    const LineupDiagnosticResult check = lineupDiagnostic(false, plannerCheckDaysOf(gLeague));
+    const LineupDiagnosticResult check = lineupDiagnostic(false, 0);
     if (!failed(check.text()))
         return true;
     // the window in front of the one the owner is leaving from: the box is about it

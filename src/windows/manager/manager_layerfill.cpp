@@ -280,7 +280,7 @@ void form4LayerFill(int tab)
     // the upcoming games as they stand now: the rows the exit gate checks
     if (tab == 4) {
         rotationNextTwelve();
-        ctx.lineupCheck = lineupDiagnostic(true, plannerCheckDaysOf(gLeague));
+        ctx.lineupCheck = lineupDiagnostic(true, diagGamesToCheck(2));
     }
     form4FitLayer(tab);
     form4TabSurfacesShown(tab);

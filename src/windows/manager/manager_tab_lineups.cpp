@@ -357,7 +357,7 @@ void form4LineupDiagnosticRefresh()
     const std::string form = f();
     form4BuildTab(static_cast<int>(ManagerTabLayer::Lineups)); // the batting overrides refresh it from outside
     if (kit::controlExists(form, id(L::DiagnosticList)))
-        form4LineupDiagnosticShow(lineupDiagnostic(true, plannerCheckDaysOf(gLeague)));
+        form4LineupDiagnosticShow(lineupDiagnostic(true, diagGamesToCheck(2)));
 }
 
 void form4LineupDiagnosticShow(const LineupDiagnosticResult& r)
@@ -476,7 +476,7 @@ void designLineupTab(int layer)
 
     // what the later modules serve stays disabled until they come
     kit::enable(form, id(L::Scout), moduleReady(moduleServices().scout));
-    gDayMax = plannerLastRowOf(gLeague);
+    gDayMax = lastPlannerRow(diagGamesToCheck(2));
 }
 
 namespace manager_tab_lineups_cpp {

@@ -1122,56 +1122,6 @@ TEST_F(ServerManagerLineups, AnImportShowsTheNewDayInTheOpenPlanner)
         EXPECT_EQ(std::count(shown.begin(), shown.end(), p.control), 0) << kit::test::layoutProblemLine(kForm, p);
 }
 
-} // namespace
-
-namespace {
-
-// The next sim event plays one date, an off day of the owner's team (as the
-// demo's after its first result set): the Daily Plan's ">>" goes on to his
-// next game day, which is shown with its game and listed with its verdict,
-// and goes no farther.
-TEST_F(ServerManagerLineups, NextDayReachesTheNextGameDayPastAnEventWithoutAGame)
-{
-    HLX_REQUIRE_LEAGUE_SERVER(env);
-    load(env);
-    LeagueData& d = gLeague;
-    d.gScheduleText.set(d.gMyTeam, d.gTodayIndex, ""); // the event's one date: our team is idle
-    setPhase("dates=1");
-    openManager();
-    const hlxtest::AtScopeEnd resetDay([] { gLineupPlanDay = 0; });
-    gLineupPlanDay = 0;
-    showTab(4);
-    ASSERT_EQ(gGameCheckHost.get(0), -1) << gGameCheckList.get(0);
-    int gameRow = -1;
-    for (int r = 1; r <= kLastStoredDailyRow && gameRow < 0; ++r)
-        if (!gGameCheckList.get(r).empty() && gGameCheckHost.get(r) != -1)
-            gameRow = r;
-    ASSERT_GE(gameRow, 1) << "no game of the owner's in the upcoming rows";
-
-    for (int i = 0; i < gameRow + 2; ++i) {
-        ASSERT_TRUE(hlxtest::pointerClick(kLineupPlanner, L::NextDay));
-        kit::test::waitIdle();
-    }
-    EXPECT_EQ(gLineupPlanDay, gameRow) << "the next game day, and no farther";
-    EXPECT_EQ(kit::sliderValue(kForm, id(L::Day)), gameRow);
-    const std::string date = fieldOfText(gGameCheckList.get(gameRow), 1, ',');
-    EXPECT_EQ(kit::controlText(kForm, id(L::DayDate)), date);
-    EXPECT_EQ(kLineupPlanner.text(L::DailyTitle).find("NO GAME TODAY"), std::string::npos)
-        << kLineupPlanner.text(L::DailyTitle);
-    EXPECT_NE(kit::controlText(kForm, id(L::Ballpark)), "NO GAME TODAY");
-    ASSERT_GT(kit::lvRowCount(kForm, id(L::DiagnosticList)), gameRow);
-    const std::vector<std::string> listed = kit::lvRow(kForm, id(L::DiagnosticList), gameRow);
-    ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[0], date);
-    EXPECT_NE(listed[2], "----") << "the game day's plan is checked";
-
-    // a lineup chosen there is the game's: the row holds it
-    const LineupRowControls first = lineupRowControls(1);
-    ASSERT_TRUE(kit::test::chooseItem(kForm, first.batterDaily, 2));
-    kit::test::waitIdle();
-    EXPECT_EQ(d.gLineupPlanSlot.get(gameRow, 1), lineupBatterSlots(d)[2]);
-}
-
 // "Sim-Generated" in the exit's lineup box, when only a daily lineup is
 // unfinished: that day's lineup goes, and the owner's Home-Away split plan
 // stays in force as he made it, in the team file and on the planner.
