@@ -1601,7 +1601,7 @@ BEGIN
     LEFT JOIN `lock_guard_sessions` o ON o.`id` = x.`thread`
     LEFT JOIN `lock_guard_gone` g ON g.`conn` = x.`thread`
     WHERE g.`conn` IS NULL
-      AND ((x.`waits` = 0 AND NOT (o.`writing` = 1 AND o.`ran_ms` < 2000))
+      AND ((x.`waits` = 0 AND NOT (COALESCE(o.`writing`, 0) = 1 AND COALESCE(o.`ran_ms`, 0) < 2000))
            OR (x.`thread` <> 0 AND o.`locking_read` = 1))
     ORDER BY x.`waits` DESC;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
