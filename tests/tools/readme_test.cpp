@@ -79,6 +79,15 @@ TEST(ReadmeRecipes, TheDemoIsMadeAnewWithItsKeyStore)
         const std::string removed = inReadme[1].str();
         EXPECT_TRUE(kept == removed || kept.rfind(removed + "/", 0) == 0) << kept << " stays after rm -rf " << removed;
     }
+    // the hint a prepared demo prints gives the whole recipe, from the tree's
+    // folder (a removal alone makes nothing anew)
+    const auto hintAt = demo.find("echo \"stop it and its hosts with:");
+    ASSERT_NE(hintAt, std::string::npos);
+    const std::string hint = demo.substr(hintAt, demo.find('\n', hintAt) - hintAt);
+    std::smatch inHint;
+    ASSERT_TRUE(std::regex_search(hint, inHint, recipe)) << hint;
+    EXPECT_EQ(inHint[1].str(), inReadme[1].str()) << hint;
+    EXPECT_NE(hint.find("cd $root && " + inHint[0].str()), std::string::npos) << hint;
 }
 
 // Every HLX_ variable read from the environment (getenv in the programs, a
