@@ -41,6 +41,8 @@ grep -q 'the client exited (status 3)' "$work/err" || fail "a client that exited
 grep -q 'the client cannot start' "$work/err" || fail "a client that exited: its output is not shown"
 
 # ---- a client that shows a box and no launcher --------------------------------
+# (the whole wait passes, since the launcher never comes: it is long enough
+# for the box to be up under any load, 30 s where it takes well under one)
 box="A copy of this software is already running"
 session "exec python3 - <<'PY'
 import ctypes, time
@@ -54,9 +56,9 @@ x11.XMapWindow(d, ctypes.c_ulong(w))
 x11.XFlush(d)
 while True:
     time.sleep(1)
-PY" 3
+PY" 30
 [ "$rc" = 1 ] || fail "a box and no launcher: exit code $rc"
-grep -q 'did not open within 3 s' "$work/err" || fail "a box and no launcher: $(cat "$work/err")"
+grep -q 'did not open within 30 s' "$work/err" || fail "a box and no launcher: $(cat "$work/err")"
 grep -q "\"$box\"" "$work/err" || fail "a box and no launcher: the box's title is not named: $(cat "$work/err")"
 [ -s "$work/shot.png" ] || fail "a box and no launcher: the screen is not saved"
 
