@@ -229,6 +229,20 @@ protected:
         return "UPDATE `custom` SET `sess_start` = 'Apr 1', `sess_stop` = 'Apr 8', `sess_rpl` = 7, `sess_code` = 'W' "
                "WHERE `id` = " + id + " AND `userid` = " + owner;
     }
+    // The session text of custom request `id` once the host played the
+    // event queueEventSql queues (eight days, Apr 1 to Apr 8) on its league's
+    // result set: "F", the season and its day eight days on from the set in
+    // the league's 'Z' row ("2027_20_A.zip": "F 2027.28"), which the host
+    // put there in its place.
+    std::string playedOn(const std::string& id)
+    {
+        const std::string name = admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` "
+                                       "WHERE c.`id` = " + id + " AND b.`typ` = 'Z'");
+        const size_t a = name.find('_'), b = name.find('_', a + 1);
+        if (a == std::string::npos || b == std::string::npos)
+            return "no result set: " + name;
+        return "F " + name.substr(0, a) + "." + std::to_string(std::stoi(name.substr(a + 1, b - a - 1)) + 8);
+    }
     static std::string acknowledgeSql(const std::string& id)
     {
         return "UPDATE `custom` SET `sess_code` = 'X' WHERE `id` = " + id + " AND `sess_code` = 'F'";
@@ -775,9 +789,16 @@ TEST_P(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
     EXPECT_EQ(session(a), "P Your league is built and ready to install.");
     EXPECT_EQ(session(b), "P 2027.20");
     EXPECT_EQ(customHostStatus(), "READY");
+    // the event's result set made from the league's and put in its place
+    const std::string setA = playedOn(a), setB = playedOn(b);
+    EXPECT_EQ(setB, "F 2027.28");
     ASSERT_EQ(runHost(env, "custom-host", "--once --step"), 0);
-    EXPECT_EQ(session(a), "F 2");
-    EXPECT_EQ(session(b), "F 2027.21");
+    EXPECT_EQ(session(a), setA);
+    EXPECT_EQ(session(b), setB);
+    EXPECT_EQ(admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` WHERE c.`id` = " + b +
+                    " AND b.`typ` = 'Z'").rfind("2027_28_", 0),
+              0u)
+        << "the league's result set is the event's";
     EXPECT_EQ(customHostStatus(), "READY");
 
     // the results read, the next events: played in one pass
@@ -785,9 +806,10 @@ TEST_P(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
     ASSERT_EQ(asB(acknowledgeSql(b)), "");
     ASSERT_EQ(asA(queueEventSql(a, "$a")), "");
     ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+    const std::string nextA = playedOn(a);
     ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
-    EXPECT_EQ(session(a), "F 3");
-    EXPECT_EQ(session(b), "F 2027.22");
+    EXPECT_EQ(session(a), nextA);
+    EXPECT_EQ(session(b), "F 2027.36");
     EXPECT_EQ(customHostStatus(), "READY");
     EXPECT_EQ(hostLog("custom-host").find(env.dataDatabase + ": custom-" + a), std::string::npos);
 }
@@ -880,9 +902,10 @@ TEST_P(ServerOwnerLimits, AHostLogsAFailedRowMarksItAndGoesOnWithTheNext)
                                                               "SET MESSAGE_TEXT = 'boom'; END IF");
         ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
         ASSERT_EQ(asA(queueEventSql(a, "$a")), "");
+        const std::string setA = playedOn(a);
         ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
         EXPECT_EQ(admin("SELECT `sess_code` FROM `custom` WHERE `id` = " + b), "E");
-        EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + a), "F 2");
+        EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + a), setA);
         EXPECT_NE(hostLog("custom-host").find(env.dataDatabase + ": custom-" + b + ": ERROR 1644"), std::string::npos);
         // the owner may queue it again
         EXPECT_EQ(asB(queueEventSql(b, "$b")), "");
