@@ -28,7 +28,6 @@
 #include "windows/portal/main_window_controls.h"
 #include "windows/community/team_customization_steps.h"
 #include "windows/community/logo_utility.h"
-#include "windows/portal/dashboard_controls.h"
 
 namespace team_customization_cpp {
 namespace {
@@ -124,17 +123,6 @@ std::string logoHelpText()
     return t;
 }
 
-// Over the dashboard where it stands on the screen (inside the main window's
-// client area), kept whole in the work area; over its opener, as the kit
-// opened it, when there is no dashboard.
-void centreOverDashboard()
-{
-    if (!kit::formExists(kDashboard.name()))
-        return;
-    const kit::Place me = kit::formPlaceOf(kTeamCustomization.name());
-    formCentreOver(kTeamCustomization.name(), kDashboard.name(), me.width, me.height);
-}
-
 // The opening (event 87): every control filled afresh from the loaded league.
 void opening()
 {
@@ -144,7 +132,6 @@ void opening()
                                        TeamCustomizationControl::NewName, TeamCustomizationControl::RightsHelp})
         kTeamCustomization.setColors(c, kWindowText, kTabGround);
     kTeamCustomization.enable(TeamCustomizationControl::Utility, false);
-    centreOverDashboard();
     kit::formAcceptFiles(kTeamCustomization.name(), true);
     kTeamCustomization.call(drawLogoBadge, TeamCustomizationControl::Preview, teamLogoFile(gLeague.gMyTeam),
                             gLeague.gTeamName.value(gLeague.gMyTeam));
@@ -351,6 +338,8 @@ void FORM21_Display(const std::string& parent)
 {
     using namespace team_customization_cpp;
     kit::allowLoadingEvents(true);
+    // placed nowhere: centred over the window that opened it (the main
+    // window, whose toolbar opens it), as every other window of it is
     kit::formCreate(kTeamCustomization.name(), "Team Customization", 0, 0, kWidth, kHeight, "_C", parent);
 }
 

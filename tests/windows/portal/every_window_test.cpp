@@ -164,12 +164,13 @@ const PassedOver* passedOver(const std::string& form)
 }
 
 // The window a window opens over, where it is not the main window: the
-// launcher's windows over the launcher; Team Customization over the
-// dashboard, in the main window's client area.
+// launcher's windows over the launcher. (Team Customization, opened by the
+// main window's toolbar, stands over the main window as every other window
+// of it does, not over the dashboard inside it.)
 std::string openerOf(const std::string& form, const std::string& mainForm)
 {
     static const std::map<std::string, std::string> openers = {
-        {"FORM13", "FORM1"}, {"FORM24", "FORM1"}, {"FORM36", "FORM1"}, {"FORM21", "FORM23"}};
+        {"FORM13", "FORM1"}, {"FORM24", "FORM1"}, {"FORM36", "FORM1"}};
     const auto it = openers.find(form);
     return it == openers.end() ? mainForm : it->second;
 }
