@@ -228,6 +228,9 @@ void release(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     kUninstallRelease.enable(UninstallReleaseControl::Release, true);
     kUninstallRelease.setText(UninstallReleaseControl::ReleaseNote, kReleaseHelp);
+    // the owner's new choice: the note of the league chosen before goes
+    if (cmsg == kit::EvChange)
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, kUninstallHelp);
     const std::string alias = trimBlanks(kUninstallRelease.text(UninstallReleaseControl::Leagues));
     if (alias.empty())
         return; // no league is listed: nothing to look up or release

@@ -68,6 +68,33 @@ TEST_F(UninstallReleaseWindow, ParentNameInTheListRemovesNothing)
     EXPECT_TRUE(fs::exists(tmp_ / "data"));
 }
 
+// The note under the list tells of the league chosen: the message of an
+// earlier choice goes once the owner chooses another league.
+TEST_F(UninstallReleaseWindow, ANewChoiceClearsTheNoteOfTheLastOne)
+{
+    installed({"Alpha"});
+    lgIndex.set(2, "..");
+    gLeagueCount = 2;
+    open();
+    const std::string help = note();
+    ASSERT_FALSE(help.empty());
+    const auto items = kUninstallRelease.items(UninstallReleaseControl::Leagues);
+    const auto at = [&](const std::string& alias) {
+        return static_cast<int>(std::find(items.begin(), items.end(), alias) - items.begin());
+    };
+    ASSERT_LT(at(".."), static_cast<int>(items.size()));
+    ASSERT_LT(at("Alpha"), static_cast<int>(items.size()));
+    ASSERT_TRUE(kit::test::chooseItem(kUninstallRelease, UninstallReleaseControl::Leagues, at("..")));
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
+    kit::test::waitIdle();
+    EXPECT_EQ(note(), "'..' is not a league folder name. Nothing was uninstalled.");
+    ASSERT_TRUE(kit::test::chooseItem(kUninstallRelease, UninstallReleaseControl::Leagues, at("Alpha")));
+    kit::test::waitIdle();
+    EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), at("Alpha"));
+    EXPECT_EQ(note(), help);
+    EXPECT_TRUE(fs::exists(leagues() / "Alpha" / "Archive" / "Box_1_1.csv"));
+}
+
 class ServerUninstallRelease : public UninstallReleaseWindow
 {
 };
