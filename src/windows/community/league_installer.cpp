@@ -201,8 +201,16 @@ bool startInstall(const InstallJob& job)
                             " now?{?}",
                         "Yes|No");
         if (answer != "Yes" || !form2EndSession()) {
-            statusPost(alias + " NOT installed. A league is open in the main window: EXIT it to the portal, then "
-                               "install again.");
+            // a league handed over by a join (or a custom league's build)
+            // stays the owner's on the server: he installs it himself once
+            // his session is over
+            if (job.fromRequest)
+                statusPost("You have joined the " + alias + " league. It is NOT installed while the " + held +
+                           " League session is open: end that session, then install " + alias +
+                           " with INSTALL/RESTORE in the launcher.");
+            else
+                statusPost(alias + " NOT installed. A league is open in the main window: EXIT it to the portal, then "
+                                   "install again.");
             return false;
         }
     }
