@@ -1378,3 +1378,39 @@ TEST(DemoPlays, StartersGoInTurnAndRelieversRest)
                     maxReliefOuts % 3, shortRest, nextDay, bothGames, longestStreak, fourRunning, afterLong);
     }
 }
+
+// The injury list gives each hurt man's capacity by the days he has left:
+// near full strength the day before he is back, well below it with weeks to
+// go, and never higher for a man with more days to go than for one with
+// fewer.
+TEST(DemoPlays, AnInjuredMansCapacityFollowsHisDaysLeft)
+{
+    const LeagueData& d = *played().league;
+    std::vector<std::pair<float, float>> listed; // days left, capacity
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const auto take = [&](const SglArray<4>& condition, int limit) {
+            for (int s = 0; s <= limit; ++s)
+                if (condition.get(t, s, 1, 0) >= 1 && condition.get(t, s, 1, 1) > 0)
+                    listed.push_back({condition.get(t, s, 1, 1), condition.get(t, s, 1, 2)});
+        };
+        take(d.gBatterCondition, d.brLimit);
+        take(d.gPitcherCondition, d.prLimit);
+    }
+    ASSERT_GE(listed.size(), 4u);
+    std::sort(listed.begin(), listed.end());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const auto [days, capacity] = listed[i];
+        SCOPED_TRACE(std::to_string(days) + " days left at " + std::to_string(capacity));
+        EXPECT_GT(capacity, 0.2f);
+        EXPECT_LT(capacity, 1.0f);
+        if (days <= 2) {
+            EXPECT_GE(capacity, 0.95f);
+        }
+        if (days >= 30) {
+            EXPECT_LE(capacity, 0.6f);
+        }
+        if (i > 0) {
+            EXPECT_LE(capacity, listed[i - 1].second + 1e-4f) << "more days left, higher capacity";
+        }
+    }
+}

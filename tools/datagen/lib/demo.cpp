@@ -1095,15 +1095,15 @@ static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
     batter.fromDay = o.day - 3;
     batter.backDay = o.day + 6;
     batter.code = 17;
-    batter.capacity = 0.8f;
+    batter.capacity = injuryCapacity(batter.backDay - batter.fromDay);
     out.push_back(batter);
     return out;
 }
 
 // The injury list of the set's day is the season's: a player hurt in a game
-// and not back yet is on it (the injury's code, his capacity, the days to his
-// return); every other player with an injury code has one the injury table
-// names and plays at full capacity.
+// and not back yet is on it (the injury's code, the days to his return and
+// his capacity with those days to go); every other player with an injury
+// code has one the injury table names and plays at full capacity.
 static void shapeInjuriesTeam(LeagueData& d, int t, const SeasonModel& season)
 {
     static constexpr int kCodes[] = {5, 12, 17, 23, 31, 44, 58, 102, 117, 140, 205, 221};
@@ -1131,7 +1131,7 @@ static void shapeInjuriesTeam(LeagueData& d, int t, const SeasonModel& season)
             condition.set(t, i.slot, 0, 0, 0.0f);
         condition.set(t, i.slot, 1, 0, 1.0f);
         condition.set(t, i.slot, 1, 1, static_cast<float>(i.backDay - season.simDay));
-        condition.set(t, i.slot, 1, 2, i.capacity);
+        condition.set(t, i.slot, 1, 2, injuryCapacity(i.backDay - season.simDay));
         condition.set(t, i.slot, 4, 0, static_cast<float>(i.code));
     }
 }

@@ -940,7 +940,10 @@ SeasonInjury injuryOfGame(const GameInjury& h, int day, int game, PlayDraw& r)
             break;
         }
     }
-    i.capacity = static_cast<float>(r.in(70, 95)) / 100.0f;
+    // his capacity follows the days he misses (the draw it once took keeps
+    // the season's other draws as they were)
+    (void)r.in(70, 95);
+    i.capacity = injuryCapacity(days);
     return i;
 }
 
