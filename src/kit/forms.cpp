@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -445,6 +446,7 @@ protected:
     {
         // the owner's pointer presses, counted once each (at the window system's window)
         if (e->type() == QEvent::MouseButtonPress && e->spontaneous() && watched->isWindowType()) {
+            raiseOnPress(watched);
             ++gPointerPresses;
             gLastPressAt = std::chrono::steady_clock::now();
         }
@@ -463,6 +465,70 @@ protected:
                     }
         }
         return false;
+    }
+
+private:
+    // A window of the program and the windows it owns (its boxes, its tool
+    // windows, and theirs) raised in their stacking: each owned window after
+    // its owner, so that it stays above it.
+    static void raiseWithOwned(QWidget* w)
+    {
+        if (QGuiApplication::platformName() != "offscreen") // (which stacks nothing)
+            w->raise();
+        Form* self = nullptr;
+        std::vector<std::pair<long, QWidget*>> owned;
+        for (auto& f : formTable())
+            if (f->window == w)
+                self = f.get();
+        if (self)
+            stackToFront(self);
+        for (QObject* o : w->children()) {
+            auto* child = qobject_cast<QWidget*>(o);
+            if (!child || !child->isWindow() || !child->isVisible() || child->windowType() == Qt::Popup ||
+                child->windowType() == Qt::ToolTip)
+                continue;
+            // (a window that is no form, a box, stands above the forms it owns)
+            long rank = std::numeric_limits<long>::max();
+            for (auto& f : formTable())
+                if (f->window == child && !f->closing)
+                    if (auto it = stackRanks().find(f.get()); it != stackRanks().end())
+                        rank = it->second;
+            owned.emplace_back(rank, child);
+        }
+        std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [rank, child] : owned)
+            raiseWithOwned(child);
+    }
+
+    // A press of the owner's on a window of the program that is not the
+    // active one raises that window and makes it active, as a window manager
+    // does with a click: without one the window system does neither, and the
+    // window clicked would stay under the others with the keyboard elsewhere.
+    // With a window manager (its frame seen) it does both itself. A window
+    // that a box blocks takes no press; the stacking as it stood before the
+    // press is kept for what the click judges (formInSightAsClicked).
+    static void raiseOnPress(QObject* watched)
+    {
+        if (gFrameSeen.left != 0 || gFrameSeen.top != 0 || gFrameSeen.right != 0 || gFrameSeen.bottom != 0)
+            return;
+        if (QApplication::activePopupWidget())
+            return;
+        QWidget* w = nullptr;
+        for (auto& f : formTable())
+            if (!f->closing && f->window && f->window->isWindow() && f->window->windowHandle() == watched)
+                w = f->window.data();
+        if (!w || !w->isVisible() || w == QApplication::activeWindow() || w->windowType() == Qt::Popup)
+            return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) {
+            bool ownedByModal = false;
+            for (QWidget* p = w->parentWidget(); p && !ownedByModal; p = p->parentWidget())
+                ownedByModal = p == modal;
+            if (!ownedByModal)
+                return;
+        }
+        gLastActivationRaise = {stackRanks(), gPointerPresses, std::chrono::steady_clock::now(), true};
+        raiseWithOwned(w);
+        w->activateWindow();
     }
 };
 

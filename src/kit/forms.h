@@ -71,7 +71,8 @@ std::vector<std::string> formStackOrder();
 // window of the program stacked above it (formStackOrder; the windows it
 // owns aside) overlapping it. The stacking is the program's, and a window
 // the owner activates is taken to the front while a window manager frames
-// the windows (it raises what the owner clicks; without one nothing does).
+// the windows (it raises what the owner clicks); without one the program
+// raises and activates the window the owner presses the pointer on.
 bool formInSight(const std::string& name);
 // The same as the owner saw it when he pressed the pointer for the click
 // being handled: a click that made its window the active one (which the

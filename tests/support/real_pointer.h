@@ -21,6 +21,10 @@ bool realClick(const std::string& form, int control);
 // A key pressed and let go on the control, as the keyboard hands it to the
 // focused widget (QTest); the control takes the focus first. False when the
 // control is not shown.
+// The text typed as the keyboard hands it to the window that holds it (the
+// active one, QTest), reaching whichever widget of it has the focus. False
+// when no window of the program holds the keyboard.
+bool realTypeToActiveWindow(const std::string& text);
 enum class RealKey { Home, End, Up, Down, Enter, Escape, Space, Tab };
 bool realKey(const std::string& form, int control, RealKey key);
 

@@ -54,6 +54,16 @@ bool realClick(const std::string& form, int control)
     return true;
 }
 
+bool realTypeToActiveWindow(const std::string& text)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    for (char c : text)
+        QTest::keyClick(window, c);
+    return true;
+}
+
 bool realKey(const std::string& form, int control, RealKey key)
 {
     Qt::Key qtKey = Qt::Key_unknown;
