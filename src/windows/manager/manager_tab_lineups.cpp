@@ -574,8 +574,9 @@ bool dailyEvent(L c, int cmsg, int cval)
         return true;
     case L::Erase:
         if (cmsg == kit::EvClick && gLineupPlanDay >= 0 && gLineupPlanDay <= kLastStoredDailyRow) {
-            const int day = d.gTodayIndex + gLineupPlanDay;
-            const std::string date = day >= d.gDayDate.lbound() && day <= d.gDayDate.ubound() ? d.gDayDate.get(day) : "";
+            // the row's day as the planner names it (rows are games, not
+            // days): a doubleheader's "(1)" / "(2)" included
+            const std::string date = trimBlanks(fieldOfText(gGameCheckList.get(gLineupPlanDay), 1, ','));
             if (yes("Are you sure you want to clear the lineup for " + date + "?")) {
                 eraseDailyRow(d, gLineupPlanDay);
                 refresh();

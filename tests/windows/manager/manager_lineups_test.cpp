@@ -402,6 +402,58 @@ TEST_F(ServerManagerLineups, DailyEditsFixTheRosterCopyAndErase)
     gLineupPlanDay = 0;
 }
 
+// ERASE names the game it clears as the planner names the shown row: each
+// game of a doubleheader by its "(1)" / "(2)", and clears that game's row
+// only.
+TEST_F(ServerManagerLineups, EraseNamesTheShownGameOfADoubleheader)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    int day = d.gTodayIndex;
+    while (day < d.gTodayIndex + 5 && fieldOfText(d.gScheduleText.get(me, day), 2, ',').find('@') == std::string::npos)
+        ++day;
+    ASSERT_LT(day, d.gTodayIndex + 5) << "no game in the first days";
+    d.gScheduleText.set(me, day, d.gScheduleText.get(me, day) + ",(2)"); // two games that day
+    setPhase("dates=9");
+    openManager();
+    makeRosterPassTheRules();
+    makeLineupsPass();
+    const int first = day - d.gTodayIndex;
+    const std::string date = d.gDayDate.get(day);
+    ASSERT_EQ(fieldOfText(gGameCheckList.get(first), 1, ','), date + " (1)");
+    ASSERT_EQ(fieldOfText(gGameCheckList.get(first + 1), 1, ','), date + " (2)");
+    ASSERT_LE(first + 1, diagGamesToCheck(2));
+    ASSERT_LE(first + 2, diagGamesToCheck(2));
+    const hlxtest::AtScopeEnd resetDay([] { gLineupPlanDay = 0; });
+    gLineupPlanDay = first + 1;
+    showTab(4);
+    for (const int game : {2, 1}) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        const int row = first + game - 1;
+        ASSERT_EQ(gLineupPlanDay, row);
+        ASSERT_EQ(kLineupPlanner.text(L::DayDate), date + " (" + std::to_string(game) + ")");
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("Yes");
+        ASSERT_TRUE(hlxtest::pointerClick(kForm, id(L::Erase)));
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Confirm Clear Lineup");
+        EXPECT_EQ(boxes[0].text, "Are you sure you want to clear the lineup for " + date + " (" +
+                                     std::to_string(game) + ")?");
+        for (int o = 1; o <= 9; ++o) {
+            EXPECT_EQ(d.gLineupPlanPos.get(row, o), 0) << "the shown game's row is cleared, order " << o;
+            if (game == 2)
+                EXPECT_GE(d.gLineupPlanPos.get(first, o), 2) << "the first game's row stays, order " << o;
+            EXPECT_GE(d.gLineupPlanPos.get(first + 2, o), 2) << "the next row stays, order " << o;
+        }
+        ASSERT_TRUE(hlxtest::pointerClick(kForm, id(L::PreviousDay)));
+        kit::test::waitIdle();
+    }
+}
+
 // The position list's empty item "?" leaves the entry without a position,
 // as the team file keeps an empty one: the planner marks the plan "Failed",
 // and when the owner lets the plan default at the exit the closing drops the
