@@ -61,7 +61,9 @@ std::vector<int> tabControlsOf(const TabKey& key);
 // the ways out of the session that close it (the main window's exit, the
 // launcher's Install / Restore, Exit and close box, "Get Sim Results"). When
 // the team rules apply (the exit gate's phases) and the lineup diagnostic
-// fails, the box "Lineup Diagnostic" offers "Fix" and "Sim-Generated".
+// fails, or in any other phase when a daily lineup of a game fails (one the
+// closing could not keep), the box "Lineup Diagnostic" offers "Fix" and
+// "Sim-Generated".
 // "Sim-Generated" lets what fails default and returns true: the failing daily
 // rows are emptied (their games follow the plan in force), and the mode
 // becomes Sim-Generated only when the split pair in force fails; the split

@@ -121,6 +121,8 @@ void runExitGate()
             form4ShowTab(7);
             return;
         }
+    } else if (!form4LineupCheck()) {
+        return; // a failing daily lineup, which the closing could not keep
     }
     if (countOf(gLeague.gLeagueSetting.get(1), "draft") == 1) {
         const bool autoBox = kit::controlExists(f, kDraftLimitsAuto) && kit::isChecked(f, kDraftLimitsAuto);
@@ -170,10 +172,14 @@ bool form4LineupCheck()
     const std::string f = kManagerControls.name();
     if (!form4NewerResultsCheck())
         return false;
-    if (!kit::formExists(f) || !rulesApply())
+    if (!kit::formExists(f))
         return true;
+    // Outside the phases the team rules hold in, the plans are not checked,
+    // but a daily lineup that fails is still one the closing cannot keep: the
+    // owner is asked about it all the same, never told after it is gone
+    const bool rules = rulesApply();
     const LineupDiagnosticResult check = lineupDiagnostic(false, 0);
-    if (!failed(check.text()))
+    if (rules ? !failed(check.text()) : check.failedDailyRows.empty())
         return true;
     // the window in front of the one the owner is leaving from: the box is about it
     openManagerControls();
@@ -190,7 +196,7 @@ bool form4LineupCheck()
         return false;
     }
     // the failing daily plans go; the split plan stays in force unless it fails itself
-    if (letFailingPlansDefault(gLeague, check.failedDailyRows, check.splitFailed) &&
+    if (letFailingPlansDefault(gLeague, check.failedDailyRows, rules && check.splitFailed) &&
         kLineupPlanner.exists(LineupControl::SimGenerated))
         kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
     form4State().unfinishedPlansAccepted = true;

@@ -422,29 +422,35 @@ struct WayOutCase {
     const char* name;
     WayOut way;
     const char* answer; // to the lineup box
+    int planMode = 1;   // the plan in force: 1 Left-Right, 2 Sim-Generated
+    // the league's phase: a regular-season one the team rules hold in, or a
+    // transactions phase, in which only the shown day's lineup is checked
+    const char* phase = "dates=3";
 };
 
 class ServerSessionLineupCheck : public LauncherSessionFixture, public ::testing::WithParamInterface<WayOutCase> {};
 
 // The daily row the owner left failing: order 9 (the designated hitter) given
-// the empty position, the row after the one the planner shows.
+// the empty position, the row after the one the planner shows (the one row
+// the planner offers outside the regular season).
 constexpr int kFailingRow = 1;
 constexpr int kFailingOrder = 9;
+int failingRowIn(const std::string& phase) { return phase.find("dates=") == std::string::npos ? 0 : kFailingRow; }
 
 // The lineup planner on the failing daily row, as the owner reads it: the
 // tab shown, the row's date, its batters and positions chosen in the combos
 // (the failing order without a position), the park panel drawn, and the
 // diagnostic's failure in the text box and the list.
-void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int>& slots)
+void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int>& slots, int failingRow)
 {
     using L = LineupControl;
     const std::string f = kManagerControls.name();
     EXPECT_EQ(kManagerControls.selected(ManagerControlsControl::Tabs), 3);
     EXPECT_TRUE(kManagerControls.layerVisible(4));
     EXPECT_EQ(kManagerControls.text(ManagerControlsControl::Title), "Lineup Planner");
-    EXPECT_EQ(gLineupPlanDay, kFailingRow);
+    EXPECT_EQ(gLineupPlanDay, failingRow);
     EXPECT_EQ(kLineupPlanner.text(L::DayDate), date);
-    EXPECT_EQ(kit::sliderValue(f, kLineupPlanner.id(L::Day)), kFailingRow);
+    EXPECT_EQ(kit::sliderValue(f, kLineupPlanner.id(L::Day)), failingRow);
     for (int o = 1; o <= 9; ++o) {
         SCOPED_TRACE("order " + std::to_string(o));
         const LineupRowControls row = lineupRowControls(o);
@@ -454,7 +460,7 @@ void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int
         // the failing entry shows its batter with the list's "?", as chosen
         EXPECT_EQ(kit::selectedIndex(f, row.positionDaily), o == kFailingOrder ? 0 : o);
     }
-    const std::string game = gGameCheckList.get(kFailingRow);
+    const std::string game = gGameCheckList.get(failingRow);
     EXPECT_EQ(kLineupPlanner.text(L::Ballpark), fieldOfText(fieldOfText(game, 5, ','), 1, '|'));
     // the park panel shows a picture, not the blank canvas of the design
     int width = 0, height = 0;
@@ -468,8 +474,8 @@ void expectPlannerOnTheFailingRow(const std::string& date, const std::vector<int
     EXPECT_NE(panel.find(date + ": Empty or invalid position in slot #9"), std::string::npos) << panel;
     EXPECT_EQ(panel.find("No problems found."), std::string::npos) << panel;
     const int list = kLineupPlanner.id(L::DiagnosticList);
-    ASSERT_GT(kit::lvRowCount(f, list), kFailingRow);
-    EXPECT_EQ(kit::lvRow(f, list, kFailingRow), (std::vector<std::string>{date, "Daily", "Failed"}));
+    ASSERT_GT(kit::lvRowCount(f, list), failingRow);
+    EXPECT_EQ(kit::lvRow(f, list, failingRow), (std::vector<std::string>{date, "Daily", "Failed"}));
 }
 
 // A daily plan the planner marks "Failed" never leaves with the session
@@ -485,18 +491,20 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
     connect(env);
     openRealLauncher();
     load(env);
-    setPhase("dates=3");
+    setPhase(c.phase);
+    const int failingRow = failingRowIn(c.phase);
     // the owner opens the manager controls on their first tab: the planner is not made yet
     openManager();
     ASSERT_FALSE(form4TabBuilt(4));
     makeRosterPassTheRules();
     makeLineupsPass();
-    ASSERT_LE(kFailingRow, diagGamesToCheck(2));
-    const std::string game = gGameCheckList.get(kFailingRow);
+    gLeague.gLineupPlanMode = static_cast<int16_t>(c.planMode);
+    ASSERT_LE(failingRow, diagGamesToCheck(2));
+    const std::string game = gGameCheckList.get(failingRow);
     ASSERT_EQ(game.find("No Game"), std::string::npos) << "the failing row holds a game";
     const std::string date = fieldOfText(game, 1, ',');
     const std::vector<int> slots = lineupBatterSlots(gLeague);
-    gLeague.gLineupPlanPos.set(kFailingRow, kFailingOrder, positionOfItem(0));
+    gLeague.gLineupPlanPos.set(failingRow, kFailingOrder, positionOfItem(0));
     gLineupPlanDay = 0;
     const std::filesystem::path team = teamFile();
     const std::string before = bytesOf(team);
@@ -563,9 +571,9 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
         EXPECT_TRUE(kit::formExists("FORM1"));
         EXPECT_FALSE(kit::formExists(kInstaller));
         EXPECT_EQ(gLeagueAlias, alias_);
-        EXPECT_EQ(gLeague.gLineupPlanMode, 1);
+        EXPECT_EQ(gLeague.gLineupPlanMode, c.planMode);
         EXPECT_TRUE(bytesOf(team) == before) << "the team file was written";
-        expectPlannerOnTheFailingRow(date, slots);
+        expectPlannerOnTheFailingRow(date, slots, failingRow);
         return;
     }
     EXPECT_EQ(kit::formExists(kMainWindow.name()), !sessionEnds);
@@ -576,14 +584,15 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
     EXPECT_TRUE(lastManagerClosing().ran);
     EXPECT_TRUE(lastManagerClosing().plansNotKept.empty()) << "the box said so already";
     // what the closing saved: the failing row cleared (its game follows the
-    // sound Left-Right split plan, which stays in force), the others kept
+    // plan in force, a sound Left-Right split plan or the sim's), the others kept
     LeagueData& d = gLeague;
     ASSERT_EQ(parseTeamFile(bytesOf(team), d), TeamFileRead::Read);
-    EXPECT_EQ(d.gLineupPlanMode, 1);
+    EXPECT_EQ(d.gLineupPlanMode, c.planMode);
     for (int o = 1; o <= 9; ++o) {
-        EXPECT_EQ(d.gLineupPlanSlot.get(kFailingRow, o), -1) << o;
-        EXPECT_EQ(d.gLineupPlanPos.get(kFailingRow, o), -1) << o;
-        EXPECT_EQ(d.gLineupPlanPos.get(0, o), o + 1) << o;
+        EXPECT_EQ(d.gLineupPlanSlot.get(failingRow, o), -1) << o;
+        EXPECT_EQ(d.gLineupPlanPos.get(failingRow, o), -1) << o;
+        if (failingRow > 0)
+            EXPECT_EQ(d.gLineupPlanPos.get(0, o), o + 1) << o;
     }
     hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
     hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
@@ -606,7 +615,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOutCase{"launcherCloseBoxFix", WayOut::LauncherCloseBox, "Fix"},
                       WayOutCase{"launcherCloseBoxSimGenerated", WayOut::LauncherCloseBox, "Sim-Generated"},
                       WayOutCase{"getSimResultsFix", WayOut::GetSimResults, "Fix"},
-                      WayOutCase{"getSimResultsSimGenerated", WayOut::GetSimResults, "Sim-Generated"}),
+                      WayOutCase{"getSimResultsSimGenerated", WayOut::GetSimResults, "Sim-Generated"},
+                      // with the plan Sim-Generated its daily lineups are checked alike
+                      WayOutCase{"simPlanManagerExitFix", WayOut::ManagerExit, "Fix", 2},
+                      WayOutCase{"simPlanLauncherExitSimGenerated", WayOut::LauncherExit, "Sim-Generated", 2},
+                      // and outside the regular season, where the team rules are not checked,
+                      // a failing daily lineup is still asked about, never dropped unasked
+                      WayOutCase{"transactionsManagerExitFix", WayOut::ManagerExit, "Fix", 2, "transactions=2"},
+                      WayOutCase{"transactionsLauncherExitFix", WayOut::LauncherExit, "Fix", 2, "transactions=2"},
+                      WayOutCase{"transactionsLauncherExitSimGenerated", WayOut::LauncherExit, "Sim-Generated", 2,
+                                 "transactions=2"},
+                      WayOutCase{"transactionsMainCloseBoxSimGenerated", WayOut::MainCloseBox, "Sim-Generated", 1,
+                                 "transactions=2"}),
     hlxtest::casesNamedBy([](const WayOutCase& c) { return std::string(c.name); }));
 
 // ---- an install handed over while a session is open ---------------------------------------------
