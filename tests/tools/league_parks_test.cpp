@@ -182,13 +182,17 @@ TEST(LeagueParks, BallParkListRatesPerGameReadAsCountsOverGames)
             continue;
         const std::vector<std::string> cells = parkRowCells(g.league, t, r);
         ASSERT_EQ(cells.size(), static_cast<size_t>(kParkListColumns));
+        // the park's games as both sides' outs over 54: its games give or take
+        // a home half not batted, a game called early or extra innings (a
+        // 19-inning game among three reads 1.37 games a game); one side's outs
+        // alone would read half the games
+        const double equivalent = r.home.outs / 54.0;
+        EXPECT_GT(equivalent, 0.75 * r.home.games) << "team " << t << " outs " << r.home.outs;
+        EXPECT_LT(equivalent, 1.6 * r.home.games) << "team " << t << " outs " << r.home.outs;
         for (const Column& c : columns) {
-            const double perGame = static_cast<double>(r.home.*c.count) / r.home.games;
-            // the outs of the park's games over 54 are its games give or take a
-            // home half not batted or an extra inning: within a tenth of the count
-            // over the games (one side's outs alone would read twice it)
-            EXPECT_NEAR(std::stod(cells[static_cast<size_t>(c.cell)]), perGame, 0.1 * perGame + 0.006)
-                << "team " << t << " column " << c.cell << " count " << r.home.*c.count << " games " << r.home.games;
+            // every per-game column is its count over that, to its two places
+            EXPECT_NEAR(std::stod(cells[static_cast<size_t>(c.cell)]), r.home.*c.count / equivalent, 0.0051)
+                << "team " << t << " column " << c.cell << " count " << r.home.*c.count << " outs " << r.home.outs;
             ++checked;
         }
     }
