@@ -293,7 +293,9 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                 ++starters;
                 EXPECT_LE(d.gPitcherPool.get(3, s), 2) << "a starter's pool";
                 EXPECT_GE(ipPerStart, 4.0);
-                EXPECT_LE(ipPerStart, 8.0);
+                // a workhorse of an era of complete games goes eight innings
+                // and more a start (Catfish Hunter 1975: 328 in 39, 8.4)
+                EXPECT_LE(ipPerStart, 8.5);
                 EXPECT_LE(one(s, 25) + one(s, 26), starts) << "decisions";
             } else {
                 ++relievers;
