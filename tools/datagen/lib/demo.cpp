@@ -1095,7 +1095,7 @@ static std::vector<SeasonInjury> seasonInjuries(const DemoOptions& o)
     batter.fromDay = o.day - 3;
     batter.backDay = o.day + 6;
     batter.code = 17;
-    batter.capacity = injuryCapacity(batter.backDay - batter.fromDay);
+    batter.capacity = 0.8f;
     out.push_back(batter);
     return out;
 }
