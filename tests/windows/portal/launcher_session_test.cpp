@@ -639,7 +639,50 @@ INSTANTIATE_TEST_SUITE_P(
 // why); "Sim-Generated" ends it, saving, and the
 // install goes on (here: the session's own league, installed already, so
 // the installer offers its uninstall and the owner declines).
-class ServerSessionInstall : public LauncherSessionFixture, public ::testing::WithParamInterface<const char*> {};
+class SessionInstallFixture : public LauncherSessionFixture {
+protected:
+    // A session open on the real launcher, in a league's regular season,
+    // whose daily lineup of row kFailingRow has an order without a position.
+    void openSessionWithAFailingDailyLineup(const hlxtest::LeagueServerEnv& env)
+    {
+        connect(env);
+        openRealLauncher();
+        load(env);
+        setPhase("dates=3");
+        openManager();
+        makeRosterPassTheRules();
+        makeLineupsPass();
+        ASSERT_LE(kFailingRow, diagGamesToCheck(2));
+        gLeague.gLineupPlanPos.set(kFailingRow, kFailingOrder, positionOfItem(0));
+        gLineupPlanDay = 0;
+    }
+    // The installer real, the account validated as the league office's (no
+    // install code on this computer); put back when the test ends.
+    void installAsTheOffice()
+    {
+        routeWindowsExcept({"FORM23"});
+        savedAdmin_ = gAdminMode;
+        savedCode_ = gInstallCode;
+        gAdminMode = 1;
+        gInstallCode = "no-code-here";
+        gRequestState = 0;
+        kit::test::takeRecordedBoxes();
+    }
+    void TearDown() override
+    {
+        gAdminMode = savedAdmin_;
+        gInstallCode = savedCode_;
+        gRequestState = 0;
+        gRequestLeague.clear();
+        LauncherSessionFixture::TearDown();
+    }
+
+private:
+    int savedAdmin_ = gAdminMode;
+    std::string savedCode_ = gInstallCode;
+};
+
+class ServerSessionInstall : public SessionInstallFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNothing)
 {
@@ -647,33 +690,12 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     const std::string answer = GetParam();
     const bool declined = answer == "No"; // the owner keeps his session: nothing is asked of it
     const bool fix = answer == "Fix";
-    connect(env);
-    openRealLauncher();
-    load(env);
-    setPhase("dates=3");
-    openManager();
-    makeRosterPassTheRules();
-    makeLineupsPass();
-    ASSERT_LE(kFailingRow, diagGamesToCheck(2));
-    gLeague.gLineupPlanPos.set(kFailingRow, kFailingOrder, positionOfItem(0));
-    gLineupPlanDay = 0;
+    ASSERT_NO_FATAL_FAILURE(openSessionWithAFailingDailyLineup(env));
     const std::filesystem::path team = teamFile();
     const std::string before = bytesOf(team);
-    // the installer real; the account validated as the league office's (no install code on this computer)
-    routeWindowsExcept({"FORM23"});
-    const int savedAdmin = gAdminMode;
-    const std::string savedCode = gInstallCode;
-    const hlxtest::AtScopeEnd restoreAdmin([savedAdmin, savedCode] {
-        gAdminMode = savedAdmin;
-        gInstallCode = savedCode;
-        gRequestState = 0;
-    });
-    gAdminMode = 1;
-    gInstallCode = "no-code-here";
+    installAsTheOffice();
     // no league requested by a join or a design of another test: the list's choice is installed
     gRequestLeague.clear();
-    gRequestState = 0;
-    kit::test::takeRecordedBoxes();
 
     // the join completion's hand-over
     leagueInstallerOpenForJoin();
@@ -739,37 +761,16 @@ INSTANTIATE_TEST_SUITE_P(Answers, ServerSessionInstall, ::testing::Values("No", 
 // is over; "Yes" ends the session with its checks and the install goes on
 // (here the league handed over is the session's own, installed already: the
 // installer offers its uninstall and the owner declines).
-class ServerSessionJoinInstall : public LauncherSessionFixture, public ::testing::WithParamInterface<const char*> {};
+class ServerSessionJoinInstall : public SessionInstallFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ServerSessionJoinInstall, TheJoinsHandOverAsksBeforeItEndsTheSession)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     const bool declined = std::string(GetParam()) == "No";
-    connect(env);
-    openRealLauncher();
-    load(env);
-    setPhase("dates=3");
-    openManager();
-    makeRosterPassTheRules();
-    makeLineupsPass();
-    ASSERT_LE(kFailingRow, diagGamesToCheck(2));
-    gLeague.gLineupPlanPos.set(kFailingRow, kFailingOrder, positionOfItem(0));
-    gLineupPlanDay = 0;
+    ASSERT_NO_FATAL_FAILURE(openSessionWithAFailingDailyLineup(env));
     const std::filesystem::path team = teamFile();
     const std::string before = bytesOf(team);
-    routeWindowsExcept({"FORM23"});
-    const int savedAdmin = gAdminMode;
-    const std::string savedCode = gInstallCode;
-    const hlxtest::AtScopeEnd restore([savedAdmin, savedCode] {
-        gAdminMode = savedAdmin;
-        gInstallCode = savedCode;
-        gRequestState = 0;
-        gRequestLeague.clear();
-    });
-    gAdminMode = 1;
-    gInstallCode = "no-code-here";
-    gRequestState = 0;
-    kit::test::takeRecordedBoxes();
+    installAsTheOffice();
 
     // the join completion's hand-over: the installer opened for the joined
     // league, then asked to go on with it once the account is validated
