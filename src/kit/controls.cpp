@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -752,6 +753,51 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
 
 namespace {
 
+// A label drawn smaller while its text is wider than the label: its own
+// font (the one the kit last gave it) is the largest it takes.
+class FitLabelText : public QObject {
+public:
+    explicit FitLabelText(QLabel* label) : QObject(label), label_(label), base_(label->font()) {}
+    void fit()
+    {
+        if (busy_)
+            return;
+        busy_ = true;
+        QFont f = base_;
+        const QString text = label_->text();
+        const int room = label_->contentsRect().width() - 2 * label_->margin();
+        const bool points = base_.pointSizeF() > 0;
+        const double full = points ? base_.pointSizeF() : base_.pixelSize();
+        double size = full;
+        while (!text.isEmpty() && room > 0 && QFontMetricsF(f).horizontalAdvance(text) > room && size - 0.5 >= full * 0.6) {
+            size -= 0.5;
+            if (points)
+                f.setPointSizeF(size);
+            else
+                f.setPixelSize(static_cast<int>(size));
+        }
+        label_->setFont(f);
+        busy_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange && !busy_) {
+            base_ = label_->font();
+            fit();
+        } else if (e->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QFont base_;
+    bool busy_ = false;
+};
+
 void setWidgetText(Control& c, const std::string& text)
 {
     QWidget* w = c.widget;
@@ -762,6 +808,8 @@ void setWidgetText(Control& c, const std::string& text)
     switch (c.kind) {
     case ControlKind::Label:
         static_cast<QLabel*>(w)->setText(t);
+        if (auto* fit = static_cast<FitLabelText*>(w->property("kitFitLabelText").value<QObject*>()))
+            fit->fit();
         break;
     case ControlKind::Button:
     case ControlKind::PictureButton:
@@ -1214,6 +1262,19 @@ void labelTextCentred(const std::string& form, int id)
     onGui([=] {
         if (auto* l = qobject_cast<QLabel*>(widgetOf(form, id)))
             l->setAlignment(Qt::AlignCenter);
+    });
+}
+
+void labelTextFitsItsWidth(const std::string& form, int id)
+{
+    onGui([=] {
+        auto* l = qobject_cast<QLabel*>(widgetOf(form, id));
+        if (!l || l->property("kitFitLabelText").value<QObject*>())
+            return;
+        auto* fit = new detail::FitLabelText(l);
+        l->setProperty("kitFitLabelText", QVariant::fromValue(static_cast<QObject*>(fit)));
+        l->installEventFilter(fit);
+        fit->fit();
     });
 }
 

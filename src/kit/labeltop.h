@@ -9,5 +9,9 @@ namespace kit {
 
 void labelTextAtTop(const std::string& form, int id);
 void labelTextCentred(const std::string& form, int id);
+// The label's text is drawn smaller, down to three fifths of its font, when
+// it does not fit the label's width on one line (a long name in a label sized
+// for most): again at each new text, font and size of the label.
+void labelTextFitsItsWidth(const std::string& form, int id);
 
 } // namespace kit

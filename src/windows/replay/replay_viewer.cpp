@@ -21,6 +21,7 @@
 #include "kit/fonts.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
+#include "kit/labeltop.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
@@ -555,6 +556,9 @@ void design()
         gPress[art.control] = PressLook{};
     }
     v.call(kit::setOwnerDrawn, C::Reference, true);
+    // a long name with the hand after it is drawn smaller rather than cut
+    for (C label : {C::Batter, C::Pitcher})
+        kit::labelTextFitsItsWidth(v.name(), v.id(label));
     v.setTooltip(C::Start, "Start Autoplay");
     v.setTooltip(C::Step, "Move Manually to the Next Game Event");
     v.setTooltip(C::Pause, "Pause Autoplay");
