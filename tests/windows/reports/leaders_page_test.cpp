@@ -81,6 +81,20 @@ LeagueData league()
     pitcher(3, 645, 0, 1); // 215
     pitcher(4, 170, 162, 3); // 54 relief innings
     pitcher(5, 170, 159, 3); // 53
+    // the owner's busiest reliever past the qualifier of a full season, so
+    // that the owner has a row to mark in the relievers' list whatever his
+    // bullpen's use in the generated games
+    int busiest = -1;
+    for (int s = 0; s <= 17; ++s)
+        if (d.gPitcherPool.get(kMine, s) == 3 &&
+            (busiest < 0 || d.gPitcherStats2.get(kSeason, kMine, s, 0) > d.gPitcherStats2.get(kSeason, kMine, busiest, 0)))
+            busiest = s;
+    if (busiest >= 0) {
+        const int relief = std::max<int>(d.gPitcherStats2.get(kSeason, kMine, busiest, 0), 170);
+        d.gPitcherStats2.set(kSeason, kMine, busiest, 0, int16_t(relief));
+        d.gPitcherStats1.set(kSeason, kMine, busiest, 0,
+                             int16_t(std::max<int>(d.gPitcherStats1.get(kSeason, kMine, busiest, 0), relief)));
+    }
     return d;
 }
 
