@@ -104,5 +104,13 @@ function(hlx_add_suite_tests folder exe workdir)
     if(_base STREQUAL "ServerOwnerSession")
       set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
     endif()
+    # the owner's bounds suite times another owner's sign-in beside forty busy
+    # statements of one owner's (the server's thread pool gives each its
+    # turn): beside the other suites' statements on the same cores the sign-in
+    # waited on the machine, not on the owner (20 s on CI's run, 2 s alone).
+    # It runs alone.
+    if(_base STREQUAL "ServerOwnerBounds")
+      set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endfunction()
