@@ -107,7 +107,8 @@ function(hlx_add_suite_tests folder exe workdir)
     # the owner's bounds suite times another owner's sign-in beside forty busy
     # statements of one owner's (the server's thread pool gives each its
     # turn): beside the other suites' statements on the same cores the sign-in
-    # waited on the machine, not on the owner (20 s on CI's run, 2 s alone).
+    # waited on the machine, not on the owner (20 s in a clean clone's run
+    # beside them; its bound is 10).
     # It runs alone.
     if(_base STREQUAL "ServerOwnerBounds")
       set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
