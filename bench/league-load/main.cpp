@@ -17,8 +17,11 @@
 // --reuse runs on the league an earlier run made with the same options, as it
 // stands (its accounts, franchises, packets and history; what that run wrote
 // stays too): runs one after another while the server's settings change, each
-// without the minutes of making 3,000 accounts and their history again. Without
-// a league made with those options it makes one, as a run without --reuse does.
+// without the minutes of making 3,000 accounts and their history again. The
+// options compared are those that make the league (--owners, --teams,
+// --seasons, --season-days, --packet-kb, --seed); what only the run does
+// (--seconds, --rate-scale, --upload-kb) may differ. Without a league made with
+// those options it makes one, as a run without --reuse does.
 //
 // The server's env file is --env or HLX_LEAGUE_ENV. Exit status 0 when no
 // statement failed and every check held, 1 otherwise, 2 when the run could
