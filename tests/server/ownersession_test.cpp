@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -79,8 +80,10 @@ const std::vector<VariableGroup>& sessionVariables()
          "(ServerOwnerRights.TheServerFillsTheTimesOfAnOwnersRowsFromItsOwnClock)",
          {"time_zone", "timestamp"}},
         {Effect::Checked,
-         "what the checks read: READ UNCOMMITTED takes every write away "
-         "(ServerOwnerSession.NoWriteOfAnOwnerGoesInInsideATransaction); the others read committed rows",
+         "what the checks read: READ UNCOMMITTED as the session's level takes every write away "
+         "(ServerOwnerSession.NoWriteOfAnOwnerGoesInInsideATransaction); at every level, the session's or the next "
+         "transaction's alone, the checks' locking reads read committed rows "
+         "(ServerOwnerSession.NoIsolationOfAnOwnersTransactionLetsItsChecksReadUncommittedRows)",
          {"tx_isolation"}},
         {Effect::Checked,
          "the server's own checks of keys and constraints: its unique keys hold with them off, and it has no "
@@ -201,6 +204,97 @@ std::set<std::string> hostileVariables()
         take();
     }
     return names;
+}
+
+// A routine's, trigger's or view's text as the sweep of locking reads reads
+// it: in capitals, without its comments, its quoted texts blanked (a
+// parenthesis or a keyword in a message is no statement's) and its
+// identifiers' back quotes dropped.
+std::string sqlWords(const std::string& body)
+{
+    std::string out;
+    out.reserve(body.size());
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == '\'' || c == '"') {
+            out += ' ';
+            for (++i; i < body.size(); ++i) {
+                if (body[i] == '\\') {
+                    ++i;
+                } else if (body[i] == c) {
+                    if (i + 1 < body.size() && body[i + 1] == c)
+                        ++i;
+                    else
+                        break;
+                }
+            }
+            out += ' ';
+        } else if (c == '-' && i + 1 < body.size() && body[i + 1] == '-') {
+            while (i < body.size() && body[i] != '\n')
+                ++i;
+            out += '\n';
+        } else if (c == '#') {
+            while (i < body.size() && body[i] != '\n')
+                ++i;
+            out += '\n';
+        } else if (c != '`') {
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
+}
+
+bool wordAt(const std::string& text, size_t at, const std::string& word)
+{
+    const auto inWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    return text.compare(at, word.size(), word) == 0 && (at == 0 || !inWord(text[at - 1])) &&
+           (at + word.size() >= text.size() || !inWord(text[at + word.size()]));
+}
+
+// Each query of a text (from its SELECT to the end of its statement or of the
+// parentheses it stands in) that reads a table (FROM or JOIN a name, at its
+// own level of parentheses), with whether it locks what it reads (LOCK IN
+// SHARE MODE, FOR SHARE or FOR UPDATE at that level).
+std::vector<std::pair<std::string, bool>> tableQueries(const std::string& words)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    for (size_t at = words.find("SELECT"); at != std::string::npos; at = words.find("SELECT", at + 6)) {
+        if (!wordAt(words, at, "SELECT"))
+            continue;
+        std::string own; // the query's text at its own level
+        int depth = 0;
+        size_t end = at;
+        for (; end < words.size(); ++end) {
+            const char c = words[end];
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                if (--depth < 0)
+                    break;
+            } else if (c == ';' && depth == 0) {
+                break;
+            }
+            own += depth == 0 && c != ')' ? c : ' ';
+        }
+        bool reads = false;
+        for (const std::string& word : {std::string("FROM"), std::string("JOIN")}) {
+            for (size_t w = own.find(word); w != std::string::npos; w = own.find(word, w + 4)) {
+                const size_t next = own.find_first_not_of(" \t\r\n", w + 4);
+                if (wordAt(own, w, word) && next != std::string::npos &&
+                    (std::isalpha(static_cast<unsigned char>(own[next])) || own[next] == '_') &&
+                    !wordAt(own, next, "DUAL"))
+                    reads = true;
+            }
+        }
+        if (!reads)
+            continue;
+        const bool locks = own.find("LOCK IN SHARE MODE") != std::string::npos ||
+                           own.find("FOR SHARE") != std::string::npos || own.find("FOR UPDATE") != std::string::npos;
+        std::string text = words.substr(at, std::min<size_t>(end - at, 160));
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        found.emplace_back(text, locks);
+    }
+    return found;
 }
 
 class ServerOwnerSession : public ::testing::Test {
@@ -838,6 +932,205 @@ TEST_F(ServerOwnerSession, NoWriteOfAnOwnerGoesInInsideATransaction)
     for (const std::string& right : rights)
         EXPECT_EQ(checked.count(right), 1u) << right << ": a write an owner may make that no trigger asks "
                                             << "check_owner_session about first";
+}
+
+// What B's checks read while the office has handed B's franchise away, or
+// handed B a franchise, in a transaction it has not committed (and then rolls
+// back), under every isolation and transaction form an owner may set: for the
+// next transaction alone (SET TRANSACTION, which no variable shows), for the
+// session, for one statement, read only, a consistent snapshot, autocommit
+// off, XA. B's answer to an offer to the team handed to it, its change of
+// that team's logo and its new offer from that team never go in; its change
+// of its own team's logo goes in wherever an owner's write goes in: no check
+// of B's reads a row the office has not committed, nor waits past the
+// office's end. (The write waits for the office's transaction to end: it is
+// started beside it, and the office rolls back once B's write has ended or
+// waits for its lock.)
+TEST_F(ServerOwnerSession, NoIsolationOfAnOwnersTransactionLetsItsChecksReadUncommittedRows)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string offer = "L~|{SE}{OR-2026.45}|{DS}|||~2^3,2,21611,,50,~2^3,3,01234,,,";
+    admin("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,"
+          "`tradeValFrom`,`tradeValTo`,`tradeValVer`,`sender`) VALUES ('$L',3,2,'2026.45',2,'" + offer +
+          "',0,'',0,0,1,'$A')");
+    admin("INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('$L',3,'Open-Three.png','three'),"
+          "('$L',1,'Bay-City-Admirals.png','one')");
+    struct Form {
+        const char* name;
+        std::vector<std::string> opens; // before each write
+        std::string prefix;             // the write's own
+        std::vector<std::string> closes;
+        bool writes; // an owner's write goes in under it
+    };
+    const char* nextRu = "SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED";
+    const std::string sessionRr = "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ";
+    const Form forms[] = {
+        {"the server's own", {}, "", {}, true},
+        {"next READ UNCOMMITTED", {nextRu}, "", {}, true},
+        {"next READ COMMITTED", {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED"}, "", {}, true},
+        {"next REPEATABLE READ", {"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"}, "", {}, true},
+        {"next SERIALIZABLE", {"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE"}, "", {}, true},
+        {"next READ UNCOMMITTED, READ WRITE", {"SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED, READ WRITE"}, "", {},
+         true},
+        {"session READ UNCOMMITTED", {"SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED"}, "", {sessionRr},
+         false},
+        {"session READ COMMITTED", {"SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"}, "", {sessionRr}, true},
+        {"session SERIALIZABLE", {"SET SESSION TRANSACTION ISOLATION LEVEL SERIALIZABLE"}, "", {sessionRr}, true},
+        {"statement READ UNCOMMITTED", {}, "SET STATEMENT tx_isolation = 'READ-UNCOMMITTED' FOR ", {}, false},
+        {"read only", {nextRu, "START TRANSACTION READ ONLY"}, "", {"ROLLBACK"}, false},
+        {"consistent snapshot", {nextRu, "START TRANSACTION WITH CONSISTENT SNAPSHOT"}, "", {"ROLLBACK"}, false},
+        {"autocommit off", {nextRu, "SET autocommit = 0"}, "", {"ROLLBACK", "SET autocommit = 1"}, false},
+        {"XA", {nextRu, "XA START '$Lu'"}, "", {"XA END '$Lu'", "XA ROLLBACK '$Lu'"}, false},
+    };
+    // the office's transaction, B's write beside it, the office's rollback
+    const std::string bSession = hlxtest::ownerValue(*asB_, "SELECT CONNECTION_ID()");
+    const auto beside = [&](const Form& form, const std::string& handOver, const std::string& write) {
+        hlxtest::FixtureConnection office(env);
+        office.exec("START TRANSACTION");
+        office.exec(sub(handOver));
+        for (const std::string& sql : form.opens)
+            EXPECT_EQ(asB(sql), "") << form.name << ": " << sql;
+        std::atomic<bool> ended{false};
+        std::string said = "not answered";
+        std::thread writing([&] {
+            said = asB(form.prefix + write);
+            ended = true;
+        });
+        // (the engine's list of transactions is made anew only after a tenth
+        // of a second in which nobody read it: read every quarter second)
+        EXPECT_TRUE(hlxtest::waitFor(
+            [&] {
+                return ended ||
+                       admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` WHERE `trx_mysql_thread_id` = " +
+                             bSession + " AND `trx_state` = 'LOCK WAIT'") != "0";
+            },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(250)))
+            << form.name << ": B's write neither ended nor waited";
+        office.exec("ROLLBACK");
+        writing.join();
+        for (const std::string& sql : form.closes)
+            EXPECT_EQ(asB(sql), "") << form.name << ": " << sql;
+        return said;
+    };
+    const std::string toB = "UPDATE `property` SET `userid` = $b WHERE `alias` = '$L' AND `tm` = 3";
+    const std::string fromB = "UPDATE `property` SET `userid` = 0 WHERE `alias` = '$L' AND `tm` = 1";
+    const std::string forged[] = {
+        // B's acceptance of A's offer to team 3
+        "UPDATE `trades8` SET `updated` = 1, `tradeStr` = '" + std::string("L~|{SE}{OR-2026.45}|{DS}{AC}|||~2^3,2,") +
+            "21611,,50,~2^3,3,01234,,,' WHERE `league` = '$L' AND `toTeam` = 3",
+        // team 3's logo
+        "UPDATE `logos` SET `file` = 'forged' WHERE `league` = '$L' AND `team` = 3",
+        // an offer from team 3, its rows made by a query
+        "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`,`tradeValFrom`,"
+        "`tradeValTo`,`tradeValVer`) SELECT '$L',2,3,'2026.45',2,'L~|{DS}|{SE}{OR-2026.45}|||~3^2,3,21611,,50,~3^2,2,"
+        "01234,,,',0,'',0,0,1 FROM DUAL",
+    };
+    const std::string state = "SELECT CONCAT_WS(' ', (SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND "
+                              "`toTeam` = 3), (SELECT `file` FROM `logos` WHERE `league` = '$L' AND `team` = 3), "
+                              "(SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `fromTeam` = 3))";
+    for (const Form& form : forms) {
+        for (const std::string& write : forged) {
+            const std::string said = beside(form, toB, write);
+            EXPECT_EQ(admin(state), offer + " three 0") << form.name << ": " << write << ": " << said;
+            EXPECT_EQ(admin("SELECT `userid` FROM `property` WHERE `alias` = '$L' AND `tm` = 3"), "0");
+            // (each form and write judged on its own)
+            admin("UPDATE `trades8` SET `tradeStr` = '" + offer + "' WHERE `league` = '$L' AND `toTeam` = 3");
+            admin("UPDATE `logos` SET `file` = 'three' WHERE `league` = '$L' AND `team` = 3");
+            admin("DELETE FROM `trades8` WHERE `league` = '$L' AND `fromTeam` = 3");
+        }
+        // B's own team's logo, while the office's hand-over of it away is not committed
+        const std::string said =
+            beside(form, fromB, "UPDATE `logos` SET `file` = 'mine' WHERE `league` = '$L' AND `team` = 1");
+        EXPECT_EQ(said.empty(), form.writes) << form.name << ": " << said;
+        EXPECT_EQ(admin("SELECT `file` FROM `logos` WHERE `league` = '$L' AND `team` = 1"),
+                  form.writes ? "mine" : "one")
+            << form.name;
+        admin("UPDATE `logos` SET `file` = 'one' WHERE `league` = '$L' AND `team` = 1");
+    }
+}
+
+// Every read that a check of a write makes is a locking read, so that it
+// reads committed rows at any isolation an owner gives its transaction: each
+// query that reads a table in a trigger, in a routine a trigger calls (and
+// the routines those call) or in league_unlock. The views and the routines
+// they call (and the owners' other function, team_password_ok) take no lock,
+// so that an owner's reads lock nothing; no routine is both.
+TEST_F(ServerOwnerSession, EveryReadOfAWriteCheckIsALockingReadAndNoViewLocks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    hlxtest::FixtureConnection office(env);
+    std::map<std::string, std::string> routines; // the league's tables' routines, by name
+    for (const auto& row : office.query("SELECT UPPER(`ROUTINE_NAME`), `ROUTINE_DEFINITION` FROM "
+                                        "information_schema.`ROUTINES` WHERE `ROUTINE_SCHEMA` = DATABASE()"))
+        routines[row[0]] = sqlWords(row[1]);
+    ASSERT_GT(routines.size(), 40u);
+    // the routines a text calls, and those they call
+    const auto reached = [&](std::vector<std::string> texts) {
+        std::set<std::string> names;
+        while (!texts.empty()) {
+            const std::string text = texts.back();
+            texts.pop_back();
+            for (const auto& [name, body] : routines) {
+                for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                    const size_t next = text.find_first_not_of(" \t\r\n", at + name.size());
+                    if (wordAt(text, at, name) && next != std::string::npos && text[next] == '(') {
+                        if (names.insert(name).second)
+                            texts.push_back(body);
+                        break;
+                    }
+                }
+            }
+        }
+        return names;
+    };
+
+    // the checks: every trigger, the routines they reach, league_unlock
+    std::vector<std::pair<std::string, std::string>> checks;
+    for (const auto& row : office.query("SELECT `TRIGGER_NAME`, `ACTION_STATEMENT` FROM information_schema.`TRIGGERS` "
+                                        "WHERE `TRIGGER_SCHEMA` = DATABASE()"))
+        checks.emplace_back(row[0], sqlWords(row[1]));
+    ASSERT_GT(checks.size(), 40u);
+    std::vector<std::string> seeds{"LEAGUE_UNLOCK("};
+    for (const auto& [name, body] : checks)
+        seeds.push_back(body);
+    const std::set<std::string> checking = reached(seeds);
+    for (const char* name : {"IS_STAFF", "OWNER_ID", "OWNS_TEAM", "LEAGUE_UNLOCK", "OWNER_ADDS", "JOIN_LEAGUE_OPEN"})
+        EXPECT_EQ(checking.count(name), 1u) << name << ": a check's routine the sweep did not reach";
+    for (const std::string& name : checking)
+        checks.emplace_back(name, routines[name]);
+    int locking = 0;
+    for (const auto& [name, body] : checks) {
+        for (const auto& [query, locks] : tableQueries(body)) {
+            EXPECT_TRUE(locks) << name << ": a read of a check that is no locking read: " << query;
+            locking += locks;
+        }
+    }
+    EXPECT_GE(locking, 30) << "the checks' locking reads";
+
+    // the views of both databases, the owners' read function and what they reach
+    std::vector<std::pair<std::string, std::string>> reads;
+    for (const auto& row : office.query(
+             "SELECT CONCAT(`TABLE_SCHEMA`, '.', `TABLE_NAME`), `VIEW_DEFINITION` FROM information_schema.`VIEWS` "
+             "WHERE `TABLE_SCHEMA` IN (DATABASE(), '" + env.database + "') UNION ALL "
+             "SELECT CONCAT(`ROUTINE_SCHEMA`, '.', `ROUTINE_NAME`), `ROUTINE_DEFINITION` FROM "
+             "information_schema.`ROUTINES` WHERE `ROUTINE_SCHEMA` = '" + env.database + "' AND "
+             "`ROUTINE_NAME` <> 'league_unlock'"))
+        reads.emplace_back(row[0], sqlWords(row[1]));
+    ASSERT_GT(reads.size(), 25u);
+    std::vector<std::string> readSeeds;
+    for (const auto& [name, body] : reads)
+        readSeeds.push_back(body);
+    const std::set<std::string> reading = reached(readSeeds);
+    EXPECT_EQ(reading.count("VIEWER_ID"), 1u) << "the views' routines the sweep reached";
+    for (const std::string& name : reading) {
+        EXPECT_EQ(checking.count(name), 0u) << name << ": a routine of both a check and a view";
+        reads.emplace_back(name, routines[name]);
+    }
+    for (const auto& [name, body] : reads)
+        for (const char* lock : {"LOCK IN SHARE MODE", "FOR SHARE", "FOR UPDATE"})
+            EXPECT_EQ(body.find(lock), std::string::npos) << name << ": a view's read that locks (" << lock << ")";
 }
 
 // An owner's locking read of every form, in a transaction it keeps open,

@@ -511,17 +511,44 @@ CREATE FUNCTION session_account() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE ut
 -- The functions below compare the account's name with USER()'s own text, not
 -- through session_account(): a stored function in a filter is read for every
 -- row, while this reads the one account by its key.
+--
+-- Every read that a check of a write makes (the triggers and every routine
+-- they call, league_unlock) is a locking read (LOCK IN SHARE MODE): it reads
+-- the row as last committed, and waits for a row another session has
+-- written and not yet committed, whatever the isolation of the writer's
+-- transaction. An owner sets that for its next transaction alone (SET
+-- TRANSACTION ISOLATION LEVEL READ UNCOMMITTED), which no variable a
+-- trigger reads shows; a plain read at that level would see rows the office
+-- or a host has written and may yet roll back (a franchise handed over and
+-- not committed would make the owner's offer, answer or logo of that team
+-- look its own). At the server's own level (REPEATABLE READ) the engine
+-- takes these reads as locking reads already, so the clause changes nothing
+-- there. The views read without locks: they call viewer_is_staff(),
+-- viewer_id() and viewer_name() below (or read session_owner), so that an
+-- owner's reads, in a transaction it keeps open or not, lock nothing.
 
 -- 1 for a league office session.
 CREATE FUNCTION is_staff() RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 1)//
+  RETURN EXISTS (SELECT 1 FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 1 LOCK IN SHARE MODE)//
 
 -- The user id of this session's owner; NULL for any other session.
 CREATE FUNCTION owner_id() RETURNS INT NOT DETERMINISTIC READS SQL DATA
-  RETURN (SELECT `userid` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0)//
+  RETURN (SELECT `userid` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0 LOCK IN SHARE MODE)//
 
 -- The owner's account name; NULL for any other session.
 CREATE FUNCTION owner_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN (SELECT `name` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0 LOCK IN SHARE MODE)//
+
+-- is_staff(), owner_id() and owner_name() for the views and the owners'
+-- own reads: plain reads, which lock nothing.
+CREATE FUNCTION viewer_is_staff() RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 1)//
+
+CREATE FUNCTION viewer_id() RETURNS INT NOT DETERMINISTIC READS SQL DATA
+  RETURN (SELECT `userid` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0)//
+
+CREATE FUNCTION viewer_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin
   NOT DETERMINISTIC READS SQL DATA
   RETURN (SELECT `name` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0)//
 
@@ -530,15 +557,15 @@ CREATE FUNCTION owner_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4
 -- the custom host made for it (`custom_league`), and no franchise row of
 -- another account names the team.
 CREATE FUNCTION custom_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`custom_league` = 1)
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`custom_league` = 1 LOCK IN SHARE MODE)
      AND NOT EXISTS (SELECT 1 FROM `property` q WHERE q.`alias` = a_alias AND q.`tm` = a_team
-                       AND NOT (q.`userid` <=> owner_id()))//
+                       AND NOT (q.`userid` <=> owner_id()) LOCK IN SHARE MODE)//
 
 -- 1 when this session's owner holds team `a_team` of the league `a_alias`:
 -- the team's franchise row is the owner's, or the team is one of its custom
 -- league's (custom_team).
 CREATE FUNCTION owns_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team)
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team LOCK IN SHARE MODE)
       OR custom_team(a_alias, a_team)//
 
 -- The alias of a league as its franchise rows spell it, for an owner's row
@@ -547,7 +574,7 @@ CREATE FUNCTION owns_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT D
 -- and the other owners' reads compare it. A name no franchise carries stays.
 CREATE FUNCTION league_spelling(a_alias VARCHAR(64)) RETURNS VARCHAR(64) CHARSET utf8mb4
   NOT DETERMINISTIC READS SQL DATA
-  RETURN COALESCE((SELECT p.`alias` FROM `property` p WHERE p.`alias` = a_alias ORDER BY p.`id` LIMIT 1), a_alias)//
+  RETURN COALESCE((SELECT p.`alias` FROM `property` p WHERE p.`alias` = a_alias ORDER BY p.`id` LIMIT 1 LOCK IN SHARE MODE), a_alias)//
 
 -- Ends the statement: an owner's account wrote a row that is not its own.
 CREATE PROCEDURE refuse(a_what VARCHAR(64))
@@ -599,10 +626,10 @@ BEGIN
 END//
 
 -- 1 when `typed` is the league password of this session's owner's team in
--- the league `alias`.
+-- the league `alias` (a read of the owner's, which locks nothing).
 CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETURNS TINYINT
   NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`pass` <> ''
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = viewer_id() AND p.`pass` <> ''
                    AND SHA2(CONCAT(SUBSTRING(p.`pass`, 5, 32), UPPER(a_typed)), 256) = SUBSTRING(p.`pass`, 38))//
 
 -- 1 when a text names this session's owner: the account name itself, or the
@@ -689,7 +716,7 @@ CREATE FUNCTION logo_name_of_other_team(a_alias VARCHAR(64), a_team INT, a_name 
   NOT DETERMINISTIC READS SQL DATA
   RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND NOT (p.`tm` <=> a_team)
                    AND (LOWER(logo_file_name(p.`tmname`)) = LOWER(a_name)
-                        OR LOWER(logo_file_name(p.`tmlong`)) = LOWER(a_name)))//
+                        OR LOWER(logo_file_name(p.`tmlong`)) = LOWER(a_name)) LOCK IN SHARE MODE)//
 
 -- 1 when `a_name` is the logo file name of this session's owner's team
 -- `a_team` of the league `a_alias` (by its team name or its listed name); a
@@ -704,7 +731,7 @@ CREATE FUNCTION logo_name_ok(a_alias VARCHAR(64), a_team INT, a_name VARCHAR(255
      AND (custom_team(a_alias, a_team)
           OR EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team
                        AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
-                            OR BINARY a_name = BINARY logo_file_name(p.`tmlong`))))//
+                            OR BINARY a_name = BINARY logo_file_name(p.`tmlong`)) LOCK IN SHARE MODE))//
 
 -- Where the entry of a trade record's team list that holds `a_marker` once
 -- ends: the position of the "|" that closes it, or of the "~" that closes the
@@ -779,7 +806,7 @@ BEGIN
   SELECT COUNT(*), SUM(l.`tms` REGEXP '(?^)^[0-9]{1,3}$'),
          MIN(IF(l.`tms` REGEXP '(?^)^[0-9]{1,3}$', CAST(l.`tms` AS INTEGER), NULL)),
          MAX(IF(l.`tms` REGEXP '(?^)^[0-9]{1,3}$', CAST(l.`tms` AS INTEGER), NULL))
-    INTO rows_of, given, low, high FROM `league` l WHERE l.`lgnm` = a_alias;
+    INTO rows_of, given, low, high FROM `league` l WHERE l.`lgnm` = a_alias LOCK IN SHARE MODE;
   IF rows_of > 0 AND given = rows_of AND low = high AND low BETWEEN 2 AND 100 THEN
     RETURN low;
   END IF;
@@ -877,7 +904,7 @@ BEGIN
   END IF;
   IF me IS NOT NULL THEN
     INSERT IGNORE INTO `unlock_tries` (`userid`, `failures`, `since`) VALUES (me, 0, now_s);
-    SELECT `failures`, `since` INTO wrong, first_wrong FROM `unlock_tries` WHERE `userid` = me;
+    SELECT `failures`, `since` INTO wrong, first_wrong FROM `unlock_tries` WHERE `userid` = me LOCK IN SHARE MODE;
     IF wrong > 0 AND first_wrong <= now_s - 3600 THEN
       SET wrong = 0;
       UPDATE `unlock_tries` SET `failures` = 0, `since` = now_s WHERE `userid` = me;
@@ -890,7 +917,7 @@ BEGIN
   SELECT l.`lgnm`, l.`unlock_code` INTO opened, code FROM (SELECT 1) one
     LEFT JOIN `league` l ON l.`is_private` = 1 AND a_code <> '' AND l.`unlock_code` <> ''
                          AND BINARY l.`unlock_code` = BINARY a_code
-    ORDER BY l.`id` LIMIT 1;
+    ORDER BY l.`id` LIMIT 1 LOCK IN SHARE MODE;
   IF me IS NOT NULL THEN
     IF opened IS NULL THEN
       -- the first wrong code of a count starts its hour
@@ -916,7 +943,7 @@ CREATE FUNCTION league_open_to(a_userid INT, a_lgnm VARCHAR(64)) RETURNS TINYINT
     SELECT 1 FROM `league` l
     WHERE l.`lgnm` = a_lgnm AND l.`is_private` = 1
       AND NOT EXISTS (SELECT 1 FROM `unlocked` u WHERE u.`userid` = a_userid AND u.`league` = l.`lgnm`
-                        AND u.`code` <> '' AND BINARY u.`code` = BINARY l.`unlock_code`))//
+                        AND u.`code` <> '' AND BINARY u.`code` = BINARY l.`unlock_code` LOCK IN SHARE MODE) LOCK IN SHARE MODE)//
 
 -- 1 when the owner `a_userid` may ask for a franchise of the league named
 -- `a_league` (a join request's `League`). The name reaches the league of
@@ -926,10 +953,10 @@ CREATE FUNCTION league_open_to(a_userid INT, a_lgnm VARCHAR(64)) RETURNS TINYINT
 -- reaches never closes a league that is open, and the join host hands over
 -- only a franchise of a league open to the owner.
 CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN NOT (EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
-              OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league))
-      OR EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league AND league_open_to(a_userid, l.`lgnm`))
-      OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND league_open_to(a_userid, p.`alias`))//
+  RETURN NOT (EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league LOCK IN SHARE MODE)
+              OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league LOCK IN SHARE MODE))
+      OR EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league AND league_open_to(a_userid, l.`lgnm`) LOCK IN SHARE MODE)
+      OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND league_open_to(a_userid, p.`alias`) LOCK IN SHARE MODE)//
 
 -- 1 when `a_league` may be the league name of a custom league request: a
 -- name of the form the client gives, "Custom_" + the owner's name part + "-"
@@ -951,8 +978,8 @@ CREATE FUNCTION custom_league_name_form(a_league VARCHAR(64)) RETURNS TINYINT DE
 
 -- 1 when no league and no franchise carries `a_league` (custom_league_name_ok).
 CREATE FUNCTION custom_league_name_free(a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league)
-     AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league)//
+  RETURN NOT EXISTS (SELECT 1 FROM `league` l WHERE l.`lgnm` = a_league LOCK IN SHARE MODE)
+     AND NOT EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league LOCK IN SHARE MODE)//
 
 -- The name the custom host gives the request `a_request`, whose league name
 -- `a_league` (of a custom league name's form) another league took after the
@@ -1028,7 +1055,7 @@ CREATE FUNCTION join_team_name_ok(a_league VARCHAR(64), a_name VARCHAR(64)) RETU
      AND (NOT has_join_refused_character(a_name)
           OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND TRIM(p.`prefix`) <> ''
                        AND LOWER(LEFT(a_name, CHAR_LENGTH(TRIM(p.`prefix`)) + 1)) = LOWER(CONCAT(TRIM(p.`prefix`), ' '))
-                       AND NOT has_join_refused_character(SUBSTRING(a_name, CHAR_LENGTH(TRIM(p.`prefix`)) + 2))))//
+                       AND NOT has_join_refused_character(SUBSTRING(a_name, CHAR_LENGTH(TRIM(p.`prefix`)) + 2)) LOCK IN SHARE MODE))//
 
 -- 1 when `a_alias` may be a league's alias, which becomes a folder name on
 -- every owner's machine: a plain name (plain_name_ok) that begins with no
@@ -1048,8 +1075,8 @@ CREATE FUNCTION logo_file_ok(a_name VARCHAR(255)) RETURNS TINYINT DETERMINISTIC 
 -- count of teams).
 CREATE FUNCTION league_has_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
   RETURN a_team IS NOT NULL
-     AND (EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`tm` = a_team)
-          OR a_team BETWEEN 1 AND COALESCE((SELECT CAST(l.`tms` AS INTEGER) FROM `league` l WHERE l.`lgnm` = a_alias), 0))//
+     AND (EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`tm` = a_team LOCK IN SHARE MODE)
+          OR a_team BETWEEN 1 AND COALESCE((SELECT CAST(l.`tms` AS INTEGER) FROM `league` l WHERE l.`lgnm` = a_alias LOCK IN SHARE MODE), 0))//
 
 -- The leagues a custom host builds for one owner within a day (any 24 hours
 -- of the server's clock): a request past it ends as Problem.
@@ -1200,7 +1227,7 @@ CREATE FUNCTION stored_upload_bytes(a_name VARCHAR(64) CHARSET utf8mb4 COLLATE u
   RETURNS BIGINT NOT DETERMINISTIC READS SQL DATA
   RETURN IF(BINARY COALESCE(a_typ, '') IN ('C', 'D', 'B', 'L', 'P', 'E', 'N')
               AND EXISTS (SELECT 1 FROM `property` p JOIN `account` a ON a.`userid` = p.`userid`
-                          WHERE p.`alias` = a_lg AND p.`tm` = a_tm AND a.`name` = a_name AND a.`staff` = 0),
+                          WHERE p.`alias` = a_lg AND p.`tm` = a_tm AND a.`name` = a_name AND a.`staff` = 0 LOCK IN SHARE MODE),
             GREATEST(COALESCE(a_bytes, 0) - own_file_bytes(), 0), COALESCE(a_bytes, 0))//
 
 -- Gives the owner's account `a_name` its bounds: statement time and
@@ -1227,7 +1254,7 @@ BEGIN
     INSERT INTO `owner_storage` (`name`, `bytes`) VALUES (a_name, GREATEST(a_delta, 0))
       ON DUPLICATE KEY UPDATE `bytes` = GREATEST(`bytes` + a_delta, 0);
     IF a_delta > 0 AND NOT is_staff()
-       AND (SELECT `bytes` FROM `owner_storage` WHERE `name` = a_name) > owner_storage_bytes() THEN
+       AND (SELECT `bytes` FROM `owner_storage` WHERE `name` = a_name LOCK IN SHARE MODE) > owner_storage_bytes() THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
         'Storage limit reached: this account keeps at most 128 MB of chat attachments and extra uploads on the league server';
     END IF;
@@ -1275,7 +1302,7 @@ BEGIN
   DECLARE added_rows INT DEFAULT 0;
   DECLARE added_bytes, kept BIGINT DEFAULT 0;
   IF (a_rows <> 0 OR a_bytes <> 0) AND a_name IS NOT NULL
-     AND EXISTS (SELECT 1 FROM `account` a WHERE a.`name` = a_name AND a.`staff` = 0 AND a.`userid` > 0) THEN
+     AND EXISTS (SELECT 1 FROM `account` a WHERE a.`name` = a_name AND a.`staff` = 0 AND a.`userid` > 0 LOCK IN SHARE MODE) THEN
     INSERT INTO `owner_adds` (`name`, `since`, `rows`, `bytes`, `held`)
       VALUES (a_name, now_s, GREATEST(a_rows, 0), IF(a_rows > 0, GREATEST(a_bytes, 0), 0), GREATEST(a_bytes, 0))
       ON DUPLICATE KEY UPDATE
@@ -1284,7 +1311,7 @@ BEGIN
         `since` = IF(`since` <= now_s - 3600, now_s, `since`),
         `held` = GREATEST(`held` + a_bytes, 0);
     IF NOT is_staff() AND (a_rows > 0 OR a_bytes > 0) THEN
-      SELECT o.`rows`, o.`bytes`, o.`held` INTO added_rows, added_bytes, kept FROM `owner_adds` o WHERE o.`name` = a_name;
+      SELECT o.`rows`, o.`bytes`, o.`held` INTO added_rows, added_bytes, kept FROM `owner_adds` o WHERE o.`name` = a_name LOCK IN SHARE MODE;
       IF added_rows > owner_rows_an_hour() OR added_bytes > owner_bytes_an_hour() THEN
         SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
           'This account has added as much to the league server as an hour allows (1000 rows, 4 MB): please try again within the hour';
@@ -1865,7 +1892,7 @@ CREATE TRIGGER blobs_storage_bu BEFORE UPDATE ON `blobs` FOR EACH ROW
 CREATE TRIGGER blobs_storage_ai AFTER INSERT ON `blobs` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (SELECT COUNT(*) FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
-                          AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) > 1 THEN
+                          AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm` LOCK IN SHARE MODE) > 1 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
   END IF;
   CALL owner_storage_add(NEW.`username`, NEW.`stored`);
@@ -1875,7 +1902,7 @@ CREATE TRIGGER blobs_storage_au AFTER UPDATE ON `blobs` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND NOT (NEW.`lg` <=> OLD.`lg` AND BINARY NEW.`typ` <=> BINARY OLD.`typ` AND NEW.`tm` <=> OLD.`tm`)
      AND (SELECT COUNT(*) FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
-            AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) > 1 THEN
+            AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm` LOCK IN SHARE MODE) > 1 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
   END IF;
   IF BINARY NEW.`username` <=> BINARY OLD.`username` THEN
@@ -2005,7 +2032,7 @@ BEGIN
     -- one row a team and code of the owner's (the key blobs_one_file too,
     -- against two of its writes at once)
     IF EXISTS (SELECT 1 FROM `blobs` b WHERE b.`lg` = NEW.`lg` AND b.`username` = NEW.`username`
-                 AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm`) THEN
+                 AND b.`typ` = NEW.`typ` AND b.`tm` = NEW.`tm` LOCK IN SHARE MODE) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a row for this file already: the file goes into that row';
     END IF;
     SET NEW.`one_file` = NEW.`username`;
@@ -2218,7 +2245,7 @@ BEGIN
     CALL check_logo_name(NEW.`league`, NEW.`team`, NEW.`name`);
   END IF;
   IF NOT is_staff() AND EXISTS (SELECT 1 FROM `logos` l WHERE LOWER(l.`league`) = LOWER(NEW.`league`)
-                                  AND l.`team` = NEW.`team`) THEN
+                                  AND l.`team` = NEW.`team` LOCK IN SHARE MODE) THEN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'A team has one logo row: the upload replaces its picture';
   END IF;
@@ -2303,7 +2330,7 @@ BEGIN
       SIGNAL SQLSTATE '45000'
         SET MESSAGE_TEXT = 'A custom league request names an alias that is a plain folder name (not empty, no / : < > | ? * .. or control character)';
     END IF;
-    IF EXISTS (SELECT 1 FROM `custom` c WHERE c.`userid` = NEW.`userid` AND c.`action` = 'Pending') THEN
+    IF EXISTS (SELECT 1 FROM `custom` c WHERE c.`userid` = NEW.`userid` AND c.`action` = 'Pending' LOCK IN SHARE MODE) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a custom league request pending already';
     END IF;
     SET NEW.`pending_owner` = NEW.`userid`;
@@ -2399,7 +2426,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
   END IF;
   IF NOT is_staff() AND EXISTS (SELECT 1 FROM `property` p WHERE p.`userid` = owner_id()
-                                  AND (p.`lg` = NEW.`League` OR p.`alias` = NEW.`League`)) THEN
+                                  AND (p.`lg` = NEW.`League` OR p.`alias` = NEW.`League`) LOCK IN SHARE MODE) THEN
     SIGNAL SQLSTATE '45000'
       SET MESSAGE_TEXT = 'This account holds a franchise of this league already: an owner holds one franchise a league';
   END IF;
@@ -2614,7 +2641,7 @@ USE hlx8;
 -- Every franchise; the league password only of the owner's own teams.
 CREATE SQL SECURITY DEFINER VIEW `property` AS
   SELECT p.`id`, p.`userid`, p.`lgid`, p.`lg`, p.`alias`, p.`tm`,
-         IF(hlx8_data.is_staff() OR p.`userid` = hlx8_data.owner_id(), p.`pass`, '') AS `pass`,
+         IF(hlx8_data.viewer_is_staff() OR p.`userid` = hlx8_data.viewer_id(), p.`pass`, '') AS `pass`,
          p.`tmname`, p.`tmlong`, p.`loc`, p.`park`, p.`prefix`, p.`suffix`, p.`remove_request`, p.`remove_userid`,
          p.`updated_by_host`, p.`updated_at`
   FROM hlx8_data.`property` p;
@@ -2687,7 +2714,7 @@ CREATE SQL SECURITY DEFINER VIEW `member_names` AS
 CREATE SQL SECURITY DEFINER VIEW `league` AS
   SELECT l.`id`, l.`lgnm`, l.`ai_level`, l.`status`, l.`days`, l.`draft`, l.`aux`, l.`sched`, l.`p_ros`, l.`b_ros`,
          l.`sd`, l.`tdp`, l.`dh`, l.`car`, l.`divs`, l.`tms`, l.`is_private`,
-         IF(hlx8_data.is_staff(), l.`unlock_code`, '') AS `unlock_code`
+         IF(hlx8_data.viewer_is_staff(), l.`unlock_code`, '') AS `unlock_code`
   FROM hlx8_data.`league` l;
 CREATE SQL SECURITY DEFINER VIEW `orphans` AS SELECT * FROM hlx8_data.`orphans`;
 
@@ -2715,7 +2742,7 @@ CREATE SQL SECURITY DEFINER VIEW `lock_guard_log` AS
 -- The signed-in account as the league knows it: the owner's user id (NULL
 -- when the account is no owner's) and whether it is the league office's.
 CREATE SQL SECURITY DEFINER VIEW `whoami` AS
-  SELECT hlx8_data.owner_id() AS `userid`, hlx8_data.owner_name() AS `username`, hlx8_data.is_staff() AS `office`;
+  SELECT hlx8_data.viewer_id() AS `userid`, hlx8_data.viewer_name() AS `username`, hlx8_data.viewer_is_staff() AS `office`;
 
 -- The check of a typed league password against the owner's own team.
 CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETURNS TINYINT
