@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "frame/dispatch.h"
@@ -627,19 +629,75 @@ ChatOpening chatOpeningPlace(double workWidth, double workHeight, double outerWi
     return at;
 }
 
+ScreenArea chatForwardPlace(double workWidth, double workHeight, double outerWidth, double outerHeight,
+                            const ScreenArea& from, const std::vector<ScreenArea>& kept,
+                            const std::vector<ScreenArea>& others, const std::vector<ScreenArea>& panes)
+{
+    const auto count = [](const ScreenArea& at, const std::vector<ScreenArea>& controls) {
+        return std::count_if(controls.begin(), controls.end(), [&](const ScreenArea& c) { return at.meets(c); });
+    };
+    // the share of each pane the chat hides, summed
+    const auto hidden = [&panes](const ScreenArea& at) {
+        double share = 0;
+        for (const ScreenArea& c : panes) {
+            const double w = std::min(at.right, c.right) - std::max(at.left, c.left);
+            const double h = std::min(at.bottom, c.bottom) - std::max(at.top, c.top);
+            const double area = (c.right - c.left) * (c.bottom - c.top);
+            if (w > 0 && h > 0 && area > 0)
+                share += w * h / area;
+        }
+        return share;
+    };
+    const auto areaAt = [&](double column, double row) {
+        return ScreenArea{column, row, column + outerWidth, row + outerHeight};
+    };
+    const ScreenArea here = areaAt(from.left, from.top);
+    if (here.left >= 0 && here.top >= 0 && here.right <= workWidth && here.bottom <= workHeight &&
+        count(here, kept) == 0 && count(here, others) == 0 && count(here, panes) == 0)
+        return here;
+    // the places a column and a quarter row apart, and those at the right and
+    // the bottom edges
+    const double lastColumn = std::max(0.0, workWidth - outerWidth), lastRow = std::max(0.0, workHeight - outerHeight);
+    std::vector<double> columns, rows;
+    for (double c = 0; c < lastColumn; c += 1)
+        columns.push_back(c);
+    columns.push_back(lastColumn);
+    for (double r = 0; r < lastRow; r += 0.25)
+        rows.push_back(r);
+    rows.push_back(lastRow);
+    ScreenArea best = areaAt(lastColumn, 0);
+    bool first = true;
+    std::tuple<long, long, double, double> bestScore;
+    for (double column : columns)
+        for (double row : rows) {
+            const ScreenArea at = areaAt(column, row);
+            const std::tuple<long, long, double, double> score{count(at, kept), count(at, others), hidden(at),
+                                                               std::hypot(column - from.left, row - from.top)};
+            if (first || score < bestScore) {
+                best = at;
+                bestScore = score;
+                first = false;
+            }
+        }
+    return best;
+}
+
 namespace chat_support_cpp {
 namespace {
 
 // The controls of a window the owner acts on or reads (not its captions,
-// pictures and bars), where they stand on the screen.
-std::vector<ScreenArea> controlsOnScreen(const std::string& form)
+// pictures and bars), where they stand on the screen: all of them, or those
+// of the kinds asked for.
+std::vector<ScreenArea> controlsOnScreen(const std::string& form, std::vector<kit::ControlKind> kinds = {})
 {
     using K = kit::ControlKind;
     const kit::Place at = kit::formScreenPlaceOf(form);
     const FrameExtents frame = formFrameExtents();
     std::vector<ScreenArea> out;
-    for (K kind : {K::Button, K::PictureButton, K::TextBox, K::MultiLineText, K::ComboBox, K::ListBox, K::CheckBox,
-                   K::OptionButton, K::TabStrip, K::ListView, K::RichText, K::Slider})
+    if (kinds.empty())
+        kinds = {K::Button, K::PictureButton, K::TextBox, K::MultiLineText, K::ComboBox, K::ListBox, K::CheckBox,
+                 K::OptionButton, K::TabStrip, K::ListView, K::RichText, K::Slider};
+    for (K kind : kinds)
         for (int id : kit::controlsOfKind(form, kind)) {
             if (!kit::isVisible(form, id))
                 continue;
@@ -653,6 +711,48 @@ std::vector<ScreenArea> controlsOnScreen(const std::string& form)
 bool inSight(const std::string& form)
 {
     return kit::formExists(form) && kit::formVisible(form) && !kit::formMinimised(form);
+}
+
+} // namespace
+} // namespace chat_support_cpp
+
+namespace chat_support_cpp {
+namespace {
+
+// Moves the open chat as chatForwardPlace gives over the window it stands in
+// front of: the main window of a session, else the launcher, with the windows
+// standing in front of that one.
+void placeClearOfTheWindowsInUse()
+{
+    const std::string chat = kChatSupport.name();
+    const std::string launcher = kLauncherWindow.name(), main = kMainWindow.name();
+    const std::string from = inSight(main) ? main : inSight(launcher) ? launcher : std::string();
+    using K = kit::ControlKind;
+    std::vector<ScreenArea> kept, others, panes;
+    if (!from.empty()) {
+        kept = controlsOnScreen(from);
+        for (const std::string& f : kit::formStackOrder()) {
+            if (upperAscii(f) == upperAscii(from))
+                break;
+            if (upperAscii(f) == upperAscii(chat) || !inSight(f))
+                continue;
+            const std::vector<ScreenArea> c =
+                controlsOnScreen(f, {K::Button, K::PictureButton, K::TextBox, K::ComboBox, K::CheckBox,
+                                     K::OptionButton, K::TabStrip, K::Slider});
+            others.insert(others.end(), c.begin(), c.end());
+            const std::vector<ScreenArea> p =
+                controlsOnScreen(f, {K::MultiLineText, K::ListBox, K::ListView, K::RichText});
+            panes.insert(panes.end(), p.begin(), p.end());
+        }
+    }
+    const FrameExtents frame = formFrameExtents();
+    const PlaceLimits work = placeLimits();
+    const kit::Place p = kit::formPlaceOf(chat);
+    const ScreenArea at = chatForwardPlace(work.workWidth, work.workHeight, p.width + frame.left + frame.right,
+                                           p.height + frame.top + frame.bottom, {p.column, p.row, p.column, p.row},
+                                           kept, others, panes);
+    if (at.left != p.column || at.top != p.row)
+        kit::formPlace(chat, at.left, at.top, p.width, p.height);
 }
 
 } // namespace
@@ -694,6 +794,18 @@ void FORM19_Display(const std::string& parent)
     kit::formCreate(kChatSupport.name(), "Chat / Support", at.column, at.row, kChatWidth, kChatHeight, "^_Z", parent);
     if (at.behind)
         kit::formLower(kChatSupport.name());
+    else if (clear != launcher)
+        // over a session's windows: clear of the ones in front of the main window too
+        placeClearOfTheWindowsInUse();
+}
+
+void chatComeForward()
+{
+    using namespace chat_support_cpp;
+    if (!kit::formExists(kChatSupport.name()))
+        return;
+    placeClearOfTheWindowsInUse();
+    kit::formBringForward(kChatSupport.name());
 }
 
 WindowRoute chatSupportWindow()

@@ -41,6 +41,22 @@ struct ChatOpening {
 ChatOpening chatOpeningPlace(double workWidth, double workHeight, double outerWidth, double outerHeight,
                              const ScreenArea& clear, const std::vector<ScreenArea>& controls, bool mayMove);
 
+// Where the chat (outerWidth x outerHeight with its frame) stands when it
+// comes forward over the windows the owner uses, its frame's corner: in the
+// work area, covering none of `kept` (the controls of the window it came
+// forward from) where any place does; then as few as a place can of `others`
+// (the buttons, tabs, boxes and choices of the windows in front of that one),
+// then as little as it can of `panes` (their lists and texts, which stay of
+// use partly covered); of the places equal so, the nearest to where it
+// stands (`from`), which it keeps when it covers none.
+ScreenArea chatForwardPlace(double workWidth, double workHeight, double outerWidth, double outerHeight,
+                            const ScreenArea& from, const std::vector<ScreenArea>& kept,
+                            const std::vector<ScreenArea>& others, const std::vector<ScreenArea>& panes);
+// Brings the open chat forward (shown again when minimised), first moved as
+// chatForwardPlace gives over the main window and the windows in front of it
+// (or the launcher, outside a session).
+void chatComeForward();
+
 // Draws a chat engine notice in the window (GUI thread); false when the
 // notice is not the chat's.
 bool chatWindowNotice(const Notice& notice);

@@ -381,7 +381,7 @@ void Form2_Chat(int& cid, int& cmsg, int&, int&)
         // a chat behind another window, or minimised, comes forward; only the
         // chat the owner sees closes (as its own button, not while its poll runs)
         if (!kit::formInSightAsClicked("FORM19"))
-            kit::formBringForward("FORM19");
+            chatComeForward();
         else if (gChatBusy.load() == 0)
             kit::formClose("FORM19");
         return;

@@ -6,7 +6,9 @@
 // window and its dashboard draw with are as they were. A window the sweep does not open by its display alone is listed
 // with the reason, and the reason is checked; any other window that fails
 // to open fails the sweep. The chat at start covers no control of the
-// launcher, which the owner uses next.
+// launcher, which the owner uses next; brought forward by the main window's
+// CHAT it covers no control of the main window, nor a button, tab or choice
+// of Manager Controls in front of it.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/registry_all.h"
+#include "frame/startup.h"
 #include "kit/fonts.h"
 #include "kit/input.h"
 #include "kit/formstyle.h"
@@ -237,6 +240,16 @@ kit::Place centredPlace(const std::string& opener, double width, double height)
             std::clamp(y, top, std::max(top, bottom - height - f.top - f.bottom)), width, height};
 }
 
+// The numbers of the form's controls of the kinds given, " "-joined.
+std::string kindsOf(const std::string& form, const std::vector<kit::ControlKind>& kinds)
+{
+    std::string ids;
+    for (kit::ControlKind kind : kinds)
+        for (int id : kit::controlsOfKind(form, kind))
+            ids += " " + std::to_string(id);
+    return ids;
+}
+
 std::string placeText(const kit::Place& p)
 {
     char text[96];
@@ -446,6 +459,135 @@ TEST_F(ServerEveryWindow, ChatAtStartCoversNoControlOfTheLauncher)
         chatThreadStop();
         chatThreadJoinAll();
     }
+}
+
+// The chat opened at start stays open behind the main window of the session;
+// the toolbar's CHAT brings it forward where it covers no control of the main
+// window (the toolbar's SETTINGS, GUIDE and WEBSITE at its right end among
+// them), at the main window's first place and filling the screen, on the
+// least screen the program takes (the smallest window with a frame round it)
+// and on larger ones. Over Manager Controls, where the owner reaches CHAT
+// beside it, it covers no button, tab or choice of it either (Trade
+// Negotiator's tab, the lineup planner's SCOUT), only part of its lists.
+TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorButtonsOfManagerControls)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    o.myTeam = 2;
+    o.simDay = 60;
+    installPacket(o);
+    const std::string mainForm = kMainWindow.formName();
+    const int chatButton = static_cast<int>(MainWindowControl::Chat);
+    // the window limits start-up takes from the screen, put back when the test ends
+    const float saved[] = {gFormMinW, gFormMinH, gFormMaxW, gFormMaxH};
+    const hlxtest::AtScopeEnd restore([&saved] {
+        gFormMinW = saved[0];
+        gFormMinH = saved[1];
+        gFormMaxW = saved[2];
+        gFormMaxH = saved[3];
+    });
+    struct Screen {
+        double width, height;
+        bool fill; // the main window made to fill the work area
+    };
+    int besideManagerControls = 0;
+    for (const Screen& screen : {Screen{200, 56.25, false}, Screen{200, 56.25, true}, Screen{160, 50, false},
+                                 Screen{160, 50, true}, Screen{240, 67.5, true}}) {
+        SCOPED_TRACE("work area " + std::to_string(screen.width) + " x " + std::to_string(screen.height) +
+                     (screen.fill ? ", the main window filling it" : ""));
+        setPlaceLimits({kScreen.minWidth, kScreen.minHeight, screen.width, screen.height});
+        gFormMinW = static_cast<float>(kScreen.minWidth);
+        gFormMinH = static_cast<float>(kScreen.minHeight);
+        gFormMaxW = static_cast<float>(screen.width);
+        gFormMaxH = static_cast<float>(screen.height);
+        kit::formClose("FORM1");
+        kit::test::waitIdle();
+        FORM1_Display("");
+        kit::test::waitIdle();
+        const kit::Place l = kit::formPlaceOf("FORM1");
+        kit::formPlace("FORM1", std::max(0.0, (screen.width - l.width) / 2), std::max(0.0, (screen.height - l.height) / 2),
+                       l.width, l.height);
+        kit::test::waitIdle();
+        // the chat as start-up opens it, then the session's main window over it
+        FORM19_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM19"));
+        FORM2_Display("Form1");
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
+                            std::chrono::minutes(3)));
+        kit::test::waitIdle();
+        if (screen.fill) {
+            const FrameExtents f = formFrameExtents();
+            kit::formPlace(mainForm, 0, 0, screen.width - f.left - f.right, screen.height - f.top - f.bottom);
+            kit::test::waitIdle();
+        }
+        ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        const auto inFront = [] { return kit::formStackOrder().front() == "FORM19"; };
+        const auto whole = [&screen] {
+            const ScreenArea chat = frameArea(kit::formPlaceOf("FORM19"));
+            return chat.left >= -0.01 && chat.top >= -0.01 && chat.right <= screen.width + 0.01 &&
+                   chat.bottom <= screen.height + 0.01;
+        };
+        ASSERT_FALSE(inFront());
+        ASSERT_TRUE(kit::test::click(mainForm, chatButton));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM19")) << "CHAT closed the chat behind the main window";
+        EXPECT_TRUE(inFront());
+        EXPECT_TRUE(whole()) << placeText(kit::formPlaceOf("FORM19"));
+        EXPECT_EQ(coveredControls("FORM19", mainForm), "") << "the chat covers these controls of the main window";
+
+        // Manager Controls in front of the main window, on its lineup planner
+        ASSERT_TRUE(kit::test::click(mainForm, static_cast<int>(MainWindowControl::Manager)));
+        ASSERT_TRUE(waitFor([] { return kit::formExists("FORM4") && kit::formVisible("FORM4"); },
+                            std::chrono::minutes(1)));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::test::chooseItem("FORM4", 1875, 3));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::isVisible("FORM4", 1105)); // SCOUT
+        ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        // the owner reaches CHAT beside Manager Controls where the main window
+        // is larger than it (not where Manager Controls stands over the toolbar)
+        const kit::Place mainAt = kit::formScreenPlaceOf(mainForm);
+        const kit::Place chatButtonAt = kit::controlPlaceOf(mainForm, chatButton);
+        const ScreenArea chatButtonArea{mainAt.column + chatButtonAt.column, mainAt.row + chatButtonAt.row,
+                                        mainAt.column + chatButtonAt.column + chatButtonAt.width,
+                                        mainAt.row + chatButtonAt.row + chatButtonAt.height};
+        if (!frameArea(kit::formScreenPlaceOf("FORM4")).meets(chatButtonArea)) {
+            ++besideManagerControls;
+            // (on a wide screen it stands beside Manager Controls, in sight)
+            if (!kit::formInSight("FORM19")) {
+                ASSERT_TRUE(kit::test::click(mainForm, chatButton));
+                kit::test::waitIdle();
+                ASSERT_TRUE(kit::formExists("FORM19"));
+                EXPECT_TRUE(inFront());
+            }
+            EXPECT_TRUE(kit::formInSight("FORM19"));
+            EXPECT_TRUE(whole()) << placeText(kit::formPlaceOf("FORM19"));
+            EXPECT_EQ(coveredControls("FORM19", mainForm), "") << "the chat covers these controls of the main window";
+            // Manager Controls' lists stand under it in part, none of its
+            // buttons, tabs (Trade Negotiator among them) or choices
+            std::string covered;
+            const std::string lists = " " + kindsOf("FORM4", {kit::ControlKind::ListView, kit::ControlKind::ListBox,
+                                                              kit::ControlKind::MultiLineText,
+                                                              kit::ControlKind::RichText}) + " ";
+            for (const std::string& id : splitText(coveredControls("FORM19", "FORM4"), ' '))
+                if (!id.empty() && lists.find(" " + id + " ") == std::string::npos)
+                    covered += " " + id;
+            EXPECT_EQ(covered, "") << "the chat covers these controls of Manager Controls";
+        }
+        ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        kit::formClose("FORM19");
+        kit::formClose("FORM4");
+        kit::formClose(mainForm);
+        kit::test::waitIdle();
+        kit::test::takeRecordedBoxes();
+        chatThreadStop();
+        chatThreadJoinAll();
+    }
+    // the main window filling the larger screens leaves CHAT beside Manager Controls
+    EXPECT_EQ(besideManagerControls, 2);
 }
 
 } // namespace
