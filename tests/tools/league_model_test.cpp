@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "engines/stats/pitchline.h"
 #include "league_model.h"
 #include "manager_team.h"
+#include "names.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
@@ -253,6 +256,36 @@ TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
         }
     EXPECT_EQ(d.gLeagueSetting.get(1).find(",,"), std::string::npos);
     EXPECT_GE(d.gSuppAccount, 0.0f);
+}
+
+// The owner's sim alert reads as a host's alert does once the window puts its
+// number before it ("1- ..."): its own separator, then the most tired
+// pitcher of his staff by name and his fatigue level, and no other alert.
+TEST(LeagueModel, OwnersSimAlertNamesHisMostTiredPitcher)
+{
+    for (const uint64_t seed : {8u, 31u}) {
+        LeagueData d;
+        createLeagueArrays(d);
+        fillLeagueModel(d, LeagueModelOptions{6, 21, 17, seed, 2});
+        const std::string alert = d.gSimAlert.get(1);
+        SCOPED_TRACE(alert);
+        ASSERT_EQ(alert.rfind("- ", 0), 0u);
+        float least = 99;
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gPitcherName.get(d.gMyTeam, s) != "OPEN")
+                least = std::min(least, d.gPitcherFat.get(d.gMyTeam, s));
+        bool named = false;
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gPitcherName.get(d.gMyTeam, s) != "OPEN" && d.gPitcherFat.get(d.gMyTeam, s) == least)
+                named = named || alert.find(" " + datagen::plainName(d.gPitcherName.get(d.gMyTeam, s)) + " ") !=
+                                     std::string::npos;
+        EXPECT_TRUE(named) << "the most tired pitcher (" << least << ") is not named";
+        char level[16];
+        std::snprintf(level, sizeof level, "%.2f", static_cast<double>(least));
+        EXPECT_NE(alert.find(std::string("fatigue level of ") + level + " "), std::string::npos);
+        for (int i = 2; i <= 20; ++i)
+            EXPECT_EQ(d.gSimAlert.get(i), "") << i;
+    }
 }
 
 TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)

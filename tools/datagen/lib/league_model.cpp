@@ -4,6 +4,7 @@
 #include "player_reports_model.h"
 #include "season_model.h"
 #include "season_play.h"
+#include "names.h"
 #include "platform/strings.h"
 
 #include <algorithm>
@@ -205,7 +206,6 @@ void fillLeagueBlockAndOwner(LeagueData& d, ModelDraw& r, int32_t dbIds)
         d.gScheduleDayText.set(day, r.chance(20) ? std::string() : "Home," + std::to_string(r.in(1, T)) + "," +
                                                                      std::to_string(r.in(1, 2)));
     }
-    d.gSimAlert.set(1, "Pitcher fatigue alert");
 
     // roster settings of the owner's slots
     for (int s = 0; s <= B; ++s) {
@@ -1224,6 +1224,25 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     fillLeagueFinances(d, opt.seed, &playedSeason);
     fillTeamFinances(d, d.gMyTeam, opt.seed, &playedSeason);
     d.gLgTeamCities = teamCitiesOfParks(d);
+    d.gSimAlert.set(1, fatigueAlert(d));
+}
+
+std::string fatigueAlert(const LeagueData& d)
+{
+    // the owner's most tired pitcher, the first of the staff at the lowest level
+    const int t = d.gMyTeam;
+    int tired = -1;
+    for (int s = 0; s <= d.prLimit; ++s)
+        if (d.gPitcherName.get(t, s) != kOpenSlotName &&
+            (tired < 0 || d.gPitcherFat.get(t, s) < d.gPitcherFat.get(t, tired)))
+            tired = s;
+    if (tired < 0)
+        return std::string();
+    char level[16];
+    std::snprintf(level, sizeof level, "%.2f", static_cast<double>(d.gPitcherFat.get(t, tired)));
+    // the alert carries its own separator after the number the window puts before it
+    return "- Pitcher fatigue alert: " + datagen::plainName(d.gPitcherName.get(t, tired)) + " is the most tired man of " +
+           "your staff, at a fatigue level of " + level + " (10.0 is full strength).";
 }
 
 std::string teamCitiesOfParks(const LeagueData& d)

@@ -76,6 +76,10 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
 // "league-city-prefix" item a team, "|"-joined, the league and city of the
 // team's park text (items 3 and 4), no name prefix.
 std::string teamCitiesOfParks(const LeagueData& d);
+// The first sim alert of the owner's club, as a simulation host writes one:
+// "- " and its text (the sim alerts window numbers it): his most tired
+// pitcher and that man's fatigue level.
+std::string fatigueAlert(const LeagueData& d);
 
 // Makes one reliever of team t (the last pitcher slot with a pool above 2
 // and outs) one who pitched only at home: his home figures become his
