@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <string>
+#include <tuple>
 #include <ctime>
 
 #include "engines/stats/newsflash.h"
@@ -348,15 +350,18 @@ void drawPictures()
         },
         [folder = nb_data_loc + "portal\\", picture = gPortalPic](std::pair<bool, bool> there) {
             // a league without its picture shows the ground, never the picture
-            // of the league shown before
-            if (there.first) {
-                showPicture(DashboardControl::PortalPicture, folder + picture);
-            } else if (gPicturesShown[DashboardControl::PortalPicture] != "") {
-                gPicturesShown[DashboardControl::PortalPicture].clear();
-                pictureGround(DashboardControl::PortalPicture);
+            // of the league shown before, painted again at the canvas's size
+            // (the dashboard made larger leaves no band of the smaller one)
+            for (const auto& [canvas, file, shown] :
+                 {std::tuple{DashboardControl::PortalPicture, folder + picture, there.first},
+                  std::tuple{DashboardControl::Trophy, folder + "trophy.jpg", there.second}}) {
+                if (shown) {
+                    showPicture(canvas, file);
+                } else {
+                    gPicturesShown[canvas].clear();
+                    pictureGround(canvas);
+                }
             }
-            if (there.second)
-                showPicture(DashboardControl::Trophy, folder + "trophy.jpg");
         });
 }
 

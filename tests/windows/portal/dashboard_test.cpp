@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "datagen/lib/league_model.h"
@@ -1009,6 +1010,39 @@ TEST_F(Dashboard, LeagueWithoutItsPictureShowsTheGroundNotTheLeagueBefore)
         return centre() == kit::colorValue(752);
     })) << "the picture of the league before stays up";
     EXPECT_EQ(gPortalPic, "Custom.jpg");
+}
+
+// A league without its own picture or a trophy picture (a league newly
+// joined, whose pictures the portal does not hold) shows the pictures' ruled
+// dark ground whole once the dashboard is made larger to fill the main
+// window, not the ground of its first size with an unpainted band beside it.
+TEST_F(Dashboard, LeagueWithoutPicturesShowsTheirGroundWholeAtItsNewSize)
+{
+    moduleServices().portalImage = [](const std::string&) { return std::string(); };
+    open();
+    std::map<DashboardControl, int> first;
+    for (const DashboardControl canvas : {DashboardControl::PortalPicture, DashboardControl::Trophy}) {
+        int W = 0, H = 0;
+        kDashboard.call(kit::canvasSize, canvas, W, H);
+        first[canvas] = W;
+    }
+    const kit::Place at = kit::formPlaceOf("FORM23");
+    ASSERT_TRUE(kit::test::sizeForm("FORM23", kit::columnsToPixels(at.width * 1.4), kit::rowsToPixels(at.height * 1.2)));
+    kit::test::waitIdle();
+    for (const DashboardControl canvas : {DashboardControl::PortalPicture, DashboardControl::Trophy}) {
+        SCOPED_TRACE(static_cast<int>(canvas));
+        int W = 0, H = 0;
+        ASSERT_TRUE(hlxtest::waitFor([&] {
+            kit::test::waitIdle();
+            kDashboard.call(kit::canvasSize, canvas, W, H);
+            return W > first[canvas] + 8;
+        })) << "the canvas keeps its first size";
+        // inside the rule: the ground, to the canvas's right and bottom edges
+        for (const auto& [x, y] : {std::pair{W / 2, H / 2}, std::pair{W - 3, H / 2}, std::pair{W / 2, H - 3},
+                                   std::pair{W - 3, H - 3}})
+            EXPECT_EQ(kDashboard.call(kit::canvasPixel, canvas, x, y), kit::colorValue(752)) << x << "," << y;
+        EXPECT_EQ(kDashboard.call(kit::canvasPixel, canvas, W - 1, H / 2), kit::colorValue(753)) << "its rule";
+    }
 }
 
 // Latest Scores with no game to show is the design's dark box, not a white one.
