@@ -9,11 +9,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/tempdir.h"
 
@@ -160,6 +162,62 @@ TEST(ReadmeRecipes, EachCommandIsGivenOnce)
             at += " " + p;
         EXPECT_EQ(places.size(), 1u) << line << " is given at" << at;
     }
+}
+
+// What the league server's stop command does and what the wiring layer
+// owns are told in one place each, in Layout: the stop command's script
+// beside the server's others, the wiring in the layer table (app's line) with
+// its files in the bullet under it. A paragraph that gives the stop command
+// as a recipe's line says what the line is for and points there, and the
+// bullet names the files without telling again what the table says they do.
+TEST(ReadmeRecipes, TheStopCommandAndTheWiringAreToldInOnePlace)
+{
+    const std::string readme = hlxtest::readFile(std::string(HLX_SOURCE_DIR) + "/README.md");
+    const auto count = [&](const std::regex& said) {
+        return std::distance(std::sregex_iterator(readme.begin(), readme.end(), said), std::sregex_iterator());
+    };
+    // the table's line of app (check-layers prints it) and nothing else says what app owns
+    EXPECT_EQ(count(std::regex(R"(wires the layers)")), 1);
+    EXPECT_EQ(count(std::regex(R"(FORM id)")), 1) << "the index of windows is told beside the table's line";
+    EXPECT_EQ(count(std::regex(R"(`app/startup_links\.cpp`)")), 1);
+    // what stop does: told by the bullet of tools/league-server/ alone
+    EXPECT_EQ(count(std::regex(R"(`stop DIR` ends)")), 1);
+    // the prose before each recipe that stops a server points to it: the
+    // README's blocks between blank lines, a recipe's all indented lines
+    std::vector<std::string> blocks(1);
+    std::istringstream in(readme);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) {
+            if (!blocks.back().empty())
+                blocks.emplace_back();
+        } else {
+            blocks.back() += line + "\n";
+        }
+    }
+    const auto recipe = [](const std::string& block) {
+        std::istringstream lines(block);
+        bool any = false;
+        for (std::string line; std::getline(lines, line); any = true)
+            if (line.rfind("    ", 0) != 0)
+                return false;
+        return any;
+    };
+    int recipes = 0;
+    std::string prose;
+    for (const std::string& block : blocks) {
+        if (!recipe(block)) {
+            prose = std::regex_replace(block, std::regex("\n"), " ");
+            continue;
+        }
+        if (block.find("    tools/league-server/stop ") == std::string::npos)
+            continue;
+        ++recipes;
+        SCOPED_TRACE(block);
+        EXPECT_FALSE(std::regex_search(prose, std::regex(R"(\b(ends?|stops) (it|them)\b)")))
+            << "the paragraph says again what the stop command does: " << prose;
+        EXPECT_NE(prose.find("Layout"), std::string::npos) << "no pointer to Layout: " << prose;
+    }
+    EXPECT_GE(recipes, 2) << "the set-up's and the demo's recipes stop their servers";
 }
 
 } // namespace
