@@ -5,7 +5,8 @@
 // and the owner asks for an open franchise from the launcher's Join window:
 // the host fills the request on its own while the status window polls, and
 // the league installer installs the league (its packet downloaded and
-// imported).
+// imported). A session on it shows the league's picture and the champion of
+// its last season.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include "app/launcher_join.h"
 #include "app/startup_fixture.h"
 #include "demo.h"
+#include "kit/controls.h"
 #include "kit/testdriver.h"
 #include "support/demo_on_server.h"
 #include "support/leagueserver.h"
@@ -29,6 +31,7 @@
 #include "support/tempdir.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_status_controls.h"
+#include "windows/portal/launcher_window_controls.h"
 
 extern char** environ;
 
@@ -127,6 +130,31 @@ TEST(ServerDemoOpenLeague, IsJoinedThroughTheRunningJoinHostAndInstalled)
     // the completion hands the league to the installer, which installs it
     ASSERT_NO_FATAL_FAILURE(hlxtest::expectJoinedLeagueInstalled(
         open, team, demo.userId, [&](const std::string& sql) { return demo.scalar(sql); }, folder / "data" / "Leagues"));
+
+    // a session on the league joined: the dashboard shows the league's
+    // picture and the champion of its last season (played, its franchises'
+    // histories tell it), as it does for the owner's other league
+    const std::string banner =
+        demo.scalar("SELECT `txt` FROM `banners` WHERE `lgflag` = '" + open + "'");
+    ASSERT_NE(banner.find(':'), std::string::npos) << "the open league's champion banner: " << banner;
+    const std::string champion = banner.substr(banner.find(':') + 1);
+    ASSERT_FALSE(champion.empty());
+    EXPECT_TRUE(fs::exists(folder / "data" / "portal" / (open + ".jpg"))) << "the open league's picture";
+    int item = -1;
+    for (int i = 0; i < kLauncherWindow.itemCount(LauncherWindowControl::LeagueSelector); ++i)
+        if (kLauncherWindow.itemText(LauncherWindowControl::LeagueSelector, i).find(open) != std::string::npos)
+            item = i;
+    ASSERT_GE(item, 0) << "the league joined is offered";
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, item));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::OpenMainWindow));
+    ASSERT_TRUE(pumpFor([] { return kit::formExists("FORM23") && kit::formExists("FORM12"); }, 90)) << boxesShownText();
+    EXPECT_TRUE(pumpFor(
+        [&] { return kit::controlText("FORM23", 160).find(champion) != std::string::npos; }, 30))
+        << "the champion banner: " << kit::controlText("FORM23", 160);
+    kit::formClose("FORM2");
+    ASSERT_TRUE(pumpFor([] { return !kit::formExists("FORM2"); }, 30)) << boxesShownText();
+    kit::test::takeRecordedBoxes();
 
     ASSERT_NO_FATAL_FAILURE(hlxtest::leaveFromLauncher());
     // the host was still on, and ends as `stop` ends it

@@ -492,7 +492,7 @@ bool drawBanners(const fs::path& folder, std::string* error)
 // The pictures the league server's web folder offers besides the banners:
 // the monthly promotion, the champion's trophy and the league's own picture
 // ("<league>.jpg", blanks as "-"), drawn here as fetched already.
-bool drawPortalPictures(const fs::path& folder, const std::string& leagueName, std::string* error)
+bool drawPortalPictures(const fs::path& folder, const std::vector<std::string>& leagueNames, std::string* error)
 {
     auto save = [&](const QImage& img, const std::string& name) {
         if (img.save(QString::fromStdString((folder / name).string()), "JPG", 88))
@@ -559,7 +559,9 @@ bool drawPortalPictures(const fs::path& folder, const std::string& leagueName, s
     }
     // the league's own pictures, and those every custom league shows
     // ("Custom.jpg", "Custom-header.jpg": they name no one league)
-    for (const std::string& league : {leagueName, std::string("Custom")}) {
+    std::vector<std::string> leagues = leagueNames;
+    leagues.push_back("Custom");
+    for (const std::string& league : leagues) {
     {
         // the league's picture: its name over a ballpark at dusk
         QImage img(800, 300, QImage::Format_RGB32);
@@ -1965,6 +1967,13 @@ std::string demoOpenSql(const DemoOptions& o, const GeneratedPacket& packet, con
           << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
           << sqlLiteral(p.pedigree) << ");\n";
     }
+    // the champion banner of its last season (its season before was played)
+    s << "DELETE FROM `banners` WHERE `lgflag` = " << alias << ";\n";
+    if (packet.season && packet.season->previous && packet.season->previous->champion > 0)
+        s << "INSERT INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
+          << sqlLiteral(std::to_string(packet.season->previous->season.season) + ":" +
+                        d.gTeamName.get(packet.season->previous->champion))
+          << ");\n";
     // its result set, as the league's host leaves it
     s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
@@ -2140,7 +2149,11 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     // the league designer opens on a whole design of the folder's team seasons
     if (!writeDemoLeagueDesign(data, [&o](LeagueDesign& d) { addDemoCustomTeams(o, d); }, error))
         return false;
-    if (!drawBanners(data / "portal", error) || !drawPortalPictures(data / "portal", o.alias, error))
+    // the pictures of the demo league and of the open league the owner may join
+    std::vector<std::string> pictured{o.alias};
+    if (o.openLeague)
+        pictured.push_back(demoOpenLeagueAlias(o));
+    if (!drawBanners(data / "portal", error) || !drawPortalPictures(data / "portal", pictured, error))
         return false;
     if (!o.assets.empty() && !writeProgramFolder(o.assets, o.folder / "program", error))
         return false;
