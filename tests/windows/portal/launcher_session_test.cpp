@@ -668,6 +668,21 @@ protected:
         gRequestState = 0;
         kit::test::takeRecordedBoxes();
     }
+    // The boxes the install asked with: `count` of them, the first the
+    // session's "End Session" question about its league (each box's title
+    // named when the count is not).
+    void takeBoxesAskedEndSessionFirst(size_t count, std::vector<kit::test::RecordedBox>& boxes)
+    {
+        boxes = kit::test::takeRecordedBoxes();
+        std::string asked;
+        for (const auto& box : boxes)
+            asked += " \"" + box.title + "\"";
+        ASSERT_EQ(boxes.size(), count) << "the boxes:" << asked << "; the installer says: "
+                                       << kLeagueInstaller.text(LeagueInstallerControl::Status);
+        EXPECT_EQ(boxes[0].title, "End Session");
+        EXPECT_NE(boxes[0].text.find("The " + alias_ + " League is open in the main window."), std::string::npos)
+            << boxes[0].text;
+    }
     void TearDown() override
     {
         gAdminMode = savedAdmin_;
@@ -715,15 +730,8 @@ TEST_P(ServerSessionInstall, AnInstallHandedOverEndsTheSessionFirstOrInstallsNot
     ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)));
     kit::test::waitIdle();
 
-    const auto boxes = kit::test::takeRecordedBoxes();
-    std::string asked;
-    for (const auto& box : boxes)
-        asked += " \"" + box.title + "\"";
-    ASSERT_EQ(boxes.size(), declined ? 1u : fix ? 2u : 3u)
-        << "the boxes:" << asked << "; the installer says: " << kLeagueInstaller.text(LeagueInstallerControl::Status);
-    EXPECT_EQ(boxes[0].title, "End Session");
-    EXPECT_NE(boxes[0].text.find("The " + alias_ + " League is open in the main window."), std::string::npos)
-        << boxes[0].text;
+    std::vector<kit::test::RecordedBox> boxes;
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(declined ? 1u : fix ? 2u : 3u, boxes));
     if (!declined) {
         EXPECT_EQ(boxes[1].title, "Lineup Diagnostic");
     }
@@ -788,15 +796,8 @@ TEST_P(ServerSessionJoinInstall, TheJoinsHandOverAsksBeforeItEndsTheSession)
     ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)));
     kit::test::waitIdle();
 
-    const auto boxes = kit::test::takeRecordedBoxes();
-    std::string asked;
-    for (const auto& box : boxes)
-        asked += " \"" + box.title + "\"";
-    ASSERT_EQ(boxes.size(), declined ? 1u : 3u)
-        << "the boxes:" << asked << "; the installer says: " << kLeagueInstaller.text(LeagueInstallerControl::Status);
-    EXPECT_EQ(boxes[0].title, "End Session");
-    EXPECT_NE(boxes[0].text.find("The " + alias_ + " League is open in the main window."), std::string::npos)
-        << boxes[0].text;
+    std::vector<kit::test::RecordedBox> boxes;
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(declined ? 1u : 3u, boxes));
     EXPECT_TRUE(std::filesystem::exists(folder() / "Archive")) << "the league folder went";
     if (declined) {
         EXPECT_TRUE(kit::formExists(kMainWindow.name()));
