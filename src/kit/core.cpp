@@ -132,7 +132,11 @@ void clearWake()
 } // namespace
 
 // The faces the windows name that a Linux desktop seldom has, drawn in
-// installed faces of about their width rather than in the wide default face.
+// installed faces of about their width rather than in the wide default face;
+// and the faces the system itself draws in installed ones (those of the same
+// widths for Arial, Courier New and Times New Roman; its serif and its sans
+// for Georgia and Modern), named here too, so that the kit names the face
+// drawn at once (detail::drawnFamily) instead of having Qt ask the system.
 void substituteFaces()
 {
     static bool done = false;
@@ -145,6 +149,11 @@ void substituteFaces()
     QFont::insertSubstitutions("Calibri", {"Carlito", "Liberation Sans"});
     QFont::insertSubstitutions("Verdana", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Agency FB", {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Liberation Sans"});
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Georgia", "DejaVu Serif");
+    QFont::insertSubstitution("Modern", "DejaVu Sans");
 }
 
 void initialiseOnGuiThread()

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -332,6 +335,50 @@ void measureText(const std::string& text, int font, int& width, int& height)
     }
 }
 
+namespace {
+
+// The installed families by their case-folded names, made again when the
+// faces installed or their aliases changed.
+struct InstalledFamilies {
+    std::mutex lock;
+    bool made = false;
+    unsigned changes = 0;
+    QHash<QString, QString> names;
+};
+
+InstalledFamilies& installedFamilies()
+{
+    static InstalledFamilies families;
+    return families;
+}
+
+} // namespace
+
+QString drawnFamily(const QString& face)
+{
+    // (a face with nothing put in its place is matched by Qt as it is)
+    const QStringList substitutes = QFont::substitutes(face);
+    if (substitutes.isEmpty())
+        return face;
+    InstalledFamilies& in = installedFamilies();
+    std::lock_guard lock(in.lock);
+    const unsigned changes = fontFacesChanges();
+    if (!in.made || in.changes != changes) {
+        in.names.clear();
+        for (const QString& family : QFontDatabase::families())
+            in.names.insert(family.toCaseFolded(), family);
+        in.changes = changes;
+        in.made = true;
+    }
+    if (in.names.contains(face.toCaseFolded()))
+        return face;
+    // (the substitutes are kept in lower case: the family's own name)
+    for (const QString& substitute : substitutes)
+        if (auto it = in.names.constFind(substitute.toCaseFolded()); it != in.names.constEnd())
+            return *it;
+    return face;
+}
+
 QFont fontFor(int number)
 {
     FontDef def;
@@ -342,7 +389,7 @@ QFont fontFor(int number)
             return QApplication::font();
         def = it->second;
     }
-    QFont font(toQt(def.face));
+    QFont font(drawnFamily(toQt(def.face)));
     font.setPointSizeF(def.points > 0 ? def.points : 10);
     const std::string& p = def.properties;
     font.setBold(p.find('B') != std::string::npos);

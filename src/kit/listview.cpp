@@ -493,7 +493,7 @@ public:
         look = std::move(given);
         if (!look)
             return;
-        lookFont_ = QFont(toQt(look->face));
+        lookFont_ = QFont(drawnFamily(toQt(look->face)));
         lookFont_.setPixelSize(std::max(6, look->pixelHeight));
         lookFont_.setBold(look->bold);
         lookHeight_ = QFontMetrics(lookFont_).height() + 10;

@@ -290,6 +290,13 @@ bool silent();
 std::string tooltipRequest(Form& form, Control& control, int item = -1);
 
 QFont fontFor(int number);
+// The family a face is drawn in: the face itself when it is installed (or
+// nothing is put in its place), else the first installed face put in its
+// place (QFont::substitutes). Qt would come to the same family, but only
+// after asking the system for every installed font sorted by its likeness
+// to the face, once for each face and style in a process: some millions of
+// instructions, spent in the first window that names the face. Any thread.
+QString drawnFamily(const QString& face);
 // The size of a text drawn in a kit font, in pixels (one line); any thread.
 void measureText(const std::string& text, int font, int& width, int& height);
 // The width of the widest of the texts (kit::widestText), each measured as
