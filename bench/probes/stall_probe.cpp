@@ -61,6 +61,7 @@
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
 #define CALLGRIND_DUMP_STATS_AT(what)
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 #include "app/window_dispatch.h"
@@ -250,6 +251,10 @@ void report(const Row& r, bool openTarget)
 Row measure(const std::string& name, const std::string& form, const std::function<void()>& start,
             const std::function<bool()>& done, int limitMs = 15000)
 {
+    // (under valgrind, some fifty times slower, and on a busy machine, a
+    // first opening takes longer than the limit the wall clock is given)
+    if (RUNNING_ON_VALGRIND)
+        limitMs *= 20;
     Row row;
     row.name = name;
     gMeter->reset(form.empty() ? std::function<bool()>()
