@@ -153,6 +153,30 @@ double fontPoints(int number)
     return it == gFonts.end() ? 0.0 : it->second.points;
 }
 
+std::map<int, FontDefinition> definedFonts()
+{
+    std::map<int, FontDefinition> fonts;
+    std::lock_guard lock(gTableMutex);
+    for (const auto& [number, def] : gFonts)
+        if (number < kFirstScratch)
+            fonts.emplace(number, FontDefinition{def.face, def.points, def.properties});
+    return fonts;
+}
+
+void restoreFonts(const std::map<int, FontDefinition>& fonts)
+{
+    std::lock_guard lock(gTableMutex);
+    for (auto it = gFonts.begin(); it != gFonts.end() && it->first < kFirstScratch;) {
+        if (fonts.count(it->first))
+            ++it;
+        else
+            it = gFonts.erase(it);
+    }
+    for (const auto& [number, def] : fonts)
+        if (number < kFirstScratch)
+            gFonts[number] = FontDef{def.face, def.points, def.properties};
+}
+
 void textSize(const std::string& text, int font, int& width, int& height)
 {
     detail::measureText(text, font, width, height);

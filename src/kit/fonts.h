@@ -17,6 +17,7 @@
 // reads as black. Colours are exchanged as red, green and blue, or as the
 // program's colour value 0x00BBGGRR.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,21 @@ void freeFont(int number);
 bool fontDefined(int number);
 std::string fontFace(int number); // the face asked for
 double fontPoints(int number);
+
+// The numbered fonts as they are defined now (scratch fonts aside: each is its
+// owner's for as long as it lives), and that table put back in their place: a
+// number defined since is freed, one changed or freed takes its definition
+// again. What one opening of a window leaves for the next, as a test starts
+// from the fonts the test before it found.
+struct FontDefinition {
+    std::string face;
+    double points = 10;
+    std::string properties;
+    bool operator==(const FontDefinition&) const = default;
+};
+std::map<int, FontDefinition> definedFonts();
+void restoreFonts(const std::map<int, FontDefinition>& fonts);
+
 // The size of a text drawn in the font, in pixels (one line).
 void textSize(const std::string& text, int font, int& width, int& height);
 // The width of the widest of the texts drawn in the font, in pixels (one

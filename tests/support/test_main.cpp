@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -91,14 +92,29 @@ std::filesystem::path& runKeyStore()
 // of its own. The display settings a window reads as it opens (the list
 // fonts and their fade-in, the fade's pause, the program's own pointers, the
 // skin and its list colours) come back as the suite and the test found them,
-// as the kit's colours do.
+// as the kit's colours do, and so do the kit's numbered fonts: a window
+// defines its fonts as it opens, and a font one window defined (or changed)
+// in one test was what a window of the next test drew or measured with, where
+// it reads a number another window defines.
 class KnownState : public ::testing::EmptyTestEventListener {
     using Display = hlxtest::SavedValues<int, int, int, int, int, std::array<int, 6>>;
 
-    static void save(std::optional<Display>& into)
-    {
-        into.emplace(gListFont, gListFontSet, gTransitionDelay, gCustomPointers, gClassicSkin, gListColors);
-    }
+    // the kit's fonts are put back when the values go
+    struct Saved {
+        Saved()
+            : display(gListFont, gListFontSet, gTransitionDelay, gCustomPointers, gClassicSkin, gListColors),
+              fonts(kit::definedFonts())
+        {
+        }
+        ~Saved() { kit::restoreFonts(fonts); }
+        Saved(const Saved&) = delete;
+        Saved& operator=(const Saved&) = delete;
+
+        Display display;
+        std::map<int, kit::FontDefinition> fonts;
+    };
+
+    static void save(std::optional<Saved>& into) { into.emplace(); }
     void OnTestSuiteStart(const ::testing::TestSuite&) override { save(suite_); }
     void OnTestStart(const ::testing::TestInfo&) override
     {
@@ -116,7 +132,7 @@ class KnownState : public ::testing::EmptyTestEventListener {
     }
     void OnTestSuiteEnd(const ::testing::TestSuite&) override { suite_.reset(); }
 
-    std::optional<Display> suite_, test_;
+    std::optional<Saved> suite_, test_;
     std::filesystem::path keyStore_;
     int tests_ = 0;
 };
