@@ -1323,62 +1323,73 @@ std::vector<ParkConfig> Generator::parks() const
     static const char* const kKinds[] = {" Park", " Field", " Grounds", " Stadium", " Oval"};
     const std::vector<std::vector<int>> cities = leagueCities(opt_.seed);
     std::vector<ParkConfig> out;
-    const int step = opt_.size == DataFolderSize::Full ? 3 : 12;
     int picture = 0;
-    for (int l = 0; l < kHistLeagueCount; ++l) {
+    // the records of city c of league l, one every `step` seasons
+    const auto cityParks = [&](int l, size_t c, int step) {
         const auto& cs = cities[static_cast<size_t>(l)];
-        const size_t nCities = opt_.size == DataFolderSize::Full ? cs.size() : std::min<size_t>(cs.size(), 2);
-        for (size_t c = 0; c < nCities; ++c) {
-            Rng r(mix(opt_.seed, static_cast<uint64_t>(l * 100 + static_cast<int>(c)), 7));
-            ParkConfig pk;
-            int built = 0;
-            for (int y = kHistLeagues[l].from; y <= kHistLeagues[l].to; y += step) {
-                if (built == 0 || y - built > 30 + r.range(0, 40)) { // a new park
-                    built = y;
-                    ++picture;
-                    pk = ParkConfig{};
-                    pk.leagueIndex = static_cast<int16_t>(l);
-                    pk.leagueCode = kHistLeagues[l].code;
-                    pk.cityIndex = static_cast<int16_t>(cs[c]);
-                    pk.parkCode = cityCode(cs[c]).substr(0, 3) + pad(picture % 100, 2);
-                    pk.parkName = lastName(r) + kKinds[r.next() % 5];
-                    pk.pictureFile = "park_" + pad(picture, 4) + ".jpg";
-                    pk.surface = y >= 1966 && r.chance(0.2) ? 'A' : 'N';
-                    pk.cover = y >= 1965 && r.chance(0.15) ? (r.chance(0.5) ? 'D' : 'R') : 'O';
-                    pk.fairTerritory = r.chance(0.5) ? "Avg" : (r.chance(0.5) ? "Large" : "Small");
-                    pk.foulTerritory = r.chance(0.2) ? "L" : (r.chance(0.5) ? "N" : "S");
-                    pk.faces = kFaces[r.next() % 10];
-                    const int line = r.range(290, 345), center = r.range(395, 440);
-                    for (int d = 0; d < 11; ++d) {
-                        const double x = std::abs(d - 5) / 5.0; // 0 at centre, 1 at the lines
-                        pk.distances[d] = static_cast<int16_t>(std::lround(center + (line - center) * x * x) + r.range(-6, 6));
-                    }
-                    pk.backstop = static_cast<int16_t>(r.range(45, 75));
-                    for (int f = 0; f < 5; ++f)
-                        pk.fenceHeights[f] = static_cast<int16_t>(r.range(7, 14) + (f == 0 && r.chance(0.1) ? 25 : 0));
+        Rng r(mix(opt_.seed, static_cast<uint64_t>(l * 100 + static_cast<int>(c)), 7));
+        ParkConfig pk;
+        int built = 0;
+        for (int y = kHistLeagues[l].from; y <= kHistLeagues[l].to; y += step) {
+            if (built == 0 || y - built > 30 + r.range(0, 40)) { // a new park
+                built = y;
+                ++picture;
+                pk = ParkConfig{};
+                pk.leagueIndex = static_cast<int16_t>(l);
+                pk.leagueCode = kHistLeagues[l].code;
+                pk.cityIndex = static_cast<int16_t>(cs[c]);
+                pk.parkCode = cityCode(cs[c]).substr(0, 3) + pad(picture % 100, 2);
+                pk.parkName = lastName(r) + kKinds[r.next() % 5];
+                pk.pictureFile = "park_" + pad(picture, 4) + ".jpg";
+                pk.surface = y >= 1966 && r.chance(0.2) ? 'A' : 'N';
+                pk.cover = y >= 1965 && r.chance(0.15) ? (r.chance(0.5) ? 'D' : 'R') : 'O';
+                pk.fairTerritory = r.chance(0.5) ? "Avg" : (r.chance(0.5) ? "Large" : "Small");
+                pk.foulTerritory = r.chance(0.2) ? "L" : (r.chance(0.5) ? "N" : "S");
+                pk.faces = kFaces[r.next() % 10];
+                const int line = r.range(290, 345), center = r.range(395, 440);
+                for (int d = 0; d < 11; ++d) {
+                    const double x = std::abs(d - 5) / 5.0; // 0 at centre, 1 at the lines
+                    pk.distances[d] = static_cast<int16_t>(std::lround(center + (line - center) * x * x) + r.range(-6, 6));
                 }
-                // the record of these seasons is of the season the park's
-                // picture shows when the picture shows one of them, so that
-                // the park's season and its picture agree
-                pk.year = static_cast<int16_t>(pictureSeasonNear(l, cs[c], y, step, kHistLeagues[l].to));
-                pk.capacity = y < 1910 ? r.range(5000, 15000) : (y < 1960 ? r.range(18000, 45000) : r.range(35000, 56000));
-                takeParkModel(pk);
-                pk.games = static_cast<int16_t>(r.range(60, 81));
-                pk.runFactor = static_cast<int16_t>(100 + r.range(-12, 12));
-                // each side's factor about the park's own, and the park's
-                // factor for all batters their mix (about 45 of 100 plate
-                // appearances by left-handed batters): never outside both
-                for (int s = 0; s < 7; ++s) {
-                    const int park = 100 + r.range(-15, 15);
-                    const int left = park + r.range(-8, 8), right = park + r.range(-8, 8);
-                    pk.statFactors[s][1] = static_cast<int16_t>(left);
-                    pk.statFactors[s][2] = static_cast<int16_t>(right);
-                    pk.statFactors[s][0] = static_cast<int16_t>((45 * left + 55 * right + 50) / 100);
-                }
-                out.push_back(pk);
+                pk.backstop = static_cast<int16_t>(r.range(45, 75));
+                for (int f = 0; f < 5; ++f)
+                    pk.fenceHeights[f] = static_cast<int16_t>(r.range(7, 14) + (f == 0 && r.chance(0.1) ? 25 : 0));
             }
+            // the record of these seasons is of the season the park's
+            // picture shows when the picture shows one of them, so that
+            // the park's season and its picture agree
+            pk.year = static_cast<int16_t>(pictureSeasonNear(l, cs[c], y, step, kHistLeagues[l].to));
+            pk.capacity = y < 1910 ? r.range(5000, 15000) : (y < 1960 ? r.range(18000, 45000) : r.range(35000, 56000));
+            takeParkModel(pk);
+            pk.games = static_cast<int16_t>(r.range(60, 81));
+            pk.runFactor = static_cast<int16_t>(100 + r.range(-12, 12));
+            // each side's factor about the park's own, and the park's
+            // factor for all batters their mix (about 45 of 100 plate
+            // appearances by left-handed batters): never outside both
+            for (int s = 0; s < 7; ++s) {
+                const int park = 100 + r.range(-15, 15);
+                const int left = park + r.range(-8, 8), right = park + r.range(-8, 8);
+                pk.statFactors[s][1] = static_cast<int16_t>(left);
+                pk.statFactors[s][2] = static_cast<int16_t>(right);
+                pk.statFactors[s][0] = static_cast<int16_t>((45 * left + 55 * right + 50) / 100);
+            }
+            out.push_back(pk);
         }
+    };
+    const bool full = opt_.size == DataFolderSize::Full;
+    for (int l = 0; l < kHistLeagueCount; ++l) {
+        const size_t all = cities[static_cast<size_t>(l)].size();
+        const size_t nCities = full ? all : std::min<size_t>(all, 2);
+        for (size_t c = 0; c < nCities; ++c)
+            cityParks(l, c, full ? 3 : 12);
     }
+    // the small folder's two major leagues have the other cities' parks too,
+    // a record every three seasons as in the full folder, after the records
+    // above (whose numbers stay): a league of 24 clubs finds parks of 24 names
+    if (!full)
+        for (int l = 0; l <= 1; ++l)
+            for (size_t c = 2; c < cities[static_cast<size_t>(l)].size(); ++c)
+                cityParks(l, c, 3);
     return out;
 }
 

@@ -27,6 +27,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -727,29 +728,57 @@ void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 // record's park, season, league and city (fields 1 to 5), so the park model
 // of that key (league-city-season, which the replays and box scores name)
 // and the park record the windows read are one park. The records taken are
-// major-league parks whose own city has a drawn park model for their season;
-// the teams spread over them. The park factors (fields 6 to 10) are the
-// park's record's, so that the factors the owner reads beside a game and the
-// scouting note on its park tell of the same park.
+// parks whose own city has a drawn park model for their season, each club's
+// of a name of its own (a league has no two parks of one name: the records
+// of one park in several seasons, or of one name in several cities, give one
+// club at most): the two major leagues' parks first, and where they have
+// fewer names than the league has clubs, the other leagues' from 1880 on
+// for the rest. The park factors (fields 6 to 10) are the park's record's, so
+// that the factors the owner reads beside a game and the scouting note on
+// its park tell of the same park.
 static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
 {
-    std::vector<const FolderPark*> fit;
-    for (const FolderPark& p : folderParks(folder.size, folder.seed)) {
-        if (p.league > 1 || p.year < 1880 || p.year > 2020)
-            continue;
-        // a park with a picture, of the season the picture shows (a picture
-        // of 1929 under the caption "Braves Field 1933" would tell two
-        // stories), or of a picture that shows none
-        const std::string picture = numberedField(parkModelLookup(p.league, p.city, p.year, 1, "", 0).row, 2, '|');
-        const int shown = parkPictureSeason(picture);
-        if (picture.find(".jpg") != std::string::npos && (shown == 0 || shown == p.year))
-            fit.push_back(&p);
-    }
-    if (fit.empty())
+    // the fitting records of each name, in the folder's order: the major
+    // leagues' names (0) and the other leagues' (1)
+    std::vector<std::vector<const FolderPark*>> named[2];
+    std::set<std::string> seen;
+    for (const bool major : {true, false})
+        for (const FolderPark& p : folderParks(folder.size, folder.seed)) {
+            if ((p.league <= 1) != major || p.year < 1880 || p.year > 2020)
+                continue;
+            // a park with a picture, of the season the picture shows (a picture
+            // of 1929 under the caption "Braves Field 1933" would tell two
+            // stories), or of a picture that shows none
+            const std::string picture =
+                numberedField(parkModelLookup(p.league, p.city, p.year, 1, "", p.league >= 7 ? 1 : 0).row, 2, '|');
+            const int shown = parkPictureSeason(picture);
+            if (picture.find(".jpg") == std::string::npos || (shown != 0 && shown != p.year))
+                continue;
+            std::vector<std::vector<const FolderPark*>>& names = named[major ? 0 : 1];
+            const auto same = std::find_if(names.begin(), names.end(), [&p](const std::vector<const FolderPark*>& n) {
+                return n.front()->name == p.name;
+            });
+            if (same != names.end())
+                same->push_back(&p);
+            else if (seen.insert(p.name).second)
+                names.push_back({&p});
+        }
+    // the names the clubs take: spread over the major leagues' parks, or all
+    // of those and the rest spread over the other leagues'
+    std::vector<const std::vector<const FolderPark*>*> chosen;
+    const auto spread = [&chosen](const std::vector<std::vector<const FolderPark*>>& names, size_t count) {
+        for (size_t i = 0; i < count && !names.empty(); ++i)
+            chosen.push_back(&names[i * names.size() / count]);
+    };
+    const auto clubs = static_cast<size_t>(std::max(d.gNumTeams, 0));
+    spread(named[0], std::min(clubs, named[0].size()));
+    spread(named[1], std::min(clubs - chosen.size(), named[1].size()));
+    if (chosen.empty())
         return;
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        const size_t at = static_cast<size_t>(t - 1) * fit.size() / static_cast<size_t>(d.gNumTeams);
-        const FolderPark& p = *fit[at % fit.size()];
+        // of a name's records the middle one
+        const std::vector<const FolderPark*>& records = *chosen[static_cast<size_t>(t - 1) % chosen.size()];
+        const FolderPark& p = *records[records.size() / 2];
         std::string rest;
         for (const int factor : p.factors)
             rest += "," + std::to_string(factor);
