@@ -1,7 +1,12 @@
 // Details of the demo league a fan who follows the game would check: every
-// club plays in a park of its own name.
+// club plays in a park of its own name, and the members of a result packet
+// carry the times their files were made, an unchanged file its earlier time.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +15,10 @@
 #include "demo.h"
 #include "demo_season_fixture.h"
 #include "platform/strings.h"
+#include "platform/unzip.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
 
 // (named: the suites of the folder are built as one unit)
 namespace demo_league_details_test {
@@ -48,6 +57,60 @@ TEST(DemoDetails, EachClubPlaysInAParkOfItsOwnName)
         for (const auto& [name, count] : clubs)
             EXPECT_EQ(count, 1) << name << " is the park of " << count << " clubs of " << league->fileName;
     }
+}
+
+// The members of the demo's result packets carry the times their files were
+// made, as the import leaves them on the unpacked files: each set's changed
+// files the time of the sim event that made the set, later than the set
+// before's, a file the event left as it was the time it had in the set
+// before; none later than the machine's clock.
+TEST(DemoDetails, APacketsMembersCarryTheTimesTheirFilesWereMade)
+{
+    hlxtest::TempDir tmp;
+    datagen::DemoOptions o = detailsDemo();
+    o.folder = tmp.path() / "demo";
+    o.openLeague = false;
+    std::string error;
+    ASSERT_TRUE(datagen::generateDemo(o, nullptr, &error)) << error;
+    const std::time_t now = std::time(nullptr);
+    const fs::path packets = o.folder / "packets";
+    // each set's files as the import unpacks them: bytes and last-write time
+    struct File {
+        std::string bytes;
+        std::time_t madeAt = 0;
+    };
+    std::map<std::string, File> sets[2];
+    for (int k = 0; k < 2; ++k) {
+        const int day = hlxtest::kSimDay + k;
+        const fs::path into = tmp.path() / ("set" + std::to_string(day));
+        const std::string zip = (packets / ("2027_" + std::to_string(day) + "_Details.zip")).string();
+        ASSERT_GE(unzipToFolder(zip, into.string() + "/"), 7) << zip;
+        for (const auto& e : fs::directory_iterator(into)) {
+            struct stat st {};
+            ASSERT_EQ(::stat(e.path().c_str(), &st), 0) << e.path();
+            sets[k][e.path().filename().string()] = {hlxtest::readFile(e.path()), st.st_mtime};
+        }
+    }
+    int changed = 0, kept = 0;
+    for (const auto& [name, newer] : sets[1]) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(sets[0].count(name));
+        const File& before = sets[0].at(name);
+        EXPECT_LE(newer.madeAt, now);
+        EXPECT_LE(before.madeAt, now);
+        // made in the last days, by the sim events the league's calendar runs
+        EXPECT_GT(before.madeAt, now - 4 * 86400);
+        if (newer.bytes == before.bytes) {
+            ++kept;
+            EXPECT_EQ(newer.madeAt, before.madeAt);
+        } else {
+            ++changed;
+            EXPECT_GT(newer.madeAt, before.madeAt);
+        }
+    }
+    // the league cluster changes with every set, the draft results of a past draft do not
+    EXPECT_GE(changed, 1);
+    EXPECT_GE(kept, 1);
 }
 
 } // namespace demo_league_details_test

@@ -24,6 +24,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -187,6 +188,41 @@ std::vector<std::string> simEventTexts(int after)
         const std::string phase = i % 10 == 0 ? "transactions=" + std::to_string(i / 10)
                                               : std::string(i == 1 ? "dates=2" : "dates=1");
         out.push_back(std::to_string(i) + "," + date + ",07:00," + phase);
+    }
+    return out;
+}
+
+// The moment the sim event that made the set of `day` ran, by the machine's
+// clock: the calendar's events run at 07:00 a day (simEventTexts), the one
+// that made the loaded set (o.day) yesterday's, each set after it a day
+// later; never later than now.
+std::time_t setMadeAt(const DemoOptions& o, int day)
+{
+    const std::time_t now = std::time(nullptr);
+    const std::time_t at = now + static_cast<std::time_t>(day - o.day - 1) * 86400;
+    std::tm t{};
+    localtime_r(&at, &t);
+    t.tm_hour = 7;
+    t.tm_min = t.tm_sec = 0;
+    t.tm_isdst = -1;
+    const std::time_t made = std::mktime(&t);
+    return made == static_cast<std::time_t>(-1) ? now : std::min(made, now);
+}
+
+// The time each member of a set's packet carries: the set's own, save a
+// member whose bytes the set before carried alike, which keeps the time the
+// set before gave it (its file was not changed since).
+std::vector<std::time_t> memberTimes(const GeneratedPacket& g, std::time_t made, const GeneratedPacket* before,
+                                     const std::vector<std::time_t>& beforeTimes)
+{
+    std::vector<std::time_t> out;
+    for (const auto& [name, bytes] : g.members) {
+        std::time_t at = made;
+        if (before)
+            for (size_t i = 0; i < before->members.size() && i < beforeTimes.size(); ++i)
+                if (before->members[i].first == name && before->members[i].second == bytes)
+                    at = beforeTimes[i];
+        out.push_back(at);
     }
     return out;
 }
@@ -2187,14 +2223,27 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!o.assets.empty() && !writeProgramFolder(o.assets, o.folder / "program", error))
         return false;
 
+    // the server's archive holds the set before the current one (on the first day none)
+    std::unique_ptr<GeneratedPacket> earlier;
+    if (o.day > 1) {
+        earlier = std::make_unique<GeneratedPacket>(demoPacket(o, o.day - 1));
+        if (!played(*earlier, o.alias))
+            return false;
+    }
     auto current = std::make_unique<GeneratedPacket>(demoPacket(o, o.day));
     auto newer = std::make_unique<GeneratedPacket>(demoPacket(o, o.day + 1));
     if (!played(*current, o.alias) || !played(*newer, o.alias))
         return false;
     if (!renameReportsPlayers(data, current->league, o.myTeam, error))
         return false;
-    if (!writeZipArchive(packets / current->fileName, current->members, error) ||
-        !writeZipArchive(packets / newer->fileName, newer->members, error))
+    // each set's members carry the times of the sim events that made their files
+    const std::vector<std::time_t> earlierTimes =
+        earlier ? memberTimes(*earlier, setMadeAt(o, o.day - 1), nullptr, {}) : std::vector<std::time_t>{};
+    const std::vector<std::time_t> currentTimes =
+        memberTimes(*current, setMadeAt(o, o.day), earlier.get(), earlierTimes);
+    const std::vector<std::time_t> newerTimes = memberTimes(*newer, setMadeAt(o, o.day + 1), current.get(), currentTimes);
+    if (!writeZipArchive(packets / current->fileName, current->members, error, currentTimes) ||
+        !writeZipArchive(packets / newer->fileName, newer->members, error, newerTimes))
         return false;
     // the league as installed: its current packet waits in the league folder
     for (const auto& e : fs::directory_iterator(league, ec))
@@ -2229,17 +2278,9 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         return fail("cannot read " + (packets / newer->fileName).string());
     // the server's archive: the set before the current one, and the current one
     std::vector<ArchivedSet> archive;
-    for (int day : {o.day - 1, o.day}) {
-        if (day < 1)
+    for (const GeneratedPacket* g : std::initializer_list<const GeneratedPacket*>{earlier.get(), current.get()}) {
+        if (!g)
             continue;
-        std::unique_ptr<GeneratedPacket> earlier;
-        const GeneratedPacket* g = current.get();
-        if (day != o.day) {
-            earlier = std::make_unique<GeneratedPacket>(demoPacket(o, day));
-            g = earlier.get();
-            if (!played(*g, o.alias))
-                return false;
-        }
         const fs::path zip = packets / ("archive_" + g->fileName);
         ArchivedSet a;
         a.packetName = g->fileName;
@@ -2247,7 +2288,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         for (const auto& [name, bytes] : g->members)
             if (name == "Boxscore.csv")
                 a.boxBytes = bytes;
-        if (!writeZipArchive(zip, g->members, error) || !readBytes(zip, a.packetBytes))
+        if (!writeZipArchive(zip, g->members, error, g == earlier.get() ? earlierTimes : currentTimes) ||
+            !readBytes(zip, a.packetBytes))
             return fail("cannot write the archived set " + zip.string());
         fs::remove(zip, ec);
         archive.push_back(std::move(a));

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -472,7 +473,8 @@ void applyPacketFault(GeneratedPacket& g, PacketFault fault)
     g.members.front().second = cluster;
 }
 
-bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error)
+bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error,
+                     const std::vector<std::time_t>& madeAt)
 {
     zipFile zf = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
     if (!zf) {
@@ -481,9 +483,15 @@ bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& mem
         return false;
     }
     bool ok = true;
-    for (const auto& [name, bytes] : members) {
+    const std::time_t now = std::time(nullptr);
+    for (size_t i = 0; i < members.size(); ++i) {
+        const auto& [name, bytes] = members[i];
+        const std::time_t made = i < madeAt.size() && madeAt[i] != 0 ? madeAt[i] : now;
+        std::tm t{};
+        localtime_r(&made, &t);
         zip_fileinfo fi{};
-        fi.tmz_date = {0, 30, 12, 15, 4, 2027};
+        fi.tmz_date = {static_cast<uInt>(t.tm_sec), static_cast<uInt>(t.tm_min), static_cast<uInt>(t.tm_hour),
+                       static_cast<uInt>(t.tm_mday), static_cast<uInt>(t.tm_mon), static_cast<uInt>(t.tm_year + 1900)};
         ok = zipOpenNewFileInZip64(zf, name.c_str(), &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                    Z_DEFAULT_COMPRESSION, bytes.size() > 0xFFFFFFFFu) == ZIP_OK &&
              (bytes.empty() ||

@@ -6,6 +6,7 @@
 // "Last_GameSession_Replays.txt" and the league news. The same options give
 // the same packet. Faulty variants serve the tests of the import.
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -105,8 +106,12 @@ std::string packetOptionsKey(const PacketOptions& options);
 // bytes as generatePacket gives for the options with that fault.
 void applyPacketFault(GeneratedPacket& g, PacketFault fault);
 
-// Writes a zip archive of the members; false with a reason on failure.
-bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error);
+// Writes a zip archive of the members; false with a reason on failure. Each
+// member carries the time its file was made, by the machine's local clock, as
+// an archive of the files just written does: madeAt's entry of its place, or
+// the moment of writing for a member past madeAt's end (or an entry of 0).
+bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error,
+                     const std::vector<std::time_t>& madeAt = {});
 
 // Writes the owner's draft card of the generated league (the card arrays of
 // g.league, team8 of its gMyTeamName + ".dra") into the league folder, as the
