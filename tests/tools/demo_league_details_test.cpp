@@ -1,19 +1,27 @@
 // Details of the demo league a fan who follows the game would check: every
-// club plays in a park of its own name, and the members of a result packet
-// carry the times their files were made, an unchanged file its earlier time.
+// club plays in a park of its own name, a streak of the record book is dated
+// by the games it is made of, and the members of a result packet carry the
+// times their files were made, an unchanged file its earlier time.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "demo.h"
 #include "demo_season_fixture.h"
+#include "season_model.h"
+#include "season_play.h"
+#include "leaguedata/recordfile.h"
 #include "platform/strings.h"
 #include "platform/unzip.h"
 #include "support/tempdir.h"
@@ -40,6 +48,15 @@ std::vector<std::string> parkNames(const LeagueData& d)
     return out;
 }
 
+// A day of the season as the record book dates a mark: "2026-04-11".
+std::string dateOf(int season, int day)
+{
+    const datagen::CalendarDay c = datagen::calendarDay(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", season, c.month, c.mday);
+    return text;
+}
+
 // A league has no two parks of one name: the demo league's clubs and its
 // open league's each play in a park of a name of its own.
 TEST(DemoDetails, EachClubPlaysInAParkOfItsOwnName)
@@ -57,6 +74,54 @@ TEST(DemoDetails, EachClubPlaysInAParkOfItsOwnName)
         for (const auto& [name, count] : clubs)
             EXPECT_EQ(count, 1) << name << " is the park of " << count << " clubs of " << league->fileName;
     }
+}
+
+// The record book's longest winning streak of each club (team category 94)
+// is the longest run of wins of its games in the last season, dated the day
+// of the run's last game; a doubleheader's games count as two.
+TEST(DemoDetails, TheRecordBooksStreaksAreDatedByTheirGames)
+{
+    const datagen::GeneratedPacket& g = currentSet();
+    ASSERT_TRUE(g.season && g.season->previous);
+    const datagen::SeasonModel& s = g.season->previous->season;
+    // each club's games in order, and each run of wins: its length and its last game's day
+    std::map<std::string, std::vector<std::pair<int, int>>> runs; // club -> (length, last day)
+    std::map<std::string, int> longest;
+    std::vector<int> run(static_cast<size_t>(s.teams) + 1, 0);
+    for (int day = 1; day <= datagen::kRegularSeasonDays && day < static_cast<int>(s.days.size()); ++day)
+        for (const datagen::ReplayGame& game : s.days[static_cast<size_t>(day)]) {
+            if (game.vLine.empty())
+                continue;
+            for (const int t : {game.visitor, game.home}) {
+                const bool won = (t == game.home) == (game.hRuns() > game.vRuns());
+                int& r = run[static_cast<size_t>(t)];
+                r = won ? r + 1 : 0;
+                const std::string club = g.league.gTeamName.get(t);
+                if (r > 0)
+                    runs[club].push_back({r, day});
+                longest[club] = std::max(longest[club], r);
+            }
+        }
+    RecordTables book;
+    ASSERT_GT(parseRecordFile(datagen::demoRecordFile(detailsDemo(), g), book), 0);
+    int read = 0;
+    for (int rank = 1; rank <= kRecordRanks; ++rank) {
+        const std::string& line = book.team.entry(rank, 94);
+        if (isEmptyRecordSlot(line))
+            continue;
+        ++read;
+        const std::string club = recordLineField(line, 2);
+        const int length = std::atoi(recordLineField(line, 1).c_str());
+        ASSERT_TRUE(longest.count(club)) << line;
+        EXPECT_EQ(length, longest[club]) << line;
+        // the date is the day a run of that length reached it
+        std::set<std::string> dates;
+        for (const auto& [n, day] : runs[club])
+            if (n == length)
+                dates.insert(dateOf(s.season, day));
+        EXPECT_TRUE(dates.count(recordLineField(line, 6))) << line;
+    }
+    EXPECT_EQ(read, 20);
 }
 
 // The members of the demo's result packets carry the times their files were
