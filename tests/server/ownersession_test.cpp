@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -389,6 +390,30 @@ protected:
         }
         return all;
     }
+    // Which host ended the prepared XA transaction `name`, as the hosts' log
+    // (one for every league of the server) says: the league's tables and the
+    // host ("hlx8_x_data join-host"); "" when no host has.
+    std::string endedBy(const std::string& name) const
+    {
+        const std::string logs = hostLogs();
+        const std::string what = ": ended the prepared XA transaction '" + name + "', which no session held";
+        const size_t at = logs.find(what);
+        if (at == std::string::npos)
+            return "";
+        const size_t line = logs.rfind('\n', at);
+        std::istringstream words(logs.substr(line == std::string::npos ? 0 : line + 1,
+                                             at - (line == std::string::npos ? 0 : line + 1)));
+        std::string day, time, host, tables;
+        words >> day >> time >> host >> tables;
+        return tables + " " + host;
+    }
+    // Whether a host has ended the prepared XA transaction `name` (it logs
+    // the end just after it: waits a little for the line).
+    bool endedByAHost(const std::string& name) const
+    {
+        return hlxtest::waitFor([&] { return !endedBy(name).empty(); }, std::chrono::seconds(10), hlxtest::Pump::None,
+                                std::chrono::milliseconds(100));
+    }
     // Whether a row that the case's transactions take is locked: a locking
     // read that does not wait (NOWAIT) meets the lock at once, from the rows'
     // own locks, whatever the engine's list of transactions (a copy made anew
@@ -679,23 +704,30 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
             [&] { return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `ID` = " + session) == "0"; },
             std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50));
     };
+    // (Each transaction is the server's, not a league's: the host of another
+    // test's league on this server ends every prepared transaction that no
+    // session holds once a statement of its meets a lock, and may end one of
+    // these before this league's host or lock guard comes to it. Whichever
+    // host ends it logs and records it in its own league's record.)
+    const std::string c = league_ + "c";
     admin("UPDATE `custom` SET `sess_code` = 'W' WHERE `userid` = $b");
-    ASSERT_TRUE(leaveHeld(league_ + "c", {"INSERT INTO `sim_daily` (`league`,`item`) VALUES ('$L','held')",
-                                           "SELECT COUNT(*) FROM `host_status` FOR UPDATE",
-                                           "SELECT `id` FROM `custom` WHERE `userid` = $b FOR UPDATE"}));
-    ASSERT_TRUE(heldWithoutASession());
+    ASSERT_TRUE(leaveHeld(c, {"INSERT INTO `sim_daily` (`league`,`item`) VALUES ('$L','held')",
+                              "SELECT COUNT(*) FROM `host_status` FOR UPDATE",
+                              "SELECT `id` FROM `custom` WHERE `userid` = $b FOR UPDATE"}));
+    EXPECT_TRUE(heldWithoutASession() || endedByAHost(c)) << c << " neither held nor ended by a host";
     ASSERT_EQ(runHost(env, "custom-host"), 0);
     EXPECT_FALSE(heldWithoutASession());
     EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `userid` = $b"), "F 2027.22");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `sim_daily` WHERE `league` = '$L'"), "0") << "its write undone";
 
     // (B's join filed first: the franchises held, its checks would wait for them too)
+    const std::string j = league_ + "j";
     admin("UPDATE `property` SET `userid` = 0 WHERE `alias` = '$Lj'");
     admin("DELETE FROM `join` WHERE `userid` = $b");
     ASSERT_EQ(asB(joinOf("B", 42, "$Lj", "Open Two", "Lake Owls")), "");
-    ASSERT_TRUE(leaveHeld(league_ + "j", {"INSERT INTO `sim_daily` (`league`,`item`) VALUES ('$L','held')",
-                                           "SELECT COUNT(*) FROM `property` WHERE `alias` = '$Lj' FOR UPDATE"}));
-    ASSERT_TRUE(heldWithoutASession());
+    ASSERT_TRUE(leaveHeld(j, {"INSERT INTO `sim_daily` (`league`,`item`) VALUES ('$L','held')",
+                              "SELECT COUNT(*) FROM `property` WHERE `alias` = '$Lj' FOR UPDATE"}));
+    EXPECT_TRUE(heldWithoutASession() || endedByAHost(j)) << j << " neither held nor ended by a host";
     ASSERT_EQ(runHost(env, "join-host"), 0);
     EXPECT_FALSE(heldWithoutASession());
     EXPECT_EQ(admin("SELECT CONCAT(`Action`, ' ', `installStr`) FROM `join` WHERE `userid` = $b"),
@@ -707,53 +739,72 @@ TEST_F(ServerOwnerSession, APreparedTransactionHoldsNoRowAndTheHostsEndOneNoSess
     // up), a host's next pass ends it, and the request goes through. (B waits
     // up to a minute here, so that a slow machine fails nothing; the lock
     // guard records it after two seconds, a host's pass comes every two, and
-    // the server's lock wait is ten. The transaction is the server's, not a
-    // league's: the host of another test's league on this server, whose
-    // guard records it too, may end it first.)
-    ASSERT_TRUE(leaveHeld(league_ + "r", {"UPDATE `property` SET `tmlong` = 'Bay City Admirals (held)' "
-                                           "WHERE `alias` = '$L' AND `tm` = 1"}));
-    ASSERT_TRUE(heldWithoutASession());
+    // the server's lock wait is ten. A try whose transaction another
+    // league's host ended before this league's guard recorded it is made
+    // again with a transaction of a new name: the request went through all
+    // the same, and that host logged and recorded the end.)
     const std::string bSession = hlxtest::ownerValue(*asB_, "SELECT CONNECTION_ID()");
     ASSERT_EQ(asB("SET SESSION innodb_lock_wait_timeout = 60"), "");
-    std::string release = "not answered";
-    std::thread releasing([&] {
-        release = asB("UPDATE `property` SET `remove_request` = 0, `remove_userid` = 0 WHERE `alias` = '$L' AND "
-                      "`userid` = $b");
-    });
-    const hlxtest::AtScopeEnd joinReleasing([&] {
-        if (releasing.joinable())
-            releasing.join();
-    });
     const std::string heldRecord = "SELECT CONCAT_WS(' ', `reason`, `state`, `waited_ms` >= 2000, `connection` IS NULL, "
                                    "`account` IS NULL) FROM `lock_guard_log` WHERE `action` = 'held' AND `held_up` = " +
                                    bSession;
-    ASSERT_TRUE(hlxtest::waitFor([&] { return !admin(heldRecord).empty(); }, std::chrono::seconds(60),
-                                 hlxtest::Pump::None, std::chrono::milliseconds(100)))
-        << "the lock guard never recorded the transaction B waits for";
-    EXPECT_EQ(admin(heldRecord), "prepared XA prepared, no session 1 1 1");
-    ASSERT_EQ(runHost(env, "join-host"), 0);
-    releasing.join();
-    EXPECT_EQ(release, "");
-    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, ' ', `tmlong`) FROM `property` WHERE `alias` = '$L' AND `tm` = 1"),
-              "0 Bay City Admirals");
-    EXPECT_FALSE(heldWithoutASession());
-    admin("DELETE FROM `lock_guard_log` WHERE `action` = 'held' AND `held_up` = " + bSession);
+    std::vector<std::string> released;
+    bool recorded = false;
+    for (int attempt = 1; attempt <= 5 && !recorded; ++attempt) {
+        const std::string r = league_ + "r" + std::to_string(attempt);
+        released.push_back(r);
+        ASSERT_TRUE(leaveHeld(r, {"UPDATE `property` SET `tmlong` = 'Bay City Admirals (held)' "
+                                  "WHERE `alias` = '$L' AND `tm` = 1"}));
+        std::atomic<bool> answered{false};
+        std::string release = "not answered";
+        std::thread releasing([&] {
+            release = asB("UPDATE `property` SET `remove_request` = 0, `remove_userid` = 0 WHERE `alias` = '$L' "
+                          "AND `userid` = $b");
+            answered = true;
+        });
+        const hlxtest::AtScopeEnd joinReleasing([&] {
+            if (releasing.joinable())
+                releasing.join();
+        });
+        ASSERT_TRUE(hlxtest::waitFor([&] { return answered || !admin(heldRecord).empty(); },
+                                     std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)))
+            << r << ": the lock guard never recorded the transaction B waits for";
+        recorded = !admin(heldRecord).empty();
+        if (recorded) {
+            EXPECT_EQ(admin(heldRecord), "prepared XA prepared, no session 1 1 1");
+            ASSERT_EQ(runHost(env, "join-host"), 0);
+        }
+        releasing.join();
+        EXPECT_EQ(release, "") << r;
+        EXPECT_EQ(
+            admin("SELECT CONCAT(`remove_request`, ' ', `tmlong`) FROM `property` WHERE `alias` = '$L' AND `tm` = 1"),
+            "0 Bay City Admirals")
+            << r;
+        EXPECT_FALSE(heldWithoutASession()) << r;
+        EXPECT_TRUE(endedByAHost(r)) << r << ": B's request went through, and no host ended the transaction";
+        admin("DELETE FROM `lock_guard_log` WHERE `action` = 'held' AND `held_up` = " + bSession);
+    }
+    EXPECT_TRUE(recorded) << "in five tries another league's host ended the transaction before this league's lock "
+                             "guard recorded it";
 
-    // each end is in a host's log and in the office's record of ended sessions
-    const std::string logs = hostLogs();
-    EXPECT_NE(logs.find("ended the prepared XA transaction '" + league_ + "r', which no session held"),
-              std::string::npos);
-    for (const char* name : {"c", "j"}) {
-        const std::string ended = "'" + league_ + name + "'";
-        EXPECT_NE(logs.find("ended the prepared XA transaction " + ended + ", which no session held"),
-                  std::string::npos)
-            << ended;
-        EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND `reason` = 'prepared XA' "
-                        "AND `detail` = CONCAT('XA ROLLBACK ', QUOTE('" + league_ + name + "'), ' by ', '" +
-                        (std::string(name) == "c" ? "custom-host" : "join-host") +
-                        "', ': a prepared transaction that no session held')"),
-                  "1")
-            << ended;
+    // each end is in a host's log and in the record of ended sessions of the
+    // league whose host ended it (this league's, unless another's came first)
+    std::vector<std::pair<std::string, std::string>> ends = {{c, "custom-host"}, {j, "join-host"}};
+    for (const std::string& r : released)
+        ends.emplace_back(r, "join-host");
+    for (const auto& [name, ownHost] : ends) {
+        const std::string by = endedBy(name);
+        ASSERT_FALSE(by.empty()) << name << ": in no host's log";
+        const std::string tables = by.substr(0, by.find(' '));
+        const std::string host = by.substr(by.find(' ') + 1);
+        if (tables == env.dataDatabase) {
+            EXPECT_EQ(host, ownHost) << name;
+        }
+        const std::vector<std::string> count = serverClient(
+            "SELECT COUNT(*) FROM " + tables + ".lock_guard_log WHERE action = 'ended' AND reason = 'prepared XA' AND "
+            "detail = CONCAT('XA ROLLBACK ', QUOTE('" + name + "'), ' by " + host +
+            ": a prepared transaction that no session held')");
+        EXPECT_EQ(count, std::vector<std::string>{"1"}) << name << ", ended by " << by;
     }
 }
 
@@ -985,6 +1036,7 @@ TEST_F(ServerOwnerSession, NoIsolationOfAnOwnersTransactionLetsItsChecksReadUnco
     };
     // the office's transaction, B's write beside it, the office's rollback
     const std::string bSession = hlxtest::ownerValue(*asB_, "SELECT CONNECTION_ID()");
+    hlxtest::FixtureConnection watch(env);
     const auto beside = [&](const Form& form, const std::string& handOver, const std::string& write) {
         hlxtest::FixtureConnection office(env);
         office.exec("START TRANSACTION");
@@ -997,15 +1049,18 @@ TEST_F(ServerOwnerSession, NoIsolationOfAnOwnersTransactionLetsItsChecksReadUnco
             said = asB(form.prefix + write);
             ended = true;
         });
-        // (the engine's list of transactions is made anew only after a tenth
-        // of a second in which nobody read it: read every quarter second)
+        // (the engine's lock waits read as the lock guard reads them, on a
+        // copy of its list made after the read began)
         EXPECT_TRUE(hlxtest::waitFor(
             [&] {
-                return ended ||
-                       admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` WHERE `trx_mysql_thread_id` = " +
-                             bSession + " AND `trx_state` = 'LOCK WAIT'") != "0";
+                if (ended)
+                    return true;
+                watch.exec("CALL lock_waits_snapshot(@fresh)");
+                return watch.scalar("SELECT @fresh") == "1" &&
+                       watch.scalar("SELECT COUNT(*) FROM `lock_waits_seen` WHERE `mark` = 0 AND `requesting` = " +
+                                    bSession) != "0";
             },
-            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(250)))
+            std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)))
             << form.name << ": B's write neither ended nor waited";
         office.exec("ROLLBACK");
         writing.join();
