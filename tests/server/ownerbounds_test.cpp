@@ -515,6 +515,170 @@ TEST_P(ServerOwnerBounds, ARowRefusedByItsOwnersCountTakesNoNumber)
     }
 }
 
+// The server's prepared statements are one count for every session
+// (max_prepared_stmt_count), and the client's driver prepares its statements
+// on the server: A prepares statements until the server stops it. Its
+// session is ended once it holds half the count (recorded), before the count
+// is full; B's client then posts its chat message through its own
+// connections, and B prepares a statement of its own.
+TEST_P(ServerOwnerBounds, AnOwnerWhoTakesTheServersPreparedStatementsIsEndedBeforeOthersAreRefused)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const long long most = std::stoll(admin("SELECT @@max_prepared_stmt_count"));
+    const auto post = [&](const std::string& text) {
+        openPoolAs(b_);
+        const ChatSent sent = chatSendMessage({std::to_string(bId_), b_.user, "", chatStampNow(), sub(text), ""}, "");
+        hlxtest::closePool();
+        return sent.rowId;
+    };
+    {
+        auto a = signIn(a_);
+        hlxtest::OwnerError last;
+        for (long long taken = 0; taken <= most && last.number == 0; ++taken)
+            last = hlxtest::ownerError(*a, "PREPARE s" + std::to_string(taken) + " FROM 'SELECT 1'");
+        EXPECT_NE(last.number, 1461) << "A filled the server's prepared statements: " << last.text;
+        ASSERT_TRUE(hlxtest::waitFor(
+            [&] {
+                return admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND "
+                             "`reason` = 'prepared statements' AND `account` = '$A'") != "0";
+            },
+            std::chrono::seconds(20), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+        EXPECT_NE(run(*a, "SELECT 1"), "1") << "A's session was ended";
+    }
+    EXPECT_GT(post("still heard $L"), 0);
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `chat` WHERE `from_username` = '$B' AND `message` = 'still heard $L'"), "1");
+    auto b = signIn(b_);
+    EXPECT_EQ(hlxtest::ownerTry(*b, "PREPARE p FROM 'SELECT 1'"), "");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$B'"), "0");
+}
+
+// A transaction an owner keeps open, even one that only reads and waits for
+// nothing (a snapshot of its own, its link's idle bounds lifted), keeps every
+// row's old versions on the server: its session is ended once the
+// transaction is older than the guard's age (the server's own: its statement
+// bound and a minute; here two seconds), and recorded; before that it stays.
+// B's session, in no transaction, stays.
+TEST_P(ServerOwnerBounds, AnOwnersTransactionKeptOpenPastTheAgeIsEnded)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM information_schema.`EVENTS` WHERE `EVENT_SCHEMA` = DATABASE() AND "
+                    "`EVENT_NAME` = 'owner_transaction_guard' AND `STATUS` = 'ENABLED' AND `INTERVAL_VALUE` = '1' AND `INTERVAL_FIELD` = 'MINUTE'"),
+              "1");
+    auto a = signIn(a_);
+    auto b = signIn(b_);
+    ASSERT_EQ(hlxtest::ownerTry(*a, "SET SESSION wait_timeout = 28800, idle_transaction_timeout = 0, "
+                                    "idle_readonly_transaction_timeout = 0"),
+              "");
+    ASSERT_EQ(hlxtest::ownerTry(*a, "START TRANSACTION WITH CONSISTENT SNAPSHOT"), "");
+    ASSERT_EQ(run(*a, "SELECT COUNT(*) >= 0 FROM `chat`"), "1");
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return admin("SELECT COUNT(*) FROM information_schema.`INNODB_TRX` t JOIN information_schema.`PROCESSLIST` p "
+                         "ON p.`ID` = t.`trx_mysql_thread_id` WHERE p.`USER` = '$A' AND "
+                         "t.`trx_started` <= NOW() - INTERVAL 3 SECOND") == "1";
+        },
+        std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(200)));
+    hlxtest::adminExec(env_, "CALL owner_transaction_guard(3600)");
+    EXPECT_EQ(run(*a, "SELECT 2"), "2") << "a transaction younger than the age stays";
+    hlxtest::adminExec(env_, "CALL owner_transaction_guard(2)");
+    EXPECT_NE(run(*a, "SELECT 3"), "3") << "A's session was ended";
+    EXPECT_EQ(run(*b, "SELECT 4"), "4");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `account`, `waited_ms` >= 2000)) "
+                    "FROM `lock_guard_log` WHERE `account` IN ('$A', '$B')"),
+              sub("ended transaction time $A 1"));
+}
+
+// The server keeps room among its connections that owners' sessions do not
+// take: A opens as many idle sessions as the server or its account's bound
+// lets it, on a server with few connections left (its bound lowered for the
+// case). The guard ends A's sessions, its longest idle first and never its
+// last two, until the room is free again (each recorded); B then signs in,
+// twice, as the office's account would (no account but the server's
+// administrator has a place beyond the server's bound).
+TEST_P(ServerOwnerBounds, AnOwnersIdleSessionsLeaveTheServersRoomForOthers)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string was = admin("SELECT @@GLOBAL.max_connections");
+    const hlxtest::AtScopeEnd putBack([&] { hlxtest::adminExec(env_, "SET GLOBAL max_connections = " + was); });
+    const int room = std::stoi(admin("SELECT owner_connection_room()"));
+    ASSERT_GE(room, 10);
+    const std::string connected = admin("SELECT `VARIABLE_VALUE` FROM information_schema.`GLOBAL_STATUS` "
+                                        "WHERE `VARIABLE_NAME` = 'THREADS_CONNECTED'");
+    hlxtest::adminExec(env_, "SET GLOBAL max_connections = " + std::to_string(std::stoi(connected) + 30));
+    const std::string aText = hlxtest::connectionText(env, a_.user, a_.password, env.caFile);
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> held;
+    std::string refused;
+    for (int i = 0; i < 40 && refused.empty(); ++i) {
+        try {
+            held.push_back(std::make_unique<hlxtest::FixtureConnection>(aText));
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+    }
+    const std::string bText = hlxtest::connectionText(env, b_.user, b_.password, env.caFile);
+    std::unique_ptr<hlxtest::FixtureConnection> b, b2;
+    EXPECT_TRUE(hlxtest::waitFor(
+        [&] {
+            try {
+                b = std::make_unique<hlxtest::FixtureConnection>(bText);
+                b2 = std::make_unique<hlxtest::FixtureConnection>(bText);
+                return true;
+            } catch (const std::exception&) {
+                b.reset();
+                b2.reset();
+                return false;
+            }
+        },
+        std::chrono::seconds(20), hlxtest::Pump::None, std::chrono::milliseconds(200)))
+        << "A's sessions: " << held.size() << ", A refused: " << refused;
+    EXPECT_NE(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND `reason` = 'connections' "
+                    "AND `account` = '$A'"),
+              "0");
+    EXPECT_GE(std::stoi(admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `USER` = '$A' AND "
+                              "`COMMAND` <> 'Killed'")),
+              2);
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$B'"), "0");
+}
+
+// What a session may take of the server's memory and time for itself stops at
+// the server's own setting of each variable: an owner that sets one higher
+// keeps the server's. The columns of a statement that joins its groups' texts
+// (forty here, each of a megabyte's input) are cut at the server's length.
+TEST_P(ServerOwnerBounds, AnOwnerRaisesNoMemoryOrIdleBoundOfItsSessionPastTheServers)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const char* bounds[] = {"group_concat_max_len", "max_session_mem_used", "max_heap_table_size",
+                            "tmp_memory_table_size", "tmp_table_size", "tmp_disk_table_size", "sort_buffer_size",
+                            "join_buffer_size", "join_buffer_space_limit", "mrr_buffer_size", "read_buffer_size",
+                            "read_rnd_buffer_size", "bulk_insert_buffer_size", "preload_buffer_size",
+                            "query_alloc_block_size", "query_prealloc_size", "range_alloc_block_size",
+                            "rowid_merge_buff_size", "transaction_alloc_block_size", "transaction_prealloc_size",
+                            "max_rowid_filter_size", "optimizer_trace_max_mem_size", "max_sort_length",
+                            "max_length_for_sort_data", "max_tmp_tables", "wait_timeout", "interactive_timeout"};
+    auto a = signIn(a_);
+    for (const char* name : bounds) {
+        const std::string was = admin(std::string("SELECT @@GLOBAL.") + name);
+        const std::string set = hlxtest::ownerTry(*a, std::string("SET SESSION ") + name + " = 9223372036854775807");
+        EXPECT_TRUE(set.empty() || set.find("1231") != std::string::npos) << name << ": " << set;
+        EXPECT_LE(std::stod(run(*a, std::string("SELECT @@SESSION.") + name)), std::stod(was)) << name;
+        EXPECT_EQ(hlxtest::ownerTry(*a, std::string("SET SESSION ") + name + " = DEFAULT"), "") << name;
+    }
+    std::string columns;
+    for (int i = 0; i < 40; ++i)
+        columns += std::string(i ? ", " : "") + "LENGTH(GROUP_CONCAT(REPEAT('" + std::to_string(i % 10) +
+                   "', 1000) SEPARATOR ''))";
+    ASSERT_EQ(hlxtest::ownerTry(*a, "SET SESSION group_concat_max_len = 4294967295"), "");
+    const std::string longest = admin("SELECT @@GLOBAL.group_concat_max_len");
+    EXPECT_LE(std::stoll(longest), 65536);
+    EXPECT_EQ(run(*a, "SELECT GREATEST(" + columns + ") FROM seq_1_to_1000"), longest);
+    auto b = signIn(b_);
+    EXPECT_EQ(run(*b, "SELECT LENGTH(GROUP_CONCAT(REPEAT('x', 1000) SEPARATOR '')) FROM seq_1_to_1000"), longest);
+}
+
 } // namespace
 
 HLX_OWNER_SESSION_SUITES(ServerOwnerBounds);

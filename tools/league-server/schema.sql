@@ -353,6 +353,7 @@ CREATE TABLE `lock_guard_log` (
   `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended', 'failed', or 'held' (a transaction that no session
                                                     -- holds keeps a lock others wait for: the hosts end it)
   `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'unlock table', 'statement time',
+                                                    -- 'transaction time', 'prepared statements', 'connections',
                                                     -- 'prepared XA'; for a failure the step
   `connection` BIGINT NULL,                         -- the session ended
   `account`    VARCHAR(80) NULL,                    -- its owner's account
@@ -1811,6 +1812,28 @@ BEGIN
       CLOSE holders;
     END;
   END IF;
+  -- the server's prepared statements, one count for every session, past half of it
+  BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('prepared statements', e);
+      SET failed = CONCAT_WS('; ', failed, CONCAT('prepared statements: ', e));
+    END;
+    CALL owner_prepared_guard(@@GLOBAL.max_prepared_stmt_count DIV 2);
+  END;
+  -- the server's connections, when the room kept for the office and the hosts is short
+  BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('connections', e);
+      SET failed = CONCAT_WS('; ', failed, CONCAT('connections: ', e));
+    END;
+    CALL owner_connection_guard(owner_connection_room());
+  END;
 END//
 
 CREATE EVENT `owner_lock_guard` ON SCHEDULE EVERY 1 SECOND DO CALL owner_lock_guard()//
@@ -1857,6 +1880,147 @@ BEGIN
 END//
 
 CREATE EVENT `owner_statement_guard` ON SCHEDULE EVERY 1 MINUTE DO CALL owner_statement_guard(owner_statement_seconds() + 60)//
+
+-- A global status figure of the server (information_schema.GLOBAL_STATUS), 0 when it has none.
+CREATE FUNCTION server_status(a_name VARCHAR(64)) RETURNS BIGINT NOT DETERMINISTIC READS SQL DATA
+  RETURN COALESCE((SELECT CAST(s.`VARIABLE_VALUE` AS SIGNED) FROM information_schema.`GLOBAL_STATUS` s
+                   WHERE s.`VARIABLE_NAME` = a_name), 0)//
+
+-- The server's prepared statements (max_prepared_stmt_count) are one count
+-- for every session: an owner's session that holds them all would leave every
+-- other session's statement refused (the client's driver prepares its
+-- statements on the server). Once the count is at `a_mark` (the lock guard's
+-- turn gives half the server's bound) or over, the owners' sessions are
+-- ended, the one whose statements take the most of the server's memory first
+-- (each prepared statement holds its own; a client's session holds a few),
+-- until the count is under the mark; each is recorded as 'prepared
+-- statements'. The server's session list is read only then.
+CREATE PROCEDURE owner_prepared_guard(a_mark BIGINT)
+BEGIN
+  DECLARE victim BIGINT;
+  DECLARE who VARCHAR(80);
+  DECLARE doing VARCHAR(64);
+  DECLARE used BIGINT;
+  DECLARE n INT DEFAULT 0;
+  DECLARE waits INT;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET victim = NULL;
+  CALL lock_guard_gone_table();
+  prepared_loop: WHILE n < 40 AND server_status('PREPARED_STMT_COUNT') >= a_mark DO
+    SET victim = NULL;
+    SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
+      INTO victim, who, doing, used
+      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
+            WHERE p.`COMMAND` <> 'Killed') p
+      JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+      WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
+      ORDER BY p.`MEMORY_USED` DESC LIMIT 1;
+    IF victim IS NULL THEN
+      LEAVE prepared_loop;
+    END IF;
+    CALL owner_lock_guard_kill(victim, 'prepared statements', NULL, NULL, who, doing);
+    -- its statements go with it, as the session ends (a second at most)
+    SET waits = 0;
+    WHILE waits < 20 AND EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = victim) DO
+      DO SLEEP(0.05);
+      SET waits = waits + 1;
+    END WHILE;
+    SET n = n + 1;
+  END WHILE;
+END//
+
+-- The room of the server's connections (max_connections) that owners' sessions
+-- leave for the office, the hosts and the owners signing in: a twentieth of
+-- them, at least ten.
+CREATE FUNCTION owner_connection_room() RETURNS INT NOT DETERMINISTIC NO SQL
+  RETURN GREATEST(10, CAST(@@GLOBAL.max_connections AS SIGNED) DIV 20)//
+
+-- Once fewer than `a_room` of the server's connections are free, the owners'
+-- sessions are ended until that many are: each time a session of the account
+-- that holds the most (of those holding more than two, a running client's
+-- two hot links), its longest idle first, then its longest running; each is
+-- recorded as 'connections'. So that some owners' sessions, each account
+-- within its own bound, never leave the office, the hosts or the other
+-- owners no connection. The server's session list is read only then.
+CREATE PROCEDURE owner_connection_guard(a_room INT)
+BEGIN
+  DECLARE short_by INT;
+  DECLARE victim BIGINT;
+  DECLARE who VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin;
+  DECLARE doing VARCHAR(64);
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET victim = NULL;
+  SET short_by = a_room - (CAST(@@GLOBAL.max_connections AS SIGNED) - server_status('THREADS_CONNECTED'));
+  IF short_by > 0 THEN
+    CALL lock_guard_gone_table();
+    CREATE TEMPORARY TABLE IF NOT EXISTS `connection_guard_sessions` (
+      `id`      BIGINT UNSIGNED NOT NULL PRIMARY KEY,
+      `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+      `doing`   VARCHAR(64) NULL,
+      `idle`    TINYINT NOT NULL,
+      `ran_ms`  BIGINT NOT NULL
+    ) ENGINE=MEMORY;
+    DELETE FROM `connection_guard_sessions`;
+    INSERT IGNORE INTO `connection_guard_sessions` (`id`, `account`, `doing`, `idle`, `ran_ms`)
+      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`COMMAND` = 'Sleep',
+             p.`TIME_MS`
+      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`TIME_MS` FROM information_schema.`PROCESSLIST` p
+            WHERE p.`COMMAND` <> 'Killed') p
+      JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+      WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g);
+    connections_loop: WHILE short_by > 0 DO
+      SET victim = NULL;
+      SELECT s.`id`, s.`account`, s.`doing` INTO victim, who, doing
+        FROM `connection_guard_sessions` s
+        JOIN (SELECT c.`account`, COUNT(*) AS `held` FROM `connection_guard_sessions` c
+              GROUP BY c.`account` HAVING COUNT(*) > 2 ORDER BY `held` DESC LIMIT 1) m ON m.`account` = s.`account`
+        ORDER BY s.`idle` DESC, s.`ran_ms` DESC LIMIT 1;
+      IF victim IS NULL THEN
+        LEAVE connections_loop;
+      END IF;
+      DELETE FROM `connection_guard_sessions` WHERE `id` = victim;
+      CALL owner_lock_guard_kill(victim, 'connections', NULL, NULL, who, doing);
+      SET short_by = short_by - 1;
+    END WHILE;
+  END IF;
+END//
+
+-- An owner's transaction kept open: a session whose transaction began
+-- `a_seconds` or more ago is ended, whatever it does (idle, waiting, running),
+-- and recorded as 'transaction time'. An open transaction, even one that only
+-- reads, keeps the rows' old versions for its view: the server's cleanup of
+-- them waits, for every league, as long as the oldest lives. No client's
+-- transaction lasts as long as its statement bound. Its event looks once a
+-- minute for a transaction a minute past owner_statement_seconds().
+CREATE PROCEDURE owner_transaction_guard(a_seconds INT)
+BEGIN
+  DECLARE done TINYINT DEFAULT 0;
+  DECLARE victim, lasted BIGINT;
+  DECLARE who VARCHAR(80);
+  DECLARE doing VARCHAR(64);
+  DECLARE old_ones CURSOR FOR
+    SELECT p.`ID`, 1000 * TIMESTAMPDIFF(SECOND, t.`trx_started`, NOW()), a.`name`,
+           LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64)
+    FROM information_schema.`INNODB_TRX` t
+    JOIN information_schema.`PROCESSLIST` p ON p.`ID` = t.`trx_mysql_thread_id`
+    JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+    WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`COMMAND` <> 'Killed' AND t.`trx_mysql_thread_id` <> 0
+      AND t.`trx_started` <= NOW() - INTERVAL a_seconds SECOND;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+  CALL lock_guard_gone_table();
+  OPEN old_ones;
+  old_loop: LOOP
+    FETCH old_ones INTO victim, lasted, who, doing;
+    IF done THEN
+      LEAVE old_loop;
+    END IF;
+    IF victim NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g) THEN
+      CALL owner_lock_guard_kill(victim, 'transaction time', NULL, lasted, who, doing);
+    END IF;
+  END LOOP;
+  CLOSE old_ones;
+END//
+
+CREATE EVENT `owner_transaction_guard` ON SCHEDULE EVERY 1 MINUTE
+  DO CALL owner_transaction_guard(owner_statement_seconds() + 60)//
 
 -- What an owner stores beyond its team files (owner_storage_add): its chat
 -- attachments (by the sender's name, which chat_bi makes the owner's own) and
