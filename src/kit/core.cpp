@@ -154,6 +154,7 @@ void substituteFaces()
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Georgia", "DejaVu Serif");
     QFont::insertSubstitution("Modern", "DejaVu Sans");
+    forgetDrawnFamilies();
 }
 
 void initialiseOnGuiThread()

@@ -361,46 +361,64 @@ void measureText(const std::string& text, int font, int& width, int& height)
 
 namespace {
 
-// The installed families by their case-folded names, made again when the
-// faces installed or their aliases changed.
-struct InstalledFamilies {
+// The installed families by their case-folded names (made when first
+// needed), and the family each face asked for is drawn in: both made again
+// when the faces installed or their aliases changed.
+struct DrawnFamilies {
     std::mutex lock;
-    bool made = false;
     unsigned changes = 0;
-    QHash<QString, QString> names;
+    bool installedMade = false;
+    QHash<QString, QString> installed;
+    QHash<QString, QString> drawn;
 };
 
-InstalledFamilies& installedFamilies()
+DrawnFamilies& drawnFamilies()
 {
-    static InstalledFamilies families;
+    static DrawnFamilies families;
     return families;
 }
 
 } // namespace
 
+void forgetDrawnFamilies()
+{
+    DrawnFamilies& in = drawnFamilies();
+    std::lock_guard lock(in.lock);
+    in.installedMade = false;
+    in.installed.clear();
+    in.drawn.clear();
+}
+
 QString drawnFamily(const QString& face)
 {
-    // (a face with nothing put in its place is matched by Qt as it is)
-    const QStringList substitutes = QFont::substitutes(face);
-    if (substitutes.isEmpty())
-        return face;
-    InstalledFamilies& in = installedFamilies();
+    DrawnFamilies& in = drawnFamilies();
     std::lock_guard lock(in.lock);
-    const unsigned changes = fontFacesChanges();
-    if (!in.made || in.changes != changes) {
-        in.names.clear();
-        for (const QString& family : QFontDatabase::families())
-            in.names.insert(family.toCaseFolded(), family);
+    if (const unsigned changes = fontFacesChanges(); changes != in.changes) {
+        in.installedMade = false;
+        in.installed.clear();
+        in.drawn.clear();
         in.changes = changes;
-        in.made = true;
     }
-    if (in.names.contains(face.toCaseFolded()))
-        return face;
-    // (the substitutes are kept in lower case: the family's own name)
-    for (const QString& substitute : substitutes)
-        if (auto it = in.names.constFind(substitute.toCaseFolded()); it != in.names.constEnd())
-            return *it;
-    return face;
+    if (auto it = in.drawn.constFind(face); it != in.drawn.constEnd())
+        return *it;
+    // (a face with nothing put in its place is matched by Qt as it is)
+    QString drawn = face;
+    if (const QStringList substitutes = QFont::substitutes(face); !substitutes.isEmpty()) {
+        if (!in.installedMade) {
+            for (const QString& family : QFontDatabase::families())
+                in.installed.insert(family.toCaseFolded(), family);
+            in.installedMade = true;
+        }
+        // (the substitutes are kept in lower case: the family's own name)
+        if (!in.installed.contains(face.toCaseFolded()))
+            for (const QString& substitute : substitutes)
+                if (auto it = in.installed.constFind(substitute.toCaseFolded()); it != in.installed.constEnd()) {
+                    drawn = *it;
+                    break;
+                }
+    }
+    in.drawn.insert(face, drawn);
+    return drawn;
 }
 
 QFont fontFor(int number)

@@ -66,17 +66,21 @@ TEST(KitFontFamily, AFaceNotInstalledIsNamedByTheFacePutInItsPlace)
     // (on a desktop that has the face, the face itself)
     const std::string segoe = installed.contains("Segoe UI") ? "Segoe UI" : "Liberation Sans";
     EXPECT_EQ(kit::detail::drawnFamily("Segoe UI").toStdString(), segoe);
-    if (!installed.contains("Segoe UI Semibold"))
+    if (!installed.contains("Segoe UI Semibold")) {
         EXPECT_EQ(kit::detail::drawnFamily("segoe ui semibold").toStdString(), "Liberation Sans");
+    }
     EXPECT_EQ(kit::detail::drawnFamily("Liberation Sans").toStdString(), "Liberation Sans");
     EXPECT_EQ(kit::detail::drawnFamily("No Such Face At All").toStdString(), "No Such Face At All");
     // the faces the system puts faces of the same widths in the place of
-    if (!installed.contains("Arial"))
+    if (!installed.contains("Arial")) {
         EXPECT_EQ(kit::detail::drawnFamily("Arial").toStdString(), "Liberation Sans");
-    if (!installed.contains("Courier New"))
+    }
+    if (!installed.contains("Courier New")) {
         EXPECT_EQ(kit::detail::drawnFamily("Courier New").toStdString(), "Liberation Mono");
-    if (!installed.contains("Times New Roman"))
+    }
+    if (!installed.contains("Times New Roman")) {
         EXPECT_EQ(kit::detail::drawnFamily("Times New Roman").toStdString(), "Liberation Serif");
+    }
     QFont::insertSubstitution("Only Missing Faces", "No Such Face Either");
     EXPECT_EQ(kit::detail::drawnFamily("Only Missing Faces").toStdString(), "Only Missing Faces");
     QFont::removeSubstitutions("Only Missing Faces");

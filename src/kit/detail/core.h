@@ -295,8 +295,12 @@ QFont fontFor(int number);
 // place (QFont::substitutes). Qt would come to the same family, but only
 // after asking the system for every installed font sorted by its likeness
 // to the face, once for each face and style in a process: some millions of
-// instructions, spent in the first window that names the face. Any thread.
+// instructions, spent in the first window that names the face. Kept for
+// each face until the faces installed or their aliases change. Any thread.
 QString drawnFamily(const QString& face);
+// The families kept by drawnFamily forgotten (the faces put in the place of
+// others changed).
+void forgetDrawnFamilies();
 // The size of a text drawn in a kit font, in pixels (one line); any thread.
 void measureText(const std::string& text, int font, int& width, int& height);
 // The width of the widest of the texts (kit::widestText), each measured as
