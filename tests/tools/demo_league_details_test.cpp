@@ -1,7 +1,8 @@
 // Details of the demo league a fan who follows the game would check: every
 // club plays in a park of its own name, a streak of the record book is dated
-// by the games it is made of, and the members of a result packet carry the
-// times their files were made, an unchanged file its earlier time.
+// by the games it is made of, the members of a result packet carry the
+// times their files were made, an unchanged file its earlier time, and the
+// league's own news is posted once, on the day it happens.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -176,6 +177,66 @@ TEST(DemoDetails, APacketsMembersCarryTheTimesTheirFilesWereMade)
     // the league cluster changes with every set, the draft results of a past draft do not
     EXPECT_GE(changed, 1);
     EXPECT_GE(kept, 1);
+}
+
+// The league's own news (the Player of the Month's vote closing, the draft
+// seeding, the owners' vote) is news once, on the day of the league's
+// calendar it happens. Over the season's sets, each day's news file holding
+// the postings of its set and of the three before: no file tells one of them
+// twice; the vote's closing is posted once a month, by the set before the
+// month's last one (whose sim event closes it); the seeding and the owners'
+// vote once, both by the set of the All-Star break, an off day of July.
+TEST(DemoDetails, TheLeaguesOwnNewsIsPostedOnceOnTheDayItHappens)
+{
+    const datagen::DemoOptions o = detailsDemo();
+    // the news the sets carry, as the loaded set's packet carries its own
+    ASSERT_EQ(datagen::demoNews(o, currentSet(), hlxtest::kSimDay),
+              hlxtest::packetMember(currentSet(), "League_News.txt"));
+    // the season played to its last day
+    const auto played =
+        std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, datagen::kRegularSeasonDays));
+    ASSERT_TRUE(played->season);
+    const std::set<std::string> own = {"AWD", "SEE", "LCV"};
+    std::map<std::string, std::set<int>> setsOf; // "AWD: text" -> the sets that posted it
+    for (int day = 1; day <= datagen::kRegularSeasonDays; ++day) {
+        std::map<std::string, int> told;
+        for (std::string line : splitText(datagen::demoNews(o, *played, day), '\n')) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            // AWD2027.90-7: text
+            if (line.size() < 9 || !own.count(line.substr(0, 3)))
+                continue;
+            ASSERT_EQ(line.compare(3, 5, "2027."), 0) << line;
+            ASSERT_NE(line.find(": "), std::string::npos) << line;
+            const int set = std::atoi(line.c_str() + 8);
+            const std::string posting = line.substr(0, 3) + ": " + line.substr(line.find(": ") + 2);
+            EXPECT_EQ(++told[posting], 1) << "the news of day " << day << " tells it again: " << posting;
+            EXPECT_LE(set, day) << line;
+            EXPECT_GT(set, day - 4) << line;
+            setsOf[posting].insert(set);
+        }
+    }
+    // the sets before the months' last ones, April's to September's
+    std::set<int> eves;
+    for (int day = 2; day <= datagen::kRegularSeasonDays; ++day)
+        if (datagen::calendarDay(day + 1).month != datagen::calendarDay(day).month)
+            eves.insert(day - 1);
+    ASSERT_EQ(eves.size(), 6u);
+    std::map<std::string, std::set<int>> byCode;
+    for (const auto& [posting, sets] : setsOf)
+        byCode[posting.substr(0, 3)].insert(sets.begin(), sets.end());
+    for (const std::string& code : own)
+        EXPECT_EQ(std::count_if(setsOf.begin(), setsOf.end(),
+                                [&](const auto& p) { return p.first.compare(0, 3, code) == 0; }),
+                  1)
+            << code << ": one posting";
+    EXPECT_EQ(byCode["AWD"], eves) << "the Player of the Month's vote closes once a month";
+    ASSERT_EQ(byCode["SEE"].size(), 1u) << "the draft seeding is posted by one set";
+    EXPECT_EQ(byCode["LCV"], byCode["SEE"]) << "the owners vote at the All-Star break";
+    const int allStarBreak = *byCode["SEE"].begin();
+    EXPECT_EQ(datagen::calendarDay(allStarBreak).month, 7) << allStarBreak;
+    ASSERT_LT(allStarBreak, static_cast<int>(played->season->days.size()));
+    EXPECT_TRUE(played->season->days[static_cast<size_t>(allStarBreak)].empty()) << "no games at the break";
 }
 
 } // namespace demo_league_details_test

@@ -498,14 +498,15 @@ TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
     EXPECT_EQ(own.tips.size(), 2u);
     EXPECT_FALSE(own.tickerList3.empty()) << "a posting names the owner's team";
     // the file also keeps the postings of the three sets before, as those
-    // sets wrote them: four games' scores, the biggest inning, an injury, the
-    // roster moves the season made that day and the league's three others
+    // sets wrote them: four games' scores, the biggest inning, an injury and
+    // the roster moves the season made that day (July 4 holds none of the
+    // league's own news: no month's vote closes, it is no All-Star break)
     ASSERT_TRUE(p->season);
     size_t moves95 = 0;
     for (const datagen::RosterMove& m : p->season->moves)
         moves95 += m.day == 95;
     const LeagueNews other = parseLeagueNews(news, "2027.95", team);
-    EXPECT_EQ(other.newsFlash.size(), 5u + 1u + moves95 + 3u);
+    EXPECT_EQ(other.newsFlash.size(), 5u + 1u + moves95);
     EXPECT_TRUE(parseLeagueNews(news, "2027.92", team).newsFlash.empty());
 }
 

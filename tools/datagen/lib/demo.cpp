@@ -376,10 +376,16 @@ void postRosterMoves(const LeagueData& d, const GeneratedPacket& packet, int day
         }
 }
 
+// The league's All-Star break: the off day of mid-July (July 14), when the
+// draft seeding is taken from the standings and the owners hold their
+// meeting.
+constexpr int kAllStarBreakDay = 105;
+
 // The postings of one result set, written once: the set's packet and the
 // three after it carry them alike (the day's games, its injury as the
 // injury list of that day held it, the owner's signing on its day, the day's
-// roster moves and the league's other categories).
+// roster moves and the league's own news of that day: the Player of the
+// Month's vote closing, the draft seeding and the owners' vote).
 std::string setNews(const LeagueData& d, const GeneratedPacket& packet, int day, int signingDay)
 {
     const std::vector<Game>& games = gamesOfDay(packet, day);
@@ -406,15 +412,20 @@ std::string setNews(const LeagueData& d, const GeneratedPacket& packet, int day,
                         std::to_string(std::max(1, d.gPitcherContract.get(d.gMyTeam, 1, 5))) + "-season contract.");
     // the roster moves of the set's day
     postRosterMoves(d, packet, day, post);
-    // the other categories of the league, one posting each, fixed by the day
-    post("AWD", "Voting for the Player of the Month closes after the next sim event.");
-    post("SEE", "The draft seeding follows the standings as of the All-Star break.");
-    // the owners' vote: the clubs the league owns do not vote
-    int voters = 0;
-    for (int t = 1; t <= d.gNumTeams; ++t)
-        voters += leagueOwnedClub(t, d.gMyTeam) ? 0 : 1;
-    post("LCV", "Owners approved the designated hitter in both conferences, " + std::to_string(voters - voters / 4) +
-                    " votes to " + std::to_string(voters / 4) + ".");
+    // the league's own news, each on the day of the league's calendar it
+    // happens: the month's vote closing, announced by the set before the
+    // month's last one (whose sim event closes it)
+    if (day >= 1 && day < kRegularSeasonDays && calendarDay(day + 2).month != calendarDay(day + 1).month)
+        post("AWD", "Voting for the Player of the Month closes after the next sim event.");
+    if (day == kAllStarBreakDay) {
+        post("SEE", "The draft seeding follows the standings as of the All-Star break.");
+        // the owners' vote at their meeting: the clubs the league owns do not vote
+        int voters = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            voters += leagueOwnedClub(t, d.gMyTeam) ? 0 : 1;
+        post("LCV", "Owners approved the designated hitter in both conferences, " +
+                        std::to_string(voters - voters / 4) + " votes to " + std::to_string(voters / 4) + ".");
+    }
     return out;
 }
 
@@ -1294,9 +1305,15 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         else if (name == "Last_GameSession_Replays.txt")
             bytes = replays;
         else if (name == "League_News.txt")
-            bytes = newsOfDay(d, g, day, o.day - 2);
+            bytes = demoNews(o, g, day);
     }
     return g;
+}
+
+std::string demoNews(const DemoOptions& o, const GeneratedPacket& packet, int day)
+{
+    // the owner's signing is two days before the loaded set
+    return newsOfDay(packet.league, packet, day, o.day - 2);
 }
 
 FranchiseProfile franchiseProfile(const LeagueData& d, int t, const std::vector<FolderSeason>& seasons)

@@ -117,6 +117,11 @@ inline constexpr int kDemoMajorVersion = 2027;
 // day (box scores in the box score list's layout, replays, news).
 GeneratedPacket demoPacket(const DemoOptions& options, int day);
 
+// The league news the set of `day` carries (its League_News.txt): the
+// postings of that set and of the three before it, made from the packet's
+// season (played at least to `day`), the tips and the birthdays.
+std::string demoNews(const DemoOptions& options, const GeneratedPacket& packet, int day);
+
 // The league server's rows for the demo (statements separated by ";\n").
 // `newer` is the packet the server offers; `current` the one the owner has.
 // `archive` holds the season's earlier sets the server keeps (the current one
