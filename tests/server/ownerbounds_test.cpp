@@ -34,18 +34,11 @@ namespace {
 
 constexpr long long kMiB = 1048576;
 
-class ServerOwnerBounds : public hlxtest::OwnerSessionSuite {
+class ServerOwnerBounds : public hlxtest::OwnerSessionSuite, protected hlxtest::TwoOwners {
 protected:
     void start(const hlxtest::LeagueServerEnv& env)
     {
-        env_ = env;
-        league_ = hlxtest::uniqueName("Bnd");
-        aId_ = 880000000L + (::getpid() % 100000) * 10;
-        bId_ = aId_ + 1;
-        a_ = {hlxtest::uniqueName("ba"), "pw" + hlxtest::uniqueName("a")};
-        b_ = {hlxtest::uniqueName("bb"), "pw" + hlxtest::uniqueName("b")};
-        hlxtest::createOwnerAccount(env, a_.user, a_.password, aId_);
-        hlxtest::createOwnerAccount(env, b_.user, b_.password, bId_);
+        makeOwners(env, "Bnd", "b", 880000000L);
         admin("INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`tmname`,`tmlong`) VALUES "
               "($a,0,'$L','$L',1,'Ants','Ants'),($b,0,'$L','$L',2,'Bees','Bees')");
     }
@@ -70,15 +63,6 @@ protected:
         admin("DELETE FROM `owner_adds` WHERE `name` IN ('$A', '$B')");
     }
 
-    std::string sub(const std::string& text) const
-    {
-        return hlxtest::substitute(text, {{"$L", league_},
-                                          {"$A", a_.user},
-                                          {"$B", b_.user},
-                                          {"$a", std::to_string(aId_)},
-                                          {"$b", std::to_string(bId_)}});
-    }
-    std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
     std::unique_ptr<hlxtest::FixtureConnection> signIn(const hlxtest::OwnerAccount& who)
     {
         return hlxtest::signInOwner(env_, who);
@@ -115,10 +99,6 @@ protected:
         return sent;
     }
 
-    hlxtest::LeagueServerEnv env_;
-    std::string league_;
-    long aId_ = 0, bId_ = 0;
-    hlxtest::OwnerAccount a_, b_;
     hlxtest::TempDir dir_;
 };
 

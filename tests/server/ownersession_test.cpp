@@ -298,7 +298,7 @@ std::vector<std::pair<std::string, bool>> tableQueries(const std::string& words)
     return found;
 }
 
-class ServerOwnerSession : public ::testing::Test {
+class ServerOwnerSession : public ::testing::Test, protected hlxtest::TwoOwners {
 protected:
     void TearDown() override
     {
@@ -332,14 +332,7 @@ protected:
     // $Lj has two open teams.
     void start(const hlxtest::LeagueServerEnv& env)
     {
-        env_ = env;
-        league_ = hlxtest::uniqueName("Ses");
-        aId_ = 850000000L + (::getpid() % 100000) * 10;
-        bId_ = aId_ + 1;
-        a_ = {hlxtest::uniqueName("sa"), "pw" + hlxtest::uniqueName("a")};
-        b_ = {hlxtest::uniqueName("sb"), "pw" + hlxtest::uniqueName("b")};
-        hlxtest::createOwnerAccount(env, a_.user, a_.password, aId_);
-        hlxtest::createOwnerAccount(env, b_.user, b_.password, bId_);
+        makeOwners(env, "Ses", "s", 850000000L);
         clearOwners();
         admin("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES ($a,'$A','code-a'),($b,'$B','code-b')");
         admin("INSERT INTO `league` (`lgnm`,`status`,`tms`) VALUES ('$L','Active','5'),('$Lj','Active','2')");
@@ -360,18 +353,8 @@ protected:
         admin("DELETE FROM `chat_presence` WHERE `username` IN ('$A', '$B')");
     }
 
-    std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sub(sql)); }
     std::string asA(const std::string& sql) { return hlxtest::ownerTry(*asA_, sub(sql)); }
     std::string asB(const std::string& sql) { return hlxtest::ownerTry(*asB_, sub(sql)); }
-    // $L the league, $A/$B the accounts, $a/$b their user ids
-    std::string sub(const std::string& text) const
-    {
-        return hlxtest::substitute(text, {{"$L", league_},
-                                          {"$A", a_.user},
-                                          {"$B", b_.user},
-                                          {"$a", std::to_string(aId_)},
-                                          {"$b", std::to_string(bId_)}});
-    }
     // One pass of a host, which waits a second for a locked row.
     static int runHost(const hlxtest::LeagueServerEnv& env, const char* host)
     {
@@ -519,10 +502,6 @@ protected:
                    "','Pending','Waiting for response from server...',NULL,'" + team + "','')");
     }
 
-    hlxtest::LeagueServerEnv env_;
-    std::string league_;
-    long aId_ = 0, bId_ = 0;
-    hlxtest::OwnerAccount a_, b_;
     std::unique_ptr<hlxtest::FixtureConnection> asA_, asB_;
 };
 

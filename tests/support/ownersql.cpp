@@ -1,5 +1,7 @@
 #include "support/ownersql.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <exception>
 
@@ -108,6 +110,28 @@ OwnerError ownerError(FixtureConnection& owner, const std::string& sql)
     } catch (const std::exception& e) {
         return {owner.lastErrorNumber() != 0 ? owner.lastErrorNumber() : -1, e.what()};
     }
+}
+
+void TwoOwners::makeOwners(const LeagueServerEnv& env, const std::string& leaguePrefix,
+                           const std::string& accountPrefix, long firstId)
+{
+    env_ = env;
+    league_ = uniqueName(leaguePrefix);
+    aId_ = firstId + (::getpid() % 100000) * 10;
+    bId_ = aId_ + 1;
+    a_ = {uniqueName(accountPrefix + "a"), "pw" + uniqueName("a")};
+    b_ = {uniqueName(accountPrefix + "b"), "pw" + uniqueName("b")};
+    createOwnerAccount(env, a_.user, a_.password, aId_);
+    createOwnerAccount(env, b_.user, b_.password, bId_);
+}
+
+std::string TwoOwners::sub(const std::string& text) const
+{
+    return substitute(text, {{"$L", league_},
+                             {"$A", a_.user},
+                             {"$B", b_.user},
+                             {"$a", std::to_string(aId_)},
+                             {"$b", std::to_string(bId_)}});
 }
 
 } // namespace hlxtest

@@ -79,6 +79,28 @@ std::string ownerTry(FixtureConnection& owner, const std::string& sql);
 // The owner's statement: the error it met, number 0 when it ran.
 OwnerError ownerError(FixtureConnection& owner, const std::string& sql);
 
+// Two owners, A and B, on accounts of their own, and a league name of the
+// test's own: what the owner-rights fixtures of two owners share. Statements
+// name them by placeholders: $L the league, $A and $B the accounts, $a and
+// $b their user ids (sub).
+class TwoOwners {
+protected:
+    // Makes A's and B's accounts (named `accountPrefix` + "a" / "b" and a
+    // number of this process; user ids `firstId` and the next, apart for each
+    // process) and names the league `leaguePrefix` and such a number.
+    void makeOwners(const LeagueServerEnv& env, const std::string& leaguePrefix, const std::string& accountPrefix,
+                    long firstId);
+    // `text` with the placeholders replaced.
+    std::string sub(const std::string& text) const;
+    // The league office's statement (placeholders replaced): its first value.
+    std::string admin(const std::string& sql) const { return adminScalar(env_, sub(sql)); }
+
+    LeagueServerEnv env_;
+    std::string league_;
+    long aId_ = 0, bId_ = 0;
+    OwnerAccount a_, b_;
+};
+
 } // namespace hlxtest
 
 // An owner-rights suite (a fixture derived from hlxtest::OwnerSessionSuite,
