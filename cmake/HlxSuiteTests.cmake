@@ -95,15 +95,10 @@ function(hlx_add_suite_tests folder exe workdir)
     if(_base MATCHES "^ServerStalled")
       set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
     endif()
-    # the owner's session suite leaves prepared XA transactions with no session
-    # for its league's hosts and lock guard to find and end; such a transaction
-    # is the server's, not a league's, and the host of any league whose
-    # statement meets a lock ends every one: beside the other suites' hosts its
-    # case lost its transaction to another league's host before its own guard
-    # recorded it. It runs alone.
-    if(_base STREQUAL "ServerOwnerSession")
-      set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
-    endif()
+    # (the owner's session suite runs beside the others: the prepared XA
+    # transactions it leaves are the server's, not a league's, and the host of
+    # any league whose statement meets a lock ends every one; its case takes
+    # such an end, logged and recorded by that host, where it comes first)
     # the owner's bounds suite times another owner's sign-in beside forty busy
     # statements of one owner's (the server's thread pool gives each its
     # turn): beside the other suites' statements on the same cores the sign-in
