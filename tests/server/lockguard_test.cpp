@@ -534,6 +534,48 @@ TEST_P(ServerLockGuard, OnlyTheStatementHoldingTheUnlockTableIsEnded)
               "1,1,1");
 }
 
+// The server locks the table of unlock counts for every statement that names
+// league_unlock, called or not. B keeps such statements queued from thirty
+// sessions, each a new sign-in, each holding the table for less than the two
+// seconds that would have the guard end a long statement (its code never
+// called: nothing counted). C's unlock, on a link with the client's read
+// time-out, has its answer: the statement holding the table is ended with
+// B's sessions queued behind it, and recorded.
+TEST_P(ServerLockGuard, AnOwnersQueueOfShortHoldsOfTheUnlockTableHoldsUpNoOtherOwnersUnlock)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    std::atomic<bool> stop{false};
+    const auto stopLoops = [&] {
+        stop = true;
+        for (std::thread& t : threads_)
+            if (t.joinable())
+                t.join();
+        threads_.clear();
+    };
+    const hlxtest::AtScopeEnd stopAtEnd(stopLoops);
+    for (int i = 0; i < 30; ++i)
+        inThread([&] {
+            while (!stop) {
+                try {
+                    auto q = signIn(b_);
+                    hlxtest::ownerTry(*q, "SELECT IF(0, league_unlock('x'), SLEEP(1.7))");
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return std::stoi(sessionsIn(b_, "Waiting for table level lock")) >= 10; },
+                                 std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    // the client's read time-out (platform/sqlpool.h)
+    hlxtest::FixtureConnection c(hlxtest::connectionText(env, c_.user, c_.password, env.caFile) + ";READ_TIMEOUT=30");
+    const std::string answer = run(c, "SELECT COALESCE(league_unlock('2'), 'none')");
+    stopLoops();
+    EXPECT_EQ(answer, "none");
+    EXPECT_NE(guardLog().find(sub("ended unlock table queue $B")), std::string::npos) << guardLog();
+    EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
+    EXPECT_EQ(admin("SELECT COALESCE((SELECT `failures` FROM `unlock_tries` WHERE `userid` = $b), 0)"), "0");
+}
+
 // A turn of the guard that fails is recorded for the office (once, counted
 // as it repeats) and ends with its error, which the server's log keeps.
 TEST_P(ServerLockGuard, AFailingTurnIsRecordedAndReported)

@@ -353,7 +353,8 @@ CREATE TABLE `lock_guard_log` (
   `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended', 'failed', or 'held' (a transaction that no session
                                                     -- holds keeps a lock others wait for: the hosts end it)
   `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'unlock table', 'statement time',
-                                                    -- 'transaction time', 'prepared statements', 'connections',
+                                                    -- 'unlock table queue', 'transaction time',
+                                                    -- 'prepared statements', 'connections',
                                                     -- 'prepared XA'; for a failure the step
   `connection` BIGINT NULL,                         -- the session ended
   `account`    VARCHAR(80) NULL,                    -- its owner's account
@@ -1347,8 +1348,13 @@ END//
 -- - the table of unlock counts (`unlock_tries`, the only table an owner's
 --   statement locks whole: the statement that calls league_unlock): once a
 --   write to it cannot have its lock within a second, a statement that holds
---   it (has it open and is not itself waiting for its lock) and has run two
---   seconds or more.
+--   it (has it open and is not itself waiting for its lock) and has run half
+--   a second or more (the client's call answers within milliseconds), and
+--   with it the sessions of its account queued for the table: an owner that
+--   kept statements naming league_unlock queued from many sessions (the
+--   server locks the table for every statement that names the function,
+--   called or not) would otherwise hold it one after the other, each for
+--   less than the guard waits.
 -- The session ends (KILL CONNECTION) and its transaction is rolled back; the
 -- client signs in again as after any lost link. Run every second by the
 -- event owner_lock_guard; the office's and the hosts' sessions are never
@@ -1785,7 +1791,15 @@ BEGIN
         JOIN information_schema.`PROCESSLIST` p ON p.`ID` = m.`THREAD_ID`
         WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries' AND p.`ID` <> CONNECTION_ID()
           AND p.`COMMAND` <> 'Sleep' AND COALESCE(p.`STATE`, '') <> 'Waiting for table level lock'
-          AND p.`TIME_MS` >= 2000;
+          AND p.`TIME_MS` >= 500;
+      -- the sessions of the accounts it ended that queue for the table: each
+      -- would hold it next, one after the other
+      DECLARE queued CURSOR FOR
+        SELECT p.`ID` FROM information_schema.`METADATA_LOCK_INFO` m
+        JOIN information_schema.`PROCESSLIST` p ON p.`ID` = m.`THREAD_ID`
+        WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries' AND p.`ID` <> CONNECTION_ID()
+          AND p.`STATE` = 'Waiting for table level lock'
+          AND CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin IN (SELECT g.`account` FROM `lock_guard_gone` g);
       DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
       BEGIN
@@ -1810,6 +1824,17 @@ BEGIN
         CALL owner_lock_guard_end(victim, 'unlock table', held_up, COALESCE(waited, ran));
       END LOOP;
       CLOSE holders;
+      SET done = 0;
+      CALL lock_guard_gone_table();
+      OPEN queued;
+      queued_loop: LOOP
+        FETCH queued INTO victim;
+        IF done THEN
+          LEAVE queued_loop;
+        END IF;
+        CALL owner_lock_guard_end(victim, 'unlock table queue', held_up, waited);
+      END LOOP;
+      CLOSE queued;
     END;
   END IF;
   -- the server's prepared statements, one count for every session, past half of it
