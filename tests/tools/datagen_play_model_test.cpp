@@ -1379,6 +1379,113 @@ TEST(DemoPlays, StartersGoInTurnAndRelieversRest)
     }
 }
 
+namespace {
+
+// A batter's season average (period 1 this season, 0 the one before) and his
+// at-bats.
+std::pair<double, int> seasonAverage(int period, int team, int slot)
+{
+    const LeagueData& d = *played().league;
+    const int ab = d.gBatterStats.get(period, team, slot, 0);
+    return {ab > 0 ? static_cast<double>(d.gBatterStats.get(period, team, slot, 1)) / ab : 0.0, ab};
+}
+
+double leagueAverage(int period) { return static_cast<double>(batting(1, period)) / static_cast<double>(batting(0, period)); }
+
+} // namespace
+
+// The managers send up a pinch hitter for a weak bat, never a clearly worse
+// bat for a better one: the pinch hitters who batted for a man who is not
+// the pitcher (each man with 100 at-bats or more in the season) hit better
+// than the men they batted for on the whole, fewer than one in five hits
+// .030 or more below his man (a season's averages scatter some), and the
+// designated hitter, a club's bat, is pinch-hit for in fewer than one pinch
+// hitter of eight (the other clubs' managers: the owner's plan names his
+// pinch hitter, who bats for the designated hitter as it says).
+TEST(DemoPlays, PinchHittersBatForWeakerHitters)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        int judged = 0, worse = 0, entries = 0, forTheHitter = 0;
+        double gain = 0, phSum = 0, wasSum = 0;
+        for (const datagen::ReplayGame* g : gamesOfPeriod(period))
+            for (const bool home : {false, true}) {
+                const std::vector<datagen::ReplayBoxLine>& lines = home ? g->hBatting : g->vBatting;
+                const int team = home ? g->home : g->visitor;
+                if (team == d.gMyTeam)
+                    continue; // the owner's plan sends up his pinch hitter (ManagerTeam's tests)
+                for (size_t i = 1; i < lines.size(); ++i) {
+                    // a substitute's line follows the man he batted for
+                    const datagen::ReplayBoxLine& ph = lines[i];
+                    const datagen::ReplayBoxLine& was = lines[i - 1];
+                    if (ph.pos != "PH" || ph.pitcher)
+                        continue;
+                    ++entries;
+                    forTheHitter += was.pos == "DH";
+                    if (was.pitcher || was.pos == "PH" || was.pos == "P")
+                        continue;
+                    const auto [phAvg, phAb] = seasonAverage(period, team, ph.slot);
+                    const auto [wasAvg, wasAb] = seasonAverage(period, team, was.slot);
+                    if (phAb < 100 || wasAb < 100)
+                        continue;
+                    ++judged;
+                    phSum += phAvg, wasSum += wasAvg;
+                    gain += phAvg - wasAvg;
+                    worse += phAvg <= wasAvg - .030;
+                }
+            }
+        std::printf("%s: %d pinch hitters, %d for the designated hitter; %d judged, %d hit .030 below the man "
+                    "they batted for, %+.3f on the whole (%.3f against %.3f, the league %.3f)\n",
+                    period == 1 ? "this season" : "the previous season", entries, forTheHitter, judged, worse,
+                    judged > 0 ? gain / judged : 0.0, judged > 0 ? phSum / judged : 0.0,
+                    judged > 0 ? wasSum / judged : 0.0, leagueAverage(period));
+        ASSERT_GT(judged, 20);
+        EXPECT_GT(gain, 0) << "the pinch hitters against the men they batted for";
+        EXPECT_LT(worse * 5, judged) << "pinch hitters .030 or more below the man they batted for";
+        EXPECT_LT(forTheHitter * 8, entries) << "pinch hitters for the designated hitter";
+    }
+}
+
+// Intentional walks go to the dangerous hitters by the league's level: the
+// weak men, who hit .030 or more below the league's average and homer less
+// than three quarters as often as it does (150 at-bats or more), draw fewer
+// than one intentional walk in ten, and none of them more than four in a
+// season (a slugger's slump may leave him below the league and still
+// feared).
+TEST(DemoPlays, IntentionalWalksGoToTheLeaguesDangerousHitters)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        const double league = leagueAverage(period);
+        const double leagueHomers = static_cast<double>(batting(6, period)) / static_cast<double>(batting(0, period));
+        long all = 0, toWeak = 0;
+        int most = 0;
+        std::string mostWho;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            for (int s = 0; s <= d.brLimit + 1; ++s) {
+                const int ibb = d.gBatterStats.get(period, t, s, 12);
+                all += ibb;
+                if (s > d.brLimit)
+                    continue;
+                const auto [avg, ab] = seasonAverage(period, t, s);
+                if (ab < 150 || avg > league - .030 ||
+                    static_cast<double>(d.gBatterStats.get(period, t, s, 6)) / ab >= leagueHomers * .75)
+                    continue;
+                toWeak += ibb;
+                if (ibb > most)
+                    most = ibb, mostWho = d.gBatterName.get(t, s);
+            }
+        std::printf("%s: %ld intentional walks, %ld to weak men (.030 below the league's %.3f, few home runs), "
+                    "the most %d (%s)\n",
+                    period == 1 ? "this season" : "the previous season", all, toWeak, league, most, mostWho.c_str());
+        ASSERT_GT(all, 0);
+        EXPECT_LT(toWeak * 10, all);
+        EXPECT_LE(most, 4) << mostWho;
+    }
+}
+
 // The injury list gives each hurt man's capacity by the days he has left:
 // near full strength the day before he is back, well below it with weeks to
 // go, and never higher for a man with more days to go than for one with
@@ -1412,5 +1519,78 @@ TEST(DemoPlays, AnInjuredMansCapacityFollowsHisDaysLeft)
         if (i > 0) {
             EXPECT_LE(capacity, listed[i - 1].second + 1e-4f) << "more days left, higher capacity";
         }
+    }
+}
+
+// Every club rests its catcher as real ones do: in each season, over the
+// games a club played with its catchers well (none of the men of its
+// catchers' pool on the injury list), the man who caught the most of them
+// started at most six in seven behind the plate and another catcher the
+// rest; over the league the regulars sit 15 to 27 games in a hundred (real
+// ones start some 120 to 135 of 162), and most of all in the second game of
+// a double-header: at least half of those.
+TEST(DemoPlays, EveryClubsSecondCatcherStartsSomeOfItsGames)
+{
+    const LeagueData& d = *played().league;
+    for (int period : {1, 0}) {
+        SCOPED_TRACE(period == 1 ? "this season" : "the previous season");
+        const datagen::SeasonModel& season = period == 1 ? *played().packet->season : previousSeason().season;
+        const auto catcherHurt = [&](int team, int day) {
+            return std::any_of(season.injuries.begin(), season.injuries.end(), [&](const datagen::SeasonInjury& i) {
+                return i.team == team && !i.pitcher && i.slot >= 0 && d.gBatterPool.get(team, i.slot) == 6 &&
+                       i.fromDay <= day && day < i.backDay;
+            });
+        };
+        std::map<int, std::map<int, int>> starts; // club -> catcher slot -> games started
+        std::map<int, int> games;
+        // club -> the catchers who started the second games of its double-headers
+        std::map<int, std::vector<int>> secondGames;
+        for (int day = 1; day <= season.simDay && day < static_cast<int>(season.days.size()); ++day) {
+            std::map<int, int> today; // club -> its games of the day so far
+            for (const datagen::ReplayGame& g : season.days[static_cast<size_t>(day)]) {
+                if (g.vLine.empty())
+                    continue;
+                for (const bool home : {false, true}) {
+                    const int team = home ? g.home : g.visitor;
+                    const bool second = ++today[team] == 2;
+                    if (catcherHurt(team, day))
+                        continue;
+                    ++games[team];
+                    for (const datagen::ReplayBoxLine& l : home ? g.hBatting : g.vBatting)
+                        if (l.pos == "C") {
+                            ++starts[team][l.slot];
+                            if (second)
+                                secondGames[team].push_back(l.slot);
+                            break;
+                        }
+                }
+            }
+        }
+        int clubs = 0;
+        long all = 0, rested = 0, seconds = 0, restedSecond = 0;
+        for (const auto& [team, played] : games) {
+            if (played < 20)
+                continue;
+            ++clubs;
+            int most = 0, regular = -1;
+            for (const auto& [slot, n] : starts[team])
+                if (n > most)
+                    most = n, regular = slot;
+            EXPECT_LE(most * 7, played * 6) << d.gTeamName.get(team) << ": one catcher started " << most << " of "
+                                            << played << " games";
+            all += played;
+            rested += played - most;
+            for (const int slot : secondGames[team]) {
+                ++seconds;
+                restedSecond += slot != regular;
+            }
+        }
+        std::printf("%s: the regular catchers sat %ld of %ld games, %ld of %ld second games of a double-header\n",
+                    period == 1 ? "this season" : "the previous season", rested, all, restedSecond, seconds);
+        EXPECT_GE(clubs * 4, d.gNumTeams * 3) << "clubs with twenty games of their catchers well";
+        EXPECT_GE(rested * 100, all * 15);
+        EXPECT_LE(rested * 100, all * 27);
+        ASSERT_GT(seconds, 0);
+        EXPECT_GE(restedSecond * 2, seconds);
     }
 }

@@ -1017,7 +1017,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
 
         // ---- batters ----
         for (int s = 0; s <= B; ++s) {
-            bool open = r.chance(6);
+            // the catchers' slots of the active roster (0 and 8, slotPools)
+            // are never open: every club carries its catcher and a second one
+            const bool open = r.chance(6) && s != 0 && s != 8;
             d.gBatterName.set(t, s, open ? std::string(kOpenSlotName) : playerName(r, 5));
             d.gBatterBats.set(t, s, std::string(r.pick(std::array<const char*, 3>{"L", "R", "B"})));
             d.gBatterRealPlay.set(t, s, r.in(0, 700));

@@ -179,7 +179,7 @@ constexpr struct {
 // (offTheBench).
 constexpr struct {
     double avg, hr, so;
-} kPinchHitting = {.88, .85, 1.15};
+} kPinchHitting = {.85, .85, 1.15};
 
 // The share of the hits the met rates give that the plays give: the level at
 // which the league's totals per game are those of real seasons (the table of
@@ -188,6 +188,17 @@ constexpr struct {
 // batting orders a half of nine runs or more came more often than real
 // seasons see one.
 constexpr double kHitLevel = .94;
+
+// How much better than the man in the game a bench batter must hit (his
+// average against his era's and the league's, relativeAverage) for a
+// manager to send him up for a batter who is not the pitcher; for the
+// designated hitter, a club's bat, more (some .020 and .030 of a .260
+// league's average).
+constexpr double kPinchBetter = .08, kPinchBetterThanTheHitter = .12;
+
+// A fielder a manager pinch-hits for: one who hits below the league (his
+// average against his era's and the league's, relativeAverage, under 1).
+constexpr double kWeakBat = 1.0;
 
 bool isHit(Kind k) { return k == Kind::Single || k == Kind::Double || k == Kind::Triple || k == Kind::Homer; }
 
@@ -281,6 +292,8 @@ struct Club {
     int up = 0;
     int starterBatters = 27;
     int pinchHitPercent = 12;
+    bool pinchHitterByPlan = false;                // GameSide::pinchHitterByPlan
+    std::vector<std::array<int, 3>> seasonBatting; // GameSide::seasonBatting
     // what the club's games count for its diagnostics (and its fielding)
     int doublePlays = 0, triplePlays = 0, pinchHitters = 0, bunts = 0, buntHitTries = 0, buntHits = 0;
     int starterOuts = 0, intentionalWalksHeld = 0;
@@ -319,11 +332,50 @@ static PlayRates batterRatesOf(const LeagueData& d, const FolderNames& names, in
     return r;
 }
 
+// The eras' level of the league's men: the average and the home runs an
+// at-bat of their eras, over every man of every club's roster.
+struct LeagueLevel {
+    double avg = .26, hr = .025;
+};
+static LeagueLevel leagueLevelOf(const LeagueData& d)
+{
+    double avg = 0, hr = 0;
+    int n = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        for (int s = 0; s <= d.brLimit; ++s) {
+            if (d.gBatterDbId.get(t, s) == 0)
+                continue;
+            const EraRates& e = eraRates(std::clamp(static_cast<int>(d.gBatterEra.get(t, s)), 1, 19));
+            avg += e.avg;
+            hr += e.hr;
+            ++n;
+        }
+    LeagueLevel l;
+    if (n > 0)
+        l.avg = avg / n, l.hr = hr / n;
+    return l;
+}
+
+// How a batter hits in this league, as a manager weighs him: the plays meet
+// his rates with a pitcher's in the middle of their eras, so against the
+// league's pitching his rates count against the middle of his era and the
+// league's. His average so (1 a man who hits as the league does), and the
+// danger a manager walks him for, his power on top.
+static double relativeAverage(const PlayRates& r, int era, const LeagueLevel& l)
+{
+    return r.avg / ((eraRates(era).avg + l.avg) / 2);
+}
+static double dangerOf(const PlayRates& r, int era, const LeagueLevel& l)
+{
+    return .6 * relativeAverage(r, era, l) + .4 * r.hr / ((eraRates(era).hr + l.hr) / 2);
+}
+
 struct GamePlayer::Impl {
     const LeagueData& d;
     FolderNames names;
+    LeagueLevel level;
     Impl(const LeagueData& league, const DataFolderOf& folder)
-        : d(league), names(indexedPlayers(folder.size, folder.seed))
+        : d(league), names(indexedPlayers(folder.size, folder.seed)), level(leagueLevelOf(d))
     {
     }
 };
@@ -332,9 +384,10 @@ namespace {
 
 class GameWriter {
 public:
-    GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, const GameContext& c, uint64_t seed)
-        : d_(d), names_(names), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL), manager_(seed ^ 0x3A11ULL),
-          hurt_(seed ^ 0x1D7AB5ULL)
+    GameWriter(const LeagueData& d, const FolderNames& names, const LeagueLevel& level, ReplayGame& g,
+               const GameContext& c, uint64_t seed)
+        : d_(d), names_(names), level_(level), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL),
+          manager_(seed ^ 0x3A11ULL), hurt_(seed ^ 0x1D7AB5ULL)
     {
     }
 
@@ -531,6 +584,8 @@ private:
         c.bench = side.bench;
         c.starterBatters = side.starterBatters;
         c.pinchHitPercent = side.pinchHitPercent;
+        c.pinchHitterByPlan = side.pinchHitterByPlan;
+        c.seasonBatting = side.seasonBatting;
         c.battersMayBeHurt = side.battersMayBeHurt;
         c.pitchersMayBeHurt = side.pitchersMayBeHurt;
         c.hurtBatter = side.hurtBatter;
@@ -818,8 +873,34 @@ private:
         }
     }
 
-    // A bench batter for the designated hitter's or the pitcher's turn late
-    // in a game (the pitcher's only while his club is not ahead).
+    // How dangerous the manager in the field holds a batter: what his rates
+    // make of him (dangerOf) moved toward what he has hit this season, the
+    // more the more he has batted (a man in a slump is feared less, a hot
+    // one more): his season's average and home runs against the eras' level
+    // of the league's men, as the plays hold it.
+    double dangerNow(const Club& c, const Bat& b) const
+    {
+        const double rated = dangerOf(b.rates, b.era, level_);
+        const bool kept = b.slot >= 0 && static_cast<size_t>(b.slot) < c.seasonBatting.size();
+        const std::array<int, 3> before = kept ? c.seasonBatting[static_cast<size_t>(b.slot)] : std::array<int, 3>{};
+        const int ab = before[0] + b.ab;
+        if (ab <= 0)
+            return rated;
+        const double average = static_cast<double>(before[1] + b.h) / ab / (level_.avg * kHitLevel);
+        const double power = static_cast<double>(before[2] + b.hr) / ab / level_.hr;
+        const double w = ab / (ab + 150.0);
+        return (1 - w) * rated + w * (.6 * average + .4 * power);
+    }
+
+    // A bench batter for a weak bat late in a game: for the pitcher (while
+    // his club is not ahead) the bench's best bat; in a close game, for a
+    // weak fielder (not the catcher: a fielder's of his position, who stays
+    // in the field there) or now and then for the designated hitter, the
+    // man of the bench whose turn it is (its order turns with the games, so
+    // that each bench man gets his at-bats) among those who hit clearly
+    // better than the man in the game. Nobody bats for a man who hits as
+    // well as the bench, so the designated hitter, a club's bat, is seldom
+    // pinch-hit for.
     void pinchHitter()
     {
         Club& c = batting();
@@ -831,23 +912,46 @@ private:
         if (pinchTried_ == plateAppearances_)
             return; // the manager decided for this plate appearance already
         pinchTried_ = plateAppearances_;
-        bool call = false;
-        auto pick = c.bench.begin();
+        const bool fielder = spot.pos >= 2 && spot.pos <= 8;
+        const bool forPitcher = spot.pos == kPitcherTurn && now.slot < 0;
         const int behind = -lead(c);
-        if (spot.pos == kPitcherTurn && now.slot < 0) {
-            call = behind >= 0 && r_.chance(70);
-        } else if (spot.pos == 0 && !now.pinch) {
-            call = r_.chance(c.pinchHitPercent);
-        } else if (spot.pos >= 2 && spot.pos <= 8 && !now.pinch && behind >= 0 && behind <= 3 &&
-                   now.rates.avg < eraRates(now.era).avg) {
-            // a weak fielder (not the catcher) late in a close game: a bench man
-            // of his position bats for him and stays in the field there
-            pick = std::find_if(c.bench.begin(), c.bench.end(),
-                                [&](int slot) { return fitsPosition(c.team, slot, spot.pos); });
-            call = pick != c.bench.end() && r_.chance(35);
-        }
-        if (!call)
+        const bool close = behind >= 0 && behind <= 3;
+        if (spot.pos == 0 && c.pinchHitterByPlan) {
+            // the owner's plan: his pinch hitter, the first of the bench, while his club is not ahead
+            if (!now.pinch && behind >= 0 && r_.chance(c.pinchHitPercent))
+                sendUp(c, c.bench.begin(), place, spot, now);
             return;
+        }
+        if (now.pinch || !(forPitcher || (close && (fielder || spot.pos == 0))))
+            return;
+        const double nowAvg = forPitcher ? 0 : relativeAverage(now.rates, now.era, level_);
+        if (fielder && nowAvg >= kWeakBat)
+            return;
+        const double better = forPitcher ? 0 : nowAvg + (spot.pos == 0 ? kPinchBetterThanTheHitter : kPinchBetter);
+        auto pick = c.bench.end();
+        double pickAvg = 0;
+        for (auto it = c.bench.begin(); it != c.bench.end(); ++it) {
+            if (fielder && !fitsPosition(c.team, *it, spot.pos))
+                continue;
+            int era = 0;
+            const PlayRates rates = batterRatesOf(d_, names_, c.team, *it, &era);
+            const double avg = relativeAverage(rates, era, level_);
+            if (avg < better || (pick != c.bench.end() && (!forPitcher || avg <= pickAvg)))
+                continue;
+            pick = it, pickAvg = avg;
+        }
+        if (pick == c.bench.end())
+            return;
+        const bool call = forPitcher ? behind >= 0 && r_.chance(70)
+                          : spot.pos == 0 ? r_.chance(c.pinchHitPercent)
+                                          : r_.chance(35);
+        if (call)
+            sendUp(c, pick, place, spot, now);
+    }
+
+    // The pinch hitter `pick` of the bench bats for `now` at `place`.
+    void sendUp(Club& c, std::vector<int>::iterator pick, int place, const LineupSpot& spot, const Bat& now)
+    {
         Bat b = batter(c, *pick);
         c.bench.erase(pick);
         b.pos = spot.pos == kPitcherTurn ? kPitcherTurn : spot.pos;
@@ -1404,16 +1508,21 @@ private:
             }
             bases_[0] = me;
         };
-        // the intentional walk: a dangerous man with first base open and a
-        // runner in scoring position late in a close game, or the man
-        // before the pitcher with two out
+        // the intentional walk: with first base open and a runner in
+        // scoring position, a man dangerous as he hits in this league (his
+        // average and his power, dangerOf) late in a close game, or a
+        // strong one with a man on second; or the man before the pitcher
+        // with two out. A weak hitter is not walked to reach the better men
+        // after him.
         const bool firstOpen = !bases_[0].on && (bases_[1].on || bases_[2].on);
         const int nextPlace = (b.up + 1) % 9;
         const bool pitcherNext = b.order[static_cast<size_t>(nextPlace)].pos == kPitcherTurn && inning_ <= 7;
-        if (firstOpen &&
-            ((inning_ >= 7 && close && batter.rates.avg > eraRates(batter.era).avg * 1.06 && r_.uniform() < .5) ||
-             (pitcherNext && outs_ == 2 && r_.uniform() < .5) || (inning_ >= 8 && close && r_.uniform() < .12) ||
-             (outs_ >= 1 && bases_[1].on && batter.rates.avg > eraRates(batter.era).avg * 1.1 && r_.uniform() < .1))) {
+        const double danger = dangerNow(b, batter);
+        if (firstOpen && !pitcherBats &&
+            ((inning_ >= 7 && close && danger > 1.08 && r_.uniform() < .5) ||
+             (pitcherNext && outs_ == 2 && r_.uniform() < .5) ||
+             (inning_ >= 8 && close && danger > 1 && r_.uniform() < .12) ||
+             (outs_ >= 1 && bases_[1].on && danger > 1.15 && r_.uniform() < .1))) {
             forced();
             play = batter.name + " is walked intentionally";
             return Kind::IntentionalWalk;
@@ -2224,6 +2333,7 @@ private:
 
     const LeagueData& d_;
     const FolderNames& names_;
+    const LeagueLevel& level_; // the eras' level of the league's men
     ReplayGame& g_;
     const GameContext& c_;
     ReplayDraw r_;     // the plays
@@ -2269,7 +2379,7 @@ GamePlayer::~GamePlayer() { delete impl_; }
 void GamePlayer::play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c,
                       uint64_t seed)
 {
-    GameWriter w(impl_->d, impl_->names, g, c, seed);
+    GameWriter w(impl_->d, impl_->names, impl_->level, g, c, seed);
     w.write(visitor, home);
 }
 

@@ -133,6 +133,15 @@ struct GameSide {
     // so, give him no out (season_play.h).
     int scriptedReliever = -1, scriptedInning = 0;
     int pinchHitPercent = 12;    // the designated hitter's late turns a bench batter takes
+    // The owner's plan names the club's pinch hitter (the first of its bench):
+    // he bats for the designated hitter late in the game pinchHitPercent of
+    // the time, as the plan says, whoever hits better; the other clubs'
+    // managers weigh the bench against the man they would bat for.
+    bool pinchHitterByPlan = false;
+    // Each batter slot's season before the game (at-bats, hits, home runs),
+    // as the managers know it: the other club walks a man intentionally by
+    // what he has hit as well as by his rates (none kept: by his rates).
+    std::vector<std::array<int, 3>> seasonBatting;
     // Injuries: whether its batters and its pitchers may be hurt in the game
     // (a batter at a plate appearance, a pitcher at a batter he faces, by the
     // chances of a real season), and a batter who is hurt at his first plate

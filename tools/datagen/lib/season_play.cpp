@@ -76,12 +76,14 @@ struct TeamPlan {
     bool idleMonth = true;                    // the batter of kIdleMonthBatter sits out May
     // the season so far
     int games = 0, wins = 0, losses = 0;
+    int lastDay = -1;                         // the day of its last game
     int lastStarterPosition = 0;              // rotation position (from 1) of the last start
     // each pitcher's use so far: the day of his last start, the last day of
     // the rest his last outing asks, and the days he pitched (the latest last)
     std::array<int, kSlots> lastStart{}, restUntil{};
     std::array<std::vector<int>, kSlots> pitched{};
     std::array<int, kSlots> reliefOuts{};     // the outs each got in relief
+    std::vector<std::array<int, 3>> batting = std::vector<std::array<int, 3>>(kSlots); // GameSide::seasonBatting
 
 };
 
@@ -143,6 +145,30 @@ void notePitchers(TeamPlan& p, const std::vector<ReplayPitchLine>& lines, int da
             p.reliefOuts[static_cast<size_t>(s)] += lines[i].outs;
         }
     }
+}
+
+// After a game: its batters' at-bats, hits and home runs.
+void noteBatters(TeamPlan& p, const std::vector<ReplayBoxLine>& lines)
+{
+    for (const ReplayBoxLine& l : lines)
+        if (!l.pitcher && l.slot >= 0 && l.slot < kSlots) {
+            std::array<int, 3>& b = p.batting[static_cast<size_t>(l.slot)];
+            b[0] += l.atBats, b[1] += l.hits, b[2] += l.homeRuns;
+        }
+}
+
+// After a club's game on `day` (its side in it, home or away): the turn
+// of its rotation its starter took, its pitchers' and batters' use, its
+// games so far.
+void noteGame(TeamPlan& p, const GameSide& side, const ReplayGame& g, bool home, int day)
+{
+    const auto at = std::find(p.rotation.begin(), p.rotation.end(), side.starter);
+    if (at - p.rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(p)))
+        p.lastStarterPosition = static_cast<int>(at - p.rotation.begin()) + 1;
+    notePitchers(p, home ? g.hPitching : g.vPitching, day);
+    noteBatters(p, home ? g.hBatting : g.vBatting);
+    ++p.games;
+    p.lastDay = day;
 }
 
 TeamPlan planOf(const LeagueData& d, int t, bool managed, uint64_t seed)
@@ -341,7 +367,10 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int day, int m
     std::array<int, 9> atPosition{};
     atPosition.fill(-1);
     std::vector<bool> taken(kSlots, false), resting(kSlots, false);
-    // the regulars, resting now and then (a catcher more often)
+    // the regulars, resting now and then; a catcher more often: one game in
+    // six, and the second game of a double-header, when he has caught a game
+    // that day already
+    const bool secondGame = p.lastDay == day;
     for (int pos = 1; pos <= 8; ++pos) {
         int regular = -1;
         for (int s : p.batters)
@@ -349,8 +378,9 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int day, int m
                 regular = s;
                 break;
             }
-        const int every = pos == 1 ? 5 : 9;
-        const bool rests = regular >= 0 && (game + p.restPhase[static_cast<size_t>(regular)]) % every == 0;
+        const int every = pos == 1 ? 6 : 9;
+        const bool rests = regular >= 0 && ((game + p.restPhase[static_cast<size_t>(regular)]) % every == 0 ||
+                                            (pos == 1 && secondGame));
         if (regular >= 0 && rests)
             resting[static_cast<size_t>(regular)] = true;
         if (regular >= 0 && !rests && playing(p, regular, month) && !taken[static_cast<size_t>(regular)]) {
@@ -467,6 +497,8 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int day, int m
     side.hurtBatter = p.mustBat;
     // the owner's bench has its pinch hitter, who bats for the designated hitter more often
     side.pinchHitPercent = p.managed ? 45 : 12;
+    side.pinchHitterByPlan = p.managed;
+    side.seasonBatting = p.batting;
     // the pitchers
     bool spot = false;
     side.starter = starterOf(p, day, &spot);
@@ -1066,12 +1098,7 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             for (TeamPlan* p : {&vp, &hp}) {
                 const bool won = (p == &hp) == homeWon;
                 ++(won ? p->wins : p->losses);
-                const GameSide& side = p == &hp ? home : visitor;
-                const auto at = std::find(p->rotation.begin(), p->rotation.end(), side.starter);
-                if (at - p->rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(*p)))
-                    p->lastStarterPosition = static_cast<int>(at - p->rotation.begin()) + 1;
-                notePitchers(*p, p == &hp ? g.hPitching : g.vPitching, day);
-                ++p->games;
+                noteGame(*p, p == &hp ? home : visitor, g, p == &hp, day);
                 if (!tally)
                     continue;
                 // the record against the other club's starter's hand
@@ -1386,12 +1413,7 @@ void playPlayoffs(const LeagueData& d, PreviousSeason& p, SeasonRun& run, const 
                 const int winner = g.hRuns() > g.vRuns() ? g.home : g.visitor;
                 ++wins[k][winner == better ? 0 : 1];
                 for (TeamPlan* plan : {&vp, &hp}) {
-                    const GameSide& side = plan == &hp ? home : visitor;
-                    const auto at = std::find(plan->rotation.begin(), plan->rotation.end(), side.starter);
-                    if (at - plan->rotation.begin() < static_cast<std::ptrdiff_t>(turnsOf(*plan)))
-                        plan->lastStarterPosition = static_cast<int>(at - plan->rotation.begin()) + 1;
-                    notePitchers(*plan, plan == &hp ? g.hPitching : g.vPitching, day);
-                    ++plan->games;
+                    noteGame(*plan, plan == &hp ? home : visitor, g, plan == &hp, day);
                     ++(plan->team == winner ? p.playoffWins : p.playoffLosses)[static_cast<size_t>(plan->team)];
                 }
                 p.playoffGames.push_back(std::move(g));
