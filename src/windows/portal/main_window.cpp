@@ -225,6 +225,10 @@ void leagueIn(int result)
     if (result <= 1) {
         kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
         gMyLogoFile = form2LeagueLoaded();
+        // the note strip was drawn at the opening, while the league of the
+        // session before was still in memory: it tells this league's length
+        // (a custom or a one-season league says so) now that it is in
+        form2NoteBar(kForm2NoteText);
         if (gLeague.gCustomLeague == 0 && !gLogoSyncThread.isActive())
             startLogoSync();
         if (gLeague.gCustomLeague == 0) {

@@ -12,6 +12,7 @@
 #include "app/registry_dashboard.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/detail/core.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
@@ -123,6 +124,37 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
     EXPECT_FALSE(kMainWindow.visible(MainWindowControl::Admin));
     EXPECT_FALSE(kMainWindow.visible(MainWindowControl::AuditLog));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// A session on a custom league leaves its flag in memory until the next
+// session's league is in: the note strip of a session on a league of many
+// seasons shows its own text once that league is in, not the custom league's
+// "lasts only 1 season" of the session before.
+TEST_F(ServerMainWindow, NoteStripTellsTheOpenLeagueNotTheLeagueOfTheSessionBefore)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 8;
+    installPacket(o);
+    gLeague.gCustomLeague = 1; // as a session on a custom league left it
+    kit::test::recordDrawnTexts(true);
+    const hlxtest::AtScopeEnd stopRecording([] { kit::test::recordDrawnTexts(false); });
+
+    FORM2_Display("Form1");
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 8; }));
+    kit::test::waitIdle();
+
+    ASSERT_EQ(gLeague.gCustomLeague, 0);
+    ASSERT_EQ(gLeague.gLgDuration, 0);
+    // the strip's texts in the order drawn: the last is the one on screen
+    const std::vector<kit::detail::DrawnText> drawn =
+        kit::detail::drawnTexts(kMainWindow.name(), kMainWindow.id(MainWindowControl::NoteStrip));
+    std::string all;
+    for (const kit::detail::DrawnText& t : drawn)
+        all += t.text + "\n";
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().text, kForm2NoteText) << all;
 }
 
 // The dashboard stands maximised in the client area, which is wider than the
