@@ -383,6 +383,28 @@ QPoint frameCornerOf(const QWidget* window)
     return window->geometry().topLeft() - QPoint(gFrameSeen.left, gFrameSeen.top);
 }
 
+// Without a window manager nothing hands a window the program shows the
+// keyboard: the window the owner was using keeps it, and a key meant for the
+// window now in front of it (Escape on a card opened over the manager
+// controls) acts on the one under it. A window shown takes the keyboard, as a
+// window manager gives it to a new window, while the program holds the
+// keyboard and no box waits for an answer. (The offscreen platform makes
+// every window it shows the active one itself.)
+void takeKeyboardOnShow(QWidget* w)
+{
+    if (!w || !w->isWindow() || !w->isVisible() || QGuiApplication::platformName() == "offscreen")
+        return;
+    if (gFrameSeen.left != 0 || gFrameSeen.top != 0 || gFrameSeen.right != 0 || gFrameSeen.bottom != 0)
+        return;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
+        w->testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
+    if (!QApplication::activeWindow() || QApplication::activeModalWidget())
+        return;
+    w->activateWindow();
+}
+
 // Where a form stands on the screen as a place of the kit names it: the frame
 // corner of a window of its own; for a child in a client area (or any widget
 // inside a window) the corner a framed window would have whose client stood
@@ -837,6 +859,7 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         f->window->show();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
             sub->show();
+        takeKeyboardOnShow(f->window);
         // Showing a window asks each of its controls, and the window itself,
         // for a repaint of its whole area later. Asked now, before the
         // window's first exposure, the exposure paints them all at once; a
@@ -905,6 +928,8 @@ void formShow(const std::string& name, bool visible)
             f->window->setVisible(visible);
             if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
                 sub->setVisible(visible);
+            if (visible)
+                takeKeyboardOnShow(f->window);
         }
     });
 }

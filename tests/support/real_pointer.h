@@ -27,5 +27,9 @@ bool realClick(const std::string& form, int control);
 bool realTypeToActiveWindow(const std::string& text);
 enum class RealKey { Home, End, Up, Down, Enter, Escape, Space, Tab };
 bool realKey(const std::string& form, int control, RealKey key);
+// A key pressed and let go as the keyboard hands it to the window that holds
+// it (the active one, QTest): Qt's own routing picks the widget, shortcuts
+// among it. False when no window of the program holds the keyboard.
+bool realKeyToActiveWindow(RealKey key);
 
 } // namespace hlxtest

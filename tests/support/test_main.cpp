@@ -252,7 +252,10 @@ class AllSkippedNote : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // (HLX_TEST_PLATFORM runs a case on another platform: "xcb" on a virtual X
+    // screen, where no window becomes active by itself)
+    const char* platform = std::getenv("HLX_TEST_PLATFORM");
+    ::setenv("QT_QPA_PLATFORM", platform && *platform ? platform : "offscreen", 1);
     settleTimeZone(); // before any thread starts
     // Qt's runtime folder and the single-instance locks (and those of the
     // programs a test runs) live in a folder of this run's own, removed at the

@@ -64,7 +64,8 @@ bool realTypeToActiveWindow(const std::string& text)
     return true;
 }
 
-bool realKey(const std::string& form, int control, RealKey key)
+namespace {
+Qt::Key qtKeyOf(RealKey key)
 {
     Qt::Key qtKey = Qt::Key_unknown;
     switch (key) {
@@ -77,6 +78,22 @@ bool realKey(const std::string& form, int control, RealKey key)
     case RealKey::Space: qtKey = Qt::Key_Space; break;
     case RealKey::Tab: qtKey = Qt::Key_Tab; break;
     }
+    return qtKey;
+}
+} // namespace
+
+bool realKeyToActiveWindow(RealKey key)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    QTest::keyClick(window, qtKeyOf(key));
+    return true;
+}
+
+bool realKey(const std::string& form, int control, RealKey key)
+{
+    const Qt::Key qtKey = qtKeyOf(key);
     kit::detail::Control* c = kit::detail::findControl(form, control);
     if (!c || !c->widget || !c->widget->isVisible())
         return false;

@@ -129,3 +129,48 @@ TEST_F(ServerScoutingManager, ScoutButtonsOpenTheScoutingWindowsOfTheRowsOpponen
     ASSERT_TRUE(kit::formExists(kPitcherScouting.name()));
     EXPECT_EQ(pitcherScouting().result.reports[0].slot, 2);
 }
+
+// One Escape puts away one window: the scouting card opened over the manager
+// controls takes the keyboard (a window manager gives it a new window;
+// without one the program does), so the Escape the keyboard hands to the
+// window that holds it puts the card away and the manager controls under it
+// hear nothing of it. The case runs on a virtual X screen without a window
+// manager too (the platform there activates nothing by itself).
+TEST_F(ServerScoutingManager, EscapeOnTheScoutingCardLeavesTheManagerControlsOpen)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    LeagueData& d = gLeague;
+    Form4_UpcomingGamesFill();
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls, ManagerControlsControl::Tabs, 3));
+    kit::test::waitIdle();
+    // the planner's game: the first upcoming one, its starter the opponent's second pitcher
+    const int list = kRotationTab.id(R::Upcoming);
+    int game = -1;
+    for (int r = 0; r < 15 && game < 0; ++r)
+        if (kit::lvCell(kForm, list, r, 3).find("No Game") == std::string::npos)
+            game = r;
+    ASSERT_GE(game, 0);
+    const int opponent = static_cast<int>(valText(gRotationPreview.get(game, 0)));
+    ASSERT_GE(opponent, 1);
+    const std::string starter = d.gPitcherName.get(opponent, 2);
+    d.gScoutStarter.set(d.gMyTeam, game + 1, "," + numText(opponent) + "," + starter + ",R,1");
+    Form4_UpcomingGamesFill();
+    kit::test::waitIdle();
+    kit::setText(kForm, static_cast<int>(L::DayDate), kit::lvCell(kForm, list, game, 1));
+    kit::setText(kForm, static_cast<int>(L::OpposingStarter), starter + ",R");
+    ASSERT_TRUE(hlxtest::realClick(kForm, static_cast<int>(L::Scout)));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPitcherScouting.name()));
+    // the card in front holds the keyboard, with a window manager or none
+    EXPECT_TRUE(hlxtest::waitFor([] { return kit::test::activeForm() == kPitcherScouting.name(); }))
+        << kit::test::activeForm() << " holds the keyboard";
+    kit::test::takeRecordedBoxes();
+    ASSERT_TRUE(hlxtest::realKeyToActiveWindow(hlxtest::RealKey::Escape));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kPitcherScouting.name()));
+    EXPECT_TRUE(kit::formExists(kForm)) << "the manager controls closed with the card";
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << "the manager controls were asked to close";
+}
