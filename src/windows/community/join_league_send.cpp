@@ -25,7 +25,6 @@
 #include "windows/community/join_status_controls.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/portal/launcher_window_controls.h"
-#include "windows/portal/main_window_controls.h"
 #include "ui/programart.h"
 #include "ui/serverreply.h"
 
@@ -93,8 +92,9 @@ void fileNewRequest(NewJoinRequest request, const std::string& cleanupAlias)
                       box("Join Request Not Submitted", "HLX could not submit your join request to the server. No "
                                                         "request was created. Please try again.");
                   } else {
+                      // a session open on another league stays: the hand-over's install
+                      // asks before it ends it
                       setJoinRequestFlag(1);
-                      kit::formClose(kMainWindow.name());
                       FORM36A_Display(kJoinLeague.name());
                   }
                   joinFinished(username);

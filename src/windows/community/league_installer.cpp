@@ -316,13 +316,12 @@ bool queued(const std::string& alias)
     return std::any_of(gJobs.begin(), gJobs.end(), [&](const InstallJob& j) { return j.alias == alias; });
 }
 
+// Exit closes this window only: a session the owner kept open when the
+// installer asked (a join's or a custom league's hand-over) stays open.
 void exitWindow()
 {
     kit::formClose(kLeagueInstaller.name());
-    if (gForm2Open == 1)
-        kit::formClose(kMainWindow.name());
-    else
-        kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 100);
+    kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 100);
 }
 
 void design();

@@ -13,7 +13,7 @@
 #include <string>
 
 // 1 once the main window has been shown in this run (the main window owns and
-// sets it): Exit then closes the main window too, else it returns to the launcher.
+// sets it).
 extern int gForm2Open;
 
 void FORM13_Display(const std::string& parent);

@@ -38,7 +38,6 @@
 #include "windows/customleague/league_designer.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/launcher_window_controls.h"
-#include "windows/portal/main_window_controls.h"
 
 namespace league_designer_load_cpp {
 namespace {
@@ -295,8 +294,7 @@ void pollCompleted(const CustomPollStep& step)
         return;
     }
     gRequestFollowed = false;
-    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()))
-        kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 0);
+    // a session open on another league stays: the installer asks before it ends it
     kit::formClose(kLeagueDesigner.name());
 }
 

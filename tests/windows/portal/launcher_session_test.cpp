@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/module_links.h"
 #include "app/registry_all.h"
 #include "engines/rules/lineupplan.h"
 #include "frame/startup.h"
@@ -32,6 +33,10 @@
 #include "support/casename.h"
 #include "support/scope_exit.h"
 #include "support/real_pointer.h"
+#include "ui/module_services.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_league_controls.h"
+#include "windows/community/join_status_controls.h"
 #include "windows/community/league_installer.h"
 #include "windows/customleague/host_panel.h"
 #include "windows/customleague/host_panel_controls.h"
@@ -41,6 +46,8 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher_window_controls.h"
+
+extern int gJoinInstallerWaitMs;
 
 namespace {
 
@@ -821,5 +828,149 @@ TEST_P(ServerSessionJoinInstall, TheJoinsHandOverAsksBeforeItEndsTheSession)
 
 INSTANTIATE_TEST_SUITE_P(Answers, ServerSessionJoinInstall, ::testing::Values("No", "Yes"),
                          hlxtest::casesNamedBy([](const char* answer) { return std::string(answer); }));
+
+// The owner joins another league while he plays one, as he does it: the join
+// window's league and franchise, a name, JOIN LEAGUE pressed with the pointer
+// and the team name confirmed. Filing the request leaves his session as it
+// was; once the league office completes the join, its hand-over asks before
+// it ends the session, and No keeps it: the league is joined, not installed.
+class ServerSessionJoinWindow : public SessionInstallFixture {
+protected:
+    void TearDown() override
+    {
+        gUserEmail = savedEmail_;
+        gJoinInstallStr.clear();
+        gJoinInstallerWaitMs = savedWait_;
+        SessionInstallFixture::TearDown();
+        moduleServices() = ModuleServices{};
+        if (!joined_.empty()) {
+            hlxtest::adminExec(env_, "DELETE FROM `join` WHERE `League` = '" + joined_ + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `lg` = '" + joined_ + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `league` WHERE `lgnm` = '" + joined_ + "'");
+        }
+        if (!member_.empty())
+            hlxtest::adminExec(env_, "DELETE FROM `member` WHERE `userid` = " + member_);
+    }
+    // A league open for joining, its two franchises without an owner.
+    void openLeagueForJoining(const hlxtest::LeagueServerEnv& env)
+    {
+        joined_ = hlxtest::uniqueName("Open");
+        hlxtest::adminExec(env, "INSERT INTO `league` (`lgnm`,`ai_level`,`status`) VALUES ('" + joined_ + "','2','Open')");
+        hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmlong`,`loc`,`park`,`prefix`,`suffix`) "
+                                "VALUES (0,'" + joined_ + "','" + joined_ + "',1,'Grays','East','Grays Field','Riverside',''),"
+                                "(0,'" + joined_ + "','" + joined_ + "',2,'Senators','West','Capitol Park','Dunmore','')");
+        const std::string id = std::to_string(gUserId);
+        hlxtest::adminExec(env, "DELETE FROM `join` WHERE `userid` = " + id);
+        gUserEmail = "owner@example.test";
+        // the league office completes a request of a member only
+        if (hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `member` WHERE `userid` = " + id) == "0") {
+            hlxtest::adminExec(env, "INSERT INTO `member` (`userid`,`username`,`email`,`install_code`) VALUES (" + id +
+                                        ",'" + gUserName + "','" + gUserEmail + "','" + gInstallCode + "')");
+            member_ = id;
+        }
+    }
+    // The owner's click on the franchise's team name (a click on its first
+    // column, PROFILE, opens the team's profile): the first column is 8 of
+    // the widths before the team's 26 to 45.
+    static bool clickFranchise(const std::string& team)
+    {
+        const std::string form = kJoinLeague.name();
+        const int list = kJoinLeague.id(JoinLeagueControl::Franchises);
+        for (int r = 0; r < kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises); ++r)
+            if (kJoinLeague.call(kit::lvCell, JoinLeagueControl::Franchises, r, 2) == " " + team) {
+                int x = 0, y = 0;
+                if (!kit::test::itemPlace(form, list, r, x, y))
+                    return false;
+                x = x * 2 * 35 / 8; // the first column's centre: the team column's is 35/8 of its width on
+                const bool clicked =
+                    kit::test::pointerPress(form, list, x, y) && kit::test::pointerRelease(form, list, x, y);
+                kit::test::waitIdle();
+                return clicked;
+            }
+        return false;
+    }
+
+    std::string joined_;
+    std::string member_; // the member row this test made
+    std::string savedEmail_ = gUserEmail;
+    int savedWait_ = gJoinInstallerWaitMs;
+};
+
+TEST_F(ServerSessionJoinWindow, FilingAJoinKeepsTheSessionAndItsHandOverAsksFirst)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::filesystem::path team = teamFile();
+    const std::string before = bytesOf(team);
+    installAsTheOffice();
+    openLeagueForJoining(env);
+    gJoinInstallerWaitMs = 0;
+    installModuleServices(); // the join window hands its league over to the installer as the program does
+
+    FORM36_Display("Form1");
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([this] {
+        const auto items = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+        return std::find(items.begin(), items.end(), joined_) != items.end();
+    })) << "the join window does not list the open league";
+    const auto items = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+    ASSERT_TRUE(kit::test::chooseItem(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::PublicLeagues),
+                                      static_cast<int>(std::find(items.begin(), items.end(), joined_) - items.begin())));
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises) == 2; }));
+    ASSERT_TRUE(clickFranchise("Grays"));
+    ASSERT_EQ(kJoinLeague.text(JoinLeagueControl::AdoptedTeam), " Grays");
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "Grays Nine");
+    kit::test::scriptAnswer("Yes"); // "Verify Team Name"
+    ASSERT_TRUE(hlxtest::realClick(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::Join)));
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kJoinStatus.name()); })) << "the request was not filed";
+    kit::test::waitIdle();
+
+    // the request is filed: the session on the other league goes on
+    std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back().title;
+    EXPECT_EQ(boxes[0].title, "Verify Team Name");
+    EXPECT_TRUE(kit::formExists(kMainWindow.name())) << "filing the join ended the session unasked";
+    EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+    EXPECT_EQ(form2SessionLeague(), alias_);
+
+    // the league office completes the join
+    const std::string host =
+        std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host '" + env.serverDir + "' --once --step";
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_EQ(std::system(host.c_str()), 0);
+        kit::test::sendEvent(kJoinStatus, JoinStatusControl::PollTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+    }
+    ASSERT_EQ(gJoinInstallStr, "PASS|*|" + joined_);
+    // the completion's ticks: the installer opens and validates, then the join goes on
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+    kit::test::waitIdle();
+    kit::test::scriptAnswer("No"); // "End Session"
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(1u, boxes));
+    EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+    EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+    EXPECT_EQ(form2SessionLeague(), alias_);
+    EXPECT_EQ(bytesOf(team), before);
+    EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / joined_)) << "the joined league was installed";
+    EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status),
+              "You have joined the " + joined_ + " league. It is NOT installed while the " + alias_ +
+                  " League session is open: end that session, then install " + joined_ +
+                  " with INSTALL/RESTORE in the launcher.");
+
+    // the installer's EXIT, pressed with the pointer, closes the installer alone
+    ASSERT_TRUE(hlxtest::realClick(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Exit)));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kLeagueInstaller.name()));
+    EXPECT_TRUE(kit::formExists(kMainWindow.name())) << "the installer's EXIT ended the session unasked";
+    EXPECT_EQ(form2SessionLeague(), alias_);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
 
 } // namespace
