@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -1074,10 +1075,31 @@ TEST(DemoPlays, PinchHittersBatBelowTheLeague)
     EXPECT_LE(below, .070);
 }
 
+// The fewest of a Poisson count of mean `mean` that chance alone goes below
+// no more than once in a thousand: the largest k with P(X < k) <= 1/1000.
+int poissonFloor(double mean)
+{
+    if (mean <= 0)
+        return 0;
+    double below = 0;
+    int k = 0;
+    for (;; ++k) {
+        const double pmf = std::exp(-mean + k * std::log(mean) - std::lgamma(k + 1.0));
+        if (below + pmf > .001)
+            return k;
+        below += pmf;
+    }
+}
+
 // Runners try every catcher, the second catchers among them: each man who
 // caught fifty innings or more in a season has had steal attempts against
 // him, at least a third of the league's rate over his innings (a strong arm
-// keeps some runners home, none all of them).
+// keeps some runners home, none all of them), or, for a man of few innings,
+// as many as chance gives all but once in a thousand: his attempts are a
+// Poisson count, whose mean is the league's rate over his innings times what
+// the strongest arm leaves of it (.88), taken as .8 for the clubs whose
+// runners he met. Over the season's second catchers together, the same
+// floor holds for their attempts.
 TEST(DemoPlays, RunnersTryEveryCatcherInProportionToHisInnings)
 {
     const LeagueData& d = *played().league;
@@ -1091,20 +1113,31 @@ TEST(DemoPlays, RunnersTryEveryCatcherInProportionToHisInnings)
             }
         ASSERT_GT(outs, 0);
         const double rate = static_cast<double>(attempts) / static_cast<double>(outs);
+        const auto floorOf = [&](long caught) {
+            return std::min(rate * static_cast<double>(caught) / 3,
+                            static_cast<double>(poissonFloor(.8 * rate * static_cast<double>(caught))));
+        };
         int catchers = 0, seconds = 0;
+        long secondsCaught = 0, secondsTried = 0;
         for (int t = 1; t <= d.gNumTeams; ++t)
             for (int s = 0; s <= d.brLimit; ++s) {
                 const int caught = d.gBatterStats.get(period, t, s, 93);
                 if (caught < 150)
                     continue;
                 ++catchers;
-                seconds += s == 8;
                 const int tried = d.gBatterStats.get(period, t, s, 32);
-                EXPECT_GE(tried, rate * caught / 3) << d.gTeamName.get(t) << " slot " << s << ": " << tried
-                                                    << " attempts in " << caught / 3 << " innings";
+                if (s == 8) {
+                    ++seconds;
+                    secondsCaught += caught;
+                    secondsTried += tried;
+                }
+                EXPECT_GE(tried, floorOf(caught)) << d.gTeamName.get(t) << " slot " << s << ": " << tried
+                                                  << " attempts in " << caught / 3 << " innings";
             }
         EXPECT_GE(catchers, d.gNumTeams);
         EXPECT_GT(seconds, 0) << "second catchers who caught fifty innings";
+        EXPECT_GE(secondsTried, floorOf(secondsCaught))
+            << "the second catchers: " << secondsTried << " attempts in " << secondsCaught / 3 << " innings";
         std::printf("%s: %d catchers of 50 innings (%d second catchers), %ld attempts in %ld innings caught\n",
                     period == 1 ? "this season" : "the previous season", catchers, seconds, attempts, outs / 3);
     }
