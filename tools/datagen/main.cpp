@@ -190,6 +190,14 @@ int packetVerb(const Args& args)
         std::fprintf(stderr, "datagen packet: %s\n", error.c_str());
         return 1;
     }
+    // the league wire of the set's last sim day, as a host posts it beside
+    // the set: "wire", the team (0 for the league's own item) and the item
+    const LeagueData& l = g.league;
+    const std::string lastDay = l.gSimDate.substr(0, l.gSimDate.find(':'));
+    std::printf("wire 0 The %s League completed sim day %s.\n", o.alias.c_str(), lastDay.c_str());
+    for (int t = 1; t <= l.gNumTeams; ++t)
+        std::printf("wire %d %s are %d wins into the season (%d-%d).\n", t, l.gTeamName.get(t).c_str(),
+                    l.gTeamRecord.get(1, t, 1), l.gTeamRecord.get(1, t, 1), l.gTeamRecord.get(1, t, 2));
     long long lines = 0;
     for (char c : g.cluster)
         lines += c == '\n';

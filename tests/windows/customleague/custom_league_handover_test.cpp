@@ -9,6 +9,7 @@
 #include "server/buildcheck.h"
 #include "server/customleague.h"
 #include "server/leagueinstall.h"
+#include "server/leaguewire.h"
 #include "server/packetimport.h"
 #include "server/resultgetter.h"
 #include "leaguedata/propertykey.h"
@@ -91,6 +92,14 @@ TEST_F(ServerCustomLeagueHandover, CompletedRequestIsInstalledByTheInstaller)
     ASSERT_EQ(fetched.imported, kImportDone);
     commitInstalledLeague(fetched, alias);
     EXPECT_EQ(gLeague.gPacketId, played) << "the results loaded are not the event's";
+    // the briefing tells the owner's club as the event left it: the host
+    // posts the league wire of the set's last day with the set
+    const int me = gLeague.gMyTeam, wins = gLeague.gTeamRecord.get(1, me, 1);
+    ASSERT_GT(wins + gLeague.gTeamRecord.get(1, me, 2), 0) << "the event played no game of the owner's club";
+    EXPECT_EQ(teamWireTextFor(alias, me), std::string("\x95 ") + gLeague.gTeamName.get(me) + " are " +
+                                              std::to_string(wins) + " wins into the season (" +
+                                              std::to_string(wins) + "-" +
+                                              std::to_string(gLeague.gTeamRecord.get(1, me, 2)) + ").");
     CustomStatusMemory memory;
     const CustomStatusView view = checkStatus(takeCustomStatusInput(false, ""), memory);
     EXPECT_EQ(view.sessCode, "X") << view.messageText;
