@@ -38,6 +38,7 @@
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_status_controls.h"
 #include "windows/community/league_installer.h"
+#include "windows/customleague/league_designer_controls.h"
 #include "windows/customleague/host_panel.h"
 #include "windows/customleague/host_panel_controls.h"
 #include "windows/community/league_installer_controls.h"
@@ -847,6 +848,7 @@ protected:
             hlxtest::adminExec(env_, "DELETE FROM `join` WHERE `League` = '" + joined_ + "'");
             hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `lg` = '" + joined_ + "'");
             hlxtest::adminExec(env_, "DELETE FROM `league` WHERE `lgnm` = '" + joined_ + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `custom` WHERE `lg_alias` = '" + joined_ + "'");
         }
         if (!member_.empty())
             hlxtest::adminExec(env_, "DELETE FROM `member` WHERE `userid` = " + member_);
@@ -971,6 +973,43 @@ TEST_F(ServerSessionJoinWindow, FilingAJoinKeepsTheSessionAndItsHandOverAsksFirs
     EXPECT_TRUE(kit::formExists(kMainWindow.name())) << "the installer's EXIT ended the session unasked";
     EXPECT_EQ(form2SessionLeague(), alias_);
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// A custom league built while the owner plays another league: its hand-over
+// to the installer leaves the session to the installer's question, and No
+// keeps it.
+TEST_F(ServerSessionJoinWindow, ABuiltCustomLeaguesHandOverAsksFirst)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    installAsTheOffice();
+    installModuleServices(); // the designer hands its league over to the installer as the program does
+    joined_ = hlxtest::uniqueName("Cust");
+    const std::string id = std::to_string(gUserId);
+    hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmname`) VALUES (" + id + ",'" +
+                                joined_ + "','" + joined_ + "',1,'Riverside Grays')");
+    hlxtest::adminExec(env, "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`) "
+                            "VALUES (" + id + ",'" + gUserName + "','77','Completed','" + joined_ + "','" + joined_ + "')");
+    const long request = std::atol(
+        hlxtest::adminScalar(env, "SELECT MAX(`id`) FROM `custom` WHERE `lg_alias` = '" + joined_ + "'").c_str());
+    FORM30_Display("Form1");
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kLeagueDesigner.name()); }));
+    kit::test::waitIdle();
+
+    kit::test::scriptAnswer("No"); // "End Session"
+    designerRequestPending(request);
+    kit::test::sendEvent(kLeagueDesigner, LeagueDesignerControl::RequestTimer, kit::EvTimer, 0);
+    ASSERT_TRUE(waitFor([] { return !designerRequestFollowed(); }));
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+    kit::test::waitIdle();
+
+    std::vector<kit::test::RecordedBox> boxes;
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(1u, boxes));
+    EXPECT_TRUE(kit::formExists(kMainWindow.name())) << "the built league's hand-over ended the session unasked";
+    EXPECT_EQ(form2SessionLeague(), alias_);
+    const std::string status = kLeagueInstaller.text(LeagueInstallerControl::Status);
+    EXPECT_EQ(status.rfind("You have joined the " + joined_ + " league. It is NOT installed", 0), 0u) << status;
 }
 
 } // namespace
