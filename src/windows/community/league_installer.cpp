@@ -119,7 +119,13 @@ void finishJob(const InstallJob& job);
 void installDone(const InstallJob& job, LeagueInstallResult& result)
 {
     const std::string& alias = job.alias;
-    commitInstalledLeague(result, alias);
+    // a session open now (none begins while an install runs, see
+    // leagueInstallerInstalling) keeps its league: the installed one is
+    // taken up by the next session that opens it
+    const std::string held = form2SessionLeague();
+    const bool customLeague = result.league.gCustomLeague == 1;
+    if (held.empty())
+        commitInstalledLeague(result, alias);
     const int imported = result.imported;
     if (result.received != kPacketPresent) {
         removeLeagueFolder(alias);
@@ -133,13 +139,23 @@ void installDone(const InstallJob& job, LeagueInstallResult& result)
         if (job.posted)
             gRequestState = 2;
     }
+    // the session's own league stays the program's (its settings file
+    // among them): the installed league's is made with its defaults when a
+    // session first opens it
+    const std::string heldNote =
+        alias + " installed. The " + held + " League session stays open: " + alias + " is ready for your next session.";
 
     if (!job.posted) {
         if (imported == 1) {
-            setStatusLog(alias + " installed. Install another team, or select 'Exit' to finish.");
-            settings("[]", "", "L", 0); // the league's settings file with its defaults
-            kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
-            if (gLeague.gCustomLeague == 1)
+            if (held.empty()) {
+                setStatusLog(alias + " installed. Install another team, or select 'Exit' to finish.");
+                settings("[]", "", "L", 0); // the league's settings file with its defaults
+                kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
+            } else {
+                statusPost(heldNote);
+                kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
+            }
+            if (customLeague)
                 askServer(
                     std::string(),
                     [userId = gUserId, user = gUserName] {
@@ -153,7 +169,10 @@ void installDone(const InstallJob& job, LeagueInstallResult& result)
             kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
         }
     } else {
-        if (imported == 1) {
+        if (imported == 1 && !held.empty()) {
+            statusPost(heldNote);
+            kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
+        } else if (imported == 1) {
             statusPost(alias + " installed. You can close this window and select your league from the dropdown "
                                "control in the launcher window now.");
             kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
@@ -284,8 +303,11 @@ void drainInstalls()
         // takes no other install and stays open until it returns
         showBusy(true);
         ++gStarting;
+        gRunning = job.alias; // no session begins while it starts or runs
         const bool started = startInstall(job);
         --gStarting;
+        if (!started)
+            gRunning.clear();
         if (gCloseWhenStarted) {
             gCloseWhenStarted = false;
             gJobs.clear();
@@ -293,7 +315,6 @@ void drainInstalls()
         }
         if (started) {
             gInstalling = true;
-            gRunning = job.alias;
             return;
         }
         finishJob(job);
@@ -576,6 +597,12 @@ void leagueInstallerInstallWhenValidated()
 {
     using namespace league_installer_cpp;
     gInstallWhenValidated = true;
+}
+
+std::string leagueInstallerInstalling()
+{
+    using namespace league_installer_cpp;
+    return gRunning;
 }
 
 void leagueInstallerContinueJoin() { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }

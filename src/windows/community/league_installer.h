@@ -22,6 +22,11 @@ void FORM13_Display(const std::string& parent);
 // after an install that imported its packet.
 int leagueInstallerState();
 
+// The league whose install is being started or whose download and import
+// run ("" when none). Its end makes its league the program's: no session
+// begins meanwhile (the launcher's BEGIN SESSION says why).
+std::string leagueInstallerInstalling();
+
 // What the join completion asks of this window (join_league_handover.h,
 // through the module services): opened under the join window, the install of
 // the league the account was validated for, closed, and a note in its status

@@ -34,6 +34,7 @@
 #include "server/owneridentity.h"
 #include "server/leaguewire.h"
 #include "ui/serverreply.h"
+#include "windows/community/league_installer.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
@@ -460,6 +461,15 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     // a session is open: its main window comes forward, its league stays
     if (mainWindowExists()) {
         kit::formBringForward(kMainWindow.name());
+        return;
+    }
+    // an install's end makes its league the program's: no session begins
+    // while its download and import run (the join's hand-over among them)
+    if (const std::string installing = leagueInstallerInstalling(); !installing.empty()) {
+        kit::msgBox(kForm, "Install in Progress",
+                    "The " + installing +
+                        " League is being installed. A session can begin once its installation is complete.{i}",
+                    "OK");
         return;
     }
     const std::string league = kLauncherWindow.text(C::LeagueSelector);

@@ -830,6 +830,169 @@ TEST_P(ServerSessionJoinInstall, TheJoinsHandOverAsksBeforeItEndsTheSession)
 INSTANTIATE_TEST_SUITE_P(Answers, ServerSessionJoinInstall, ::testing::Values("No", "Yes"),
                          hlxtest::casesNamedBy([](const char* answer) { return std::string(answer); }));
 
+// ---- no session begins while an install runs ----------------------------------------------------
+
+// An install's end makes its league the program's: no session begins while
+// its download runs (held here: the league server's packet table locked by
+// its administrator), and a session open at its end keeps its league.
+class ServerInstallHoldsTheSession : public SessionInstallFixture {
+protected:
+    // The league session's league installed here, the real launcher, and an
+    // install of a second league of the account (`withPacket`: its packet
+    // waits on the server) started from the launcher's INSTALL/RESTORE, its
+    // download held.
+    void startHeldInstall(const hlxtest::LeagueServerEnv& env, bool withPacket)
+    {
+        connect(env);
+        installPacket(leagueOptions(0));
+        openRealLauncher();
+        installAsTheOffice();
+        other_ = hlxtest::uniqueName("mi");
+        std::string team = "Others", password = "x";
+        if (withPacket) {
+            datagen::PacketOptions o;
+            o.alias = other_;
+            o.teams = 4;
+            o.seed = 7;
+            otherPacket_ = datagen::generatePacket(o);
+            team = otherPacket_.league.gTeamName.get(1);
+            password = otherPacket_.ownerPassword;
+            const std::filesystem::path zip = tmp_ / "zips" / otherPacket_.fileName;
+            std::filesystem::create_directories(zip.parent_path());
+            std::string error;
+            ASSERT_TRUE(datagen::writeZipArchive(zip, otherPacket_.members, &error)) << error;
+            std::ifstream in(zip, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            hlxtest::adminExec(env, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + other_ +
+                                        "','Z','0','" + otherPacket_.fileName + "'," + hlxtest::sqlBytes(bytes) + ")");
+        }
+        hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+                                    std::to_string(gUserId) + ",'Test League','" + other_ + "',1,'" + password +
+                                    "','" + team + "')");
+
+        ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Install)));
+        ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+        kit::test::waitIdle();
+        const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
+        const auto at = std::find(listed.begin(), listed.end(), other_);
+        ASSERT_NE(at, listed.end());
+        gRequestLeague.clear(); // no league requested by a join or a design of another test
+        packets_ = std::make_unique<hlxtest::FixtureConnection>(env);
+        packets_->exec("LOCK TABLES `" + env.dataDatabase + "`.`blobs` WRITE");
+        kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, static_cast<int>(at - listed.begin()));
+        ASSERT_TRUE(eventsUntil([this] { return leagueInstallerInstalling() == other_; }))
+            << kLeagueInstaller.text(LeagueInstallerControl::Status);
+    }
+    // The download goes on; true once the install has ended.
+    bool releaseInstall()
+    {
+        if (packets_) {
+            packets_->exec("UNLOCK TABLES");
+            packets_.reset();
+        }
+        const bool ended = waitFor([] { return leagueInstallerInstalling().empty(); }, std::chrono::seconds(60));
+        kit::test::waitIdle();
+        return ended;
+    }
+    // While the download waits for the league server, the GUI thread's
+    // events run one pass at a time (waiting for the kit to be idle would
+    // wait for the download's answer).
+    static bool eventsUntil(const std::function<bool()>& done)
+    {
+        return waitFor(
+            [&] {
+                kit::doEvents();
+                return done();
+            },
+            std::chrono::seconds(20), hlxtest::Pump::None);
+    }
+    std::string installStatus() const { return kLeagueInstaller.text(LeagueInstallerControl::Status); }
+    void TearDown() override
+    {
+        if (!other_.empty()) {
+            releaseInstall();
+            hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + other_ + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + other_ + "'");
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(hlxtest::fullDataFolder()) / "Leagues" / other_, ec);
+        }
+        SessionInstallFixture::TearDown();
+    }
+
+    std::string other_;
+    datagen::GeneratedPacket otherPacket_;
+    std::unique_ptr<hlxtest::FixtureConnection> packets_;
+};
+
+// BEGIN SESSION pressed with the pointer while the download runs opens no
+// session and tells the owner why; once the install is over (here its
+// packet never came: not installed) it opens the session of the league chosen.
+TEST_F(ServerInstallHoldsTheSession, BeginSessionWaitsForTheInstallsEnd)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(startHeldInstall(env, false));
+
+    kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, alias_);
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::OpenMainWindow)));
+    kit::doEvents(); // the press is handled as it is delivered: a session it began is open now
+    const auto boxes = kit::test::takeRecordedBoxes();
+    EXPECT_FALSE(kit::formExists(kMainWindow.name())) << "a session began while the install ran";
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? std::string("nothing said") : boxes[0].title);
+    EXPECT_EQ(boxes[0].title, "Install in Progress");
+    EXPECT_EQ(boxes[0].text, "The " + other_ +
+                                 " League is being installed. A session can begin once its installation is "
+                                 "complete.{i}");
+    EXPECT_EQ(leagueInstallerInstalling(), other_) << "the download was not held";
+
+    ASSERT_TRUE(releaseInstall());
+    EXPECT_EQ(installStatus().rfind(other_ + " NOT installed.", 0), 0u) << installStatus();
+    // the install over, the session begins on the league chosen
+    kit::formClose(kLeagueInstaller.name());
+    kit::test::waitIdle();
+    kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, alias_);
+    ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::OpenMainWindow)));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kMainWindow.name()));
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
+}
+
+// A session open when an install ends (opened here as the launcher's own
+// opening does, past its button) keeps its league, its arrays and its name:
+// the league is installed for the next session, and the installer says so.
+TEST_F(ServerInstallHoldsTheSession, AnInstallsEndLeavesTheOpenSessionsLeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    ASSERT_NO_FATAL_FAILURE(startHeldInstall(env, true));
+    gLeagueAlias = alias_;
+    gLeagueDir = leagueDirText(alias_);
+    FORM2_Display("Form1");
+    ASSERT_TRUE(eventsUntil([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
+    ASSERT_EQ(form2SessionLeague(), alias_);
+    const auto teamsOf = [](const LeagueData& league) {
+        std::vector<std::string> names;
+        for (int t = 1; t <= 6; ++t)
+            names.push_back(league.gTeamName.get(t));
+        return names;
+    };
+    const std::vector<std::string> sessionTeams = teamsOf(gLeague);
+    ASSERT_NE(teamsOf(otherPacket_.league), sessionTeams);
+    ASSERT_EQ(leagueInstallerInstalling(), other_) << "the download was not held";
+
+    ASSERT_TRUE(releaseInstall());
+    EXPECT_EQ(installStatus(), other_ + " installed. The " + alias_ + " League session stays open: " + other_ +
+                                   " is ready for your next session.");
+    EXPECT_TRUE(kit::formExists(kMainWindow.name()));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    EXPECT_EQ(teamsOf(gLeague), sessionTeams) << "the install replaced the session's league";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(hlxtest::fullDataFolder()) / "Leagues" / other_ /
+                                        "Boxscore.csv"))
+        << "the league was not installed";
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
+}
+
 // The owner joins another league while he plays one, as he does it: the join
 // window's league and franchise, a name, JOIN LEAGUE pressed with the pointer
 // and the team name confirmed. Filing the request leaves his session as it
