@@ -313,12 +313,15 @@ void joinCompletion(int event)
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
         gRequestState = -1;
         gJoinInstallStr.clear();
+        // the league handed over, not the program's (a session the owner
+        // began since the install ended holds a league of its own)
+        const std::string joined = handover.alias;
         askServer(
             std::string(),
-            [userId = gUserId, user = gUserName, alias = gLeagueAlias] { return joinRecordInstall(userId, user, alias); },
+            [userId = gUserId, user = gUserName, alias = joined] { return joinRecordInstall(userId, user, alias); },
             [](int) {});
         kit::msgBox(kLauncherWindow.name(), "League Installation Complete",
-                    gLeagueAlias + " has been successfully installed and is ready to use.{i}");
+                    joined + " has been successfully installed and is ready to use.{i}");
         kit::formClose(kJoinLeague.name());
     }
 }
