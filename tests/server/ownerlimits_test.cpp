@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -233,7 +234,11 @@ protected:
     // event queueEventSql queues (eight days, Apr 1 to Apr 8) on its league's
     // result set: "F", the season and its day eight days on from the set in
     // the league's 'Z' row ("2027_20_A.zip": "F 2027.28"), which the host
-    // put there in its place.
+    // put there in its place; an event past the season's last set (day 180)
+    // plays through that day ("2027_176_A.zip": "F 2027.180"). A league the
+    // host built starts on a day its request's id draws (any of the 180), so
+    // a league whose id drew a day past 164 reaches the end within the two
+    // events a test plays.
     std::string playedOn(const std::string& id)
     {
         const std::string name = admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` "
@@ -241,7 +246,9 @@ protected:
         const size_t a = name.find('_'), b = name.find('_', a + 1);
         if (a == std::string::npos || b == std::string::npos)
             return "no result set: " + name;
-        return "F " + name.substr(0, a) + "." + std::to_string(std::stoi(name.substr(a + 1, b - a - 1)) + 8);
+        constexpr int lastSetDay = 180;
+        const int day = std::min(std::stoi(name.substr(a + 1, b - a - 1)) + 8, lastSetDay);
+        return "F " + name.substr(0, a) + "." + std::to_string(day);
     }
     static std::string acknowledgeSql(const std::string& id)
     {
