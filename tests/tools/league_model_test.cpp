@@ -373,7 +373,14 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                     EXPECT_LE(one(s, b + 2) + one(s, b + 3) + one(s, b + 4), one(s, b + 1));
                     if (one(s, b) >= 100) {
                         const double sideOav = static_cast<double>(one(s, b + 1)) / one(s, b);
-                        EXPECT_GE(sideOav, 0.120) << "block " << b;
+                        // a good arm holds a .250 league to .210; his split of
+                        // a hundred at-bats falls under .120 (11 hits or fewer)
+                        // one time in 150, and the suite weighs up to 6 seeds x
+                        // 18 arms x 10 blocks = 1,080 splits. Under .035 is at
+                        // most 2.0e-7 a split (100 at-bats: 3 hits or fewer; it
+                        // is smaller at every larger count), 2.2e-4 for them all:
+                        // under one in a thousand
+                        EXPECT_GE(sideOav, 0.035) << "block " << b;
                         // (a hundred at-bats of one split: a poor arm's reaches .450)
                         EXPECT_LE(sideOav, 0.450) << "block " << b;
                     }
