@@ -264,51 +264,72 @@ TEST(DemoTexts, SimAlertsAreTheBoxScoresAndTheInjuryList)
 
 TEST(DemoTexts, NewsOfInjuriesIsTheInjuryList)
 {
-    const TextSet& s = current();
-    const LeagueData& d = *s.league;
-    const std::vector<InjuredPlayer> list = injuredPlayers(d, d.gMyTeam);
-    // "<name> of the <club>" of a row of the list
-    const auto rowOf = [&](const std::string& text) -> const InjuredPlayer* {
-        for (const InjuredPlayer& p : list)
-            if (text.rfind(datagen::plainName(trimWhitespace(p.cells[2])) + " of the " + trimWhitespace(p.cells[4]) +
-                               " ",
-                           0) == 0)
-                return &p;
-        return nullptr;
-    };
-    int today = 0, earlier = 0;
-    for (std::string line : splitText(hlxtest::packetMember(*s.packet, "League_News.txt"), '\n')) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind("INJ2027.", 0) != 0)
-            continue;
-        SCOPED_TRACE(line);
-        const std::string text = line.substr(line.find(": ") + 2);
-        const InjuredPlayer* p = rowOf(text);
-        ASSERT_NE(p, nullptr) << "a player of the injury list";
-        EXPECT_NE(p->team, d.gMyTeam);
-        // the man the set's posting names was hurt in that set's day's games
-        const int day = std::atoi(line.substr(std::string("INJ2027.").size()).c_str());
-        ASSERT_GE(day, 1);
-        ASSERT_LT(day, static_cast<int>(s.packet->season->days.size()));
-        bool hurtThatDay = false;
-        for (const datagen::ReplayGame& g : s.packet->season->days[static_cast<size_t>(day)])
-            for (const datagen::GameInjury& h : g.injuries)
-                hurtThatDay = hurtThatDay || (h.team == p->team &&
-                                              datagen::plainName(h.pitcher ? d.gPitcherName.get(h.team, h.slot)
-                                                                           : d.gBatterName.get(h.team, h.slot)) ==
-                                                  datagen::plainName(trimWhitespace(p->cells[2])));
-        EXPECT_TRUE(hurtThatDay) << "hurt on day " << day;
-        // each set's posting tells the days he was to miss as of its day:
-        // the list's days now and those played since
-        const std::string injury = "(" + trimWhitespace(p->cells[5]) + ").";
-        const int missed = std::atoi(trimWhitespace(p->cells[7]).c_str()) + (kSimDay - day);
-        const std::string days = std::to_string(missed);
-        EXPECT_NE(text.find(" will miss " + days + (missed == 1 ? " day " : " days ") + injury), std::string::npos);
-        ++(day == kSimDay ? today : earlier);
+    // each loaded set's news carries the postings of its day and of the
+    // three before it; a day's posting is the first man hurt in its games
+    // outside the owner's club, and a day that hurt nobody there posts none
+    int listed = 0; // the postings told against a set's injury list
+    for (const TextSet* s : {&current(), &newer()}) {
+        const LeagueData& d = *s->league;
+        const std::vector<InjuredPlayer> list = injuredPlayers(d, d.gMyTeam);
+        // the set's news's injury postings, by day
+        std::map<int, std::vector<std::string>> posts;
+        for (std::string line : splitText(hlxtest::packetMember(*s->packet, "League_News.txt"), '\n')) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.rfind("INJ2027.", 0) != 0)
+                continue;
+            const int day = std::atoi(line.substr(std::string("INJ2027.").size()).c_str());
+            posts[day].push_back(line.substr(line.find(": ") + 2));
+        }
+        for (const auto& [day, texts] : posts) {
+            EXPECT_GE(day, s->day - 3) << "a posting of day " << day << " in set " << s->day;
+            EXPECT_LE(day, s->day) << "a posting of day " << day << " in set " << s->day;
+        }
+        for (int day = std::max(1, s->day - 3); day <= s->day; ++day) {
+            SCOPED_TRACE("set " + std::to_string(s->day) + ", day " + std::to_string(day));
+            ASSERT_LT(day, static_cast<int>(s->packet->season->days.size()));
+            // the season's first man hurt that day outside the owner's club
+            const datagen::GameInjury* first = nullptr;
+            for (const datagen::ReplayGame& g : s->packet->season->days[static_cast<size_t>(day)])
+                for (const datagen::GameInjury& h : g.injuries)
+                    if (!first && h.team != d.gMyTeam && h.team >= 1 && h.slot >= 0)
+                        first = &h;
+            const std::vector<std::string>& said = posts[day];
+            if (!first) {
+                EXPECT_TRUE(said.empty()) << "nobody was hurt outside the owner's club";
+                continue;
+            }
+            const std::string who = datagen::plainName(first->pitcher ? d.gPitcherName.get(first->team, first->slot)
+                                                                      : d.gBatterName.get(first->team, first->slot)) +
+                                    " of the " + d.gTeamName.get(first->team) + " will miss ";
+            const InjuredPlayer* row = nullptr;
+            for (const InjuredPlayer& p : list)
+                if (p.team == first->team && p.pitcher == first->pitcher && p.slot == first->slot)
+                    row = &p;
+            if (!row) {
+                // back by the set's day: off the list, his posting still his
+                ASSERT_LE(said.size(), 1u);
+                if (!said.empty()) {
+                    EXPECT_EQ(said[0].rfind(who, 0), 0u) << said[0];
+                }
+                continue;
+            }
+            // still out: the posting is his list row, the days he was to
+            // miss as of its day those the list has left and those played since
+            ASSERT_EQ(said.size(), 1u);
+            SCOPED_TRACE(said[0]);
+            EXPECT_EQ(datagen::plainName(trimWhitespace(row->cells[2])) + " of the " + trimWhitespace(row->cells[4]) +
+                          " will miss ",
+                      who);
+            const int missed = std::atoi(trimWhitespace(row->cells[7]).c_str()) + (s->day - day);
+            EXPECT_EQ(said[0], who + std::to_string(missed) + (missed == 1 ? " day (" : " days (") +
+                                   trimWhitespace(row->cells[5]) + ").");
+            ++listed;
+        }
     }
-    EXPECT_EQ(today, 1);
-    EXPECT_EQ(earlier, 3);
+    // some day of the sets hurt a man who was still out on its set's day:
+    // the postings were told against a list, not only found absent
+    EXPECT_GE(listed, 1);
 }
 
 // A set's news is written once: the sets both packets carry (the older's
