@@ -576,6 +576,63 @@ TEST_P(ServerLockGuard, AnOwnersQueueOfShortHoldsOfTheUnlockTableHoldsUpNoOtherO
     EXPECT_EQ(admin("SELECT COALESCE((SELECT `failures` FROM `unlock_tries` WHERE `userid` = $b), 0)"), "0");
 }
 
+// B loops, from thirty sessions each a new sign-in, a write whose locking
+// read holds C's franchise row for less than the two seconds the guard leaves
+// an owner's write alone (the write itself refused: it counts nothing). Once
+// the guard has ended one of B's sessions for holding others up, it ends B's
+// sessions as soon as they hold or queue for a lock another waits for, and
+// records them so: C's release requests and cancels, the client's own
+// statements, each go through within the server's lock wait (no time-out),
+// where the queue of B's short holds, each taking the row anew, had held
+// them up past it.
+TEST_P(ServerLockGuard, AnOwnersLoopOfShortLockingWritesHoldsUpNoOtherOwnersRelease)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const std::string row = admin("SELECT `id` FROM `property` WHERE `alias` = '$L' AND `tm` = 1");
+    std::atomic<bool> stop{false};
+    const auto stopLoops = [&] {
+        stop = true;
+        for (std::thread& t : threads_)
+            if (t.joinable())
+                t.join();
+        threads_.clear();
+    };
+    const hlxtest::AtScopeEnd stopAtEnd(stopLoops);
+    const std::string hold = sub("INSERT INTO `log` (`data`) SELECT '$C' FROM `property` WHERE `id` = " + row +
+                                 " AND SLEEP(1.6) = 0 FOR UPDATE");
+    for (int i = 0; i < 30; ++i)
+        inThread([&] {
+            while (!stop) {
+                try {
+                    auto q = signIn(b_);
+                    hlxtest::ownerTry(*q, hold);
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return waiting(b_) >= 10; }, std::chrono::seconds(30), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(100)));
+    // the client's read time-out (platform/sqlpool.h); the server's own lock wait
+    hlxtest::FixtureConnection c(hlxtest::connectionText(env, c_.user, c_.password, env.caFile) + ";READ_TIMEOUT=30");
+    c.exec("SET SESSION innodb_lock_wait_timeout = DEFAULT");
+    // C files and cancels its release until the guard has ended one of B's
+    // sessions for holding C up again (twelve times at most), the last a request
+    const auto endedAgain = [&] { return guardLog().find(sub("ended row lock again $B")) != std::string::npos; };
+    std::vector<std::string> answers;
+    for (int i = 0; i < 23 && (i % 2 == 0 || !endedAgain()); ++i)
+        answers.push_back(run(c, sub(std::string("UPDATE `property` SET `remove_request` = ") +
+                                     (i % 2 == 0 ? "1, `remove_userid` = $c" : "0, `remove_userid` = 0") +
+                                     " WHERE `alias` = '$L' AND `userid` = $c")));
+    stopLoops();
+    EXPECT_EQ(answers, std::vector<std::string>(answers.size(), ""));
+    EXPECT_EQ(admin("SELECT CONCAT(`remove_request`, '/', `remove_userid` = $c) FROM `property` WHERE `id` = " + row),
+              "1/1");
+    EXPECT_NE(guardLog().find(sub("ended row lock again $B")), std::string::npos) << guardLog();
+    EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `log` WHERE `data` = '$C'"), "0");
+}
+
 // A turn of the guard that fails is recorded for the office (once, counted
 // as it repeats) and ends with its error, which the server's log keeps.
 TEST_P(ServerLockGuard, AFailingTurnIsRecordedAndReported)

@@ -352,7 +352,8 @@ CREATE TABLE `lock_guard_log` (
   `at`         DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- the server's clock (UTC)
   `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended', 'failed', or 'held' (a transaction that no session
                                                     -- holds keeps a lock others wait for: the hosts end it)
-  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'unlock table', 'statement time',
+  `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'row lock again',
+                                                    -- 'unlock table', 'statement time',
                                                     -- 'unlock table queue', 'transaction time',
                                                     -- 'prepared statements', 'connections',
                                                     -- 'prepared XA'; for a failure the step
@@ -1355,6 +1356,12 @@ END//
 --   server locks the table for every statement that names the function,
 --   called or not) would otherwise hold it one after the other, each for
 --   less than the guard waits.
+-- - an account whose session it ended for holding others up (either of the
+--   above) within the last five seconds: its sessions as soon as they hold a
+--   row lock, or queue for one ahead, that another account's session waits
+--   for, however short the wait ('row lock again'): an owner that looped
+--   holds of under two seconds from many sessions, each a new sign-in,
+--   would otherwise hold the row one after the other.
 -- The session ends (KILL CONNECTION) and its transaction is rolled back; the
 -- client signs in again as after any lost link. Run every second by the
 -- event owner_lock_guard; the office's and the hosts' sessions are never
@@ -1653,8 +1660,20 @@ BEGIN
     `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
     PRIMARY KEY (`conn`, `account`)
   ) ENGINE=MEMORY;
+  -- the accounts whose sessions the guard ended for holding others up
+  -- within the last five seconds (the pass ends their sessions sooner: below)
+  CREATE TEMPORARY TABLE IF NOT EXISTS `lock_guard_recent` (
+    `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL PRIMARY KEY
+  ) ENGINE=MEMORY;
+  DELETE FROM `lock_guard_recent`;
+  INSERT IGNORE INTO `lock_guard_recent` (`account`)
+    SELECT l.`account` FROM `lock_guard_log` l
+    WHERE l.`action` = 'ended' AND l.`reason` IN ('row lock', 'row lock queue', 'row lock again', 'unlock table',
+                                                  'unlock table queue')
+      AND l.`at` >= SYSDATE(3) - INTERVAL 5 SECOND AND l.`account` IS NOT NULL;
   IF EXISTS (SELECT 1 FROM `lock_waits_seen` s
-             WHERE s.`mark` = 0 AND s.`wait_started` <= SYSDATE() - INTERVAL 2 SECOND) THEN
+             WHERE s.`mark` = 0 AND s.`wait_started` <= SYSDATE() - INTERVAL 2 SECOND)
+     OR (EXISTS (SELECT 1 FROM `lock_guard_recent`) AND EXISTS (SELECT 1 FROM `lock_waits_seen` s WHERE s.`mark` = 0)) THEN
     DELETE FROM `lock_guard_sessions`;
     DELETE FROM `lock_guard_looked`;
     INSERT IGNORE INTO `lock_guard_sessions` (`id`, `account`, `doing`, `locking_read`, `writing`, `ran_ms`)
@@ -1682,6 +1701,31 @@ BEGIN
       END IF;
     END LOOP;
     CLOSE blockers;
+    -- the sessions of an account ended lately for holding others up, as
+    -- soon as they hold a lock, or queue for one ahead of, a session of
+    -- another account (or the office's, a host's) that waits, however short
+    -- their hold: an owner's sessions, each a new sign-in taking the row
+    -- anew for less than the two seconds, would otherwise hold it one after
+    -- the other
+    again_loop: LOOP
+      SET victim = NULL;
+      SELECT x.`conn`, x.`held_up`, x.`waited`, x.`account` INTO victim, held_up, waited, whose
+        FROM (SELECT o.`id` AS `conn`, o.`account`, w.`requesting` AS `held_up`,
+                     1000 * TIMESTAMPDIFF(SECOND, w.`wait_started`, SYSDATE()) AS `waited`
+                FROM `lock_guard_sessions` o
+                JOIN `lock_guard_recent` r ON r.`account` = o.`account`
+                JOIN `lock_waits_seen` w ON w.`mark` = 0 AND w.`blocking` = o.`id`
+                WHERE w.`requesting` NOT IN (SELECT m.`id` FROM `lock_guard_sessions` m
+                                             WHERE m.`account` = o.`account`)) x
+        WHERE x.`conn` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
+          AND (x.`conn`, x.`account`) NOT IN (SELECT l.`conn`, l.`account` FROM `lock_guard_looked` l)
+        ORDER BY x.`waited` DESC LIMIT 1;
+      IF victim IS NULL THEN
+        LEAVE again_loop;
+      END IF;
+      CALL owner_lock_guard_take(victim, 'row lock again', held_up, waited, whose);
+      INSERT IGNORE INTO `lock_guard_looked` (`conn`, `account`) VALUES (victim, whose);
+    END LOOP;
     -- and, link by link, the sessions of its account that each ended
     -- session waited for: they hold the rows the chain is made of, and
     -- would hold them, waited for by nobody the guard could see, once the
