@@ -821,6 +821,38 @@ TEST_P(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
     EXPECT_EQ(hostLog("custom-host").find(env.dataDatabase + ": custom-" + a), std::string::npos);
 }
 
+// An event that would pass the season's last set (day 180) is played
+// through that day: the demo's custom league four days before it, an event
+// of eight days, and the league's set is day 180's.
+TEST_P(ServerOwnerLimits, AnEventPastTheSeasonsLastSetPlaysThroughThatDay)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    datagen::DemoOptions o;
+    o.user = b_.user;
+    o.userId = bId_;
+    o.customAlias = league_ + "de";
+    const datagen::GeneratedPacket packet = datagen::demoCustomPacket(o, 176);
+    ASSERT_EQ(packet.league.gPacketId, "2027.176");
+    hlxtest::TempDir tmp;
+    const std::string file = tmp.write("custom.sql", datagen::demoCustomSql(o, packet, "the packet's bytes")).string();
+    ASSERT_EQ(std::system(("'" + std::string(HLX_SOURCE_DIR) + "/tools/league-server/load' '" + env.serverDir +
+                           "' '" + file + "' > /dev/null")
+                              .c_str()),
+              0);
+    const std::string b = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lde'");
+    ASSERT_EQ(admin("SELECT CONCAT(`message`, '/', `sess_code`) FROM `custom` WHERE `id` = " + b), "2027.176/X");
+    ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+    EXPECT_EQ(playedOn(b), "F 2027.180");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + b), "F 2027.180");
+    EXPECT_EQ(admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` WHERE c.`id` = " + b +
+                    " AND b.`typ` = 'Z'").rfind("2027_180_", 0),
+              0u)
+        << "the league's result set is the last day's";
+    EXPECT_EQ(customHostStatus(), "READY");
+}
+
 // A row whose statement fails is logged and marked Problem with a reason its
 // owner reads (a session request gets the code E), and the host goes on with
 // the next row; a row it found locked waits for a later pass, and is marked
