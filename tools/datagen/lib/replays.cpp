@@ -942,9 +942,12 @@ private:
         }
         if (pick == c.bench.end())
             return;
+        // a weak fielder with a clearly better bat of his position on the
+        // bench is pinch-hit for one time in two (the other time the
+        // manager keeps his glove in the game)
         const bool call = forPitcher ? behind >= 0 && r_.chance(70)
                           : spot.pos == 0 ? r_.chance(c.pinchHitPercent)
-                                          : r_.chance(35);
+                                          : r_.chance(50);
         if (call)
             sendUp(c, pick, place, spot, now);
     }

@@ -495,8 +495,10 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int day, int m
     side.pitchersMayBeHurt =
         p.gamesHurt && (!p.managed || p.ownerAsOthers) && pitchersOut < 4 && pitchersWell > 8;
     side.hurtBatter = p.mustBat;
-    // the owner's bench has its pinch hitter, who bats for the designated hitter more often
-    side.pinchHitPercent = p.managed ? 45 : 12;
+    // the owner's bench has its pinch hitter, who bats for the designated
+    // hitter more often; the other managers seldom take their designated
+    // hitter, a club's bat, out of a close game
+    side.pinchHitPercent = p.managed ? 45 : 8;
     side.pinchHitterByPlan = p.managed;
     side.seasonBatting = p.batting;
     // the pitchers
