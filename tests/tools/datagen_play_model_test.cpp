@@ -769,8 +769,9 @@ TEST(DemoPlays, ThePreviousSeasonsPlayoffsAreTheLeaguesFormat)
         for (int t : leaders)
             EXPECT_TRUE(t == seeds[0] || t == seeds[1]) << d.gTeamName.get(t) << " led its division";
         const StandingsText wild = standingsGroupOf(d, 0, 3 * c + 3);
-        if (leaders.size() == 2 && wild[0].hasRecord() && !(wild[1].hasRecord() && wild[1].w == wild[0].w))
+        if (leaders.size() == 2 && wild[0].hasRecord() && !(wild[1].hasRecord() && wild[1].w == wild[0].w)) {
             EXPECT_EQ(seeds[2], wild[0].team) << d.gTeamName.get(wild[0].team) << " led the wild card";
+        }
         EXPECT_NE(standingsDivisionOf(shape, seeds[0]), standingsDivisionOf(shape, seeds[1]));
         EXPECT_GE(d.gTeamRecord.get(0, seeds[0], 1), d.gTeamRecord.get(0, seeds[1], 1));
         for (int k = 0; k < 3; ++k)
@@ -852,8 +853,9 @@ TEST(DemoPlays, EachFranchiseHistoryIsWholePostseasons)
         EXPECT_EQ(cws, titles);
         EXPECT_GE(wins, 4 * (pennants + titles)) << "a pennant's series and the title's";
         EXPECT_GE(losses, 4 * (playoffYears - titles)) << "each year without the title ended in a series lost";
-        if (losses == 0)
+        if (losses == 0) {
             EXPECT_EQ(titles, playoffYears) << "never lost, never beaten in a series";
+        }
         EXPECT_LE(wins, 4 * (3 * playoffYears)) << "three series a year at most";
         EXPECT_GE(d.gFranchiseWins.get(t), wins);
         EXPECT_GE(d.gFranchiseLosses.get(t), losses);

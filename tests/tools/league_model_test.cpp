@@ -332,10 +332,12 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                 EXPECT_LE(one(s, 25) + one(s, 26), starts) << "decisions";
             } else {
                 ++relievers;
-                if (o.managerTeam == 3 && s != datagen::ManagerSlots::kSwingman)
+                if (o.managerTeam == 3 && s != datagen::ManagerSlots::kSwingman) {
                     EXPECT_EQ(starts, 0);
-                if (starts == 0)
+                }
+                if (starts == 0) {
                     EXPECT_EQ(one(s, 121), 0);
+                }
                 if (o.managerTeam == 3 && s == datagen::ManagerSlots::kNoOutReliever) {
                     // the owner's arm who came in once and got nobody out
                     EXPECT_EQ(one(s, 27), 1);

@@ -445,8 +445,9 @@ TEST_F(ServerManagerLineups, EraseNamesTheShownGameOfADoubleheader)
                                      std::to_string(game) + ")?");
         for (int o = 1; o <= 9; ++o) {
             EXPECT_EQ(d.gLineupPlanPos.get(row, o), 0) << "the shown game's row is cleared, order " << o;
-            if (game == 2)
+            if (game == 2) {
                 EXPECT_GE(d.gLineupPlanPos.get(first, o), 2) << "the first game's row stays, order " << o;
+            }
             EXPECT_GE(d.gLineupPlanPos.get(first + 2, o), 2) << "the next row stays, order " << o;
         }
         ASSERT_TRUE(hlxtest::pointerClick(kForm, id(L::PreviousDay)));

@@ -599,8 +599,9 @@ TEST_P(ServerSessionLineupCheck, EveryWayOutAsksAboutAFailingPlanAndFixShowsIt)
     for (int o = 1; o <= 9; ++o) {
         EXPECT_EQ(d.gLineupPlanSlot.get(failingRow, o), -1) << o;
         EXPECT_EQ(d.gLineupPlanPos.get(failingRow, o), -1) << o;
-        if (failingRow > 0)
+        if (failingRow > 0) {
             EXPECT_EQ(d.gLineupPlanPos.get(0, o), o + 1) << o;
+        }
     }
     hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
     hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
