@@ -159,6 +159,32 @@ Games gamesPlayed(int period = 1)
     return g;
 }
 
+// The fewest of a Poisson count of mean `mean` that chance alone goes below
+// no more than once in a thousand: the largest k with P(X < k) <= 1/1000.
+int poissonFloor(double mean)
+{
+    if (mean <= 0)
+        return 0;
+    double below = 0;
+    int k = 0;
+    for (;; ++k) {
+        const double pmf = std::exp(-mean + k * std::log(mean) - std::lgamma(k + 1.0));
+        if (below + pmf > .001)
+            return k;
+        below += pmf;
+    }
+}
+
+// A count per game whose real seasons' range starts at `low`, over `games`
+// games: the bound widened by chance at one in a thousand, the season's count
+// a Poisson count of mean low x games. A league that plays at the real
+// range's edge misses the bound one time in a thousand at most; the real
+// range alone it misses one time in two.
+double countFloor(double low, double games)
+{
+    return poissonFloor(low * games) / games;
+}
+
 // What a league total per game is and where real seasons of the rosters'
 // eras put it (both clubs of a game together).
 struct Target {
@@ -191,7 +217,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"strikeouts", [&] { return per(batting(8)); }, 6.0, 17.5},
         {"hit batters", [&] { return per(batting(13)); }, 0.25, 0.9},
         {"intentional walks", [&] { return per(batting(12)); }, 0.25, 0.6},
-        {"sacrifice hits", [&] { return per(batting(15)); }, 0.2, 1.2},
+        // (a league bunting at the real seasons' fewest, .2 a game, has 202
+        // in 1,008 games, a Poisson count: 158 or fewer one time in a
+        // thousand, so .158 a game is the bound; of 1,944 games 389, 328 or
+        // fewer, .169)
+        {"sacrifice hits", [&] { return per(batting(15)); }, countFloor(0.2, games), 1.2},
         {"sacrifice flies", [&] { return per(batting(33)); }, 0.35, 0.7},
         {"grounded into double plays", [&] { return per(batting(16)); }, 1.1, 1.9},
         {"double plays turned", [&] { return per(teamSum(played().league->gTeamDoublePlays)); }, 1.2, 2.2},
@@ -1075,22 +1105,6 @@ TEST(DemoPlays, PinchHittersBatBelowTheLeague)
                          static_cast<double>(allPinchH) / static_cast<double>(allPinchAb);
     EXPECT_GE(below, .012);
     EXPECT_LE(below, .070);
-}
-
-// The fewest of a Poisson count of mean `mean` that chance alone goes below
-// no more than once in a thousand: the largest k with P(X < k) <= 1/1000.
-int poissonFloor(double mean)
-{
-    if (mean <= 0)
-        return 0;
-    double below = 0;
-    int k = 0;
-    for (;; ++k) {
-        const double pmf = std::exp(-mean + k * std::log(mean) - std::lgamma(k + 1.0));
-        if (below + pmf > .001)
-            return k;
-        below += pmf;
-    }
 }
 
 // Runners try every catcher, the second catchers among them: each man who
