@@ -229,7 +229,10 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"stolen bases", [&] { return per(batting(9)); }, 0.6, 2.0},
         {"steal attempts", [&] { return per(batting(9) + batting(10)); }, 0.9, 2.5},
         {"steals of third", [&] { return per(batting(107)); }, 0.03, 0.3},
-        {"caught stealing at third", [&] { return per(batting(108)); }, 0.01, 0.12},
+        // (.01 a game, the real seasons' fewest, is 10 in 1,008 games, a
+        // Poisson count: one or none one time in a thousand, so 2 is the
+        // bound, .002 a game; of 1,944 games 19.4, 6 or fewer, .0036)
+        {"caught stealing at third", [&] { return per(batting(108)); }, countFloor(0.01, games), 0.12},
         {"wild pitches", [&] { return per(pitching1(8)); }, 0.4, 0.9},
         {"passed balls", [&] { return per(batting(29)); }, 0.05, 0.3},
         {"balks", [&] { return per(pitching1(9)); }, 0.02, 0.2},
