@@ -175,14 +175,32 @@ int poissonFloor(double mean)
     }
 }
 
-// A count per game whose real seasons' range starts at `low`, over `games`
-// games: the bound widened by chance at one in a thousand, the season's count
-// a Poisson count of mean low x games. A league that plays at the real
-// range's edge misses the bound one time in a thousand at most; the real
-// range alone it misses one time in two.
+// The most of a Poisson count of mean `mean` that chance alone goes above no
+// more than once in a thousand: the smallest k with P(X > k) <= 1/1000.
+int poissonCeiling(double mean)
+{
+    if (mean <= 0)
+        return 0;
+    double upTo = 0;
+    for (int k = 0;; ++k) {
+        upTo += std::exp(-mean + k * std::log(mean) - std::lgamma(k + 1.0));
+        if (1 - upTo <= .001)
+            return k;
+    }
+}
+
+// A count per game whose real seasons' range starts at `low` (ends at
+// `high`), over `games` games: the bound widened by chance at one in a
+// thousand, the season's count a Poisson count of mean low x games (high x
+// games). A league that plays at the real range's edge misses the bound one
+// time in a thousand at most; the real range alone it misses one time in two.
 double countFloor(double low, double games)
 {
     return poissonFloor(low * games) / games;
+}
+double countCeiling(double high, double games)
+{
+    return poissonCeiling(high * games) / games;
 }
 
 // What a league total per game is and where real seasons of the rosters'
@@ -225,7 +243,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"sacrifice flies", [&] { return per(batting(33)); }, 0.35, 0.7},
         {"grounded into double plays", [&] { return per(batting(16)); }, 1.1, 1.9},
         {"double plays turned", [&] { return per(teamSum(played().league->gTeamDoublePlays)); }, 1.2, 2.2},
-        {"triple plays", [&] { return per(teamSum(played().league->gTeamTriplePlays)); }, 0.0, 0.006},
+        // (.006 a game, the real seasons' most, is 6 in 1,008 games, a
+        // Poisson count: over 15 one time in a thousand, so 15 is the bound,
+        // .0149 a game; of 1,944 games 11.7, over 24, .0123)
+        {"triple plays", [&] { return per(teamSum(played().league->gTeamTriplePlays)); }, 0.0,
+         countCeiling(0.006, games)},
         {"stolen bases", [&] { return per(batting(9)); }, 0.6, 2.0},
         {"steal attempts", [&] { return per(batting(9) + batting(10)); }, 0.9, 2.5},
         {"steals of third", [&] { return per(batting(107)); }, 0.03, 0.3},
