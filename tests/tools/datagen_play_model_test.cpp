@@ -203,6 +203,14 @@ double countCeiling(double high, double games)
     return poissonCeiling(high * games) / games;
 }
 
+// The same for a share of `n` trials (a binomial, normal at these counts):
+// one-sided, one in a thousand is 3.09 standard deviations.
+constexpr double kOneInAThousand = 3.09;
+double shareFloor(double low, double n)
+{
+    return low - kOneInAThousand * std::sqrt(low * (1 - low) / n);
+}
+
 // What a league total per game is and where real seasons of the rosters'
 // eras put it (both clubs of a game together).
 struct Target {
@@ -280,8 +288,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         {"quick hooks", [&] { return per(diagnostics(7)); }, 0.01, 0.4},
         {"ejections", [&] { return per(diagnostics(40)); }, 0.02, 0.12},
         {"extra-inning games (share)", [&] { return g.extraInnings / games; }, 0.05, 0.13},
-        {"halves of four runs or more (share)", [&] { return static_cast<double>(g.bigHalves) / g.halves; }, 0.02,
-         0.05},
+        // (a share of some 18,000 halves in 1,008 games: at .02, the real
+        // seasons' least, chance's spread is .00104, and one in a thousand
+        // falls under .0168; of 34,800 halves in 1,944 games, under .0177)
+        {"halves of four runs or more (share)", [&] { return static_cast<double>(g.bigHalves) / g.halves; },
+         shareFloor(0.02, g.halves), 0.05},
         // a manager takes his pitcher out in the middle of an inning that gets
         // away: a half of nine runs or more comes a handful of times in 1,008
         // games at most, a man charged with twelve runs in a game hardly ever
