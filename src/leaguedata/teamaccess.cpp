@@ -170,7 +170,8 @@ namespace {
 // readTeamDH with its stat-cluster step given: readStatCluster(d), or the
 // arrays that step would leave taken from where they were read before.
 template <class StatClusterStep>
-int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey, StatClusterStep statClusterStep)
+int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey, StatClusterStep statClusterStep,
+                 const WrittenTeamFile* written = nullptr)
 {
     criticalEnter(kTeamReadSection);
     SectionHeld held{kTeamReadSection};
@@ -194,8 +195,10 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
         // the team file as teamFilePath finds it, read before the stat cluster
         // step; a failed read is raised after the step, as a read after it
         // would fail
+        // (or as the caller has just written it, without reading it again)
+        const std::string* given = written && *written ? (*written)(name) : nullptr;
         std::string bytes;
-        int failed = FolderFiles(dataFolderHere(), leagueDirHere()).read(name, bytes);
+        int failed = given ? 0 : FolderFiles(dataFolderHere(), leagueDirHere()).read(name, bytes);
         if (failed == ENOENT || failed == ENOTDIR) {
             // a missing team file comes back from its archive copy
             const fs::path file = teamFilePath(d);
@@ -218,7 +221,8 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
         // The file is read into the arrays in place; a file refused leaves
         // them as they were (the reader undoes what it replaced), so a failed
         // read never leaves two teams mixed.
-        if (parseTeamFile(bytes, d) == TeamFileRead::BadVersionHeader) {
+        if (parseTeamFile(given ? std::string_view(*given) : std::string_view(bytes), d) ==
+            TeamFileRead::BadVersionHeader) {
             showMessage("Invalid version header in team file for " + d.gMyTeamName + " in " + leagueAliasHere(), 0);
             return kTeamNotRead;
         }
@@ -246,6 +250,12 @@ int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySour
 {
     // the cluster was read over d by the caller: the step has nothing left to do
     return readTeamWith(keyFlag, d, propertyKey, [](LeagueData&) {});
+}
+
+int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
+                               const WrittenTeamFile& written)
+{
+    return readTeamWith(keyFlag, d, propertyKey, [](LeagueData&) {}, &written);
 }
 
 // ---- Writing ---------------------------------------------------------------------

@@ -60,6 +60,13 @@ bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::st
 // failure (gMyTeam, gMyTeamName and gCustomLeague are the key step's; the
 // cluster holds none of them). Everything else is readTeamDH's.
 int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey);
+// The same where the caller has also just written team files of the league
+// folder: `written(name)` gives the bytes it wrote to the file of that name
+// (team8 + ".orf", as spelt) straight in the league folder, which are then
+// read in place of the file; nullptr has the file read.
+using WrittenTeamFile = std::function<const std::string*(const std::string& name)>;
+int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
+                               const WrittenTeamFile& written);
 
 // The team file and its archive copy in the league folder (nb_data_loc +
 // gLeagueDir), named after team8 of the model's gMyTeamName. A league folder

@@ -499,7 +499,7 @@ struct ImportRun {
     std::optional<PacketOutcome> putIntoEffect(LeagueFileBatch* members, const fs::path* clusterFile,
                                                const fs::path* packet, ReadCluster& read, std::string& statBytes,
                                                std::future<void>& statClusterRead);
-    void readBackOwner(const std::string& propertyKey);
+    void readBackOwner(const std::string& propertyKey, const StagedWrites& written);
     void archiveOwnerReplays();
 };
 
@@ -644,7 +644,7 @@ PacketOutcome ImportRun::importCluster(LeagueFileBatch* members, const fs::path*
 
     if (live.gMyTeam == 0)
         return {PacketOutcome::Finished, kImportNoOwner};
-    readBackOwner(read.propertyKey);
+    readBackOwner(read.propertyKey, read.writes);
     archiveOwnerReplays();
     appendStatus("Result set " + shownName(live.gPacketId) + " processed." + kLineBreak);
     progress(95);
@@ -949,8 +949,9 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(LeagueFileBatch* members, 
 }
 
 // The owner's team, read back from its file (over the stat cluster read
-// beside the writes).
-void ImportRun::readBackOwner(const std::string& propertyKey)
+// beside the writes): from the bytes the import has just written to it when
+// it wrote the file of that name.
+void ImportRun::readBackOwner(const std::string& propertyKey, const StagedWrites& written)
 {
     const int keyTeam = static_cast<int>(valText(numberedField(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
@@ -960,7 +961,14 @@ void ImportRun::readBackOwner(const std::string& propertyKey)
         live.gMyTeam = keyTeam;
         state.workbenchTeam = keyTeam;
     }
-    const int reread = readTeamDHAfterStatCluster(0, live, [this] { return key().value_or(std::string()); });
+    const auto writtenBytes = [this, &written](const std::string& name) -> const std::string* {
+        for (const auto& [file, bytes] : written.teamFiles)
+            if (file.parent_path() == folder && file.filename().native() == name)
+                return bytes.get();
+        return nullptr;
+    };
+    const int reread =
+        readTeamDHAfterStatCluster(0, live, [this] { return key().value_or(std::string()); }, writtenBytes);
     if (reread == kTeamRead)
         state.workbenchTeam = live.gMyTeam;
 }

@@ -806,6 +806,35 @@ TEST_F(PacketImport, CustomLeagueWritesEveryTeamFileAndTheCustomIndex)
     EXPECT_EQ(gLeague.gCustomLeague, 1);
 }
 
+// The team read back is the one the key names, from the file of its name
+// the import has just written among every team's (a custom league), as a
+// read of the files leaves it.
+TEST_F(PacketImport, ReadBackTakesTheTeamTheKeyNamesAmongTheFilesWritten)
+{
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 3;
+    const auto& g = savePacket(o);
+    key_ = g.ownerPassword + "|2|" + g.league.gTeamName.get(2) + "|1";
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    EXPECT_EQ(gLeague.gMyTeam, 2);
+    EXPECT_EQ(gLeague.gMyTeamName, g.league.gTeamName.get(2));
+    LeagueData fresh = gLeague;
+    ASSERT_EQ(readTeamDH(0, fresh, [this] { return key_; }), kTeamRead);
+    const std::string header = teamFileVersionHeader(versionInfo);
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(teamFileBytes(gLeague, header), teamFileBytes(fresh, header));
+    EXPECT_EQ(leagueBytes(gLeague), leagueBytes(fresh));
+    EXPECT_EQ(gLeague.gRosterBatterGrid.raw(), fresh.gRosterBatterGrid.raw());
+    EXPECT_EQ(gLeague.gRotation.raw(), fresh.gRotation.raw());
+    // and not the owner's, whose block the password matched
+    LeagueData owner = gLeague;
+    owner.gMyTeam = 3;
+    owner.gMyTeamName = g.league.gTeamName.get(3);
+    ASSERT_EQ(readTeamDH(1, owner, {}), kTeamRead);
+    EXPECT_NE(teamFileBytes(owner, header), teamFileBytes(gLeague, header));
+}
+
 TEST_F(PacketImport, OwnerGamesOfTheSessionAreArchived)
 {
     datagen::PacketOptions o;
