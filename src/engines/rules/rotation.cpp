@@ -45,22 +45,73 @@ bool rotationInsert(LeagueData& d, int k, int slot)
     return true;
 }
 
+namespace {
+
+bool heldAbove(const LeagueData& d, int position, int slot)
+{
+    for (int i = 1; i < position; ++i)
+        if (d.gRotation.value(d.gMyTeam, i) == slot)
+            return true;
+    return false;
+}
+
+// A pitcher who may take a rotation place of his own: cleared to start,
+// signed, and holding no bullpen role.
+bool freeStarter(const LeagueData& d, int slot)
+{
+    return rotationEligible(d, slot) && d.gPitcherContract.value(d.gMyTeam, 0, slot) > 0 &&
+           slot != d.gCloserSlot && slot != d.gSetUpSlot && slot != d.gMopUpSlot;
+}
+
+// Positions from..to come into use as the depth grows. Each shows the pitcher
+// it last held, unless he already stands above it (a position never set reads
+// as slot 0, most often the first starter): that one takes the free starter
+// with the most starts this season (the eligible list's order), so a rotation
+// the planner grows never sends a pitcher out twice in one turn of it, the
+// first starter on the day after the last.
+void fillGrownPositions(LeagueData& d, int from, int to)
+{
+    const int me = d.gMyTeam;
+    for (int p = std::max(from, 1); p <= to && p <= kRotationPositions; ++p) {
+        if (!heldAbove(d, p, d.gRotation.value(me, p)))
+            continue;
+        int best = -1, bestStarts = -1;
+        for (int s = 0; s <= d.prLimit; ++s) {
+            if (!freeStarter(d, s) || heldAbove(d, p, s))
+                continue;
+            const int starts = d.gPitcherStats1.value(1, me, s, 28);
+            if (starts > bestStarts) {
+                best = s;
+                bestStarts = starts;
+            }
+        }
+        if (best >= 0)
+            d.gRotation.set(me, p, static_cast<int16_t>(best));
+    }
+}
+
+} // namespace
+
 void rotationSetType(LeagueData& d, int mode)
 {
     const int me = d.gMyTeam;
     d.gRotationMode.set(me, mode);
     const int depth = d.gRotationSize.value(me);
-    if (mode == kRotationStandard && depth > 5)
+    if (mode == kRotationStandard && depth > 5) {
         d.gRotationSize.set(me, 5);
-    else if (mode == kRotationExtended && depth < 6)
+    } else if (mode == kRotationExtended && depth < 6) {
         d.gRotationSize.set(me, 6);
+        fillGrownPositions(d, depth + 1, 6);
+    }
 }
 
 void rotationSetDepth(LeagueData& d, int depth)
 {
     const int me = d.gMyTeam;
+    const int before = d.gRotationSize.value(me);
     d.gRotationSize.set(me, depth);
     d.gRotationMode.set(me, rotationTypeOf(depth));
+    fillGrownPositions(d, before + 1, depth);
 }
 
 bool rotationEligible(const LeagueData& d, int slot)

@@ -29,8 +29,13 @@ void rotationTrash(LeagueData& d, int p);
 // when the rotation is full (nothing changes).
 bool rotationInsert(LeagueData& d, int k, int slot);
 // The rotation type: Standard holds the depth to at most 5, Extended to at least 6.
+// Positions that come into use show the pitcher they last held; one whose
+// pitcher already stands above it takes the free starter (cleared to start,
+// signed, no bullpen role, not yet in the rotation) with the most starts this
+// season. With no such starter the position is left as it was.
 void rotationSetType(LeagueData& d, int mode);
-// The depth from the slider, and the type that goes with it.
+// The depth from the slider, and the type that goes with it; positions that
+// come into use are filled as rotationSetType fills them.
 void rotationSetDepth(LeagueData& d, int depth);
 
 // Whether the owner's pitcher slot may start: on the active roster, not

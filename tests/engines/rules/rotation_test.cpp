@@ -129,6 +129,84 @@ TEST(RotationRules, TypeAndDepthHoldEachOther)
         EXPECT_EQ(rotationTypeOf(n), n > 5 ? kRotationExtended : kRotationStandard) << n;
 }
 
+// Positions that come into use as the rotation grows (Extended, the slider):
+// a position that repeats a pitcher above it takes the free starter with the
+// most starts, so the first starter is never sent out again on the next day;
+// one holding a pitcher of his own keeps him.
+TEST(RotationRules, GrownPositionsTakeAStarterOfTheirOwn)
+{
+    // a five-man rotation of slots 0..4; the positions past it never set (slot 0)
+    const std::vector<int> unset = {0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<int> before;
+        std::function<void(LeagueData&)> prepare;
+        std::function<void(LeagueData&)> change;
+        std::vector<int> after;
+        bool distinct = true; // no pitcher twice among the positions in use
+    };
+    const auto type = [](int mode) { return [=](LeagueData& d) { rotationSetType(d, mode); }; };
+    const auto depth = [](int n) { return [=](LeagueData& d) { rotationSetDepth(d, n); }; };
+    const auto none = [](LeagueData&) {};
+    const std::vector<Case> cases = {
+        // free starters 5..9 with 2, 9, 4, 9, 1 starts: 6 (first of the most), then 8, 7, 5, 9
+        {"Extended over a position never set", unset, none, type(kRotationExtended), {0, 1, 2, 3, 4, 6, 0, 0, 0, 0, 0}},
+        {"the slider to nine", unset, none, depth(9), {0, 1, 2, 3, 4, 6, 8, 7, 5, 0, 0}},
+        {"a position repeating the third starter", {0, 1, 2, 3, 4, 2, 0, 0, 0, 0, 0}, none, type(kRotationExtended),
+         {0, 1, 2, 3, 4, 6, 0, 0, 0, 0, 0}},
+        {"a position holding a starter of his own keeps him", {0, 1, 2, 3, 4, 9, 0, 0, 0, 0, 0}, none,
+         type(kRotationExtended), {0, 1, 2, 3, 4, 9, 0, 0, 0, 0, 0}},
+        {"a position holding a pitcher not cleared to start keeps him (the rule reports him)",
+         {0, 1, 2, 3, 4, 6, 0, 0, 0, 0, 0}, [](LeagueData& d) { d.gRosterPitcherStartOk.set(6, 0); },
+         type(kRotationExtended), {0, 1, 2, 3, 4, 6, 0, 0, 0, 0, 0}},
+        {"a pitcher not cleared to start is passed over", unset,
+         [](LeagueData& d) { d.gRosterPitcherStartOk.set(6, 0); }, type(kRotationExtended),
+         {0, 1, 2, 3, 4, 8, 0, 0, 0, 0, 0}},
+        {"the closer and the set-up man are passed over", unset,
+         [](LeagueData& d) {
+             d.gCloserSlot = 6;
+             d.gSetUpSlot = 8;
+         },
+         type(kRotationExtended), {0, 1, 2, 3, 4, 7, 0, 0, 0, 0, 0}},
+        {"an unsigned pitcher is passed over", unset, [](LeagueData& d) { d.gPitcherContract.set(kMe, 0, 6, 0); },
+         type(kRotationExtended), {0, 1, 2, 3, 4, 8, 0, 0, 0, 0, 0}},
+        {"no free starter left: the position stays", unset,
+         [](LeagueData& d) {
+             for (int s = 5; s <= 9; ++s)
+                 d.gRosterPitcherActive.set(s, 0);
+         },
+         type(kRotationExtended), unset, false},
+        {"shrinking touches nothing", unset, none, depth(4), unset},
+    };
+    const int starts[] = {30, 29, 28, 27, 26, 2, 9, 4, 9, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeagueData d = rotationOf(5, c.before);
+        d.prLimit = kPitcherSlotBound;
+        d.gTodayIndex = 100;
+        d.gDayDate.set(d.gTodayIndex, "Jul 8");
+        d.gCloserSlot = d.gSetUpSlot = d.gMopUpSlot = 18;
+        for (int s = 0; s <= d.prLimit; ++s) {
+            const bool onStaff = s < 10;
+            d.gPitcherName.set(kMe, s, onStaff ? "Pitcher " + std::to_string(s) : std::string("OPEN"));
+            d.gRosterPitcherActive.set(s, onStaff ? 1 : 0);
+            d.gRosterPitcherStartOk.set(s, 1);
+            d.gPitcherContract.set(kMe, 0, s, 1);
+            d.gPitcherStats1.set(1, kMe, s, 28, static_cast<int16_t>(onStaff ? starts[s] : 0));
+        }
+        c.prepare(d);
+        c.change(d);
+        EXPECT_EQ(positionsOf(d), c.after);
+        // no pitcher stands twice among the positions in use when a free starter was there to take
+        const int used = d.gRotationSize.get(kMe);
+        bool repeats = false;
+        for (int i = 1; i <= used; ++i)
+            for (int j = i + 1; j <= used; ++j)
+                repeats = repeats || d.gRotation.get(kMe, i) == d.gRotation.get(kMe, j);
+        EXPECT_EQ(repeats, !c.distinct);
+    }
+}
+
 TEST(RotationRules, WhoMayStart)
 {
     const std::string mark(1, kCareerMark);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/module_links.h"
+#include "engines/rules/rotation.h"
 #include "engines/rules/upcoming.h"
 #include "engines/scouting/profile.h"
 #include "frame/startup.h"
@@ -15,6 +16,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "platform/textvalue.h"
+#include "support/real_pointer.h"
 #include "support/scope_exit.h"
 #include "ui/module_services.h"
 #include "windows/manager/manager_tab_pitching.h"
@@ -190,6 +192,56 @@ TEST_F(ServerManagerRotation, TypeButtonsAndSliderHoldTheDepthToTheType)
         // positions past the depth keep their slots, hidden
         EXPECT_EQ(positions(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         EXPECT_EQ(kit::lvRowCount(kForm, kRotationTab.id(R::Rotation)), c.depthAfter + 9);
+    }
+}
+
+// A five-man rotation whose hidden positions were never set (they read as
+// the first starter's slot) made Extended with a click: the sixth position
+// takes a starter of his own, and no upcoming game sends a pitcher out on two
+// days running.
+TEST_F(ServerManagerRotation, ExtendedGivesTheSixthPlaceAStarterOfHisOwn)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    setRotation(5);
+    const int first = d.gRotation.get(me, 1);
+    for (int i = 6; i <= kRotationPositions; ++i)
+        d.gRotation.set(me, i, static_cast<int16_t>(first));
+    d.gRotationNext.set(me, 1);
+    Form4_RotationListFill();
+    kit::test::waitIdle();
+    ASSERT_TRUE(hlxtest::realClick(kForm, kRotationTab.id(R::Extended)));
+    kit::test::waitIdle();
+    ASSERT_EQ(depth(), 6);
+    const int sixth = d.gRotation.get(me, 6);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NE(d.gRotation.get(me, i), sixth) << "position " << i << " and 6 hold one pitcher";
+    EXPECT_TRUE(rotationEligible(d, sixth)) << d.gPitcherName.get(me, sixth);
+    const int list = kRotationTab.id(R::Rotation);
+    EXPECT_EQ(kit::lvCell(kForm, list, 5, 1), d.gPitcherName.get(me, sixth));
+    // the upcoming games as the planner shows them: a starter's next start is never the next day
+    const int upcoming = kRotationTab.id(R::Upcoming);
+    std::string lastStarter;
+    int lastDay = -10;
+    for (int r = 0; r < kit::lvRowCount(kForm, upcoming); ++r) {
+        const std::string g = gGameCheckList.get(r);
+        const std::string starter = trimBlanks(kit::lvCell(kForm, upcoming, r, 3));
+        if (starter.empty() || starter.find("No Game") != std::string::npos) {
+            ++lastDay;
+            continue;
+        }
+        const std::string date = trimBlanks(fieldOfText(g, 1, ','));
+        // the second game of a double-header is played on the day of the first
+        const bool secondGame = date.find("(2)") != std::string::npos;
+        const int day = secondGame ? lastDay : lastDay + 1;
+        if (!secondGame) {
+            EXPECT_FALSE(starter == lastStarter && day == lastDay + 1) << starter << " starts on " << date << " again";
+        }
+        lastStarter = starter;
+        lastDay = day;
     }
 }
 
