@@ -1019,7 +1019,8 @@ TEST(DemoPlays, EachClubBatsItsHittersInAManagersOrder)
 // engine and rates in both: the home club bats last, and its batters have
 // the edge of their own park): the league's home winning percentage over the
 // two seasons is in the range of real seasons (.535 to .545, held to .515 to
-// .565 for a sample of this size), each season's above .505; and the edge is
+// .565 for a sample of this size), each season's at the range's least less
+// what chance spreads a season's games one time in a thousand; and the edge is
 // the batters': at home the league bats higher than on the road, by the
 // .003 to .015 of real seasons.
 TEST(DemoPlays, HomeClubsWinAsInRealLeagues)
@@ -1054,7 +1055,11 @@ TEST(DemoPlays, HomeClubsWinAsInRealLeagues)
         const double road = static_cast<double>(h - homeH) / static_cast<double>(ab - homeAb);
         std::printf("%s: home clubs %ld-%ld, %.3f; batting at home %.3f, on the road %.3f\n",
                     period == 1 ? "this season" : "the previous season", wins, games - wins, share, home, road);
-        EXPECT_GT(share, .505);
+        // a share of the season's games: a league at the real seasons'
+        // least, .535, spreads .0157 over 1,008 games and .0113 over 1,944,
+        // and falls 3.09 spreads under it, .487 and .500, one time in a
+        // thousand (under .505, 1.9 and 2.7 spreads, one time in 36 and in 250)
+        EXPECT_GE(share, shareFloor(.535, static_cast<double>(games)));
         EXPECT_GE(home - road, .003);
         EXPECT_LE(home - road, .015);
         allWins += wins;
