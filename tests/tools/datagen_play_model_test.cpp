@@ -210,6 +210,10 @@ double shareFloor(double low, double n)
 {
     return low - kOneInAThousand * std::sqrt(low * (1 - low) / n);
 }
+double shareCeiling(double high, double n)
+{
+    return high + kOneInAThousand * std::sqrt(high * (1 - high) / n);
+}
 
 // What a league total per game is and where real seasons of the rosters'
 // eras put it (both clubs of a game together).
@@ -1018,9 +1022,9 @@ TEST(DemoPlays, EachClubBatsItsHittersInAManagersOrder)
 // Both seasons' home clubs win as real leagues' do, from the play (the same
 // engine and rates in both: the home club bats last, and its batters have
 // the edge of their own park): the league's home winning percentage over the
-// two seasons is in the range of real seasons (.535 to .545, held to .515 to
-// .565 for a sample of this size), each season's at the range's least less
-// what chance spreads a season's games one time in a thousand; and the edge is
+// two seasons is in the range of real seasons (.535 to .545) widened by
+// what chance spreads their games one time in a thousand, each season's at
+// the range's least less the same for its games; and the edge is
 // the batters': at home the league bats higher than on the road, by the
 // .003 to .015 of real seasons.
 TEST(DemoPlays, HomeClubsWinAsInRealLeagues)
@@ -1065,9 +1069,13 @@ TEST(DemoPlays, HomeClubsWinAsInRealLeagues)
         allWins += wins;
         allGames += games;
     }
+    // the two seasons' 2,952 games: a league at .535 spreads .0092 over
+    // them, one at .545 .0092, and chance takes a sound league 3.09 spreads
+    // past the range, under .507 or over .573, one time in a thousand
+    // (.515 and .565 lay 2.2 spreads out, one time in 68 each)
     const double share = static_cast<double>(allWins) / static_cast<double>(allGames);
-    EXPECT_GE(share, .515);
-    EXPECT_LE(share, .565);
+    EXPECT_GE(share, shareFloor(.535, static_cast<double>(allGames)));
+    EXPECT_LE(share, shareCeiling(.545, static_cast<double>(allGames)));
 }
 
 // The pinch-hitting split counts the plate appearance a pinch hitter came in
