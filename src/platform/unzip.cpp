@@ -265,6 +265,129 @@ UnzipFault limitFault(std::uint64_t got, std::uint64_t entryLimit, std::uint64_t
     return got > totalLeft ? UnzipFault::ArchiveTooLarge : UnzipFault::None;
 }
 
+// The archive's file as minizip reads it (its directory, the entries'
+// headers, an entry it inflates itself) through a descriptor already open
+// on it (the room's, below), so that the archive is opened once and is one
+// file for both. minizip looks for the archive's directory by reading back
+// from its end a kilobyte at a time, as far as 64 KiB back, each step a seek
+// and a read of its own through a stdio stream: here it reads from a block
+// of 16 KiB read at once, and a read of a block or more goes straight to
+// its buffer.
+class ArchiveFile {
+public:
+    // False when the file's size cannot be read.
+    bool start(int fd)
+    {
+        struct stat st{};
+        if (fd < 0 || ::fstat(fd, &st) != 0)
+            return false;
+        fd_ = fd;
+        size_ = static_cast<std::uint64_t>(st.st_size);
+        at_ = blockAt_ = 0;
+        blockLength_ = 0;
+        failed_ = false;
+        return true;
+    }
+    // minizip's file functions over this file (`this` their stream).
+    zlib_filefunc64_def functions()
+    {
+        zlib_filefunc64_def f{};
+        f.zopen64_file = &ArchiveFile::open;
+        f.zread_file = &ArchiveFile::read;
+        f.zwrite_file = &ArchiveFile::write;
+        f.ztell64_file = &ArchiveFile::tell;
+        f.zseek64_file = &ArchiveFile::seek;
+        f.zclose_file = &ArchiveFile::close;
+        f.zerror_file = &ArchiveFile::error;
+        f.opaque = this;
+        return f;
+    }
+
+private:
+    static constexpr size_t kBlock = 16384;
+
+    static voidpf ZCALLBACK open(voidpf opaque, const void*, int mode)
+    {
+        return (mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) == ZLIB_FILEFUNC_MODE_READ ? opaque : nullptr;
+    }
+    static uLong ZCALLBACK read(voidpf, voidpf stream, void* to, uLong size)
+    {
+        return static_cast<uLong>(static_cast<ArchiveFile*>(stream)->readAt(static_cast<char*>(to), size));
+    }
+    static uLong ZCALLBACK write(voidpf, voidpf, const void*, uLong) { return 0; }
+    static ZPOS64_T ZCALLBACK tell(voidpf, voidpf stream) { return static_cast<ArchiveFile*>(stream)->at_; }
+    static long ZCALLBACK seek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+    {
+        ArchiveFile& f = *static_cast<ArchiveFile*>(stream);
+        switch (origin) {
+        case ZLIB_FILEFUNC_SEEK_SET:
+            f.at_ = offset;
+            return 0;
+        case ZLIB_FILEFUNC_SEEK_CUR:
+            f.at_ += offset;
+            return 0;
+        case ZLIB_FILEFUNC_SEEK_END:
+            f.at_ = f.size_ + offset;
+            return 0;
+        default:
+            return -1;
+        }
+    }
+    static int ZCALLBACK close(voidpf, voidpf) { return 0; } // the room closes the descriptor
+    static int ZCALLBACK error(voidpf, voidpf stream) { return static_cast<ArchiveFile*>(stream)->failed_ ? 1 : 0; }
+
+    // `length` bytes at `from` into `to`: how many were read (fewer at the
+    // file's end; a failure is kept for error()).
+    size_t readFile(char* to, size_t length, std::uint64_t from)
+    {
+        size_t got = 0;
+        while (got < length) {
+            const ssize_t n = ::pread(fd_, to + got, length - got, static_cast<off_t>(from + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                failed_ = true;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        return got;
+    }
+    size_t readAt(char* to, size_t size)
+    {
+        size_t done = 0;
+        while (done < size && at_ < size_) {
+            if (at_ >= blockAt_ && at_ < blockAt_ + blockLength_) {
+                const size_t n = static_cast<size_t>(std::min<std::uint64_t>(size - done, blockAt_ + blockLength_ - at_));
+                std::memcpy(to + done, block_.get() + (at_ - blockAt_), n);
+                done += n;
+                at_ += n;
+                continue;
+            }
+            if (size - done >= kBlock) {
+                const size_t n = readFile(to + done, size - done, at_);
+                done += n;
+                at_ += n;
+                break;
+            }
+            if (!block_)
+                block_ = std::make_unique_for_overwrite<char[]>(kBlock);
+            blockAt_ = at_ - at_ % kBlock;
+            blockLength_ = readFile(block_.get(), static_cast<size_t>(std::min<std::uint64_t>(kBlock, size_ - blockAt_)), blockAt_);
+            if (at_ >= blockAt_ + blockLength_)
+                break; // the file ended sooner than its size said
+        }
+        return done;
+    }
+
+    int fd_ = -1;
+    std::uint64_t size_ = 0, at_ = 0;
+    std::unique_ptr<char[]> block_;
+    std::uint64_t blockAt_ = 0;
+    size_t blockLength_ = 0;
+    bool failed_ = false;
+};
+
 // Room for an entry's bytes on their way to its file: one piece of 64 KiB
 // for all the entries of an archive, made when the first is written and not
 // cleared (the inflater writes every byte that is written out). With the
@@ -288,6 +411,15 @@ public:
             bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
         return {bytes_.get(), kSize};
     }
+    // The archive opened for minizip through the room's descriptor (or by
+    // its path when the room has none).
+    unzFile openArchive(const std::string& archivePath)
+    {
+        if (!file_.start(archive))
+            return unzOpen64(archivePath.c_str());
+        zlib_filefunc64_def functions = file_.functions();
+        return unzOpen2_64(archivePath.c_str(), &functions);
+    }
     std::span<unsigned char> deflatedPiece()
     {
         if (!deflated_)
@@ -309,6 +441,7 @@ public:
 
 private:
     static constexpr size_t kSize = 65536;
+    ArchiveFile file_;
     std::unique_ptr<char[]> bytes_;
     std::unique_ptr<unsigned char[]> deflated_;
 };
@@ -1198,11 +1331,11 @@ namespace {
 
 // The archive opened for an unpacking: nullptr, with the report's fault set
 // unless the archive holds no entries at all.
-unzFile openArchive(const std::string& archive, const std::string& folder, UnzipReport& report)
+unzFile openArchive(const std::string& archive, const std::string& folder, UnzipReport& report, InflateRoom& room)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    unzFile zf = unzOpen64(archive.c_str());
+    unzFile zf = room.openArchive(archive);
     if (!zf && !emptyArchive(archive))
         report.fault = UnzipFault::CannotOpen;
     return zf;
@@ -1313,11 +1446,11 @@ UnzipReport unzipWholeInto(const std::string& archive, const std::string& folder
         }
     } inMemoryRead{inMemoryBytes};
     UnzipReport report;
-    unzFile zf = openArchive(archive, folder, report);
+    InflateRoom room(archive); // its deflated entries inflated here
+    unzFile zf = openArchive(archive, folder, report, room);
     if (!zf)
         return report;
     std::uint64_t totalLeft = limits.totalBytes;
-    InflateRoom room(archive); // its deflated entries inflated here
     report = unpackEntries(zf, folder, limits, inMemory, totalLeft, room, [&](const Entry& e, std::uint64_t& bytes, std::string&) {
         const UnzipFault fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes, room);
         inMemoryRead.read = true;
@@ -1509,7 +1642,7 @@ UnzipReport unpackLeavingOut(const std::string& archive, const std::string& fold
     state = std::make_unique<State>(archive);
     State& s = *state;
     UnzipReport report;
-    s.zf = openArchive(archive, folder, report);
+    s.zf = openArchive(archive, folder, report, s.room);
     if (!s.zf)
         return report;
     std::uint64_t totalLeft = limits.totalBytes;

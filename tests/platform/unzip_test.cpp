@@ -43,7 +43,7 @@ struct ZipEntry {
 };
 
 // Writes an archive with minizip's zip writer; entries dated 2024-03-05 06:07:08.
-void makeZip(const fs::path& file, const std::vector<ZipEntry>& entries)
+void makeZip(const fs::path& file, const std::vector<ZipEntry>& entries, const std::string& comment = {})
 {
     zipFile zf = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zf, nullptr);
@@ -64,7 +64,7 @@ void makeZip(const fs::path& file, const std::vector<ZipEntry>& entries)
         }
         ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
     }
-    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+    ASSERT_EQ(zipClose(zf, comment.empty() ? nullptr : comment.c_str()), ZIP_OK);
 }
 
 class Unzip : public ::testing::Test {
@@ -534,6 +534,49 @@ TEST_F(Unzip, EntryLeftToAReaderIsReadAPieceAtATimeAndCheckedAtItsEnd)
             EXPECT_EQ(fault, UnzipFault::DamagedEntry) << what;
             EXPECT_EQ(cut.finish(), UnzipFault::DamagedEntry) << what;
         }
+}
+
+// The archive's directory read wherever it lies: far back from the end
+// behind a long comment, or spread over many reads (hundreds of entries
+// with long names), with stored and deflated entries before it; each entry
+// unpacked, kept in memory or left to a reader holds its bytes.
+TEST_F(Unzip, EntriesAreFoundWhereverTheDirectoryLies)
+{
+    const std::string noise = noiseBytes(300000);
+    std::vector<ZipEntry> entries;
+    for (int n = 0; n < 300; ++n)
+        entries.push_back({"entry" + std::to_string(n) + std::string(60, 'x') + ".txt",
+                           noise.substr(static_cast<size_t>(n) * 7, static_cast<size_t>(n % 40) * 509), false, n % 3 == 0});
+    entries.push_back({"cluster.orf", noise.substr(0, 70001)});
+    const auto sameFiles = [&](const std::string& what) {
+        for (size_t n = 0; n + 1 < entries.size(); ++n) {
+            const fs::path file = fs::path(target()) / entries[n].name;
+            if (entries[n].bytes.empty())
+                EXPECT_FALSE(fs::exists(file)) << what << " " << n;
+            else
+                EXPECT_TRUE(bytesOf(file) == entries[n].bytes) << what << " " << n;
+        }
+    };
+    for (size_t comment : {size_t{0}, size_t{1}, size_t{16000}, size_t{40000}, size_t{65000}}) {
+        const std::string what = "comment of " + std::to_string(comment);
+        makeZip(archive(), entries, std::string(comment, 'c'));
+        std::string kept;
+        const UnzipReport r = unzipWhole(archive().string(), target(), {}, "cluster.orf", kept);
+        ASSERT_TRUE(r.whole()) << what;
+        EXPECT_EQ(r.written, 300 - 8 + 1) << what; // every 40th entry holds no bytes
+        EXPECT_EQ(r.emptyEntries.size(), 8u) << what;
+        EXPECT_TRUE(kept == entries.back().bytes) << what;
+        sameFiles(what);
+
+        fs::remove_all(target());
+        UnzipEntryReader reader;
+        ASSERT_TRUE(unzipWhole(archive().string(), target(), {}, "cluster.orf", reader).whole()) << what;
+        UnzipFault fault = UnzipFault::DamagedEntry;
+        EXPECT_TRUE(readAll(reader, 4096, fault) == entries.back().bytes) << what;
+        EXPECT_EQ(fault, UnzipFault::None) << what;
+        sameFiles(what);
+        fs::remove_all(target());
+    }
 }
 
 // The reader counts the entry's bytes against the entry's limit and what
