@@ -1057,15 +1057,25 @@ TEST(DemoPlays, HomeClubsWinAsInRealLeagues)
         const double share = static_cast<double>(wins) / static_cast<double>(games);
         const double home = static_cast<double>(homeH) / static_cast<double>(homeAb);
         const double road = static_cast<double>(h - homeH) / static_cast<double>(ab - homeAb);
-        std::printf("%s: home clubs %ld-%ld, %.3f; batting at home %.3f, on the road %.3f\n",
-                    period == 1 ? "this season" : "the previous season", wins, games - wins, share, home, road);
+        std::printf("%s: home clubs %ld-%ld, %.3f; batting at home %.3f (%ld at-bats), on the road %.3f (%ld)\n",
+                    period == 1 ? "this season" : "the previous season", wins, games - wins, share, home, homeAb,
+                    road, ab - homeAb);
         // a share of the season's games: a league at the real seasons'
         // least, .535, spreads .0157 over 1,008 games and .0113 over 1,944,
         // and falls 3.09 spreads under it, .487 and .500, one time in a
         // thousand (under .505, 1.9 and 2.7 spreads, one time in 36 and in 250)
         EXPECT_GE(share, shareFloor(.535, static_cast<double>(games)));
-        EXPECT_GE(home - road, .003);
-        EXPECT_LE(home - road, .015);
+        // the edge is a difference of two averages of some 35,000 at-bats
+        // each (67,000 the previous season): at the league's .250 it spreads
+        // sqrt(.250 x .750 x (1/35,000 + 1/35,000)) = .0033 (.0024), so the
+        // real seasons' .003 to .015 widened by 3.09 spreads each way, one
+        // time in a thousand, is -.0071 to .0251 (-.0043 to .0223); a league
+        // whose edge is .007 falls under .003 one time in nine
+        const double all = static_cast<double>(h) / static_cast<double>(ab);
+        const double edgeSpread = std::sqrt(all * (1 - all) *
+                                            (1.0 / static_cast<double>(homeAb) + 1.0 / static_cast<double>(ab - homeAb)));
+        EXPECT_GE(home - road, .003 - kOneInAThousand * edgeSpread);
+        EXPECT_LE(home - road, .015 + kOneInAThousand * edgeSpread);
         allWins += wins;
         allGames += games;
     }
