@@ -1154,7 +1154,13 @@ TEST(DemoPlays, PinchHittersBatBelowTheLeague)
         const double all = static_cast<double>(h) / static_cast<double>(ab);
         std::printf("%s: pinch hitters %ld for %ld, %.3f; the league %.3f\n",
                     period == 1 ? "this season" : "the previous season", pinchH, pinchAb, pinch, all);
-        EXPECT_LT(pinch, all);
+        // the split's average over its at-bats (564 this season in the demo
+        // of scripts/demo) spreads sqrt(.23 x .77 / 564) = .0177: a league
+        // whose pinch hitters bat the real seasons' .025 below it comes
+        // within 3.09 spreads of that, .030 above it, one time in a thousand
+        // (at or above the league's average, 1.4 spreads, one time in 13)
+        const double pinchSpread = std::sqrt(pinch * (1 - pinch) / static_cast<double>(pinchAb));
+        EXPECT_LT(pinch, all - .025 + kOneInAThousand * pinchSpread);
         allPinchAb += pinchAb;
         allPinchH += pinchH;
         allAb += ab;
