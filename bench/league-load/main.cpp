@@ -43,6 +43,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -237,6 +238,11 @@ struct ClassStats {
 std::mutex gStatsLock;
 std::map<std::string, ClassStats> gStats;
 std::atomic<long long> gStatements{0};
+// How late the owners' threads woke after the time each asked to sleep to:
+// what the driver's own scheduling (and the machine's other work) adds to
+// every latency above, before a statement is even sent.
+std::mutex gLateLock;
+std::vector<double> gLateMs;
 // The calling owner's link gave up waiting or was lost: as the client does,
 // it is closed and opened afresh before the owner's next statement.
 thread_local bool tLinkBroken = false;
@@ -442,8 +448,14 @@ public:
             if (!downloaded)
                 next = std::min(next, download);
             const double wait = next - elapsed();
-            if (wait > 0)
-                std::this_thread::sleep_for(std::chrono::duration<double>(std::min(wait, 1.0)));
+            if (wait > 0) {
+                const auto asked = std::chrono::duration<double>(std::min(wait, 1.0));
+                const auto t0 = Clock::now();
+                std::this_thread::sleep_for(asked);
+                const double lateMs = std::chrono::duration<double, std::milli>(Clock::now() - t0 - asked).count();
+                std::lock_guard<std::mutex> g(gLateLock);
+                gLateMs.push_back(std::max(0.0, lateMs));
+            }
         }
     }
 
@@ -1098,6 +1110,16 @@ ServerSample sampleServer(const std::string& dir)
     return r;
 }
 
+// The processor time this driver has used, all its threads.
+double processCpuSeconds()
+{
+    rusage u{};
+    if (::getrusage(RUSAGE_SELF, &u) != 0)
+        return 0;
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 double globalStatus(const std::string& name)
 {
     std::vector<std::vector<std::string>> rows;
@@ -1197,6 +1219,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < 4; ++i)
             cache0[i] = globalStatus(cacheCounters[i]);
         const ServerSample before = sampleServer(dir);
+        const double driverCpu0 = processCpuSeconds();
         // the most pool threads, running statements and open table handles at
         // once, read every second while the owners run
         std::atomic<bool> running{true};
@@ -1228,6 +1251,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < 4; ++i)
             cache[i] = globalStatus(cacheCounters[i]) - cache0[i];
         const ServerSample after = sampleServer(dir);
+        const double driverCpu = processCpuSeconds() - driverCpu0;
         const double bytesIn = globalStatus("Bytes_received") - bytesIn0, bytesOut = globalStatus("Bytes_sent") - bytesOut0;
 
         long errors = 0;
@@ -1253,6 +1277,14 @@ int main(int argc, char** argv)
         std::printf("server CPU %.1f s in %.1f s (%.2f cores), memory %ld MB (peak %ld MB); load %s\n",
                     after.cpuSeconds - before.cpuSeconds, wall, (after.cpuSeconds - before.cpuSeconds) / wall,
                     after.rssKb / 1024, after.peakKb / 1024, loadText().c_str());
+        {
+            std::lock_guard<std::mutex> g(gLateLock);
+            const double p50 = percentile(gLateMs, 0.50), p99 = percentile(gLateMs, 0.99);
+            const double mx = gLateMs.empty() ? 0 : *std::max_element(gLateMs.begin(), gLateMs.end());
+            std::printf("driver CPU %.1f s (%.2f cores); its owners' threads woke late by %.1f ms at p50, %.1f at p99, "
+                        "%.1f at most (%zu wake-ups)\n",
+                        driverCpu, driverCpu / wall, p50, p99, mx, gLateMs.size());
+        }
         std::printf("table cache: %.0f tables opened (%.0f a minute), %.0f handles found in the cache, %.0f missed, "
                     "%.0f overflows; at most %.0f handles open, %.0f pool threads, %.0f statements running at once\n",
                     cache[0], cache[0] / wall * 60, cache[1], cache[2], cache[3], mostOpen, mostThreads, mostRunning);
