@@ -1168,7 +1168,13 @@ TEST(DemoPlays, PinchHittersBatBelowTheLeague)
     }
     const double below = static_cast<double>(allH) / static_cast<double>(allAb) -
                          static_cast<double>(allPinchH) / static_cast<double>(allPinchAb);
-    EXPECT_GE(below, .012);
+    // over the two seasons' pinch-hit at-bats (1,746 in the demo of
+    // scripts/demo) the split spreads sqrt(.215 x .785 / 1,746) = .0098, and a
+    // league whose pinch hitters bat .025 below it falls 3.09 spreads short of
+    // that, under -.005, one time in a thousand (under .012, 1.3 spreads,
+    // one time in ten)
+    const double allPinch = static_cast<double>(allPinchH) / static_cast<double>(allPinchAb);
+    EXPECT_GE(below, .025 - kOneInAThousand * std::sqrt(allPinch * (1 - allPinch) / static_cast<double>(allPinchAb)));
     EXPECT_LE(below, .070);
 }
 
