@@ -388,7 +388,7 @@ private:
     bool failed_ = false;
 };
 
-// Room for an entry's bytes on their way to its file: one piece of 64 KiB
+// Room for an entry's bytes on their way to its file: one piece of 16 KiB
 // for all the entries of an archive, made when the first is written and not
 // cleared (the inflater writes every byte that is written out). With the
 // archive's file open (`archive`), its deflated entries are read from it a
@@ -440,7 +440,9 @@ public:
     int archive = -1;
 
 private:
-    static constexpr size_t kSize = 65536;
+    // (16 KiB, as minizip's own: a first unpacking of a process writes each
+    // page of its pieces fresh, at a cost of some fifteen system calls)
+    static constexpr size_t kSize = 16384;
     ArchiveFile file_;
     std::unique_ptr<char[]> bytes_;
     std::unique_ptr<unsigned char[]> deflated_;
@@ -449,7 +451,7 @@ private:
 // Whether the entry is inflated here rather than by minizip: a deflated
 // entry, not encrypted, of an archive whose file is open. minizip hands the
 // inflater its bytes 16 KiB at a time and checks them with zlib's CRC; here
-// they are read 64 KiB at a time and checked with the folded CRC.
+// they are read as many at a time and checked with the folded CRC.
 bool inflatedHere(const Entry& e, const InflateRoom& room)
 {
     return room.archive >= 0 && e.info.compression_method == Z_DEFLATED && (e.info.flag & 1) == 0;
