@@ -290,7 +290,8 @@ TEST_F(Unzip, EntriesOfAnyLengthAreCheckedWholeByTheirCrc)
 {
     const std::string noise = noiseBytes(300000);
     for (size_t length : {size_t{1}, size_t{15}, size_t{63}, size_t{64}, size_t{65}, size_t{79}, size_t{200},
-                          size_t{65536}, size_t{65547}, size_t{131083}, size_t{299999}}) {
+                          size_t{16383}, size_t{16384}, size_t{16385}, size_t{65536}, size_t{65547}, size_t{131083},
+                          size_t{299999}}) {
         const std::string bytes = noise.substr(0, length);
         makeZip(archive(), {{"cluster.orf", bytes}, {"box.txt", bytes}});
         std::string kept;
