@@ -16,6 +16,7 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/formfront.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/timers.h"
@@ -30,6 +31,7 @@
 #include "ui/serverreply.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release.h"
+#include "windows/community/uninstall_release_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -634,6 +636,16 @@ void leagueInstallerLeagueUninstalled(const std::string& alias)
         return;
     gJobs.push_back(job);
     drainInstalls();
+}
+
+bool leagueInstallerBringForward()
+{
+    if (!kit::formExists(kLeagueInstaller.name()))
+        return false;
+    kit::formBringForward(kLeagueInstaller.name());
+    if (kit::formExists(kUninstallRelease.name()))
+        kit::formBringForward(kUninstallRelease.name());
+    return true;
 }
 
 void leagueInstallerNote(const std::string& text)

@@ -38,6 +38,10 @@ void leagueInstallerNote(const std::string& text);
 // The next validation installs gRequestLeague by itself when the account
 // holds it: a built custom league hands over with no window to continue it.
 void leagueInstallerInstallWhenValidated();
+// The installer is open: it comes forward, with the uninstall window it
+// opened for a league above it. False when it is not open. It replaces the
+// leagues the program holds: no session begins while it is open.
+bool leagueInstallerBringForward();
 // The uninstall window removed `alias`: an install that waited for it (the
 // owner answered Yes to its "Verify Uninstall") goes on.
 void leagueInstallerLeagueUninstalled(const std::string& alias);

@@ -472,6 +472,11 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
                     "OK");
         return;
     }
+    // the installer replaces the leagues the program holds (its Exit ends a
+    // session): while it is open, with its uninstall step or not, no session
+    // begins and it comes forward, where the owner finishes or leaves it
+    if (leagueInstallerBringForward())
+        return;
     const std::string league = kLauncherWindow.text(C::LeagueSelector);
     if (!leagueInstalled()) {
         kit::msgBox(kForm, "Message!",

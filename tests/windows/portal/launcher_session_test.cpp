@@ -1176,4 +1176,69 @@ TEST_F(ServerSessionJoinWindow, ABuiltCustomLeaguesHandOverAsksFirst)
     EXPECT_EQ(status.rfind("You have joined the " + joined_ + " league. It is NOT installed", 0), 0u) << status;
 }
 
+// ---- the launcher and the installer -------------------------------------------------------------
+
+// The installer replaces the leagues the program holds (its Exit ends a
+// session): while it is open, BEGIN SESSION pressed on the launcher (reached
+// past the installer) begins no session and brings the installer forward; in
+// its uninstall step the uninstall window comes forward above it. Once the
+// installer is closed the button begins the session.
+class ServerLauncherUnderTheInstaller : public SessionInstallFixture {
+protected:
+    void pressBeginSession()
+    {
+        ASSERT_TRUE(kit::formBringForward("FORM1"));
+        kit::test::waitIdle();
+        ASSERT_EQ(kit::formStackOrder().front(), "FORM1");
+        kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, alias_);
+        ASSERT_TRUE(hlxtest::realClick("FORM1", kLauncherWindow.id(LauncherWindowControl::OpenMainWindow)));
+        kit::test::waitIdle();
+    }
+};
+
+TEST_F(ServerLauncherUnderTheInstaller, BeginSessionBringsTheInstallerForwardAndBeginsNoSession)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    installPacket(leagueOptions(0));
+    openRealLauncher();
+    installAsTheOffice();
+    gRequestLeague.clear(); // no league requested by a join or a design of another test
+    ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::Install)));
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+    kit::test::waitIdle();
+    kit::test::takeRecordedBoxes();
+
+    ASSERT_NO_FATAL_FAILURE(pressBeginSession());
+    EXPECT_FALSE(kit::formExists(kMainWindow.name())) << "a session began under the installer";
+    EXPECT_EQ(kit::formStackOrder().front(), kLeagueInstaller.name());
+
+    // its uninstall step: the session's league chosen, "Verify Uninstall" Yes
+    const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
+    const auto at = std::find(listed.begin(), listed.end(), alias_);
+    ASSERT_NE(at, listed.end());
+    kit::test::scriptAnswer("Yes");
+    kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, static_cast<int>(at - listed.begin()));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kUninstallRelease.name()); })) << "no uninstall step";
+    kit::test::waitIdle();
+    ASSERT_NO_FATAL_FAILURE(pressBeginSession());
+    EXPECT_FALSE(kit::formExists(kMainWindow.name())) << "a session began over the uninstall step";
+    EXPECT_EQ(kit::formStackOrder().front(), kUninstallRelease.name());
+    EXPECT_TRUE(kit::formExists(kLeagueInstaller.name()));
+    EXPECT_TRUE(std::filesystem::exists(folder() / "Archive"));
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Verify Uninstall");
+
+    // the installer closed, the button begins the session on the league chosen
+    kit::formClose(kUninstallRelease.name());
+    kit::formClose(kLeagueInstaller.name());
+    kit::test::waitIdle();
+    ASSERT_NO_FATAL_FAILURE(pressBeginSession());
+    ASSERT_TRUE(kit::formExists(kMainWindow.name()));
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
+}
+
 } // namespace
