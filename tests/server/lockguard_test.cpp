@@ -576,6 +576,81 @@ TEST_P(ServerLockGuard, AnOwnersQueueOfShortHoldsOfTheUnlockTableHoldsUpNoOtherO
     EXPECT_EQ(admin("SELECT COALESCE((SELECT `failures` FROM `unlock_tries` WHERE `userid` = $b), 0)"), "0");
 }
 
+// Owners of six accounts (B, D and four more) keep statements naming
+// league_unlock queued from sixteen sessions each, each a new sign-in, each
+// holding the table for 0.3 s (its code never called). Between them the queue
+// stays long however often the guard clears one account's part, where C's
+// unlocks, the client's own statement, waited 8 to 20 s. The guard clears
+// every owner's queued session but the client's own call: each of C's unlocks
+// has its answer within the server's lock wait (its row lock wait, ten
+// seconds, given to C's table lock wait too), C is never ended, and the
+// others' sessions are recorded.
+TEST_P(ServerLockGuard, ManyAccountsQueueingShortHoldsOfTheUnlockTableHoldUpNoOtherOwnersUnlock)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    std::vector<hlxtest::OwnerAccount> attackers = {b_, d_};
+    std::string extraIds;
+    for (int i = 0; i < 4; ++i) {
+        const long id = dId_ + 1 + i;
+        attackers.push_back({hlxtest::uniqueName("ge" + std::to_string(i)), "pw" + hlxtest::uniqueName("e")});
+        hlxtest::createOwnerAccount(env, attackers.back().user, attackers.back().password, id);
+        extraIds += (extraIds.empty() ? "" : ",") + std::to_string(id);
+    }
+    std::string names;
+    for (const auto& who : attackers)
+        names += (names.empty() ? "'" : ",'") + who.user + "'";
+    std::atomic<bool> stop{false};
+    const auto stopLoops = [&] {
+        stop = true;
+        for (std::thread& t : threads_)
+            if (t.joinable())
+                t.join();
+        threads_.clear();
+    };
+    const hlxtest::AtScopeEnd tidy([&] {
+        stopLoops();
+        admin("DELETE FROM `unlock_tries` WHERE `userid` IN (" + extraIds + ")");
+        admin("DELETE FROM `lock_guard_log` WHERE `account` IN (" + names + ")");
+    });
+    for (const auto& who : attackers)
+        for (int i = 0; i < 16; ++i)
+            inThread([&, who] {
+                while (!stop) {
+                    try {
+                        auto q = signIn(who);
+                        for (int n = 0; n < 100 && !stop; ++n)
+                            if (hlxtest::ownerTry(*q, "SELECT IF(SLEEP(0.3) = 0, 0, league_unlock('x'))") != "")
+                                break;
+                    } catch (const std::exception&) {
+                    }
+                }
+            });
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return std::stoi(admin("SELECT COUNT(DISTINCT `USER`) FROM information_schema.`PROCESSLIST` WHERE `USER` "
+                                   "IN (" + names + ") AND `STATE` = 'Waiting for table level lock'")) >= 4;
+        },
+        std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    // the client's link (its read time-out, platform/sqlpool.h) and statement
+    hlxtest::FixtureConnection c(hlxtest::connectionText(env, c_.user, c_.password, env.caFile) + ";READ_TIMEOUT=30");
+    c.exec("SET SESSION lock_wait_timeout = @@GLOBAL.innodb_lock_wait_timeout");
+    std::vector<std::string> answers;
+    for (int i = 0; i < 6; ++i)
+        answers.push_back(hlxtest::ownerTry(c, "SELECT `league_unlock`('2');"));
+    const std::string queuedAccounts =
+        admin("SELECT COUNT(DISTINCT `account`) FROM `lock_guard_log` WHERE `action` = 'ended' AND `reason` = "
+              "'unlock table queue' AND `account` IN (" + names + ")");
+    stopLoops();
+    EXPECT_EQ(answers, std::vector<std::string>(answers.size(), ""));
+    EXPECT_EQ(run(c, "SELECT 1"), "1") << "C's session stays";
+    EXPECT_GE(std::stoi(queuedAccounts), 2);
+    EXPECT_EQ(guardLog().find(sub("$C")), std::string::npos) << guardLog();
+    EXPECT_EQ(admin("SELECT `failures` FROM `unlock_tries` WHERE `userid` = $c"), "6");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `unlock_tries` WHERE `userid` IN ($b,$d," + extraIds + ") AND `failures` > 0"),
+              "0");
+}
+
 // B loops, from thirty sessions each a new sign-in, a write whose locking
 // read holds C's franchise row for less than the two seconds the guard leaves
 // an owner's write alone (the write itself refused: it counts nothing). Once

@@ -1355,7 +1355,10 @@ END//
 --   kept statements naming league_unlock queued from many sessions (the
 --   server locks the table for every statement that names the function,
 --   called or not) would otherwise hold it one after the other, each for
---   less than the guard waits.
+--   less than the guard waits; and the queued sessions of every account
+--   with two or more at the table, but the client's own call of the
+--   function (owner_unlock_call), so that owners of many accounts cannot
+--   keep the queue long between them.
 -- - an account whose session it ended for holding others up (either of the
 --   above) within the last five seconds: its sessions as soon as they hold a
 --   row lock, or queue for one ahead, that another account's session waits
@@ -1609,6 +1612,14 @@ CREATE FUNCTION owner_locking_read(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO
 CREATE FUNCTION owner_write_statement(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
   RETURN a_info IS NOT NULL AND a_info REGEXP '(?^)(?i)^[\\s(]*(INSERT|UPDATE|DELETE|REPLACE)\\b'//
 
+-- 1 when the statement `a_info` of an owner's session is the client's own call
+-- of league_unlock: the function alone, on a typed code (a literal, or the
+-- parameter of a prepared statement), which holds the table of unlock counts
+-- for the milliseconds the function takes.
+CREATE FUNCTION owner_unlock_call(a_info TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_info IS NOT NULL
+     AND a_info REGEXP '(?^)(?i)^\\s*SELECT\\s+`?league_unlock`?\\s*\\(\\s*(\\?|''([^''\\\\]|\\\\.|'''')*'')\\s*\\)\\s*;?\\s*$'//
+
 -- One pass over the row lock waits of the turn's list (lock_waits_seen)
 -- that someone has waited two seconds or more for: ends, all at once, every
 -- owner's session that holds up such a wait: the sessions that wait in a
@@ -1836,14 +1847,26 @@ BEGIN
         WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries' AND p.`ID` <> CONNECTION_ID()
           AND p.`COMMAND` <> 'Sleep' AND COALESCE(p.`STATE`, '') <> 'Waiting for table level lock'
           AND p.`TIME_MS` >= 500;
-      -- the sessions of the accounts it ended that queue for the table: each
-      -- would hold it next, one after the other
+      -- the sessions queued for the table that would hold it next, one after
+      -- the other: those of the accounts it ended, and those of every account
+      -- that has two sessions or more at the table (a client asks for one
+      -- unlock at a time), whatever the account: owners of many accounts,
+      -- each queueing short holds, would otherwise keep the queue long between
+      -- them. The client's own call of the function (owner_unlock_call: the
+      -- unlock that must go through, which holds the table for milliseconds)
+      -- stays, but in an account that was ended.
       DECLARE queued CURSOR FOR
-        SELECT p.`ID` FROM information_schema.`METADATA_LOCK_INFO` m
-        JOIN information_schema.`PROCESSLIST` p ON p.`ID` = m.`THREAD_ID`
-        WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries' AND p.`ID` <> CONNECTION_ID()
-          AND p.`STATE` = 'Waiting for table level lock'
-          AND CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin IN (SELECT g.`account` FROM `lock_guard_gone` g);
+        SELECT q.`ID` FROM (
+          SELECT d.`ID`, d.`name`, d.`STATE`, d.`INFO`, COUNT(*) OVER (PARTITION BY d.`name`) AS `at_table`
+          FROM (SELECT DISTINCT p.`ID`, a.`name`, p.`STATE`, p.`INFO`
+                FROM information_schema.`METADATA_LOCK_INFO` m
+                JOIN information_schema.`PROCESSLIST` p ON p.`ID` = m.`THREAD_ID`
+                JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+                WHERE m.`TABLE_SCHEMA` = DATABASE() AND m.`TABLE_NAME` = 'unlock_tries'
+                  AND p.`ID` <> CONNECTION_ID() AND p.`COMMAND` <> 'Killed' AND a.`staff` = 0 AND a.`userid` > 0) d) q
+        WHERE q.`STATE` = 'Waiting for table level lock'
+          AND (q.`name` IN (SELECT g.`account` FROM `lock_guard_gone` g)
+               OR (q.`at_table` >= 2 AND NOT owner_unlock_call(q.`INFO`)));
       DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
       BEGIN
