@@ -6,6 +6,8 @@
 #include <deque>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
@@ -48,12 +50,14 @@ struct InstallJob {
     std::string alias;
     bool posted = false;      // a posted event (another window, the list, Restore All)
     bool fromRequest = false; // the league came from gRequestLeague
+    bool restore = false;     // one of Restore All's installs
 };
 
 int gState = 0;                // the window state value
 std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
 bool gInstalling = false;      // an install's download and import run on a server job
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
+std::vector<std::string> gRestoreSaid; // what each of Restore All's installs came to, in order
 bool gInstallWhenValidated = false; // the next validation installs gRequestLeague (a custom league's build)
 std::string gRunning;                 // the league whose install runs ("" when none)
 std::vector<std::string> gInstalledHere; // the leagues this window installed since it opened
@@ -64,8 +68,11 @@ PressLook gExitLook;
 
 void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
 
+std::string gLastSaid; // what the window last told the owner of an install (statusPost)
+
 void statusPost(const std::string& text)
 {
+    gLastSaid = text;
     setStatusLog(text);
     kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
 }
@@ -97,6 +104,7 @@ void closing()
     gJobs.clear();
     gAfterUninstall.clear();
     gRestoreRunning = false;
+    gRestoreSaid.clear();
     gCloseWhenStarted = false;
     installedLeaguesRebuild();
     kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, -1);
@@ -280,6 +288,11 @@ bool startInstall(const InstallJob& job)
 // runs no more installs.
 void finishJob(const InstallJob& job)
 {
+    // each league of Restore All keeps its own outcome: the status box shows
+    // them all once the last install is over
+    if (job.restore)
+        gRestoreSaid.push_back(!gLastSaid.empty() ? gLastSaid
+                                                  : job.alias + " is already installed locally and was left as it is.");
     if (job.fromRequest) {
         // the requested league stays only for the join completion that reads
         // it once its league is installed
@@ -306,6 +319,7 @@ void drainInstalls()
         showBusy(true);
         ++gStarting;
         gRunning = job.alias; // no session begins while it starts or runs
+        gLastSaid.clear(); // its outcome is what it says from here on
         const bool started = startInstall(job);
         --gStarting;
         if (!started)
@@ -328,6 +342,11 @@ void drainInstalls()
         gRestoreRunning = false;
         kLeagueInstaller.enable(LeagueInstallerControl::Exit, true);
         kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
+        std::string said;
+        for (const std::string& line : std::exchange(gRestoreSaid, {}))
+            said += (said.empty() ? "" : "\r\n") + line;
+        if (!said.empty())
+            statusPost(said);
     }
 }
 
@@ -559,6 +578,21 @@ void restoreAll(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     if (gState < 1)
         return;
+    // the installs replace the leagues the program holds: an open session
+    // ends first, asked once for them all; else no league is restored
+    if (const std::string held = form2SessionLeague(); !held.empty()) {
+        const std::string answer =
+            kit::msgBox(kLeagueInstaller.name(), "End Session",
+                        "The " + held + " League is open in the main window. Restoring your leagues ends that "
+                                        "session first, as its EXIT does. End the session and restore all leagues "
+                                        "now?{?}",
+                        "Yes|No");
+        if (answer != "Yes" || !form2EndSession()) {
+            statusPost("No league restored. A league is open in the main window: EXIT it to the portal, then select "
+                       "'Restore All Leagues' again.");
+            return;
+        }
+    }
     const int last = kLeagueInstaller.itemCount(LeagueInstallerControl::Leagues) - 1;
     kLeagueInstaller.enable(LeagueInstallerControl::Exit, false);
     gRestoreRunning = true;
@@ -570,6 +604,7 @@ void restoreAll(int& cid, int& cmsg, int& cval, int& cancel)
         InstallJob job;
         job.alias = kLeagueInstaller.itemText(LeagueInstallerControl::Leagues, i);
         job.posted = true;
+        job.restore = true;
         if (!job.alias.empty() && !queued(job.alias))
             gJobs.push_back(job);
     }

@@ -1241,4 +1241,92 @@ TEST_F(ServerLauncherUnderTheInstaller, BeginSessionBringsTheInstallerForwardAnd
     ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
 }
 
+// Restore All pressed with a session open (the installer opened by a join's
+// hand-over while the owner plays): the session's end is asked once for all
+// the leagues. No restores nothing and says so; Yes ends the session once,
+// and the window then tells what came of each league.
+class ServerRestoreAllInASession : public SessionInstallFixture,
+                                   public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ServerRestoreAllInASession, TheSessionsEndIsAskedOnceAndEveryLeaguesOutcomeTold)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const bool ended = std::string(GetParam()) == "Yes";
+    connect(env);
+    openRealLauncher();
+    load(env);
+    installAsTheOffice();
+    gRequestLeague.clear(); // no league requested by a join or a design of another test
+    // two more leagues of the account, whose packets the league server has not
+    const std::vector<std::string> others = {hlxtest::uniqueName("ra"), hlxtest::uniqueName("rb")};
+    const hlxtest::AtScopeEnd dropOthers([this, others] {
+        for (const std::string& o : others)
+            hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + o + "'");
+    });
+    for (const std::string& o : others)
+        hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+                                    std::to_string(gUserId) + ",'Test League','" + o + "',1,'x','Others')");
+    leagueInstallerOpenForJoin();
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+    kit::test::waitIdle();
+    ASSERT_EQ(kLeagueInstaller.itemCount(LeagueInstallerControl::Leagues), 3);
+    kit::test::takeRecordedBoxes();
+
+    kit::test::scriptAnswer(GetParam()); // "End Session"
+    if (ended)
+        kit::test::scriptAnswer("No"); // "Verify Uninstall" of the session's league: it stays
+    ASSERT_TRUE(hlxtest::realClick(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::RestoreAll)));
+    ASSERT_TRUE(waitFor([] { return kLeagueInstaller.enabled(LeagueInstallerControl::Exit) &&
+                                    leagueInstallerInstalling().empty(); }, std::chrono::seconds(60)))
+        << "the restore never gave the window back";
+    ASSERT_TRUE(waitFor([] { return !gSendChangesThread.isActive(); }, std::chrono::seconds(60)));
+    kit::test::waitIdle();
+
+    std::vector<kit::test::RecordedBox> boxes;
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(ended ? 2u : 1u, boxes));
+    EXPECT_NE(boxes[0].text.find("End the session and restore all leagues now?"), std::string::npos)
+        << boxes[0].text;
+    const std::string status = kLeagueInstaller.text(LeagueInstallerControl::Status);
+    EXPECT_TRUE(std::filesystem::exists(folder() / "Archive")) << "the session's league went";
+    if (!ended) {
+        EXPECT_TRUE(kit::formExists(kMainWindow.name())) << "No ended the session";
+        EXPECT_EQ(form2SessionLeague(), alias_);
+        EXPECT_EQ(status, "No league restored. A league is open in the main window: EXIT it to the portal, then "
+                          "select 'Restore All Leagues' again.");
+        for (const std::string& o : others)
+            EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / o));
+        return;
+    }
+    EXPECT_EQ(boxes[1].title, "Verify Uninstall");
+    EXPECT_FALSE(kit::formExists(kMainWindow.name()));
+    // one line for each league, in the list's order
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = status.find('\n', start);
+        std::string line = status.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
+    ASSERT_EQ(lines.size(), listed.size()) << status;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i] == alias_)
+            EXPECT_EQ(lines[i], alias_ + " is already installed locally and was left as it is.");
+        else
+            EXPECT_EQ(lines[i].rfind(listed[i] + " NOT installed. The installation packet could not be retrieved.",
+                                     0),
+                      0u)
+                << lines[i];
+    }
+    hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+    hlxtest::adminExec(env, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ServerRestoreAllInASession, ::testing::Values("No", "Yes"),
+                         hlxtest::casesNamedBy([](const char* answer) { return std::string(answer); }));
+
 } // namespace
