@@ -61,6 +61,7 @@ protected:
         admin("DELETE FROM `join` WHERE `userid` IN ($a, $b)");
         admin("DELETE FROM `member` WHERE `userid` IN ($a, $b)");
         admin("DELETE FROM `owner_adds` WHERE `name` IN ('$A', '$B')");
+        admin("DELETE FROM `owner_bars` WHERE `account` IN ('$A', '$B')");
     }
 
     std::unique_ptr<hlxtest::FixtureConnection> signIn(const hlxtest::OwnerAccount& who)
@@ -531,6 +532,100 @@ TEST_P(ServerOwnerBounds, AnOwnerWhoTakesTheServersPreparedStatementsIsEndedBefo
     auto b = signIn(b_);
     EXPECT_EQ(hlxtest::ownerTry(*b, "PREPARE p FROM 'SELECT 1'"), "");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$B'"), "0");
+}
+
+// One owner takes the server's prepared statements again and again: forty
+// sessions of its account each prepare a thousand statements and stay, each signing
+// in again as soon as it is ended (each turn of the guard ended one session
+// and the account refilled the count within the second, and 11 of another
+// owner's 400 statements were refused). Once the guard has met the account,
+// it ends every session of it that holds more than a client's and bars it
+// from signing in, recorded; B's statements, each prepared on the server by
+// the client's driver, are never refused, and B's client posts its chat
+// message.
+TEST_P(ServerOwnerBounds, AnOwnerSigningInAgainTakesTheServersPreparedStatementsOnceAndIsBarred)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // the server's count lowered for the case (ten thousand of A's statements
+    // would fill it many times over), its guard's mark with it
+    const std::string most = admin("SELECT @@GLOBAL.max_prepared_stmt_count");
+    hlxtest::adminExec(env_, "SET GLOBAL max_prepared_stmt_count = 4000");
+    const hlxtest::AtScopeEnd putBack(
+        [&] { hlxtest::adminExec(env_, "SET GLOBAL max_prepared_stmt_count = " + most); });
+    const hlxtest::AtScopeEnd letIn([&] {
+        admin("DELETE FROM `owner_bars` WHERE `account` IN ('$A', '$B')");
+        hlxtest::adminExec(env_, sub("ALTER USER '$A'@'%' ACCOUNT UNLOCK"));
+    });
+    std::atomic<bool> stop{false};
+    std::atomic<int> signedIn{0}, refusedSignIns{0};
+    std::vector<std::thread> loops;
+    const auto stopLoops = [&] {
+        stop = true;
+        for (std::thread& t : loops)
+            if (t.joinable())
+                t.join();
+        loops.clear();
+    };
+    const hlxtest::AtScopeEnd stopAtEnd(stopLoops);
+    for (int i = 0; i < 40; ++i)
+        loops.emplace_back([&, i] {
+            while (!stop) {
+                std::unique_ptr<hlxtest::FixtureConnection> q;
+                try {
+                    q = signIn(a_);
+                } catch (const std::exception&) {
+                    ++refusedSignIns;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    continue;
+                }
+                ++signedIn;
+                bool ran = true;
+                for (int k = 0; k < 1000 && ran && !stop; ++k)
+                    ran = hlxtest::ownerError(*q, "PREPARE s" + std::to_string(i) + "_" + std::to_string(k) +
+                                                      " FROM 'SELECT 1'")
+                              .number == 0;
+                while (ran && !stop)
+                    ran = hlxtest::ownerTry(*q, "DO SLEEP(0.5)").empty();
+            }
+        });
+    // the guard has met the account once
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND "
+                         "`reason` = 'prepared statements' AND `account` = '$A'") != "0";
+        },
+        std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    auto b = signIn(b_);
+    int refused = 0;
+    std::string lastRefusal;
+    for (int i = 0; i < 400; ++i) {
+        for (const char* statement : {"SELECT NOW(3)", "DO SLEEP(0.05)"}) {
+            const hlxtest::OwnerError e = hlxtest::ownerError(*b, statement);
+            if (e.number != 0) {
+                ++refused;
+                lastRefusal = e.text;
+            }
+        }
+    }
+    EXPECT_EQ(refused, 0) << lastRefusal;
+    const int signInsBefore = signedIn;
+    const int refusedBefore = refusedSignIns;
+    ASSERT_TRUE(hlxtest::waitFor([&] { return refusedSignIns > refusedBefore + 40; }, std::chrono::seconds(30),
+                                 hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    const int signInsAfter = signedIn;
+    stopLoops();
+    EXPECT_EQ(signInsAfter, signInsBefore) << "A signs in no more while barred";
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'barred' AND "
+                    "`reason` = 'prepared statements' AND `account` = '$A' AND `waited_ms` >= 60000"),
+              "1");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `owner_bars` WHERE `account` = '$A'"), "1");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$B'"), "0");
+    EXPECT_EQ(run(*b, "SELECT 5"), "5");
+    openPoolAs(b_);
+    const ChatSent sent = chatSendMessage({std::to_string(bId_), b_.user, "", chatStampNow(), sub("heard $L"), ""}, "");
+    hlxtest::closePool();
+    EXPECT_GT(sent.rowId, 0);
 }
 
 // A transaction an owner keeps open, even one that only reads and waits for

@@ -350,8 +350,10 @@ CREATE TABLE `unlock_tries` (
 CREATE TABLE `lock_guard_log` (
   `id`         BIGINT NOT NULL AUTO_INCREMENT,
   `at`         DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- the server's clock (UTC)
-  `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended', 'failed', or 'held' (a transaction that no session
-                                                    -- holds keeps a lock others wait for: the hosts end it)
+  `action`     VARCHAR(16) NOT NULL DEFAULT '',     -- 'ended', 'failed', 'held' (a transaction that no session
+                                                    -- holds keeps a lock others wait for: the hosts end it),
+                                                    -- 'barred' (the account may not sign in: `waited_ms` is
+                                                    -- for how long) or 'let in' (it may again)
   `reason`     VARCHAR(32) NOT NULL DEFAULT '',     -- 'row lock', 'row lock queue', 'row lock again',
                                                     -- 'unlock table', 'statement time',
                                                     -- 'unlock table queue', 'transaction time',
@@ -379,6 +381,16 @@ CREATE TABLE `lock_guard_turn` (
   PRIMARY KEY (`id`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 INSERT INTO `lock_guard_turn` (`id`) VALUES (1);
+
+-- The owners' accounts the lock guard has barred from signing in, and until when (owner_bar): the guard
+-- locks the account and lets it in again at the next turn past `until` (owner_bars_lift).
+CREATE TABLE `owner_bars` (
+  `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+  `until`   DATETIME(3) NOT NULL,
+  `reason`  VARCHAR(32) NOT NULL,
+  PRIMARY KEY (`account`),
+  KEY `owner_bars_until` (`until`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The marks by which a reader of the engine's lock waits knows the list it read was made after it asked
 -- (lock_waits_snapshot): written in a transaction that is rolled back, so the table stays empty.
@@ -1904,6 +1916,19 @@ BEGIN
       CLOSE queued;
     END;
   END IF;
+  -- the accounts barred from signing in whose bar has run out
+  BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('bars', e);
+      SET failed = CONCAT_WS('; ', failed, CONCAT('bars: ', e));
+    END;
+    IF EXISTS (SELECT 1 FROM `owner_bars` b WHERE b.`until` <= SYSDATE(3)) THEN
+      CALL owner_bars_lift();
+    END IF;
+  END;
   -- the server's prepared statements, one count for every session, past half of it
   BEGIN
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -1978,44 +2003,130 @@ CREATE FUNCTION server_status(a_name VARCHAR(64)) RETURNS BIGINT NOT DETERMINIST
   RETURN COALESCE((SELECT CAST(s.`VARIABLE_VALUE` AS SIGNED) FROM information_schema.`GLOBAL_STATUS` s
                    WHERE s.`VARIABLE_NAME` = a_name), 0)//
 
+-- Bars the owner's account `a_name` from signing in for `a_seconds` (its
+-- sessions stay until the guard ends them): the account is locked, recorded
+-- in `owner_bars` and as 'barred' in lock_guard_log; the guard lets it in
+-- again at its first turn past that time (owner_bars_lift). A bar already
+-- running is made no shorter.
+CREATE PROCEDURE owner_bar(a_name VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin, a_seconds INT, a_reason VARCHAR(32))
+BEGIN
+  IF a_name IS NULL OR a_name NOT REGEXP '(?^)^[A-Za-z0-9_]{1,32}$'
+     OR NOT EXISTS (SELECT 1 FROM `account` a WHERE a.`name` = a_name AND a.`staff` = 0 AND a.`userid` > 0) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'owner_bar: an owner''s account';
+  END IF;
+  -- locked first: a bar whose lock failed (the server's prepared statements
+  -- full for a moment) leaves no row, and the next turn bars it again
+  SET @hlx_bar = CONCAT('ALTER USER ', QUOTE(a_name), '@''%'' ACCOUNT LOCK');
+  EXECUTE IMMEDIATE @hlx_bar;
+  INSERT INTO `owner_bars` (`account`, `until`, `reason`)
+    VALUES (a_name, SYSDATE(3) + INTERVAL a_seconds SECOND, a_reason)
+    ON DUPLICATE KEY UPDATE `until` = GREATEST(`until`, VALUES(`until`)), `reason` = VALUES(`reason`);
+  INSERT INTO `lock_guard_log` (`action`, `reason`, `account`, `waited_ms`)
+    VALUES ('barred', a_reason, a_name, 1000 * a_seconds);
+END//
+
+-- Lets in again the accounts whose bar has run out (owner_bar), each
+-- recorded as 'let in'; an account gone meanwhile leaves its bar too.
+CREATE PROCEDURE owner_bars_lift()
+BEGIN
+  DECLARE who VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin;
+  DECLARE why VARCHAR(32);
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET who = NULL;
+  lift_loop: LOOP
+    SET who = NULL;
+    SELECT b.`account`, b.`reason` INTO who, why FROM `owner_bars` b WHERE b.`until` <= SYSDATE(3)
+      ORDER BY b.`until` LIMIT 1;
+    IF who IS NULL THEN
+      LEAVE lift_loop;
+    END IF;
+    BEGIN
+      -- an account no longer there
+      DECLARE CONTINUE HANDLER FOR 1396 BEGIN END;
+      SET @hlx_bar = CONCAT('ALTER USER ', QUOTE(who), '@''%'' ACCOUNT UNLOCK');
+      EXECUTE IMMEDIATE @hlx_bar;
+    END;
+    DELETE FROM `owner_bars` WHERE `account` = who;
+    INSERT INTO `lock_guard_log` (`action`, `reason`, `account`) VALUES ('let in', why, who);
+  END LOOP;
+END//
+
+-- How long an account whose sessions took the server's prepared statements
+-- again and again is barred from signing in (owner_prepared_guard): ten minutes.
+CREATE FUNCTION owner_prepared_bar_seconds() RETURNS INT DETERMINISTIC NO SQL RETURN 600//
+
 -- The server's prepared statements (max_prepared_stmt_count) are one count
 -- for every session: an owner's session that holds them all would leave every
 -- other session's statement refused (the client's driver prepares its
 -- statements on the server). Once the count is at `a_mark` (the lock guard's
 -- turn gives half the server's bound) or over, the owners' sessions are
 -- ended, the one whose statements take the most of the server's memory first
--- (each prepared statement holds its own; a client's session holds a few),
--- until the count is under the mark; each is recorded as 'prepared
--- statements'. The server's session list is read only then.
+-- (each prepared statement holds its own: 15 to 35 KB; a client's session
+-- holds a few, and 150 to 400 KB in all), until the count is under the mark;
+-- with each, every other session of its account that holds more than a
+-- client's (over a megabyte) goes too. Each is recorded as 'prepared
+-- statements'. An account three of whose sessions were ended so within a
+-- minute (an owner that signs in again as fast as its sessions end and takes
+-- the count anew) is barred from signing in for owner_prepared_bar_seconds()
+-- (owner_bar); one client's session that holds much for a moment (a packet
+-- it sends) is never barred. The server's session list is read only then.
 CREATE PROCEDURE owner_prepared_guard(a_mark BIGINT)
 BEGIN
   DECLARE victim BIGINT;
-  DECLARE who VARCHAR(80);
+  DECLARE who VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin;
   DECLARE doing VARCHAR(64);
   DECLARE used BIGINT;
   DECLARE n INT DEFAULT 0;
   DECLARE waits INT;
+  DECLARE share TINYINT;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET victim = NULL;
   CALL lock_guard_gone_table();
-  prepared_loop: WHILE n < 40 AND server_status('PREPARED_STMT_COUNT') >= a_mark DO
+  CREATE TEMPORARY TABLE IF NOT EXISTS `prepared_guard_accounts` (
+    `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL PRIMARY KEY
+  ) ENGINE=MEMORY;
+  DELETE FROM `prepared_guard_accounts`;
+  prepared_loop: WHILE n < 200 DO
     SET victim = NULL;
-    SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
-      INTO victim, who, doing, used
-      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
-            WHERE p.`COMMAND` <> 'Killed') p
-      JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
-      WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
-      ORDER BY p.`MEMORY_USED` DESC LIMIT 1;
+    SET share = 1;
+    -- the rest of an account ended in this pass, past a client's share
+    IF EXISTS (SELECT 1 FROM `prepared_guard_accounts`) THEN
+      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
+        INTO victim, who, doing, used
+        FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
+              WHERE p.`COMMAND` <> 'Killed' AND p.`MEMORY_USED` > 1048576) p
+        JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+        JOIN `prepared_guard_accounts` e ON e.`account` = a.`name`
+        WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
+        ORDER BY p.`MEMORY_USED` DESC LIMIT 1;
+    END IF;
+    IF victim IS NULL AND server_status('PREPARED_STMT_COUNT') >= a_mark THEN
+      SET share = 0;
+      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
+        INTO victim, who, doing, used
+        FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
+              WHERE p.`COMMAND` <> 'Killed') p
+        JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+        WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
+        ORDER BY p.`MEMORY_USED` DESC LIMIT 1;
+    END IF;
     IF victim IS NULL THEN
       LEAVE prepared_loop;
     END IF;
     CALL owner_lock_guard_kill(victim, 'prepared statements', NULL, NULL, who, doing);
-    -- its statements go with it, as the session ends (a second at most)
-    SET waits = 0;
-    WHILE waits < 20 AND EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = victim) DO
-      DO SLEEP(0.05);
-      SET waits = waits + 1;
-    END WHILE;
+    INSERT IGNORE INTO `prepared_guard_accounts` (`account`) VALUES (who);
+    IF NOT EXISTS (SELECT 1 FROM `owner_bars` b WHERE b.`account` = who)
+       AND (SELECT COUNT(*) FROM `lock_guard_log` l
+            WHERE l.`action` = 'ended' AND l.`reason` = 'prepared statements' AND l.`account` = who
+              AND l.`at` >= SYSDATE(3) - INTERVAL 1 MINUTE) >= 3 THEN
+      CALL owner_bar(who, owner_prepared_bar_seconds(), 'prepared statements');
+    END IF;
+    IF NOT share THEN
+      -- its statements go with it, as the session ends (a second at most)
+      SET waits = 0;
+      WHILE waits < 20 AND EXISTS (SELECT 1 FROM information_schema.`PROCESSLIST` p WHERE p.`ID` = victim) DO
+        DO SLEEP(0.05);
+        SET waits = waits + 1;
+      END WHILE;
+    END IF;
     SET n = n + 1;
   END WHILE;
 END//
