@@ -683,6 +683,20 @@ bool leagueInstallerBringForward()
     return true;
 }
 
+void leagueInstallerUninstallWindowClosed()
+{
+    using namespace league_installer_cpp;
+    const std::vector<InstallJob> waiting = std::exchange(gAfterUninstall, {});
+    if (!kit::formExists(kLeagueInstaller.name()))
+        return;
+    std::string said;
+    for (const InstallJob& job : waiting)
+        said += (said.empty() ? "" : "\r\n") + job.alias + " NOT re-installed: its existing copy is still installed. "
+                "To re-install " + job.alias + ", choose it again and uninstall that copy first.";
+    if (!said.empty())
+        statusPost(said);
+}
+
 void leagueInstallerNote(const std::string& text)
 {
     using namespace league_installer_cpp;

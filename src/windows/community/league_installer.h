@@ -45,3 +45,6 @@ bool leagueInstallerBringForward();
 // The uninstall window removed `alias`: an install that waited for it (the
 // owner answered Yes to its "Verify Uninstall") goes on.
 void leagueInstallerLeagueUninstalled(const std::string& alias);
+// The uninstall window closed: an install that waited for a league it left
+// installed goes no further, and the owner is told so.
+void leagueInstallerUninstallWindowClosed();

@@ -192,6 +192,9 @@ void formEvent(int cmsg)
 {
     if (cmsg == kit::EvShown)
         opened();
+    // an install that waited for a league left installed here goes no further
+    if (cmsg == kit::EvClose)
+        leagueInstallerUninstallWindowClosed();
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)

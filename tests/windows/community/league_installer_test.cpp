@@ -10,6 +10,7 @@
 #include "windows/community/uninstall_release_controls.h"
 
 #include "kit/input.h"
+#include "support/real_pointer.h"
 #include "support/scope_exit.h"
 
 #include <QApplication>
@@ -165,6 +166,38 @@ TEST_F(ServerLeagueInstaller, InstalledLeagueIsOnlyOfferedForUninstall)
     EXPECT_TRUE(kit::formExists("FORM24"));
     EXPECT_EQ(hlxtest::formKey(kit::formParent("FORM24")), "FORM13");
     EXPECT_TRUE(fs::exists(leagues() / alias / "mine.orf"));
+}
+
+// The owner sends an installed league to the uninstall window, then closes
+// that window (its Exit, pressed with the pointer) with the league still
+// installed: the installer no longer says the league waits for its uninstall,
+// it says the league was not re-installed, and nothing is installed later.
+TEST_F(ServerLeagueInstaller, ClosingTheUninstallStepEndsTheWaitAndSaysSo)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    tmp_.write("data/Leagues/" + alias + "/mine.orf", "the owner's team");
+    leagueListing();
+    open();
+    kit::test::scriptAnswer("Yes");
+    postInstall(indexOf(alias));
+    kit::test::takeRecordedBoxes();
+    ASSERT_TRUE(kit::formExists("FORM24"));
+    ASSERT_EQ(status().rfind(alias + " is waiting for its existing copy to be uninstalled.", 0), 0u) << status();
+
+    ASSERT_TRUE(hlxtest::realClick("FORM24", kUninstallRelease.id(UninstallReleaseControl::Exit)));
+    ASSERT_TRUE(waitFor([] { return !kit::formExists("FORM24"); })) << "the uninstall window stayed";
+    kit::test::waitIdle();
+    EXPECT_EQ(status(), alias + " NOT re-installed: its existing copy is still installed. To re-install " + alias +
+                            ", choose it again and uninstall that copy first.");
+    // an uninstall made later elsewhere starts nothing here
+    leagueInstallerLeagueUninstalled(alias);
+    kit::test::waitIdle();
+    EXPECT_EQ(hlxtest::readFile(leagues() / alias / "mine.orf"), "the owner's team");
+    EXPECT_NE(leagueInstallerState(), 2);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 // One league, chosen already when the list fills: the list offers no change,
