@@ -383,6 +383,11 @@ QPoint frameCornerOf(const QWidget* window)
     return window->geometry().topLeft() - QPoint(gFrameSeen.left, gFrameSeen.top);
 }
 
+// The window a press of the owner's made active, until the window system
+// tells of it (its activation comes after the events already queued: the
+// release of that click among them, which may open a window).
+QPointer<QWidget> gActivationAsked;
+
 // Without a window manager nothing hands a window the program shows the
 // keyboard: the window the owner was using keeps it, and a key meant for the
 // window now in front of it (Escape on a card opened over the manager
@@ -400,7 +405,11 @@ void takeKeyboardOnShow(QWidget* w)
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
         w->testAttribute(Qt::WA_ShowWithoutActivating))
         return;
-    if (!QApplication::activeWindow() || QApplication::activeModalWidget())
+    // the program holds the keyboard, or a click of the owner's on one of its
+    // windows has just asked for it
+    if (!QApplication::activeWindow() && !(gActivationAsked && gActivationAsked->isVisible()))
+        return;
+    if (QApplication::activeModalWidget())
         return;
     w->activateWindow();
 }
@@ -472,6 +481,9 @@ protected:
             ++gPointerPresses;
             gLastPressAt = std::chrono::steady_clock::now();
         }
+        // the window system has told which window holds the keyboard
+        if (e->type() == QEvent::WindowActivate && watched->isWidgetType())
+            gActivationAsked = nullptr;
         if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
             cameForward(w);
@@ -550,6 +562,7 @@ private:
         }
         gLastActivationRaise = {stackRanks(), gPointerPresses, std::chrono::steady_clock::now(), true};
         raiseWithOwned(w);
+        gActivationAsked = w;
         w->activateWindow();
     }
 };

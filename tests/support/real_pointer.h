@@ -18,6 +18,9 @@ std::string restPointerForTip(const std::string& form, int control, int x, int y
 // lying over it takes the click instead. False when the control is not
 // shown.
 bool realClick(const std::string& form, int control);
+// The same click at (x, y), pixels within the control (as the kit's pointer
+// calls and itemPlace count them).
+bool realClickAt(const std::string& form, int control, int x, int y);
 // A key pressed and let go on the control, as the keyboard hands it to the
 // focused widget (QTest); the control takes the focus first. False when the
 // control is not shown.
@@ -31,5 +34,10 @@ bool realKey(const std::string& form, int control, RealKey key);
 // it (the active one, QTest): Qt's own routing picks the widget, shortcuts
 // among it. False when no window of the program holds the keyboard.
 bool realKeyToActiveWindow(RealKey key);
+// Leaves the keyboard with no window of the program, as the window system
+// does when the window holding it goes (a box answered without a window
+// manager hands the keyboard to the screen): a window of its own shown,
+// made active and put away. True once no window of the program is active.
+bool keyboardToNoWindow();
 
 } // namespace hlxtest

@@ -54,6 +54,21 @@ bool realClick(const std::string& form, int control)
     return true;
 }
 
+bool realClickAt(const std::string& form, int control, int x, int y)
+{
+    kit::detail::Control* c = kit::detail::findControl(form, control);
+    if (!c || !c->widget || !c->widget->isVisible())
+        return false;
+    QWidget* target = kit::detail::pointerTarget(*c);
+    QWidget* top = target->window();
+    QWindow* window = top->windowHandle();
+    if (!window)
+        return false;
+    const QPoint at = target->mapFrom(c->widget.data(), QPoint(x, y));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, target->mapTo(top, at));
+    return true;
+}
+
 bool realTypeToActiveWindow(const std::string& text)
 {
     QWindow* window = QGuiApplication::focusWindow();
@@ -89,6 +104,21 @@ bool realKeyToActiveWindow(RealKey key)
         return false;
     QTest::keyClick(window, qtKeyOf(key));
     return true;
+}
+
+bool keyboardToNoWindow()
+{
+    {
+        QWidget passing;
+        passing.setWindowTitle(QStringLiteral("passing"));
+        passing.resize(40, 40);
+        passing.show();
+        passing.activateWindow();
+        if (!QTest::qWaitForWindowActive(&passing, 5000))
+            return false;
+        passing.hide();
+    }
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 5000);
 }
 
 bool realKey(const std::string& form, int control, RealKey key)

@@ -174,3 +174,54 @@ TEST_F(ServerScoutingManager, EscapeOnTheScoutingCardLeavesTheManagerControlsOpe
     EXPECT_TRUE(kit::formExists(kForm)) << "the manager controls closed with the card";
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << "the manager controls were asked to close";
 }
+
+// The hitters' card opened by a real click on a games-list row's B box takes
+// the keyboard as it shows, and one Escape puts it away: the manager controls
+// under it hear nothing of it. The click comes while no window holds the
+// keyboard (as after a box answered without a window manager), so the
+// manager controls the click makes active are not yet active when the card
+// shows. Run on a virtual X screen without a window manager too.
+TEST_F(ServerScoutingManager, EscapeOnTheHittersCardFromTheGamesListClosesIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const int list = kRotationTab.id(R::Upcoming);
+    Form4_UpcomingGamesFill();
+    kit::test::waitIdle();
+    int game = -1;
+    for (int r = 0; r < 15 && game < 0; ++r)
+        if (kit::lvCell(kForm, list, r, 3).find("No Game") == std::string::npos)
+            game = r;
+    ASSERT_GE(game, 0);
+    int cellLeft = 1; // the list's frame
+    for (int p = 0; p < 6; ++p)
+        cellLeft += kit::lvColumnWidth(kForm, list, p);
+    kit::lvEnsureVisible(kForm, list, game);
+    kit::test::waitIdle();
+    int x = 0, y = 0;
+    ASSERT_TRUE(kit::test::itemPlace(kForm, list, game, x, y));
+    ASSERT_TRUE(hlxtest::keyboardToNoWindow());
+    ASSERT_TRUE(hlxtest::realClickAt(kForm, list, cellLeft + 15, y));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kHitterScouting.name()));
+    EXPECT_TRUE(hlxtest::waitFor([] { return kit::test::activeForm() == kHitterScouting.name(); }))
+        << kit::test::activeForm() << " holds the keyboard";
+    EXPECT_EQ(kit::formStackOrder().front(), kHitterScouting.name());
+    // a click on the manager controls leaves their card over them (a window
+    // they own), with the keyboard back in the controls; Escape there would
+    // ask them to close, so the card takes it again with a click
+    ASSERT_TRUE(hlxtest::realClick(kForm, kRotationTab.id(R::Rotation)));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formStackOrder().front(), kHitterScouting.name());
+    ASSERT_TRUE(hlxtest::realClick(kHitterScouting.name(), kHitterScouting.id(HitterScoutingControl::Card)));
+    kit::test::waitIdle();
+    EXPECT_TRUE(hlxtest::waitFor([] { return kit::test::activeForm() == kHitterScouting.name(); }))
+        << kit::test::activeForm() << " holds the keyboard";
+    kit::test::takeRecordedBoxes();
+    ASSERT_TRUE(hlxtest::realKeyToActiveWindow(hlxtest::RealKey::Escape));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kHitterScouting.name()));
+    EXPECT_TRUE(kit::formExists(kForm)) << "the manager controls closed with the card";
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << "the manager controls were asked to close";
+}
