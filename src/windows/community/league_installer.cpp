@@ -562,6 +562,10 @@ void installLeague(int& cid, int& cmsg, int& cval, int& cancel)
     if (!gRequestLeague.empty()) {
         job.alias = gRequestLeague;
         job.fromRequest = true;
+        // the list shows the league being installed, not the entry posted
+        const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
+        if (const auto at = std::find(listed.begin(), listed.end(), job.alias); at != listed.end())
+            kLeagueInstaller.select(LeagueInstallerControl::Leagues, static_cast<int>(at - listed.begin()));
     }
     if (job.alias.empty() || gState < 1 || queued(job.alias))
         return;

@@ -395,11 +395,15 @@ TEST_F(ServerLeagueInstaller, RequestedLeagueIsInstalledOnceWhateverTheListShows
     kit::test::waitIdle();
     EXPECT_TRUE(installed(requested));
     EXPECT_FALSE(fs::exists(leagues() / listed));
+    // the list shows the league the window speaks of
+    EXPECT_EQ(kLeagueInstaller.text(C::Leagues), requested);
     EXPECT_EQ(status(), requested + " installed. Install another team, or select 'Exit' to finish.");
     EXPECT_TRUE(fs::exists(leagues() / requested / "settings.hlx"));
     EXPECT_EQ(gRequestLeague, "");
     EXPECT_NE(gRequestState, 2); // only installs asked for by a post report to the join completion
 
+    // the owner chooses the listed league again and installs it
+    kLeagueInstaller.select(C::Leagues, indexOf(listed));
     kit::test::sendEvent(kLeagueInstaller, C::Install, kit::EvClick, 0);
     kit::test::waitIdle();
     EXPECT_TRUE(installed(listed));
