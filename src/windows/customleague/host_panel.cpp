@@ -219,6 +219,10 @@ void refresh()
         return;
     }
     kHostPanel.setText(C::LeagueName, gLeagueAlias);
+    // a host serves this league: the "no host" of a league shown before goes
+    // (the status check names the host's own status once it knows it)
+    if (kHostPanel.text(C::HostLabel) == "HOST: N/A")
+        kHostPanel.setText(C::HostLabel, "HOST: READY");
     const HostPanelChoices choices = hostPanelChoices(leagueOfPanel());
     kHostPanel.setText(C::Environment, choices.environment);
     gTicks = 0;

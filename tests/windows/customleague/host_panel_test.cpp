@@ -10,6 +10,7 @@
 #include "kit/units.h"
 #include "support/formlook.h"
 #include "support/real_pointer.h"
+#include "support/scope_exit.h"
 #include "server/notices.h"
 #include "windows/customleague/host_panel.h"
 #include "windows/customleague/host_panel_controls.h"
@@ -273,6 +274,33 @@ TEST_F(ServerHostPanel, ALeagueThatIsNotCustomShowsNoHostAndNoUsableButton)
                                   kit::rowsToPixels(p.row + p.height * 0.6));
     };
     EXPECT_EQ(face(C::Simulate), face(C::Reset)) << "Simulate Games is drawn as the other disabled buttons";
+}
+
+// A custom league loaded after a league that is not custom: the panel no
+// longer says no host serves it; the host named by the league's claim gives
+// its status.
+TEST_F(ServerHostPanel, ACustomLeagueAfterAnotherShowsItsHost)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    gLeagueAlias = "Heritage";
+    gLeague.gCustomLeague = 0;
+    open();
+    ASSERT_EQ(kHostPanel.text(C::HostLabel), "HOST: N/A");
+    const std::string alias = hlxtest::uniqueName("Hn");
+    const long long id = customRow(gUserId, alias, "Completed", "X", "5");
+    loaded(alias, 12, 120);
+    refresh();
+    EXPECT_EQ(kHostPanel.text(C::HostLabel), "HOST: READY");
+    EXPECT_TRUE(kHostPanel.enabled(C::Simulate));
+
+    const std::string host = "paneltest-" + std::to_string(::getpid()) + "-1";
+    const hlxtest::AtScopeEnd dropHost(
+        [&env, host] { hlxtest::adminExec(env, "DELETE FROM `host_status` WHERE `host` = '" + host + "'"); });
+    hlxtest::adminExec(env, "INSERT INTO `host_status` (`host`,`status`) VALUES ('" + host + "','BUSY')");
+    hlxtest::adminExec(env, "UPDATE `custom` SET `claimed` = '" + host + "-claim' WHERE `id` = " + std::to_string(id));
+    refresh();
+    EXPECT_EQ(kHostPanel.text(C::HostLabel), "HOST: BUSY");
 }
 
 TEST_F(ServerHostPanel, TerminateRemovesTheFolderThenMarksTheRowAndLeaves)
