@@ -853,8 +853,10 @@ bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::
                     const Owner& w = s.owners[static_cast<size_t>(k)];
                     // the name and the password are the driver's own plain words
                     // (letters, digits, "_"; hex digits): the account statement
-                    // takes no bound values
-                    const bool ok = exec(adb, "CREATE USER '" + w.name + "'@'%' IDENTIFIED BY '" + w.password + "'") &&
+                    // takes no bound values. An account of the driver's own name
+                    // that a run stopped midway made before it was noted (no
+                    // `account` row, so not dropped above) is made anew.
+                    const bool ok = exec(adb, "CREATE OR REPLACE USER '" + w.name + "'@'%' IDENTIFIED BY '" + w.password + "'") &&
                                     exec(adb, "CALL `" + dataDb + "`.grant_owner(?, ?)",
                                          {SqlParam::ofText(w.name), SqlParam::ofInteger(w.userId)});
                     if (!ok) {

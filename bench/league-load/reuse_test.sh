@@ -1,7 +1,9 @@
 #!/bin/bash
 # league-load's --reuse as runs one after another use it: a run of another
 # length (--seconds) runs on the league the run before it made, as it stands,
-# and a run whose league is made otherwise (here --season-days) makes its own.
+# and a run whose league is made otherwise (here --season-days) makes its own;
+# an account a stopped run left behind is made anew, and a run without --reuse
+# leaves no account.
 # A league made shows its history's fills ("history chat ..."); a league found
 # says so ("the league of an earlier run with these options, as it stands").
 #
@@ -55,6 +57,17 @@ run "a run without --reuse" made --seconds 1
 run "the first --reuse run" made --seconds 1 --reuse
 run "a --reuse run of another length" found --seconds 2 --reuse
 run "a --reuse run with seasons of other days" made --seconds 1 --reuse --season-days 6
+# an account of the driver's own name that a run stopped midway made and never
+# noted (a server account, no owner row): the next run makes it anew
+socket=$(sed -n 's/^HLX_DB_SOCKET=//p' "${HLX_LEAGUE_ENV:-/dev/null}")
+if ! mariadb --socket="$socket" -uroot -e "CREATE OR REPLACE USER 'ldleague_load_reuse_4'@'%' IDENTIFIED BY 'left over'"; then
+    echo "FAILED: the left-over account could not be made"
+    failed=1
+fi
 # the accounts go with a run without --reuse
-run "the last run, without --reuse" made --seconds 1
+run "the last run, without --reuse, over an account a stopped run left" made --seconds 1 --owners 5
+if [ -n "$(mariadb --socket="$socket" -uroot -N -e "SELECT 1 FROM mysql.user WHERE User LIKE 'ldleague\\_load\\_reuse\\_%'")" ]; then
+    echo "FAILED: the last run left accounts behind"
+    failed=1
+fi
 exit $failed
