@@ -435,7 +435,9 @@ void showListings(const JoinListings& answer)
         kJoinLeague.addItem(JoinLeagueControl::PublicLeagues, name);
     if (answer.chartersRead)
         fillLeagueCharters(answer.charters);
-    setLabel(JoinLeagueControl::Status, "Select a public or|private league to begin.");
+    // a public list with nothing to choose says so (a private league may still be unlocked)
+    setLabel(JoinLeagueControl::Status, counts.publicNames.empty() ? "No public league is open|for you to join now."
+                                                                   : "Select a public or|private league to begin.");
 }
 
 void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -183,6 +184,44 @@ TEST_F(ServerJoinWindow, LoadCountsWholeLeaguesAndOffersTheOthers)
             EXPECT_EQ(kJoinLeague.call(kit::lvCell, JoinLeagueControl::Charters, r, 1), " Ambitious");
         }
     EXPECT_TRUE(charterFound);
+}
+
+// Every public league installed here already: the public list offers
+// nothing, and the window says so where it asks for a choice. (Another
+// suite's league made public meanwhile is installed too, and the window
+// opened again.)
+TEST_F(ServerJoinWindow, AnEmptyPublicListSaysNoLeagueIsOpen)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    bool empty = false;
+    for (int attempt = 0; attempt < 3 && !empty; ++attempt) {
+        if (kit::formExists(kJoinLeague.name())) {
+            kit::formClose(kJoinLeague.name());
+            kit::test::waitIdle();
+        }
+        hlxtest::FixtureConnection admin(env);
+        admin.exec("SET SESSION `group_concat_max_len` = 1048576");
+        const std::string names =
+            admin.scalar("SELECT GROUP_CONCAT(`lgnm` SEPARATOR '|') FROM `league` WHERE `is_private` = 0");
+        for (size_t start = 0; !names.empty() && start <= names.size();) {
+            const size_t bar = std::min(names.find('|', start), names.size());
+            const std::string name = names.substr(start, bar - start);
+            if (!name.empty() && name.find('.') == std::string::npos)
+                fs::create_directories(tmp_ / "data/Leagues" / name);
+            start = bar + 1;
+        }
+        leagueListing();
+        ASSERT_LE(gLeagueCount, 100) << "more public leagues than an owner can install";
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_TRUE(hlxtest::waitFor([] { return kJoinLeague.enabled(JoinLeagueControl::PublicLeagues); }));
+        kit::test::waitIdle();
+        empty = kJoinLeague.items(JoinLeagueControl::PublicLeagues).size() == 1;
+    }
+    ASSERT_TRUE(empty) << "the public list kept leagues installed here";
+    EXPECT_EQ(kJoinLeague.items(JoinLeagueControl::PublicLeagues), std::vector<std::string>{"Please Select..."});
+    EXPECT_EQ(label(JoinLeagueControl::Status), "No public league is open\nfor you to join now.");
+    EXPECT_TRUE(kJoinLeague.visible(JoinLeagueControl::Status));
 }
 
 // The prompt to choose a league stands until the owner chooses one (with the
