@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "datagen/lib/demo.h"
+#include "datagen/lib/season_model.h"
 #include "engines/rules/tradestr.h"
 #include "support/scope_exit.h"
 #include "support/ownersql.h"
@@ -234,11 +235,13 @@ protected:
     // event queueEventSql queues (eight days, Apr 1 to Apr 8) on its league's
     // result set: "F", the season and its day eight days on from the set in
     // the league's 'Z' row ("2027_20_A.zip": "F 2027.28"), which the host
-    // put there in its place; an event past the season's last set (day 180)
-    // plays through that day ("2027_176_A.zip": "F 2027.180"). A league the
-    // host built starts on a day its request's id draws (any of the 180), so
-    // a league whose id drew a day past 164 reaches the end within the two
-    // events a test plays.
+    // put there in its place; an event past the season's last day (the
+    // generator's) plays through that day ("2027_176_A.zip": "F 2027.183"),
+    // and one queued once the set is that day's is refused, the set kept
+    // ("2027_183_A.zip": "E 2027.183"). A league the host built starts on a
+    // day its request's id draws (any of the first 180): one of day 167 or
+    // later reaches the end within the two events a test plays, one of day
+    // 175 or later has its second refused.
     std::string playedOn(const std::string& id)
     {
         const std::string name = admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` "
@@ -246,8 +249,10 @@ protected:
         const size_t a = name.find('_'), b = name.find('_', a + 1);
         if (a == std::string::npos || b == std::string::npos)
             return "no result set: " + name;
-        constexpr int lastSetDay = 180;
-        const int day = std::min(std::stoi(name.substr(a + 1, b - a - 1)) + 8, lastSetDay);
+        const int from = std::stoi(name.substr(a + 1, b - a - 1));
+        if (from >= datagen::kRegularSeasonDays)
+            return "E " + name.substr(0, a) + "." + std::to_string(from);
+        const int day = std::min(from + 8, datagen::kRegularSeasonDays);
         return "F " + name.substr(0, a) + "." + std::to_string(day);
     }
     static std::string acknowledgeSql(const std::string& id)
@@ -821,19 +826,26 @@ TEST_P(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
     EXPECT_EQ(hostLog("custom-host").find(env.dataDatabase + ": custom-" + a), std::string::npos);
 }
 
-// An event that would pass the season's last set (day 180) is played
-// through that day: the demo's custom league four days before it, an event
-// of eight days, and the league's set is day 180's.
-TEST_P(ServerOwnerLimits, AnEventPastTheSeasonsLastSetPlaysThroughThatDay)
+// The custom host's season is the generator's, one season with one last
+// day: an event that would pass it is played through that day (the demo's
+// custom league seven days before it, an event of eight days, and the
+// league's set is the last day's, the day the generator's season ends), and
+// an event queued once the set is the last day's is refused (the session
+// code E, the set and its id kept, the host's log saying why); the host had
+// ended its leagues' seasons at day 180 and played every later event into a
+// set of that same id.
+TEST_P(ServerOwnerLimits, AnEventPastTheSeasonsLastDayPlaysThroughItAndTheNextIsRefused)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
+    const int lastDay = datagen::kRegularSeasonDays;
+    const std::string last = "2027." + std::to_string(lastDay);
     datagen::DemoOptions o;
     o.user = b_.user;
     o.userId = bId_;
     o.customAlias = league_ + "de";
-    const datagen::GeneratedPacket packet = datagen::demoCustomPacket(o, 176);
-    ASSERT_EQ(packet.league.gPacketId, "2027.176");
+    const datagen::GeneratedPacket packet = datagen::demoCustomPacket(o, lastDay - 7);
+    ASSERT_EQ(packet.league.gPacketId, "2027." + std::to_string(lastDay - 7));
     hlxtest::TempDir tmp;
     const std::string file = tmp.write("custom.sql", datagen::demoCustomSql(o, packet, "the packet's bytes")).string();
     ASSERT_EQ(std::system(("'" + std::string(HLX_SOURCE_DIR) + "/tools/league-server/load' '" + env.serverDir +
@@ -841,15 +853,34 @@ TEST_P(ServerOwnerLimits, AnEventPastTheSeasonsLastSetPlaysThroughThatDay)
                               .c_str()),
               0);
     const std::string b = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Lde'");
-    ASSERT_EQ(admin("SELECT CONCAT(`message`, '/', `sess_code`) FROM `custom` WHERE `id` = " + b), "2027.176/X");
+    ASSERT_EQ(admin("SELECT CONCAT(`message`, '/', `sess_code`) FROM `custom` WHERE `id` = " + b),
+              "2027." + std::to_string(lastDay - 7) + "/X");
+    const auto setName = [&] {
+        return admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` WHERE c.`id` = " + b +
+                     " AND b.`typ` = 'Z'");
+    };
+    const auto session = [&] {
+        return admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + b);
+    };
+    // eight days from seven before the end: played through the last day
     ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
-    EXPECT_EQ(playedOn(b), "F 2027.180");
+    EXPECT_EQ(playedOn(b), "F " + last);
     ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
-    EXPECT_EQ(admin("SELECT CONCAT(`sess_code`, ' ', `message`) FROM `custom` WHERE `id` = " + b), "F 2027.180");
-    EXPECT_EQ(admin("SELECT b.`name1` FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` WHERE c.`id` = " + b +
-                    " AND b.`typ` = 'Z'").rfind("2027_180_", 0),
-              0u)
-        << "the league's result set is the last day's";
+    EXPECT_EQ(session(), "F " + last);
+    const std::string lastSet = setName();
+    EXPECT_EQ(lastSet.rfind("2027_" + std::to_string(lastDay) + "_", 0), 0u)
+        << "the league's result set is the last day's: " << lastSet;
+    // the results read, the next event: the season is over
+    ASSERT_EQ(asB(acknowledgeSql(b)), "");
+    ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+    EXPECT_EQ(playedOn(b), "E " + last);
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(session(), "E " + last);
+    EXPECT_EQ(setName(), lastSet) << "no set past the season's end";
+    const std::string log = hostLog("custom-host");
+    EXPECT_NE(log.find("custom-" + b + ": the season ended with the set of day " + std::to_string(lastDay)),
+              std::string::npos)
+        << log;
     EXPECT_EQ(customHostStatus(), "READY");
 }
 

@@ -13,6 +13,7 @@
 #include "datafolder.h"
 #include "demo.h"
 #include "packet.h"
+#include "season_model.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ int packetVerb(const Args& args)
         std::fprintf(stderr, "datagen packet: teams 1..24, brlimit 0..21, prlimit 0..17, rotation 0..11\n");
         return 2;
     }
-    if (o.simDay < 0 || o.simDay > 180) {
-        std::fprintf(stderr, "datagen packet: day 1..180\n");
+    if (o.simDay < 0 || o.simDay > datagen::kRegularSeasonDays) {
+        std::fprintf(stderr, "datagen packet: day 1..%d\n", datagen::kRegularSeasonDays);
         return 2;
     }
     datagen::GeneratedPacket g;
@@ -267,6 +268,18 @@ int demoVerb(const Args& args)
     return 0;
 }
 
+// The season the packets play: its last day, for a host that plays a
+// league's events on to it ("last day 183").
+int seasonVerb(const Args& args)
+{
+    if (!args.empty()) {
+        std::fprintf(stderr, "datagen season: no options\n");
+        return 2;
+    }
+    std::printf("last day %d\n", datagen::kRegularSeasonDays);
+    return 0;
+}
+
 struct Verb {
     const char* name;
     const char* usage;
@@ -285,6 +298,7 @@ const Verb kVerbs[] = {
      "[--no-photos] [--no-server-wide-rows [--lobby-attachment]] [--open-league] [--assets DIR] "
      "[--data-from DATAFOLDER]",
      demoVerb},
+    {"season", "season", seasonVerb},
 };
 
 void usage(std::FILE* to)
