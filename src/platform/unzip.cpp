@@ -391,8 +391,8 @@ private:
 // Room for an entry's bytes on their way to its file: one piece of 16 KiB
 // for all the entries of an archive, made when the first is written and not
 // cleared (the inflater writes every byte that is written out). With the
-// archive's file open (`archive`), its deflated entries are read from it a
-// piece at a time into a second piece and inflated here (inflateHere).
+// archive's file open (`archive`), its deflated entries are read from it 64
+// KiB at a time into a second piece and inflated here (inflateHere).
 class InflateRoom {
 public:
     InflateRoom() = default;
@@ -423,8 +423,8 @@ public:
     std::span<unsigned char> deflatedPiece()
     {
         if (!deflated_)
-            deflated_ = std::make_unique_for_overwrite<unsigned char[]>(kSize);
-        return {deflated_.get(), kSize};
+            deflated_ = std::make_unique_for_overwrite<unsigned char[]>(kDeflatedSize);
+        return {deflated_.get(), kDeflatedSize};
     }
     // The pieces given back and the archive's file closed, once nothing is
     // left to inflate.
@@ -440,9 +440,13 @@ public:
     int archive = -1;
 
 private:
-    // (16 KiB, as minizip's own: a first unpacking of a process writes each
-    // page of its pieces fresh, at a cost of some fifteen system calls)
+    // The inflated bytes 16 KiB at a time, as minizip's own: a first
+    // unpacking of a process writes each page of its pieces fresh. The
+    // deflated bytes are read 64 KiB at a time: the inflater copies what
+    // each call makes into its window, and a smaller piece of input ends
+    // its calls sooner (the cluster's inflate took 2 % more instructions).
     static constexpr size_t kSize = 16384;
+    static constexpr size_t kDeflatedSize = 65536;
     ArchiveFile file_;
     std::unique_ptr<char[]> bytes_;
     std::unique_ptr<unsigned char[]> deflated_;
@@ -451,7 +455,7 @@ private:
 // Whether the entry is inflated here rather than by minizip: a deflated
 // entry, not encrypted, of an archive whose file is open. minizip hands the
 // inflater its bytes 16 KiB at a time and checks them with zlib's CRC; here
-// they are read as many at a time and checked with the folded CRC.
+// they are read 64 KiB at a time and checked with the folded CRC.
 bool inflatedHere(const Entry& e, const InflateRoom& room)
 {
     return room.archive >= 0 && e.info.compression_method == Z_DEFLATED && (e.info.flag & 1) == 0;
