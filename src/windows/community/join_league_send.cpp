@@ -1,6 +1,7 @@
 // JOIN LEAGUE and the join completion of the join window FORM36.
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"
@@ -14,6 +15,7 @@
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "server/buildcheck.h"
+#include "server/chat.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
 #include "windows/community/join_league.h"
@@ -23,6 +25,7 @@
 #include "windows/community/join_league_request.h"
 #include "windows/community/join_status.h"
 #include "windows/community/join_status_controls.h"
+#include "windows/community/chat_support.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "ui/programart.h"
@@ -39,6 +42,9 @@ constexpr int kCompletionSoonMs = 1000;
 // continue once the account was validated (state 1).
 bool gInstallerAsked = false;
 bool gInstallContinued = false;
+// The join closed the chat window while its request runs: the chat comes
+// back when the join window closes.
+bool gChatClosedForJoin = false;
 
 
 std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
@@ -230,6 +236,8 @@ void joinLeague(int cmsg)
     request.adoption = kJoinLeague.text(JoinLeagueControl::AdoptedTeam);
     kJoinLeague.enable(JoinLeagueControl::Join, false);
     kit::doEvents();
+    if (kit::formExists(kChatSupport.name()))
+        gChatClosedForJoin = true;
     kit::formClose(kChatSupport.name());
 
     gRequestPassCode.clear();
@@ -251,6 +259,13 @@ void joinCompletion(int event)
     }
     if (event == kit::EvClose) {
         kJoinLeague.call(kit::timerStop, JoinLeagueControl::CompletionTimer);
+        // the chat the join closed opens again over the launcher (not while
+        // the program ends)
+        if (std::exchange(gChatClosedForJoin, false) && kit::formExists(kLauncherWindow.name()) &&
+            !kit::formExists(kChatSupport.name())) {
+            chatResetState();
+            FORM19_Display("Form1");
+        }
         return;
     }
     if (event != kit::EvTimer)

@@ -29,6 +29,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/join.h"
+#include "windows/community/chat_support.h"
 #include "server/leaguelisting.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -452,6 +453,36 @@ TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
               "1");
     EXPECT_EQ(admin.scalar("SELECT `tmname` FROM `property` WHERE `lg`='" + part_ + "' AND `tm`=2"),
               "Philadelphia Whiz Kids");
+}
+
+// The chat window closes while the join's request runs, and opens again
+// once the owner closes the join window (its Exit pressed with the pointer).
+TEST_F(ServerJoinWindow, TheChatTheJoinClosedOpensAgainWithTheJoinWindowsClose)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    kit::formCreate("FORM1", "Portal", 0, 0, 60, 30); // the launcher, a bare form
+    open();
+    FORM19_Display("Form1");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists("FORM19"));
+    choosePublic(part_);
+    clickFranchiseCell(rowOf("Quakers"), 2);
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "Whiz Kids");
+    kit::test::scriptAnswer("Yes"); // "Verify Team Name"
+    ASSERT_TRUE(hlxtest::realClick(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::Join)));
+    ASSERT_TRUE(hlxtest::waitFor([] { return kit::formExists(kJoinStatus.name()); })) << "the request was not filed";
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM19")) << "the chat stayed open while the request runs";
+
+    ASSERT_TRUE(hlxtest::realClick(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::Exit)));
+    ASSERT_TRUE(hlxtest::waitFor([] { return !kit::formExists(kJoinLeague.name()); })) << "the join window stayed";
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists("FORM19")) << "the chat did not come back";
+    kit::formClose("FORM19");
+    kit::formClose(kJoinStatus.name());
+    kit::test::waitIdle();
+    kit::test::takeRecordedBoxes();
 }
 
 TEST_F(ServerJoinWindow, OpenEarlierRequestRefusesASecondOne)
