@@ -223,6 +223,9 @@ TEST_F(ServerJoinWindow, AnEmptyPublicListSaysNoLeagueIsOpen)
     EXPECT_EQ(kJoinLeague.items(JoinLeagueControl::PublicLeagues), std::vector<std::string>{"Please Select..."});
     EXPECT_EQ(label(JoinLeagueControl::Status), "No public league is open\nfor you to join now.");
     EXPECT_TRUE(kJoinLeague.visible(JoinLeagueControl::Status));
+    // the note shows whole in its label
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kJoinLeague.name()))
+        EXPECT_NE(p.control, kJoinLeague.id(JoinLeagueControl::Status)) << kit::test::layoutProblemLine(kJoinLeague.name(), p);
 }
 
 // The prompt to choose a league stands until the owner chooses one (with the
