@@ -25,6 +25,7 @@
 #include "season_model.h"
 #include "engines/reports/injury_report.h"
 #include "engines/reports/news_report.h"
+#include "engines/stats/newsflash.h"
 #include "leaguedata/boxscorelist.h"
 #include "frame/globals.h"
 #include "frame/tables.h"
@@ -949,3 +950,98 @@ TEST(DemoTexts, TheOwnersSigningIsPostedOnItsOwnDayOnly)
         EXPECT_EQ(signings[0], "CON2027." + std::to_string(kSimDay - 2));
     }
 }
+
+// The news's birthdays are the players' own: every player of the league,
+// batter or pitcher, once, on the month and day of the birth date his record
+// in the data folder gives (the same in every season's record of his), each
+// a date of the calendar.
+TEST(DemoTexts, BirthdaysAreEachPlayersOwnBirthDate)
+{
+    using namespace demo_texts_test;
+    const datagen::DemoOptions o = textsDemo();
+    const LeagueData& d = *current().league;
+    const std::string news = hlxtest::packetMember(*current().packet, "League_News.txt");
+    ASSERT_FALSE(news.empty());
+    datagen::DataFolderOptions fo;
+    fo.size = o.size;
+    fo.seed = o.seed;
+    fo.photos = false;
+    const std::string saved = nb_data_loc;
+    nb_data_loc = hlxtest::cachedDataFolder(fo);
+    ASSERT_EQ(openReferenceDatabases(), 0);
+    // each player's birth month and day ("m/d") by his plain name, as his records give it
+    std::map<std::string, std::set<std::string>> born;
+    std::set<int> players; // by sim id
+    bool pitcherSeen = false;
+    const auto& folderPlayers = datagen::indexedPlayers(o.size, o.seed);
+    const auto add = [&](const std::string& name, int32_t id, bool pitcher) {
+        if (name == kOpenSlotName || name.empty())
+            return;
+        SCOPED_TRACE(name);
+        const int simId = db2Get(id, 506);
+        ASSERT_GT(simId, 0);
+        ASSERT_LE(simId, static_cast<int>(folderPlayers.size()));
+        const std::string date = db1Get(id, 6); // "mm/dd/yyyy"
+        ASSERT_EQ(date.size(), 10u) << date;
+        for (int32_t other : folderPlayers[static_cast<size_t>(simId - 1)].seasonIds)
+            EXPECT_EQ(db1Get(other, 6), date) << "record " << other;
+        born[datagen::plainName(name)].insert(std::to_string(std::atoi(date.substr(0, 2).c_str())) + "/" +
+                                              std::to_string(std::atoi(date.substr(3, 2).c_str())));
+        players.insert(simId);
+        pitcherSeen = pitcherSeen || pitcher;
+    };
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            add(d.gBatterName.get(t, s), d.gBatterDbId.get(t, s), false);
+        for (int s = 0; s <= d.prLimit; ++s)
+            add(d.gPitcherName.get(t, s), d.gPitcherDbId.get(t, s), true);
+    }
+    closeReferenceDatabases();
+    nb_data_loc = saved;
+    ASSERT_TRUE(pitcherSeen);
+    static constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::map<std::string, int> lines; // "name|m/d"
+    for (const std::string& line : splitText(news, '\n')) {
+        if (line.rfind("BDY", 0) != 0)
+            continue;
+        SCOPED_TRACE(line);
+        const size_t colon = line.find(": "), bar = line.find('|');
+        ASSERT_NE(colon, std::string::npos);
+        ASSERT_NE(bar, std::string::npos);
+        const std::string date = line.substr(colon + 2, bar - colon - 2);
+        std::string name = line.substr(bar + 1);
+        while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
+            name.pop_back();
+        const int month = std::atoi(date.c_str()), mday = std::atoi(date.substr(date.find('/') + 1).c_str());
+        ASSERT_GE(month, 1);
+        ASSERT_LE(month, 12);
+        EXPECT_GE(mday, 1);
+        EXPECT_LE(mday, kMonthDays[month]) << "a day of the calendar";
+        ASSERT_TRUE(born.count(name)) << "a player of the league";
+        EXPECT_TRUE(born[name].count(date)) << "his birth date";
+        ++lines[name + "|" + date];
+    }
+    long total = 0;
+    for (const auto& [key, n] : lines) {
+        EXPECT_EQ(n, 1) << key << ": once a year";
+        total += n;
+    }
+    EXPECT_EQ(total, static_cast<long>(players.size())) << "every player of the league has his birthday";
+    // and the client's reading of the news (the dashboard's "Today's Birthdays") has them all, each on his day
+    const LeagueNews read = parseLeagueNews(news, "", "");
+    long shown = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int mday = 1; mday <= 31; ++mday) {
+            const std::string text = birthdaysShownText(read.birthdays.get(month, mday));
+            if (text == "None")
+                continue;
+            for (const std::string& name : splitText(text, ',')) {
+                const std::string plain = trimBlanks(name);
+                EXPECT_TRUE(born[plain].count(std::to_string(month) + "/" + std::to_string(mday)))
+                    << plain << " on " << month << "/" << mday;
+                ++shown;
+            }
+        }
+    EXPECT_EQ(shown, static_cast<long>(players.size()));
+}
+

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engines/parks/parkmodel.h"
@@ -496,6 +497,15 @@ int birthYear(uint64_t seed, int32_t simId, int debut)
     return debut - r.range(19, 26);
 }
 
+// The month and day a player was born, one for all his seasons' records
+// (days 1 to 28: a date of every year).
+std::pair<int, int> birthMonthDay(uint64_t seed, int32_t simId)
+{
+    Rng r(mix(seed, static_cast<uint64_t>(simId), 12));
+    const int month = r.range(1, 12);
+    return {month, r.range(1, 28)};
+}
+
 std::string pad(long v, int width)
 {
     std::string s = std::to_string(v);
@@ -748,10 +758,13 @@ bool Generator::writeDb1()
         rec.set(2, kHistLeagues[s.league].code);
         rec.set(3, code);
         rec.set(4, std::to_string(s.year));
-        // the birth date: the year of every season's record his own
-        const std::string birthDay = pad(r.range(1, 12), 2) + "/" + pad(r.range(1, 28), 2) + "/";
-        r.range(19, 26); // the draw the year once took, so the fields after it stay as they were
-        rec.set(6, birthDay + std::to_string(birthYear(opt_.seed, s.simId, p.debut)));
+        // the birth date: the same in every season's record of his
+        r.range(1, 12); // the draws the date once took, so the fields after it stay as they were
+        r.range(1, 28);
+        r.range(19, 26);
+        const auto [birthMonth, birthMday] = birthMonthDay(opt_.seed, s.simId);
+        rec.set(6, pad(birthMonth, 2) + "/" + pad(birthMday, 2) + "/" +
+                       std::to_string(birthYear(opt_.seed, s.simId, p.debut)));
         rec.set(7, pad(r.range(4, 9), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut));
         rec.set(8, code);
         rec.set(9, place.substr(0, place.find(',')));
@@ -1732,6 +1745,19 @@ static const std::vector<Row>& madeOnce(DataFolderSize size, uint64_t seed,
 const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed)
 {
     return madeOnce(size, seed, &Generator::indexedPlayers);
+}
+
+FolderBirthDate folderBirthDate(DataFolderSize size, uint64_t seed, int32_t dbId)
+{
+    const std::vector<FolderSeason>& seasons = folderSeasons(size, seed);
+    if (dbId < 1 || static_cast<size_t>(dbId) > seasons.size())
+        return {};
+    const int32_t simId = seasons[static_cast<size_t>(dbId - 1)].simId;
+    const std::vector<IndexedPlayer>& players = indexedPlayers(size, seed);
+    if (simId < 1 || static_cast<size_t>(simId) > players.size())
+        return {};
+    const auto [month, mday] = birthMonthDay(seed, simId);
+    return {birthYear(seed, simId, players[static_cast<size_t>(simId - 1)].debut), month, mday};
 }
 
 const std::vector<FolderSeason>& folderSeasons(DataFolderSize size, uint64_t seed)

@@ -52,6 +52,14 @@ struct FolderSeason {
 // database id - 1), made once per size and seed and kept for the process.
 const std::vector<FolderSeason>& folderSeasons(DataFolderSize size, uint64_t seed);
 
+// A player's birth date as every record of his in the data folder of the
+// size and seed gives it, found by one of his database ids; all 0 for an id
+// the folder does not hold.
+struct FolderBirthDate {
+    int year = 0, month = 0, day = 0;
+};
+FolderBirthDate folderBirthDate(DataFolderSize size, uint64_t seed, int32_t dbId);
+
 // The historical team table Teams.csv of the data folder of the size and
 // seed (also written into the data folder beside "dat/").
 std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed);

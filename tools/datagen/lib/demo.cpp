@@ -431,29 +431,45 @@ std::string setNews(const LeagueData& d, const GeneratedPacket& packet, int day,
 
 // The news of the day: the postings of the result set and of the three sets
 // before it, each as its own set wrote them, a tip and birthdays.
-std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, int day, int signingDay)
+std::string newsOfDay(const LeagueData& d, const GeneratedPacket& packet, const DataFolderOf& folder, int day,
+                      int signingDay)
 {
     std::string out;
     for (int back = 0; back <= 3 && day - back >= 1; ++back)
         out += setNews(d, packet, day - back, signingDay);
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
-    // a birthday of one of the league's players on every day of the year: the
-    // day's slot, or the next one that holds a player (a league of few clubs
-    // leaves the roster's last places open)
-    const int places = d.gNumTeams * (d.brLimit + 1);
-    int n2 = 0;
-    for (int month = 1; month <= 12; ++month)
-        for (int mday = 1; mday <= 31; ++mday, ++n2)
-            for (int k = 0; k < places; ++k) {
-                const int n = (n2 + k) % places;
-                const std::string name =
-                    plainName(d.gBatterName.get(1 + n % d.gNumTeams, (n / d.gNumTeams) % (d.brLimit + 1)));
-                if (!name.empty() && name != kOpenSlotName) {
-                    out += "BDY: " + std::to_string(month) + "/" + std::to_string(mday) + "|" + name + "\r\n";
-                    break;
-                }
-            }
+    // the birthdays of the league's players, batters and pitchers, each on the
+    // day of the year of his own birth date (the data folder's, the same in
+    // every record of his), each once, in the calendar's order
+    struct Birthday {
+        int month, day;
+        std::string name;
+    };
+    std::vector<Birthday> birthdays;
+    std::set<int32_t> seen;
+    const std::vector<FolderSeason>& seasons = folderSeasons(folder.size, folder.seed);
+    const auto add = [&](const std::string& fullName, int32_t dbId) {
+        const std::string name = plainName(fullName);
+        if (name.empty() || fullName == kOpenSlotName || dbId < 1 || static_cast<size_t>(dbId) > seasons.size())
+            return;
+        if (!seen.insert(seasons[static_cast<size_t>(dbId - 1)].simId).second)
+            return;
+        const FolderBirthDate born = folderBirthDate(folder.size, folder.seed, dbId);
+        if (born.month >= 1)
+            birthdays.push_back({born.month, born.day, name});
+    };
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            add(d.gBatterName.get(t, s), d.gBatterDbId.get(t, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            add(d.gPitcherName.get(t, s), d.gPitcherDbId.get(t, s));
+    }
+    std::stable_sort(birthdays.begin(), birthdays.end(), [](const Birthday& a, const Birthday& b) {
+        return a.month != b.month ? a.month < b.month : a.day < b.day;
+    });
+    for (const Birthday& b : birthdays)
+        out += "BDY: " + std::to_string(b.month) + "/" + std::to_string(b.day) + "|" + b.name + "\r\n";
     return out;
 }
 
@@ -1313,7 +1329,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
 std::string demoNews(const DemoOptions& o, const GeneratedPacket& packet, int day)
 {
     // the owner's signing is two days before the loaded set
-    return newsOfDay(packet.league, packet, day, o.day - 2);
+    return newsOfDay(packet.league, packet, DataFolderOf{o.size, o.seed}, day, o.day - 2);
 }
 
 FranchiseProfile franchiseProfile(const LeagueData& d, int t, const std::vector<FolderSeason>& seasons)
