@@ -1045,3 +1045,40 @@ TEST(DemoTexts, BirthdaysAreEachPlayersOwnBirthDate)
     EXPECT_EQ(shown, static_cast<long>(players.size()));
 }
 
+// The franchises' histories are seasons of the league: over the clubs, their
+// regular seasons hold as many wins as losses (the postseasons' too), each
+// club played the league's season of games in each of its years, the last
+// of them the season before this one as the cluster's previous season tells
+// it, and a season has one title and two pennants.
+TEST(DemoTexts, FranchiseHistoriesAreWholeSeasonsOfTheLeague)
+{
+    using namespace demo_texts_test;
+    const LeagueData& d = *current().league;
+    ASSERT_GT(d.gSeasonGames, 0);
+    long wins = 0, losses = 0, playoffWins = 0, playoffLosses = 0, titles = 0, pennants = 0;
+    int seasons = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t) + ": " + d.gFranchiseHistory.get(t));
+        const int years = std::atoi(numberedField(d.gFranchiseHistory.get(t), 1, ',').c_str());
+        ASSERT_GE(years, 1);
+        const long regularWins = d.gFranchiseWins.get(t) - d.gFranchisePlayoffWins.get(t),
+                   regularLosses = d.gFranchiseLosses.get(t) - d.gFranchisePlayoffLosses.get(t);
+        EXPECT_EQ(regularWins + regularLosses, static_cast<long>(years) * d.gSeasonGames)
+            << "the season's games each year";
+        // the last season is the previous season the cluster holds
+        EXPECT_EQ(d.gFranchiseRecentWins.get(t), d.gTeamRecord.get(0, t, 1));
+        EXPECT_EQ(d.gFranchiseRecentLosses.get(t), d.gTeamRecord.get(0, t, 2));
+        EXPECT_EQ(d.gTeamRecord.get(0, t, 1) + d.gTeamRecord.get(0, t, 2), d.gSeasonGames);
+        wins += regularWins;
+        losses += regularLosses;
+        playoffWins += d.gFranchisePlayoffWins.get(t);
+        playoffLosses += d.gFranchisePlayoffLosses.get(t);
+        titles += std::atoi(numberedField(d.gFranchiseHistory.get(t), 4, ',').c_str());
+        pennants += std::atoi(numberedField(d.gFranchiseHistory.get(t), 3, ',').c_str());
+        seasons = std::max(seasons, years);
+    }
+    EXPECT_EQ(wins, losses) << "the regular seasons";
+    EXPECT_EQ(playoffWins, playoffLosses) << "the postseasons";
+    EXPECT_EQ(pennants, 2 * titles);
+    EXPECT_LE(titles, seasons) << "a title a season at most";
+}

@@ -729,13 +729,17 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 // years, pennants, championships, division titles, wild cards, CWS, .600
 // seasons, retired numbers, the medal mark) with one franchise or more
 // marked, and all-time records of those years that hold the playoffs'. No
-// game plays the seasons before the previous one: each is drawn whole, the
-// clubs of that year in a drawn order, its postseason played out under the
+// game plays the seasons before the previous one: each is drawn whole, every
+// club of that year given a record of the league's season of games from its
+// franchise's strength and the year's luck, the records together as many wins
+// as losses, the clubs standing in the order of their records (a tie in a
+// drawn order), its postseason played out under the
 // league's playoff format (Postseason) with drawn series (to four wins, the
 // better record winning a little more often; none in the league's early
 // years, while a division held fewer than half its clubs), and a franchise's history is
-// the sum of its seasons (its division titles, wild cards, playoff years,
-// pennants, titles and playoff games); franchise class levels 1 to 10 and
+// the sum of its seasons (its records, seasons of .600, division titles, wild
+// cards, playoff years, pennants, titles and playoff games), the last of them
+// its recent record; franchise class levels 1 to 10 and
 // one of 2.5, the other owners' levels
 // 1 to 10; a small club (the first that is not the owner's) with an
 // attendance below a million (every club's payroll is below 1,000 units
@@ -752,7 +756,26 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
     for (int t = 1; t <= T; ++t)
         years[static_cast<size_t>(t)] = r.in(3, 60);
     // the drawn seasons, the oldest first: the clubs of each in its standings' order, its postseason
-    enum { kPlayoffYears, kPennants, kTitles, kDivisionTitles, kWildCards, kWins, kLosses, kFields };
+    enum {
+        kPlayoffYears,
+        kPennants,
+        kTitles,
+        kDivisionTitles,
+        kWildCards,
+        kWins,
+        kLosses,
+        kSeasonWins,
+        kSeasonLosses,
+        kSixHundred,
+        kFields
+    };
+    // a season's games, an even number so that its games' wins are its games' losses
+    const int seasonGames = std::max(2, d.gSeasonGames / 2 * 2);
+    // each franchise's strength, in thousandths of its share of wins
+    std::vector<int> strength(static_cast<size_t>(T) + 1, 0);
+    for (int t = 1; t <= T; ++t)
+        strength[static_cast<size_t>(t)] = r.in(-45, 45);
+    std::vector<int> seasonWins(static_cast<size_t>(T) + 1, 0);
     std::vector<std::array<int, kFields>> sums(static_cast<size_t>(T) + 1, std::array<int, kFields>{});
     const StandingsShape shape = standingsShapeOf(d);
     const datagen::PlayoffRound drawnRound = [&](const std::vector<std::pair<int, int>>& pairs) {
@@ -775,6 +798,43 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
                 ranked.push_back(t);
         for (size_t i = ranked.size(); i > 1; --i)
             std::swap(ranked[i - 1], ranked[static_cast<size_t>(r.in(0, static_cast<int>(i) - 1))]);
+        // the season's records: a share of wins from the franchise's strength and
+        // the year's luck, then a win taken from or given to a club drawn (one
+        // with a loss or a win to spare) until the league's wins are its losses
+        long wins = 0;
+        for (int t : ranked) {
+            const int share = std::clamp(500 + strength[static_cast<size_t>(t)] + r.in(-60, 60) + r.in(-60, 60) +
+                                             r.in(-60, 60),
+                                         250, 750);
+            seasonWins[static_cast<size_t>(t)] = (seasonGames * share + 500) / 1000;
+            wins += seasonWins[static_cast<size_t>(t)];
+        }
+        const long balanced = static_cast<long>(ranked.size()) * seasonGames / 2;
+        while (wins != balanced) {
+            const int t = ranked[static_cast<size_t>(r.in(0, static_cast<int>(ranked.size()) - 1))];
+            int& w = seasonWins[static_cast<size_t>(t)];
+            if (wins > balanced && w > 0) {
+                --w;
+                --wins;
+            } else if (wins < balanced && w < seasonGames) {
+                ++w;
+                ++wins;
+            }
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [&seasonWins](int a, int b) {
+            return seasonWins[static_cast<size_t>(a)] > seasonWins[static_cast<size_t>(b)];
+        });
+        for (int t : ranked) {
+            const int w = seasonWins[static_cast<size_t>(t)];
+            std::array<int, kFields>& h = sums[static_cast<size_t>(t)];
+            h[kSeasonWins] += w;
+            h[kSeasonLosses] += seasonGames - w;
+            h[kSixHundred] += w * 5 >= seasonGames * 3 ? 1 : 0;
+            if (ago == 1) {
+                d.gFranchiseRecentWins.set(t, w);
+                d.gFranchiseRecentLosses.set(t, seasonGames - w);
+            }
+        }
         // the league's early years, while a division held fewer than half its clubs, had no playoffs
         bool grown = true;
         for (int division = 1; division <= shape.divisions; ++division) {
@@ -800,17 +860,16 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
     for (int t = 1; t <= T; ++t) {
         const std::array<int, kFields>& h = sums[static_cast<size_t>(t)];
         const int y = years[static_cast<size_t>(t)];
-        const int fields[10] = {y,          h[kPlayoffYears], h[kPennants], h[kTitles], h[kDivisionTitles],
-                                h[kWildCards], h[kTitles],   r.in(0, y / 5), r.in(0, 3), t == marked || r.chance(10) ? 1 : 0};
+        const int fields[10] = {y,          h[kPlayoffYears], h[kPennants],   h[kTitles], h[kDivisionTitles],
+                                h[kWildCards], h[kTitles],   h[kSixHundred], r.in(0, 3), t == marked || r.chance(10) ? 1 : 0};
         std::string history;
         for (int f : fields)
             history += (history.empty() ? "" : ",") + std::to_string(f);
         d.gFranchiseHistory.set(t, history);
         // the all-time record of its years, the playoffs part of it
-        const int games = y * 154, wins = games * r.in(420, 580) / 1000;
         const int playoffWins = h[kWins], playoffLosses = h[kLosses];
-        d.gFranchiseWins.set(t, wins + playoffWins);
-        d.gFranchiseLosses.set(t, games - wins + playoffLosses);
+        d.gFranchiseWins.set(t, h[kSeasonWins] + playoffWins);
+        d.gFranchiseLosses.set(t, h[kSeasonLosses] + playoffLosses);
         d.gFranchisePlayoffWins.set(t, playoffWins);
         d.gFranchisePlayoffLosses.set(t, playoffLosses);
         std::vector<std::string> profile = splitText(d.gFranchiseProfile.get(t), ',');
