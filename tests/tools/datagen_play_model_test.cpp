@@ -300,7 +300,11 @@ TEST(DemoPlays, EveryLeagueTotalPerGameIsInTheRangeOfRealSeasons)
         // a manager takes his pitcher out in the middle of an inning that gets
         // away: a half of nine runs or more comes a handful of times in 1,008
         // games at most, a man charged with twelve runs in a game hardly ever
-        {"halves of nine runs or more (per 1,008)", [&] { return g.hugeHalves * 1008.0 / games; }, 0.0, 8.0},
+        // (8 in 1,008 games, the handful's most, is a Poisson count: over 18
+        // one time in a thousand, so 18 is the bound; of 1,944 games 15.4,
+        // over 29, 15.0 per 1,008)
+        {"halves of nine runs or more (per 1,008)", [&] { return g.hugeHalves * 1008.0 / games; }, 0.0,
+         countCeiling(8.0 / 1008, games) * 1008},
         {"lines of twelve runs or more (per 1,008)", [&] { return g.hugeLines * 1008.0 / games; }, 0.0, 2.0},
     };
     for (const Target& t : targets) {
