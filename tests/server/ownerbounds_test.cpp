@@ -628,6 +628,55 @@ TEST_P(ServerOwnerBounds, AnOwnerSigningInAgainTakesTheServersPreparedStatements
     EXPECT_GT(sent.rowId, 0);
 }
 
+// An owner's sessions keep memory between statements (user variables of
+// 64 MB each, three a session, in four sessions: 770 MB), idle, for as long as
+// the server keeps an idle session (eight hours). Once the server's memory has
+// grown past the guard's mark (given here as none; the turn's own is a
+// gigabyte, read from the server's global figure), the account's sessions are
+// ended, the largest first, until what it keeps is under its share (given
+// here as 256 MiB; the turn's own is 512), each recorded, and the account is
+// barred once three went within a minute; B's session, which keeps a
+// client's, stays, and B signs in.
+TEST_P(ServerOwnerBounds, AnOwnersIdleSessionsKeepNoMoreOfTheServersMemoryThanItsShare)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const hlxtest::AtScopeEnd letIn([&] {
+        admin("DELETE FROM `owner_bars` WHERE `account` IN ('$A', '$B')");
+        hlxtest::adminExec(env_, sub("ALTER USER '$A'@'%' ACCOUNT UNLOCK"));
+    });
+    auto b = signIn(b_);
+    ASSERT_EQ(hlxtest::ownerTry(*b, "SET @mine = 'a client keeps little'"), "");
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(signIn(a_));
+        ASSERT_EQ(hlxtest::ownerTry(*held.back(), "SET @v1 = REPEAT(CHAR(65), 64000000), @v2 = REPEAT(CHAR(66), "
+                                                  "64000000), @v3 = REPEAT(CHAR(67), 64000000)"),
+                  "");
+    }
+    hlxtest::adminExec(env_, "CALL owner_memory_guard(0, 268435456)");
+    int kept = 0;
+    for (auto& a : held)
+        kept += run(*a, "SELECT LENGTH(@v1)") == "64000000";
+    EXPECT_EQ(kept, 1) << "A keeps its share";
+    EXPECT_GE(std::stoi(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND `reason` = "
+                              "'memory' AND `account` = '$A'")),
+              3);
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'barred' AND `reason` = 'memory' AND "
+                    "`account` = '$A'"),
+              "1");
+    std::string barred;
+    try {
+        barred = run(*signIn(a_), "SELECT 7");
+    } catch (const std::exception& e) {
+        barred = e.what();
+    }
+    EXPECT_NE(barred.find("locked"), std::string::npos) << "A is barred: " << barred;
+    EXPECT_EQ(run(*b, "SELECT @mine"), "a client keeps little");
+    EXPECT_EQ(run(*signIn(b_), "SELECT 6"), "6");
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$B'"), "0");
+}
+
 // A transaction an owner keeps open, even one that only reads and waits for
 // nothing (a snapshot of its own, its link's idle bounds lifted), keeps every
 // row's old versions on the server: its session is ended once the

@@ -358,7 +358,7 @@ CREATE TABLE `lock_guard_log` (
                                                     -- 'unlock table', 'statement time',
                                                     -- 'unlock table queue', 'transaction time',
                                                     -- 'prepared statements', 'connections',
-                                                    -- 'prepared XA'; for a failure the step
+                                                    -- 'memory', 'prepared XA'; for a failure the step
   `connection` BIGINT NULL,                         -- the session ended
   `account`    VARCHAR(80) NULL,                    -- its owner's account
   `held_up`    BIGINT NULL,                         -- the session it held up longest (NULL: the guard's own probe)
@@ -1940,6 +1940,17 @@ BEGIN
     END;
     CALL owner_prepared_guard(@@GLOBAL.max_prepared_stmt_count DIV 2);
   END;
+  -- the memory owners' sessions keep, once the server's has grown past the mark
+  BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+      DECLARE e TEXT;
+      GET DIAGNOSTICS CONDITION 1 e = MESSAGE_TEXT;
+      CALL lock_guard_failed('memory', e);
+      SET failed = CONCAT_WS('; ', failed, CONCAT('memory: ', e));
+    END;
+    CALL owner_memory_guard(owner_memory_mark(), owner_account_memory());
+  END;
   -- the server's connections, when the room kept for the office and the hosts is short
   BEGIN
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -2129,6 +2140,71 @@ BEGIN
     END IF;
     SET n = n + 1;
   END WHILE;
+END//
+
+-- What an owner's account may keep of the server's memory, summed over its
+-- sessions (their counted memory, MEMORY_USED of the session list), once the
+-- server's memory has grown by owner_memory_mark(): 512 MiB, where the
+-- client's largest statement, a 64 MB packet sent, takes about 190 MB of its
+-- session while it runs and a client's session otherwise well under a
+-- megabyte.
+CREATE FUNCTION owner_account_memory() RETURNS BIGINT DETERMINISTIC NO SQL RETURN 536870912//
+
+-- How much the server's counted memory (its global MEMORY_USED beyond what it
+-- had at start) grows before the memory pass reads the session list: 1 GiB.
+CREATE FUNCTION owner_memory_mark() RETURNS BIGINT DETERMINISTIC NO SQL RETURN 1073741824//
+
+-- The memory owners' sessions keep (user variables, prepared statements,
+-- temporary tables, held between statements and idle for hours): once the
+-- server's counted memory has grown by `a_mark` (its own global figure, read
+-- each turn; the session list is read only then), each account whose
+-- sessions hold more than `a_account` between them has its sessions ended,
+-- the largest first, until what is left is under it; each recorded as
+-- 'memory'. An account three of whose sessions were ended so within a minute
+-- is barred from signing in for owner_prepared_bar_seconds() (owner_bar).
+CREATE PROCEDURE owner_memory_guard(a_mark BIGINT, a_account BIGINT)
+BEGIN
+  DECLARE victim BIGINT;
+  DECLARE who VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin;
+  DECLARE doing VARCHAR(64);
+  DECLARE n INT DEFAULT 0;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET victim = NULL;
+  IF server_status('MEMORY_USED') - server_status('MEMORY_USED_INITIAL') >= a_mark THEN
+    CALL lock_guard_gone_table();
+    CREATE TEMPORARY TABLE IF NOT EXISTS `memory_guard_sessions` (
+      `id`      BIGINT UNSIGNED NOT NULL PRIMARY KEY,
+      `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+      `doing`   VARCHAR(64) NULL,
+      `used`    BIGINT NOT NULL
+    ) ENGINE=MEMORY;
+    DELETE FROM `memory_guard_sessions`;
+    INSERT IGNORE INTO `memory_guard_sessions` (`id`, `account`, `doing`, `used`)
+      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
+      FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
+            WHERE p.`COMMAND` <> 'Killed') p
+      JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
+      WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g);
+    memory_loop: WHILE n < 400 DO
+      SET victim = NULL;
+      SELECT s.`id`, s.`account`, s.`doing` INTO victim, who, doing
+        FROM `memory_guard_sessions` s
+        JOIN (SELECT m.`account` FROM `memory_guard_sessions` m GROUP BY m.`account`
+              HAVING SUM(m.`used`) > a_account) o ON o.`account` = s.`account`
+        ORDER BY s.`used` DESC LIMIT 1;
+      IF victim IS NULL THEN
+        LEAVE memory_loop;
+      END IF;
+      DELETE FROM `memory_guard_sessions` WHERE `id` = victim;
+      CALL owner_lock_guard_kill(victim, 'memory', NULL, NULL, who, doing);
+      IF NOT EXISTS (SELECT 1 FROM `owner_bars` b WHERE b.`account` = who)
+         AND (SELECT COUNT(*) FROM `lock_guard_log` l
+              WHERE l.`action` = 'ended' AND l.`reason` = 'memory' AND l.`account` = who
+                AND l.`at` >= SYSDATE(3) - INTERVAL 1 MINUTE) >= 3 THEN
+        CALL owner_bar(who, owner_prepared_bar_seconds(), 'memory');
+      END IF;
+      SET n = n + 1;
+    END WHILE;
+  END IF;
 END//
 
 -- The room of the server's connections (max_connections) that owners' sessions
