@@ -481,6 +481,17 @@ protected:
             ++gPointerPresses;
             gLastPressAt = std::chrono::steady_clock::now();
         }
+        // the stacking before an activating press judges that click only: once
+        // its release has been handled (the click with it), it is let go, so
+        // that no later click (a program's own, a test driver's) is judged by it
+        if (e->type() == QEvent::MouseButtonRelease && e->spontaneous() && watched->isWindowType() &&
+            gLastActivationRaise.seen) {
+            const unsigned presses = gPointerPresses;
+            QTimer::singleShot(0, qApp, [presses] {
+                if (gPointerPresses == presses)
+                    gLastActivationRaise = {};
+            });
+        }
         // the window system has told which window holds the keyboard
         if (e->type() == QEvent::WindowActivate && watched->isWidgetType())
             gActivationAsked = nullptr;

@@ -824,6 +824,41 @@ TEST_F(ServerMainWindowLoaded, ChatButtonBringsAHiddenChatForwardAndClosesOnlyAC
     EXPECT_TRUE(kit::formInSight(chat));
 }
 
+// The stacking as it stood before a press that made a window active judges
+// that click alone: a later click that comes with no press of its own (the
+// program's, a test driver's) is judged by the stacking as it stands. Here a
+// click on the main window raised it over the chat; CHAT clicked afterwards
+// brings the hidden chat forward instead of closing it.
+TEST_F(ServerMainWindowLoaded, TheStackingBeforeAnActivatingPressJudgesThatClickAlone)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    registerCommunityWindows();
+    open(env);
+    const hlxtest::AtScopeEnd stop([] {
+        kit::formClose("FORM19");
+        chatThreadStop();
+        chatThreadJoinAll();
+    });
+    const std::string chat = "FORM19";
+    FORM19_Display("");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(chat));
+    kit::formPlace(chat, kit::formPlaceOf(kForm).column + 10, kit::formPlaceOf(kForm).row + 5, kChatWidth, kChatHeight);
+    kit::formBringForward(chat);
+    ASSERT_TRUE(kit::test::activateForm(chat));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formInSight(chat));
+    // the owner's press on the main window makes it active and raises it over the chat
+    ASSERT_TRUE(hlxtest::realClick(kForm, kMainWindow.id(MainWindowControl::TeamWire)));
+    kit::test::waitIdle();
+    ASSERT_FALSE(kit::formInSight(chat));
+    ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Chat));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists(chat)) << "the hidden chat was judged by the stacking before the earlier press";
+    EXPECT_TRUE(kit::formInSight(chat));
+}
+
 // Before the fetch the briefing tells the league's latest sim day, which may
 // be newer than the results loaded: while newer results wait it says so, with
 // the loaded results' day; once they are loaded (the bulb out) it shows the
