@@ -2,9 +2,11 @@
 // their pressed look, tooltips and pictures.
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "frame/admin.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
@@ -145,6 +147,29 @@ void linkButton(int cid, int cmsg)
     const C control = static_cast<C>(cid);
     const char* title = control == C::Videos ? "HLX Videos" : control == C::Guide ? "Strategy Guide" : "Official Website";
     openLinkOrSay(kForm, title, form2LinkAddress(control));
+}
+
+
+// A click on the toolbar makes the main window the active one, and the window
+// system (a window manager, or the program without one) raises it over the
+// manager controls standing in front of it. A button that opens or brings
+// forward another window puts them, with the windows they own (the card the
+// planner opened), back in front first: the window it opens stands over them
+// and they are not buried under the main window.
+void keepManagerControlsInFront(int cmsg)
+{
+    const std::string manager = kManagerControls.name();
+    if (cmsg != kit::EvClick || !kit::formExists(manager) || !kit::formVisible(manager) ||
+        kit::formMinimised(manager))
+        return;
+    // the windows they own after them, lowest first, so that each stays over them as it stood
+    std::vector<std::string> owned;
+    for (const std::string& f : kit::formStackOrder())
+        if (upperAscii(kit::formParent(f)) == upperAscii(manager) && kit::formVisible(f) && !kit::formMinimised(f))
+            owned.insert(owned.begin(), f);
+    kit::formBringForward(manager);
+    for (const std::string& f : owned)
+        kit::formBringForward(f);
 }
 
 } // namespace
@@ -291,6 +316,7 @@ void Form2_Guide(int& cid, int& cmsg, int&, int&)
 void Form2_Settings(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         FORM16_Display("Form2");
 }
@@ -298,6 +324,7 @@ void Form2_Settings(int& cid, int& cmsg, int&, int&)
 void Form2_TeamLogo(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         FORM21_Display("Form2");
 }
@@ -312,6 +339,7 @@ void Form2_Manager(int& cid, int& cmsg, int&, int&)
 void Form2_Finances(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         FORM42_Display("Form2");
 }
@@ -319,6 +347,7 @@ void Form2_Finances(int& cid, int& cmsg, int&, int&)
 void Form2_Awards(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         FORM46_Display("");
 }
@@ -326,6 +355,7 @@ void Form2_Awards(int& cid, int& cmsg, int&, int&)
 void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         openBoxScoreViewerFromMain();
 }
@@ -333,6 +363,7 @@ void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
 void Form2_Records(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         FORM48_Display("Form2");
 }
@@ -340,6 +371,7 @@ void Form2_Records(int& cid, int& cmsg, int&, int&)
 void Form2_Stats(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         openStatisticalReports();
 }
@@ -347,6 +379,7 @@ void Form2_Stats(int& cid, int& cmsg, int&, int&)
 void Form2_Ballparks(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         FORM41_Display("Form2");
 }
@@ -354,6 +387,7 @@ void Form2_Ballparks(int& cid, int& cmsg, int&, int&)
 void Form2_Replays(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     if (cmsg == kit::EvClick)
         openReplayViewerFromMain(); // the box score viewer closes first
 }
@@ -365,6 +399,7 @@ void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
     const C control = static_cast<C>(cid);
     if (cmsg != kit::EvClick || !form2ToolbarOffers(control))
         return;
+    keepManagerControlsInFront(cmsg);
     const ModuleServices& s = moduleServices();
     switch (control) {
     case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
@@ -380,12 +415,15 @@ void Form2_Chat(int& cid, int& cmsg, int&, int&)
     if (kit::formExists("FORM19")) {
         // a chat behind another window, or minimised, comes forward; only the
         // chat the owner sees closes (as its own button, not while its poll runs)
-        if (!kit::formInSightAsClicked("FORM19"))
+        if (!kit::formInSightAsClicked("FORM19")) {
+            main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
             chatComeForward();
+        }
         else if (gChatBusy.load() == 0)
             kit::formClose("FORM19");
         return;
     }
+    main_window_toolbar_cpp::keepManagerControlsInFront(cmsg);
     chatResetState();
     FORM19_Display("Form1");
 }

@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -16,6 +17,9 @@
 #include <utility>
 
 #include "app/module_links.h"
+#include "kit/formfront.h"
+#include "windows/portal/main_window_controls.h"
+#include "support/real_pointer.h"
 #include "app/registry_all.h"
 #include "app/registry_reports.h"
 #include "app/registry_workbench.h"
@@ -1123,3 +1127,45 @@ TEST_F(ServerManagerControlsPlans, AnUntouchedLineupGoesAsItCameAndNobodyIsBlame
 }
 
 } // namespace
+
+// The main window's toolbar buttons that open or bring forward another
+// window, clicked with the pointer while the manager controls stand open over
+// the main window: the click raises the main window, and the manager controls
+// come back over it, with the window they own (a card) over them, before the
+// new window opens over them all (the settings, the records; CHAT takes the
+// same road), so they are never buried under the main window.
+TEST_F(ServerManagerControls, ToolbarButtonsThatOpenWindowsLeaveTheManagerControlsOverTheMainWindow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    // a card the manager controls opened, over them
+    const std::string card = "CARD4";
+    kit::formCreate(card, "Card", 20, 10, 30, 12, "_C", kManagerControls.name());
+    kit::test::waitIdle();
+    const hlxtest::AtScopeEnd stop([card] {
+        kit::formClose(card);
+        kit::formClose("FORM16");
+        kit::formClose("FORM48");
+    });
+    const std::string main = kMainWindow.formName(), manager = kManagerControls.name();
+    const auto rank = [](const std::string& form) {
+        const std::vector<std::string> order = kit::formStackOrder();
+        return std::find(order.begin(), order.end(), form) - order.begin();
+    };
+    const struct {
+        MainWindowControl button;
+        const char* opens;
+    } cases[] = {{MainWindowControl::Settings, "FORM16"}, {MainWindowControl::Records, "FORM48"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        ASSERT_LT(rank(manager), rank(main));
+        ASSERT_TRUE(hlxtest::realClick(main, kMainWindow.id(c.button)));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(c.opens));
+        EXPECT_EQ(kit::formStackOrder().front(), c.opens);
+        EXPECT_LT(rank(manager), rank(main)) << "the main window stands over the manager controls";
+        EXPECT_LT(rank(card), rank(manager)) << "the manager controls stand over their card";
+        EXPECT_TRUE(kit::formVisible(manager));
+    }
+}
