@@ -589,11 +589,16 @@ TEST_P(ServerOwnerBounds, AnOwnerSigningInAgainTakesTheServersPreparedStatements
                     ran = hlxtest::ownerTry(*q, "DO SLEEP(0.5)").empty();
             }
         });
-    // the guard has met the account once
+    // the guard has met the account once (until then the count may be full
+    // for a moment, and this look refused with it)
     ASSERT_TRUE(hlxtest::waitFor(
         [&] {
-            return admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND "
-                         "`reason` = 'prepared statements' AND `account` = '$A'") != "0";
+            try {
+                return admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `action` = 'ended' AND "
+                             "`reason` = 'prepared statements' AND `account` = '$A'") != "0";
+            } catch (const std::exception&) {
+                return false;
+            }
         },
         std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)));
     auto b = signIn(b_);
