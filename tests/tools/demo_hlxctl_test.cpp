@@ -614,7 +614,8 @@ double shiftedSameShare(const std::string& before, const std::string& after, con
 // `screenshot --tab N` chooses tab N (counted from 1) of the window's tab strip
 // before the picture is taken: tab 1 of the settings window is what it opens
 // on, tabs 2 and 3 show other pages; a tab beyond the strip, a window without
-// a tab strip and a tab that is not a number from 1 are refused.
+// a tab strip and a tab that is not a number from 1 are refused, and so are a
+// control to click or an item to choose that the window does not have.
 // `--scroll-right` scrolls the ball-park list to its right end: its rows show
 // the unscrolled list's rows moved left by the scroll (its park factors and
 // occupants come into sight), not the same rows; a list that fits is not
@@ -695,8 +696,14 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
     EXPECT_EQ(settingsRight.output.find("scrolled right"), std::string::npos) << "nothing to scroll";
     EXPECT_GE(hlxtest::pngSameShare(two.first, settingsRight.first, 0), 0.999) << "nothing to scroll";
 
+    // a click or a choice that cannot be made (no such control, no such item)
+    // or is not a number leaves no picture of the window as it opened
     for (const Refused& r : {Refused{"FORM16", " --tab 4", 1}, Refused{"FORM23", " --tab 1", 1},
-                             Refused{"FORM16", " --tab 0", 2}, Refused{"FORM16", " --tab two", 2}}) {
+                             Refused{"FORM16", " --tab 0", 2}, Refused{"FORM16", " --tab two", 2},
+                             Refused{"FORM31", " --click 999", 1}, Refused{"FORM31", " --choose 999:0", 1},
+                             Refused{"FORM31", " --choose 265:99", 1}, Refused{"FORM16", " --tab 2 --click 999", 1},
+                             Refused{"FORM31", " --click parks", 2}, Refused{"FORM31", " --choose 265", 2},
+                             Refused{"FORM31", " --choose 265:-1", 2}}) {
         SCOPED_TRACE(std::string(r.form) + r.extra);
         const auto refused = shot(r.form, r.extra, "refused.png");
         EXPECT_EQ(refused.rc, r.status);

@@ -17,7 +17,12 @@
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
 //   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
 //   item (a tab) instead; with --tab N the click comes after the tab is chosen;
-//   --click and --choose may be given more than once and act in the order given
+//   --click and --choose may be given more than once and act in the order given.
+//   CONTROL is the control's number in its window (the window's *_controls.h
+//   lists them; --check names them), ITEM counts from 0. A control the window
+//   does not have, or one that cannot be clicked or has no such item, ends the
+//   run with exit 1 and no picture: a picture of the window as it opened would
+//   pass for the one asked for
 // hlxctl screenshot FORM OUT.png --scroll-right: every list view the window
 //   shows scrolled to its right end first (after --tab, --click or --choose),
 //   so that the last columns of a list wider than its control are pictured
@@ -160,8 +165,6 @@ int printLayoutProblems(const std::string& form)
     return found;
 }
 
-// The control clicked once the window has opened (0 none), or the item of it
-// chosen (-1: a click).
 // The clicks and choices asked for, in the order given: a control and the
 // item chosen in it (-1: the control is clicked).
 std::vector<std::pair<int, int>> gActions;
@@ -295,20 +298,30 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     }
     openWindow(form);
     settle(settleMs);
-    // with a tab asked for, the control clicked is one of that tab's
+    // with a tab asked for, the control clicked is one of that tab's; false
+    // (with the reason said) when a click or a choice could not be made
     const auto clickControl = [&] {
         for (const auto& [control, item] : gActions) {
-            if (control <= 0 || !kit::formExists(form))
-                return;
+            if (!kit::formExists(form))
+                return true; // said below: the window closed
             const bool done =
                 item >= 0 ? kit::test::chooseItem(form, control, item) : kit::test::click(form, control);
-            if (!done)
-                std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", control, form.c_str());
+            if (!done) {
+                if (item >= 0)
+                    std::fprintf(stderr, "hlxctl: item %d of control %d of %s cannot be chosen\n", item, control,
+                                 form.c_str());
+                else
+                    std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", control, form.c_str());
+                kit::test::closeAllForms();
+                kit::test::waitIdle();
+                return false;
+            }
             settle(std::min(settleMs, 3000));
         }
+        return true;
     };
-    if (gShownTab <= 0)
-        clickControl();
+    if (gShownTab <= 0 && !clickControl())
+        return 1;
     if (!kit::formExists(form)) {
         std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
         kit::test::closeAllForms();
@@ -325,8 +338,8 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::waitIdle();
         return 1;
     }
-    if (gShownTab > 0)
-        clickControl();
+    if (gShownTab > 0 && !clickControl())
+        return 1;
     scrollShownListsRight(form, settleMs);
     if (out.empty()) {
         int found = printLayoutProblems(form);
@@ -395,13 +408,17 @@ const char kScreenshotUsage[] =
     "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--shard K/N]\n"
     "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
     "       (--tab N: tab N of the window's tab strip, counted from 1;\n"
+    "        --click CONTROL: a click on the window's control number CONTROL (its\n"
+    "        *_controls.h lists them; --check names them); --choose CONTROL:ITEM:\n"
+    "        its item ITEM, from 0, chosen; exit 1 and no picture when one cannot be;\n"
+    "        --frame: the window's caption bar (icon and caption) drawn above it;\n"
     "        --shard K/N: with --all, every N-th window from the K-th, K from 1;\n"
     "        --scroll-right: the shown lists scrolled to their last columns)\n";
 
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false, check = false, badTab = false, screen = false, badShard = false;
+    bool all = false, check = false, badTab = false, screen = false, badShard = false, badAction = false;
     int shard = 1, shards = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -411,11 +428,22 @@ int screenshotVerb(int argc, char** argv)
             all = true;
         else if (a == "--check")
             check = true;
-        else if (a == "--click" && i + 1 < argc)
-            gActions.push_back({std::atoi(argv[++i]), -1});
-        else if (a == "--choose" && i + 1 < argc && std::string(argv[i + 1]).find(':') != std::string::npos) {
+        else if ((a == "--click" || a == "--choose") && i + 1 < argc) {
+            // CONTROL a number from 1, ITEM one from 0: anything else is refused, not read as 0
             const std::string v = argv[++i];
-            gActions.push_back({std::atoi(v.c_str()), std::atoi(v.c_str() + v.find(':') + 1)});
+            const size_t colon = a == "--choose" ? v.find(':') : v.size();
+            const auto number = [](const std::string& n) {
+                return !n.empty() && n.size() < 7 && n.find_first_not_of("0123456789") == std::string::npos
+                           ? std::atoi(n.c_str())
+                           : -1;
+            };
+            const int control = colon == std::string::npos ? -1 : number(v.substr(0, colon));
+            const int item = a == "--choose" && colon != std::string::npos ? number(v.substr(colon + 1)) : -1;
+            if (control < 1 || (a == "--choose" && item < 0)) {
+                badAction = true;
+                break;
+            }
+            gActions.push_back({control, item});
         }
         else if (a == "--shard" && i + 1 < argc) {
             const std::string v = argv[++i];
@@ -453,7 +481,7 @@ int screenshotVerb(int argc, char** argv)
     }
     if (screen)
         form = "FORM2";
-    if (badTab || badShard || (shards > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
+    if (badTab || badShard || badAction || (shards > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
         (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check)) || (gScrollRight && all)) {
         std::fprintf(stderr, "usage: %s", kScreenshotUsage);
         return 2;
