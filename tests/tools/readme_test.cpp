@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -218,6 +220,95 @@ TEST(ReadmeRecipes, TheStopCommandAndTheWiringAreToldInOnePlace)
         EXPECT_NE(prose.find("Layout"), std::string::npos) << "no pointer to Layout: " << prose;
     }
     EXPECT_GE(recipes, 2) << "the set-up's and the demo's recipes stop their servers";
+}
+
+// Every test the README and the notes cite, as they cite it (`Suite.Case`,
+// a pattern, or a --gtest_filter of a command), runs at least one test when
+// given to --gtest_filter: the test programs' own lists (--gtest_list_tests)
+// are matched, so a renamed case or a name without its instantiation
+// (`Hostile/Suite.Case/hostile`) leaves no note pointing at nothing. The
+// checks of the scripts and the load driver are CTest's tests of their own:
+// a name CTest lists holds too.
+TEST(ReadmeRecipes, EveryTestTheDocsCiteRunsATest)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = HLX_SOURCE_DIR, bin = HLX_BINARY_DIR;
+    std::vector<fs::path> files = {root / "README.md"};
+    for (const char* folder : {"docs", "tools", "bench", "fuzz"})
+        if (fs::exists(root / folder))
+            for (const auto& e : fs::recursive_directory_iterator(root / folder))
+                if (e.is_regular_file() && e.path().extension() == ".md")
+                    files.push_back(e.path());
+    // `Suite.Case`, `Instantiation/Suite.Case/param`, with * and ? anywhere
+    const std::string part = R"([A-Z*?][A-Za-z0-9_*?]*)";
+    const std::regex cited("`((?:" + part + "/)?" + part + R"(\.)" + part + R"((?:/[A-Za-z0-9_*?]+)?)`)");
+    const std::regex filter(R"(--gtest_filter='?([^' ]+))");
+    std::map<std::string, std::string> names; // a name and the first place citing it
+    for (const fs::path& f : files) {
+        std::istringstream in(hlxtest::readFile(f));
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            const std::string at = fs::relative(f, root).string() + ":" + std::to_string(n);
+            for (std::sregex_iterator m(line.begin(), line.end(), cited), end; m != end; ++m)
+                names.emplace((*m)[1].str(), at);
+            for (std::sregex_iterator m(line.begin(), line.end(), filter), end; m != end; ++m) {
+                // a filter's positive patterns, split at ':'
+                std::istringstream patterns((*m)[1].str().substr(0, (*m)[1].str().find('-')));
+                for (std::string p; std::getline(patterns, p, ':');)
+                    if (!p.empty())
+                        names.emplace(p, at);
+            }
+        }
+    }
+    ASSERT_TRUE(names.count("ServerJoin.UnlockCodeComparedByteForByte")) << "the README's one-case example is read";
+
+    // every case of every test program, as --gtest_filter matches it
+    std::vector<std::string> tests;
+    for (const char* folder : {"platform", "kit", "frame", "leaguedata", "engines", "server", "ui", "windows", "app",
+                               "tools"}) {
+        const fs::path program = bin / "tests" / (std::string("test_") + folder);
+        ASSERT_TRUE(fs::exists(program)) << program << " is not built: the cited names are looked up in it";
+        const std::string listed =
+            commandOutput("QT_QPA_PLATFORM=offscreen '" + program.string() + "' --gtest_list_tests 2>/dev/null");
+        std::string suite;
+        std::istringstream in(listed);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line[0] != ' ')
+                suite = line.substr(0, line.find('.') + 1); // "Suite." (a typed suite adds "  # TypeParam")
+            else if (line.rfind("  ", 0) == 0)
+                tests.push_back(suite + line.substr(2, line.find(' ', 2) - 2));
+        }
+        EXPECT_FALSE(suite.empty()) << program << " lists no test";
+    }
+    // CTest's own tests (the scripts' checks, the load driver's)
+    std::set<std::string> ctests;
+    {
+        std::istringstream in(commandOutput("ctest --test-dir '" + bin.string() + "' -N 2>/dev/null"));
+        const std::regex entry(R"(^\s*Test\s+#\d+: (\S+)$)");
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_match(line, m, entry))
+                ctests.insert(m[1]);
+    }
+    ASSERT_TRUE(ctests.count("Scripts.HelpPrintsTheUsageAndDoesNothingElse")) << "CTest's list is read";
+
+    // gtest's filter: * any run of characters, ? one
+    const auto matches = [](const std::string& pattern, const std::string& name) {
+        std::function<bool(size_t, size_t)> at = [&](size_t p, size_t n) -> bool {
+            if (p == pattern.size())
+                return n == name.size();
+            if (pattern[p] == '*')
+                return at(p + 1, n) || (n < name.size() && at(p, n + 1));
+            return n < name.size() && (pattern[p] == '?' || pattern[p] == name[n]) && at(p + 1, n + 1);
+        };
+        return at(0, 0);
+    };
+    for (const auto& [name, at] : names) {
+        const bool runs = ctests.count(name) ||
+                          std::any_of(tests.begin(), tests.end(), [&](const std::string& t) { return matches(name, t); });
+        EXPECT_TRUE(runs) << at << ": `" << name << "` runs no test (--gtest_filter='" << name << "')";
+    }
 }
 
 } // namespace
