@@ -769,6 +769,10 @@ void FORM19_Display(const std::string& parent)
     if (reopensWhereItStood()) {
         kit::formCreate(kChatSupport.name(), "Chat / Support", gChatClosedAt.place.column, gChatClosedAt.place.row,
                         kChatWidth, kChatHeight, "^_Z", parent);
+        // where it stood, unless that covers a control of the main window or
+        // of the windows in front of it (the place it had at start, over the
+        // launcher, lies on the main window's toolbar)
+        placeClearOfTheWindowsInUse();
         return;
     }
     // the window the owner uses next stays usable: the main window of a

@@ -469,6 +469,8 @@ TEST_F(ServerEveryWindow, ChatAtStartCoversNoControlOfTheLauncher)
 // and on larger ones. Over Manager Controls, where the owner reaches CHAT
 // beside it, it covers no button, tab or choice of it either (Trade
 // Negotiator's tab, the lineup planner's SCOUT), only part of its lists.
+// Closed where start-up put it and opened again by CHAT, it covers no control
+// of the main window either.
 TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorButtonsOfManagerControls)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -531,12 +533,27 @@ TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorBut
                    chat.bottom <= screen.height + 0.01;
         };
         ASSERT_FALSE(inFront());
+        const kit::Place started = kit::formPlaceOf("FORM19");
         ASSERT_TRUE(kit::test::click(mainForm, chatButton));
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists("FORM19")) << "CHAT closed the chat behind the main window";
         EXPECT_TRUE(inFront());
         EXPECT_TRUE(whole()) << placeText(kit::formPlaceOf("FORM19"));
         EXPECT_EQ(coveredControls("FORM19", mainForm), "") << "the chat covers these controls of the main window";
+
+        // closed where start-up put it (over the launcher, on the main window's
+        // toolbar), CHAT opens it again clear of the main window's controls
+        kit::formPlace("FORM19", started.column, started.row, started.width, started.height);
+        ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
+        kit::formClose("FORM19");
+        kit::test::waitIdle();
+        ASSERT_FALSE(kit::formExists("FORM19"));
+        ASSERT_TRUE(kit::test::click(mainForm, chatButton));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM19"));
+        EXPECT_TRUE(inFront());
+        EXPECT_TRUE(whole()) << placeText(kit::formPlaceOf("FORM19"));
+        EXPECT_EQ(coveredControls("FORM19", mainForm), "") << "the chat reopened over these controls of the main window";
 
         // Manager Controls in front of the main window, on its lineup planner
         ASSERT_TRUE(kit::test::click(mainForm, static_cast<int>(MainWindowControl::Manager)));
