@@ -4,7 +4,8 @@
 // the demo anew is the one scripts/demo gives, and removes the demo's key
 // store with the demo; every environment variable a program or script of the
 // tree reads is named, but those a program sets for a child it starts; and
-// each command the README and the notes give is given in one place.
+// each command the README and the notes give is given in one place; every
+// test they cite runs a test.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -228,7 +229,7 @@ TEST(ReadmeRecipes, TheStopCommandAndTheWiringAreToldInOnePlace)
 // are matched, so a renamed case or a name without its instantiation
 // (`Hostile/Suite.Case/hostile`) leaves no note pointing at nothing. The
 // checks of the scripts and the load driver are CTest's tests of their own:
-// a name CTest lists holds too.
+// a name the build adds to CTest holds too.
 TEST(ReadmeRecipes, EveryTestTheDocsCiteRunsATest)
 {
     namespace fs = std::filesystem;
@@ -281,17 +282,19 @@ TEST(ReadmeRecipes, EveryTestTheDocsCiteRunsATest)
         }
         EXPECT_FALSE(suite.empty()) << program << " lists no test";
     }
-    // CTest's own tests (the scripts' checks, the load driver's)
+    // CTest's own tests (the scripts' checks, the load driver's), as the
+    // build's files add them (not `ctest -N`, which would write the log of
+    // the CTest run this one may be part of)
     std::set<std::string> ctests;
-    {
-        std::istringstream in(commandOutput("ctest --test-dir '" + bin.string() + "' -N 2>/dev/null"));
-        const std::regex entry(R"(^\s*Test\s+#\d+: (\S+)$)");
-        std::smatch m;
-        for (std::string line; std::getline(in, line);)
-            if (std::regex_match(line, m, entry))
-                ctests.insert(m[1]);
-    }
-    ASSERT_TRUE(ctests.count("Scripts.HelpPrintsTheUsageAndDoesNothingElse")) << "CTest's list is read";
+    for (const char* folder : {"tests", "bench"})
+        for (const auto& e : fs::recursive_directory_iterator(root / folder))
+            if (e.is_regular_file() && e.path().filename() == "CMakeLists.txt") {
+                const std::string text = hlxtest::readFile(e.path());
+                const std::regex added(R"(add_test\(NAME ([^ )\s]+))");
+                for (std::sregex_iterator m(text.begin(), text.end(), added), end; m != end; ++m)
+                    ctests.insert((*m)[1].str());
+            }
+    ASSERT_TRUE(ctests.count("Scripts.HelpPrintsTheUsageAndDoesNothingElse")) << "CTest's tests are read";
 
     // gtest's filter: * any run of characters, ? one
     const auto matches = [](const std::string& pattern, const std::string& name) {
