@@ -696,6 +696,10 @@ TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
     EXPECT_EQ(settingsRight.output.find("scrolled right"), std::string::npos) << "nothing to scroll";
     EXPECT_GE(hlxtest::pngSameShare(two.first, settingsRight.first, 0), 0.999) << "nothing to scroll";
 
+    // a choice on a tab that can be made is taken (the README's museum picture)
+    const auto museum = shot("FORM41", " --tab 3 --choose 170:0", "museum.png");
+    EXPECT_EQ(museum.rc, 0);
+    EXPECT_TRUE(fs::exists(museum.first));
     // a click or a choice that cannot be made (no such control, no such item)
     // or is not a number leaves no picture of the window as it opened
     for (const Refused& r : {Refused{"FORM16", " --tab 4", 1}, Refused{"FORM23", " --tab 1", 1},
