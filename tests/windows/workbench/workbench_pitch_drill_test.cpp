@@ -245,9 +245,13 @@ TEST_F(WorkbenchPitchDrill, FailureInTheComparisonRowsKeepsTheRowsMade)
     hlxtest::TempDir dir;
     std::filesystem::create_directory_symlink(std::filesystem::path(nb_data_loc) / "dat", dir / "dat");
     const std::string folder = nb_data_loc;
+    // the pool sums as the suites share them, put back (cut short, they fail
+    // every later pitcher's drill-down with its box)
+    const auto poolSums = gCmpPitchPool;
     hlxtest::AtScopeEnd back([&] { // before the folder goes
         nb_data_loc = folder;
         gAdminMode = 0;
+        gCmpPitchPool = poolSums;
     });
     nb_data_loc = dir.str();
     gAdminMode = 1;
