@@ -310,6 +310,7 @@ TEST_F(DatagenFolder, LeagueTotalsAndCareersSumTheSeasons)
     const auto outs = [](long tenths) { return tenths / 10 * 3 + tenths % 10; };
     std::map<int, long> outsPitched; // sim id -> outs
     std::map<int, int> born;                   // sim id -> season less age, the same in every season
+    std::map<std::pair<int, int>, std::set<int>> leagueAverages; // (year, league) -> the seasons' league averages
     for (int32_t id = 1; id <= summary_.seasons; ++id) {
         plateAppearances[{db2Get(id, 2), db2Get(id, 1)}] += db2Value(id, 19);
         homeRuns[db2Get(id, 506)] += db2Value(id, 27);
@@ -323,7 +324,21 @@ TEST_F(DatagenFolder, LeagueTotalsAndCareersSumTheSeasons)
         // the league's batting average of the season beside his own
         EXPECT_GE(db2Get(id, 60), 200) << id;
         EXPECT_LE(db2Get(id, 60), 300) << id;
+        leagueAverages[{db2Get(id, 2), db2Get(id, 1)}].insert(db2Get(id, 60));
+        EXPECT_EQ(db2Get(id, 367), db2Get(id, 60)) << id;
     }
+    // one league average a season, counted from its records, so that the
+    // seasons of one era differ as their records do (every season of an era
+    // once carried the era's one figure)
+    std::map<int, std::set<int>> averagesOf1990s; // league -> the averages of its seasons 1993 to 1998
+    for (const auto& [key, averages] : leagueAverages) {
+        ASSERT_EQ(averages.size(), 1u) << key.first << " " << key.second;
+        if (key.first >= 1993 && key.first <= 1998 && db3Get(key.first, key.second, 20) >= 500)
+            averagesOf1990s[key.second].insert(*averages.begin());
+    }
+    ASSERT_FALSE(averagesOf1990s.empty());
+    for (const auto& [league, averages] : averagesOf1990s)
+        EXPECT_GT(averages.size(), 1u) << "league " << league << ": one average in every season of 1993 to 1998";
     for (const auto& [key, pa] : plateAppearances)
         EXPECT_EQ(db3Get(key.first, key.second, 19), pa) << key.first << " " << key.second;
     // the second value of a career record is the career's total

@@ -534,6 +534,12 @@ private:
     void makePlayers();
     void makeSeasons();
     void seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v);
+    // A season's record without the league's batting average of the season.
+    void seasonLine(int32_t dbId, std::array<int32_t, kStats + 1>& v);
+    // The league's batting average of a season in thousandths, counted from
+    // the folder's records of that league and year.
+    int32_t leagueAverageOf(int year, int league);
+    std::vector<int32_t> leagueAverages_; // by (year - first year) x leagues + league, once made
     // Each player's place in the groups of rankings.db's pairs 1 to 15 (0:
     // not of the pair's group), and each group's size.
     struct RankingPlaces {
@@ -711,6 +717,43 @@ void pitcherSeasonDetail(Rng& rng, std::array<int32_t, kStats + 1>& v)
 
 void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
 {
+    seasonLine(dbId, v);
+    // the league's batting average of the season, beside his batting and his pitching
+    const Season& s = seasons_[static_cast<size_t>(dbId - 1)];
+    const int32_t leagueAverage = leagueAverageOf(s.year, s.league);
+    put(v, 60, leagueAverage);
+    put(v, 367, leagueAverage);
+}
+
+int32_t Generator::leagueAverageOf(int year, int league)
+{
+    if (leagueAverages_.empty()) {
+        // the hits and at-bats of every record of each league and year; where
+        // a league's records are few (a small folder, a league's first
+        // years) its era's average weighs in as 4,000 at-bats would
+        std::vector<std::pair<int64_t, int64_t>> sums(static_cast<size_t>(kYears * kHistLeagueCount));
+        std::array<int32_t, kStats + 1> v;
+        for (size_t i = 0; i < seasons_.size(); ++i) {
+            seasonLine(static_cast<int32_t>(i + 1), v);
+            auto& [hits, atBats] = sums[static_cast<size_t>((seasons_[i].year - kFirstYear) * kHistLeagueCount +
+                                                            seasons_[i].league)];
+            hits += v[22], atBats += v[20];
+        }
+        leagueAverages_.resize(sums.size());
+        for (size_t k = 0; k < sums.size(); ++k) {
+            constexpr double kEraWeight = 4000;
+            const double era = kEraRates[eraOf(kFirstYear + static_cast<int>(k) / kHistLeagueCount)].avg;
+            leagueAverages_[k] = static_cast<int32_t>(std::lround(
+                1000 * (static_cast<double>(sums[k].first) + era * kEraWeight) / (static_cast<double>(sums[k].second) + kEraWeight)));
+        }
+    }
+    const int k = (year - kFirstYear) * kHistLeagueCount + league;
+    return k >= 0 && k < static_cast<int>(leagueAverages_.size()) ? leagueAverages_[static_cast<size_t>(k)]
+                                                                  : static_cast<int32_t>(std::lround(kEraRates[eraOf(year)].avg * 1000));
+}
+
+void Generator::seasonLine(int32_t dbId, std::array<int32_t, kStats + 1>& v)
+{
     v.fill(0);
     const Season& s = seasons_[static_cast<size_t>(dbId - 1)];
     const Player& p = players_[static_cast<size_t>(s.simId - 1)];
@@ -726,10 +769,6 @@ void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
     put(v, 2, s.year);
     put(v, 3, s.city);
     put(v, 4, s.year - birthYear(opt_.seed, s.simId, p.debut)); // his age in the season
-    // the league's batting average of the season, beside his batting and his pitching
-    const auto leagueAverage = static_cast<int32_t>(std::lround(kEraRates[eraOf(s.year)].avg * 1000));
-    put(v, 60, leagueAverage);
-    put(v, 367, leagueAverage);
     put(v, 15, p.position);
     put(v, 506, s.simId);
     put(v, 507, eraOf(p.debut));
