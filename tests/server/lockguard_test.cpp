@@ -708,6 +708,113 @@ TEST_P(ServerLockGuard, AnOwnersLoopOfShortLockingWritesHoldsUpNoOtherOwnersRele
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `log` WHERE `data` = '$C'"), "0");
 }
 
+// Every insert into the activity record queues for the table's number lock,
+// which goes with the end of the statement that holds it. The office holds
+// it for six seconds (its statement runs on), and C's and D's sign-ins, six
+// sessions each, queue behind it, B's insert at their head: once the office's
+// statement ends, B's holds the lock while it runs (its statement has run six
+// seconds, nearly all of them queued) and the queue behind has waited two
+// seconds and more. B's insert that then runs a second is no owner holding
+// others up: nobody is ended and every sign-in goes through. One that keeps
+// the lock for six seconds is ended, and the queue then goes through.
+TEST_P(ServerLockGuard, SignInsQueuedOnTheRecordsNumberLockEndNobodyButAHolderThatKeepsIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const auto removeRows = [&] {
+        admin("DELETE FROM `monitor` WHERE `username` IN ('$B', '$C', '$D', '$L')");
+        admin("DELETE FROM `log` WHERE `account` IN ('$B', '$C', '$D')");
+        admin("DELETE FROM `owner_adds` WHERE `name` = '$L'");
+    };
+    const hlxtest::AtScopeEnd clean(removeRows);
+    // how many of the sessions `ids` wait for a lock, by the engine's list
+    const auto waitingOf = [&](const std::string& ids) {
+        hlxtest::FixtureConnection now(env_);
+        now.exec("CALL lock_waits_snapshot(@fresh)");
+        if (now.scalar("SELECT @fresh") != "1")
+            return -1;
+        return std::stoi(now.scalar("SELECT COUNT(DISTINCT `requesting`) FROM `lock_waits_seen` WHERE `mark` = 0 "
+                                    "AND `requesting` IN (" + ids + ")"));
+    };
+    struct Case {
+        const char* what;
+        int headSeconds;
+        bool headEnded;
+    };
+    for (const Case& k : {Case{"a head that runs a second", 1, false}, Case{"a head that keeps the lock", 6, true}}) {
+        SCOPED_TRACE(k.what);
+        admin("DELETE FROM `lock_guard_log` WHERE `account` IN ('$B', '$C', '$D')");
+        hlxtest::FixtureConnection office(hlxtest::connectionText(env, env.adminUser, env.adminPassword, env.caFile));
+        office.exec("USE `" + env.database + "`");
+        const std::string officeId = office.scalar("SELECT CONNECTION_ID()");
+        auto head = signIn(b_);
+        const std::string headId = run(*head, "SELECT CONNECTION_ID()");
+        std::vector<std::unique_ptr<hlxtest::FixtureConnection>> sessions;
+        std::string ids = "0";
+        for (int i = 0; i < 12; ++i) {
+            sessions.push_back(signIn(i % 2 == 0 ? c_ : d_));
+            ids += "," + run(*sessions.back(), "SELECT CONNECTION_ID()");
+        }
+        std::string headAnswer = "not run";
+        std::vector<std::string> answers(12, "not run");
+        const hlxtest::AtScopeEnd joinAll([&] {
+            for (std::thread& t : threads_)
+                if (t.joinable())
+                    t.join();
+            threads_.clear();
+        });
+        inThread([&] {
+            office.exec(sub("INSERT INTO `monitor` (`userid`, `username`, `event`) VALUES (0, '$L', 'office'), "
+                            "(0, '$L', IF(SLEEP(6) = 0, 'office', ''))"));
+        });
+        ASSERT_TRUE(hlxtest::waitFor(
+            [&] {
+                return admin("SELECT COUNT(*) FROM information_schema.`PROCESSLIST` WHERE `ID` = " + officeId +
+                             " AND `STATE` = 'User sleep'") == "1";
+            },
+            std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50)));
+        inThread([&, seconds = k.headSeconds] {
+            headAnswer = run(*head, sub("INSERT INTO `monitor` (`userid`, `username`, `event`) VALUES ($b, '$B', "
+                                        "'Login'), ($b, '$B', IF(SLEEP(" + std::to_string(seconds) +
+                                        ") = 0, 'Login', ''))"));
+        });
+        ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(headId) >= 1 || headAnswer != "not run"; },
+                                     std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(50)));
+        ASSERT_EQ(headAnswer, "not run") << "B's insert waits behind the office's";
+        // the client's sign-in: its activity record, then its login line
+        for (int i = 0; i < 12; ++i) {
+            const std::string id = std::to_string(i % 2 == 0 ? cId_ : dId_);
+            const std::string user = i % 2 == 0 ? c_.user : d_.user;
+            inThread([&, i, id, user] {
+                hlxtest::FixtureConnection& q = *sessions[i];
+                const std::string record =
+                    run(q, "INSERT INTO `monitor` (`userid`, `username`, `event`, `when`, `data`) VALUES (" + id +
+                               ", '" + user + "', 'Login', '12-18-2026 10:00:00', '')");
+                const std::string line =
+                    run(q, "INSERT INTO `log` (`data`) VALUES ('" + user + " (Build 7)  logged in on 12-18 at 10:00.')");
+                answers[i] = record + "|" + line + "|" + run(q, "COMMIT");
+            });
+        }
+        ASSERT_TRUE(hlxtest::waitFor([&] { return waitingOf(ids) >= 12; }, std::chrono::seconds(30),
+                                     hlxtest::Pump::None, std::chrono::milliseconds(50)));
+        for (std::thread& t : threads_)
+            t.join();
+        threads_.clear();
+        EXPECT_EQ(answers, std::vector<std::string>(12, "||"));
+        EXPECT_EQ(admin("SELECT COUNT(*) FROM `monitor` WHERE `username` IN ('$C', '$D') AND `event` = 'Login'"),
+                  "12");
+        EXPECT_EQ(admin("SELECT COUNT(*) FROM `log` WHERE `account` IN ('$C', '$D')"), "12");
+        if (k.headEnded) {
+            EXPECT_NE(headAnswer.rfind("refused", 0), std::string::npos) << headAnswer;
+            EXPECT_EQ(guardLog(), sub("ended row lock $B"));
+        } else {
+            EXPECT_EQ(headAnswer, "");
+            EXPECT_EQ(guardLog(), "");
+        }
+        removeRows();
+    }
+}
+
 // A turn of the guard that fails is recorded for the office (once, counted
 // as it repeats) and ends with its error, which the server's log keeps.
 TEST_P(ServerLockGuard, AFailingTurnIsRecordedAndReported)

@@ -400,6 +400,18 @@ CREATE TABLE `lock_guard_marks` (
   PRIMARY KEY (`conn`, `n`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The transactions the lock guard has seen holding a table's number lock (AUTO_INC) that others wait for, and
+-- since when: that lock goes with the end of the statement that took it (a sign-in's insert holds it for
+-- milliseconds), so the guard takes its holder for one holding others up only once it has held the lock two
+-- seconds by the guard's own sightings. A row goes once its transaction no longer holds the lock that others
+-- wait for. The guard's own rows: no owner reads or writes them.
+CREATE TABLE `lock_guard_autoinc` (
+  `trx_id` VARCHAR(32) NOT NULL,
+  `conn`   BIGINT UNSIGNED NOT NULL,
+  `since`  DATETIME(3) NOT NULL,
+  PRIMARY KEY (`trx_id`)
+) ENGINE=MEMORY DEFAULT CHARSET=utf8mb4;
+
 -- What each account stores on the server beyond its own team files, in bytes: its chat attachments and its
 -- uploads other than its team files (owner_storage_add, kept by the triggers of `chat` and `blobs`).
 CREATE TABLE `owner_storage` (
@@ -1348,7 +1360,13 @@ END//
 --   itself and holds a granted lock that another session has waited for two
 --   seconds or more. The engine also lists a session that waits as blocking
 --   the sessions queued behind it on the same row; it holds nothing of that
---   row, and the queue moves once the root has ended. With the root go the
+--   row, and the queue moves once the root has ended. A table's number lock
+--   (AUTO_INC: every insert into the table queues for it, the sign-ins'
+--   activity records and login lines among them) goes with the end of the
+--   statement that holds it, whatever its transaction: its holder counts
+--   only once the guard has seen the same transaction hold it for two
+--   seconds (lock_guard_autoinc), never for the wait of the queue behind a
+--   holder before it. With the root go the
 --   same account's sessions queued for its locks (owner_lock_guard_end_chain),
 --   so that an owner cannot line sessions up to hold the row one after the
 --   other; and with every session the guard ends go the sessions of the
@@ -1397,8 +1415,9 @@ END//
 
 -- The engine's row lock waits, as they stand now, into the session's
 -- temporary table `lock_waits_seen` (the waiting transaction and session,
--- since when it waits, the transaction and session it waits for and whether
--- that one waits itself); `a_fresh` is 1 when they were read, 0 when the
+-- since when it waits, the transaction and session it waits for, whether
+-- that one waits itself and whether the lock waited for is a table's number
+-- lock, AUTO_INC); `a_fresh` is 1 when they were read, 0 when the
 -- engine's list was not made anew within six seconds (the table then holds
 -- nothing to act on).
 -- The engine lists its transactions and lock waits in a copy that it makes
@@ -1433,7 +1452,8 @@ BEGIN
     `wait_started`   DATETIME NULL,
     `blocking_trx`   VARCHAR(32) NULL,
     `blocking`       BIGINT UNSIGNED NULL,
-    `blocking_waits` TINYINT NULL
+    `blocking_waits` TINYINT NULL,
+    `autoinc`        TINYINT NULL
   ) ENGINE=MEMORY;
   START TRANSACTION;
   INSERT INTO `lock_guard_marks` (`conn`, `n`)
@@ -1444,15 +1464,17 @@ BEGIN
     DELETE FROM `lock_waits_seen`;
     -- the mark first: the lists read after it in the statement are as new or newer
     INSERT INTO `lock_waits_seen` (`mark`, `requesting_trx`, `requesting`, `wait_started`, `blocking_trx`, `blocking`,
-                                   `blocking_waits`)
-      SELECT 1, NULL, NULL, NULL, NULL, NULL, NULL FROM information_schema.`INNODB_TRX` t
+                                   `blocking_waits`, `autoinc`)
+      SELECT 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM information_schema.`INNODB_TRX` t
         WHERE t.`trx_mysql_thread_id` = CONNECTION_ID() AND t.`trx_rows_modified` = k
       UNION ALL
       SELECT 0, r.`trx_id`, r.`trx_mysql_thread_id`, r.`trx_wait_started`, b.`trx_id`, b.`trx_mysql_thread_id`,
-             b.`trx_requested_lock_id` IS NOT NULL OR b.`trx_wait_started` IS NOT NULL OR b.`trx_state` <> 'RUNNING'
+             b.`trx_requested_lock_id` IS NOT NULL OR b.`trx_wait_started` IS NOT NULL OR b.`trx_state` <> 'RUNNING',
+             COALESCE(l.`lock_mode` = 'AUTO_INC', 0)
         FROM information_schema.`INNODB_LOCK_WAITS` w
         JOIN information_schema.`INNODB_TRX` r ON r.`trx_id` = w.`requesting_trx_id`
-        JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`;
+        JOIN information_schema.`INNODB_TRX` b ON b.`trx_id` = w.`blocking_trx_id`
+        LEFT JOIN information_schema.`INNODB_LOCKS` l ON l.`lock_id` = w.`requested_lock_id`;
     SET a_fresh = EXISTS (SELECT 1 FROM `lock_waits_seen` WHERE `mark` = 1);
     SET tries = tries + 1;
   END WHILE;
@@ -1688,6 +1710,26 @@ BEGIN
   CREATE TEMPORARY TABLE IF NOT EXISTS `lock_guard_recent` (
     `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL PRIMARY KEY
   ) ENGINE=MEMORY;
+  -- a table's number lock (AUTO_INC) goes with the end of the statement that
+  -- took it: its queue moves on its own, each insert holding it for
+  -- milliseconds (a sign-in's activity record and login line), however long
+  -- the queue behind it has waited. Its holder holds others up only once the
+  -- guard has seen the same transaction hold it for two seconds (a statement
+  -- kept running); a session queued for it holds nothing of it. Those waits
+  -- leave the pass's list; a transaction that no longer holds the lock
+  -- leaves the sightings.
+  DELETE FROM `lock_guard_autoinc`
+    WHERE `trx_id` NOT IN (SELECT s.`blocking_trx` FROM `lock_waits_seen` s
+                           WHERE s.`mark` = 0 AND s.`autoinc` = 1 AND s.`blocking_waits` = 0
+                             AND s.`blocking_trx` IS NOT NULL);
+  INSERT IGNORE INTO `lock_guard_autoinc` (`trx_id`, `conn`, `since`)
+    SELECT DISTINCT s.`blocking_trx`, s.`blocking`, SYSDATE(3) FROM `lock_waits_seen` s
+    WHERE s.`mark` = 0 AND s.`autoinc` = 1 AND s.`blocking_waits` = 0 AND s.`blocking_trx` IS NOT NULL;
+  DELETE FROM `lock_waits_seen`
+    WHERE `mark` = 0 AND `autoinc` = 1
+      AND (`blocking_waits` <> 0
+           OR `blocking_trx` NOT IN (SELECT a.`trx_id` FROM `lock_guard_autoinc` a
+                                     WHERE a.`since` <= SYSDATE(3) - INTERVAL 2 SECOND));
   DELETE FROM `lock_guard_recent`;
   INSERT IGNORE INTO `lock_guard_recent` (`account`)
     SELECT l.`account` FROM `lock_guard_log` l
