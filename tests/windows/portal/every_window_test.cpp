@@ -468,7 +468,8 @@ TEST_F(ServerEveryWindow, ChatAtStartCoversNoControlOfTheLauncher)
 // least screen the program takes (the smallest window with a frame round it)
 // and on larger ones. Over Manager Controls, where the owner reaches CHAT
 // beside it, it covers no button, tab or choice of it either (Trade
-// Negotiator's tab, the lineup planner's SCOUT), only part of its lists.
+// Negotiator's tab, the lineup planner's SCOUT), only part of its lists,
+// where the screen holds such a place.
 // Closed where start-up put it and opened again by CHAT, it covers no control
 // of the main window either.
 TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorButtonsOfManagerControls)
@@ -493,10 +494,19 @@ TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorBut
     struct Screen {
         double width, height;
         bool fill; // the main window made to fill the work area
+        // where CHAT is in reach beside Manager Controls, the work area holds a
+        // place for the chat clear of the main window's controls and of Manager
+        // Controls' buttons, tabs and choices (not at 200 x 56.25 with the main
+        // window at its least size: Manager Controls, 158 columns wide, stands
+        // in the middle of 200, and the chat, 37 wide, meets either it or the
+        // main window's toolbar wherever it stands; the screen is checked to
+        // hold no such place)
+        bool roomBesideButtons;
     };
     int besideManagerControls = 0;
-    for (const Screen& screen : {Screen{200, 56.25, false}, Screen{200, 56.25, true}, Screen{160, 50, false},
-                                 Screen{160, 50, true}, Screen{240, 67.5, true}}) {
+    for (const Screen& screen : {Screen{200, 56.25, false, false}, Screen{200, 56.25, true, true},
+                                 Screen{160, 50, false, true}, Screen{160, 50, true, true},
+                                 Screen{240, 67.5, true, true}}) {
         SCOPED_TRACE("work area " + std::to_string(screen.width) + " x " + std::to_string(screen.height) +
                      (screen.fill ? ", the main window filling it" : ""));
         setPlaceLimits({kScreen.minWidth, kScreen.minHeight, screen.width, screen.height});
@@ -592,7 +602,27 @@ TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorBut
             for (const std::string& id : splitText(coveredControls("FORM19", "FORM4"), ' '))
                 if (!id.empty() && lists.find(" " + id + " ") == std::string::npos)
                     covered += " " + id;
-            EXPECT_EQ(covered, "") << "the chat covers these controls of Manager Controls";
+            if (screen.roomBesideButtons) {
+                EXPECT_EQ(covered, "") << "the chat covers these controls of Manager Controls";
+            } else {
+                // no place of the work area holds the chat clear of both
+                std::vector<ScreenArea> kept;
+                for (const auto& [id, c] : controlsOnScreen(mainForm))
+                    kept.push_back(c);
+                for (const auto& [id, c] : controlsOnScreen("FORM4"))
+                    if (lists.find(" " + std::to_string(id) + " ") == std::string::npos)
+                        kept.push_back(c);
+                const ScreenArea chat = frameArea(kit::formPlaceOf("FORM19"));
+                const double chatWidth = chat.right - chat.left, chatHeight = chat.bottom - chat.top;
+                std::string clearAt;
+                for (double column = 0; column + chatWidth <= screen.width + 0.01 && clearAt.empty(); column += 0.125)
+                    for (double row = 0; row + chatHeight <= screen.height + 0.01 && clearAt.empty(); row += 0.0625)
+                        if (std::none_of(kept.begin(), kept.end(), [&](const ScreenArea& c) {
+                                return c.meets({column, row, column + chatWidth, row + chatHeight});
+                            }))
+                            clearAt = std::to_string(column) + "," + std::to_string(row);
+                EXPECT_EQ(clearAt, "") << "the screen holds the chat clear of both there";
+            }
         }
         ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
         kit::formClose("FORM19");
