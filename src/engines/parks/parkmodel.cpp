@@ -134,15 +134,15 @@ std::string parkModelEraFallback(int year)
         return "1893-1915|West_Side_Grounds_1894.jpg|149.0|Huge|16,000|?|340-443-448-365-316|^No exact model is "
                "available. A deterministic 19th-century era fallback is shown.";
     if (year <= 1939)
-        return "1920-1948|Rickwood_Field_I.jpg|148|28|10,800|85|470-405-500-375-335|BIR01|10-10-24-10-10|NNE|^No "
+        return "1920-1948|Rickwood_Field_I.jpg|148|25|10,800|85|470-x-500-x-335|BIR01|12-12-12-12-12|NNE|^No "
                "exact model is available. A deterministic classic-era fallback is shown.";
     if (year <= 1969)
         return "1954-1979|Cleveland_Stadium_1954.jpg|112.3|39.5|74,000|60|320-380-410-380-320|^No exact model is "
                "available. A deterministic postwar-era fallback is shown.";
     if (year <= 1989)
-        return "1973-1994|Royals_Stadium_1991.jpg|118.5|22|37,903|45|330-385-410-385-330|^No exact model is "
+        return "1973-1994|Royals_Stadium_1991.jpg|118.5|22|40,625|45|330-375-400-375-330|^No exact model is "
                "available. A deterministic multi-purpose-era fallback is shown.";
-    return "1992-2025|Camden_Yards_1992.jpg|108.1|23,6|45,971|54|333-364-410-373-318|^No exact model is available. "
+    return "1992-2025|Camden_Yards_1992.jpg|108.1|23.6|48,262|54|333-364-410-373-318|^No exact model is available. "
            "A deterministic modern-era fallback is shown.";
 }
 
@@ -196,7 +196,7 @@ std::string parkModelNegroFallback(int city)
     case 61:
     case 62:
     case 64:
-        return "1924-1930|Rickwood_Field_I.jpg|148|28|10,800|85|470-405-500-375-335|BIR01|10-10-24-10-10|NNE|";
+        return "1924-1930|Rickwood_Field_I.jpg|148|25|10,800|85|470-x-500-x-335|BIR01|12-12-12-12-12|NNE|";
     default:
         return {};
     }
@@ -214,10 +214,10 @@ ParkModelLookup parkModelLookup(int league, int city, int year, int noFallback, 
             const std::string code = trimBlanks(teamCode);
             if (code == "NYC" || code == "NBY") {
                 out.recordText = cityRecordText(city);
-                out.row = code == "NYC" ? "1947-1948|Polo_Grounds_1944.jpg|129.4|36.1|56,000|65|279-414-433-395-258|"
-                                          "NYC14|17-0-8-0-11|NNE|"
-                                        : "1947-1948|Yankee_Stadium_1928.jpg|124|80|67,000|80|301-402-460-350-295|"
-                                          "0-30-1928-NYC16|10-10-10-10-10|NNE|";
+                out.row = code == "NYC" ? "1947-1948|Polo_Grounds_1944.jpg|104.5|24|55,000|65|279-450-483-449-258|"
+                                          "NYC14|16-16-60-12-12|NNW|"
+                                        : "1947-1948|Yankee_Stadium_1928.jpg|124|32|67,000|80|301-402-460-350-295|"
+                                          "0-30-1928-NYC16|5-5-7-7-5|NNE|";
                 return out;
             }
         }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -28,10 +31,10 @@ const std::string kNegroNote = " is unavailable. The closest fallback park is sh
 
 TEST_F(ParkModel, LookupFindsTheCoveringRowOrItsStandIn)
 {
-    const std::string polo = "1947-1948|Polo_Grounds_1944.jpg|129.4|36.1|56,000|65|279-414-433-395-258|NYC14|17-0-8-0-"
-                             "11|NNE|";
-    const std::string yankee = "1947-1948|Yankee_Stadium_1928.jpg|124|80|67,000|80|301-402-460-350-295|0-30-1928-"
-                               "NYC16|10-10-10-10-10|NNE|";
+    const std::string polo = "1947-1948|Polo_Grounds_1944.jpg|104.5|24|55,000|65|279-450-483-449-258|NYC14|16-16-60-"
+                             "12-12|NNW|";
+    const std::string yankee = "1947-1948|Yankee_Stadium_1928.jpg|124|32|67,000|80|301-402-460-350-295|0-30-1928-"
+                               "NYC16|5-5-7-7-5|NNE|";
     const std::string leaguePark1930 = "1920-1948|League_Park_1930.jpg|111.2|29.6|21,414|60|375-460-420-340-290|0-11-"
                                        "1930-CLE06|5-5-20-40-40|ENE|";
     const struct {
@@ -156,4 +159,117 @@ TEST_F(ParkModel, EachPlaceReadsItsLastEntryAndOtherPlacesNothing)
     const int outside[][3] = {{-1, 1, 1}, {14, 1, 1}, {0, 0, 1}, {0, 68, 1}, {0, 1, 0}, {0, 1, 16}};
     for (const auto& o : outside)
         EXPECT_EQ(parkModelRow(o[0], o[1], o[2]), "") << o[0] << " " << o[1] << " " << o[2];
+}
+
+namespace {
+
+// Every row a lookup can give, its note cut off: the table's, the Negro-league
+// cities' stand-ins, the era rows and the New York rows of 1947-1948.
+std::vector<std::string> everyModelRow()
+{
+    std::vector<std::string> rows;
+    for (const ParkModelEntry& e : parkModelEntries())
+        rows.emplace_back(e.row);
+    for (int city = 1; city <= 67; ++city)
+        rows.push_back(parkModelNegroFallback(city));
+    for (const int year : {1899, 1939, 1969, 1989, 2000})
+        rows.push_back(parkModelEraFallback(year));
+    for (const char* code : {"NYC", "NBY"})
+        rows.push_back(parkModelLookup(8, 30, 1947, 0, code, 1).row);
+    std::vector<std::string> out;
+    for (std::string row : rows) {
+        if (const size_t note = row.find('^'); note != std::string::npos)
+            row.resize(note);
+        if (!row.empty())
+            out.push_back(row);
+    }
+    return out;
+}
+
+int seatsOf(const std::string& row)
+{
+    const std::string text = replaceAll(item(row, 5), ",", "");
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos ? std::stoi(text) : -1;
+}
+
+// "Polo_Grounds_1944.jpg" is "Polo_Grounds".
+std::string parkNameOf(const std::string& picture)
+{
+    std::string name = picture.substr(0, picture.rfind('.'));
+    const size_t cut = name.rfind('_');
+    if (cut != std::string::npos && name.size() - cut == 5 &&
+        name.find_first_not_of("0123456789", cut + 1) == std::string::npos)
+        name.resize(cut);
+    return name;
+}
+
+} // namespace
+
+// A park's seats are those of its kind and era: the wooden grounds before
+// 1909 held a few thousand to some 16,000; the concrete-and-steel parks of
+// the major leagues from 1909 18,000 and more, the Federal League's of
+// 1914-1915 10,000 to 25,000; the stadiums from 1960 25,000 and more, the
+// parks from 1990 30,000 to 80,000; the Negro leagues' own parks (those no
+// major-league club played in) 2,000 to 20,000. A row that records no count
+// ("?") has none to hold.
+TEST_F(ParkModel, EveryParkSeatsAsManyAsItsKindAndEraHeld)
+{
+    // parks whose clubs played in a minor-league park for want of their own
+    const std::set<std::string> borrowed = {"Sutter_Health_Park_2025.jpg", "George_Steinbrenner_Field_2025.jpg"};
+    std::set<std::string> majorParks;
+    for (const ParkModelEntry& e : parkModelEntries())
+        if (e.league < 7)
+            majorParks.insert(parkNameOf(item(e.row, 2)));
+    majorParks.insert("National_Park"); // Washington's American League park under its name of the 1920s
+    int held = 0;
+    for (const ParkModelEntry& e : parkModelEntries()) {
+        const std::string row = e.row;
+        const int seats = seatsOf(row);
+        int first = 0, last = 0;
+        parkModelSeasons(row, first, last);
+        SCOPED_TRACE(std::to_string(e.league) + " " + std::to_string(e.city) + " " + std::to_string(e.version) + " " +
+                     row);
+        if (seats < 0 || borrowed.count(item(row, 2)) > 0)
+            continue;
+        int lo = 2000, hi = 20000;
+        if (e.league >= 7 && majorParks.count(parkNameOf(item(row, 2))) > 0)
+            hi = 95000; // a major-league club's park, let for the season
+        else if (e.league < 7)
+            std::tie(lo, hi) = first < 1909    ? std::pair{2000, 16500}
+                               : e.league == 6 ? std::pair{10000, 25000}
+                               : first < 1960  ? std::pair{18000, 95000}
+                               : first < 1990  ? std::pair{25000, 95000}
+                                               : std::pair{30000, 80000};
+        EXPECT_GE(seats, lo);
+        EXPECT_LE(seats, hi);
+        ++held;
+    }
+    EXPECT_GT(held, 380);
+}
+
+// One park in one season has one set of figures, whichever row names its
+// picture: the territories, seats, backstop and distances, and the fences
+// and orientation where both rows give them. The picture, its layout
+// diagram and the park's record are drawn from any of them.
+TEST_F(ParkModel, EveryPictureHasOneSetOfFigures)
+{
+    std::map<std::string, std::string> first;
+    int compared = 0;
+    for (const std::string& row : everyModelRow()) {
+        const std::string picture = item(row, 2);
+        if (picture.find(".jpg") == std::string::npos)
+            continue;
+        const auto [at, fresh] = first.try_emplace(picture, row);
+        if (fresh)
+            continue;
+        SCOPED_TRACE(row + " against " + at->second);
+        for (int n = 3; n <= 7; ++n)
+            EXPECT_EQ(item(row, n), item(at->second, n)) << "item " << n;
+        if (!item(row, 9).empty() && !item(at->second, 9).empty()) {
+            EXPECT_EQ(item(row, 9), item(at->second, 9));
+            EXPECT_EQ(item(row, 10), item(at->second, 10));
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
 }
