@@ -1355,6 +1355,29 @@ void takeParkModel(ParkConfig& pk)
     }
 }
 
+// The home-run factor x 100 toward one field (left field: the right-handed
+// batters'; right field: the left-handed batters') from the park's
+// distances and walls: each foot of the pull field's reach (the line seven
+// parts, the gap three) short of the usual park's (330 feet at the line, 375
+// in the gap) adds six tenths, each foot of wall above 10 takes four tenths
+// off; between 80 and 120. An unmeasured distance or wall reads the usual
+// park's.
+int homeRunFactorToward(const ParkConfig& pk, bool leftField)
+{
+    const auto at = [&pk](int k, int usual) {
+        const int d = pk.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[k])];
+        return d > 0 ? d : usual;
+    };
+    const auto wall = [&pk](int k) {
+        const int h = pk.fenceHeights[static_cast<size_t>(k)];
+        return h > 0 ? h : 10;
+    };
+    const double reach = leftField ? 0.7 * at(0, 330) + 0.3 * at(1, 375) : 0.7 * at(4, 330) + 0.3 * at(3, 375);
+    const double height = leftField ? (wall(0) + wall(1)) / 2.0 : (wall(3) + wall(4)) / 2.0;
+    const double factor = 100 + 0.6 * (343.5 - reach) - 0.4 * (height - 10);
+    return std::clamp(static_cast<int>(std::lround(factor)), 80, 120);
+}
+
 // The season of a park record of the seasons from `year` (up to `step` of
 // them, none after `last`): the season the park model's picture of `year`
 // shows when it is one of those and the model's row covers it, else `year`.
@@ -1417,10 +1440,19 @@ std::vector<ParkConfig> Generator::parks() const
             pk.runFactor = static_cast<int16_t>(100 + r.range(-12, 12));
             // each side's factor about the park's own, and the park's
             // factor for all batters their mix (about 45 of 100 plate
-            // appearances by left-handed batters): never outside both
+            // appearances by left-handed batters): never outside both.
+            // The home runs follow the fences: a batter pulls most of his
+            // home runs, the right-handed to left field, the left-handed to
+            // right, so each side's factor is its pull field's reach (the
+            // line seven parts, the gap three) against the usual park's
+            // 330 and 375 feet, lower for a higher wall.
             for (int s = 0; s < 7; ++s) {
                 const int park = 100 + r.range(-15, 15);
-                const int left = park + r.range(-8, 8), right = park + r.range(-8, 8);
+                int left = park + r.range(-8, 8), right = park + r.range(-8, 8);
+                if (s == parkconfig::HR) {
+                    left = std::clamp(homeRunFactorToward(pk, false) + (left - park) / 4, 80, 120);
+                    right = std::clamp(homeRunFactorToward(pk, true) + (right - park) / 4, 80, 120);
+                }
                 pk.statFactors[s][1] = static_cast<int16_t>(left);
                 pk.statFactors[s][2] = static_cast<int16_t>(right);
                 pk.statFactors[s][0] = static_cast<int16_t>((45 * left + 55 * right + 50) / 100);
