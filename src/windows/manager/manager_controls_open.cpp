@@ -255,6 +255,50 @@ void form4DefineFonts()
 namespace manager_controls_open_cpp {
 namespace {
 
+// The window leaves the main window's toolbar bare: CHAT, SETTINGS and the
+// toolbar's other buttons stay in reach while it is open. Where its place
+// (stored, or centred on the work area) meets the toolbar it moves below it,
+// or above it where that is the nearer; shorter, down to its least height,
+// where the work area on either side is too short for it. On a screen too
+// short for both the window stays whole at its least height, as low as the
+// screen lets it, covering as little of the toolbar as it can.
+void keepMainToolbarBare()
+{
+    const std::string f = kManagerControls.name();
+    const std::string main = kMainWindow.name();
+    if (!kit::formExists(main) || !kit::formVisible(main) || kit::formMinimised(main))
+        return;
+    const FrameExtents frame = formFrameExtents();
+    const double frameWidth = frame.left + frame.right, frameHeight = frame.top + frame.bottom;
+    const kit::Place at = kit::formScreenPlaceOf(main);
+    const kit::Place strip = kMainWindow.placeOf(MainWindowControl::ToolbarStrip);
+    const double left = at.column + frame.left + strip.column, right = left + strip.width;
+    const double top = at.row + frame.top + strip.row, bottom = top + strip.height;
+    const kit::Place p = kit::formPlaceOf(f);
+    if (p.column >= right || p.column + p.width + frameWidth <= left || p.row >= bottom ||
+        p.row + p.height + frameHeight <= top)
+        return;
+    const PlaceLimits limits = placeLimits();
+    const double least = std::min(p.height, limits.minHeight);
+    const double roomBelow = limits.workHeight - bottom - frameHeight, roomAbove = top - frameHeight;
+    double row = 0, height = p.height;
+    if (roomBelow >= p.height && (roomAbove < p.height || bottom - p.row <= p.row + p.height + frameHeight - top)) {
+        row = bottom;
+    } else if (roomAbove >= p.height) {
+        row = top - p.height - frameHeight;
+    } else if (roomBelow >= least && roomBelow >= roomAbove) {
+        row = bottom;
+        height = roomBelow;
+    } else if (roomAbove >= least) {
+        height = roomAbove;
+        row = 0;
+    } else {
+        height = least;
+        row = std::max(0.0, limits.workHeight - height - frameHeight);
+    }
+    kit::formPlace(f, p.column, row, p.width, height);
+}
+
 void opening()
 {
     Form4State& st = form4State();
@@ -269,6 +313,7 @@ void opening()
     kMainWindow.show(MainWindowControl::SendLamp, false);
     kit::setTooltipDelays(f, 1500, 5000, 1500);
     formSizeRestore("Form4", "[DISMANAGER]", "[DISMANAGERLOC]", 194, 54.65);
+    keepMainToolbarBare();
     layoutFrame();
     form4FitLayers();
     if (gListFontSet == 1)

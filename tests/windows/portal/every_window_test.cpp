@@ -8,7 +8,8 @@
 // to open fails the sweep. The chat at start covers no control of the
 // launcher, which the owner uses next; brought forward by the main window's
 // CHAT it covers no control of the main window, nor a button, tab or choice
-// of Manager Controls in front of it.
+// of Manager Controls in front of it. Manager Controls leaves the main
+// window's toolbar bare where the screen holds both.
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
@@ -16,12 +17,16 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/registry_all.h"
+#include "frame/settings.h"
+#include "frame/skins.h"
 #include "frame/startup.h"
 #include "kit/fonts.h"
 #include "kit/input.h"
@@ -32,12 +37,14 @@
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/programarrays.h"
 #include "platform/desktop.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 #include "server/chat.h"
 #include "ui/palette.h"
 #include "ui/places.h"
 #include "support/leagueserver.h"
 #include "support/scope_exit.h"
+#include "support/tempdir.h"
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -182,7 +189,19 @@ std::string openerOf(const std::string& form, const std::string& mainForm)
 const std::map<std::string, std::string> kOwnPlace = {
     {"FORM19", "the chat: at an edge or corner of the work area, clear of the controls of the window in front"},
     {"FORM94", "the scoreboard: where the owner left it (its stored place), or in the middle of the work area"},
+    {"FORM4", "Manager Controls: where the owner left it, or in the middle of the work area, clear of the main "
+              "window's toolbar"},
 };
+
+// The main window's toolbar where it stands on the screen.
+ScreenArea toolbarOnScreen(const std::string& mainForm)
+{
+    const FrameExtents f = formFrameExtents();
+    const kit::Place at = kit::formScreenPlaceOf(mainForm);
+    const kit::Place strip = kMainWindow.placeOf(MainWindowControl::ToolbarStrip);
+    const double left = at.column + f.left + strip.column, top = at.row + f.top + strip.row;
+    return {left, top, left + strip.width, top + strip.height};
+}
 
 // A window's frame on the screen (its place is the frame's corner).
 ScreenArea frameArea(const kit::Place& p)
@@ -337,6 +356,13 @@ TEST_F(ServerEveryWindow, OpensOverItsOpenerKeepsItsLeastSizeAndClosesByTheClose
                 << placeText(want);
         } else if (form == "FORM19") {
             EXPECT_EQ(coveredControls(form, mainForm), "") << form << " covers these controls of the main window";
+        } else if (form == "FORM4") {
+            // centred across, and below the toolbar
+            const kit::Place want = centredPlace(opener, at.width, at.height);
+            EXPECT_LE(std::abs(at.column - want.column), 0.25)
+                << form << " opens at " << placeText(at) << ", not centred over " << opener << " at " << placeText(want);
+            EXPECT_FALSE(frame.meets(toolbarOnScreen(mainForm)))
+                << form << " at " << placeText(at) << " covers the main window's toolbar";
         }
         // the owner drags a framed window's corner far in: it keeps the size
         // it opened at (a pop-up without a caption has no frame to drag)
@@ -574,8 +600,8 @@ TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorBut
         kit::test::waitIdle();
         ASSERT_TRUE(kit::isVisible("FORM4", 1105)); // SCOUT
         ASSERT_TRUE(waitFor([] { return gChatBusy.load() == 0; }));
-        // the owner reaches CHAT beside Manager Controls where the main window
-        // is larger than it (not where Manager Controls stands over the toolbar)
+        // the owner reaches CHAT beside Manager Controls where it leaves the
+        // toolbar bare (not on a screen too short for both)
         const kit::Place mainAt = kit::formScreenPlaceOf(mainForm);
         const kit::Place chatButtonAt = kit::controlPlaceOf(mainForm, chatButton);
         const ScreenArea chatButtonArea{mainAt.column + chatButtonAt.column, mainAt.row + chatButtonAt.row,
@@ -633,8 +659,158 @@ TEST_F(ServerEveryWindow, ChatBroughtForwardCoversNoControlOfTheMainWindowNorBut
         chatThreadStop();
         chatThreadJoinAll();
     }
-    // the main window filling the larger screens leaves CHAT beside Manager Controls
-    EXPECT_EQ(besideManagerControls, 2);
+    // CHAT beside Manager Controls, which leaves the toolbar bare, where the
+    // screen holds both: the main window filling the larger screens, and at
+    // its least size on a screen of 1600 x 900
+    EXPECT_EQ(besideManagerControls, 3);
+}
+
+// Manager Controls, opened by the main window's MANAGER, leaves the main
+// window's toolbar bare (CHAT, SETTINGS, WEBSITE and EXIT in reach beside
+// it) and stands whole on the screen, on the screens owners have (1920 x
+// 1080, 1280 x 1024, 1600 x 900), under a window manager's frame (a title
+// bar above each window) and without one; the main window centred at its
+// least size (its first place) and at its largest; Manager Controls at its
+// first opening and at the largest size the owner left it, centred where the
+// program put it. It keeps its least size: where the screen is too short for
+// the toolbar and Manager Controls at its least height above or below it
+// (1280 x 800) it stands whole at its least height, as low as the screen
+// lets it, over as little of the toolbar as it can.
+TEST_F(ServerEveryWindow, ManagerControlsLeavesTheMainWindowsToolbarBare)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    o.myTeam = 2;
+    o.simDay = 60;
+    installPacket(o);
+    const std::string mainForm = kMainWindow.formName();
+    const float saved[] = {gFormMinW, gFormMinH, gFormMaxW, gFormMaxH};
+    // the program-wide settings (where the window's size and place are
+    // stored) in a file of the test's own, the file as it was put back after
+    const std::filesystem::path settingsFile = nativePath(settingsFileG());
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(settingsFile, ec);
+    const std::string before = existed ? hlxtest::readFile(settingsFile) : std::string();
+    std::filesystem::remove(settingsFile, ec);
+    setUiSettings(&settings);
+    const hlxtest::AtScopeEnd restore([&] {
+        gFormMinW = saved[0];
+        gFormMinH = saved[1];
+        gFormMaxW = saved[2];
+        gFormMaxH = saved[3];
+        kit::test::setFrameMargins({});
+        setUiSettings(nullptr);
+        std::error_code removed;
+        std::filesystem::remove(settingsFile, removed);
+        if (existed)
+            std::ofstream(settingsFile, std::ios::binary) << before;
+    });
+    enum class Room { Both, Depends, ManagerControlsOnly };
+    struct Screen {
+        int widthPx, heightPx;
+        Room room; // the screen holds the toolbar and Manager Controls at its least height clear of it
+    };
+    // without a window manager, and with a frame round each window: the one
+    // the offscreen platform itself puts round a window it shows (2 pixels
+    // each side), so that where the kit puts a frame and where the platform
+    // has it agree; a window manager's title bar is taller, and moves the
+    // toolbar down and takes room below it as this frame does
+    const kit::FrameMargins frames[] = {{0, 0, 0, 0}, {2, 2, 2, 2}};
+    int clear = 0;
+    for (const Screen& screen : {Screen{1920, 1080, Room::Both}, Screen{1280, 1024, Room::Both},
+                                 Screen{1600, 900, Room::Depends}, Screen{1280, 800, Room::ManagerControlsOnly}}) {
+        const double width = kit::pixelsToColumns(screen.widthPx), height = kit::pixelsToRows(screen.heightPx);
+        SCOPED_TRACE("screen " + std::to_string(screen.widthPx) + " x " + std::to_string(screen.heightPx));
+        kit::test::setFrameMargins({});
+        setPlaceLimits({kScreen.minWidth, kScreen.minHeight, width, height});
+        gFormMinW = static_cast<float>(kScreen.minWidth);
+        gFormMinH = static_cast<float>(kScreen.minHeight);
+        gFormMaxW = static_cast<float>(width);
+        gFormMaxH = static_cast<float>(height);
+        kit::formClose("FORM1");
+        kit::test::waitIdle();
+        FORM1_Display("");
+        kit::test::waitIdle();
+        FORM2_Display("Form1");
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
+                            std::chrono::minutes(3)));
+        kit::test::waitIdle();
+        for (const kit::FrameMargins& margins : frames) {
+            kit::test::setFrameMargins(margins);
+            const FrameExtents f = formFrameExtents();
+            const double frameWidth = f.left + f.right, frameHeight = f.top + f.bottom;
+            for (const bool largest : {false, true}) {
+                SCOPED_TRACE("frame " + std::to_string(margins.left) + "," + std::to_string(margins.top) + "," +
+                             std::to_string(margins.right) + "," + std::to_string(margins.bottom) +
+                             (largest ? ", the main window at its largest" : ", the main window at its least size"));
+                // the main window centred (its largest as its stored size lets it: 213 x 60)
+                const double mainWidth = largest ? std::min(213.0, width - frameWidth) : kScreen.minWidth;
+                const double mainHeight = largest ? std::min(60.0, height - frameHeight) : kScreen.minHeight;
+                kit::formPlace(mainForm, std::max(0.0, (width - mainWidth - frameWidth) / 2),
+                               std::max(0.0, (height - mainHeight - frameHeight) / 2), mainWidth, mainHeight);
+                kit::test::waitIdle();
+                // the toolbar where it stands on the screen
+                const kit::Place mainAt = kit::formScreenPlaceOf(mainForm);
+                ASSERT_NEAR(mainAt.width, mainWidth, 0.07) << placeText(mainAt);
+                const ScreenArea toolbar = toolbarOnScreen(mainForm);
+                ASSERT_NEAR(toolbar.right - toolbar.left, mainAt.width, 0.07);
+                const bool room = height - toolbar.bottom - frameHeight >= kScreen.minHeight - 0.01 ||
+                                  toolbar.top - frameHeight >= kScreen.minHeight - 0.01;
+                if (screen.room != Room::Depends) {
+                    ASSERT_EQ(room, screen.room == Room::Both);
+                }
+                // the first opening (no size stored, the place "0,0"), and the
+                // largest size stored with the place the program centred it at
+                const double storedWidth = std::min(194.0, width - frameWidth);
+                const double storedHeight = std::max(kScreen.minHeight, std::min(54.65, height - frameHeight));
+                const std::pair<std::string, std::string> stored[] = {
+                    {placeNumberText(0) + "x" + placeNumberText(0), placeNumberText(0) + "," + placeNumberText(0)},
+                    {placeNumberText(194) + "x" + placeNumberText(54.65),
+                     placeNumberText(std::max(0.0, (width - storedWidth - frameWidth) / 2)) + "," +
+                         placeNumberText(std::max(0.0, (height - storedHeight - frameHeight) / 2))}};
+                for (const auto& [size, place] : stored) {
+                    SCOPED_TRACE("stored size '" + size + "', place '" + place + "'");
+                    uiSettingWrite("[DISMANAGER]", size, "G");
+                    uiSettingWrite("[DISMANAGERLOC]", place, "G");
+                    ASSERT_TRUE(kit::test::click(mainForm, static_cast<int>(MainWindowControl::Manager)));
+                    ASSERT_TRUE(waitFor([] { return kit::formExists("FORM4") && kit::formVisible("FORM4"); },
+                                        std::chrono::minutes(1)));
+                    kit::test::waitIdle();
+                    const kit::Place at = kit::formPlaceOf("FORM4");
+                    const ScreenArea frame = frameArea(at);
+                    EXPECT_TRUE(frame.left >= -0.01 && frame.top >= -0.01 && frame.right <= width + 0.01 &&
+                                frame.bottom <= height + 0.01)
+                        << "Manager Controls stands past the screen: " << placeText(at);
+                    EXPECT_GE(at.width, kScreen.minWidth - 0.01) << placeText(at);
+                    EXPECT_GE(at.height, kScreen.minHeight - 0.01) << placeText(at);
+                    if (room) {
+                        ++clear;
+                        EXPECT_FALSE(frame.meets(toolbar))
+                            << "Manager Controls at " << placeText(at) << " covers the main window's toolbar (controls"
+                            << coveredControls("FORM4", mainForm) << ")";
+                        // the stored size where it stands whole below the toolbar
+                        if (size != stored[0].first && toolbar.bottom + storedHeight + frameHeight <= height) {
+                            EXPECT_NEAR(at.height, storedHeight, 0.07) << placeText(at);
+                        }
+                    } else {
+                        EXPECT_NEAR(at.height, kScreen.minHeight, 0.07) << placeText(at);
+                        EXPECT_NEAR(frame.bottom, height, 0.07) << "not as low as the screen lets it: " << placeText(at);
+                    }
+                    kit::formClose("FORM4");
+                    kit::test::waitIdle();
+                    kit::test::takeRecordedBoxes();
+                    ASSERT_FALSE(kit::formExists("FORM4"));
+                }
+            }
+        }
+        kit::formClose(mainForm);
+        kit::test::waitIdle();
+        kit::test::takeRecordedBoxes();
+    }
+    // the screens that hold both: each case of theirs checked the toolbar bare
+    EXPECT_GE(clear, 2 * 2 * 2 * 2);
 }
 
 } // namespace
