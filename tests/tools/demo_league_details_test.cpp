@@ -1,5 +1,6 @@
 // Details of the demo league a fan who follows the game would check: every
-// club plays in a park of its own name, a streak of the record book is dated
+// club plays in a park of its own name, no two clubs in one park under two of
+// its names, a streak of the record book is dated
 // by the games it is made of, the members of a result packet carry the
 // times their files were made, an unchanged file its earlier time, and the
 // league's own news is posted once, on the day it happens.
@@ -237,6 +238,48 @@ TEST(DemoDetails, TheLeaguesOwnNewsIsPostedOnceOnTheDayItHappens)
     EXPECT_EQ(datagen::calendarDay(allStarBreak).month, 7) << allStarBreak;
     ASSERT_LT(allStarBreak, static_cast<int>(played->season->days.size()));
     EXPECT_TRUE(played->season->days[static_cast<size_t>(allStarBreak)].empty()) << "no games at the break";
+}
+
+// Parks that are one park under the names of its years, as a fan knows
+// them: no two clubs of a league play in one of them under two names.
+TEST(DemoDetails, NoTwoClubsPlayInOneParkUnderTwoNames)
+{
+    const std::vector<std::set<std::string>> oneParks = {
+        {"San Diego Stadium", "Jack Murphy Stadium"},
+        {"Navin Field", "Tiger Stadium"},
+        {"Weeghman Park", "Cubs Park", "Wrigley Field"},
+        {"Royals Stadium", "Kauffman Stadium"},
+        {"New Comiskey Park", "Guaranteed Rate Field"},
+        {"Muehlebach Field", "KC Municipal Stadium"},
+        {"Huntingdon Dozidevo Grounds", "National League Park", "Baker Bowl"},
+        {"Rickwood Field I", "Rickwood Field II"},
+    };
+    const auto check = [&oneParks](const std::vector<std::string>& names, const std::string& league) {
+        for (const std::set<std::string>& park : oneParks) {
+            std::vector<std::string> clubs;
+            for (size_t t = 0; t < names.size(); ++t)
+                if (park.count(names[t]))
+                    clubs.push_back("club " + std::to_string(t + 1) + " (" + names[t] + ")");
+            std::string who;
+            for (const std::string& c : clubs)
+                who += (who.empty() ? "" : ", ") + c;
+            EXPECT_LE(clubs.size(), 1u) << league << ": " << who << " play in one park";
+        }
+    };
+    const datagen::GeneratedPacket open = datagen::demoOpenPacket(detailsDemo());
+    for (const datagen::GeneratedPacket* league : {&currentSet(), &open})
+        check(parkNames(league->league), league->fileName);
+    // the demo scripts/demo makes: its 24 clubs on the full data folder
+    datagen::DemoOptions full;
+    LeagueData d;
+    createLeagueArrays(d);
+    d.gNumTeams = 24;
+    datagen::shapeDemoParks(d, {full.size, full.seed, datagen::kDemoSeasonBoundary});
+    const std::vector<std::string> names = parkNames(d);
+    ASSERT_EQ(names.size(), 24u);
+    for (const std::string& name : names)
+        EXPECT_FALSE(name.empty());
+    check(names, "the full demo");
 }
 
 } // namespace demo_league_details_test

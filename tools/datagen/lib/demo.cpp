@@ -794,13 +794,33 @@ void shapeOfficeLeague(LeagueData& d, const DemoOptions& o)
 // parks whose own city has a drawn park model for their season, each club's
 // of a name of its own (a league has no two parks of one name: the records
 // of one park in several seasons, or of one name in several cities, give one
-// club at most): the two major leagues' parks first, and where they have
-// fewer names than the league has clubs, the other leagues' from 1880 on
-// for the rest. The park factors (fields 6 to 10) are the park's record's, so
-// that the factors the owner reads beside a game and the scouting note on
-// its park tell of the same park.
-static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
+// club at most; nor do the names one park went by in its years): the two
+// major leagues' parks first, and where they have fewer names than the league
+// has clubs, the other leagues' from 1880 on for the rest. The park factors
+// (fields 6 to 10) are the park's record's, so that the factors the owner
+// reads beside a game and the scouting note on its park tell of the same park.
+void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
 {
+    // the park records' names that are one park renamed, each with the park's
+    // first name among them: a club takes one of them at most
+    static const std::map<std::string, std::string> renamed = {
+        {"Jack Murphy Stadium", "San Diego Stadium"},
+        {"Tiger Stadium", "Navin Field"},
+        {"Cubs Park", "Weeghman Park"},
+        {"Wrigley Field", "Weeghman Park"},
+        {"Kauffman Stadium", "Royals Stadium"},
+        {"Guaranteed Rate Field", "New Comiskey Park"},
+        {"KC Municipal Stadium", "Muehlebach Field"},
+        {"National League Park", "Huntingdon Dozidevo Grounds"},
+        {"Baker Bowl", "Huntingdon Dozidevo Grounds"},
+        {"Rickwood Field II", "Rickwood Field I"},
+        {"Schorling Park", "South Side Park"},
+        {"Griffith Stadium", "National Park"},
+    };
+    const auto parkOf = [](const std::string& name) {
+        const auto at = renamed.find(name);
+        return at == renamed.end() ? name : at->second;
+    };
     // the fitting records of each name, in the folder's order: the major
     // leagues' names (0) and the other leagues' (1)
     std::vector<std::vector<const FolderPark*>> named[2];
@@ -818,12 +838,14 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
             if (picture.find(".jpg") == std::string::npos || (shown != 0 && shown != p.year))
                 continue;
             std::vector<std::vector<const FolderPark*>>& names = named[major ? 0 : 1];
-            const auto same = std::find_if(names.begin(), names.end(), [&p](const std::vector<const FolderPark*>& n) {
-                return n.front()->name == p.name;
-            });
+            const std::string park = parkOf(p.name);
+            const auto same =
+                std::find_if(names.begin(), names.end(), [&](const std::vector<const FolderPark*>& n) {
+                    return parkOf(n.front()->name) == park;
+                });
             if (same != names.end())
                 same->push_back(&p);
-            else if (seen.insert(p.name).second)
+            else if (seen.insert(park).second)
                 names.push_back({&p});
         }
     // the names the clubs take: spread over the major leagues' parks, or all

@@ -158,6 +158,11 @@ std::string demoCustomSql(const DemoOptions& options, const GeneratedPacket& pac
 std::string demoOpenLeagueAlias(const DemoOptions& options);
 GeneratedPacket demoOpenPacket(const DemoOptions& options);
 std::string demoOpenSql(const DemoOptions& options, const GeneratedPacket& packet, const std::string& zipBytes);
+// Gives each of d's clubs (d.gNumTeams) a park of the folder's records, each
+// of a name of its own (the names one park went by in its years count as
+// one), with a picture of the season the record is of; the clubs' cities are
+// their parks'.
+void shapeDemoParks(LeagueData& d, const DataFolderOf& folder);
 // The server-side name of the demo owner's custom league: "Custom_" + user + "-01".
 std::string demoCustomLeagueName(const DemoOptions& options);
 
