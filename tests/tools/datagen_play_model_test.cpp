@@ -1733,3 +1733,47 @@ TEST(DemoPlays, EveryClubsSecondCatcherStartsSomeOfItsGames)
         EXPECT_GE(restedSecond * 2, seconds);
     }
 }
+
+// The replays tell the outs as a real season's are: about one strikeout in
+// four called rather than swung at (real seasons: one in five to one in
+// three), flies caught in foul ground (real: some one to three a game, the
+// catcher's, the corner infielders' and a few of the corner outfielders'),
+// and pop-ups to the catcher. This season's pairings, played with their
+// replay rows as the demo's replays are.
+TEST(DemoPlays, TheReplaysTellTheOutsAsARealSeasonsAre)
+{
+    const datagen::DemoOptions o = playedDemoOptions();
+    const LeagueData& d = *played().league;
+    std::vector<datagen::ReplayGame> games;
+    for (const datagen::ReplayGame* g : gamesOfPeriod(1)) {
+        datagen::ReplayGame fresh;
+        fresh.gameNo = g->gameNo;
+        fresh.date = g->date;
+        fresh.archiveKey = g->archiveKey;
+        fresh.visitor = g->visitor;
+        fresh.home = g->home;
+        games.push_back(fresh);
+    }
+    ASSERT_GE(games.size(), 500u);
+    const datagen::DataFolderOf folder{o.size, o.seed, std::atoi(d.gSeasonBoundary.c_str())};
+    const std::string rows = datagen::replayRows(d, folder, games, o.seed);
+    const auto count = [&rows](const std::string& words) {
+        long n = 0;
+        for (size_t at = rows.find(words); at != std::string::npos; at = rows.find(words, at + words.size()))
+            ++n;
+        return n;
+    };
+    const long looking = count(" strikes out looking"), swinging = count(" strikes out swinging");
+    const long fouls = count(" fouls out to ");
+    const long toCatcher = count(" pops out to the catcher") + count(" fouls out to the catcher");
+    EXPECT_EQ(count(" lines out to the catcher"), 0);
+    const double strikeouts = static_cast<double>(looking + swinging), n = static_cast<double>(games.size());
+    ASSERT_GT(strikeouts, 1000);
+    EXPECT_GE(looking / strikeouts, shareFloor(.20, strikeouts)) << looking << " of " << strikeouts;
+    EXPECT_LE(looking / strikeouts, shareCeiling(.33, strikeouts)) << looking << " of " << strikeouts;
+    EXPECT_GE(fouls / n, countFloor(1.0, n)) << fouls << " foul outs in " << n << " games";
+    EXPECT_LE(fouls / n, countCeiling(3.0, n)) << fouls << " foul outs in " << n << " games";
+    EXPECT_GE(toCatcher / n, countFloor(.2, n)) << toCatcher << " pop-ups and fouls to the catcher in " << n << " games";
+    std::printf("%.0f games: strikeouts looking %ld of %.0f (%.3f), foul outs %.3f a game, to the catcher %.3f a game\n",
+                n, looking, strikeouts, looking / strikeouts, fouls / n, toCatcher / n);
+}

@@ -387,7 +387,7 @@ public:
     GameWriter(const LeagueData& d, const FolderNames& names, const LeagueLevel& level, ReplayGame& g,
                const GameContext& c, uint64_t seed)
         : d_(d), names_(names), level_(level), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL),
-          manager_(seed ^ 0x3A11ULL), hurt_(seed ^ 0x1D7AB5ULL)
+          manager_(seed ^ 0x3A11ULL), hurt_(seed ^ 0x1D7AB5ULL), told_(seed ^ 0x70D5ULL)
     {
     }
 
@@ -1473,7 +1473,16 @@ private:
     // The fielder of a ball put in play that is not a hit: 0 the pitcher, 1 to
     // 8 the catcher to right field; a ground ball goes to the infield.
     int groundFielder() { return pickFielder({{0, 7}, {2, 9}, {3, 26}, {4, 22}, {5, 30}, {1, 1}}); }
-    int flyFielder() { return pickFielder({{6, 25}, {7, 30}, {8, 25}, {2, 3}, {3, 8}, {4, 5}, {5, 7}, {1, 1}}); }
+    int flyFielder() { return pickFielder({{6, 25}, {7, 30}, {8, 25}, {2, 3}, {3, 8}, {4, 3}, {5, 7}, {1, 3}}); }
+
+    // Where a fly an outfielder caught went, told by the man who caught it.
+    std::string flyWay(int fielder)
+    {
+        const int w = told_.in(0, 3);
+        return fielder == 6 ? (w == 0 ? "left-center" : "left")
+               : fielder == 8 ? (w == 0 ? "right-center" : "right")
+                              : (w == 0 ? "left-center" : w == 1 ? "right-center" : "center");
+    }
     int pickFielder(std::initializer_list<std::pair<int, int>> table)
     {
         int total = 0;
@@ -1619,10 +1628,14 @@ private:
         if (v < so) {
             outs = 1;
             credit(f, 1, 0);
-            const bool looking = words_.in(0, 1) == 0;
+            // now and then a man called out on strikes argues his way out of
+            // the game (one strikeout in two may bring the argument: the
+            // draws the game's plays have always taken); a strikeout is
+            // called, not swung at, about one time in four
+            const bool mayArgue = words_.in(0, 1) == 0;
+            ejectPending_ = mayArgue && !pitcherBats && manager_.uniform() < .015;
+            const bool looking = ejectPending_ || told_.in(0, 99) < 24;
             play = batter.name + (looking ? " strikes out looking" : " strikes out swinging");
-            // now and then a man called out on strikes argues his way out of the game
-            ejectPending_ = looking && !pitcherBats && manager_.uniform() < .015;
             return Kind::Strikeout;
         }
         if (v < so + r.avg) {
@@ -1832,7 +1845,7 @@ private:
                 credit(f, 1, 0);
                 outs = 2;
                 ++f.doublePlays;
-                play = batter.name + " flies out to " + dir + "; " +
+                play = batter.name + " flies out to " + flyWay(fielder) + "; " +
                        b.bats[static_cast<size_t>(bases_[2].bat)].name + " is thrown out at the plate";
                 bases_[2] = Runner{};
                 return Kind::Fly;
@@ -1841,15 +1854,27 @@ private:
             bases_[2] = Runner{};
             if (bases_[1].on && r_.uniform() < .3)
                 bases_[2] = bases_[1], bases_[1] = Runner{};
-            play = batter.name + " hits a sacrifice fly to " + dir;
+            play = batter.name + " hits a sacrifice fly to " + flyWay(fielder);
             return Kind::SacrificeFly;
         }
         if (outfield && bases_[1].on && !bases_[2].on && outs_ < 2 && r_.uniform() < .3)
             bases_[2] = bases_[1], bases_[1] = Runner{};
-        const bool liner = r_.uniform() < .2;
-        play = batter.name + (outfield ? (liner ? " lines out to " : " flies out to ") + dir
-                                       : (liner ? " lines out to the " : " pops out to the ") +
-                                             std::string(kFielderWords[static_cast<size_t>(fielder)]));
+        const bool liner = r_.uniform() < .2 && fielder != 1; // (a catcher's is a pop-up)
+        // a fly caught in foul ground: most of the catcher's, many of the
+        // corner infielders', a few of the corner outfielders'
+        const int foulPercent = fielder == 1                   ? 75
+                                : fielder == 2 || fielder == 4 ? 40
+                                : fielder == 6 || fielder == 8 ? 8
+                                                               : 0;
+        const bool foul = !liner && told_.in(0, 99) < foulPercent;
+        if (foul)
+            play = batter.name + " fouls out to " +
+                   (outfield ? std::string(fielder == 6 ? "left" : "right")
+                             : "the " + std::string(kFielderWords[static_cast<size_t>(fielder)]));
+        else
+            play = batter.name + (outfield ? (liner ? " lines out to " : " flies out to ") + flyWay(fielder)
+                                           : (liner ? " lines out to the " : " pops out to the ") +
+                                                 std::string(kFielderWords[static_cast<size_t>(fielder)]));
         return Kind::Fly;
     }
 
@@ -2343,6 +2368,7 @@ private:
     ReplayDraw words_; // the words that tell them
     ReplayDraw manager_; // the pitches, the hit and run, the late defensive replacement, the ejections
     ReplayDraw hurt_;    // the injuries (a game nobody is hurt in plays as it would without them)
+    ReplayDraw told_;  // how an out was made (called or swinging, in foul ground, where a fly went)
     Club v_, h_;
     int entries_ = 0;
     int inning_ = 1;
