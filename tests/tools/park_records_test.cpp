@@ -130,3 +130,25 @@ TEST_F(ParkRecords, HomeRunFactorsLeanTowardTheShorterFences)
     }
     EXPECT_GT(leaning, 10);
 }
+
+// The records of one park in several seasons, or in several cities' stand-ins,
+// give it one set of walls and one orientation, those of the park model row
+// where it has them: the ballpark windows show the record's, the picture is
+// drawn from one of them.
+TEST_F(ParkRecords, EveryRecordOfAPictureHasItsWallsAndOrientation)
+{
+    std::map<std::string, ParkConfigRecord> first;
+    int compared = 0;
+    for (const ParkConfigRecord& r : smallAndFull()) {
+        if (r.pictureFile.find(".jpg") == std::string::npos || r.pictureFile.rfind("park_", 0) == 0)
+            continue;
+        const auto [at, fresh] = first.try_emplace(r.pictureFile, r);
+        if (fresh)
+            continue;
+        SCOPED_TRACE(r.pictureFile + " " + std::to_string(r.year) + " against " + std::to_string(at->second.year));
+        EXPECT_EQ(r.fenceHeights, at->second.fenceHeights);
+        EXPECT_EQ(r.faces, at->second.faces);
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}

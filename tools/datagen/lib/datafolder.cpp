@@ -1300,7 +1300,8 @@ bool Generator::writePhotos()
 // capacity (the era's figure where the row has none), backstop and
 // measured distances are the row's (the points
 // between two measured ones run straight between them), its fences and
-// orientation too where the row has them. The table is the one source of a
+// orientation too where the row has them (else the park's own, the same in
+// every record of it). The table is the one source of a
 // park's name and size; the record adds its season's own figures (games,
 // factors) and what the table does not hold (surface, cover, territories).
 void takeParkModel(ParkConfig& pk)
@@ -1352,7 +1353,19 @@ void takeParkModel(ParkConfig& pk)
             pk.fenceHeights[k] = static_cast<int16_t>(number(fences[k]));
         if (!items[9].empty())
             pk.faces = items[9].substr(0, 3);
+        return;
     }
+    // a row without fences and orientation: the park's own, made from its
+    // picture's name, so that every record of the park gives the same (7 to
+    // 14 feet, a tenth of the parks with a high wall in left field)
+    static const char* const kFaces[] = {"N", "NNE", "NE", "ENE", "E", "SE", "SSW", "SW", "NW", "NNW"};
+    uint64_t h = 1469598103934665603ULL;
+    for (const unsigned char c : items[1])
+        h = (h ^ c) * 1099511628211ULL;
+    for (int k = 0; k < 5; ++k)
+        pk.fenceHeights[static_cast<size_t>(k)] =
+            static_cast<int16_t>(7 + (h >> (8 * k)) % 8 + (k == 0 && (h >> 48) % 10 == 0 ? 25 : 0));
+    pk.faces = kFaces[(h >> 56) % 10];
 }
 
 // The home-run factor x 100 toward one field (left field: the right-handed
