@@ -1,9 +1,10 @@
 // Details of the demo league a fan who follows the game would check: every
 // club plays in a park of its own name, no two clubs in one park under two of
-// its names, a streak of the record book is dated
-// by the games it is made of, the members of a result packet carry the
-// times their files were made, an unchanged file its earlier time, and the
-// league's own news is posted once, on the day it happens.
+// its names, no club visits a park again within a week, a streak of the
+// record book is dated by the games it is made of, the members of a result
+// packet carry the times their files were made, an unchanged file its
+// earlier time, and the league's own news is posted once, on the day it
+// happens.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -238,6 +239,37 @@ TEST(DemoDetails, TheLeaguesOwnNewsIsPostedOnceOnTheDayItHappens)
     EXPECT_EQ(datagen::calendarDay(allStarBreak).month, 7) << allStarBreak;
     ASSERT_LT(allStarBreak, static_cast<int>(played->season->days.size()));
     EXPECT_TRUE(played->season->days[static_cast<size_t>(allStarBreak)].empty()) << "no games at the break";
+}
+
+// The demo whose seasons a case reads: the small one the tests use, or with
+// HLX_DEMO_TOTALS=full in the environment the full one scripts/demo makes.
+const datagen::GeneratedPacket& readDemo()
+{
+    const char* which = std::getenv("HLX_DEMO_TOTALS");
+    if (which == nullptr || std::string(which) != "full")
+        return currentSet();
+    static const auto made = [] {
+        datagen::DemoOptions o; // datagen demo DIR, as scripts/demo runs it
+        o.photos = false;
+        o.day = hlxtest::kSimDay;
+        return std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, hlxtest::kSimDay));
+    }();
+    return *made;
+}
+
+// No club of the demo's seasons visits a park again a week or less after
+// its last visit there: this season's schedule and the previous one's.
+TEST(DemoDetails, NoClubVisitsAParkTwiceWithinAWeek)
+{
+    const datagen::GeneratedPacket& g = readDemo();
+    ASSERT_TRUE(g.season && g.season->previous);
+    for (const datagen::SeasonModel* s :
+         {static_cast<const datagen::SeasonModel*>(g.season.get()), &g.season->previous->season}) {
+        SCOPED_TRACE(s->season);
+        EXPECT_GE(s->teams, 16);
+        for (const std::string& visit : hlxtest::revisitsWithinAWeek(*s))
+            ADD_FAILURE() << visit;
+    }
 }
 
 // Parks that are one park under the names of its years, as a fan knows

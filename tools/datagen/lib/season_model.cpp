@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "rng.h"
 
@@ -47,6 +48,9 @@ constexpr int kHomeLeadLimit = 4;
 // The longest series of a double-header: one of two or three days (of three
 // or four games).
 constexpr size_t kDoubleHeaderSeriesDays = 3;
+// A club visits a park again only when this many days have passed since its
+// last visit there ended.
+constexpr int kRevisitDays = 7;
 
 // The series' days. The game days fall into runs between the weekly off days
 // (the season's lone last day joins the run before it); the owner's showcase
@@ -128,9 +132,152 @@ public:
         const std::vector<std::vector<int>> series = seriesDays(r_, o_, showcase_);
         for (size_t k = 0; k < series.size(); ++k)
             drawSeries(s, series, k);
+        spaceVisits(s);
     }
 
 private:
+    // A pair's series as drawn: its days, its clubs, its double-header and
+    // whether its clubs are fixed (the owner's showcase).
+    struct Drawn {
+        const std::vector<int>* days = nullptr;
+        int home = 0, away = 0, doubleHeader = 0; // the day of its double-header (-1 every day, 0 none)
+        bool fixed = false;
+        int drawnAway = 0; // the visitor it was drawn with
+    };
+
+    // The times club t meets the same opponent in two series in a row.
+    int twiceInARow(int t) const
+    {
+        int n = 0, last = 0;
+        for (const size_t i : seriesOf_[static_cast<size_t>(t)]) {
+            const int opponent = drawn_[i].home == t ? drawn_[i].away : drawn_[i].home;
+            n += opponent == last;
+            last = opponent;
+        }
+        return n;
+    }
+    // The visits of the away club to the home club's park that come a week
+    // or less after the last one there.
+    int revisits(int home, int away) const
+    {
+        int n = 0, ended = 0;
+        for (const size_t i : seriesOf_[static_cast<size_t>(away)]) {
+            const Drawn& x = drawn_[i];
+            if (x.home != home)
+                continue;
+            n += ended > 0 && x.days->front() - ended <= kRevisitDays;
+            ended = x.days->back();
+        }
+        return n;
+    }
+    // The visitors of two pairs of one series trade places.
+    void swapVisitors(size_t i, size_t j)
+    {
+        const int a = drawn_[i].away, c = drawn_[j].away;
+        std::swap(drawn_[i].away, drawn_[j].away);
+        std::vector<size_t>&ofA = seriesOf_[static_cast<size_t>(a)], &ofC = seriesOf_[static_cast<size_t>(c)];
+        std::replace(ofA.begin(), ofA.end(), i, j);
+        std::replace(ofC.begin(), ofC.end(), j, i);
+    }
+    // The fewest and the most series any two clubs meet in.
+    std::pair<int, int> meetings() const
+    {
+        std::vector<int> met(clubs_.size() * clubs_.size());
+        for (const Drawn& x : drawn_)
+            ++met[static_cast<size_t>(std::min(x.home, x.away)) * clubs_.size() + static_cast<size_t>(std::max(x.home, x.away))];
+        int fewest = 1 << 20, most = 0;
+        for (int a = 1; a <= teams_; ++a)
+            for (int b = a + 1; b <= teams_; ++b) {
+                const int n = met[static_cast<size_t>(a) * clubs_.size() + static_cast<size_t>(b)];
+                fewest = std::min(fewest, n);
+                most = std::max(most, n);
+            }
+        return {fewest, most};
+    }
+
+    // A club visits a park again a week or less after its last visit there
+    // only where the drawn schedule leaves no way round it: a visiting club
+    // that would trades places with the visitor of another pair of the same
+    // series, or three such visitors go round (each club keeps its days, its
+    // side of the park, its double-headers and so its games, homestands, road
+    // trips and balance of home and road games), when that spaces the clubs'
+    // visits better, has no more clubs meet one opponent in two series in a
+    // row and keeps every two clubs meeting about as often as the others.
+    void spaceVisits(SeasonModel& s)
+    {
+        seriesOf_.assign(clubs_.size(), {});
+        for (size_t i = 0; i < drawn_.size(); ++i) {
+            seriesOf_[static_cast<size_t>(drawn_[i].home)].push_back(i);
+            seriesOf_[static_cast<size_t>(drawn_[i].away)].push_back(i);
+        }
+        const std::pair<int, int> met = meetings();
+        const int fewestMet = std::min(met.first, 1), spread = std::max(met.second - met.first, 2);
+        for (size_t i = 0; i < drawn_.size(); ++i) {
+            if (drawn_[i].fixed || revisits(drawn_[i].home, drawn_[i].away) == 0)
+                continue;
+            // the pairs of the same series that could trade visitors with it
+            std::vector<size_t> others;
+            for (size_t j = 0; j < drawn_.size(); ++j)
+                if (j != i && drawn_[j].days == drawn_[i].days && !drawn_[j].fixed &&
+                    drawn_[j].doubleHeader == drawn_[i].doubleHeader)
+                    others.push_back(j);
+            // two visitors trade places, or three go round
+            bool done = false;
+            for (size_t m = 0; m < others.size() && !done; ++m)
+                for (size_t n = m; n < others.size() && !done; ++n)
+                    for (const bool back : {false, true}) {
+                        if (n == m && back)
+                            continue;
+                        const size_t j = others[m], k = others[n];
+                        std::vector<int> homes{drawn_[i].home, drawn_[j].home}, visitors{drawn_[i].away, drawn_[j].away};
+                        if (k != j) {
+                            homes.push_back(drawn_[k].home);
+                            visitors.push_back(drawn_[k].away);
+                        }
+                        const auto visits = [&] {
+                            int v = 0;
+                            for (const int h : homes)
+                                for (const int a : visitors)
+                                    v += revisits(h, a);
+                            return v;
+                        };
+                        const auto twice = [&] {
+                            int v = 0;
+                            for (const std::vector<int>* clubs : {&homes, &visitors})
+                                for (const int t : *clubs)
+                                    v += twiceInARow(t);
+                            return v;
+                        };
+                        const int before = visits(), twiceBefore = twice();
+                        const auto go = [&](bool undo) {
+                            if (k == j)
+                                swapVisitors(i, j);
+                            else if (back != undo) {
+                                swapVisitors(i, k);
+                                swapVisitors(j, k);
+                            } else {
+                                swapVisitors(j, k);
+                                swapVisitors(i, k);
+                            }
+                        };
+                        go(false);
+                        const std::pair<int, int> now = meetings();
+                        if (visits() < before && twice() <= twiceBefore && now.first >= fewestMet &&
+                            now.second - now.first <= spread) {
+                            done = true;
+                            break;
+                        }
+                        go(true);
+                    }
+        }
+        for (const Drawn& x : drawn_)
+            if (x.away != x.drawnAway)
+                for (const int day : *x.days)
+                    for (ReplayGame& g : s.days[static_cast<size_t>(day)])
+                        if (g.home == x.home && g.visitor == x.drawnAway)
+                            g.visitor = x.away;
+    }
+
     ClubRun& club(int t) { return clubs_[static_cast<size_t>(t)]; }
     int& met(int a, int b) { return met_[static_cast<size_t>(a) * clubs_.size() + static_cast<size_t>(b)]; }
     int& hosted(int home, int away)
@@ -429,6 +576,11 @@ private:
         }
         for (const int day : days)
             drawDay(s.days[static_cast<size_t>(day)], day, pairs, doubleHeaderOn);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const auto [home, away] = pairs[i];
+            const bool fixed = showcaseNow_ && (home == owner_ || away == owner_);
+            drawn_.push_back({&series[k], home, away, doubleHeaderOn[i], fixed, away});
+        }
         for (const auto& [home, away] : pairs) {
             ++met(home, away);
             ++met(away, home);
@@ -506,6 +658,8 @@ private:
     bool showcase_ = false;
     std::vector<ClubRun> clubs_;
     std::vector<int> met_, hosted_; // by pair: series met, series hosted
+    std::vector<Drawn> drawn_;      // the series drawn, in order
+    std::vector<std::vector<size_t>> seriesOf_; // by club: its series (drawn_)
     // the series being drawn
     bool showcaseNow_ = false, showcaseNext_ = false, beforeShowcase_ = false;
     const std::vector<std::vector<int>>* series_ = nullptr;
