@@ -29,7 +29,11 @@
 
 #include "datagen/lib/demo.h"
 #include "datagen/lib/season_model.h"
+#include "engines/customleague/hostcontrol.h"
 #include "engines/rules/tradestr.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/unzip.h"
 #include "support/scope_exit.h"
 #include "support/ownersql.h"
 #include "support/sqlfixture_server.h"
@@ -824,6 +828,138 @@ TEST_P(ServerOwnerLimits, TheCustomHostPlaysEventsOfTheRowsItBuiltAndOfTheDemo)
     EXPECT_EQ(session(b), "F 2027.36");
     EXPECT_EQ(customHostStatus(), "READY");
     EXPECT_EQ(hostLog("custom-host").find(env.dataDatabase + ": custom-" + a), std::string::npos);
+}
+
+// The rules of the league's result set (its 'Z' row, unpacked and its
+// cluster's league block read as the import reads it): challenge mode and
+// the AI level as the control panel names them.
+std::string rulesOfSet(const std::string& hex)
+{
+    std::string zip;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        zip += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    hlxtest::TempDir tmp;
+    const std::string archive = tmp.write("set.zip", zip).string();
+    const std::string folder = (tmp.path() / "set").string();
+    if (unzipToFolder(archive, folder) < 1)
+        return "no packet";
+    std::ifstream in(tmp.path() / "set" / kLeagueClusterName, std::ios::binary);
+    const std::string cluster((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LeagueData d;
+    createLeagueArrays(d);
+    LeagueClusterReader r(cluster);
+    r.readHeader(d);
+    r.readLeague(d);
+    return "challenge " + std::to_string(d.gLeagueStructure.get(5, 7)) + ", AI " +
+           aiLevelName(d.gLeagueStructure.get(5, 8));
+}
+
+// The league a custom host builds carries its request's rules in each result
+// set, the first and the ones its events play (the demo's custom league its
+// row's), and the host marks every row it serves with its claim: the rows it
+// builds and plays and a built league's row that no host claimed (the demo
+// loads its own). The status check reads the host's status through the
+// claim's first three fields, and the host keeps it READY between passes.
+TEST_P(ServerOwnerLimits, TheCustomHostsLeaguesCarryTheRequestsRulesAndItsClaim)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const auto setOf = [&](const std::string& id) {
+        return rulesOfSet(admin("SELECT HEX(b.`data1`) FROM `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` "
+                                "WHERE c.`id` = " + id + " AND b.`typ` = 'Z'"));
+    };
+    const auto hostOf = [&](const std::string& id) {
+        // the host key: the claim's first three "-"-separated fields
+        const std::string claim = admin("SELECT COALESCE(`claimed`, '') FROM `custom` WHERE `id` = " + id);
+        if (claim.empty())
+            return std::string("no claim");
+        size_t end = std::string::npos;
+        for (int k = 0, from = 0; k < 3; ++k, from = static_cast<int>(end) + 1)
+            if ((end = claim.find('-', static_cast<size_t>(from))) == std::string::npos)
+                break;
+        return admin("SELECT COALESCE(MAX(`status`), 'no row') FROM `host_status` WHERE `host` = '" +
+                     claim.substr(0, end) + "'");
+    };
+    // A's requests: challenge mode on at each AI level, and off
+    const struct {
+        int challenge, ai;
+        const char* rules;
+    } requests[] = {{1, 3, "challenge 1, AI Expert"},
+                    {1, 0, "challenge 1, AI Traditional"},
+                    {0, 0, "challenge 0, AI Traditional"},
+                    {1, 2, "challenge 1, AI Ambitious"}};
+    std::vector<std::string> ids;
+    for (size_t k = 0; k < std::size(requests); ++k) {
+        SCOPED_TRACE(requests[k].rules);
+        // the request as the client files it, with these rules (one pending at a time)
+        const std::string alias = "$Lr" + std::to_string(k);
+        std::string sql = requestSql(alias, "x^2x8", "A", "Custom_$A-0" + std::to_string(k + 1));
+        const std::string rules = "1930,'N',0,0,1)";
+        ASSERT_NE(sql.find(rules), std::string::npos);
+        sql.replace(sql.find(rules), rules.size(),
+                    "1930,'N'," + std::to_string(requests[k].challenge) + "," +
+                        std::to_string(requests[k].ai) + ",1)");
+        ASSERT_EQ(asA(sql), "");
+        ids.push_back(admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '" + alias + "'"));
+        ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+        ASSERT_EQ(admin("SELECT `action` FROM `custom` WHERE `id` = " + ids[k]), "Completed");
+        EXPECT_EQ(setOf(ids[k]), requests[k].rules);
+        EXPECT_EQ(hostOf(ids[k]), "READY");
+    }
+    // B's custom league as the demo loads it: its row's rules, and no claim until the host serves it
+    datagen::DemoOptions o;
+    o.user = b_.user;
+    o.userId = bId_;
+    o.customAlias = league_ + "dr";
+    const datagen::GeneratedPacket packet = datagen::demoCustomPacket(o);
+    hlxtest::TempDir tmp;
+    std::string zip;
+    {
+        std::string error;
+        ASSERT_TRUE(datagen::writeZipArchive(tmp.path() / packet.fileName, packet.members, &error)) << error;
+        std::ifstream in(tmp.path() / packet.fileName, std::ios::binary);
+        zip.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string file = tmp.write("custom.sql", datagen::demoCustomSql(o, packet, zip)).string();
+    ASSERT_EQ(std::system(("'" + std::string(HLX_SOURCE_DIR) + "/tools/league-server/load' '" + env.serverDir +
+                           "' '" + file + "' > /dev/null")
+                              .c_str()),
+              0);
+    const std::string b = admin("SELECT `id` FROM `custom` WHERE `lg_alias` = '$Ldr'");
+    EXPECT_EQ(admin("SELECT CONCAT(`challenge`, ' ', `ai`) FROM `custom` WHERE `id` = " + b), "0 1");
+    EXPECT_EQ(setOf(b), "challenge 0, AI Competitive");
+    EXPECT_EQ(hostOf(b), "no claim");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(hostOf(b), "READY");
+
+    // the events played keep the rules: the first league's set put on day 20, the demo's
+    admin("UPDATE `blobs` b JOIN `custom` c ON b.`lg` = c.`lg_alias` SET b.`name1` = CONCAT('2027_20_', c.`lg_alias`, "
+          "'.zip') WHERE c.`id` = " + ids[0] + " AND b.`typ` = 'Z'");
+    ASSERT_EQ(asA(queueEventSql(ids[0], "$a")), "");
+    ASSERT_EQ(asB(queueEventSql(b, "$b")), "");
+    admin("UPDATE `custom` SET `claimed` = NULL WHERE `id` IN (" + ids[0] + "," + b + ")");
+    ASSERT_EQ(runHost(env, "custom-host", "--once --step"), 0);
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(`sess_code`) FROM `custom` WHERE `id` IN (" + ids[0] + "," + b + ")"), "P,P");
+    // the rows it took carry its claim
+    EXPECT_EQ(hostOf(ids[0]), "READY");
+    EXPECT_EQ(hostOf(b), "READY");
+    ASSERT_EQ(runHost(env, "custom-host", "--once --step"), 0);
+    EXPECT_EQ(admin("SELECT `message` FROM `custom` WHERE `id` = " + ids[0]), "2027.28");
+    EXPECT_EQ(admin("SELECT `message` FROM `custom` WHERE `id` = " + b), "2027.28");
+    EXPECT_EQ(setOf(ids[0]), "challenge 1, AI Expert");
+    EXPECT_EQ(setOf(b), "challenge 0, AI Competitive");
+    // stopped, the host says so to the panels of the leagues it claimed (its
+    // status cleared first: READY again tells that its first pass has run)
+    admin("UPDATE `host_status` SET `status` = '' WHERE `host` LIKE 'customhost-%'");
+    ASSERT_EQ(hostOf(b), "");
+    const pid_t host = startHost(env, "custom-host", "");
+    ASSERT_GT(host, 0);
+    ASSERT_TRUE(hlxtest::waitFor([&] { return hostOf(b) == "READY"; }, std::chrono::seconds(60), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(100)));
+    ASSERT_TRUE(stopHost(host, SIGTERM));
+    EXPECT_EQ(hostOf(b), "OFFLINE");
+    ASSERT_EQ(runHost(env, "custom-host", "--once"), 0);
+    EXPECT_EQ(hostOf(b), "READY");
 }
 
 // The custom host's season is the generator's, one season with one last

@@ -138,6 +138,21 @@ int packetVerb(const Args& args)
             o.simDay = number("--day");
         else if (a == "--demo-custom")
             demoCustom = true;
+        else if (a == "--challenge") {
+            const std::string v = value("--challenge");
+            if (v != "0" && v != "1") {
+                std::fprintf(stderr, "datagen packet: --challenge is 0 or 1\n");
+                return 2;
+            }
+            o.challengeMode = v == "1";
+        } else if (a == "--ai") {
+            const std::string v = value("--ai");
+            if (v.size() != 1 || v[0] < '0' || v[0] > '3') {
+                std::fprintf(stderr, "datagen packet: --ai is 0 to 3\n");
+                return 2;
+            }
+            o.aiLevel = v[0] - '0';
+        }
         else if (a == "--size") {
             if (!sizeOption(kVerb, value("--size"), demo.size))
                 return 2;
@@ -290,7 +305,8 @@ const Verb kVerbs[] = {
     {"datafolder", "datafolder DIR [--size small|full] [--seed N] [--ca FILE] [--no-photos]", datafolderVerb},
     {"packet",
      "packet DIR [--teams T] [--brlimit B] [--prlimit P] [--rotation R] [--my-team N] [--seed N] [--alias A] "
-     "[--day D] [--fault wrong-tag|truncated|zip-slip|too-many-teams] | packet DIR --demo-custom [--seed N] "
+     "[--day D] [--challenge 0|1] [--ai 0-3] [--fault wrong-tag|truncated|zip-slip|too-many-teams] | "
+     "packet DIR --demo-custom [--seed N] "
      "[--size small|full] [--alias A] [--day D]",
      packetVerb},
     {"demo",

@@ -2002,6 +2002,10 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o, int simDay)
     // arm of his has yet come in and got nobody out
     po.firstSeason = true;
     po.noOutReliever = false;
+    // the rules of the owner's request (its `custom` row, demoCustomSql):
+    // challenge mode off, the AI level Competitive
+    po.challengeMode = 0;
+    po.aiLevel = 1;
     // each club's park is a park record of the data folder, its season the record's
     po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
     // the owner manages every club of his custom league: each club's block
@@ -2122,7 +2126,8 @@ std::string demoCustomSql(const DemoOptions& o, const GeneratedPacket& packet, c
     s << "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`message`,`status`,"
          "`sess_code`,`install_code`,`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`,`built_lgid`) VALUES ("
       << o.userId << "," << sqlLiteral(o.user) << ",'4242','Completed'," << league << "," << alias << ","
-      << sqlLiteral(d.gPacketId) << ",'Active','X','demo',1,1930,'N',0,1,1,@built);\n";
+      << sqlLiteral(d.gPacketId) << ",'Active','X','demo',1,1930,'N'," << d.gLeagueStructure.get(5, 7) << ","
+      << d.gLeagueStructure.get(5, 8) << ",1,@built);\n";
     s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
       << alias << ",'Z','0'," << sqlLiteral(packet.fileName) << "," << sqlHexLiteral(zipBytes) << ",NOW());\n";

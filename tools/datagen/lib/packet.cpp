@@ -245,6 +245,11 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLeagueStructure.set(0, 1, 1927);
     d.gLeagueStructure.set(1, 1, 1);
     d.gLeagueStructure.set(1, 5, 1);
+    // the request's challenge mode and the AI level of the clubs no owner manages
+    if (o.challengeMode >= 0)
+        d.gLeagueStructure.set(5, 7, static_cast<int16_t>(o.challengeMode));
+    if (o.aiLevel >= 0)
+        d.gLeagueStructure.set(5, 8, static_cast<int16_t>(o.aiLevel));
     // the divisions and their clubs (setLeagueDivisions): the league's playoff
     // format as the charter, the playoff information, the standings and the
     // played playoffs take it (four divisions: three rounds, two byes and two
@@ -412,7 +417,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 }
 
 // A new option changes the size: it joins the key below, then the size here.
-static_assert(sizeof(PacketOptions) == 272, "an option that changes the packet joins packetOptionsKey");
+static_assert(sizeof(PacketOptions) == 280, "an option that changes the packet joins packetOptionsKey");
 
 std::string packetOptionsKey(const PacketOptions& o)
 {
@@ -429,7 +434,9 @@ std::string packetOptionsKey(const PacketOptions& o)
           static_cast<long long>(o.gamesHurt), static_cast<long long>(o.previousSeason),
           static_cast<long long>(o.firstSeason), static_cast<long long>(o.noOutReliever),
           static_cast<long long>(o.archiveReplays), static_cast<long long>(o.draftPicks),
-          static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow)})
+          static_cast<long long>(o.draftResults), static_cast<long long>(o.unfinishedDailyRow),
+          static_cast<long long>(o.challengeMode),
+          static_cast<long long>(o.aiLevel)})
         key += std::to_string(v) + ",";
     for (const SeasonInjury& i : o.injuries)
         key += "i" + std::to_string(i.team) + (i.pitcher ? "p" : "b") + std::to_string(i.slot) + "t" +

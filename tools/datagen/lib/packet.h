@@ -68,6 +68,13 @@ struct PacketOptions {
     bool draftResults = false;
     // The owner's daily row ManagerSlots::kUnfinishedDailyRow left unfinished.
     bool unfinishedDailyRow = false;
+    // The league's rules as its request named them: challenge mode (each
+    // owner manages only the own team: league structure cell (5,7)) and the
+    // AI level of the computer-managed clubs, 0 to 3 (cell (5,8)). A value of
+    // -1 leaves the cell as the league's draws made it. The cells are set
+    // after every draw, so nothing else of the league moves.
+    int challengeMode = -1;
+    int aiLevel = -1;
     PacketFault fault = PacketFault::None;
     // Last touches of the caller: to the rosters before the season is
     // played, to the league-wide values before the cluster is written, and to
