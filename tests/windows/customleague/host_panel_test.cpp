@@ -6,6 +6,9 @@
 // owner's row, an empty alias, a league that is not custom).
 #include "custom_control_fixture.h"
 
+#include <csignal>
+#include <cstdio>
+
 #include "kit/timers.h"
 #include "kit/units.h"
 #include "support/formlook.h"
@@ -301,6 +304,66 @@ TEST_F(ServerHostPanel, ACustomLeagueAfterAnotherShowsItsHost)
     hlxtest::adminExec(env, "UPDATE `custom` SET `claimed` = '" + host + "-claim' WHERE `id` = " + std::to_string(id));
     refresh();
     EXPECT_EQ(kHostPanel.text(C::HostLabel), "HOST: BUSY");
+}
+
+// A league built before its host ran (the demo loads its own league's rows,
+// which no host has claimed): the running custom host claims it, so that the
+// panel tells the host's own status, offline once the host is stopped and
+// ready once it runs again.
+TEST_F(ServerHostPanel, TheRunningHostClaimsABuiltLeagueAndThePanelShowsItsStatus)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Hc");
+    const long long id = customRow(gUserId, alias, "Completed", "X", "4");
+    hlxtest::adminExec(env, "INSERT INTO `league` (`lgnm`,`status`,`tms`,`dh`,`is_private`) VALUES ('" + alias +
+                                "','Active','16','N',1)");
+    const hlxtest::AtScopeEnd dropLeague(
+        [&env, alias] { hlxtest::adminExec(env, "DELETE FROM `league` WHERE `lgnm` = '" + alias + "'"); });
+    hlxtest::adminExec(env, "UPDATE `custom` SET `built_lgid` = (SELECT `id` FROM `league` WHERE `lgnm` = '" + alias +
+                                "') WHERE `id` = " + std::to_string(id));
+    const auto claimOf = [&env, id] {
+        return hlxtest::adminScalar(env, "SELECT COALESCE(`claimed`, '') FROM `custom` WHERE `id` = " +
+                                             std::to_string(id));
+    };
+    loaded(alias, 12, 120);
+    open();
+    ASSERT_EQ(claimOf(), "");
+
+    // the host running on, stopped by a signal once it has claimed the row
+    const std::string start = "HLX_DATAGEN='" + std::string(hlxDatagen()) + "' '" +
+                              std::string(HLX_SOURCE_DIR) + "/tools/league-server/custom-host' '" + env.serverDir +
+                              "' --interval 0.2 > /dev/null 2>&1 & echo $!";
+    FILE* started = ::popen(start.c_str(), "r");
+    ASSERT_NE(started, nullptr);
+    char pidText[32] = {};
+    const bool read = std::fgets(pidText, sizeof pidText, started) != nullptr;
+    ::pclose(started);
+    const pid_t host = read ? static_cast<pid_t>(std::atol(pidText)) : 0;
+    ASSERT_GT(host, 0);
+    const bool claimed = hlxtest::waitFor([&] { return !claimOf().empty(); }, std::chrono::seconds(60),
+                                          hlxtest::Pump::None, std::chrono::milliseconds(100));
+    ::kill(host, SIGTERM);
+    ASSERT_TRUE(claimed);
+    const std::string claim = claimOf();
+    const std::string key = claim.substr(0, claim.rfind('-'));
+    ASSERT_TRUE(hlxtest::waitFor(
+        [&] {
+            return hlxtest::adminScalar(env, "SELECT `status` FROM `host_status` WHERE `host` = '" + key + "'") ==
+                   "OFFLINE";
+        },
+        std::chrono::seconds(60), hlxtest::Pump::None, std::chrono::milliseconds(100)));
+    refresh();
+    EXPECT_EQ(kHostPanel.text(C::HostLabel), "HOST: OFFLINE");
+    EXPECT_EQ(kHostPanel.text(C::Messages).rfind("Your simulation host is currently offline. You may still queue", 0),
+              0u)
+        << kHostPanel.text(C::Messages);
+
+    ASSERT_EQ(runCustomHost(env, "--once"), 0);
+    refresh();
+    EXPECT_EQ(kHostPanel.text(C::HostLabel), "HOST: READY");
+    EXPECT_EQ(kHostPanel.text(C::Messages).rfind("Your simulation host is ready.", 0), 0u)
+        << kHostPanel.text(C::Messages);
 }
 
 TEST_F(ServerHostPanel, TerminateRemovesTheFolderThenMarksTheRowAndLeaves)
