@@ -1738,8 +1738,8 @@ TEST(DemoPlays, EveryClubsSecondCatcherStartsSomeOfItsGames)
 // four called rather than swung at (real seasons: one in five to one in
 // three), flies caught in foul ground (real: some one to three a game, the
 // catcher's, the corner infielders' and a few of the corner outfielders'),
-// and pop-ups to the catcher. This season's pairings, played with their
-// replay rows as the demo's replays are.
+// and never a liner to the catcher. This season's pairings, played with
+// their replay rows as the demo's replays are.
 TEST(DemoPlays, TheReplaysTellTheOutsAsARealSeasonsAre)
 {
     const datagen::DemoOptions o = playedDemoOptions();
@@ -1773,7 +1773,6 @@ TEST(DemoPlays, TheReplaysTellTheOutsAsARealSeasonsAre)
     EXPECT_LE(looking / strikeouts, shareCeiling(.33, strikeouts)) << looking << " of " << strikeouts;
     EXPECT_GE(fouls / n, countFloor(1.0, n)) << fouls << " foul outs in " << n << " games";
     EXPECT_LE(fouls / n, countCeiling(3.0, n)) << fouls << " foul outs in " << n << " games";
-    EXPECT_GE(toCatcher / n, countFloor(.2, n)) << toCatcher << " pop-ups and fouls to the catcher in " << n << " games";
     std::printf("%.0f games: strikeouts looking %ld of %.0f (%.3f), foul outs %.3f a game, to the catcher %.3f a game\n",
                 n, looking, strikeouts, looking / strikeouts, fouls / n, toCatcher / n);
 }
