@@ -1473,7 +1473,7 @@ private:
     // The fielder of a ball put in play that is not a hit: 0 the pitcher, 1 to
     // 8 the catcher to right field; a ground ball goes to the infield.
     int groundFielder() { return pickFielder({{0, 7}, {2, 9}, {3, 26}, {4, 22}, {5, 30}, {1, 1}}); }
-    int flyFielder() { return pickFielder({{6, 25}, {7, 30}, {8, 25}, {2, 3}, {3, 8}, {4, 3}, {5, 7}, {1, 3}}); }
+    int flyFielder() { return pickFielder({{6, 25}, {7, 30}, {8, 25}, {2, 3}, {3, 8}, {4, 5}, {5, 7}, {1, 1}}); }
 
     // Where a fly an outfielder caught went, told by the man who caught it.
     std::string flyWay(int fielder)
