@@ -1407,9 +1407,6 @@ struct StaffUse {
     std::map<std::pair<int, int>, PitcherUse> pitchers; // by club and slot
     std::map<int, int> games;                           // by club
     std::set<std::pair<int, int>> doubleHeaders;        // club, day
-    // the men who started and relieved on one day (a double-header's two
-    // games): club, slot, day and the game he relieved in
-    std::vector<std::string> startedAndRelieved;
 };
 
 StaffUse staffUseOf(int period)
@@ -1431,14 +1428,6 @@ StaffUse staffUseOf(int period)
                 const std::vector<datagen::ReplayPitchLine>& lines = home ? g.hPitching : g.vPitching;
                 for (size_t i = 0; i < lines.size(); ++i) {
                     PitcherUse& p = u.pitchers[{team, lines[i].slot}];
-                    const bool reliefToday = !p.reliefDays.empty() && p.reliefDays.back() == day;
-                    const bool startToday = !p.starts.empty() && p.starts.back() == day;
-                    if ((i == 0 && reliefToday) || (i > 0 && startToday))
-                        u.startedAndRelieved.push_back("club " + std::to_string(team) + " slot " +
-                                                       std::to_string(lines[i].slot) + " on day " +
-                                                       std::to_string(day) + ", " +
-                                                       (i == 0 ? "starting game 2 after relief in game 1"
-                                                               : "relieving in game 2 after starting game 1"));
                     if (i == 0) {
                         p.starts.push_back(day);
                         continue;
@@ -1460,10 +1449,9 @@ StaffUse staffUseOf(int period)
 // The clubs use their pitchers as real clubs do, in both seasons: the
 // starters go in turn, each with four days' rest or more between his starts
 // (a double-header's second game goes to another man, a sixth starter or a
-// spot starter from the bullpen, never one who relieved in the first game,
-// and the first game's starter does not relieve in the second), so that
-// nobody starts more than 36 games of 162 (the most of real seasons of
-// five-man rotations), in proportion to the games played; a reliever pitches on three days running at most, never
+// spot starter from the bullpen), so that nobody starts more than 36 games
+// of 162 (the most of real seasons of five-man rotations), in proportion to
+// the games played; a reliever pitches on three days running at most, never
 // on the day after an outing of two innings or more, and no reliever pitches
 // in more than 85 games of 162 or more than 130 innings of relief.
 TEST(DemoPlays, StartersGoInTurnAndRelieversRest)
@@ -1504,11 +1492,8 @@ TEST(DemoPlays, StartersGoInTurnAndRelieversRest)
             maxRelief = std::max(maxRelief, p.reliefGames);
             maxReliefOuts = std::max(maxReliefOuts, p.reliefOuts);
         }
-        // every double-header's two games had two starters, neither of whom
-        // pitched in the other game
+        // every double-header's two games had two starters
         EXPECT_EQ(bothGames, 0);
-        for (const std::string& who : u.startedAndRelieved)
-            ADD_FAILURE() << who;
         EXPECT_FALSE(u.doubleHeaders.empty() && period == 0) << "the season before has its double-headers";
         std::printf("%s: most starts %d, relief games %d, relief innings %d.%d; starts on less than four days' rest "
                     "%d (the next day %d, both games of a double-header %d); relievers' longest run of days %d, "

@@ -307,9 +307,7 @@ int starterOf(const TeamPlan& p, int day, bool* spot)
         const int s = p.rotation[(static_cast<size_t>(p.lastStarterPosition) + k) % n];
         if (p.pitcherOut[static_cast<size_t>(s)])
             continue;
-        // (never a man who relieved in the day's first game)
-        const std::vector<int>& days = p.pitched[static_cast<size_t>(s)];
-        if (day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery && (days.empty() || days.back() < day))
+        if (day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery)
             return s;
         break;
     }
@@ -331,27 +329,14 @@ int starterOf(const TeamPlan& p, int day, bool* spot)
         if (best < 0 || lastPitched(s) < lastPitched(best))
             best = s;
     }
-    // a bullpen worn out: the man of the staff rested longest who has not
-    // pitched today, the closer and the set-up man only when no other is
-    // (the owner's plan lets his swingman alone start)
+    // a bullpen worn out: its man rested longest who has not pitched today
     const bool rested = best >= 0;
-    const bool anyMan = !p.managed || p.ownerAsOthers;
     for (size_t i = 0; i < n; ++i)
         others.push_back(p.rotation[i]);
-    for (size_t i = p.bullpen.size(); anyMan && i-- > std::min<size_t>(2, p.bullpen.size());)
-        if (std::find(others.begin(), others.end(), p.bullpen[i]) == others.end())
-            others.push_back(p.bullpen[i]);
-    const size_t late = anyMan ? std::min<size_t>(2, p.bullpen.size()) : 0; // the closer and the set-up man
-    const std::vector<int> lateMen(p.bullpen.begin(), p.bullpen.begin() + static_cast<std::ptrdiff_t>(late));
-    for (const std::vector<int>* staff : {static_cast<const std::vector<int>*>(&others), &lateMen}) {
-        for (const int s : *staff)
-            if (!rested && s != p.scripted && !p.pitcherOut[static_cast<size_t>(s)] && lastPitched(s) < day &&
-                day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery &&
-                (best < 0 || lastPitched(s) < lastPitched(best)))
-                best = s;
-        if (best >= 0)
-            break;
-    }
+    for (const int s : others)
+        if (!rested && s != p.scripted && !p.pitcherOut[static_cast<size_t>(s)] && lastPitched(s) < day &&
+            day - p.lastStart[static_cast<size_t>(s)] >= kStartEvery && (best < 0 || lastPitched(s) < lastPitched(best)))
+            best = s;
     // a double-header's bullpen all used in its first game: the man of it
     // whose last start lies furthest back
     const bool found = best >= 0;
@@ -365,17 +350,11 @@ int starterOf(const TeamPlan& p, int day, bool* spot)
         *spot = std::find(p.rotation.begin(), p.rotation.end(), best) == p.rotation.end();
         return best;
     }
-    // nobody rested: the rotation's man rested longest, never one who started
-    // today, one who has not pitched today before one who has
-    for (const bool evenToday : {false, true}) {
-        for (int s : p.rotation)
-            if (!p.pitcherOut[static_cast<size_t>(s)] && p.lastStart[static_cast<size_t>(s)] < day &&
-                (evenToday || lastPitched(s) < day) &&
-                (best < 0 || p.lastStart[static_cast<size_t>(s)] < p.lastStart[static_cast<size_t>(best)]))
-                best = s;
-        if (best >= 0)
-            break;
-    }
+    // nobody rested: the rotation's man rested longest, never one who started today
+    for (int s : p.rotation)
+        if (!p.pitcherOut[static_cast<size_t>(s)] && p.lastStart[static_cast<size_t>(s)] < day &&
+            (best < 0 || p.lastStart[static_cast<size_t>(s)] < p.lastStart[static_cast<size_t>(best)]))
+            best = s;
     *spot = false;
     return best >= 0 ? best : p.rotation[static_cast<size_t>(p.lastStarterPosition) % n];
 }
@@ -1067,23 +1046,6 @@ void playDays(const LeagueData& d, SeasonModel& s, const PlayOptions& o, SeasonR
             markMoves(run, hp, day);
             GameSide visitor = sideOf(d, vp, vp.games, day, c.month, designatedHitter, false, r);
             GameSide home = sideOf(d, hp, hp.games, day, c.month, designatedHitter, true, r);
-            // a double-header's first game: the man who will start the second
-            // stays out of its bullpen
-            for (auto [plan, side] : {std::pair{&vp, &visitor}, std::pair{&hp, &home}}) {
-                const int team = plan->team;
-                const bool later = std::any_of(games.begin() + static_cast<std::ptrdiff_t>(i) + 1, games.end(),
-                                               [team](const ReplayGame& x) { return x.visitor == team || x.home == team; });
-                if (!later)
-                    continue;
-                TeamPlan next = *plan;
-                next.lastStart[static_cast<size_t>(side->starter)] = day;
-                next.pitched[static_cast<size_t>(side->starter)].push_back(day);
-                bool spot = false;
-                const int held = starterOf(next, day, &spot);
-                const auto at = std::find(side->bullpen.begin(), side->bullpen.end(), held);
-                if (at != side->bullpen.end() && side->bullpen.size() > 1)
-                    side->bullpen.erase(at);
-            }
             // the game as the schedule asks it: played over from other seeds
             // until its plays give it; when none of o.shapeTrials does, the
             // game is played as its last seed gives it and the season says so
