@@ -343,4 +343,89 @@ TEST_F(ManagerTeam, EveryClubOfTheDemosCustomLeaguePassesTheRules)
     }
 }
 
+// A franchise of the demo's open league, handed to a new owner as the join
+// host hands it over (the league's packet installed under the franchise's
+// team and its new name): the team rules the exit gate runs accept it, the
+// rotation has starters to take, the active roster is the club's staff and
+// lineup, no arm is past full strength (10.0), and no player of it plays a
+// season after the league's season boundary.
+TEST_F(ManagerTeam, TheOpenLeaguesFranchisesAreWholeTeamsWhenJoined)
+{
+    useDataFolder(dataFolder());
+    const datagen::DemoOptions o;
+    const datagen::GeneratedPacket g = datagen::demoOpenPacket(o);
+    const auto& players = datagen::indexedPlayers(o.size, o.seed);
+    // the demo's leagues keep to one season boundary, and their charters say so
+    const int boundary = datagen::kDemoSeasonBoundary;
+    EXPECT_EQ(g.league.gSeasonBoundary, std::to_string(boundary));
+    int franchises = 0;
+    for (int t = 1; t <= g.league.gNumTeams; ++t) {
+        if (t != 4 && t != 13)
+            continue;
+        ++franchises;
+        SCOPED_TRACE(g.league.gTeamName.get(t));
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        std::string error;
+        ASSERT_TRUE(datagen::writeZipArchive(folder() / g.fileName, g.members, &error)) << error;
+        // the key the league server gives the new owner: the franchise's
+        // password and team, and the name he joined under
+        const std::string club = g.league.gTeamName.get(t);
+        const std::string joined = club.substr(0, club.rfind(' ')) + " Otters";
+        key_ = g.passwords[static_cast<size_t>(t)] + "|" + std::to_string(t) + "|" + joined + "|0";
+        ASSERT_EQ(runImport(), kImportDone) << statusLog();
+        LeagueData d = gLeague;
+        ASSERT_EQ(d.gMyTeam, t);
+        ASSERT_EQ(readTeamDH(1, d, {}), kTeamRead);
+
+        int eligible = 0;
+        for (int s = 0; s <= d.prLimit; ++s) {
+            if (d.gPitcherName.get(t, s) == kOpenSlotName)
+                continue;
+            eligible += d.gRosterPitcherActive.get(s) == 1 && d.gRosterPitcherStartOk.get(s) > 0;
+            EXPECT_GE(d.gPitcherFat.get(t, s), 0.0f) << d.gPitcherName.get(t, s);
+            EXPECT_LE(d.gPitcherFat.get(t, s), 10.0f) << d.gPitcherName.get(t, s);
+        }
+        EXPECT_GE(eligible, d.gRotationSize.get(t)) << "pitchers the rotation may take";
+        EXPECT_GE(d.gRotationSize.get(t), 3);
+        const int active = activeRosterOf(d, t);
+        EXPECT_GE(active, 20) << "a lineup, a bench and a staff";
+        EXPECT_LE(active, ManagerSlots::kActiveRoster);
+        for (int mode : {1, 2, 3}) {
+            SCOPED_TRACE("diagnostics mode " + std::to_string(mode));
+            LeagueData copy = d;
+            EXPECT_EQ(diagnosticsOf(copy, mode, 0).text, "|PASS");
+        }
+        GameRows rows;
+        const UpcomingGames games = upcomingGamesOf(d);
+        rows.rows = games.rows;
+        rows.hosts = games.hosts;
+        for (int days : {0, 14}) {
+            LineupDiagnosticResult lineups;
+            lineupDiagnosticInto(d, rows, days, lineups);
+            EXPECT_TRUE(lineups.issues.empty()) << days << " days: " << lineups.issues;
+            EXPECT_TRUE(lineups.failedDailyRows.empty()) << days << " days";
+        }
+
+        // every player of the franchise: a season of his own, none after the boundary
+        const auto season = [&](const std::string& name, int32_t number, int32_t dbId, const std::string& who) {
+            if (name == kOpenSlotName || name.empty())
+                return;
+            ASSERT_GE(number, 1) << who;
+            ASSERT_LE(number, static_cast<int32_t>(players.size())) << who;
+            const datagen::IndexedPlayer& p = players[static_cast<size_t>(number - 1)];
+            const auto at = std::find(p.seasonIds.begin(), p.seasonIds.end(), dbId);
+            ASSERT_NE(at, p.seasonIds.end()) << who << ": a season of his own";
+            EXPECT_LE(p.debut + static_cast<int>(at - p.seasonIds.begin()), boundary) << who;
+        };
+        for (int s = 0; s <= d.brLimit; ++s)
+            season(d.gBatterName.get(t, s), d.gBatterNumber.get(t, s), d.gBatterDbId.get(t, s),
+                   d.gBatterName.get(t, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            season(d.gPitcherName.get(t, s), d.gPitcherNumber.get(t, s), d.gPitcherDbId.get(t, s),
+                   d.gPitcherName.get(t, s));
+    }
+    EXPECT_EQ(franchises, 2);
+}
+
 } // namespace

@@ -2037,7 +2037,8 @@ GeneratedPacket demoOpenPacket(const DemoOptions& o)
     po.teams = 16;
     po.seed = o.seed + 32;
     po.myTeam = 1;
-    po.folder = {o.size, o.seed};
+    // its rosters keep to the demo league's season boundary, as its charter says
+    po.folder = {o.size, o.seed, kDemoSeasonBoundary};
     po.alias = demoOpenLeagueAlias(o);
     po.buildList = kDemoBuildList;
     po.simDay = 20;
@@ -2048,6 +2049,25 @@ GeneratedPacket demoOpenPacket(const DemoOptions& o)
     po.noOutReliever = false;
     // each club's park is a park record of the data folder, its season the record's
     po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
+    // an open franchise is handed to its new owner as it stands: its block
+    // carries settings its roster passes the team rules with, as an owned
+    // club's does, and its starters are rested; no arm of the league is
+    // more than fully rested (10.0 is full strength)
+    po.shapeLeague = [](LeagueData& d) {
+        for (int t = 1; t <= std::min(d.gNumTeams, kMaxTeams); ++t) {
+            for (int s = 0; s <= d.prLimit; ++s)
+                d.gPitcherFat.set(t, s, std::clamp(d.gPitcherFat.get(t, s), 0.0f, 10.0f));
+            for (int i = 1; openLeagueOwns(t) && i <= d.gRotationSize.get(t); ++i) {
+                const int s = d.gRotation.get(t, i);
+                if (s >= 0 && s <= d.prLimit)
+                    d.gPitcherFat.set(t, s, std::max(d.gPitcherFat.get(t, s), 9.0f));
+            }
+        }
+    };
+    po.shapeTeam = [&po](LeagueData& d, int team, const SeasonModel&) {
+        if (openLeagueOwns(team))
+            fillClubOwnerArrays(d, team, po.seed, po.folder);
+    };
     return generatePacket(po);
 }
 
