@@ -304,14 +304,22 @@ void joinCompletion(int event)
         pauseWithEvents(gJoinInstallerWaitMs);
     }
     if (gRequestState == 1) {
+        // a tick delivered while this one waited for the installer (its
+        // validation answered meanwhile) has gone on with the install already:
+        // what came of it (the owner's answer about his session among it) is
+        // the installer's to tell
+        if (gInstallContinued)
+            return;
         gInstallContinued = true;
-        if (("|" + gAccountLeagues + "|").find("|" + gRequestLeague + "|") == std::string::npos) {
-            leagueInstallNote("Your join request was completed, but the " + gRequestLeague +
+        // the league handed over (the installer forgets a request it did not install)
+        const std::string& joined = handover.alias;
+        if (("|" + gAccountLeagues + "|").find("|" + joined + "|") == std::string::npos) {
+            leagueInstallNote("Your join request was completed, but the " + joined +
                               " league is not currently listed among the leagues authorized for this account. "
                               "Automatic installation has been stopped. You may use Validate Code to try again.");
             return;
         }
-        leagueInstallContinue(gRequestLeague);
+        leagueInstallContinue(joined);
         kit::doEvents();
     }
     if (gRequestState == 2) {

@@ -1139,6 +1139,77 @@ TEST_F(ServerSessionJoinWindow, FilingAJoinKeepsTheSessionAndItsHandOverAsksFirs
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// The join window's timer ticks on while its completion waits for the
+// installer to open: a tick delivered in that wait (once the account is
+// validated) goes on with the install, whose "End Session" the owner answers
+// No. The waiting tick then leaves the installer's word as it is: the league
+// is joined and named, not said to be missing from the account.
+TEST_F(ServerSessionJoinWindow, ATickDuringTheInstallersOpeningLeavesItsWordOnTheKeptSession)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    installAsTheOffice();
+    openLeagueForJoining(env);
+    gJoinInstallerWaitMs = 0;
+    installModuleServices();
+    // the tick the timer delivers while the completion waits for the installer
+    const auto openInstaller = moduleServices().installerOpen;
+    int nestedTicks = 0;
+    moduleServices().installerOpen = [openInstaller, &nestedTicks](const std::string& alias) {
+        openInstaller(alias);
+        EXPECT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated";
+        kit::test::waitIdle();
+        ++nestedTicks;
+        kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+    };
+
+    FORM36_Display("Form1");
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([this] {
+        const auto items = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+        return std::find(items.begin(), items.end(), joined_) != items.end();
+    })) << "the join window does not list the open league";
+    const auto items = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+    ASSERT_TRUE(kit::test::chooseItem(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::PublicLeagues),
+                                      static_cast<int>(std::find(items.begin(), items.end(), joined_) - items.begin())));
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises) == 2; }));
+    ASSERT_TRUE(clickFranchise("Grays"));
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "Otters");
+    kit::test::scriptAnswer("Yes"); // "Verify Team Name"
+    ASSERT_TRUE(hlxtest::realClick(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::Join)));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kJoinStatus.name()); })) << "the request was not filed";
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
+    const std::string host =
+        std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host '" + env.serverDir + "' --once --step";
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_EQ(std::system(host.c_str()), 0);
+        kit::test::sendEvent(kJoinStatus, JoinStatusControl::PollTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+    }
+    ASSERT_EQ(gJoinInstallStr, "PASS|*|" + joined_);
+
+    kit::test::scriptAnswer("No"); // "End Session", asked by the tick in the wait
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    ASSERT_EQ(nestedTicks, 1);
+    std::vector<kit::test::RecordedBox> boxes;
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(1u, boxes));
+    EXPECT_EQ(form2SessionLeague(), alias_);
+    EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status),
+              "You have joined the " + joined_ + " league. It is NOT installed while the " + alias_ +
+                  " League session is open: end that session, then install " + joined_ +
+                  " with INSTALL/RESTORE in the launcher.");
+    // the timer's next tick asks nothing again and says nothing else
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status).rfind("You have joined the " + joined_, 0), 0u);
+}
+
 // A custom league built while the owner plays another league: its hand-over
 // to the installer leaves the session to the installer's question, and No
 // keeps it.
