@@ -103,10 +103,11 @@ void refreshLeagueLists()
             if (entries[i] == gLeagueAlias)
                 kMainWindow.select(MainWindowControl::LeagueCombo, static_cast<int>(i));
     }
-    // no league is chosen for the owner after an uninstall: the next one he
-    // picks himself (the first entry taken as chosen read as another league to remove)
+    // the list shows its first league chosen, as at the opening, with its
+    // release state (an uninstall of it still asks first)
     fillList(kUninstallRelease, UninstallReleaseControl::Leagues, entries);
-    kUninstallRelease.select(UninstallReleaseControl::Leagues, -1);
+    kUninstallRelease.select(UninstallReleaseControl::Leagues, entries.empty() ? -1 : 0);
+    kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, 0);
     if (kit::formExists(kLauncherWindow.name())) {
         fillList(kLauncherWindow, LauncherWindowControl::LeagueSelector, entries);
         kLauncherWindow.select(LauncherWindowControl::LeagueSelector, 0);

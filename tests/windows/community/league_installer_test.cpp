@@ -299,8 +299,8 @@ TEST_F(ServerLeagueInstaller, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAbou
 // Restore All over installed leagues: the owner keeps the first ("No") and
 // re-installs the second ("Yes"): the uninstall window opens with that league
 // chosen (never the list's first), its button asks about that league, and
-// once it is uninstalled its install goes on; no league is then chosen for
-// the owner, and the window's texts say nothing runs.
+// once it is uninstalled its install goes on; the list then shows the league
+// left, and the window's texts say nothing runs.
 TEST_F(ServerLeagueInstaller, RestoreAllReinstallsTheLeagueTheOwnerSentToTheUninstallWindow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -342,7 +342,9 @@ TEST_F(ServerLeagueInstaller, RestoreAllReinstallsTheLeagueTheOwnerSentToTheUnin
         ADD_FAILURE() << "asked: " << boxes[i].title << ": " << boxes[i].text;
     EXPECT_FALSE(fs::exists(leagues() / again / "mine.orf")) << "the old copy stayed";
     EXPECT_EQ(hlxtest::readFile(leagues() / kept / "mine.orf"), "kept");
-    EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), -1) << "a league was chosen for the owner";
+    // the list shows the league left, chosen as at the opening: its uninstall asks first
+    EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), 0) << "the list shows no league";
+    EXPECT_EQ(kUninstallRelease.text(UninstallReleaseControl::Leagues), kept);
     EXPECT_EQ(kLeagueInstaller.text(C::Instructions).find("The Exit Button will become active"), std::string::npos);
 }
 

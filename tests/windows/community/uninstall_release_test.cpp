@@ -128,6 +128,9 @@ TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegist
                                             "'"),
               b);
     EXPECT_EQ(kUninstallRelease.items(UninstallReleaseControl::Leagues), std::vector<std::string>{b});
+    // the list shows the league left chosen, as at the opening
+    EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), 0);
+    EXPECT_EQ(kUninstallRelease.text(UninstallReleaseControl::Leagues), b);
     EXPECT_EQ(kMainWindow.items(MainWindowControl::LeagueCombo), std::vector<std::string>{b});
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), b);
     EXPECT_TRUE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
