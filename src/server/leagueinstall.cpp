@@ -12,6 +12,7 @@
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "platform/timestamps.h"
 #include "leaguedata/propertykey.h"
 #include "server/buildcheck.h"
@@ -221,9 +222,32 @@ LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, Impor
         if (refresh)
             setup.refresh = std::move(refresh);
         r.imported = importPacket(setup, r.league, state);
+        // the league's team file is the packet's: the owner hears when his
+        // own sent since is newer
+        if (r.imported == kImportDone)
+            r.sentAfterPacket = teamSentAfterPacket(session.alias, session.userName);
     }
     r.state = std::move(state);
     return r;
+}
+
+bool teamSentAfterPacket(const std::string& alias, const std::string& userName)
+{
+    const int slot = dbTakeRead();
+    if (slot <= 0)
+        return false;
+    // both times are the server's own (each row's last change), so they compare
+    const std::string sql = "SELECT COUNT(*) FROM `blobs` u JOIN `blobs` z ON z.`lg` = u.`lg` AND z.`typ` = 'Z' "
+                            "WHERE u.`lg` = ? AND u.`username` = ? AND u.`typ` = 'C' AND u.`updated_at` > "
+                            "z.`updated_at`;";
+    std::string text;
+    const bool ok =
+        sqlOk(SQL_ResultSet(gDbConnPool[slot], sql, text, {SqlParam::ofText(alias), SqlParam::ofText(userName)}));
+    dbFreeSlot(slot);
+    if (!ok)
+        return false;
+    const std::vector<std::string> rows = columnRows(text);
+    return !rows.empty() && valText(rows[0]) > 0;
 }
 
 void commitInstalledLeague(LeagueInstallResult& result, const std::string& alias)

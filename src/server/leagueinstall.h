@@ -67,6 +67,7 @@ struct LeagueInstallResult {
     int imported = 0;    // the import's result (kImportDone: imported); 0 when nothing was downloaded
     LeagueData league;   // the arrays the import filled, the imported league when imported
     ImportedState state; // the workbench team and installed builds the import left
+    bool sentAfterPacket = false; // the owner's team file on the server is newer than the packet's (teamSentAfterPacket)
 };
 
 // The two steps an install runs once the folder is made, in the league
@@ -78,6 +79,12 @@ struct LeagueInstallResult {
 // result into effect on the GUI thread (commitInstalledLeague).
 LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, ImportedState state,
                                             std::function<void()> refresh);
+// True when the server holds the owner's team file (his upload row of code C
+// in the league) stored after the league's current result packet: changes he
+// sent from these results, which the packet's team file does not hold. False
+// when there is none, or the server could not tell.
+bool teamSentAfterPacket(const std::string& alias, const std::string& userName);
+
 // On the GUI thread: an imported league becomes the program's (the arrays,
 // gWorkbenchTeam, versionInfo) and ResultsImported is raised for the alias.
 // Nothing when the result was not imported.

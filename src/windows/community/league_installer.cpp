@@ -152,13 +152,22 @@ void installDone(const InstallJob& job, LeagueInstallResult& result)
     // the session's own league stays the program's (its settings file
     // among them): the installed league's is made with its defaults when a
     // session first opens it
-    const std::string heldNote =
-        alias + " installed. The " + held + " League session stays open: " + alias + " is ready for your next session.";
+    // the installed team file is the packet's: team changes the owner sent
+    // after those results are not in it, and the next send of his team
+    // replaces them on the server
+    const std::string sentNote =
+        result.sentAfterPacket
+            ? std::string(" Your team here is as the league's latest results left it, without the team changes you "
+                          "sent to the league server since: the server keeps those until your team is sent again, "
+                          "which replaces them. Set them again in Manager Controls.")
+            : std::string();
+    const std::string heldNote = alias + " installed. The " + held + " League session stays open: " + alias +
+                                 " is ready for your next session." + sentNote;
 
     if (!job.posted) {
         if (imported == 1) {
             if (held.empty()) {
-                setStatusLog(alias + " installed. Install another team, or select 'Exit' to finish.");
+                setStatusLog(alias + " installed. Install another team, or select 'Exit' to finish." + sentNote);
                 settings("[]", "", "L", 0); // the league's settings file with its defaults
                 kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
             } else {
@@ -184,7 +193,7 @@ void installDone(const InstallJob& job, LeagueInstallResult& result)
             kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
         } else if (imported == 1) {
             statusPost(alias + " installed. You can close this window and select your league from the dropdown "
-                               "control in the launcher window now.");
+                               "control in the launcher window now." + sentNote);
             kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
             kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 1);
             kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, alias);

@@ -49,7 +49,8 @@ std::string confirmText(const std::string& alias)
     return "Uninstall " + alias + " from this computer?" + "\r\n\r\n" +
            "The league folder is deleted with everything in it: the team file, the box score archive, the "
            "printable reports and any changes not yet sent to the league server. Your franchise is kept: "
-           "INSTALL/RESTORE installs the league again from its latest results.{!}" +
+           "INSTALL/RESTORE installs the league again from its latest results, with your team as those results "
+           "left it: team changes you sent to the league server after them are not put back.{!}" +
            "\r\n\r\n" + "Are you sure you want to continue?";
 }
 

@@ -7,6 +7,8 @@
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/join_league_handover.h"
 #include "server/leaguelisting.h"
+#include "server/upload.h"
+#include "leaguedata/teamfilename.h"
 #include "windows/community/uninstall_release_controls.h"
 
 #include "kit/input.h"
@@ -346,6 +348,80 @@ TEST_F(ServerLeagueInstaller, RestoreAllReinstallsTheLeagueTheOwnerSentToTheUnin
     EXPECT_EQ(kUninstallRelease.selected(UninstallReleaseControl::Leagues), 0) << "the list shows no league";
     EXPECT_EQ(kUninstallRelease.text(UninstallReleaseControl::Leagues), kept);
     EXPECT_EQ(kLeagueInstaller.text(C::Instructions).find("The Exit Button will become active"), std::string::npos);
+}
+
+// A league installed again holds its packet's team file. When the owner sent
+// his team after those results, the installer says that team is not the one
+// he sent, and the server keeps what he sent; a team sent before the packet
+// came (the packet holds it) brings no such word.
+TEST_F(ServerLeagueInstaller, ReinstallSaysTheTeamSentSinceIsNotPutBack)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    const std::string done = alias + " installed. Install another team, or select 'Exit' to finish.";
+    const std::string sentWord = "without the team changes you sent to the league server since";
+    open();
+    ASSERT_TRUE(kit::test::click(kLeagueInstaller, C::Install));
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() == 2; })) << "the install never completed";
+    EXPECT_EQ(status(), done) << "nothing was sent yet";
+    const std::string team = packet_.league.gTeamName.get(1);
+    const fs::path teamFile = leagues() / alias / (team8(team) + ".orf");
+    const std::string packetTeam = hlxtest::readFile(teamFile);
+    ASSERT_FALSE(packetTeam.empty());
+
+    // the owner's change goes up as the upload sends it; the packet came a
+    // minute before
+    adminExec(env, "UPDATE `blobs` SET `updated_at` = NOW() - INTERVAL 1 MINUTE WHERE `lg` = '" + alias +
+                       "' AND `typ` = 'Z'");
+    const std::string sentTeam = packetTeam + "6\r\n";
+    tmp_.write("data/Leagues/" + alias + "/" + team8(team) + ".orf", sentTeam);
+    regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo", "ftp_send_queue_" + alias, "C|");
+    ASSERT_EQ(MySQL_SendRoutine(alias, team, 1), kSendDone);
+    const std::string uploadRow = "FROM `blobs` WHERE `lg` = '" + alias + "' AND `typ` = 'C' AND `username` = '" +
+                                  gUserName + "'";
+    ASSERT_EQ(adminScalar(env, "SELECT `data1` = " + hlxtest::sqlBytes(sentTeam) + " " + uploadRow), "1");
+
+    // Install on the installed league: uninstall it (both asked), then it
+    // installs again
+    auto reinstall = [&] {
+        if (kit::formExists("FORM24"))
+            kit::test::click(kUninstallRelease, UninstallReleaseControl::Exit);
+        kit::test::waitIdle();
+        if (kit::formExists(kLeagueInstaller.name()))
+            kit::formClose(kLeagueInstaller.name());
+        kit::test::waitIdle();
+        open();
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("Yes");
+        ASSERT_TRUE(kit::test::click(kLeagueInstaller, C::Install));
+        ASSERT_TRUE(waitFor([] { return kit::formExists("FORM24"); })) << "the uninstall window never opened";
+        kit::test::waitIdle();
+        kit::test::scriptAnswer("Yes");
+        ASSERT_TRUE(kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall));
+        ASSERT_TRUE(waitFor([&] { return installed(alias) && leagueInstallerState() == 2; }))
+            << "the install did not go on after the uninstall: " << status();
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].title, "Confirm Uninstall");
+        EXPECT_NE(boxes[1].text.find("team changes you sent to the league server after them are not put back"),
+                  std::string::npos)
+            << boxes[1].text;
+    };
+    reinstall();
+    EXPECT_EQ(hlxtest::readFile(teamFile), packetTeam) << "the league's team file is the packet's";
+    EXPECT_EQ(status().rfind(done, 0), 0u) << status();
+    EXPECT_NE(status().find(sentWord), std::string::npos) << status();
+    EXPECT_EQ(adminScalar(env, "SELECT `data1` = " + hlxtest::sqlBytes(sentTeam) + " " + uploadRow), "1")
+        << "what the owner sent stays on the server";
+
+    // the sent team older than the league's packet: the packet holds it
+    adminExec(env, "UPDATE `blobs` SET `updated_at` = NOW() - INTERVAL 2 MINUTE WHERE `lg` = '" + alias +
+                       "' AND `typ` = 'C'");
+    reinstall();
+    EXPECT_EQ(status(), done);
 }
 
 // The join completion closes the installer when its join is done; a close

@@ -160,6 +160,12 @@ TEST_F(ServerUninstallRelease, AnUninstallAsksFirstAndOnlyYesRemoves)
                                      "not yet sent to the league server"),
                   std::string::npos)
             << boxes[0].text;
+        // a league installed again holds its latest results' team, not the one
+        // the owner sent after them: he is told before he agrees
+        EXPECT_NE(boxes[0].text.find("with your team as those results left it: team changes you sent to the league "
+                                     "server after them are not put back"),
+                  std::string::npos)
+            << boxes[0].text;
         EXPECT_TRUE(fs::exists(leagues() / a / "Archive" / "Box_1_1.csv"));
         EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a), "C|");
         EXPECT_FALSE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
