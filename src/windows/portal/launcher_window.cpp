@@ -458,8 +458,16 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     }
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    // a session is open: its main window comes forward, its league stays
+    // a session is open: its main window comes forward, its league stays;
+    // the owner who chose another league is told why it did not open
     if (mainWindowExists()) {
+        const std::string held = form2SessionLeague();
+        const std::string chosen = kLauncherWindow.text(C::LeagueSelector);
+        if (cmsg == kit::EvClick && !held.empty() && !chosen.empty() && chosen != held)
+            kit::msgBox(kForm, "League Session Open",
+                        "The " + held + " League is open in the main window. To open " + chosen +
+                            ", EXIT that session to the portal first, then select BEGIN SESSION again.{i}",
+                        "OK");
         kit::formBringForward(kMainWindow.name());
         return;
     }

@@ -253,6 +253,56 @@ TEST_F(ServerLauncherInstallAsks, TheHeaderBannerBringsTheLauncherInFrontAndTheS
     EXPECT_EQ(gLeagueAlias, alias_);
 }
 
+// BEGIN SESSION pressed with the pointer while a session is open on another
+// league than the one chosen in the launcher: the open session stays and
+// comes forward, and the owner is told why the chosen league did not open
+// and how to open it. The session's own league chosen, nothing is said.
+TEST_F(ServerLauncherInstallAsks, BeginSessionOnAnotherLeagueSaysTheOpenSessionStays)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    openRealLauncher();
+    load(env);
+    const std::filesystem::path leagues = folder().parent_path();
+    const std::string other = hlxtest::uniqueName("Other");
+    const hlxtest::AtScopeEnd removeOther([leagues, other] {
+        std::error_code ec;
+        std::filesystem::remove_all(leagues / other, ec);
+    });
+    std::filesystem::create_directories(leagues / other / "Archive");
+    std::ofstream(leagues / other / "Archive" / "Box_1_1.csv") << "x";
+    leagueListing();
+    kLauncherWindow.clearItems(LauncherWindowControl::LeagueSelector);
+    for (int i = 1; i <= gLeagueCount; ++i)
+        kLauncherWindow.addItem(LauncherWindowControl::LeagueSelector, lgIndex.value(i));
+    kit::test::takeRecordedBoxes();
+
+    for (const std::string& chosen : {other, alias_}) {
+        SCOPED_TRACE(chosen);
+        ASSERT_TRUE(kit::formBringForward("FORM1"));
+        kit::test::waitIdle();
+        kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, chosen);
+        ASSERT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueSelector), chosen);
+        if (chosen == other)
+            kit::test::scriptAnswer("OK");
+        ASSERT_TRUE(pointerClick("FORM1", kLauncherWindow.id(LauncherWindowControl::OpenMainWindow)));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::formStackOrder().front(), kMainWindow.name());
+        EXPECT_EQ(gLeagueAlias, alias_);
+        EXPECT_EQ(form2SessionLeague(), alias_);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        if (chosen == alias_) {
+            EXPECT_TRUE(boxes.empty()) << boxes.front().title;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << "nothing said why " << other << " did not open";
+        EXPECT_EQ(boxes[0].title, "League Session Open");
+        EXPECT_EQ(kit::msgBoxShownText(boxes[0].text),
+                  "The " + alias_ + " League is open in the main window. To open " + other +
+                      ", EXIT that session to the portal first, then select BEGIN SESSION again.");
+    }
+}
+
 // ---- the uninstall during a session --------------------------------------------------------
 
 class ServerSessionUninstall : public LauncherSessionFixture {
