@@ -483,8 +483,17 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     // the installer replaces the leagues the program holds (its Exit ends a
     // session): while it is open, with its uninstall step or not, no session
     // begins and it comes forward, where the owner finishes or leaves it
-    if (leagueInstallerBringForward())
+    if (leagueInstallerBringForward()) {
+        // the owner is told why no session began (the installer may stand in
+        // front already, where its coming forward shows nothing)
+        if (cmsg == kit::EvClick)
+            kit::msgBox(kForm, "Installer Open",
+                        "Restore or Re-Install League is open. A session can begin once it is closed: finish there, "
+                        "then select its Exit.{i}",
+                        "OK");
+        leagueInstallerBringForward();
         return;
+    }
     const std::string league = kLauncherWindow.text(C::LeagueSelector);
     if (!leagueInstalled()) {
         kit::msgBox(kForm, "Message!",

@@ -1330,9 +1330,16 @@ TEST_F(ServerLauncherUnderTheInstaller, BeginSessionBringsTheInstallerForwardAnd
     kit::test::waitIdle();
     kit::test::takeRecordedBoxes();
 
+    kit::test::scriptAnswer("OK");
     ASSERT_NO_FATAL_FAILURE(pressBeginSession());
     EXPECT_FALSE(kit::formExists(kMainWindow.name())) << "a session began under the installer";
     EXPECT_EQ(kit::formStackOrder().front(), kLeagueInstaller.name());
+    // the installer in front already, the owner is told why no session began
+    auto said = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(said.size(), 1u) << "nothing said why no session began";
+    EXPECT_EQ(said[0].title, "Installer Open");
+    EXPECT_EQ(kit::msgBoxShownText(said[0].text), "Restore or Re-Install League is open. A session can begin once it "
+                                                  "is closed: finish there, then select its Exit.");
 
     // its uninstall step: the session's league chosen, "Verify Uninstall" Yes
     const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
@@ -1342,14 +1349,16 @@ TEST_F(ServerLauncherUnderTheInstaller, BeginSessionBringsTheInstallerForwardAnd
     kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, static_cast<int>(at - listed.begin()));
     ASSERT_TRUE(waitFor([] { return kit::formExists(kUninstallRelease.name()); })) << "no uninstall step";
     kit::test::waitIdle();
+    kit::test::scriptAnswer("OK");
     ASSERT_NO_FATAL_FAILURE(pressBeginSession());
     EXPECT_FALSE(kit::formExists(kMainWindow.name())) << "a session began over the uninstall step";
     EXPECT_EQ(kit::formStackOrder().front(), kUninstallRelease.name());
     EXPECT_TRUE(kit::formExists(kLeagueInstaller.name()));
     EXPECT_TRUE(std::filesystem::exists(folder() / "Archive"));
     const auto boxes = kit::test::takeRecordedBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "Verify Uninstall");
+    EXPECT_EQ(boxes[1].title, "Installer Open");
 
     // the installer closed, the button begins the session on the league chosen
     kit::formClose(kUninstallRelease.name());
