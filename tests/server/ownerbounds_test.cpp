@@ -625,12 +625,46 @@ TEST_P(ServerOwnerBounds, AnOwnerSigningInAgainTakesTheServersPreparedStatements
                     "`reason` = 'prepared statements' AND `account` = '$A' AND `waited_ms` >= 60000"),
               "1");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `owner_bars` WHERE `account` = '$A'"), "1");
-    EXPECT_EQ(admin("SELECT COUNT(*) FROM `lock_guard_log` WHERE `account` = '$B'"), "0");
+    EXPECT_EQ(admin("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `waited_ms`, `state`) ORDER BY "
+                    "`id`), '') FROM `lock_guard_log` WHERE `account` = '$B'"),
+              "");
     EXPECT_EQ(run(*b, "SELECT 5"), "5");
     openPoolAs(b_);
     const ChatSent sent = chatSendMessage({std::to_string(bId_), b_.user, "", chatStampNow(), sub("heard $L"), ""}, "");
     hlxtest::closePool();
     EXPECT_GT(sent.rowId, 0);
+}
+
+// The count of prepared statements falls only as an ended session goes, and
+// on a busy server that takes longer than the guard waits: the count stays
+// past its mark (here a mark of none, which every count is past) while the
+// only owners' sessions left hold a client's few statements. A's session,
+// holding a thousand, is ended and recorded; B's session and A's other, each
+// holding a client's share, stay, and nothing of B's is recorded.
+TEST_P(ServerOwnerBounds, ThePreparedStatementsPassEndsNoOwnerHoldingAClientsShare)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    const hlxtest::AtScopeEnd letIn([&] {
+        admin("DELETE FROM `owner_bars` WHERE `account` IN ('$A', '$B')");
+        hlxtest::adminExec(env_, sub("ALTER USER '$A'@'%' ACCOUNT UNLOCK"));
+    });
+    auto b = signIn(b_);
+    auto small = signIn(a_);
+    auto large = signIn(a_);
+    for (int k = 0; k < 5; ++k) {
+        ASSERT_EQ(hlxtest::ownerTry(*b, "PREPARE c" + std::to_string(k) + " FROM 'SELECT NOW(3)'"), "");
+        ASSERT_EQ(hlxtest::ownerTry(*small, "PREPARE c" + std::to_string(k) + " FROM 'SELECT NOW(3)'"), "");
+    }
+    for (int k = 0; k < 1000; ++k)
+        ASSERT_EQ(hlxtest::ownerTry(*large, "PREPARE s" + std::to_string(k) + " FROM 'SELECT 1'"), "");
+    hlxtest::adminExec(env_, "CALL owner_prepared_guard(0)");
+    EXPECT_NE(run(*large, "SELECT 1"), "1") << "A's session holding a thousand statements was ended";
+    EXPECT_EQ(run(*small, "SELECT 2"), "2");
+    EXPECT_EQ(run(*b, "SELECT 3"), "3");
+    EXPECT_EQ(admin("SELECT GROUP_CONCAT(CONCAT_WS(' ', `action`, `reason`, `account`)) FROM `lock_guard_log` "
+                    "WHERE `account` IN ('$A', '$B')"),
+              sub("ended prepared statements $A"));
 }
 
 // An owner's sessions keep memory between statements (user variables of

@@ -2107,17 +2107,27 @@ END//
 -- again and again is barred from signing in (owner_prepared_guard): ten minutes.
 CREATE FUNCTION owner_prepared_bar_seconds() RETURNS INT DETERMINISTIC NO SQL RETURN 600//
 
+-- What an owner's account may hold of the server's memory, summed over its
+-- sessions, and never lose a session to the prepared statements pass
+-- (owner_prepared_guard): 4 MiB, ten clients' sessions.
+CREATE FUNCTION owner_prepared_share() RETURNS BIGINT DETERMINISTIC NO SQL RETURN 4194304//
+
 -- The server's prepared statements (max_prepared_stmt_count) are one count
 -- for every session: an owner's session that holds them all would leave every
 -- other session's statement refused (the client's driver prepares its
 -- statements on the server). Once the count is at `a_mark` (the lock guard's
 -- turn gives half the server's bound) or over, the owners' sessions are
--- ended, the one whose statements take the most of the server's memory first
--- (each prepared statement holds its own: 15 to 35 KB; a client's session
--- holds a few, and 150 to 400 KB in all), until the count is under the mark;
--- with each, every other session of its account that holds more than a
--- client's (over a megabyte) goes too. Each is recorded as 'prepared
--- statements'. An account three of whose sessions were ended so within a
+-- ended, those of the account whose sessions take the most of the server's
+-- memory between them first, its largest first (each prepared statement
+-- holds its own: 15 to 35 KB; a client's session holds a few, and 150 to
+-- 400 KB in all), until the count is under the mark; an account whose
+-- sessions hold no more than owner_prepared_share() between them is never
+-- taken. The count falls only as an ended session goes, which on a busy
+-- server may take longer than the pass waits: the sessions already ended
+-- count for nobody, and an owner that holds a client's share is not taken
+-- for the statements of the sessions going. With each, every other session
+-- of its account that holds more than a client's (over a megabyte) goes too.
+-- Each is recorded as 'prepared statements'. An account three of whose sessions were ended so within a
 -- minute (an owner that signs in again as fast as its sessions end and takes
 -- the count anew) is barred from signing in for owner_prepared_bar_seconds()
 -- (owner_bar); one client's session that holds much for a moment (a packet
@@ -2137,6 +2147,16 @@ BEGIN
     `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL PRIMARY KEY
   ) ENGINE=MEMORY;
   DELETE FROM `prepared_guard_accounts`;
+  CREATE TEMPORARY TABLE IF NOT EXISTS `prepared_guard_sessions` (
+    `id`      BIGINT UNSIGNED NOT NULL PRIMARY KEY,
+    `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+    `doing`   VARCHAR(64) NULL,
+    `used`    BIGINT NOT NULL
+  ) ENGINE=MEMORY;
+  CREATE TEMPORARY TABLE IF NOT EXISTS `prepared_guard_totals` (
+    `account` VARCHAR(80) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL PRIMARY KEY,
+    `used`    BIGINT NOT NULL
+  ) ENGINE=MEMORY;
   prepared_loop: WHILE n < 200 DO
     SET victim = NULL;
     SET share = 1;
@@ -2153,13 +2173,21 @@ BEGIN
     END IF;
     IF victim IS NULL AND server_status('PREPARED_STMT_COUNT') >= a_mark THEN
       SET share = 0;
-      SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
-        INTO victim, who, doing, used
+      -- the owners' sessions as they are now, each with its account's total
+      DELETE FROM `prepared_guard_sessions`;
+      INSERT IGNORE INTO `prepared_guard_sessions` (`id`, `account`, `doing`, `used`)
+        SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
         FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
               WHERE p.`COMMAND` <> 'Killed') p
         JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
-        WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
-        ORDER BY p.`MEMORY_USED` DESC LIMIT 1;
+        WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g);
+      DELETE FROM `prepared_guard_totals`;
+      INSERT INTO `prepared_guard_totals` (`account`, `used`)
+        SELECT s.`account`, SUM(s.`used`) FROM `prepared_guard_sessions` s GROUP BY s.`account`
+        HAVING SUM(s.`used`) > owner_prepared_share();
+      SELECT s.`id`, s.`account`, s.`doing`, s.`used` INTO victim, who, doing, used
+        FROM `prepared_guard_sessions` s JOIN `prepared_guard_totals` t ON t.`account` = s.`account`
+        ORDER BY t.`used` DESC, s.`used` DESC LIMIT 1;
     END IF;
     IF victim IS NULL THEN
       LEAVE prepared_loop;
