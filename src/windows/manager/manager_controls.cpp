@@ -29,6 +29,7 @@
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/portal/main_window_controls.h"
 #include "windows/reports/statistical_reports_controls.h"
 
 namespace manager_controls_cpp {
@@ -406,8 +407,14 @@ void FORM4_Display(const std::string& parent)
         prefetchPictureFiles({nb_prog_loc + "skn\\mgrsuite.jpg",
                               pictureFileExists(logo) ? logo : nb_prog_loc + "skn\\logo-template.png"});
     }
+    // Owned by the main window: it stays over it whatever the owner clicks (a
+    // window manager keeps an owned window above its owner; without one the
+    // program raises the owned windows after the window pressed), so a click
+    // on the main window never hides it with its unsent changes behind
+    const std::string owner =
+        !parent.empty() ? parent : kit::formExists(kMainWindow.formName()) ? kMainWindow.formName() : std::string();
     kit::allowLoadingEvents(true);
-    kit::formCreate(kManagerControls.name(), "Manager Controls - Player Personnel", 0, 0, 127, 47, "_CDKZ", parent);
+    kit::formCreate(kManagerControls.name(), "Manager Controls - Player Personnel", 0, 0, 127, 47, "_CDKZ", owner);
 }
 
 void openManagerControls()

@@ -1169,3 +1169,32 @@ TEST_F(ServerManagerControls, ToolbarButtonsThatOpenWindowsLeaveTheManagerContro
         EXPECT_TRUE(kit::formVisible(manager));
     }
 }
+
+// A press with the pointer on a part of the main window that the manager
+// controls leave bare (its left column) makes the main window the active one:
+// the manager controls, owned by it, stay over it with the card they own over
+// them, never hidden behind it with their unsent changes (without a window
+// manager the program raises the owned windows after the window pressed; a
+// window manager keeps an owned window above its owner).
+TEST_F(ServerManagerControls, APressOnTheMainWindowLeavesTheManagerControlsOverIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string card = "CARD4";
+    kit::formCreate(card, "Card", 20, 10, 30, 12, "_C", kManagerControls.name());
+    kit::test::waitIdle();
+    const hlxtest::AtScopeEnd stop([card] { kit::formClose(card); });
+    const std::string main = kMainWindow.formName(), manager = kManagerControls.name();
+    EXPECT_EQ(upperAscii(kit::test::formKeptAbove(manager)), upperAscii(main));
+    const auto rank = [](const std::string& form) {
+        const std::vector<std::string> order = kit::formStackOrder();
+        return std::find(order.begin(), order.end(), form) - order.begin();
+    };
+    ASSERT_LT(rank(manager), rank(main));
+    ASSERT_TRUE(hlxtest::realClickAt(main, kMainWindow.id(MainWindowControl::LeftPanel), 4, 4));
+    kit::test::waitIdle();
+    EXPECT_LT(rank(manager), rank(main)) << "the main window stands over the manager controls";
+    EXPECT_LT(rank(card), rank(manager)) << "the manager controls stand over their card";
+    EXPECT_TRUE(kit::formInSight(manager));
+}
