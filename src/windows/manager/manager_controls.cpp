@@ -423,10 +423,9 @@ void openManagerControls()
     // the statistical reports window goes behind the manager controls
     if (kit::formExists(kStatisticalReports.name()))
         kit::formLower(kStatisticalReports.name());
-    if (kit::formExists(f) && kit::formMinimised(f)) {
+    // minimised, they are shown again, in front
+    if (kit::formExists(f) && kit::formMinimised(f))
         kit::formMinimise(f, false);
-        return;
-    }
     // creating a form that exists brings it to the front
     FORM4_Display("");
 }

@@ -42,6 +42,7 @@
 #include "server/tradescan.h"
 #include "server/upload.h"
 #include "windows/customleague/host_panel_controls.h"
+#include "windows/manager/manager_controls.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/dashboard_controls.h"
@@ -293,6 +294,9 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
         return LeagueSwitchResult::Ignored;
     const bool nothingToSwitch = alias.empty() || lgIndex.value(1).empty() || index + 1 == gTradeScanMode;
     if (!nothingToSwitch && kit::formVisible("FORM4")) {
+        // the box sends the owner to the manager controls: they come forward
+        // (out of the taskbar, or from behind another window) to be seen
+        openManagerControls();
         kit::msgBox("FORM4", kCheckpointTitle, checkpointText(), "OK");
         // the league stays: so do the selectors, here and in the launcher
         showOpenLeague();

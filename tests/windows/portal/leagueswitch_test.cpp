@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "server/leaguelisting.h"
 #include "server/sendqueue.h"
+#include "support/scope_exit.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/leagueswitch.h"
 
@@ -80,6 +81,33 @@ TEST_F(LeagueSwitch, ManagerControlsOpenRefuseEverySwitch)
     EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
     EXPECT_TRUE(kit::formExists("FORM4"));
     EXPECT_EQ(kit::selectedIndex("FORM1", 250), 0);
+}
+
+// The refusal sends the owner to the manager controls: minimised, or behind
+// another window, they come forward with the box.
+TEST_F(LeagueSwitch, TheRefusalBringsTheManagerControlsForward)
+{
+    const struct {
+        const char* how;
+        bool minimised;
+    } cases[] = {{"behind another window", false}, {"minimised", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        kit::formCreate("FORM4", "manager controls", 0, 0, 30, 10);
+        const hlxtest::AtScopeEnd close([] { kit::formClose("FORM4"); });
+        kit::formLower("FORM4");
+        if (c.minimised)
+            kit::formMinimise("FORM4", true);
+        kit::test::waitIdle();
+        ASSERT_NE(kit::formStackOrder().front(), "FORM4");
+        kit::test::scriptAnswer("OK");
+        EXPECT_EQ(leagueSwitch("Beta", 1), LeagueSwitchResult::Refused);
+        kit::test::waitIdle();
+        ASSERT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
+        EXPECT_FALSE(kit::formMinimised("FORM4"));
+        EXPECT_EQ(kit::formStackOrder().front(), "FORM4");
+        EXPECT_EQ(gLeagueAlias, "Alpha");
+    }
 }
 
 // The owner picks another league in the main window's selector with the
