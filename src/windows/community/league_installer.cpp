@@ -64,6 +64,7 @@ std::vector<std::string> gInstalledHere; // the leagues this window installed si
 std::vector<InstallJob> gAfterUninstall; // installs the owner sent to the uninstall window first
 int gStarting = 0;                    // startInstall is under way (it may wait on a box or the session's end)
 bool gCloseWhenStarted = false;       // a close asked for meanwhile, done once it returns
+std::string gJoinedLeague;            // the league a join's hand-over asked for, until it is installed
 PressLook gExitLook;
 
 void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
@@ -308,6 +309,17 @@ void finishJob(const InstallJob& job)
         if (!(job.posted && gRequestState == 2 && gLeagueAlias == job.alias))
             gRequestLeague.clear();
     }
+    // the joined league installed by the owner's own Install (he kept his
+    // session when the hand-over asked, then ended it): the join completes as
+    // when its hand-over installs it, and its window closes
+    if (!job.posted && !gJoinedLeague.empty() && job.alias == gJoinedLeague &&
+        std::find(gInstalledHere.begin(), gInstalledHere.end(), job.alias) != gInstalledHere.end()) {
+        gJoinedLeague.clear();
+        if (kit::formExists(kJoinLeague.name()) && gRequestState == 1) {
+            gRequestState = 2;
+            kJoinLeague.post(JoinLeagueControl::CompletionTimer, kit::EvPosted, 0);
+        }
+    }
     if (!kit::formExists(kLeagueInstaller.name()))
         gJobs.clear();
 }
@@ -434,6 +446,7 @@ void formEvent(int cmsg)
         status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
         gState = 0;
         gInstalledHere.clear();
+        gJoinedLeague.clear();
         // a request whose completion has finished is not installed again
         if (gRequestState == -1)
             gRequestLeague.clear();
@@ -571,6 +584,8 @@ void installLeague(int& cid, int& cmsg, int& cval, int& cancel)
     if (!gRequestLeague.empty()) {
         job.alias = gRequestLeague;
         job.fromRequest = true;
+        if (kit::formExists(kJoinLeague.name()))
+            gJoinedLeague = job.alias;
         // the list shows the league being installed, not the entry posted
         const std::vector<std::string> listed = kLeagueInstaller.items(LeagueInstallerControl::Leagues);
         if (const auto at = std::find(listed.begin(), listed.end(), job.alias); at != listed.end())

@@ -34,6 +34,7 @@
 #include "support/scope_exit.h"
 #include "support/real_pointer.h"
 #include "ui/module_services.h"
+#include "windows/community/chat_support.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_status_controls.h"
@@ -1258,6 +1259,121 @@ TEST_F(ServerSessionJoinWindow, ATickDuringTheInstallersOpeningLeavesItsWordOnTh
     kit::test::waitIdle();
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status).rfind("You have joined the " + joined_, 0), 0u);
+}
+
+// The join completed while the owner plays another league, its hand-over
+// answered No: the owner then installs the joined league himself (Install
+// pressed with the pointer, the session ended when asked). The join completes
+// as when its hand-over installs the league: the owner is told, the join
+// window and the installer close, and the chat the join closed comes back.
+TEST_F(ServerSessionJoinWindow, TheOwnersOwnInstallOfTheJoinedLeagueCompletesTheJoin)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    openRealLauncher();
+    load(env);
+    installAsTheOffice();
+    openLeagueForJoining(env);
+    gJoinInstallerWaitMs = 0;
+    installModuleServices();
+    // the joined league's packet waits on the server, its first team the franchise joined
+    datagen::PacketOptions o;
+    o.alias = joined_;
+    o.teams = 4;
+    o.seed = 11;
+    const datagen::GeneratedPacket packet = datagen::generatePacket(o);
+    {
+        const std::filesystem::path zip = tmp_ / "zips" / packet.fileName;
+        std::filesystem::create_directories(zip.parent_path());
+        std::string error;
+        ASSERT_TRUE(datagen::writeZipArchive(zip, packet.members, &error)) << error;
+        std::ifstream in(zip, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        hlxtest::adminExec(env, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + joined_ +
+                                    "','Z','0','" + packet.fileName + "'," + hlxtest::sqlBytes(bytes) + ")");
+        hlxtest::adminExec(env, "UPDATE `property` SET `pass` = '" + packet.ownerPassword + "' WHERE `lg` = '" +
+                                    joined_ + "' AND `tm` = 1");
+    }
+    const std::filesystem::path joinedFolder = folder().parent_path() / joined_;
+    const hlxtest::AtScopeEnd cleanUp([this, joinedFolder] {
+        hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` IN ('" + joined_ + "','" + alias_ + "')");
+        hlxtest::adminExec(env_, "DELETE FROM `send_audit` WHERE `league` = '" + alias_ + "'");
+        std::error_code ec;
+        std::filesystem::remove_all(joinedFolder, ec);
+    });
+    FORM19_Display("Form1");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists("FORM19"));
+
+    FORM36_Display("Form1");
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([this] {
+        const auto items = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+        return std::find(items.begin(), items.end(), joined_) != items.end();
+    })) << "the join window does not list the open league";
+    const auto items = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+    ASSERT_TRUE(kit::test::chooseItem(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::PublicLeagues),
+                                      static_cast<int>(std::find(items.begin(), items.end(), joined_) - items.begin())));
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises) == 2; }));
+    ASSERT_TRUE(clickFranchise("Grays"));
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "Otters");
+    kit::test::scriptAnswer("Yes"); // "Verify Team Name"
+    ASSERT_TRUE(hlxtest::realClick(kJoinLeague.name(), kJoinLeague.id(JoinLeagueControl::Join)));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kJoinStatus.name()); })) << "the request was not filed";
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
+    EXPECT_FALSE(kit::formExists("FORM19")) << "the chat stayed open while the request runs";
+    const std::string host =
+        std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host '" + env.serverDir + "' --once --step";
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_EQ(std::system(host.c_str()), 0);
+        kit::test::sendEvent(kJoinStatus, JoinStatusControl::PollTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+    }
+    ASSERT_EQ(gJoinInstallStr, "PASS|*|" + joined_);
+    // the packet's team is the franchise the owner now holds
+    hlxtest::adminExec(env, "UPDATE `property` SET `tmname` = '" + packet.league.gTeamName.get(1) +
+                                "' WHERE `lg` = '" + joined_ + "' AND `tm` = 1");
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
+    kit::test::waitIdle();
+    kit::test::scriptAnswer("No"); // "End Session": the session stays, the league is not installed
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    std::vector<kit::test::RecordedBox> boxes;
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(1u, boxes));
+    ASSERT_FALSE(std::filesystem::exists(joinedFolder));
+    ASSERT_TRUE(kit::formExists(kJoinLeague.name()));
+
+    // the owner's own install of the joined league (the list shows it, as the
+    // hand-over chose it), his session ended when asked
+    ASSERT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Leagues), joined_);
+    kit::test::scriptAnswer("Yes"); // "End Session"
+    ASSERT_TRUE(hlxtest::realClick(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Install)));
+    ASSERT_TRUE(waitFor([] { return leagueInstallerInstalling().empty() && !gSendChangesThread.isActive(); },
+                        std::chrono::seconds(60)));
+    kit::test::waitIdle();
+    ASSERT_NO_FATAL_FAILURE(takeBoxesAskedEndSessionFirst(1u, boxes));
+    EXPECT_FALSE(kit::formExists(kMainWindow.name()));
+    ASSERT_TRUE(std::filesystem::exists(joinedFolder)) << kLeagueInstaller.text(LeagueInstallerControl::Status);
+
+    // the join window's timer ticks: the join completes
+    kit::test::scriptAnswer("OK"); // "League Installation Complete"
+    if (kit::formExists(kJoinLeague.name()))
+        kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the owner was not told the join is complete";
+    EXPECT_EQ(boxes[0].title, "League Installation Complete");
+    EXPECT_EQ(kit::msgBoxShownText(boxes[0].text), joined_ + " has been successfully installed and is ready to use.");
+    EXPECT_FALSE(kit::formExists(kJoinLeague.name())) << "the join window stayed, stale";
+    EXPECT_FALSE(kit::formExists(kLeagueInstaller.name()));
+    EXPECT_TRUE(kit::formExists("FORM19")) << "the chat the join closed did not come back";
+    EXPECT_FALSE(kit::formExists(kMainWindow.name())) << "a session began unasked";
+    kit::formClose("FORM19");
+    kit::test::waitIdle();
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
 }
 
 // A custom league built while the owner plays another league: its hand-over
