@@ -2165,10 +2165,13 @@ BEGIN
       SELECT p.`ID`, a.`name`, LEFT(CONCAT(p.`COMMAND`, ': ', COALESCE(p.`STATE`, '')), 64), p.`MEMORY_USED`
         INTO victim, who, doing, used
         FROM (SELECT p.`ID`, p.`USER`, p.`COMMAND`, p.`STATE`, p.`MEMORY_USED` FROM information_schema.`PROCESSLIST` p
-              WHERE p.`COMMAND` <> 'Killed' AND p.`MEMORY_USED` > 1048576) p
+              WHERE p.`COMMAND` <> 'Killed') p
         JOIN `account` a ON a.`name` = CONVERT(p.`USER` USING utf8mb4) COLLATE utf8mb4_bin
         JOIN `prepared_guard_accounts` e ON e.`account` = a.`name`
         WHERE a.`staff` = 0 AND a.`userid` > 0 AND p.`ID` NOT IN (SELECT g.`conn` FROM `lock_guard_gone` g)
+          -- a barred account's sessions signed in before its bar go whole:
+          -- each would take its share of the count anew before the next turn
+          AND (p.`MEMORY_USED` > 1048576 OR EXISTS (SELECT 1 FROM `owner_bars` b WHERE b.`account` = a.`name`))
         ORDER BY p.`MEMORY_USED` DESC LIMIT 1;
     END IF;
     IF victim IS NULL AND server_status('PREPARED_STMT_COUNT') >= a_mark THEN
