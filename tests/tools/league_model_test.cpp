@@ -115,7 +115,7 @@ TEST(LeagueModel, ValuesStayWithinWhatTheLeagueHolds)
                 EXPECT_LE(d.gPitcherPool.get(t, s), 4);
             }
             EXPECT_GE(d.gPitcherFat.get(t, s), 6.0f);
-            EXPECT_LE(d.gPitcherFat.get(t, s), 13.0f);
+            EXPECT_LE(d.gPitcherFat.get(t, s), 10.0f) << "10.0 is full strength";
         }
         // the texts read as fields hold no comma and start with no quote
         for (const std::string& f : {d.gTeamName.get(t), d.gTeamOwnership.get(t), d.gTeamDraftSeed.get(t)}) {

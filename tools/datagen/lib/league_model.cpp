@@ -1044,7 +1044,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
             d.gPitcherName.set(t, s, open ? std::string(kOpenSlotName) : playerName(r, 5));
             d.gPitcherThrows.set(t, s, std::string(r.chance(30) ? "L" : "R"));
             d.gPitcherRealPlay.set(t, s, r.in(0, 1200));
-            d.gPitcherFat.set(t, s, quarters(r, 6, 13));
+            // fatigue on its scale: 10.0 is full strength, 9.0 rested enough to start
+            d.gPitcherFat.set(t, s, quarters(r, 6, 10));
             for (int p = 0; p <= 2; ++p) {
                 for (int k = 0; k <= 50; ++k)
                     d.gPitcherStats2.set(p, t, s, k, stat16(r, 60));
