@@ -107,6 +107,12 @@ void closing()
     gRestoreRunning = false;
     gRestoreSaid.clear();
     gCloseWhenStarted = false;
+    // a join handed over and not installed here (the owner kept his session):
+    // it is done on the server and its window has nothing more to offer; it
+    // closes with the installer (the league is installed later with INSTALL/RESTORE)
+    if (!std::exchange(gJoinedLeague, std::string()).empty() && gRequestState == 1 &&
+        kit::formExists(kJoinLeague.name()))
+        kJoinLeague.post(JoinLeagueControl::Exit, kit::EvPosted, 0);
     installedLeaguesRebuild();
     kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, -1);
     std::error_code ec;

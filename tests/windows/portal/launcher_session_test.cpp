@@ -1259,6 +1259,15 @@ TEST_F(ServerSessionJoinWindow, ATickDuringTheInstallersOpeningLeavesItsWordOnTh
     kit::test::waitIdle();
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status).rfind("You have joined the " + joined_, 0), 0u);
+
+    // the installer's EXIT, pressed with the pointer: the join is done, its
+    // window (its franchise list now stale) closes with the installer; the session stays
+    ASSERT_TRUE(hlxtest::realClick(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Exit)));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kLeagueInstaller.name()));
+    EXPECT_FALSE(kit::formExists(kJoinLeague.name())) << "the join window stayed, stale";
+    EXPECT_EQ(form2SessionLeague(), alias_);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 // The join completed while the owner plays another league, its hand-over
