@@ -1537,7 +1537,7 @@ TEST(DemoPlays, PinchHittersBatForWeakerHitters)
             for (const bool home : {false, true}) {
                 const std::vector<datagen::ReplayBoxLine>& lines = home ? g->hBatting : g->vBatting;
                 const int team = home ? g->home : g->visitor;
-                if (team == d.gMyTeam)
+                if (team == playedDemoOptions().myTeam)
                     continue; // the owner's plan sends up his pinch hitter (ManagerTeam's tests)
                 for (size_t i = 1; i < lines.size(); ++i) {
                     // a substitute's line follows the man he batted for
