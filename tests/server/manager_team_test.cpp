@@ -376,6 +376,8 @@ TEST_F(ManagerTeam, TheOpenLeaguesFranchisesAreWholeTeamsWhenJoined)
         ASSERT_EQ(runImport(), kImportDone) << statusLog();
         LeagueData d = gLeague;
         ASSERT_EQ(d.gMyTeam, t);
+        // the league is in a phase of sim dates: the team rules hold at the manager window's exit
+        EXPECT_NE(d.gLeagueSetting.get(1).find("dates="), std::string::npos) << d.gLeagueSetting.get(1);
         ASSERT_EQ(readTeamDH(1, d, {}), kTeamRead);
 
         int eligible = 0;

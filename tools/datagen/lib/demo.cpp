@@ -2054,6 +2054,13 @@ GeneratedPacket demoOpenPacket(const DemoOptions& o)
     // club's does, and its starters are rested; no arm of the league is
     // more than fully rested (10.0 is full strength)
     po.shapeLeague = [](LeagueData& d) {
+        // its season under way as the demo league's: the calendar's sim
+        // events run daily, and the league's phase is the next of them (a
+        // phase of sim dates, the one the team rules hold in)
+        const std::vector<std::string> texts = simEventTexts(0);
+        for (int i = 1; i <= 40; ++i)
+            d.gCalendarEvent.set(i, texts[static_cast<size_t>(i - 1)]);
+        d.gLeagueSetting.set(1, texts[0]);
         for (int t = 1; t <= std::min(d.gNumTeams, kMaxTeams); ++t) {
             for (int s = 0; s <= d.prLimit; ++s)
                 d.gPitcherFat.set(t, s, std::clamp(d.gPitcherFat.get(t, s), 0.0f, 10.0f));
