@@ -1162,11 +1162,13 @@ TEST_F(ServerSessionJoinWindow, FilingAJoinKeepsTheSessionAndItsHandOverAsksFirs
         kit::test::waitIdle();
     }
     ASSERT_EQ(gJoinInstallStr, "PASS|*|" + joined_);
-    // the completion's ticks: the installer opens and validates, then the join goes on
+    // the completion's ticks: the installer opens and validates, then the join goes on (the
+    // question may come while the installer validates, or at the next tick: it is answered
+    // whenever it comes, as the owner answers it)
+    kit::test::scriptAnswer("No"); // "End Session"
     kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
     ASSERT_TRUE(waitFor([] { return leagueInstallerState() != 0; })) << "the installer never validated the account";
     kit::test::waitIdle();
-    kit::test::scriptAnswer("No"); // "End Session"
     kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
     kit::test::waitIdle();
 
